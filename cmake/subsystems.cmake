@@ -119,3 +119,9 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # writer and billing's shared generation rules) and the merge of PDF
 # receipts (the platform's PDF joining).
 lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing)
+# The vehicle workshop: the model (the registries' lists and the budget's
+# statements under data/; the budget totals and the invoice of an ordered
+# budget, through the ledger's writer and the shared invoice number, under
+# rules/), the makers, models, vehicles and service types registries, the
+# budget screen and its service-order print.
+lavrix_subsystem(workshop MODEL DEPENDS shell registries billing payables)

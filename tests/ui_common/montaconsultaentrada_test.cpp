@@ -117,8 +117,8 @@ protected:
             "numero_banco VARCHAR(5));\n"
             "CREATE TABLE IF NOT EXISTS Rirod_Objetos_Motivo (OM_Id INTEGER, Codigo VARCHAR(20), Descricao VARCHAR(100), "
             "OTM_Id INTEGER);\n"
-            "CREATE TABLE IF NOT EXISTS rirod_veiculo (placa VARCHAR(10), codigo_modelo INTEGER, cliente VARCHAR(20));\n"
-            "CREATE TABLE IF NOT EXISTS rirod_veiculo_modelo (codigo_modelo INTEGER, nome VARCHAR(50));\n"
+            "CREATE TABLE IF NOT EXISTS rirod_veiculo (placa VARCHAR(10) NOT NULL, codigo_modelo INTEGER NOT NULL, ano INTEGER, cliente VARCHAR(20) NOT NULL, cor VARCHAR(30), chassis VARCHAR(100));\n"
+            "CREATE TABLE IF NOT EXISTS rirod_veiculo_modelo (codigo INTEGER NOT NULL, codigo_montadora INTEGER NOT NULL, nome VARCHAR(40) NOT NULL);\n"
             "CREATE TABLE IF NOT EXISTS Rirod_Produto_Cliente (Codigo_Cliente VARCHAR(20), id_produto INTEGER);\n"
             "ALTER TABLE Rirod_ProjetoConta ADD COLUMN IF NOT EXISTS Setor_Custo VARCHAR(20);\n"
             "ALTER TABLE Rirod_Contratos ADD COLUMN IF NOT EXISTS tipo VARCHAR(10);\n"
@@ -288,6 +288,24 @@ TEST_P(MontaConsultaEntradaTest, ListaAsChavesDeCadaCaso)
     // The limit of non-client parties (the list has no order: any one of them).
     core::installService<core::RegrasPerfil>(nullptr);
     EXPECT_EQ(chaves(MontaConsultaEntrada(db(), limite1, caixas(), {}, {})).size(), 1);
+}
+
+TEST_P(MontaConsultaEntradaTest, PlacasMostramONomeDoModeloEODoCliente)
+{
+    // The vehicle names its model by the model's integer code.
+    db().execBatch(QStringLiteral(
+        "INSERT INTO rirod_veiculo_modelo (codigo, codigo_montadora, nome) VALUES (7, 1, 'Sedan'), (8, 1, 'Hatch');"
+        "INSERT INTO rirod_veiculo (placa, codigo_modelo, cliente) VALUES ('ABC1D23', 8, 'C1'), ('XYZ9K87', 7, 'C2');"));
+    CaixasEntrada c = caixas();
+    c.Edit1 = QStringLiteral("ABC1");
+    const ConsultaEntrada q = MontaConsultaEntrada(db(), pedido(15), c, {}, {});
+    db::Query r = db().query(q.sql, q.params);
+    r.exec();
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(QStringLiteral("placa")), QStringLiteral("ABC1D23"));
+    EXPECT_EQ(r.text(QStringLiteral("Modelo")), QStringLiteral("Hatch"));
+    EXPECT_EQ(r.text(QStringLiteral("Cliente")), QStringLiteral("Ana Souza"));
+    EXPECT_FALSE(r.next());
 }
 
 TEST_P(MontaConsultaEntradaTest, BuscasSeguemNomesECodigosAlterados)

@@ -23,6 +23,7 @@
 #include "timesheets/registertimesheets.h"
 #include "ui_common/tform_obsger.h"
 #include "workflow/registerworkflow.h"
+#include "workshop/registerworkshop.h"
 
 #include <mutex>
 
@@ -49,6 +50,7 @@ void registerSubsystems()
         payables::registerPayables();
         invoices::registerInvoices();
         expenses::registerExpenses();
+        workshop::registerWorkshop();
     });
 }
 

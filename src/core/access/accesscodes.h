@@ -39,6 +39,8 @@ namespace lavrix::core::access {
     X(StatusDebiteTodos, "R5P5D5E5")    /* every expense status (Mervot) */                      \
     X(StatusDebiteRestrito, "P4")       /* restricted expense statuses (Mervot) */               \
     X(CadastroCNAE, "P4")               /* the service-code registry: every base operation */    \
+    X(CadastroOficina, "P4")            /* the vehicle workshop's registries and budgets */      \
+    X(OficinaVeiculos, "D4")            /* the budget's button that opens the vehicles */        \
     /* Agenda */                                                                                 \
     X(AgendaAdministrador, "P6D6")      /* other users' deadlines; Lavweb forms; auto e-mail */  \
     X(AgendaAdministradorGlosa, "P6D6") /* 'Glosar Providência' of another user's entry */       \

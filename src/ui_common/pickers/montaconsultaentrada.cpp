@@ -685,7 +685,7 @@ Montagem lugares(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEnt
     case 15:
         m.colunas = {S("placa"), S("Modelo"), S("Cliente")};
         m.select = S("SELECT v.placa, m.nome AS Modelo, c.nome AS Cliente FROM rirod_veiculo v "
-                     "LEFT JOIN rirod_veiculo_modelo m ON m.codigo_modelo = v.codigo_modelo "
+                     "LEFT JOIN rirod_veiculo_modelo m ON m.codigo = v.codigo_modelo "
                      "LEFT JOIN rirod_clifor c ON c.codigo = v.cliente");
         m.onde &= contemSe(S("v.placa"), c.Edit1);
         m.ordem = S("v.placa");
