@@ -216,7 +216,7 @@ std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
     report::Band& d = r->detail();
     d.height = f.exibeIdentCliente || f.porGrupo ? 9 : 5;
     if (xNumero >= 0) d.field(QRectF(xNumero, 0, 16, 4.5), s("Numero")).font = fonteDeb(7);
-    d.field(QRectF(xData, 0, 20, 4.5), s("Data"), s("dd/mm/yyyy")).font = fonteDeb(7);
+    d.field(QRectF(xData, 0, 20, 4.5), s("Data"), s("dd/MM/yyyy")).font = fonteDeb(7);
     d.field(QRectF(xTipo, 0, 38, 4.5), s("Tipo")).font = fonteDeb(7);
     report::Element& obs = d.field(QRectF(xObs, 0, (xAdv >= 0 ? xAdv : w - 35) - xObs, 4.5), s("Obs"));
     obs.font = fonteDeb(7);
@@ -293,7 +293,7 @@ std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f)
     for (const auto& c : colunas) {
         const qreal l = c.largura > 0 ? c.largura : resto;
         h.label(QRectF(x, y + 1, l, 5), QString::fromLatin1(c.titulo), fonteDeb(8, true));
-        d.field(QRectF(x, 0, l, 4.5), QString::fromLatin1(c.campo), c.campo == std::string_view("Data") ? s("dd/mm/yyyy") : QString())
+        d.field(QRectF(x, 0, l, 4.5), QString::fromLatin1(c.campo), c.campo == std::string_view("Data") ? s("dd/MM/yyyy") : QString())
             .font = fonteDeb(7);
         x += l;
     }
@@ -349,14 +349,14 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
 
     report::Band& d = r->detail();
     d.height = 4.5;
-    d.field(QRectF(0, 0, 20, 4.5), s("Data"), s("dd/mm/yyyy")).font = fonteDeb(7);
+    d.field(QRectF(0, 0, 20, 4.5), s("Data"), s("dd/MM/yyyy")).font = fonteDeb(7);
     d.field(QRectF(20, 0, w - 55, 4.5), s("Tipo")).font = fonteDeb(7);
-    d.field(QRectF(w - 35, 0, 35, 4.5), s("Valor"), s("'R$ '#,##0.00"), Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
+    d.field(QRectF(w - 35, 0, 35, 4.5), s("Valor"), s("R$ #,##0.00"), Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
 
     report::Band& sm = r->summary();
     qreal ys = 3;
     sm.label(QRectF(0, ys, w - 40, 5), s("Despesas ............................................................."), fonteDeb(9));
-    sm.sum(QRectF(w - 35, ys, 35, 5), s("Valor"), s("'R$ '#,##0.00")).font = fonteDeb(9, true);
+    sm.sum(QRectF(w - 35, ys, 35, 5), s("Valor"), s("R$ #,##0.00")).font = fonteDeb(9, true);
     ys += 8;
     const Currency total = f.totalRecibo();
     int largura = 80;
@@ -372,11 +372,11 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
     linha(pagador);
     if (!f.desconto.isZero()) {
         sm.label(QRectF(0, ys, w - 40, 5), f.textoDesconto.isEmpty() ? s("Desconto") : f.textoDesconto, fonteDeb(9));
-        sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(f.desconto, s("'R$ '#,##0.00")), fonteDeb(9),
+        sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(f.desconto, s("R$ #,##0.00")), fonteDeb(9),
                  Qt::AlignRight | Qt::AlignVCenter);
         ys += 6;
         sm.label(QRectF(0, ys, w - 40, 5), s("Valor Total........................................................."), fonteDeb(9));
-        sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(total, s("'R$ '#,##0.00")), fonteDeb(9, true),
+        sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(total, s("R$ #,##0.00")), fonteDeb(9, true),
                  Qt::AlignRight | Qt::AlignVCenter);
         ys += 8;
     }

@@ -67,15 +67,19 @@ ResultadoExportacaoDeb ConcluiExportacaoDebites(db::Database& db, const QList<in
     ResultadoExportacaoDeb r;
     db::Transaction t(db);
     try {
+        // Checked before the write: the expenses another user took meanwhile.
+        if (const QList<int> tomados = DebitesNaoAbertos(db, numeros); !tomados.isEmpty())
+            throw RecusaExportacaoDeb{s("Os debites ") + listaNumerosDeb(tomados) +
+                                      s(" foram faturados ou alterados por outro usuário durante a exportação. "
+                                        "Nenhum debite foi marcado ou apagado.")};
         const int feitos = destino == DestinoExportacaoDeb::Marcar
                                ? MarcaDebitesExportados(db, numeros, lote,
                                                         s("\rDebite exportado em ") + agora.toString(s("dd/MM/yyyy HH:mm:ss")) +
                                                             s(" por ") + usuario)
                                : ApagaDebitesExportados(db, numeros);
         if (feitos != numeros.size())
-            throw RecusaExportacaoDeb{s("Os debites ") + listaNumerosDeb(DebitesNaoAbertos(db, numeros)) +
-                                      s(" foram faturados ou alterados por outro usuário durante a exportação. "
-                                        "Nenhum debite foi marcado ou apagado.")};
+            throw RecusaExportacaoDeb{s("Um ou mais debites foram faturados ou alterados por outro usuário durante a "
+                                        "exportação. Nenhum debite foi marcado ou apagado.")};
         t.commit();
         r.feito = true;
     } catch (const RecusaExportacaoDeb& e) {
