@@ -74,6 +74,8 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
 
     // The page "Cancela/Reimprime Fatura" finds invoice 42 and cancels it.
     w->PageControl1->setCurrentIndex(1);
+    // The wait window of the cancellation.
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
     type(w, "Edit2", "42");
     ASSERT_TRUE(click(w, "SpeedButton2"));
     EXPECT_EQ(w->StatusBar1Panel2->text(), "2");
