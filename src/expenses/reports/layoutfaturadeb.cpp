@@ -7,6 +7,8 @@
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
 
+#include <functional>
+
 namespace lavrix::expenses {
 
 using ::lavrix::text::s;
@@ -158,6 +160,44 @@ void gruposDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largur
     }
 }
 
+// The words and formats the two invoices' summaries differ in.
+struct SumarioDeb {
+    QString saldo, total, campo, mascara, desconto, liquido;
+    std::function<QString(Currency)> formataDesconto;
+};
+
+// The summary: the total (balance mode's line instead), the invoice text,
+// and with a discount its caption, the discount and the net.
+void sumarioDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal w, const SumarioDeb& x)
+{
+    if (!f.comSumario) return;
+    report::Band& sm = r.summary();
+    qreal ys = 2;
+    sm.line(0, 1, w, 1);
+    if (f.porSaldo) {
+        const QString total = f.multiMoeda ? dinheiroDeb(f.totalBruto, x.mascara)
+                                           : core::FormataValor(7, 2, f.totalBruto.toDouble()).trimmed();
+        sm.label(QRectF(0, ys, w, 5), x.saldo + total, fonteDeb(9, true), Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        sm.label(QRectF(w - 80, ys, 45, 5), x.total, fonteDeb(9, true));
+        sm.sum(QRectF(w - 35, ys, 35, 5), x.campo, x.mascara).font = fonteDeb(9, true);
+    }
+    ys += 7;
+    if (!f.textoFatura.isEmpty()) {
+        sm.label(QRectF(0, ys, w, 10), f.textoFatura, fonteDeb(8)).wrap = true;
+        ys += 11;
+    }
+    if (!f.desconto.isZero()) {
+        sm.label(QRectF(w - 80, ys, 45, 5), f.textoDesconto.isEmpty() ? x.desconto : f.textoDesconto, fonteDeb(8));
+        sm.label(QRectF(w - 35, ys, 35, 5), x.formataDesconto(f.desconto), fonteDeb(8), Qt::AlignRight | Qt::AlignVCenter);
+        ys += 5;
+        sm.label(QRectF(w - 80, ys, 45, 5), x.liquido, fonteDeb(8, true));
+        sm.label(QRectF(w - 35, ys, 35, 5), x.formataDesconto(f.liquido), fonteDeb(8, true), Qt::AlignRight | Qt::AlignVCenter);
+        ys += 5;
+    }
+    sm.height = ys + 2;
+}
+
 std::unique_ptr<report::BandedReport> novoRelatorioDeb(const FaturaDebImpressa& f, const QString& titulo)
 {
     auto r = std::make_unique<report::BandedReport>();
@@ -228,37 +268,10 @@ std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
             return QVariant(s("Identificador do cliente (nº próprio): ") + c.value(s("RefCliente")).toString());
         }).font = fonteDeb(7);
 
-    if (f.comSumario) {
-        report::Band& sm = r->summary();
-        qreal ys = 2;
-        sm.line(0, 1, w, 1);
-        if (f.porSaldo) {
-            const QString total = f.multiMoeda ? dinheiroDeb(f.totalBruto, mascara)
-                                               : core::FormataValor(7, 2, f.totalBruto.toDouble()).trimmed();
-            sm.label(QRectF(0, ys, w, 5), s("Total a pagar(Inclui saldo de conta de despesas): ") + total, fonteDeb(9, true),
-                     Qt::AlignRight | Qt::AlignVCenter);
-        } else {
-            sm.label(QRectF(w - 80, ys, 45, 5), s("Total a pagar"), fonteDeb(9, true));
-            sm.sum(QRectF(w - 35, ys, 35, 5), s("Valor"), mascara).font = fonteDeb(9, true);
-        }
-        ys += 7;
-        if (!f.textoFatura.isEmpty()) {
-            report::Element& t = sm.label(QRectF(0, ys, w, 10), f.textoFatura, fonteDeb(8));
-            t.wrap = true;
-            ys += 11;
-        }
-        if (!f.desconto.isZero()) {
-            const QString formato = f.multiMoeda && !f.simboloMoeda.isEmpty() ? f.simboloMoeda + s(" #,##0.00") : s("R$ #,##0.00");
-            sm.label(QRectF(w - 80, ys, 45, 5), f.textoDesconto.isEmpty() ? s("Desconto") : f.textoDesconto, fonteDeb(8));
-            sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(f.desconto, formato), fonteDeb(8), Qt::AlignRight | Qt::AlignVCenter);
-            ys += 5;
-            sm.label(QRectF(w - 80, ys, 45, 5), s("Valor Liq."), fonteDeb(8, true));
-            sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(f.liquido, formato), fonteDeb(8, true),
-                     Qt::AlignRight | Qt::AlignVCenter);
-            ys += 5;
-        }
-        sm.height = ys + 2;
-    }
+    const QString formato = f.multiMoeda && !f.simboloMoeda.isEmpty() ? f.simboloMoeda + s(" #,##0.00") : s("R$ #,##0.00");
+    sumarioDeb(*r, f, w,
+               {s("Total a pagar(Inclui saldo de conta de despesas): "), s("Total a pagar"), s("Valor"), mascara, s("Desconto"),
+                s("Valor Liq."), [formato](Currency v) { return dinheiroDeb(v, formato); }});
     rodapeDeb(*r, f, w);
     return r;
 }
@@ -304,36 +317,11 @@ std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f)
 
     gruposDeb(*r, f, w, true);
 
-    if (f.comSumario) {
-        report::Band& sm = r->summary();
-        qreal ys = 2;
-        sm.line(0, 1, w, 1);
-        if (f.porSaldo) {
-            const QString total = f.multiMoeda ? dinheiroDeb(f.totalBruto, mascara)
-                                               : core::FormataValor(7, 2, f.totalBruto.toDouble()).trimmed();
-            sm.label(QRectF(0, ys, w, 5), s("Total Amount Payable (Include expenses account balance): ") + total,
-                     fonteDeb(9, true), Qt::AlignRight | Qt::AlignVCenter);
-        } else {
-            sm.label(QRectF(w - 80, ys, 45, 5), s("Total"), fonteDeb(9, true));
-            sm.sum(QRectF(w - 35, ys, 35, 5), s("ValorUS"), mascara).font = fonteDeb(9, true);
-        }
-        ys += 7;
-        if (!f.textoFatura.isEmpty()) {
-            sm.label(QRectF(0, ys, w, 10), f.textoFatura, fonteDeb(8)).wrap = true;
-            ys += 11;
-        }
-        if (!f.desconto.isZero()) {
-            const Currency taxa = f.taxaConversao.isZero() ? Currency(1) : f.taxaConversao;
-            auto n2 = [](Currency v) { return core::FormataDecimais(2, true, v.toDouble()).rightJustified(8); };
-            sm.label(QRectF(w - 80, ys, 45, 5), f.textoDesconto.isEmpty() ? s("Discount") : f.textoDesconto, fonteDeb(8));
-            sm.label(QRectF(w - 35, ys, 35, 5), n2(f.desconto / taxa), fonteDeb(8), Qt::AlignRight | Qt::AlignVCenter);
-            ys += 5;
-            sm.label(QRectF(w - 80, ys, 45, 5), s("Net Value"), fonteDeb(8, true));
-            sm.label(QRectF(w - 35, ys, 35, 5), n2(f.liquido / taxa), fonteDeb(8, true), Qt::AlignRight | Qt::AlignVCenter);
-            ys += 5;
-        }
-        sm.height = ys + 2;
-    }
+    const Currency taxa = f.taxaConversao.isZero() ? Currency(1) : f.taxaConversao;
+    sumarioDeb(*r, f, w,
+               {s("Total Amount Payable (Include expenses account balance): "), s("Total"), s("ValorUS"), mascara,
+                s("Discount"), s("Net Value"),
+                [taxa](Currency v) { return core::FormataDecimais(2, true, (v / taxa).toDouble()).rightJustified(8); }});
     rodapeDeb(*r, f, w);
     return r;
 }

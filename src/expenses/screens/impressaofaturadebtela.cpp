@@ -87,19 +87,8 @@ public:
 
 bool ConfereUnidadeRodapeDeb(TForm_FaturaDeb& t)
 {
-    if (!core::datamGer().LeParametroLogico(s("UtilizaRodapeUnidade")) || !t.UnidadeRodape.isEmpty()) return true;
-    if (t.UnidadesDiferentes()) {
-        const QString u = core::EscolheUnidade();
-        if (u.isEmpty()) {
-            ui::error(s("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado.\r"
-                        "Nesse caso, é obrigatória a seleção de uma unidade para prosseguir com a impressão."));
-            return false;
-        }
-        t.UnidadeRodape = u;
-    } else if (const DebiteFatura* d = t.debiteAtual()) {
-        t.UnidadeRodape = d->unidade;
-    }
-    return true;
+    const DebiteFatura* d = t.debiteAtual();
+    return core::ConfereUnidadeRodapeLista(t.UnidadeRodape, t.UnidadesDiferentes(), d ? d->unidade : QString());
 }
 
 FaturaDebImpressa MontaFaturaDebImpressa(TForm_FaturaDeb& t, bool reimpressao)

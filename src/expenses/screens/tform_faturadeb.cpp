@@ -443,7 +443,6 @@ void TForm_FaturaDeb::SpeedButton3Click()
 
 void TForm_FaturaDeb::MontaPesquisa()
 {
-    core::TDatam_Ger& dm = core::datamGer();
     if (NumerosRestritos.isEmpty()) {
         const QString moeda = DBLookupComboBox15->currentText();
         TaxaConversao = Conv->isChecked() && !moeda.isEmpty() && moeda != s("R$") ? core::GetValorMoeda(moeda, false)
