@@ -6,6 +6,7 @@
 // an expense meanwhile.
 #include "billing/rules/exportacaofichas.h"
 #include "expenses/rules/cancelamentofaturadeb.h"
+#include "expenses/data/faturadebites.h"
 #include "expenses/rules/exportacaodebites.h"
 #include "expensesfixture.h"
 
@@ -238,6 +239,37 @@ TEST_P(CancelamentoFaturaDebTest, MarcasOuExclusaoSoComTodosAbertos)
     db().exec("UPDATE Rirod_Debite SET Status = 0, Fatura = NULL");
     EXPECT_TRUE(ConcluiExportacaoDebites(db(), {1, 2}, DestinoExportacaoDeb::Apagar, "EXP1", agora, "U1").feito);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite").toInt(), 0);
+}
+
+// The "Despesa" query of "F": the billable expenses with the invoice's own,
+// each with its folder's lawsuit numbers; a reprint reads the issued ones.
+TEST_P(CancelamentoFaturaDebTest, ConsultaDespesaDaFaturaImpressa)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C10', 'Dez', 'Dez SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, NumPrc1, NumPrc2, NumPrc3, NumPrc4) VALUES "
+              "(1, 'P1', 'P1', 'C10', '111', '222', '333', '444')");
+    debite({.numero = 1});
+    fatura("C10", 2);
+    debite({.numero = 3, .status = 1});
+    db().exec("UPDATE Rirod_Debite SET Fatura = '58' WHERE Numero = 3");
+    db().exec("UPDATE Rirod_Debite SET Pasta = 'P1' WHERE Numero = 2");
+    CriteriosFaturaDeb c;
+    c.cliente = "C10";
+    c.usarDatas = false;
+    c.incluiFatura = "57";
+    std::vector<DebiteFatura> r = LeDebitesFatura(db(), c, {}, {}, [](const QString&, const QString&) { return QString(); });
+    QStringList numeros;
+    for (const DebiteFatura& d : r) numeros << QString::number(d.numero);
+    EXPECT_EQ(numeros, (QStringList{"1", "2"}));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].processos, (QStringList{"111", "333", "222", "444"}));
+    CriteriosFaturaDeb emitida;
+    emitida.faturaEmitida = "57";
+    emitida.usarDatas = false;
+    emitida.casamento = CasamentoClienteDeb::Igual;
+    r = LeDebitesFatura(db(), emitida, {}, {}, [](const QString&, const QString&) { return QString(); });
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].numero, 2);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CancelamentoFaturaDebTest);

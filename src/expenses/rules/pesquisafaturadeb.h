@@ -48,6 +48,9 @@ struct CriteriosFaturaDeb {
     // An issued invoice's number: its invoiced expenses (Status 1) instead
     // of the billable ones; the client, when given, compared for equality.
     QString faturaEmitida;
+    // The invoice being printed: its own expenses (Status 1 of that number)
+    // are listed with the billable ones.
+    QString incluiFatura;
 };
 
 // What the session and the settings add.

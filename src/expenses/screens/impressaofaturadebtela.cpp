@@ -11,6 +11,7 @@
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "expenses/screens/impressaofaturadeb.h"
+#include "expenses/screens/layoutsdespesafaturadeb.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace lavrix::expenses {
@@ -52,17 +54,57 @@ LayoutFaturaDeb layoutDaTelaDeb(TForm_FaturaDeb& t)
                                   false);
 }
 
-// The layouts of the expense subsystem's other share ("Despesa 1",
-// "Despesa 2", the cover) are not installed here.
 void outroLayoutIndisponivelDeb() { ui::showMessage(core::notAvailableMessage()); }
+
+// The "Despesa" query: the search's criteria with the invoice's own
+// expenses (a reprint: only the issued invoice's, of the client box's client).
+std::vector<DebiteFatura> despesasDaTelaDeb(TForm_FaturaDeb& t, bool reimpressao)
+{
+    CriteriosFaturaDeb c;
+    if (reimpressao) {
+        c.faturaEmitida = t.NumeroFatura;
+        c.cliente = t.cancela->grpClienteCanc->isHidden() ? QString() : t.cancela->edtClienteCanc->text().trimmed();
+        c.casamento = CasamentoClienteDeb::Igual;
+        c.usarDatas = false;
+    } else {
+        c = t.criterios();
+        c.numerosRestritos.clear();
+        c.incluiFatura = t.NumeroFatura;
+    }
+    OpcoesValoresDeb o;
+    o.transConta = core::datamGer().sistemaLogico(s("TransConta"));
+    return LeDebitesFatura(core::database(), c, t.ambiente(), o);
+}
+
+// "Despesa 1" or "Despesa 2" through the other share; null (told) when it is absent.
+std::unique_ptr<report::Report> despesaDeb(TForm_FaturaDeb& t, LayoutFaturaDeb l, const std::vector<DebiteFatura>& debites)
+{
+    LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
+    if (!outros) {
+        outroLayoutIndisponivelDeb();
+        return nullptr;
+    }
+    return outros->despesa(t, l == LayoutFaturaDeb::Despesa1 ? 1 : 2, debites);
+}
+
+void capaDeb(TForm_FaturaDeb& t)
+{
+    LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
+    if (!outros) return outroLayoutIndisponivelDeb();
+    if (const std::unique_ptr<report::Report> r = outros->capa(t)) ui_common::ExibeRelatorio(*r, s("Capa"));
+}
+
+bool layoutSimples(LayoutFaturaDeb l) { return l == LayoutFaturaDeb::Portugues || l == LayoutFaturaDeb::Ingles; }
 
 class ImpressaoFaturaDebTela : public ImpressaoFaturaDeb {
 public:
-    std::unique_ptr<report::Report> fatura(TForm_FaturaDeb& t, int cprIdent) override
+    std::unique_ptr<report::Report> fatura(TForm_FaturaDeb& t, int /*cprIdent*/) override
     {
-        Q_UNUSED(cprIdent);
         const LayoutFaturaDeb l = layoutDaTelaDeb(t);
-        if (l != LayoutFaturaDeb::Portugues && l != LayoutFaturaDeb::Ingles) return nullptr;
+        if (!layoutSimples(l)) {
+            if (!core::service<LayoutsDespesaFaturaDeb>()) return nullptr;
+            return despesaDeb(t, l, despesasDaTelaDeb(t, false));
+        }
         // "Simples" is stored only for a known client.
         const QString cliente = clienteFaturaDeb(t);
         if (cliente.isEmpty() || !ClienteExisteDeb(core::database(), cliente)) return nullptr;
@@ -80,7 +122,7 @@ public:
         const std::unique_ptr<report::BandedReport> r = QuickRep1(MontaFaturaDebImpressa(t, false));
         ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
     }
-    void imprimeCapa(TForm_FaturaDeb&, const QString&) override { outroLayoutIndisponivelDeb(); }
+    void imprimeCapa(TForm_FaturaDeb& t, const QString&) override { capaDeb(t); }
 };
 
 } // namespace
@@ -152,7 +194,14 @@ void ImprimeFaturaDeb(TForm_FaturaDeb& t)
     t.cbTextosOriginais->setChecked(false);
     if (!ConfereUnidadeRodapeDeb(t)) return;
     const LayoutFaturaDeb l = layoutDaTelaDeb(t);
-    if (l != LayoutFaturaDeb::Portugues && l != LayoutFaturaDeb::Ingles) return outroLayoutIndisponivelDeb();
+    if (!layoutSimples(l)) {
+        const std::vector<DebiteFatura> despesas = despesasDaTelaDeb(t, false);
+        const DebiteFatura* p = despesas.empty() ? nullptr : &despesas.front();
+        core::GravaSeg(s("ImpFatura3/FaturaDeb"), s("Imprimir"), p ? p->prConta : QString(), t.NumeroFatura,
+                       p ? p->cliente : QString());
+        if (const std::unique_ptr<report::Report> r = despesaDeb(t, l, despesas)) ui_common::ExibeRelatorio(*r, s("Fatura de Debite"));
+        return;
+    }
     const DebiteFatura* d = t.debiteAtual();
     core::GravaSeg(s("ImpFatura2/FaturaDeb"), s("Imprimir"), d ? d->prConta : QString(), t.NumeroFatura, clienteFaturaDeb(t));
     const std::unique_ptr<report::BandedReport> r = layoutSimplesDeb(t, false);
@@ -186,11 +235,16 @@ void ReimprimeFaturaDeb(TForm_FaturaDeb& t, bool recibo)
         return;
     }
     const LayoutFaturaDeb l = layoutDaTelaDeb(t);
-    if (l != LayoutFaturaDeb::Portugues && l != LayoutFaturaDeb::Ingles) return outroLayoutIndisponivelDeb();
-    core::GravaSeg(s("ReimpFat1/FaturaDeb"), s("Imprimir"), d->prConta, t.NumeroFatura, d->cliente);
-    const std::unique_ptr<report::BandedReport> r = layoutSimplesDeb(t, true);
-    ui_common::ExibeRelatorio(*r, s("Fatura de Debites"));
-    if (t.cancela->chkCapaFatura->isChecked()) outroLayoutIndisponivelDeb();
+    if (layoutSimples(l)) {
+        core::GravaSeg(s("ReimpFat1/FaturaDeb"), s("Imprimir"), d->prConta, t.NumeroFatura, d->cliente);
+        const std::unique_ptr<report::BandedReport> r = layoutSimplesDeb(t, true);
+        ui_common::ExibeRelatorio(*r, s("Fatura de Debites"));
+    } else {
+        core::GravaSeg(s("ReimpFat2/FaturaDeb"), s("Imprimir"), d->prConta, t.NumeroFatura, d->cliente);
+        if (const std::unique_ptr<report::Report> r = despesaDeb(t, l, despesasDaTelaDeb(t, true)))
+            ui_common::ExibeRelatorio(*r, s("Fatura de Debites"));
+    }
+    if (t.cancela->chkCapaFatura->isChecked()) capaDeb(t);
 }
 
 void ImprimeComprovanteExportacaoDeb(TForm_FaturaDeb& t, const QString& identificador)
