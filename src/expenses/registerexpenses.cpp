@@ -4,6 +4,8 @@
 #include "core/services/lancadoresmovimentacao.h"
 #include "expenses/screens/tform_debite.h"
 #include "expenses/screens/tform_debitep.h"
+#include "expenses/screens/impressaofaturadeb.h"
+#include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "expenses/screens/tfrmdados_debite.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
@@ -50,6 +52,8 @@ void registerExpenses()
         return tela;
     });
     core::installService<core::LancadorDebiteMovimentacao>(std::make_shared<LancadorDebite>());
+    // The invoice, receipt and cover the reimbursement generation stores and prints.
+    core::installService<ImpressaoFaturaDeb>(CriaImpressaoFaturaDeb());
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
     });

@@ -7,6 +7,8 @@
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "core/serviceregistry.h"
 #include "expenses/screens/impressaofaturadeb.h"
+#include "expenses/screens/impressaofaturadebtela.h"
+#include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "platform/report/bandedreport.h"
 #include "platform/report/datasource.h"
@@ -25,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 using namespace lavrix;
 
@@ -49,6 +52,9 @@ protected:
     }
     void TearDown() override
     {
+        // The data module's record sets (the audit's among them) are bound
+        // to this test's database: closed, the next test binds its own.
+        core::datamGer().Fecha();
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -326,6 +332,50 @@ TEST_P(TelaGeracaoFaturaDebTest, DepoisDoCommitGuardaCadaReceitaEOfereceAsImpres
     EXPECT_EQ(cofre.guardados, esperados) << prompts.texts().join("|").toStdString();
     EXPECT_EQ(impressao->impressas, (QStringList{"F41", "R41", "C41"}));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatDeb'").toInt(), 2);
+}
+
+// The page "Cancela/Reimprime Fatura": the invoice just generated found by
+// its number with its stored figures, reprinted with the stored texts
+// through the installed print service.
+TEST_P(TelaGeracaoFaturaDebTest, FaturaEmitidaProcuradaEReimpressa)
+{
+    auto* w = abre();
+    w->Edit4->setText("Texto na geração");
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    gera(w);
+    QStringList vistos;
+    ui_common::setExibeRelatorio([&vistos](report::Report& r, const QString& titulo) {
+        vistos << titulo + ":" + QString::number(r.prepare().pages.size());
+    });
+    const auto limpa = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
+    w->PageControl1->setCurrentIndex(1);
+    expenses::PainelCancelaFaturaDeb* p = w->cancela;
+    ASSERT_TRUE(click(p, "SpeedButton2"));
+    EXPECT_EQ(prompts.lastText(), "Preencha o número da Fatura.");
+    type(p, "Edit2", "41");
+    ASSERT_TRUE(click(p, "SpeedButton2"));
+    EXPECT_EQ(w->debites().size(), 3u);
+    EXPECT_EQ(p->Le_valor_bruto->text(), "1.000,00");
+    EXPECT_EQ(p->Le_valor_liquido->text(), "1.000,00");
+    EXPECT_TRUE(p->cbTextosOriginais->isEnabled());
+    EXPECT_TRUE(p->Label14->isHidden());
+    EXPECT_TRUE(p->BitBtn3->isEnabled());
+    // The screen's text changed after the generation; the stored one prints.
+    w->Edit4->setText("Outro texto");
+    p->cbTextosOriginais->setChecked(true);
+    EXPECT_EQ(expenses::MontaFaturaDebImpressa(*w, true).textoFatura, "Texto na geração");
+    EXPECT_EQ(expenses::MontaFaturaDebImpressa(*w, false).textoFatura, "Outro texto");
+    ASSERT_TRUE(click(p, "SpeedButton12"));
+    ASSERT_TRUE(click(p, "SpeedButton13"));
+    EXPECT_EQ(vistos, (QStringList{"Fatura de Debites:1", "Recibo de Reembolso de Despesas:1"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo IN ('ReimpFat1/FaturaDeb', 'ReimpRec2/FaturaDeb')").toInt(), 2);
+    // An unknown number: nothing listed, the warning label shown.
+    type(p, "Edit2", "99");
+    ASSERT_TRUE(click(p, "SpeedButton2"));
+    EXPECT_TRUE(w->debites().empty());
+    EXPECT_FALSE(p->Label14->isHidden());
+    EXPECT_FALSE(p->cbTextosOriginais->isEnabled());
+    EXPECT_FALSE(p->BitBtn3->isEnabled());
 }
 
 TEST_P(TelaGeracaoFaturaDebTest, RecibosCartasECapasPorInstalacao)

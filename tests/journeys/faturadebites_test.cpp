@@ -7,6 +7,7 @@
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabWidget>
 
 namespace lavrix::test {
 namespace {
@@ -69,6 +71,20 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Faturamento_Assoc WHERE Status_Fatura = 'Ativo'").toInt(), 2);
     EXPECT_EQ(w->StatusBar1Panel2->text(), "0");
     EXPECT_FALSE(isEnabled(w, "BitBtn2"));
+
+    // The page "Cancela/Reimprime Fatura" finds invoice 42 and cancels it.
+    w->PageControl1->setCurrentIndex(1);
+    // The wait window of the cancellation.
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
+    type(w, "Edit2", "42");
+    ASSERT_TRUE(click(w, "SpeedButton2"));
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "2");
+    EXPECT_TRUE(isEnabled(w, "BitBtn3"));
+    EXPECT_EQ(w->cancela->Le_valor_liquido->text(), "200,00");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn3"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Status = 5").toInt(), 2) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Status = 0 AND Fatura IS NULL").toInt(), 2);
 
     ASSERT_TRUE(click(w, "BtOk"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -47,13 +47,13 @@ bool ArquivoTransferenciaFichas::abre(const QString& caminho)
     bool ok;
     if (arquivo->exists() && arquivo->open(QIODevice::ReadOnly)) {
         arquivo->close();
-        const bool apaga = ui::confirm(s("O arquivo já existe e contém dados. Deseja apagar os dados?"));
+        const bool apaga = ui::confirm(m_textos.perguntaApagar);
         ok = arquivo->open(apaga ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append);
     } else {
         ok = arquivo->open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
     if (!ok) {
-        ui::error(s("Arquivo ") + caminho + s(" não pode ser aberto."));
+        ui::error(s("Arquivo ") + caminho + m_textos.sufixoFalha);
         return false;
     }
     m_arquivo = std::move(arquivo);
@@ -62,10 +62,18 @@ bool ArquivoTransferenciaFichas::abre(const QString& caminho)
 
 void ArquivoTransferenciaFichas::grava(const std::vector<FichaFaturamento>& fichas, const QString& usuario, const QString& lote)
 {
+    std::vector<core::RegistroTransferencia> registros;
+    registros.reserve(fichas.size());
+    for (const FichaFaturamento& f : fichas) registros.push_back(RegistroExportacaoFicha(f, usuario, lote));
+    gravaRegistros(registros);
+}
+
+void ArquivoTransferenciaFichas::gravaRegistros(const std::vector<core::RegistroTransferencia>& registros)
+{
     if (!aberto()) return;
     const std::unique_ptr<QFile> arquivo = std::move(m_arquivo);
-    for (const FichaFaturamento& f : fichas) {
-        const QByteArray registro = core::EscreveRegistroTransferencia(RegistroExportacaoFicha(f, usuario, lote));
+    for (const core::RegistroTransferencia& r : registros) {
+        const QByteArray registro = core::EscreveRegistroTransferencia(r);
         if (arquivo->write(registro) != registro.size())
             throw std::runtime_error(arquivo->errorString().toStdString());
     }

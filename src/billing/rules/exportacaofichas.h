@@ -23,18 +23,29 @@ QString LoteExportacaoFichas(const QDateTime& agora);
 core::RegistroTransferencia RegistroExportacaoFicha(const FichaFaturamento& f, const QString& usuario, const QString& lote);
 
 // The transfer file between "&Abrir" and "&Transferir".
+// The texts of its question and refusal differ between the time-sheet and
+// the expense export.
+struct TextosArquivoTransferencia {
+    QString perguntaApagar = QStringLiteral("O arquivo já existe e contém dados. Deseja apagar os dados?");
+    QString sufixoFalha = QStringLiteral(" não pode ser aberto.");
+};
+
 class ArquivoTransferenciaFichas {
 public:
+    explicit ArquivoTransferenciaFichas(TextosArquivoTransferencia textos = {}) : m_textos(std::move(textos)) {}
     // An existing file is kept (the new records follow its own) unless the
     // user asks to empty it; a missing one is created. False, with the
-    // message "Arquivo <caminho> não pode ser aberto.", when it cannot be.
+    // message "Arquivo <caminho>" + the refusal's suffix, when it cannot be.
     bool abre(const QString& caminho);
     bool aberto() const { return m_arquivo && m_arquivo->isOpen(); }
     // Writes one record per time sheet and closes the file; a write error
     // closes it and throws (the records already written stay).
     void grava(const std::vector<FichaFaturamento>& fichas, const QString& usuario, const QString& lote);
+    // The same for records already made.
+    void gravaRegistros(const std::vector<core::RegistroTransferencia>& registros);
 
 private:
+    TextosArquivoTransferencia m_textos;
     std::unique_ptr<QFile> m_arquivo;
 };
 

@@ -50,19 +50,8 @@ bool ConfereFichasRevisadas(TForm_Fatura& t)
 
 bool ConfereUnidadeRodape(TForm_Fatura& t)
 {
-    if (!core::datamGer().LeParametroLogico(s("UtilizaRodapeUnidade")) || !t.UnidadeRodape.isEmpty()) return true;
-    if (t.FichasDeVariasUnidades()) {
-        const QString u = core::EscolheUnidade();
-        if (u.isEmpty()) {
-            ui::error(s("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado.\r"
-                        "Nesse caso, é obrigatória a seleção de uma unidade para prosseguir com a impressão."));
-            return false;
-        }
-        t.UnidadeRodape = u;
-    } else if (const FichaFaturamento* f = t.fichaAtual()) {
-        t.UnidadeRodape = f->unidade;
-    }
-    return true;
+    const FichaFaturamento* f = t.fichaAtual();
+    return core::ConfereUnidadeRodapeLista(t.UnidadeRodape, t.FichasDeVariasUnidades(), f ? f->unidade : QString());
 }
 
 FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const OpcoesImpressaoFatura& o)

@@ -4,6 +4,7 @@
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/ui/prompt.h"
 
 #include <QFile>
 #include <QObject>
@@ -227,6 +228,23 @@ QString EscolheUnidade()
     if (!selecao) return {};
     const QVariant codigo = selecao->unidadeEscolhida();
     return codigo.isNull() ? QString() : codigo.toString();
+}
+
+bool ConfereUnidadeRodapeLista(QString& unidadeRodape, bool variasUnidades, const QString& unidadeAtual)
+{
+    if (!datamGer().LeParametroLogico(QStringLiteral("UtilizaRodapeUnidade")) || !unidadeRodape.isEmpty()) return true;
+    if (!variasUnidades) {
+        unidadeRodape = unidadeAtual;
+        return true;
+    }
+    const QString u = EscolheUnidade();
+    if (u.isEmpty()) {
+        ui::error(QString::fromUtf8("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado.\r"
+                                    "Nesse caso, é obrigatória a seleção de uma unidade para prosseguir com a impressão."));
+        return false;
+    }
+    unidadeRodape = u;
+    return true;
 }
 
 qint64 TamanhoArquivoBytes(const QString& caminho)

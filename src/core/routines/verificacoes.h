@@ -86,6 +86,10 @@ public:
 // Asks the user for a business unit through the picker; empty when none is
 // chosen (or the picker's subsystem is absent).
 QString EscolheUnidade();
+// The unit a report's footer shows, when UtilizaRodapeUnidade asks for one
+// and none is set yet: the picker when the listed rows carry several units,
+// else the current row's unit. False (with the message) when none is chosen.
+bool ConfereUnidadeRodapeLista(QString& unidadeRodape, bool variasUnidades, const QString& unidadeAtual);
 
 // The size in bytes of a file opened for reading; -1 when it cannot be
 // opened.

@@ -87,6 +87,7 @@ std::vector<DebiteFatura> LeDebitesFatura(db::Database& db, const CriteriosFatur
         d.refCliente = linhas.value(17).toString();
         d.tipoExt = linhas.value(18).toString();
         d.obs = linhas.value(19).toString();
+        for (int i = 22; i < 26; ++i) d.processos << linhas.value(i).toString();
         d.valorUS = ValorConvertidoDeb(d.valorT, o.taxaConversao, o.modoRetencao);
         if (o.transConta) d.valorFatUS = ValorConvertidoDeb(d.valorFaturar, o.taxaConversao, o.modoRetencao);
         d.valorTCon = d.valorT;

@@ -40,6 +40,7 @@ struct DebiteFatura {
     QString refCliente;    // the folder's reference of the client, "-" when none
     QString obs;
     int agtId = 0;
+    QStringList processos; // the folder's lawsuit numbers NumPrc1, NumPrc3, NumPrc2, NumPrc4
 };
 
 // How the row values of one search are computed.

@@ -53,6 +53,9 @@ db::SqlCondition condicaoClienteFaturaDeb(const CriteriosFaturaDeb& c, const Amb
 {
     // A bound user's client restricts every query as an equality.
     if (!a.clienteVinculado.isEmpty()) return db::SqlCondition::equals(s("D.Cliente"), a.clienteVinculado);
+    // An issued invoice: every client of the number, or the one given.
+    if (!c.faturaEmitida.trimmed().isEmpty())
+        return c.cliente.trimmed().isEmpty() ? db::SqlCondition() : db::SqlCondition::equals(s("D.Cliente"), c.cliente.trimmed());
     if (c.porGrupo) {
         db::SqlCondition g;
         if (!c.grupo.isEmpty()) g &= db::SqlCondition::equals(s("C.GrupoCli"), c.grupo);
@@ -101,7 +104,12 @@ ConsultaFaturaDeb MontaPesquisaFaturaDeb(const CriteriosFaturaDeb& c, const Ambi
         w &= db::SqlCondition::halfOpen(s("D.Data"), inicio.isValid() ? QVariant(inicio.startOfDay()) : QVariant(),
                                         fim.isValid() ? QVariant(fim.addDays(1).startOfDay()) : QVariant());
     }
-    w &= db::SqlCondition(s("D.Status = 0"));
+    if (const QString emitida = c.faturaEmitida.trimmed(); !emitida.isEmpty())
+        w &= db::SqlCondition::equals(s("D.Fatura"), emitida) && db::SqlCondition(s("D.Status = 1"));
+    else if (const QString propria = c.incluiFatura.trimmed(); !propria.isEmpty())
+        w &= db::SqlCondition(s("D.Status = 0")) || (db::SqlCondition(s("D.Status = 1")) && db::SqlCondition::equals(s("D.Fatura"), propria));
+    else
+        w &= db::SqlCondition(s("D.Status = 0"));
     if (const QString pasta = c.pasta.trimmed(); !pasta.isEmpty()) w &= db::SqlCondition::equals(s("D.Pasta"), pasta);
     if (bool ok = false; !c.numero.trimmed().isEmpty()) {
         const int n = c.numero.trimmed().toInt(&ok);
@@ -124,7 +132,7 @@ ConsultaFaturaDeb MontaPesquisaFaturaDeb(const CriteriosFaturaDeb& c, const Ambi
     q.sql = s("SELECT D.Numero, D.Cliente, C.Razao, D.Data, D.Status, D.ValorT, D.ValorFaturar, D.Setor, D.Pasta, "
               "D.PRConta, D.Unidade, D.moeda, D.TipoDeb, D.Advogado, D.DebPago, D.AGT_Id, P.contrato, "
               "COALESCE(P.RefCliente, '-'), T.Descricao, D.Obs, C.GrupoCli, "
-              "CASE WHEN P.Codigo_Comp IS NULL THEN 0 ELSE 1 END AS ComPasta "
+              "CASE WHEN P.Codigo_Comp IS NULL THEN 0 ELSE 1 END AS ComPasta, P.NumPrc1, P.NumPrc3, P.NumPrc2, P.NumPrc4 "
               "FROM Rirod_Debite D "
               "JOIN Rirod_CliFor C ON C.Codigo = D.Cliente "
               "LEFT JOIN Rirod_TipoDebite T ON T.Codigo = D.TipoDeb "

@@ -45,6 +45,12 @@ struct CriteriosFaturaDeb {
     bool agrupaConta = false;   // "Agrupar por Conta Ident."
     bool agrupaTipo = false;    // "Agrupar por Tipo de Despesa"
     bool agrupaPasta = false;   // "Agrupar por Número da Pasta"
+    // An issued invoice's number: its invoiced expenses (Status 1) instead
+    // of the billable ones; the client, when given, compared for equality.
+    QString faturaEmitida;
+    // The invoice being printed: its own expenses (Status 1 of that number)
+    // are listed with the billable ones.
+    QString incluiFatura;
 };
 
 // What the session and the settings add.

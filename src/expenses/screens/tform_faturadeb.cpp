@@ -9,7 +9,11 @@
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "expenses/data/listagemdebites.h"
+#include "billing/screens/panels/painelexportafichas.h"
 #include "expenses/screens/geracaofaturadebtela.h"
+#include "expenses/screens/impressaofaturadebtela.h"
+#include "expenses/screens/paginasfaturadebtela.h"
+#include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
@@ -23,6 +27,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -92,11 +97,10 @@ void TForm_FaturaDeb::montaTela()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(s("PageControl1"));
     PageControl1->addTab(montaPaginaFatura(), s("Fatura"));
-    auto* cancela = new QWidget(PageControl1);
-    cancela->setObjectName(s("tsCancela"));
+    cancela = new PainelCancelaFaturaDeb(PageControl1);
+    cbTextosOriginais = cancela->cbTextosOriginais;
     PageControl1->addTab(cancela, s("Cancela/Reimprime Fatura"));
-    auto* exporta = new QWidget(PageControl1);
-    exporta->setObjectName(s("tsExportar"));
+    exporta = new billing::PainelExportaFichas(PageControl1);
     PageControl1->addTab(exporta, s("Exportar debites"));
 
     BtOk = ui_common::botaoAcaoFiltro(this, s("&OK"), "BtOk");
@@ -204,9 +208,6 @@ QWidget* TForm_FaturaDeb::montaFatura(QWidget* pai)
     cbExibeNumero->setObjectName(s("cbExibeNumero"));
     cbIdentCliente = new QCheckBox(s("Exibir ident. do cliente (nº próprio)"), bloco);
     cbIdentCliente->setObjectName(s("cbIdentCliente"));
-    cbTextosOriginais = new QCheckBox(s("Usar textos originais"), bloco);
-    cbTextosOriginais->setObjectName(s("cbTextosOriginais"));
-    cbTextosOriginais->hide();
 
     auto* moeda = new QHBoxLayout;
     moeda->addWidget(new QLabel(s("Moeda"), bloco));
@@ -254,14 +255,31 @@ void TForm_FaturaDeb::ligaTela()
     ui::conecta(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { GeraFaturaDebDaTela(*this); });
-    // Printing comes with the invoice's own layouts.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{SpeedButton4, SpeedButton5, BtAbrir,
-                                                                       SpeedButton10, SpeedButton12, BtMultiSelecao})
+    ui::conecta(SpeedButton4, &QToolButton::clicked, this, [this] { ImprimeReciboDeb(*this); });
+    ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { ImprimeFaturaDeb(*this); });
+    // The GED prints and mail, the document opening and the multi-selection
+    // come with their own screens.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BtAbrir, SpeedButton10, SpeedButton12, BtMultiSelecao})
         ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
+    ligaPaginas();
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
         if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
         close();
     });
+}
+
+void TForm_FaturaDeb::ligaPaginas()
+{
+    ui::conecta(cancela->SpeedButton2, &QToolButton::clicked, this, [this] { ProcuraFaturaEmitidaDeb(*this); });
+    ui::conecta(cancela->SpeedButton12, &QToolButton::clicked, this, [this] { ReimprimeFaturaDeb(*this, false); });
+    ui::conecta(cancela->SpeedButton13, &QToolButton::clicked, this, [this] { ReimprimeFaturaDeb(*this, true); });
+    ui::conecta(cancela->BitBtn3, &QPushButton::clicked, this, [this] { CancelaFaturaDebDaTela(*this); });
+    ui::conecta(cancela->SB_BuscaCliente, &QToolButton::clicked, this, [this] {
+        if (const auto c = ui_common::escolheCliente(cancela->edtClienteCanc->text(), false)) cancela->edtClienteCanc->setText(*c);
+    });
+    ui::conecta(exporta->SpeedButton8, &QToolButton::clicked, this, [this] { EscolheArquivoTransferenciaDeb(*this); });
+    ui::conecta(exporta->Button2, &QPushButton::clicked, this, [this] { AbreArquivoTransferenciaDeb(*this); });
+    ui::conecta(exporta->Button1, &QPushButton::clicked, this, [this] { TransfereDebites(*this); });
 }
 
 void TForm_FaturaDeb::FormCreate()
@@ -289,6 +307,8 @@ void TForm_FaturaDeb::FormCreate()
     ui_common::ConfiguraComponentes(this);
     core::travaCliente(filtros->Editraz);
     core::travaCliente(filtros->SpeedButton1);
+    core::travaCliente(cancela->edtClienteCanc);
+    core::travaCliente(cancela->SB_BuscaCliente);
     ui_common::RestauraLayoutGrid(this, DBGrid1);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
@@ -423,23 +443,14 @@ void TForm_FaturaDeb::SpeedButton3Click()
 
 void TForm_FaturaDeb::MontaPesquisa()
 {
-    core::TDatam_Ger& dm = core::datamGer();
     if (NumerosRestritos.isEmpty()) {
         const QString moeda = DBLookupComboBox15->currentText();
         TaxaConversao = Conv->isChecked() && !moeda.isEmpty() && moeda != s("R$") ? core::GetValorMoeda(moeda, false)
                                                                                    : Currency(1);
         Zeratotais();
     }
-    OpcoesValoresDeb o;
-    o.taxaConversao = TaxaConversao;
-    o.modoRetencao = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
-    o.transConta = m_transConta;
-    o.multiMoeda = MultiMoeda;
-    o.moedaBusca = filtros->dblPesMoeda->currentText();
-    o.moedaDestino = dblMoeda->currentText();
-    o.dataCambio = DataCompletaDeb(edtDataCambio->text()).value_or(QDate::currentDate());
-    o.status = dm.statusDebite();
-    m_debites = LeDebitesFatura(core::database(), criterios(), ambiente(), o);
+    m_debites = LeDebitesFatura(core::database(), criterios(), ambiente(), opcoesValores());
+    m_listaAberta = true;
     mostraDebites();
     StatusBar1Panel2->setText(QString::number(m_debites.size()));
     NumerosListados.clear();
@@ -452,6 +463,49 @@ void TForm_FaturaDeb::MontaPesquisa()
         for (const DebiteFatura& d : m_debites) numeros << d.numero;
         m_documentos = DocumentosDebites(core::database(), numeros);
     }
+}
+
+OpcoesValoresDeb TForm_FaturaDeb::opcoesValores() const
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    OpcoesValoresDeb o;
+    o.taxaConversao = TaxaConversao;
+    o.modoRetencao = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
+    o.transConta = m_transConta;
+    o.multiMoeda = MultiMoeda;
+    o.moedaBusca = filtros->dblPesMoeda->currentText();
+    o.moedaDestino = dblMoeda->currentText();
+    o.dataCambio = DataCompletaDeb(edtDataCambio->text()).value_or(QDate::currentDate());
+    o.status = dm.statusDebite();
+    return o;
+}
+
+void TForm_FaturaDeb::ListaFaturaEmitida(const QString& numero, const QString& cliente)
+{
+    CriteriosFaturaDeb c;
+    c.faturaEmitida = numero;
+    c.cliente = cliente;
+    c.casamento = CasamentoClienteDeb::Igual;
+    c.usarDatas = false;
+    m_debites = LeDebitesFatura(core::database(), c, ambiente(), opcoesValores());
+    m_listaAberta = true;
+    mostraDebites();
+    m_documentos.clear();
+    if (!m_debites.empty() && filtros->CkUsaged->isChecked()) {
+        QList<int> numeros;
+        for (const DebiteFatura& d : m_debites) numeros << d.numero;
+        m_documentos = DocumentosDebites(core::database(), numeros);
+    }
+    habilitaAcoes(!m_debites.empty());
+    BitBtn2->setEnabled(false);
+}
+
+void TForm_FaturaDeb::RefazPesquisa()
+{
+    NumerosRestritos.clear();
+    MontaPesquisa();
+    habilitaAcoes(!m_debites.empty());
+    BitBtn2->setEnabled(false);
 }
 
 void TForm_FaturaDeb::PesquisaNumeros(const QList<int>& numeros)
@@ -540,6 +594,7 @@ QString TForm_FaturaDeb::clienteConstante() const
 void TForm_FaturaDeb::FechaTabelas()
 {
     m_debites.clear();
+    m_listaAberta = false;
     m_documentos.clear();
     mostraDebites();
     m_grupos.clear();
@@ -618,7 +673,7 @@ void TForm_FaturaDeb::mostraGrupos()
 
 void TForm_FaturaDeb::habilitaAcoes(bool comDebites)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, SpeedButton4, SpeedButton5, BtAbrir, BtMultiSelecao})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, SpeedButton4, SpeedButton5, BtAbrir, BtMultiSelecao, exporta->Button2})
         w->setEnabled(comDebites);
     const bool ged = comDebites && filtros->CkUsaged->isChecked();
     SpeedButton10->setEnabled(ged);

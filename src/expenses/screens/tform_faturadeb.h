@@ -4,7 +4,9 @@
 // their invoice figures computed by "&Ver Fatura", and their PDF receipts
 // merged for the client. Mode 1 is the plain screen, mode 9 the billing
 // central's step. One instance lives at a time (the menu keeps the rule).
+#include "billing/rules/exportacaofichas.h"
 #include "expenses/data/faturadebites.h"
+#include "expenses/data/geracaofaturadebdados.h"
 #include "expenses/rules/ajustefaturadeb.h"
 #include "expenses/services/gerarpdfunificado.h"
 #include "expenses/services/unificacaopdf.h"
@@ -28,10 +30,14 @@ class QToolButton;
 namespace lavrix::ui_common {
 class Grid;
 }
+namespace lavrix::billing {
+class PainelExportaFichas;
+}
 
 namespace lavrix::expenses {
 
 class PainelFiltrosFaturaDeb;
+class PainelCancelaFaturaDeb;
 
 class TForm_FaturaDeb : public QWidget, public ui_common::TelaPassoCentral {
     Q_OBJECT
@@ -66,6 +72,13 @@ public:
     // again without the restriction (the invoiced expenses leave it),
     // "&Procurar" enabled and the invoice number cleared.
     void FechaGeracao();
+    // The invoiced expenses of an issued invoice (of the client when given)
+    // replace the list.
+    void ListaFaturaEmitida(const QString& numero, const QString& cliente);
+    // The list was read (and not closed since).
+    bool listaAberta() const { return m_listaAberta; }
+    // The list read again with the page's filters; "&Gerar CPR" disabled.
+    void RefazPesquisa();
     // The list's current expense (the grid's current row, else the first).
     const DebiteFatura* debiteAtual() const;
     const AjusteFaturaDeb& ajuste() const { return m_ajuste; }
@@ -110,8 +123,13 @@ public:
     Currency TaxaConversao = Currency(1);
     QString NumeroFatura;
     QString TipoDocFatura;
+    std::optional<TextosFaturaDeb> TextosOriginais; // read by the issued-invoice search
+    billing::ArquivoTransferenciaFichas ArquivoTransferencia{
+        {QStringLiteral("O arquivo ja existe e contem dados, deseja apagar os  dados?"), QStringLiteral(" nao pode ser aberta")}};
 
     PainelFiltrosFaturaDeb* filtros;
+    PainelCancelaFaturaDeb* cancela;
+    billing::PainelExportaFichas* exporta;
     QTabWidget* PageControl1;
     ui_common::Grid* DBGrid1;
     ui_common::Grid* DBGrid2;
@@ -160,9 +178,12 @@ private:
     void mostraGrupos();
     void habilitaAcoes(bool comDebites);
     void unificaPDFs();
+    OpcoesValoresDeb opcoesValores() const;
+    void ligaPaginas();
 
     AjusteFaturaDeb m_ajuste;
     bool m_mostrada = false;
+    bool m_listaAberta = false;
     bool m_transConta = false;
     std::vector<DebiteFatura> m_debites;
     std::vector<GrupoFaturaDeb> m_grupos;

@@ -1,0 +1,396 @@
+#include "expenses/reports/layoutfaturadeb.h"
+
+#include "core/routines/ajusteperfil.h"
+#include "core/routines/datas.h"
+#include "core/routines/extenso.h"
+#include "core/routines/numeros.h"
+#include "platform/report/format.h"
+#include "platform/text/texthelpers.h"
+
+#include <functional>
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+LayoutFaturaDeb EscolheLayoutFaturaDeb(const QString& tipoFatura, bool clienteIngles, bool pastaRelacionada)
+{
+    if (pastaRelacionada) return LayoutFaturaDeb::PastaRelacionada;
+    if (tipoFatura == s("Despesa 1")) return LayoutFaturaDeb::Despesa1;
+    if (tipoFatura == s("Despesa 2")) return LayoutFaturaDeb::Despesa2;
+    return clienteIngles ? LayoutFaturaDeb::Ingles : LayoutFaturaDeb::Portugues;
+}
+
+Currency FaturaDebImpressa::valor(const DebiteFatura& d) const
+{
+    if (multiMoeda) return d.valorTCon;
+    return transConta ? d.valorFaturar : d.valorT;
+}
+
+Currency FaturaDebImpressa::soma() const
+{
+    Currency t;
+    for (const DebiteFatura& d : debites) t += valor(d);
+    return t;
+}
+
+QString FaturaDebImpressa::mascara() const
+{
+    if (multiMoeda && !simboloMoeda.isEmpty()) return simboloMoeda + s(" #,##0.00");
+    if (core::PerfilAbrange(s("Merrow|QuillonSP"), perfil)) return s("R$ #,##0.00");
+    return s("#,##0.00");
+}
+
+QString FaturaDebImpressa::tituloAdvogado() const
+{
+    return empresa.prestadora || core::PerfilAbrange(s("Abrell|Lumor"), perfil) ? s("Prestador") : s("Advogado");
+}
+
+Currency FaturaDebImpressa::totalRecibo() const
+{
+    if (reimpressaoOriginal) return liquido;
+    return (totalBruto.isZero() ? soma() : totalBruto) - desconto;
+}
+
+namespace {
+
+QFont fonteDeb(int pt, bool negrito = false)
+{
+    QFont f(s("Arial"), pt);
+    f.setBold(negrito);
+    return f;
+}
+
+QString dinheiroDeb(Currency v, const QString& mascara) { return report::formatValue(QVariant::fromValue(v), mascara); }
+QString dataDeb(const QDate& d) { return d.toString(s("dd/MM/yyyy")); }
+
+// The rows as a table the bands read.
+std::shared_ptr<report::TableData> dadosDeb(const FaturaDebImpressa& f)
+{
+    auto t = std::make_shared<report::TableData>(QStringList{
+        s("Numero"), s("Data"), s("Tipo"), s("Obs"), s("Advogado"), s("Cliente"), s("CliExt"), s("PRConta"), s("Pasta"),
+        s("GrupoTipoDeb"), s("TipoDeb"), s("Valor"), s("ValorUS"), s("RefCliente")});
+    t->reserve(int(f.debites.size()));
+    for (const DebiteFatura& d : f.debites)
+        t->addRow({d.numero, d.data.date(), d.tipoExt, d.obs, d.advogado, d.cliente, d.cliExt, d.prConta, d.pasta,
+                   d.grupoTipoDeb, d.tipoDeb, QVariant::fromValue(f.valor(d)),
+                   QVariant::fromValue(f.multiMoeda ? d.valorTCon : (f.transConta ? d.valorFatUS : d.valorUS)),
+                   d.refCliente});
+    return t;
+}
+
+// The header's top: the extra height of AlturaBand; the firm name and the
+// logo by GRF_usar (0 none and the lines at the top, 1 logo and name, 2
+// logo alone). Answers where the next line goes.
+qreal cabecalhoFirma(report::Band& b, const FaturaDebImpressa& f, qreal largura)
+{
+    const qreal base = report::mmFromPixels(f.alturaBand);
+    const billing::EmpresaFatura& e = f.empresa;
+    qreal y = base;
+    if (e.usoLogo != 0 && !e.logo.isNull()) {
+        b.image(e.posicaoLogo.translated(0, base), e.logo);
+        y = std::max(y, base + e.posicaoLogo.bottom() - 6);
+    }
+    if (e.usoLogo != 2) b.label(QRectF(0, base, largura, 6), e.nome, fonteDeb(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    return std::max(y, base + 7);
+}
+
+QString linhaCnpjDeb(const FaturaDebImpressa& f, const QString& prefixo)
+{
+    const billing::EmpresaFatura& e = f.empresa;
+    if (e.removerCnpj) return {};
+    const QString cnpj = e.rodapeUnidade ? e.cnpjUnidade : e.cnpj;
+    return cnpj.isEmpty() ? QString() : prefixo + cnpj;
+}
+
+QString linhaEnderecoDeb(const FaturaDebImpressa& f)
+{
+    return f.empresa.rodapeUnidade ? f.empresa.rodapeDaUnidade : f.empresa.rodape;
+}
+
+void rodapeDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura)
+{
+    report::Band& p = r.pageFooter();
+    p.height = 16;
+    p.line(0, 0.5, largura, 0.5);
+    p.label(QRectF(0, 1, largura, 4), linhaEnderecoDeb(f), fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
+    qreal y = 5;
+    for (const QString& l : f.linhasRodape) {
+        if (l.trimmed().isEmpty()) continue;
+        p.label(QRectF(0, y, largura, 4), l, fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
+        y += 4;
+    }
+    p.label(QRectF(largura - 30, 12, 30, 4), s("Pág. [PAGE]"), fonteDeb(6), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The account (or folder) group and the expense-type group of both invoices.
+void gruposDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura, bool ingles)
+{
+    const QString mascara = f.mascara();
+    if (f.agrupaPasta) {
+        report::Group& g = r.addGroup(s("Pasta"), [](const report::Context& c) { return c.value(s("Pasta")); });
+        g.header.height = 6;
+        g.header.computed(QRectF(0, 1, largura, 5), [ingles](const report::Context& c) {
+            return QVariant((ingles ? s("File : ") : s("Pasta : ")) + c.value(s("Pasta")).toString());
+        }).font = fonteDeb(8, true);
+        g.footer.height = 6;
+        g.footer.label(QRectF(largura - 75, 1, 35, 5), s("Subtotal"), fonteDeb(8, true));
+        g.footer.sum(QRectF(largura - 35, 1, 35, 5), ingles ? s("ValorUS") : s("Valor"), mascara).font = fonteDeb(8, true);
+        return;
+    }
+    if (f.agrupaConta) {
+        report::Group& g = r.addGroup(s("Conta"), [](const report::Context& c) {
+            return QVariant(c.value(s("Cliente")).toString() + QChar(0) + c.value(s("PRConta")).toString());
+        });
+        g.newPage = f.quebraConta;
+        g.header.height = 6;
+        g.header.computed(QRectF(0, 1, largura, 5), [ingles](const report::Context& c) {
+            return QVariant((ingles ? s("Case ") : s("Caso ")) + c.value(s("PRConta")).toString());
+        }).font = fonteDeb(8, true);
+        g.footer.height = 6;
+        g.footer.label(QRectF(largura - 75, 1, 35, 5), s("Subtotal"), fonteDeb(8, true));
+        g.footer.sum(QRectF(largura - 35, 1, 35, 5), ingles ? s("ValorUS") : s("Valor"), mascara).font = fonteDeb(8, true);
+    }
+    if (!ingles) {
+        const QString campo = f.agrupaTipo ? s("GrupoTipoDeb") : s("TipoDeb");
+        report::Group& t = r.addGroup(s("Tipo"), [campo](const report::Context& c) { return c.value(campo); });
+        t.footer.height = 5;
+        t.footer.label(QRectF(largura - 75, 0.5, 35, 4.5), s("Subtotal"), fonteDeb(7));
+        t.footer.sum(QRectF(largura - 35, 0.5, 35, 4.5), s("Valor"), mascara).font = fonteDeb(7);
+    }
+}
+
+// The words and formats the two invoices' summaries differ in.
+struct SumarioDeb {
+    QString saldo, total, campo, mascara, desconto, liquido;
+    std::function<QString(Currency)> formataDesconto;
+};
+
+// The summary: the total (balance mode's line instead), the invoice text,
+// and with a discount its caption, the discount and the net.
+void sumarioDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal w, const SumarioDeb& x)
+{
+    if (!f.comSumario) return;
+    report::Band& sm = r.summary();
+    qreal ys = 2;
+    sm.line(0, 1, w, 1);
+    if (f.porSaldo) {
+        const QString total = f.multiMoeda ? dinheiroDeb(f.totalBruto, x.mascara)
+                                           : core::FormataValor(7, 2, f.totalBruto.toDouble()).trimmed();
+        sm.label(QRectF(0, ys, w, 5), x.saldo + total, fonteDeb(9, true), Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        sm.label(QRectF(w - 80, ys, 45, 5), x.total, fonteDeb(9, true));
+        sm.sum(QRectF(w - 35, ys, 35, 5), x.campo, x.mascara).font = fonteDeb(9, true);
+    }
+    ys += 7;
+    if (!f.textoFatura.isEmpty()) {
+        sm.label(QRectF(0, ys, w, 10), f.textoFatura, fonteDeb(8)).wrap = true;
+        ys += 11;
+    }
+    if (!f.desconto.isZero()) {
+        sm.label(QRectF(w - 80, ys, 45, 5), f.textoDesconto.isEmpty() ? x.desconto : f.textoDesconto, fonteDeb(8));
+        sm.label(QRectF(w - 35, ys, 35, 5), x.formataDesconto(f.desconto), fonteDeb(8), Qt::AlignRight | Qt::AlignVCenter);
+        ys += 5;
+        sm.label(QRectF(w - 80, ys, 45, 5), x.liquido, fonteDeb(8, true));
+        sm.label(QRectF(w - 35, ys, 35, 5), x.formataDesconto(f.liquido), fonteDeb(8, true), Qt::AlignRight | Qt::AlignVCenter);
+        ys += 5;
+    }
+    sm.height = ys + 2;
+}
+
+std::unique_ptr<report::BandedReport> novoRelatorioDeb(const FaturaDebImpressa& f, const QString& titulo)
+{
+    auto r = std::make_unique<report::BandedReport>();
+    r->setTitle(titulo);
+    r->setMargins(QMarginsF(10, 8, 10, 8));
+    r->setData(dadosDeb(f));
+    return r;
+}
+
+} // namespace
+
+std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
+{
+    auto r = novoRelatorioDeb(f, s("Fatura de Reembolso de Despesas"));
+    const qreal w = r->contentWidth();
+    const QString mascara = f.mascara();
+    report::Band& h = r->pageHeader();
+    qreal y = cabecalhoFirma(h, f, w);
+    const QString titulo = f.titulo == s("Fatura de Reembolso de Despesas  ") ? f.titulo + f.numero : f.titulo;
+    h.label(QRectF(0, y, w, 7), titulo, fonteDeb(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    y += 8;
+    if (const QString cnpj = linhaCnpjDeb(f, s("CNPJ - ")); !cnpj.isEmpty()) {
+        h.label(QRectF(0, y, w, 4.5), cnpj, fonteDeb(8), Qt::AlignHCenter | Qt::AlignVCenter);
+        y += 5;
+    }
+    QString cliente = s("Cliente: ") + f.razaoCliente;
+    if (!f.conta.isEmpty()) cliente += s(" - ") + f.conta;
+    h.label(QRectF(0, y, w, 5), cliente, fonteDeb(9, true));
+    y += 5;
+    const QString periodo = core::PerfilAbrange(s("Ostrem"), f.perfil) ? s("Período de: ") : s("Período: ");
+    h.label(QRectF(0, y, w, 5), periodo + dataDeb(f.inicio) + s("  a  ") + dataDeb(f.fim), fonteDeb(8));
+    y += 5;
+    if (!f.setor.isEmpty()) {
+        h.label(QRectF(0, y, w, 5), s("Setor de Custo: ") + f.setor + s(" - ") + f.nomeSetor, fonteDeb(8));
+        y += 5;
+    }
+    const bool semAdvogado = core::PerfilAbrange(s("Lodrim"), f.perfil);
+    qreal x = 0;
+    auto coluna = [&](const QString& texto, qreal largura, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+        h.label(QRectF(x, y + 1, largura, 5), texto, fonteDeb(8, true), a);
+        const qreal inicio = x;
+        x += largura;
+        return inicio;
+    };
+    const qreal xNumero = f.exibeNumero ? coluna(s("Número"), 16) : -1;
+    const qreal xData = coluna(s("Data"), 20);
+    const qreal xTipo = coluna(s("Tipo Despesa"), 38);
+    const qreal xObs = coluna(s("Descrição"), semAdvogado ? w - x - 35 : w - x - 75);
+    const qreal xAdv = semAdvogado ? -1 : coluna(f.tituloAdvogado(), 40);
+    coluna(s("Valor"), 35, Qt::AlignRight | Qt::AlignVCenter);
+    h.line(0, y + 6.5, w, y + 6.5);
+    h.height = y + 7;
+
+    gruposDeb(*r, f, w, false);
+
+    report::Band& d = r->detail();
+    d.height = f.exibeIdentCliente || f.porGrupo ? 9 : 5;
+    if (xNumero >= 0) d.field(QRectF(xNumero, 0, 16, 4.5), s("Numero")).font = fonteDeb(7);
+    d.field(QRectF(xData, 0, 20, 4.5), s("Data"), s("dd/MM/yyyy")).font = fonteDeb(7);
+    d.field(QRectF(xTipo, 0, 38, 4.5), s("Tipo")).font = fonteDeb(7);
+    report::Element& obs = d.field(QRectF(xObs, 0, (xAdv >= 0 ? xAdv : w - 35) - xObs, 4.5), s("Obs"));
+    obs.font = fonteDeb(7);
+    if (xAdv >= 0 && !core::PerfilAbrange(s("Tobrin"), f.perfil)) d.field(QRectF(xAdv, 0, 40, 4.5), s("Advogado")).font = fonteDeb(7);
+    d.field(QRectF(w - 35, 0, 35, 4.5), s("Valor"), mascara, Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
+    if (f.porGrupo) d.field(QRectF(xData, 4.5, 90, 4.5), s("CliExt")).font = fonteDeb(7);
+    if (f.exibeIdentCliente)
+        d.computed(QRectF(f.porGrupo ? xData + 92 : xData, 4.5, 90, 4.5), [](const report::Context& c) {
+            return QVariant(s("Identificador do cliente (nº próprio): ") + c.value(s("RefCliente")).toString());
+        }).font = fonteDeb(7);
+
+    const QString formato = f.multiMoeda && !f.simboloMoeda.isEmpty() ? f.simboloMoeda + s(" #,##0.00") : s("R$ #,##0.00");
+    sumarioDeb(*r, f, w,
+               {s("Total a pagar(Inclui saldo de conta de despesas): "), s("Total a pagar"), s("Valor"), mascara, s("Desconto"),
+                s("Valor Liq."), [formato](Currency v) { return dinheiroDeb(v, formato); }});
+    rodapeDeb(*r, f, w);
+    return r;
+}
+
+std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f)
+{
+    auto r = novoRelatorioDeb(f, s("Invoice"));
+    const qreal w = r->contentWidth();
+    const QString mascara = f.multiMoeda && !f.simboloMoeda.isEmpty() ? f.simboloMoeda + s(" #,##0.00") : s("#,##0.00");
+    report::Band& h = r->pageHeader();
+    qreal y = cabecalhoFirma(h, f, w);
+    QString cliente = s("Client: ") + (f.nomeCliente.isEmpty() ? f.razaoCliente : f.nomeCliente);
+    if (!f.conta.isEmpty()) cliente += s(" - ") + f.conta;
+    h.label(QRectF(0, y, w, 5), cliente, fonteDeb(9, true));
+    y += 5;
+    h.label(QRectF(0, y, w, 5), s("From ") + dataDeb(f.inicio) + s(" To ") + dataDeb(f.fim), fonteDeb(8));
+    y += 5;
+    h.label(QRectF(0, y, w, 7), s("Expenses Report ") + f.numero, fonteDeb(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    y += 8;
+    h.label(QRectF(0, y, w, 5), s("Amount in ") + (f.multiMoeda ? f.simboloMoeda : f.moedaIngles), fonteDeb(8));
+    y += 5;
+    const struct {
+        const char* titulo;
+        const char* campo;
+        qreal largura;
+    } colunas[] = {{"Number", "Numero", 16}, {"Date", "Data", 20}, {"Type", "TipoDeb", 28},
+                   {"Attorney", "Advogado", 32}, {"Folder", "Pasta", 24}, {"Description", "Obs", 0}};
+    qreal x = 0;
+    const qreal resto = w - 35 - (16 + 20 + 28 + 32 + 24);
+    report::Band& d = r->detail();
+    d.height = 5;
+    for (const auto& c : colunas) {
+        const qreal l = c.largura > 0 ? c.largura : resto;
+        h.label(QRectF(x, y + 1, l, 5), QString::fromLatin1(c.titulo), fonteDeb(8, true));
+        d.field(QRectF(x, 0, l, 4.5), QString::fromLatin1(c.campo), c.campo == std::string_view("Data") ? s("dd/MM/yyyy") : QString())
+            .font = fonteDeb(7);
+        x += l;
+    }
+    h.label(QRectF(w - 35, y + 1, 35, 5), f.porSaldo ? s("Orig.Vl.") : s("Amount"), fonteDeb(8, true), Qt::AlignRight | Qt::AlignVCenter);
+    d.field(QRectF(w - 35, 0, 35, 4.5), s("ValorUS"), mascara, Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
+    h.line(0, y + 6.5, w, y + 6.5);
+    h.height = y + 7;
+
+    gruposDeb(*r, f, w, true);
+
+    const Currency taxa = f.taxaConversao.isZero() ? Currency(1) : f.taxaConversao;
+    sumarioDeb(*r, f, w,
+               {s("Total Amount Payable (Include expenses account balance): "), s("Total"), s("ValorUS"), mascara,
+                s("Discount"), s("Net Value"),
+                [taxa](Currency v) { return core::FormataDecimais(2, true, (v / taxa).toDouble()).rightJustified(8); }});
+    rodapeDeb(*r, f, w);
+    return r;
+}
+
+std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
+{
+    auto r = novoRelatorioDeb(f, s("Recibo de Despesas"));
+    const qreal w = r->contentWidth();
+    report::Band& h = r->pageHeader();
+    qreal y = cabecalhoFirma(h, f, w);
+    h.label(QRectF(0, y, w, 7), s("Recibo de Despesas  ") + f.numero, fonteDeb(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    h.height = y + 9;
+
+    report::Band& d = r->detail();
+    d.height = 4.5;
+    d.field(QRectF(0, 0, 20, 4.5), s("Data"), s("dd/MM/yyyy")).font = fonteDeb(7);
+    d.field(QRectF(20, 0, w - 55, 4.5), s("Tipo")).font = fonteDeb(7);
+    d.field(QRectF(w - 35, 0, 35, 4.5), s("Valor"), s("R$ #,##0.00"), Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
+
+    report::Band& sm = r->summary();
+    qreal ys = 3;
+    sm.label(QRectF(0, ys, w - 40, 5), s("Despesas ............................................................."), fonteDeb(9));
+    sm.sum(QRectF(w - 35, ys, 35, 5), s("Valor"), s("R$ #,##0.00")).font = fonteDeb(9, true);
+    ys += 8;
+    const Currency total = f.totalRecibo();
+    int largura = 80;
+    const QString extenso = f.multiMoeda && !f.extensoMoeda.isEmpty()
+                                ? f.extensoMoeda
+                                : core::ValorPorExtenso(largura, s("REAL"), s("REAIS"), total);
+    QString pagador = s("Recebemos de ") + f.pagador;
+    if (!f.codigoPagador.isEmpty()) pagador += s(" (") + f.codigoPagador + s(")");
+    auto linha = [&](const QString& texto, bool negrito = false) {
+        sm.label(QRectF(0, ys, w, 10), texto, fonteDeb(9, negrito)).wrap = true;
+        ys += 11;
+    };
+    linha(pagador);
+    if (!f.desconto.isZero()) {
+        sm.label(QRectF(0, ys, w - 40, 5), f.textoDesconto.isEmpty() ? s("Desconto") : f.textoDesconto, fonteDeb(9));
+        sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(f.desconto, s("R$ #,##0.00")), fonteDeb(9),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        ys += 6;
+        sm.label(QRectF(0, ys, w - 40, 5), s("Valor Total........................................................."), fonteDeb(9));
+        sm.label(QRectF(w - 35, ys, 35, 5), dinheiroDeb(total, s("R$ #,##0.00")), fonteDeb(9, true),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        ys += 8;
+    }
+    if (core::PerfilAbrange(s("Pellor"), f.perfil)) {
+        linha(s("a quantia supra referida de ") + extenso + s(" ") + f.textoRecibo);
+    } else {
+        linha(s("a quantia supra referida de ") + extenso);
+        linha(s("referente a ") + f.textoRecibo);
+    }
+    ys += 6;
+    const QString lugar = core::PerfilAbrange(s("Nestol"), f.perfil)
+                              ? f.empresa.cidade + s(", ") + QString::number(f.hoje.day()) + s(" de ") +
+                                    core::MesPortugues(f.hoje.month()) + s(" de ") + QString::number(f.hoje.year())
+                              : f.empresa.cidade + s(" _____  de ________________ de _______.");
+    sm.label(QRectF(0, ys, w, 5), lugar, fonteDeb(9));
+    ys += 16;
+    sm.line(w / 2 - 45, ys, w / 2 + 45, ys);
+    sm.label(QRectF(0, ys + 1, w, 5), f.empresa.nome, fonteDeb(9, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    ys += 6;
+    if (const QString cnpj = linhaCnpjDeb(f, s("CNPJ: ")); !cnpj.isEmpty()) {
+        sm.label(QRectF(0, ys, w, 5), cnpj, fonteDeb(8), Qt::AlignHCenter | Qt::AlignVCenter);
+        ys += 5;
+    }
+    sm.height = ys + 2;
+    rodapeDeb(*r, f, w);
+    return r;
+}
+
+} // namespace lavrix::expenses

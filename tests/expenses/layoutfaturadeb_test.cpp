@@ -1,0 +1,137 @@
+// The reimbursement invoice layouts: the layout each choice takes, and the
+// Portuguese invoice, the English invoice and the receipt written as PDF
+// and read back by pdftotext.
+#include "expenses/reports/layoutfaturadeb.h"
+#include "platform/report/render.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::expenses;
+
+namespace {
+
+TEST(LayoutFaturaDebTest, EscolhaDoLayout)
+{
+    struct Caso {
+        const char* tipo;
+        bool ingles, relacionada;
+        LayoutFaturaDeb esperado;
+    } casos[] = {
+        {"Simples", false, false, LayoutFaturaDeb::Portugues}, {"Simples", true, false, LayoutFaturaDeb::Ingles},
+        {"Despesa 1", true, false, LayoutFaturaDeb::Despesa1}, {"Despesa 2", false, false, LayoutFaturaDeb::Despesa2},
+        {"Simples", true, true, LayoutFaturaDeb::PastaRelacionada},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(EscolheLayoutFaturaDeb(QString::fromLatin1(c.tipo), c.ingles, c.relacionada), c.esperado) << c.tipo;
+}
+
+FaturaDebImpressa faturaDeb()
+{
+    FaturaDebImpressa f;
+    f.empresa.nome = "Escritório Modelo";
+    f.empresa.cnpj = "11.222.333/0001-81";
+    f.empresa.cidade = "Curitiba";
+    f.empresa.rodape = "Rua Um, 10 - Curitiba";
+    f.linhasRodape = {"Linha livre um", ""};
+    f.numero = "57";
+    f.inicio = QDate(2026, 3, 1);
+    f.fim = QDate(2026, 3, 31);
+    f.razaoCliente = "Cliente Um SA";
+    f.pagador = "Cliente Um SA";
+    f.codigoPagador = "C1";
+    f.hoje = QDate(2026, 4, 2);
+    for (int i = 0; i < 2; ++i) {
+        DebiteFatura d;
+        d.numero = 10 + i;
+        d.cliente = "C1";
+        d.data = QDateTime(QDate(2026, 3, 5 + i), QTime(0, 0));
+        d.tipoExt = "Custas";
+        d.obs = i ? "Cópias" : "Guia";
+        d.advogado = "ANA";
+        d.valorT = Currency(i ? 50 : 150);
+        d.valorUS = d.valorT;
+        f.debites.push_back(d);
+    }
+    f.totalBruto = Currency(200);
+    f.textoFatura = "Texto da tela";
+    f.desconto = Currency(20);
+    f.liquido = Currency(180);
+    return f;
+}
+
+QString textoPdfDeb(report::Report& r)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("fatura.pdf");
+    report::writePdf(r.prepare(), pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+TEST(LayoutFaturaDebTest, FaturaEmPortugues)
+{
+    FaturaDebImpressa f = faturaDeb();
+    QString t = textoPdfDeb(*Relat(f));
+    for (const char* e : {"Fatura de Reembolso de Despesas 57", "CNPJ - 11.222.333/0001-81", "Cliente: Cliente Um SA",
+                          "Período: 01/03/2026 a 31/03/2026", "Advogado", "Total a pagar", "200,00", "Texto da tela", "Desconto",
+                          "R$ 20,00", "Valor Liq.", "R$ 180,00", "Rua Um, 10 - Curitiba", "Linha livre um"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    // A reprint with the stored texts prints them, whatever the screen holds.
+    f.textoFatura = "Texto armazenado";
+    f.textoDesconto = "Abatimento";
+    f.liquido = Currency(190);
+    f.desconto = Currency(10);
+    f.empresa.removerCnpj = true;
+    f.empresa.prestadora = true;
+    t = textoPdfDeb(*Relat(f));
+    for (const char* e : {"Texto armazenado", "Abatimento", "R$ 10,00", "R$ 190,00", "Prestador"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("CNPJ"));
+    // Balance mode's total line; the export voucher has no summary.
+    f.porSaldo = true;
+    t = textoPdfDeb(*Relat(f));
+    EXPECT_TRUE(t.contains("Total a pagar(Inclui saldo de conta de despesas): 200.00")) << t.toStdString();
+    f.titulo = "Comprovante de Exportação numero EXP1 de Debites ";
+    f.comSumario = false;
+    t = textoPdfDeb(*Relat(f));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Comprovante de Exportação numero EXP1 de Debites"))) << t.toStdString();
+    EXPECT_FALSE(t.contains("Total a pagar"));
+}
+
+TEST(LayoutFaturaDebTest, FaturaEmInglesEAlturaDoCabecalho)
+{
+    FaturaDebImpressa f = faturaDeb();
+    f.nomeCliente = "Client One Ltd";
+    f.taxaConversao = Currency(2);
+    const QString t = textoPdfDeb(*Relating(f));
+    for (const char* e : {"Client: Client One Ltd", "From 01/03/2026 To 31/03/2026", "Expenses Report 57", "Amount in R$",
+                          "Attorney", "Total", "200,00", "Discount", "10,00", "Net Value", "90,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    // AlturaBand moves the header down: the title's line lies lower by its height.
+    auto topoTitulo = [](const FaturaDebImpressa& x) {
+        const report::Band& h = Relat(x)->pageHeader();
+        for (const report::Element& e : h.elements)
+            if (e.text.startsWith("Fatura de Reembolso")) return e.rect.top();
+        return -1.0;
+    };
+    FaturaDebImpressa alta = faturaDeb();
+    alta.alturaBand = 20;
+    EXPECT_NEAR(topoTitulo(alta) - topoTitulo(faturaDeb()), report::mmFromPixels(20), 0.01);
+}
+
+TEST(LayoutFaturaDebTest, Recibo)
+{
+    FaturaDebImpressa f = faturaDeb();
+    const QString t = textoPdfDeb(*QuickRep1(f));
+    for (const char* e : {"Recibo de Despesas 57", "Despesas ....", "R$ 200,00", "Recebemos de Cliente Um SA (C1)",
+                          "a quantia supra referida de CENTO E OITENTA REAIS", "Valor Total", "R$ 180,00",
+                          "Curitiba _____ de ________________ de _______.", "CNPJ: 11.222.333/0001-81"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+}
+
+} // namespace
