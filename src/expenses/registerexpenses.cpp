@@ -5,6 +5,7 @@
 #include "expenses/screens/tform_debite.h"
 #include "expenses/screens/tform_debitep.h"
 #include "expenses/screens/tform_faturadeb.h"
+#include "expenses/screens/tform_faturaos.h"
 #include "expenses/screens/tfrmdados_debite.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
 #include "ui_common/screenregistry.h"
@@ -68,6 +69,10 @@ void registerExpenses()
             return nullptr;
         }
         return tela;
+    });
+    // The menu shows it modally and keeps its item disabled while it lives.
+    ui_common::registerScreen(QStringLiteral("TForm_FaturaOS"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_FaturaOS(pai);
     });
     ui_common::registerScreen(QStringLiteral("TFrmDados_Debite"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmDados_Debite(pai);

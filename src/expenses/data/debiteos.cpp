@@ -1,5 +1,6 @@
 #include "expenses/data/debiteos.h"
 
+#include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::expenses {
