@@ -279,10 +279,12 @@ private:
     db::Params colunas(const QString& setor, const Currency& valor, const Currency& valorOr, bool rateada) const
     {
         const QVariant nulo;
-        const QString vazio;
+        const QString vazio = QStringLiteral("");
+        // An empty text column stores '' (a null QString would bind NULL).
+        const auto texto = [&vazio](const QString& v) { return v.isNull() ? vazio : v; };
         return {{s("Tipodoc"), s("FAT")},
                 {s("Numdoc"), m_r.numero},
-                {s("Cliente"), m_p.correspondente},
+                {s("Cliente"), texto(m_p.correspondente)},
                 {s("Tipo"), s("P")},
                 {s("TipodocOr"), vazio},
                 {s("NumDocOr"), vazio},
@@ -294,8 +296,8 @@ private:
                 {s("Valor_pg"), 0},
                 {s("Multa"), 0},
                 {s("Juros"), 0},
-                {s("Centro"), setor.isEmpty() ? m_p.centroPadrao : setor},
-                {s("Tipolan"), m_p.lanDiligencia},
+                {s("Centro"), texto(setor.isEmpty() ? m_p.centroPadrao : setor)},
+                {s("Tipolan"), texto(m_p.lanDiligencia)},
                 {s("Desconto"), m_percentual.toVariant()},
                 {s("Baixado"), 0},
                 {s("Dt_baixa"), nulo},
@@ -309,8 +311,8 @@ private:
                 {s("Repr"), nulo},
                 {s("Portador"), vazio},
                 {s("Dt_Digit"), m_p.agora.date()},
-                {s("Unidade"), m_p.unidadePagavel},
-                {s("PRConta"), m_p.conta},
+                {s("Unidade"), texto(m_p.unidadePagavel)},
+                {s("PRConta"), texto(m_p.conta)},
                 {s("Contrato"), vazio},
                 {s("nossonumero"), vazio},
                 {s("Ident_Rate"), rateada ? 1 : 0},
