@@ -8,6 +8,7 @@
 // marked, their expenses and links, the invoice printed and stored as a PDF
 // with the payable.
 #include "jornada.h"
+#include "support/cofrepdf.h"
 
 #include "billing/screens/tfrmselecionaunidade.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -20,28 +21,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
 
 namespace lavrix::test {
 namespace {
-
-// The document store of the journey: what was stored and the PDF's text.
-struct CofreFaturaOS : ui_common::DocumentStore {
-    QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
-                  const QString& description, int) override
-    {
-        guardados << QStringList{fileName, table, key, description};
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        if (p.waitForFinished(60000)) texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-        return path;
-    }
-    QList<QStringList> guardados;
-    QString texto;
-};
 
 class ServiceOrderInvoice : public Journey {
 protected:
@@ -145,7 +130,7 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
     core::datamGer().AtualizarParametros();
     core::datamGer().RefreshSistema();
-    CofreFaturaOS cofre;
+    CofrePdf cofre;
     ui_common::setDocumentStore(&cofre);
     QStringList titulos;
     QString impresso;
