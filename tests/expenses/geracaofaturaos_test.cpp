@@ -264,6 +264,98 @@ TEST_P(GeracaoFaturaOSTest, FalhaNaDespesaDaTerceiraOrdemNadaGrava)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'inicio'"), 0);
 }
 
+TEST_P(GeracaoFaturaOSTest, RetencoesPelaDataDeReferencia)
+{
+    struct Caso {
+        const char* nome;
+        bool usaDtBaixa, retemVencim;
+        QDate referencia;
+    };
+    // Due Saturday 11/04 (programmed Monday 13/04), competence 31/03.
+    const Caso casos[] = {{"data de baixa", true, true, QDate(2026, 4, 13)},
+                          {"vencimento", false, true, QDate(2026, 4, 11)},
+                          {"competência", false, false, QDate(2026, 3, 31)}};
+    ordem("S1", 100);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("DELETE FROM Rirod_ContaPR");
+        db().exec("UPDATE Rirod_Agenda_table SET Fatura = NULL, Ag_StatusExecucao = 'Cumprida'");
+        PedidoFaturaOS p = pedido(false, 10);
+        p.retencao = true;
+        p.usaDtBaixaRetencao = c.usaDtBaixa;
+        p.retemCPDtVencim = c.retemVencim;
+        core::PedidoRetencao visto;
+        p.calculaRetencao = [&visto](const core::PedidoRetencao& r) {
+            visto = r;
+            core::ResultadoRetencao x;
+            x.impostos.irrf = Currency::parse(u"1.50").value();
+            x.impostos.iss = Currency(2);
+            return x;
+        };
+        ASSERT_TRUE(GeraFaturaOS(db(), p).gerada) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(visto.data, c.referencia);
+        EXPECT_EQ(visto.valor, Currency(100));
+        EXPECT_EQ(visto.desconto, Currency(10));
+        EXPECT_EQ(visto.parte, "CORR");
+        EXPECT_EQ(visto.tipo, "P");
+        EXPECT_EQ(visto.dataProgr, QDate(2026, 4, 13));
+        // 100 less 10 % less 3.50 withheld.
+        EXPECT_EQ(pagaveis(), QStringList{"FAT|501|CORR|P|S1|86.50|100.00|10.0000|0|2|DIL|13/04"});
+        db().exec("UPDATE Rirod_Default_ SET Numcpr = 500");
+    }
+}
+
+TEST_P(GeracaoFaturaOSTest, ChecagensAntesDaGeracao)
+{
+    struct Caso {
+        const char* vencimento;
+        const char* competencia;
+        bool obrigaUnidade;
+        const char* unidadeEscolhida;
+        const char* lanDiligencia;
+        bool confirma;
+        bool segue;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"31/02/2026", "31/03/2026", false, "", "DIL", true, false, "Data de Vencimento Incorreta."},
+        {"10/04/2026", "", false, "", "DIL", true, false, "Data de Competência Incorreta."},
+        {"10/04/2026", "31/03/2026", true, "", "DIL", true, false, "Unidade não preenchida! Operação Cancelada! "},
+        {"10/04/2026", "31/03/2026", false, "", " ", true, false,
+         "O tipo de lançamento de pagamento de serviços não está preenchido nos parâmetros! Operação Cancelada! "},
+        {"10/04/2026", "31/03/2026", true, "U2", "DIL", false, false,
+         "Confirma o Lançamento no Contas a pagar e Faturamento das Providências/OS?"},
+        {"10/04/2026", "31/03/2026", true, "U2", "DIL", true, true,
+         "Confirma o Lançamento no Contas a pagar e Faturamento das Providências/OS?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        prompts.clear();
+        ChecagemFaturaOS k;
+        k.vencimento = c.vencimento;
+        k.competencia = c.competencia;
+        k.obrigaUnidade = c.obrigaUnidade;
+        k.lanDiligencia = c.lanDiligencia;
+        k.escolheUnidade = [&c] { return QString::fromLatin1(c.unidadeEscolhida); };
+        QStringList rotulos;
+        k.verificaData = [&rotulos](const QString& rotulo, const QDate&) {
+            rotulos << rotulo;
+            return true;
+        };
+        if (QString::fromUtf8(c.mensagem).startsWith("Confirma")) prompts.answer(c.confirma ? ui::Answer::Yes : ui::Answer::No);
+        QDate v, k2;
+        QString unidade;
+        EXPECT_EQ(ChecaGeracaoFaturaOS(k, v, k2, unidade), c.segue);
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        if (c.segue) {
+            EXPECT_EQ(unidade, "U2");
+            EXPECT_EQ(v, QDate(2026, 4, 10));
+            EXPECT_EQ(rotulos, (QStringList{"Vencimento", "Competência"}));
+        }
+    }
+}
+
 TEST_P(GeracaoFaturaOSTest, ValoresDoDesconto)
 {
     EXPECT_EQ(PercentualDescontoOS(Currency(10), Currency(100)), Currency(10));

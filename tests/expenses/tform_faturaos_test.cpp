@@ -9,6 +9,7 @@
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -104,6 +105,19 @@ TEST_P(TelaFaturaOSTest, SemCorrespondenteAPesquisaPede)
     EXPECT_TRUE(click(w, "SpeedButton3"));
     EXPECT_EQ(prompts.texts(), QStringList{"Favor preencher o Correspondente/Advogado."});
     EXPECT_FALSE(w->BitBtn1->isEnabled());
+}
+
+TEST_P(TelaFaturaOSTest, AsOpcoesDoDebiteFicamComOUsuario)
+{
+    auto* w = show(new expenses::TForm_FaturaOS(nullptr));
+    w->filtros->ckTipoOSNaDescricao->setChecked(false);
+    w->filtros->ckDescricaoInicial->setChecked(true);
+    w->filtros->ckRetencao->setChecked(true); // not one of the kept options
+    w->reject();
+    auto* outra = show(new expenses::TForm_FaturaOS(nullptr));
+    EXPECT_FALSE(outra->filtros->ckTipoOSNaDescricao->isChecked());
+    EXPECT_TRUE(outra->filtros->ckDescricaoInicial->isChecked());
+    EXPECT_FALSE(outra->filtros->ckRetencao->isChecked());
 }
 
 } // namespace
