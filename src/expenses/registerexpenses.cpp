@@ -7,6 +7,7 @@
 #include "expenses/screens/impressaofaturadeb.h"
 #include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/tform_faturadeb.h"
+#include "expenses/screens/tform_faturaos.h"
 #include "expenses/screens/tfrmdados_debite.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
 #include "expenses/screens/tfrmfaturafarrago.h"
@@ -81,6 +82,10 @@ void registerExpenses()
     // Kept by the menu while it exists; it frees itself on closing.
     ui_common::registerScreen(QStringLiteral("TfrmFaturaFarrago"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmFaturaFarrago(pai);
+    });
+    // The menu shows it modally and keeps its item disabled while it lives.
+    ui_common::registerScreen(QStringLiteral("TForm_FaturaOS"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_FaturaOS(pai);
     });
     ui_common::registerScreen(QStringLiteral("TFrmDados_Debite"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmDados_Debite(pai);

@@ -9,6 +9,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/session.h"
+#include "support/cofrepdf.h"
 #include "support/screentest.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -219,19 +220,7 @@ TEST_P(FatCprTest, TheSilentRunStoresThePdfWithTheInvoiceClientsRates)
 {
     cliente("55444333000122", "Outro Cliente SA", false, "7");
     const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "Honorários de abril", "15");
-    struct Loja : ui_common::DocumentStore {
-        QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
-                      const QString& description, int) override
-        {
-            guardados << QStringList{fileName, table, key, description};
-            QProcess p;
-            p.start("pdftotext", {"-layout", path, "-"});
-            if (p.waitForFinished(60000)) texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-            return path;
-        }
-        QList<QStringList> guardados;
-        QString texto;
-    } loja;
+    test::CofrePdf loja;
     ui_common::setDocumentStore(&loja);
     registerFatCpr();
     QWidget* w = ui_common::createScreen("TForm_FatCpr", nullptr);

@@ -2,13 +2,26 @@
 // it: with the unit footer on and orders of two units, the print asks the
 // billing subsystem's unit picker and carries the chosen unit's CNPJ and
 // footer; the expense of a billed order is written under the contract rules
-// the fee-contract subsystem installs, linked to the run's payable.
+// the fee-contract subsystem installs, linked to the run's payable. From
+// the menu, the billing screen finds a correspondent's complied orders,
+// previews their sector totals and bills them: one payable, the orders
+// marked, their expenses and links, the invoice printed and stored as a PDF
+// with the payable.
 #include "jornada.h"
+#include "support/cofrepdf.h"
 
 #include "billing/screens/tfrmselecionaunidade.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "expenses/rules/gravadebiteos.h"
 #include "expenses/screens/impressaofaturaos.h"
+#include "expenses/screens/painelfiltrosfaturaos.h"
+#include "expenses/screens/tform_faturaos.h"
+#include "shell/menu/mainmenu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
 
@@ -19,6 +32,7 @@ class ServiceOrderInvoice : public Journey {
 protected:
     void TearDown() override
     {
+        ui_common::setDocumentStore(nullptr);
         ui_common::setExibeRelatorio(nullptr);
         billing::liberaSelecionaUnidade();
         Journey::TearDown();
@@ -95,6 +109,79 @@ TEST_P(ServiceOrderInvoice, ThePrintAsksTheUnitAndTheBilledOrderBecomesAnExpense
                   .toInt(),
               1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Correspondente) VALUES "
+              "('CORR', 'Correspondente', 'Corr Advogados', 'Ativo', 1)");
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status) VALUES ('C1', 'Cliente Um', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente) VALUES (1, 'P1', 'P1', 'C1')");
+    const QDateTime fechada(QDate::currentDate(), QTime(10, 0));
+    for (const int valor : {40, 60})
+        db().exec("INSERT INTO Rirod_Agenda_table (Pasta, Ag_EOS, Status, Advogado, CodMov, AG_Setor, valor_agenda, "
+                  "Ag_StatusExecucao, Data_Fech) VALUES ('P1', 1, 1, 'CORR', 'AUD', 'S1', :v, 'Cumprida', :d)",
+                  {{"v", valor}, {"d", fechada}});
+    db().exec("UPDATE Rirod_Default_ SET Numcpr = 900, LanDiligencia = 'DIL', Centro = 'CG', obriga_unidade = 0, "
+              "Gerar_Fat_Com_Rateio = 0");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
+    core::datamGer().AtualizarParametros();
+    core::datamGer().RefreshSistema();
+    CofrePdf cofre;
+    ui_common::setDocumentStore(&cofre);
+    QStringList titulos;
+    QString impresso;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
+        titulos << t;
+        impresso = r.prepare().lines().join('\n');
+    });
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    prompts.answer(ui::Answer::Yes)  // Confirma o Lançamento ...
+        .answer(ui::Answer::Yes)     // Deseja Imprimir a Fatura?
+        .answer(ui::Answer::No);     // Imprimir Recibo?
+    int listadas = -1;
+    QString bruto;
+    modals.on(QStringLiteral("TForm_FaturaOS"), [&](QWidget* w) {
+        auto* t = static_cast<expenses::TForm_FaturaOS*>(w);
+        t->filtros->cbCorrespondente->setCurrentIndex(t->filtros->cbCorrespondente->findData("CORR"));
+        t->filtros->edInicio->setText(hoje);
+        t->filtros->edFim->setText(hoje);
+        t->filtros->edVencimento->setText(hoje);
+        t->filtros->edCompetencia->setText(hoje);
+        click(w, "SpeedButton3");
+        listadas = int(t->ordens().size());
+        click(w, "BitBtn1");
+        bruto = t->filtros->edTotalBruto->text();
+        EXPECT_TRUE(t->BitBtn2->isEnabled());
+        click(w, "BitBtn2");
+        t->reject();
+    });
+    runCommand(QStringLiteral("N5FaturasdeProvidnciasOS1"));
+    EXPECT_EQ(modals.seen(QStringLiteral("TForm_FaturaOS")), 1);
+    EXPECT_EQ(listadas, 2);
+    EXPECT_EQ(bruto, "100,00");
+    EXPECT_TRUE(prompts.texts().contains("Fatura Numero 901 gerada com sucesso")) << prompts.texts().join('|').toStdString();
+    const int cpr = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Tipodoc = 'FAT' AND Numdoc = '901' AND Tipo = 'P' "
+                                "AND Cliente = 'CORR' AND Valor = 100").toInt();
+    ASSERT_GT(cpr, 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Fatura = '901' AND Ag_StatusExecucao = 'Faturada'").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite d JOIN Rirod_Debite_Assoc a ON a.Cod_Debite = d.Numero "
+                          "WHERE d.NumDocPag = '901' AND a.Cpr_Ident = :c", {{"c", cpr}}).toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Faturamento_Assoc WHERE Cpr_Ident = :c AND Num_OS IS NOT NULL",
+                          {{"c", cpr}}).toInt(), 2);
+    EXPECT_EQ(titulos, QStringList{"Faturamento de Providência/OS"});
+    EXPECT_TRUE(impresso.contains("Total a pagar 100,00")) << impresso.toStdString();
+    ASSERT_EQ(cofre.guardados.size(), 1);
+    EXPECT_EQ(cofre.guardados.front(), (QStringList{"Fatura_901.PDF", "CPR", QString::number(cpr), "Fatura de OS 901"}));
+    EXPECT_TRUE(cofre.texto.contains("Total a pagar")) << cofre.texto.toStdString();
+    EXPECT_TRUE(cofre.texto.contains("40,00") && cofre.texto.contains("60,00")) << cofre.texto.toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS' AND par1 = '901'").toInt(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+    // The menu item comes back when the screen is gone.
+    EXPECT_TRUE(program.menu->action(QStringLiteral("N5FaturasdeProvidnciasOS1"))->isEnabled());
 }
 
 } // namespace

@@ -2,30 +2,15 @@
 // invoice of a client's time sheets becomes a numbered receivable, the time
 // sheets leave the list, and the prints are offered after the commit.
 #include "jornada.h"
+#include "support/cofrepdf.h"
 
 #include "billing/screens/tform_fatura.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "ui_common/reports/relatorios.h"
 
-#include <QProcess>
 
 namespace lavrix::test {
 namespace {
-
-// Keeps what the generation stores, with the PDF's text read back.
-struct CofreFaturaGerada : ui_common::DocumentStore {
-    QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
-                  const QString& description, int) override
-    {
-        guardados << QStringList{fileName, table, key, description};
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        if (p.waitForFinished(60000)) texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-        return path;
-    }
-    QList<QStringList> guardados;
-    QString texto;
-};
 
 class InvoiceGeneration : public Journey {
 protected:
@@ -70,7 +55,7 @@ protected:
         EXPECT_TRUE(isEnabled(w, "BitBtn2"));
         return w;
     }
-    CofreFaturaGerada cofre;
+    CofrePdf cofre;
     QStringList capas;
 };
 
