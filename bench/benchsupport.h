@@ -38,6 +38,15 @@ inline std::vector<std::pair<db::Engine, const char*>> motoresMedidos()
 
 // Runs "INSERT … SELECT … FROM n" over the numbers de..ate (a recursive
 // CTE both engines run).
+// The SQL of a day counted from 2023-01-01 by an expression of the series
+// (its "i"), as a timestamp on either engine.
+inline QString diaDaSerie(db::Engine engine, const char* expr)
+{
+    return engine == db::Engine::SQLite
+               ? QStringLiteral("date('2023-01-01', (%1) || ' days') || ' 00:00:00'").arg(QLatin1String(expr))
+               : QStringLiteral("(DATE '2023-01-01' + (%1))::timestamp").arg(QLatin1String(expr));
+}
+
 inline void insereSerie(db::Database& db, int de, int ate, const QString& insert)
 {
     db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) ")

@@ -27,11 +27,7 @@ constexpr double kMetaBaixas = 0.200;
 
 void preencheBaixas(db::Database& db, db::Engine engine)
 {
-    const bool sqlite = engine == db::Engine::SQLite;
-    const auto dia = [sqlite](const char* expr) {
-        return sqlite ? QStringLiteral("date('2023-01-01', (%1) || ' days') || ' 00:00:00'").arg(QLatin1String(expr))
-                      : QStringLiteral("(DATE '2023-01-01' + (%1))::timestamp").arg(QLatin1String(expr));
-    };
+    const auto dia = [engine](const char* expr) { return bench::diaDaSerie(engine, expr); };
     db::Transaction t(db);
     bench::insereSerie(db, 2000, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'C' || i, 'Cliente ' || i, "
                                  "'Cliente ' || i || ' SA' FROM n");
