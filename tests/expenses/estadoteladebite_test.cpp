@@ -154,7 +154,7 @@ TEST(ListasDebite, TiposPermitidosPeloContrato)
 }
 
 // Sectors: the profile rule, Merrow's two codes while inserting, active
-// ones for Quillon and SetorCustoInativo.
+// ones for Quillon and SetorCustoInativo, no group codes for Lodrim.
 TEST(ListasDebite, SetoresOferecidos)
 {
     using namespace lavrix::expenses;
@@ -165,6 +165,10 @@ TEST(ListasDebite, SetoresOferecidos)
     EXPECT_FALSE(SetorOferecidoDebite(inativo, "", false, true, std::nullopt));
     EXPECT_TRUE(SetorOferecidoDebite(inativo, "", false, false, std::nullopt));
     EXPECT_FALSE(SetorOferecidoDebite(ativo, "", false, false, QStringList{"02"}));
+    const SetorDebite grupo{"01.", "", true};
+    EXPECT_FALSE(SetorOferecidoDebite(grupo, "Lodrim", false, false, std::nullopt));
+    EXPECT_TRUE(SetorOferecidoDebite(ativo, "Lodrim", false, false, std::nullopt));
+    EXPECT_TRUE(SetorOferecidoDebite(grupo, "", false, false, std::nullopt));
     EXPECT_TRUE(CidadeOferecidaDebite({1, "Santos", "SP"}, "SP"));
     EXPECT_TRUE(CidadeOferecidaDebite({2, "Sem UF", ""}, "SP"));
     EXPECT_FALSE(CidadeOferecidaDebite({3, "Niterói", "RJ"}, "SP"));

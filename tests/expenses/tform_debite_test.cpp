@@ -13,6 +13,9 @@
 #include "expenses/screens/telaselecaodebites.h"
 #include "expenses/screens/tform_debite.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/regrasseguranca.h"
+#include "core/programflags.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "support/screentest.h"
@@ -321,6 +324,85 @@ TEST_P(TelaDebiteTest, LayoutIntegracaoUsaSuaPropriaAba)
     core::datamGer().AtualizarParametros();
 }
 
+// The integration tab's lawyer, account and type are lists bound to the
+// record: the account list holds every client's accounts and offers the
+// record's client's; a choice writes the record and reacts like the
+// standard tab's (the account's sector).
+TEST_P(TelaDebiteTest, LayoutIntegracaoListasLigadasAoRegistro)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('DebiteCabIntegracao', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C2', 'Cliente Dois', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Setor_Custo) VALUES ('C2', 'K9', 'Nove', ''), "
+              "('C1', 'K2', 'Dois', 'S7'), ('C1', 'K1', 'Um', '')");
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('T1', 'Custas', 'Ativo'), "
+              "('T2', 'Cópias', 'Inativo'), ('G.', 'Grupo', 'Ativo')");
+    auto* w = show(new expenses::TForm_Debite);
+    ui_common::EntradaDebitePasta e;
+    e.cliente = "C1";
+    e.advogado = "ANA";
+    w->iniciaPasta(e);
+    auto* integ = w->dadosIntegracao;
+    QStringList contas;
+    for (int i = 0; i < integ->cbConta->count(); ++i) contas << integ->cbConta->itemData(i).toString();
+    EXPECT_EQ(contas, (QStringList{"", "K1", "K2", "K9"}));
+    EXPECT_EQ(integ->cbConta->chavesOferecidas(), (QStringList{"", "K1", "K2"}));
+    EXPECT_EQ(integ->cbAdvogado->currentData().toString(), "ANA");
+    EXPECT_EQ(integ->cbTipoDeb->count(), 3); // the empty row and the two non-group types
+    EXPECT_EQ(integ->cbTipoDeb->chavesOferecidas(), (QStringList{"", "T1"}));
+
+    w->registro().setValue("Setor", QVariant());
+    integ->cbConta->setCurrentIndex(integ->cbConta->findData("K2"));
+    emit integ->cbConta->activated(integ->cbConta->currentIndex());
+    EXPECT_EQ(w->registro().value("PRConta").toString(), "K2");
+    EXPECT_EQ(w->registro().value("Setor").toString(), "S7");
+    integ->cbTipoDeb->setCurrentIndex(integ->cbTipoDeb->findData("T1"));
+    emit integ->cbTipoDeb->activated(integ->cbTipoDeb->currentIndex());
+    EXPECT_EQ(w->registro().value("TipoDeb").toString(), "T1");
+    // Another client's record offers that client's accounts.
+    w->registro().setValue("Cliente", "C2");
+    EXPECT_EQ(integ->cbConta->chavesOferecidas(), (QStringList{"", "K9"}));
+    w->registro().cancel();
+    w->close();
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'DebiteCabIntegracao'");
+    core::datamGer().AtualizarParametros();
+}
+
+// "Não Cobrar" follows the user's component rule on every data change, over
+// the record's own enabling; not while the rules are being configured.
+TEST_P(TelaDebiteTest, RegraDoComponenteNaoCobrarACadaMudanca)
+{
+    debite(5, 2);
+    debite(6, 0);
+    const int id = db().scalar("INSERT INTO Rirod_secComponente (Sec_Form, Sec_componente, IDForm) "
+                               "VALUES ('Form_Debite', 'chkNaoCobrar', 0) RETURNING Sec_id")
+                       .toInt();
+    db().exec("INSERT INTO Rirod_secAcesso (Seca_Sec_id, Seca_tipo, Seca_conteudo, Seca_Visible, Seca_edit, "
+              "Seca_obrigatorio) VALUES (:s, 99, '', 1, 0, 0)",
+              {{"s", id}});
+    core::ComponentRulesRequest u;
+    u.usuario = "U1";
+    ui_common::carregaRegrasComponentes(db(), u, true);
+    struct Caso {
+        bool configurando;
+        bool habilitado;
+    };
+    for (const Caso c : {Caso{false, false}, Caso{true, true}}) {
+        SCOPED_TRACE(c.configurando);
+        core::ModoEdicaoPermissoes = c.configurando;
+        auto* w = abre();
+        ASSERT_EQ(w->registro().recordCount(), 2);
+        for (int linha : {0, 1}) {
+            if (linha == 0) w->registro().first(); else w->registro().last();
+            // Status 2 enables the box for everyone; the rule still wins.
+            EXPECT_EQ(w->dados->chkNaoCobrar->isEnabled(), c.habilitado) << linha;
+        }
+        w->close();
+    }
+    core::ModoEdicaoPermissoes = false;
+    core::datamGer().QryComponentes().close();
+}
+
 // "Cancelar Debite": the refusals in their order; a cancelled expense keeps
 // its history plus one line, stores 3 even when it waited for a document,
 // and its audit row carries the client value.
@@ -433,6 +515,36 @@ TEST_P(TelaDebiteTest, ListaDeAdvogadosRestritaEnquantoAberta)
         w->close();
     }
     core::datamGer().setInstalacao(QString());
+}
+
+// The sector list: by description when asked, but Lodrim keeps every
+// sector by code and offers only the non-group ones while open.
+TEST_P(TelaDebiteTest, ListaDeSetoresPorInstalacao)
+{
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('01.', 'Zeta', 1), ('01.1', 'Beta', 1), "
+              "('02', 'Alfa', 1)");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('OrdenacaoSetorCustoPorDescrica', 'V')");
+    core::datamGer().AtualizarParametros();
+    struct Caso {
+        const char* instalacao;
+        QStringList todos;
+        QStringList oferecidos;
+    };
+    const Caso casos[] = {{"", {"", "02", "01.1"}, {"", "02", "01.1"}},
+                          {"Lodrim", {"", "01.", "01.1", "02"}, {"", "01.1", "02"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        core::datamGer().setInstalacao(c.instalacao);
+        auto* w = abre();
+        QStringList todos;
+        for (int i = 0; i < w->dados->cbSetor->count(); ++i) todos << w->dados->cbSetor->itemData(i).toString();
+        EXPECT_EQ(todos, c.todos);
+        EXPECT_EQ(w->dados->cbSetor->chavesOferecidas(), c.oferecidos);
+        w->close();
+    }
+    core::datamGer().setInstalacao(QString());
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'OrdenacaoSetorCustoPorDescrica'");
+    core::datamGer().AtualizarParametros();
 }
 
 // Erlum: leaving the client unit value copies it into the lawyer's, and

@@ -64,10 +64,19 @@ QList<AdvogadoDebite> AdvogadosDebite(db::Database& db)
     return l;
 }
 
-QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao)
+QList<ContaDebite> ContasDebite(db::Database& db)
+{
+    QList<ContaDebite> l;
+    db::Query q = db.select(s("SELECT Cliente, Codigo, Descricao FROM Rirod_ProjetoConta ORDER BY Cliente, Codigo"));
+    while (q.next()) l << ContaDebite{q.text(s("Cliente")).trimmed(), q.text(s("Codigo")).trimmed(), q.text(s("Descricao"))};
+    return l;
+}
+
+QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao, bool comGrupos)
 {
     QList<SetorDebite> l;
-    db::Query q = db.select(s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
+    db::Query q = db.select(s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor")
+                            + (comGrupos ? QString() : s(" WHERE Codigo NOT LIKE '%.'")) + s(" ORDER BY ")
                             + (porDescricao ? s("Descricao") : s("Codigo")));
     while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao")), q.value(s("Ativo")).toInt() != 0};
     return l;

@@ -83,9 +83,14 @@ bool ApagaDebite(db::Database& db, const ExclusaoDebite& e);
 // correspondent flag for the narrowed lists).
 QList<AdvogadoDebite> AdvogadosDebite(db::Database& db);
 
+// Every client's identifier accounts, by client and code (the integration
+// layout's account list).
+QList<ContaDebite> ContasDebite(db::Database& db);
+
 // The screen's own sector list: sectors whose code does not end in ".",
 // by code, or by description with OrdenacaoSetorCustoPorDescrica.
-QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao);
+// comGrupos (Lodrim): the group codes too, by code.
+QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao, bool comGrupos = false);
 
 // The client facts the record's client field reacts to; nullopt for an
 // unknown code.

@@ -33,6 +33,8 @@ bool SetorOferecidoDebite(const SetorDebite& st, const QString& instalacao, bool
                           const std::optional<QStringList>& permitidos)
 {
     if (!permitidoListaDebite(permitidos, st.codigo)) return false;
+    if (ComportamentoDebiteDaInstalacao(instalacao).setoresTodosPorCodigo && st.codigo.trimmed().endsWith(QLatin1Char('.')))
+        return false;
     if (setorCustoInativo || instalacaoEntreDebite(instalacao, {"QuillonRJ", "QuillonSP", "QuillonBH"})) return st.ativo;
     if (inserindo && instalacaoEntreDebite(instalacao, {"Merrow"}))
         return st.codigo.trimmed() != QLatin1String("1") && st.codigo.trimmed() != QLatin1String("01.9");
@@ -62,6 +64,11 @@ bool CidadeOferecidaDebite(const CidadeDebite& c, const QString& ufEscolhida)
 {
     const QString uf = ufEscolhida.trimmed();
     return uf.isEmpty() || c.uf.trimmed().isEmpty() || c.uf.trimmed().compare(uf, Qt::CaseInsensitive) == 0;
+}
+
+bool ContaOferecidaDebite(const ContaDebite& c, const QString& cliente)
+{
+    return cliente.trimmed().isEmpty() || c.cliente.trimmed() == cliente.trimmed();
 }
 
 } // namespace lavrix::expenses

@@ -27,6 +27,13 @@ struct TipoDebite {
     bool alertaGed = false; // AlertaInclusaoGED: remind of the document after saving
 };
 
+// One identifier account of the integration layout's account list.
+struct ContaDebite {
+    QString cliente;
+    QString codigo;
+    QString descricao;
+};
+
 // One city of the city list.
 struct CidadeDebite {
     int id = 0;
@@ -48,7 +55,8 @@ bool AdvogadoOferecidoDebite(const AdvogadoDebite& a, const QString& instalacao,
 
 // The sector list: within the user's rule on sectors; Merrow leaves "1" and
 // "01.9" out while inserting; the Quillon profiles, and any profile with the
-// settings row's SetorCustoInativo "1", offer active sectors only.
+// settings row's SetorCustoInativo "1", offer active sectors only; Lodrim
+// leaves the group codes ("01.") out.
 bool SetorOferecidoDebite(const SetorDebite& st, const QString& instalacao, bool inserindo, bool setorCustoInativo,
                           const std::optional<QStringList>& permitidos);
 
@@ -79,5 +87,9 @@ bool SolicitanteOferecidoDebite(const SolicitanteDebite& c);
 // The city list offers the chosen state's cities and those without a state;
 // every city while no state is chosen.
 bool CidadeOferecidaDebite(const CidadeDebite& c, const QString& ufEscolhida);
+
+// The integration layout's account list (every client's accounts) offers
+// the record's client's accounts; every account while no client is given.
+bool ContaOferecidaDebite(const ContaDebite& c, const QString& cliente);
 
 } // namespace lavrix::expenses

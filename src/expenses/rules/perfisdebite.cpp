@@ -48,7 +48,10 @@ QHash<QString, ComportamentoDebite> montaPerfisDebite()
         muda(c);
         t.insert(QString::fromLatin1(nome), c);
     };
-    um("LODRIM", [](ComportamentoDebite& c) { c.destacaClienteExterior = true; });
+    um("LODRIM", [](ComportamentoDebite& c) {
+        c.destacaClienteExterior = true;
+        c.setoresTodosPorCodigo = true;
+    });
     um("MERROW", [](ComportamentoDebite& c) { c.legendasResponsavel = true; });
     um("ELBRIN", [](ComportamentoDebite& c) { c.imprimeDescricaoConta = true; });
     um("VELDEN", [](ComportamentoDebite& c) { c.listagemSimples = true; });

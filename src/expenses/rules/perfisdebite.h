@@ -20,6 +20,9 @@ struct ComportamentoDebite {
     bool mantemDescricaoAoPreencherPasta = false; // Lumor
     QString modeloInserir;                   // Bexmor: the description "&Inserir" presets
     bool destacaClienteExterior = false;     // Lodrim: the record panel turns sky blue
+    // Lodrim: the sector list holds every sector (group codes too) by code,
+    // and offers only the non-group ones while it is open.
+    bool setoresTodosPorCodigo = false;
     // The screen.
     bool legendasResponsavel = false;        // Merrow: "Responsável" captions
     bool imprimeDescricaoConta = false;      // Elbrin: the account's description on receipts

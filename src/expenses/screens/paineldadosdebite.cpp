@@ -27,15 +27,6 @@ using ::lavrix::text::s;
 
 namespace {
 
-ui_common::ListaRestrita* listaDadosDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
-{
-    auto* c = new ui_common::ListaRestrita(pai);
-    c->setObjectName(s(nome));
-    c->addItem(QString(), QVariant());
-    db::bindComboBox(c, rs, s(campo));
-    return c;
-}
-
 QLabel* rotuloDadosDebite(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* l = new QLabel(texto, pai);
@@ -59,17 +50,6 @@ QHBoxLayout* linhaDadosDebite(QWidget* campo, std::initializer_list<QWidget*> bo
     h->addWidget(campo, esticar);
     for (QWidget* b : botoes) h->addWidget(b);
     return h;
-}
-
-// Refills a list, keeping its empty first row and the binding's value.
-template <class Itens>
-void refazListaDebite(QComboBox* c, const Itens& itens)
-{
-    const QVariant atual = c->currentData();
-    while (c->count() > 1) c->removeItem(1);
-    for (const auto& i : itens) c->addItem(i.first, i.second);
-    const int k = c->findData(atual);
-    c->setCurrentIndex(k >= 0 ? k : 0);
 }
 
 } // namespace
@@ -265,9 +245,7 @@ void PainelDadosDebite::preencheSetores(const QList<SetorDebite>& setores)
 void PainelDadosDebite::preencheAdvogados(const QList<AdvogadoDebite>& advogados)
 {
     m_advogados = advogados;
-    QList<QPair<QString, QVariant>> itens;
-    for (const AdvogadoDebite& a : advogados)
-        itens << qMakePair(a.codigo + s(" - ") + a.nome, QVariant(a.codigo));
+    const auto itens = itensAdvogadosDebite(advogados);
     refazListaDebite(cbAdvogado, itens);
     refazListaDebite(cbAdvServ, itens);
 }
@@ -275,9 +253,7 @@ void PainelDadosDebite::preencheAdvogados(const QList<AdvogadoDebite>& advogados
 void PainelDadosDebite::preencheTipos(const QList<TipoDebite>& tipos)
 {
     m_tipos = tipos;
-    QList<QPair<QString, QVariant>> itens;
-    for (const TipoDebite& t : tipos) itens << qMakePair(t.descricao, QVariant(t.codigo));
-    refazListaDebite(cbTipoDeb, itens);
+    refazListaDebite(cbTipoDeb, itensTiposDebite(tipos));
 }
 
 void PainelDadosDebite::preencheUnidades(const QList<QPair<QString, QString>>& unidades)

@@ -5,6 +5,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace lavrix::expenses {
 
@@ -51,12 +53,12 @@ PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro
     f->addRow(s("Coligada"), linhaCliente);
     edtPasta = campoDebite(this, "edtPastaInt", registro, "Pasta");
     f->addRow(s("Pasta"), edtPasta);
-    edtAdvogado = campoDebite(this, "edtAdvogadoInt", registro, "Advogado");
-    f->addRow(s("Advogado a creditar"), edtAdvogado);
-    edtConta = campoDebite(this, "edtContaInt", registro, "PRConta");
-    f->addRow(s("Cliente"), edtConta);
-    edtTipoDeb = campoDebite(this, "edtTipoDebInt", registro, "TipoDeb");
-    f->addRow(s("Tipo de Pagamento"), edtTipoDeb);
+    cbAdvogado = listaDadosDebite(this, "cbAdvogadoInt", registro, "Advogado");
+    f->addRow(s("Advogado a creditar"), cbAdvogado);
+    cbConta = listaDadosDebite(this, "cbContaInt", registro, "PRConta");
+    f->addRow(s("Cliente"), cbConta);
+    cbTipoDeb = listaDadosDebite(this, "cbTipoDebInt", registro, "TipoDeb");
+    f->addRow(s("Tipo de Pagamento"), cbTipoDeb);
     edtCPF = campoDebite(this, "edtCPF", registro, "cpf");
     f->addRow(s("CPF"), edtCPF);
     edtBanco = campoDebite(this, "DbeContaBanco", registro, "banco");
@@ -88,6 +90,22 @@ PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro
     f->addRow(s("Descrição"), memObs);
 
     connect(edtCliente, &QLineEdit::editingFinished, this, &PainelDadosIntegracaoDebite::clienteSaiu);
+    connect(cbAdvogado, &QComboBox::activated, this, &PainelDadosIntegracaoDebite::advogadoSaiu);
+    connect(cbTipoDeb, &QComboBox::activated, this, &PainelDadosIntegracaoDebite::tipoEscolhido);
+    // What the open lists offer is asked each time they drop down.
+    auto ctx = std::make_shared<ContextoListasDebite>();
+    const auto prepara = [this, ctx] { *ctx = m_contexto ? m_contexto() : ContextoListasDebite{}; };
+    cbAdvogado->setPreparo(prepara);
+    cbAdvogado->setFiltro([this, ctx](int linha) {
+        return linha == 0 || AdvogadoOferecidoDebite(m_advogados.value(linha - 1), ctx->instalacao, false, ctx->advogadosPermitidos);
+    });
+    cbTipoDeb->setPreparo(prepara);
+    cbTipoDeb->setFiltro(
+        [this, ctx](int linha) { return linha == 0 || TipoOferecidoContrato(m_tipos.value(linha - 1), ctx->tiposContrato); });
+    cbConta->setFiltro([this](int linha) {
+        const QString cliente = m_registro->isActive() && !m_registro->isEmpty() ? m_registro->value(s("Cliente")).toString() : QString();
+        return linha == 0 || ContaOferecidaDebite(m_contas.value(linha - 1), cliente);
+    });
     // The bank account picker and its clear button, while the record set is open.
     ui::conecta(BtProcurarContas, &QPushButton::clicked, this, [this] {
         if (!m_registro->isActive() || m_registro->isEmpty()) return;
@@ -105,5 +123,27 @@ PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro
 }
 
 void PainelDadosIntegracaoDebite::liberaPasta(bool livre) { edtPasta->setEnabled(livre); }
+
+void PainelDadosIntegracaoDebite::preencheAdvogados(const QList<AdvogadoDebite>& advogados)
+{
+    m_advogados = advogados;
+    refazListaDebite(cbAdvogado, itensAdvogadosDebite(advogados));
+}
+
+void PainelDadosIntegracaoDebite::preencheTipos(const QList<TipoDebite>& tipos)
+{
+    m_tipos = tipos;
+    refazListaDebite(cbTipoDeb, itensTiposDebite(tipos));
+}
+
+void PainelDadosIntegracaoDebite::AbreConta(const QList<ContaDebite>& contas)
+{
+    if (m_contasAbertas) return;
+    m_contas = contas;
+    QList<QPair<QString, QVariant>> itens;
+    for (const ContaDebite& c : contas) itens << qMakePair(c.codigo + s(" - ") + c.descricao, QVariant(c.codigo));
+    refazListaDebite(cbConta, itens);
+    m_contasAbertas = true;
+}
 
 } // namespace lavrix::expenses

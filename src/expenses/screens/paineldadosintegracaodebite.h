@@ -3,8 +3,12 @@
 // DebiteCabIntegracao), used instead of the standard one: the client as
 // "Coligada", the identifier account as "Cliente", the type as "Tipo de
 // Pagamento", the CPF, the bank reference with its picker and clear button,
-// the due date, "Prazo Fatal" and "Prestação de Contas".
+// the due date, "Prazo Fatal" and "Prestação de Contas". The lawyer, the
+// account and the type are the screen's own lists, bound to the record.
+#include "expenses/screens/paineldadosdebite.h"
+
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -15,6 +19,9 @@ class QPushButton;
 namespace lavrix::db {
 class RecordSet;
 }
+namespace lavrix::ui_common {
+class ListaRestrita;
+}
 
 namespace lavrix::expenses {
 
@@ -24,15 +31,24 @@ public:
     PainelDadosIntegracaoDebite(db::RecordSet* registro, QWidget* parent = nullptr);
 
     void liberaPasta(bool livre);
+    // The screen's lawyer and type lists, as the standard tab holds them.
+    void preencheAdvogados(const QList<AdvogadoDebite>& advogados);
+    void preencheTipos(const QList<TipoDebite>& tipos);
+    // AbreConta: every client's accounts, read once (the mark keeps the
+    // list from being rebuilt); open, it offers the record's client's.
+    void AbreConta(const QList<ContaDebite>& contas);
+    bool contasAbertas() const { return m_contasAbertas; }
+    // Asked each time a narrowed list drops down.
+    void defineContextoListas(std::function<ContextoListasDebite()> contexto) { m_contexto = std::move(contexto); }
 
     QLineEdit* edtData = nullptr;
     QComboBox* cbTipo = nullptr;
     QLineEdit* edtCliente = nullptr;
     QLabel* lblNomeCliente = nullptr;
     QLineEdit* edtPasta = nullptr;
-    QLineEdit* edtAdvogado = nullptr;
-    QLineEdit* edtConta = nullptr;
-    QLineEdit* edtTipoDeb = nullptr;
+    ui_common::ListaRestrita* cbAdvogado = nullptr;
+    ui_common::ListaRestrita* cbConta = nullptr;
+    ui_common::ListaRestrita* cbTipoDeb = nullptr;
     QLineEdit* edtCPF = nullptr;
     QLineEdit* edtBanco = nullptr;
     QPushButton* BtProcurarContas = nullptr;
@@ -46,9 +62,16 @@ public:
 
 signals:
     void clienteSaiu();
+    void advogadoSaiu();
+    void tipoEscolhido();
 
 private:
     db::RecordSet* m_registro = nullptr;
+    QList<AdvogadoDebite> m_advogados;
+    QList<TipoDebite> m_tipos;
+    QList<ContaDebite> m_contas;
+    bool m_contasAbertas = false;
+    std::function<ContextoListasDebite()> m_contexto;
 };
 
 } // namespace lavrix::expenses

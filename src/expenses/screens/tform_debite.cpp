@@ -14,6 +14,7 @@
 #include "core/services/segurancaregistro.h"
 #include "expenses/data/pesquisadebites.h"
 #include "expenses/rules/listasdebite.h"
+#include "core/programflags.h"
 #include "core/session.h"
 #include "expenses/data/contratodebite.h"
 #include "expenses/data/debites.h"
@@ -34,6 +35,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telamovimentacoespasta.h"
@@ -135,7 +137,10 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     dados->aplicaLayout(m_layout);
     controle->aplicaLayout(m_layout);
     opcoes->aplicaLayout(m_layout);
-    dados->preencheSetores(SetoresDebite(base, dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica"))));
+    // Lodrim keeps every sector by code (the group codes only while closed).
+    const bool setoresTodos = ComportamentoDebiteDaInstalacao(dm.instalacao()).setoresTodosPorCodigo;
+    dados->preencheSetores(
+        SetoresDebite(base, !setoresTodos && dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica")), setoresTodos));
     QList<QPair<int, QString>> status;
     for (const core::StatusDebite& st : dm.statusDebite())
         // "Todos" (999) is the list's own last entry.
@@ -176,6 +181,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     });
     connect(&m_registro, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(&m_registro, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
+    connect(&m_registro, &db::RecordSet::fieldChanged, this, [this] { aplicaRegraNaoCobrar(); });
     connect(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
     ui::conecta(dados, &PainelDadosDebite::pastaDigitada, this, [this] { pastaDigitada(); });
     ui::conecta(dados, &PainelDadosDebite::clienteSaiu, this, [this] { clienteSaiu(); });
@@ -184,12 +190,18 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     ui::conecta(dados, &PainelDadosDebite::contaSaiu, this, [this] { contaSaiu(); });
     ui::conecta(dados, &PainelDadosDebite::obsEntrou, this, [this] { obsEntrou(); });
     ui::conecta(dadosIntegracao, &PainelDadosIntegracaoDebite::clienteSaiu, this, [this] { clienteSaiu(); });
+    ui::conecta(dadosIntegracao, &PainelDadosIntegracaoDebite::advogadoSaiu, this, [this] { advogadoSaiu(false); });
+    connect(dadosIntegracao->cbConta, &QComboBox::activated, dados, &PainelDadosDebite::contaSaiu);
+    connect(dadosIntegracao, &PainelDadosIntegracaoDebite::tipoEscolhido, dados, &PainelDadosDebite::tipoEscolhido);
     ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
     ligaAcoes();
-    dados->preencheTipos(TiposDebite(base));
+    const QList<TipoDebite> tipos = TiposDebite(base);
+    dados->preencheTipos(tipos);
+    dadosIntegracao->preencheTipos(tipos);
+    if (m_integracao) dadosIntegracao->AbreConta(ContasDebite(base));
     dados->preencheUnidades(UnidadesDebite(base));
     dados->preencheCidades(UFsDebite(base), CidadesDebite(base));
-    dados->defineContextoListas([this] {
+    const auto contextoListas = [this] {
         ContextoListasDebite c;
         c.instalacao = core::datamGer().instalacao();
         c.inserindo = inserindo();
@@ -203,7 +215,9 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
             c.tiposContrato = TiposPermitidosContrato(LeDespesasContrato(base, contrato));
         }
         return c;
-    });
+    };
+    dados->defineContextoListas(contextoListas);
+    dadosIntegracao->defineContextoListas(contextoListas);
     ui_common::AplicaRegrasTela(this);
     estadoMudou();
     resize(1000, 700);
@@ -306,6 +320,7 @@ void TForm_Debite::inicia()
     db::Database base = m_registro.database();
     m_advogados = AdvogadosDebite(base);
     dados->preencheAdvogados(m_advogados);
+    dadosIntegracao->preencheAdvogados(m_advogados);
     abreext();
     habilitaAbaRegistro();
     show();
@@ -657,6 +672,7 @@ void TForm_Debite::registroMudou()
     if (m_registro.isEditing()) return;
     const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
     atualizaPainelRegistro();
+    aplicaRegraNaoCobrar();
     dados->lblNomeCliente->setText(comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString());
     dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
     // Ulmo's retroactive lock: an expense of a closed period keeps its date.
@@ -667,6 +683,13 @@ void TForm_Debite::registroMudou()
                                                       dm.sistemaData(s("dt_bloq_deb")).date()));
     }
     habilitaAbaRegistro();
+}
+
+// The user's component rule on "Não Cobrar" wins over the record's own
+// enabling, except while the rules are being configured.
+void TForm_Debite::aplicaRegraNaoCobrar()
+{
+    if (!core::ModoEdicaoPermissoes) ui_common::AplicaRegraComponente(dados->chkNaoCobrar, this);
 }
 
 bool TForm_Debite::dataRetroativaTravada() const

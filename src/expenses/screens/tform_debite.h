@@ -98,6 +98,7 @@ private:
     void registroMudou();
     void habilitaAbaRegistro();
     void reageNaoCobrar(bool marcado);
+    void aplicaRegraNaoCobrar();
     void pastaDigitada();
     void clienteSaiu();
     void advogadoSaiu(bool segundo);
