@@ -233,6 +233,7 @@ TEST_P(ServiceOrderInvoice, TheSecondTabFindsReprintsAndCancelsTheInvoice)
         click(w, "SpeedButton12");
         click(w, "BitBtn3");
         t->PageControl1->setCurrentIndex(0);
+        preencheFiltros(t);
         click(w, "SpeedButton3");
         deNovo = int(t->ordens().size());
         t->reject();
@@ -248,7 +249,7 @@ TEST_P(ServiceOrderInvoice, TheSecondTabFindsReprintsAndCancelsTheInvoice)
     EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Tipodoc = 'FAT' AND Numdoc = '901' AND Tipo = 'P'").toInt(), 5);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Fatura IS NULL").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Faturamento_Assoc WHERE Status_Fatura = 'Cancelada' AND "
-                          "Usuario_Cancelamento = 'norvik'").toInt(), 2);
+                          "Usuario_Cancelamento = Usuario AND Data_Cancelamento IS NOT NULL").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Status = 3 AND DebPago = 'N'").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite_Assoc").toInt(), 0);
     EXPECT_EQ(deNovo, 2);

@@ -451,6 +451,7 @@ void TForm_FaturaOS::BitBtn3Click()
     m_pagaveis.clear();
     mostraOrdens();
     Zeratotais();
+    filtros->AbreCorresp(); // the correspondent has billable orders again
 }
 
 void TForm_FaturaOS::SpeedButton12Click()
