@@ -39,10 +39,12 @@ protected:
         billing::liberaSelecionaUnidade();
         Journey::TearDown();
     }
-    // A correspondent with two complied orders of today, the counter at
-    // 900 and the billing run's expenses and PDF asked for.
-    void preparaOrdens()
+    // Logged in; a correspondent with two complied orders of today, the
+    // counter at 900, the billing run's expenses and PDF asked for, and the
+    // prints and stored PDFs caught.
+    bool entraComOrdens()
     {
+        if (!logIn(QStringLiteral("norvik"), QStringLiteral("63571"))) return false;
         db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Correspondente) VALUES "
                   "('CORR', 'Correspondente', 'Corr Advogados', 'Ativo', 1)");
         db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");
@@ -59,7 +61,16 @@ protected:
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
         core::datamGer().AtualizarParametros();
         core::datamGer().RefreshSistema();
+        ui_common::setDocumentStore(&cofre);
+        ui_common::setExibeRelatorio([this](report::Report& r, const QString& t) {
+            titulos << t;
+            impresso = r.prepare().lines().join('\n');
+        });
+        return true;
     }
+    CofrePdf cofre;
+    QStringList titulos;
+    QString impresso;
     void preencheFiltros(expenses::TForm_FaturaOS* t)
     {
         const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
@@ -145,16 +156,7 @@ TEST_P(ServiceOrderInvoice, ThePrintAsksTheUnitAndTheBilledOrderBecomesAnExpense
 
 TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice)
 {
-    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    preparaOrdens();
-    CofrePdf cofre;
-    ui_common::setDocumentStore(&cofre);
-    QStringList titulos;
-    QString impresso;
-    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
-        titulos << t;
-        impresso = r.prepare().lines().join('\n');
-    });
+    ASSERT_TRUE(entraComOrdens());
     prompts.answer(ui::Answer::Yes)  // Confirma o Lançamento ...
         .answer(ui::Answer::Yes)     // Deseja Imprimir a Fatura?
         .answer(ui::Answer::No);     // Imprimir Recibo?
@@ -201,16 +203,7 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice
 // expenses, and the orders billable again.
 TEST_P(ServiceOrderInvoice, TheSecondTabFindsReprintsAndCancelsTheInvoice)
 {
-    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    preparaOrdens();
-    CofrePdf cofre;
-    ui_common::setDocumentStore(&cofre);
-    QStringList titulos;
-    QString impresso;
-    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
-        titulos << t;
-        impresso = r.prepare().lines().join('\n');
-    });
+    ASSERT_TRUE(entraComOrdens());
     prompts.answer(ui::Answer::Yes)  // Confirma o Lançamento ...
         .answer(ui::Answer::No)      // Deseja Imprimir a Fatura?
         .answer(ui::Answer::No)      // Imprimir Recibo?

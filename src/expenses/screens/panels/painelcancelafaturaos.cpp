@@ -1,6 +1,7 @@
 #include "expenses/screens/panels/painelcancelafaturaos.h"
 
 #include "platform/text/texthelpers.h"
+#include "ui_common/camposfiltro.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,19 +14,6 @@
 namespace lavrix::expenses {
 
 using ::lavrix::text::s;
-
-namespace {
-
-QToolButton* botaoCancelaOS(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-} // namespace
 
 PainelCancelaFaturaOS::PainelCancelaFaturaOS(QWidget* parent) : QWidget(parent)
 {
@@ -40,7 +28,7 @@ PainelCancelaFaturaOS::PainelCancelaFaturaOS(QWidget* parent) : QWidget(parent)
     Edit2->setMaximumWidth(160);
     auto* rotulo = new QLabel(s("Núm. Fatura"), this);
     rotulo->setBuddy(Edit2);
-    SpeedButton2 = botaoCancelaOS(this, s("&Procurar"), "SpeedButton2");
+    SpeedButton2 = ui_common::botaoFiltro(this, "SpeedButton2", s("&Procurar"));
     BitBtn3 = new QPushButton(s("&Cancelar Fatura"), this);
     BitBtn3->setObjectName(s("BitBtn3"));
     BitBtn3->setAutoDefault(false);
@@ -48,8 +36,8 @@ PainelCancelaFaturaOS::PainelCancelaFaturaOS(QWidget* parent) : QWidget(parent)
     auto* reimprime = new QGroupBox(s("Reimprime"), this);
     reimprime->setObjectName(s("grpReimprime"));
     reimprime->setMaximumWidth(300);
-    SpeedButton12 = botaoCancelaOS(reimprime, s("Fatura"), "SpeedButton12");
-    SpeedButton13 = botaoCancelaOS(reimprime, s("Recibo"), "SpeedButton13");
+    SpeedButton12 = ui_common::botaoFiltro(reimprime, "SpeedButton12", s("Fatura"));
+    SpeedButton13 = ui_common::botaoFiltro(reimprime, "SpeedButton13", s("Recibo"));
     auto* botoes = new QHBoxLayout(reimprime);
     botoes->addWidget(SpeedButton12);
     botoes->addWidget(SpeedButton13);
