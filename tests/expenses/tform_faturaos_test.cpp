@@ -1,7 +1,8 @@
 // The service-order billing screen through its controls: the search fills
 // the grid and the count and leaves an empty due date on day 10; the preview
 // remembers the selection once and totals it; a changed discount or another
-// correspondent closes the totals.
+// correspondent closes the totals; the second tab's actions wait for a
+// successful search by number.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "expenses/screens/painelfiltrosfaturaos.h"
@@ -11,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,5 +124,41 @@ TEST_P(TelaFaturaOSTest, AsOpcoesDoDebiteFicamComOUsuario)
 }
 
 } // namespace
+
+TEST_P(TelaFaturaOSTest, ASegundaAbaSoAgeDepoisDeAcharAFatura)
+{
+    db().exec("UPDATE Rirod_Agenda_table SET Fatura = '77', Ag_StatusExecucao = 'Faturada' WHERE AG_Setor = 'S2'");
+    auto* w = show(new expenses::TForm_FaturaOS(nullptr));
+    EXPECT_EQ(w->PageControl1->tabText(1), "Cancela/Reimprime Fatura");
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(w->findChild<QLabel*>("Label14")->text(),
+              "Atenção - Para a reimpressão da fatura  nas mesmas condições que foi gerada, é necessário que os campos da aba "
+              "FATURA estejam preenchidos da mesma forma da geração.");
+    const auto acoes = [w] {
+        QStringList r;
+        for (const char* n : {"SpeedButton12", "SpeedButton13", "BitBtn3"})
+            if (w->findChild<QAbstractButton*>(n)->isEnabled()) r << n;
+        return r.join(',');
+    };
+    struct Caso {
+        const char* numero;
+        const char* mensagem; // nullptr: found
+    };
+    const Caso casos[] = {
+        {"", "Atenção! Você não informou o número da fatura para pesquisa. Verifique."},
+        {"78", "Atenção! O Núm. Fatura informado não contém faturamento vínculado."},
+        {"77", nullptr},
+        {"78", "Atenção! O Núm. Fatura informado não contém faturamento vínculado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        prompts.clear();
+        type(w, "Edit2", c.numero);
+        EXPECT_TRUE(click(w, "SpeedButton2"));
+        EXPECT_EQ(prompts.texts(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{});
+        EXPECT_EQ(acoes(), c.mensagem ? "" : "SpeedButton12,SpeedButton13,BitBtn3");
+    }
+    EXPECT_EQ(w->StatusBar1Panel1->text(), "Quantidade de OS: 1");
+}
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaOSTest);

@@ -6,7 +6,8 @@
 // the menu, the billing screen finds a correspondent's complied orders,
 // previews their sector totals and bills them: one payable, the orders
 // marked, their expenses and links, the invoice printed and stored as a PDF
-// with the payable.
+// with the payable; on the second tab the invoice is found by its number,
+// reprinted and cancelled.
 #include "jornada.h"
 #include "support/cofrepdf.h"
 
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
 
@@ -36,6 +38,47 @@ protected:
         ui_common::setExibeRelatorio(nullptr);
         billing::liberaSelecionaUnidade();
         Journey::TearDown();
+    }
+    // Logged in; a correspondent with two complied orders of today, the
+    // counter at 900, the billing run's expenses and PDF asked for, and the
+    // prints and stored PDFs caught.
+    bool entraComOrdens()
+    {
+        if (!logIn(QStringLiteral("norvik"), QStringLiteral("63571"))) return false;
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Correspondente) VALUES "
+                  "('CORR', 'Correspondente', 'Corr Advogados', 'Ativo', 1)");
+        db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status) VALUES ('C1', 'Cliente Um', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente) VALUES (1, 'P1', 'P1', 'C1')");
+        const QDateTime fechada(QDate::currentDate(), QTime(10, 0));
+        for (const int valor : {40, 60})
+            db().exec("INSERT INTO Rirod_Agenda_table (Pasta, Ag_EOS, Status, Advogado, CodMov, AG_Setor, valor_agenda, "
+                      "Ag_StatusExecucao, Data_Fech) VALUES ('P1', 1, 1, 'CORR', 'AUD', 'S1', :v, 'Cumprida', :d)",
+                      {{"v", valor}, {"d", fechada}});
+        db().exec("UPDATE Rirod_Default_ SET Numcpr = 900, LanDiligencia = 'DIL', Centro = 'CG', obriga_unidade = 0, "
+                  "Gerar_Fat_Com_Rateio = 0");
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
+        core::datamGer().AtualizarParametros();
+        core::datamGer().RefreshSistema();
+        ui_common::setDocumentStore(&cofre);
+        ui_common::setExibeRelatorio([this](report::Report& r, const QString& t) {
+            titulos << t;
+            impresso = r.prepare().lines().join('\n');
+        });
+        return true;
+    }
+    CofrePdf cofre;
+    QStringList titulos;
+    QString impresso;
+    void preencheFiltros(expenses::TForm_FaturaOS* t)
+    {
+        const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+        t->filtros->cbCorrespondente->setCurrentIndex(t->filtros->cbCorrespondente->findData("CORR"));
+        t->filtros->edInicio->setText(hoje);
+        t->filtros->edFim->setText(hoje);
+        t->filtros->edVencimento->setText(hoje);
+        t->filtros->edCompetencia->setText(hoje);
     }
 };
 
@@ -113,32 +156,7 @@ TEST_P(ServiceOrderInvoice, ThePrintAsksTheUnitAndTheBilledOrderBecomesAnExpense
 
 TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice)
 {
-    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Correspondente) VALUES "
-              "('CORR', 'Correspondente', 'Corr Advogados', 'Ativo', 1)");
-    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status) VALUES ('C1', 'Cliente Um', 'Ativo')");
-    db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente) VALUES (1, 'P1', 'P1', 'C1')");
-    const QDateTime fechada(QDate::currentDate(), QTime(10, 0));
-    for (const int valor : {40, 60})
-        db().exec("INSERT INTO Rirod_Agenda_table (Pasta, Ag_EOS, Status, Advogado, CodMov, AG_Setor, valor_agenda, "
-                  "Ag_StatusExecucao, Data_Fech) VALUES ('P1', 1, 1, 'CORR', 'AUD', 'S1', :v, 'Cumprida', :d)",
-                  {{"v", valor}, {"d", fechada}});
-    db().exec("UPDATE Rirod_Default_ SET Numcpr = 900, LanDiligencia = 'DIL', Centro = 'CG', obriga_unidade = 0, "
-              "Gerar_Fat_Com_Rateio = 0");
-    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
-    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
-    core::datamGer().AtualizarParametros();
-    core::datamGer().RefreshSistema();
-    CofrePdf cofre;
-    ui_common::setDocumentStore(&cofre);
-    QStringList titulos;
-    QString impresso;
-    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
-        titulos << t;
-        impresso = r.prepare().lines().join('\n');
-    });
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    ASSERT_TRUE(entraComOrdens());
     prompts.answer(ui::Answer::Yes)  // Confirma o Lançamento ...
         .answer(ui::Answer::Yes)     // Deseja Imprimir a Fatura?
         .answer(ui::Answer::No);     // Imprimir Recibo?
@@ -146,11 +164,7 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice
     QString bruto;
     modals.on(QStringLiteral("TForm_FaturaOS"), [&](QWidget* w) {
         auto* t = static_cast<expenses::TForm_FaturaOS*>(w);
-        t->filtros->cbCorrespondente->setCurrentIndex(t->filtros->cbCorrespondente->findData("CORR"));
-        t->filtros->edInicio->setText(hoje);
-        t->filtros->edFim->setText(hoje);
-        t->filtros->edVencimento->setText(hoje);
-        t->filtros->edCompetencia->setText(hoje);
+        preencheFiltros(t);
         click(w, "SpeedButton3");
         listadas = int(t->ordens().size());
         click(w, "BitBtn1");
@@ -182,6 +196,57 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
     // The menu item comes back when the screen is gone.
     EXPECT_TRUE(program.menu->action(QStringLiteral("N5FaturasdeProvidnciasOS1"))->isEnabled());
+}
+
+// The invoice billed from the menu is found by its number on the second
+// tab, reprinted and cancelled: the payable cancelled, the links, the
+// expenses, and the orders billable again.
+TEST_P(ServiceOrderInvoice, TheSecondTabFindsReprintsAndCancelsTheInvoice)
+{
+    ASSERT_TRUE(entraComOrdens());
+    prompts.answer(ui::Answer::Yes)  // Confirma o Lançamento ...
+        .answer(ui::Answer::No)      // Deseja Imprimir a Fatura?
+        .answer(ui::Answer::No)      // Imprimir Recibo?
+        .answer(ui::Answer::Yes)     // Confirma Cancelamento da Fatura?
+        .answer(ui::Answer::Yes);    // ... Esses debites serão CANCELADOS ...
+    bool antesDaBusca = true, depoisDaBusca = false;
+    int achadas = -1, deNovo = -1;
+    modals.on(QStringLiteral("TForm_FaturaOS"), [&](QWidget* w) {
+        auto* t = static_cast<expenses::TForm_FaturaOS*>(w);
+        preencheFiltros(t);
+        click(w, "SpeedButton3");
+        click(w, "BitBtn1");
+        click(w, "BitBtn2");
+        t->PageControl1->setCurrentIndex(1);
+        antesDaBusca = w->findChild<QPushButton*>("BitBtn3")->isEnabled();
+        w->findChild<QLineEdit*>("Edit2")->setText("901");
+        click(w, "SpeedButton2");
+        achadas = int(t->ordens().size());
+        depoisDaBusca = w->findChild<QPushButton*>("BitBtn3")->isEnabled();
+        click(w, "SpeedButton12");
+        click(w, "BitBtn3");
+        t->PageControl1->setCurrentIndex(0);
+        preencheFiltros(t);
+        click(w, "SpeedButton3");
+        deNovo = int(t->ordens().size());
+        t->reject();
+    });
+    runCommand(QStringLiteral("N5FaturasdeProvidnciasOS1"));
+    EXPECT_EQ(modals.seen(QStringLiteral("TForm_FaturaOS")), 1);
+    EXPECT_FALSE(antesDaBusca);
+    EXPECT_TRUE(depoisDaBusca);
+    EXPECT_EQ(achadas, 2);
+    EXPECT_EQ(titulos, QStringList{"Faturamento de Providência/OS"});
+    EXPECT_TRUE(impresso.contains("Total a pagar 100,00")) << impresso.toStdString();
+    EXPECT_TRUE(prompts.texts().contains("Fatura número 901 cancelada com sucesso.")) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Tipodoc = 'FAT' AND Numdoc = '901' AND Tipo = 'P'").toInt(), 5);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Fatura IS NULL").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Faturamento_Assoc WHERE Status_Fatura = 'Cancelada' AND "
+                          "Usuario_Cancelamento = Usuario AND Data_Cancelamento IS NOT NULL").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Status = 3 AND DebPago = 'N'").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite_Assoc").toInt(), 0);
+    EXPECT_EQ(deNovo, 2);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
 } // namespace

@@ -87,26 +87,39 @@ QStringList ClientesInativosOS(db::Database& db, const FiltroFaturaOS& f)
     return r;
 }
 
-std::vector<OrdemListadaOS> ListaOrdensOS(db::Database& db, const FiltroFaturaOS& f)
+namespace {
+
+// The orders' select with the list's joins; the lawsuit row of the order's
+// movement, when asked, wins over the folder wherever it has a value.
+std::vector<OrdemListadaOS> leOrdensOS(db::Database& db, bool doProcesso, const QString& onde, const db::Params& params)
 {
-    const db::SqlCondition c = condicaoOrdensOS(f);
+    const auto campo = [doProcesso](const char* processo, const char* pasta) {
+        return doProcesso ? s("COALESCE(NULLIF(D.%1, ''), P.%2)").arg(QLatin1String(processo), QLatin1String(pasta))
+                          : s("P.%1").arg(QLatin1String(pasta));
+    };
     const QString sql =
         s("SELECT A.Ident, A.Pasta, A.Advogado, A.CodMov, A.Data, A.Data_Prazo, A.Data_Fech, A.Data_cumprimento, "
-          "A.valor_agenda, A.AG_Setor, A.Unidade, A.Obs, M.Descricao AS TipoServico, P.Cliente, P.OutraParte, "
-          "P.NumPrc1, P.Comarca, P.UF, P.PRConta, P.Unidade AS UnidadePasta, "
+          "A.valor_agenda, A.AG_Setor, A.Unidade, A.Obs, M.Descricao AS TipoServico, P.Cliente, P.OutraParte, ") +
+        campo("D_NumPrc", "NumPrc1") + s(" AS NumPrc1, ") + campo("D_Comarca", "Comarca") + s(" AS Comarca, ") +
+        campo("D_UF", "UF") + s(" AS UF, P.PRConta, P.Unidade AS UnidadePasta, "
           "(SELECT MIN(L.Razao) FROM Rirod_Advogado L WHERE L.Codigo = A.Advogado) AS Razao, "
           "(SELECT MIN(L.Nome) FROM Rirod_Advogado L WHERE L.Codigo = A.Advogado_or) AS Solicitante, "
-          "(SELECT MIN(T.Descricao) FROM Rirod_Tribunais T WHERE T.Codigo = P.Tribunal) AS NomeTribunal, "
-          "(SELECT MIN(V.Descricao) FROM Rirod_Varas V WHERE V.Codigo = P.Varas) AS NomeVara, "
-          "(SELECT MIN(I.Descicao) FROM Rirod_Instancia I WHERE I.Codigo = P.Instancia) AS NomeInstancia, "
+          "(SELECT MIN(T.Descricao) FROM Rirod_Tribunais T WHERE T.Codigo = ") + campo("D_Tribunal", "Tribunal") +
+        s(") AS NomeTribunal, (SELECT MIN(V.Descricao) FROM Rirod_Varas V WHERE V.Codigo = ") + campo("D_Vara", "Varas") +
+        s(") AS NomeVara, (SELECT MIN(I.Descicao) FROM Rirod_Instancia I WHERE I.Codigo = ") +
+        campo("D_Codigo_Inst", "Instancia") +
+        s(") AS NomeInstancia, "
           "(SELECT MIN(U.Descricao) FROM Rirod_Unidade U WHERE U.Codigo = P.Unidade) AS NomeUnidade, "
           "(SELECT MIN(S.Descricao) FROM Rirod_Setor S WHERE S.Codigo = A.AG_Setor) AS NomeSetor, "
           "(SELECT MIN(J.Descricao) FROM Rirod_ProjetoConta J WHERE J.Codigo = P.PRConta AND J.Cliente = P.Cliente) AS NomeConta "
           "FROM Rirod_Agenda_table A JOIN Rirod_CodMov M ON M.Codigo = A.CodMov "
-          "LEFT JOIN Rirod_Pastas P ON P.Codigo_Comp = A.Pasta WHERE ") +
-        QLatin1String(kOrdemFaturavelOS) + c.andClause() + ordemSqlFaturaOS(f);
+          "LEFT JOIN Rirod_Pastas P ON P.Codigo_Comp = A.Pasta ") +
+        (doProcesso ? s("LEFT JOIN Rirod_ProcMov PM ON PM.Ident = A.Mov "
+                        "LEFT JOIN Rirod_Distribuicao D ON D.D_Codigo = PM.M_Distribuicao ")
+                    : QString()) +
+        s("WHERE ") + onde;
     std::vector<OrdemListadaOS> r;
-    db::Query q = db.select(sql, c.params());
+    db::Query q = db.select(sql, params);
     while (q.next()) {
         OrdemListadaOS o;
         o.ident = q.toInt("Ident");
@@ -140,6 +153,20 @@ std::vector<OrdemListadaOS> ListaOrdensOS(db::Database& db, const FiltroFaturaOS
         r.push_back(o);
     }
     return r;
+}
+
+} // namespace
+
+std::vector<OrdemListadaOS> ListaOrdensOS(db::Database& db, const FiltroFaturaOS& f)
+{
+    const db::SqlCondition c = condicaoOrdensOS(f);
+    return leOrdensOS(db, false, QLatin1String(kOrdemFaturavelOS) + c.andClause() + ordemSqlFaturaOS(f), c.params());
+}
+
+std::vector<OrdemListadaOS> OrdensDaFaturaOS(db::Database& db, const QString& numero)
+{
+    return leOrdensOS(db, true, s("A.Ag_EOS = 1 AND A.Status = 1 AND A.Fatura = :fatura ORDER BY A.Advogado, A.Ident"),
+                      {{s("fatura"), numero}});
 }
 
 std::vector<TotalSetorOS> TotaisSetorOS(db::Database& db, const FiltroFaturaOS& f)

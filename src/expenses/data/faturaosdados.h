@@ -59,6 +59,11 @@ struct OrdemListadaOS {
 QStringList ClientesInativosOS(db::Database& db, const FiltroFaturaOS& f);
 
 std::vector<OrdemListadaOS> ListaOrdensOS(db::Database& db, const FiltroFaturaOS& f);
+// The orders billed under the number (Ag_EOS 1, Status 1, Fatura = the
+// number), by lawyer and key, with the list's values; process number,
+// court, instance, division, city and state come from the lawsuit row of
+// the order's movement wherever it has them, else from the folder.
+std::vector<OrdemListadaOS> OrdensDaFaturaOS(db::Database& db, const QString& numero);
 
 // The sum of the orders' values per AG_Setor (null counts 0), by sector.
 struct TotalSetorOS {

@@ -7,7 +7,9 @@
 #include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "expenses/reports/faturaos/empresafaturaos.h"
+#include "expenses/rules/cancelamentofaturaos.h"
 #include "expenses/screens/painelfiltrosfaturaos.h"
+#include "expenses/screens/panels/painelcancelafaturaos.h"
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -109,8 +111,7 @@ void TForm_FaturaOS::montaTela()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(s("PageControl1"));
     PageControl1->addTab(montaPaginaFatura(), s("Fatura"));
-    auto* cancela = new QWidget(PageControl1);
-    cancela->setObjectName(s("tsCancela"));
+    cancela = new PainelCancelaFaturaOS(PageControl1);
     PageControl1->addTab(cancela, s("Cancela/Reimprime Fatura"));
     StatusBar1Panel1 = new QLabel(s("Quantidade de OS: 0"), this);
     StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
@@ -164,6 +165,10 @@ void TForm_FaturaOS::ligaTela()
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     ui::conecta(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     ui::conecta(btExportar, &QToolButton::clicked, this, [this] { exporta(); });
+    ui::conecta(cancela->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::conecta(cancela->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    ui::conecta(cancela->SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    ui::conecta(cancela->SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
     ui::conecta(filtros, &PainelFiltrosFaturaOS::correspondenteMudou, this, [this] {
         BitBtn1->setEnabled(false);
         Zeratotais();
@@ -415,6 +420,49 @@ DadosImpressaoOS TForm_FaturaOS::dadosImpressao() const
 }
 
 void TForm_FaturaOS::SpeedButton6Click() { ImprimeFaturaOS(AcaoImpressaoOS::Fatura, dadosImpressao(), m_unidadeRodape); }
+
+void TForm_FaturaOS::SpeedButton2Click()
+{
+    const ResultadoBuscaFaturaOS r = BuscaFaturaOS(core::database(), cancela->Edit2->text());
+    cancela->habilitaAcoes(r.ok);
+    if (!r.ok) return;
+    m_ordens = r.ordens;
+    mostraOrdens();
+    Zeratotais();
+    m_numeroFatura = cancela->Edit2->text().trimmed();
+    m_pagaveis = r.pagaveis;
+    m_previa.total = r.total;
+    m_previa.desconto = filtros->desconto();
+}
+
+void TForm_FaturaOS::BitBtn3Click()
+{
+    // The audit's lawyer: the current order row's, else the first's.
+    const QModelIndex atual = DBGrid1->view()->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    PedidoCancelamentoFaturaOS p;
+    p.numero = cancela->Edit2->text();
+    if (linha < int(m_ordens.size())) p.advogado = m_ordens[size_t(linha)].advogado;
+    p.usuario = core::session().userCode;
+    p.agora = QDateTime::currentDateTime();
+    if (CancelaFaturaOS(core::database(), p) != DesfechoCancelamentoOS::Cancelada) return;
+    cancela->habilitaAcoes(false);
+    m_ordens.clear();
+    m_pagaveis.clear();
+    mostraOrdens();
+    Zeratotais();
+    filtros->AbreCorresp(); // the correspondent has billable orders again
+}
+
+void TForm_FaturaOS::SpeedButton12Click()
+{
+    ImprimeFaturaOS(AcaoImpressaoOS::FaturaReimpressao, dadosImpressao(), m_unidadeRodape);
+}
+
+void TForm_FaturaOS::SpeedButton13Click()
+{
+    ImprimeFaturaOS(AcaoImpressaoOS::ReciboReimpressao, dadosImpressao(), m_unidadeRodape);
+}
 
 void TForm_FaturaOS::exporta()
 {

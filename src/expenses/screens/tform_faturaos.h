@@ -3,7 +3,8 @@
 // complied, unbilled service orders found ("&Procurar"), totalled per cost
 // sector ("&Ver Fatura") and billed under one invoice number ("&Gerar
 // CPR"), with the invoice and receipt printed ("F", and after a
-// generation). Shown modally by the menu, which keeps its item disabled
+// generation); on tab "Cancela/Reimprime Fatura" an invoice found by its
+// number, reprinted or cancelled. Shown modally by the menu, which keeps its item disabled
 // while the screen lives.
 #include "expenses/rules/geracaofaturaos.h"
 #include "expenses/screens/impressaofaturaos.h"
@@ -23,6 +24,7 @@ class Grid;
 
 namespace lavrix::expenses {
 
+class PainelCancelaFaturaOS;
 class PainelFiltrosFaturaOS;
 
 class TForm_FaturaOS : public QDialog {
@@ -35,6 +37,12 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void SpeedButton6Click();
+    // Tab "Cancela/Reimprime Fatura": "&Procurar", "&Cancelar Fatura",
+    // "Fatura" and "Recibo".
+    void SpeedButton2Click();
+    void BitBtn3Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
     // The sector totals closed, "&Gerar CPR" and "F" disabled, the totals "0,00".
     void Zeratotais();
     // The keys of the selected grid rows joined with ",", ascending.
@@ -45,6 +53,7 @@ public:
     const QString& numeroFatura() const { return m_numeroFatura; }
 
     PainelFiltrosFaturaOS* filtros;
+    PainelCancelaFaturaOS* cancela;
     QTabWidget* PageControl1;
     ui_common::Grid* DBGrid1;
     QToolButton* SpeedButton3;
