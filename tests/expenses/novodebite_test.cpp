@@ -343,3 +343,31 @@ TEST(NovoDebite, ValorConvertidoSoComEscolhaEConversao)
         EXPECT_EQ(ValorConvertidoDebite(Currency(10), QStringLiteral("R$"), conv, c.converte).toDouble(), c.esperado);
     }
 }
+
+// The client-name display: the record's name while browsing or with an empty
+// client field; otherwise the typed code's name, looked up again only for a
+// changed code or an empty panel.
+TEST(NovoDebite, ExibicaoDoNomeDoCliente)
+{
+    struct Caso {
+        bool editando;
+        const char* codigo;
+        const char* ultimo;
+        const char* mostrado;
+        bool rotulo;
+        bool consulta;
+    };
+    const Caso casos[] = {
+        {false, "C1", "", "", true, false},       {true, "", "C1", "Cliente Um", true, false},
+        {true, "  ", "", "", true, false},        {true, "C1", "", "", false, true},
+        {true, "C1", "C1", "Cliente Um", false, false}, {true, "C1", "C1", "", false, true},
+        {true, "C2", "C1", "Cliente Um", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + "/" + c.ultimo + (c.editando ? " editando" : ""));
+        const ExibicaoNomeClienteDebite e = ExibeNomeClienteDebite(c.editando, QString::fromLatin1(c.codigo),
+                                                                   QString::fromLatin1(c.ultimo), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(e.rotuloVisivel, c.rotulo);
+        EXPECT_EQ(e.consulta, c.consulta);
+    }
+}

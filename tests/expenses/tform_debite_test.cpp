@@ -9,6 +9,7 @@
 #include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
 #include "core/serviceregistry.h"
+#include "core/services/regrasperfil.h"
 #include "expenses/screens/painelopcoesdebite.h"
 #include "expenses/screens/telaselecaodebites.h"
 #include "expenses/screens/tform_debite.h"
@@ -247,6 +248,30 @@ TEST_P(TelaDebiteTest, ClienteDaNovaDespesaAvisaIdiomaETrazSolicitantes)
     QStringList itens;
     for (int i = 0; i < w->pesquisa->cbSolicitante->count(); ++i) itens << w->pesquisa->cbSolicitante->itemText(i);
     EXPECT_EQ(itens, QStringList({"", "Debites sem solicitante", "Maria"}));
+}
+
+// The client-name display: the record's name while browsing, the typed
+// code's name while editing, and back on leaving the edit.
+TEST_P(TelaDebiteTest, NomeDoClienteDoRegistroEDoCodigoDigitado)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C2', 'Cliente Dois', 'Ativo', 'C')");
+    debite(5, 0);
+    auto* w = abre();
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(w->dados->lblCliExt->text(), "Cliente Um");
+    EXPECT_TRUE(w->dados->lblCliExt->isVisibleTo(w->dados));
+    EXPECT_EQ(w->dados->lblNomeCliente->text(), "");
+    w->PageControl1->setCurrentWidget(w->dados);
+    w->registro().edit();
+    type(w, "edtCliente", "C2");
+    press(w, "edtCliente", Qt::Key_Return);
+    EXPECT_FALSE(w->dados->lblCliExt->isVisibleTo(w->dados));
+    EXPECT_EQ(w->dados->lblNomeCliente->text(), "Cliente Dois");
+    EXPECT_EQ(w->dadosIntegracao->lblNomeCliente->text(), "Cliente Dois");
+    w->registro().cancel();
+    EXPECT_TRUE(w->dados->lblCliExt->isVisibleTo(w->dados));
+    EXPECT_EQ(w->dados->lblCliExt->text(), "Cliente Um");
+    EXPECT_EQ(w->dados->lblNomeCliente->text(), "");
 }
 
 // The search's requester and pay choices.
@@ -517,8 +542,23 @@ TEST_P(TelaDebiteTest, ListaDeAdvogadosRestritaEnquantoAberta)
     core::datamGer().setInstalacao(QString());
 }
 
+// A profile rule on sectors that allows two codes.
+class RegraSetoresDebite : public core::RegrasPerfil {
+public:
+    bool PermitePerfilRegra(const QString& chave, const QString& valor) override
+    {
+        return chave != QLatin1String("setor_custo") || valor.startsWith(QLatin1String("01."));
+    }
+    std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool) override
+    {
+        if (chave == QLatin1String("setor_custo")) return QStringList{QStringLiteral("01."), QStringLiteral("01.1")};
+        return std::nullopt;
+    }
+};
+
 // The sector list: by description when asked, but Lodrim keeps every
-// sector by code and offers only the non-group ones while open.
+// sector by code and offers only the non-group ones while open; the user's
+// rule on sectors narrows Lodrim's list even while closed.
 TEST_P(TelaDebiteTest, ListaDeSetoresPorInstalacao)
 {
     db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('01.', 'Zeta', 1), ('01.1', 'Beta', 1), "
@@ -529,17 +569,22 @@ TEST_P(TelaDebiteTest, ListaDeSetoresPorInstalacao)
         const char* instalacao;
         QStringList todos;
         QStringList oferecidos;
+        bool regra;
     };
-    const Caso casos[] = {{"", {"", "02", "01.1"}, {"", "02", "01.1"}},
-                          {"Lodrim", {"", "01.", "01.1", "02"}, {"", "01.1", "02"}}};
+    const Caso casos[] = {{"", {"", "02", "01.1"}, {"", "02", "01.1"}, false},
+                          {"Lodrim", {"", "01.", "01.1", "02"}, {"", "01.1", "02"}, false},
+                          {"", {"", "02", "01.1"}, {"", "01.1"}, true},
+                          {"Lodrim", {"", "01.", "01.1"}, {"", "01.1"}, true}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.instalacao);
+        SCOPED_TRACE(std::string(c.instalacao) + (c.regra ? " regra" : ""));
         core::datamGer().setInstalacao(c.instalacao);
+        if (c.regra) core::installService<core::RegrasPerfil>(std::make_shared<RegraSetoresDebite>());
         auto* w = abre();
         QStringList todos;
         for (int i = 0; i < w->dados->cbSetor->count(); ++i) todos << w->dados->cbSetor->itemData(i).toString();
         EXPECT_EQ(todos, c.todos);
         EXPECT_EQ(w->dados->cbSetor->chavesOferecidas(), c.oferecidos);
+        core::installService<core::RegrasPerfil>(nullptr);
         w->close();
     }
     core::datamGer().setInstalacao(QString());

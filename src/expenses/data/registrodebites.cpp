@@ -72,12 +72,15 @@ QList<ContaDebite> ContasDebite(db::Database& db)
     return l;
 }
 
-QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao, bool comGrupos)
+QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao, bool comGrupos, const db::SqlCondition& regra)
 {
+    db::SqlCondition w = regra;
+    if (!comGrupos) w &= db::SqlCondition(s("Setor.Codigo NOT LIKE '%.'"));
     QList<SetorDebite> l;
-    db::Query q = db.select(s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor")
-                            + (comGrupos ? QString() : s(" WHERE Codigo NOT LIKE '%.'")) + s(" ORDER BY ")
-                            + (porDescricao ? s("Descricao") : s("Codigo")));
+    db::Query q = db.select(s("SELECT Setor.Codigo AS Codigo, Setor.Descricao AS Descricao, Setor.Ativo AS Ativo FROM Rirod_Setor Setor")
+                                + (w.isEmpty() ? QString() : s(" WHERE ") + w.text(s("setor")))
+                                + s(" ORDER BY Setor.") + (porDescricao ? s("Descricao") : s("Codigo")),
+                            w.params(s("setor")));
     while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao")), q.value(s("Ativo")).toInt() != 0};
     return l;
 }

@@ -7,6 +7,7 @@
 #include "expenses/rules/novodebite.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
+#include "platform/db/sqlcondition.h"
 
 #include <QDate>
 #include <QList>
@@ -89,8 +90,10 @@ QList<ContaDebite> ContasDebite(db::Database& db);
 
 // The screen's own sector list: sectors whose code does not end in ".",
 // by code, or by description with OrdenacaoSetorCustoPorDescrica.
-// comGrupos (Lodrim): the group codes too, by code.
-QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao, bool comGrupos = false);
+// comGrupos (Lodrim): the group codes too, by code. regra narrows the rows
+// (a condition on "Setor.Codigo", such as the user's rule on sectors).
+QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao, bool comGrupos = false,
+                                 const db::SqlCondition& regra = {});
 
 // The client facts the record's client field reacts to; nullopt for an
 // unknown code.

@@ -175,6 +175,16 @@ QString NomeClienteGradeDebite(const QString& nomeLinha, const QString& nomePain
     return nomeLinha.isEmpty() ? nomePainel : nomeLinha;
 }
 
+ExibicaoNomeClienteDebite ExibeNomeClienteDebite(bool editando, const QString& codigo, const QString& ultimoCodigo,
+                                                 const QString& nomeMostrado)
+{
+    ExibicaoNomeClienteDebite e;
+    if (!editando || codigo.trimmed().isEmpty()) return e;
+    e.rotuloVisivel = false;
+    e.consulta = codigo.trimmed() != ultimoCodigo.trimmed() || nomeMostrado.isEmpty();
+    return e;
+}
+
 Currency ValorConvertidoDebite(Currency valor, const QString& moedaRegistro, const ConversaoDebite& c,
                                const ConversorMoedaDebite& converte)
 {

@@ -166,6 +166,17 @@ ReacaoNaoCobrar ReageNaoCobrar(bool marcado, const QString& hist, const QDateTim
 // The grid's client name: the row's, else the one the record panel shows.
 QString NomeClienteGradeDebite(const QString& nomeLinha, const QString& nomePainel);
 
+// The client-name display of one layout: the label of the record's client
+// name shows while browsing and, while editing, only for an empty client
+// field; otherwise the name panel shows the typed code's name, looked up
+// again only when the code changed or the panel shows no name.
+struct ExibicaoNomeClienteDebite {
+    bool rotuloVisivel = true;
+    bool consulta = false;
+};
+ExibicaoNomeClienteDebite ExibeNomeClienteDebite(bool editando, const QString& codigo, const QString& ultimoCodigo,
+                                                 const QString& nomeMostrado);
+
 // The currency and date the listings' chooser holds (empty: none).
 struct ConversaoDebite {
     bool multiplasMoedas = false; // MultiplasMoedas

@@ -79,8 +79,10 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     lblCliente = rotuloDadosDebite(this, "lblCliente", s("Cliente"));
     edtCliente = campoDebite(this, "edtCliente", registro, "Cliente");
     spCliente = botaoDadosDebite(this, "spCliente", s("..."));
+    lblCliExt = rotuloDadosDebite(this, "lblCliExt", QString());
     lblNomeCliente = rotuloDadosDebite(this, "lblNomeCliente", QString());
     auto* linhaCliente = linhaDadosDebite(edtCliente, {spCliente}, 0);
+    linhaCliente->addWidget(lblCliExt, 1);
     linhaCliente->addWidget(lblNomeCliente, 1);
     f->addRow(lblCliente, linhaCliente);
     edtPasta = campoDebite(this, "edtPasta", registro, "Pasta");

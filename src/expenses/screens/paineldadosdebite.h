@@ -104,7 +104,9 @@ public:
     QLabel* lblAdvogado = nullptr;
     QLabel* lblAdvServ = nullptr;
     QLabel* lblCliente = nullptr;
-    QLabel* lblNomeCliente = nullptr;
+    QLabel* lblCliExt = nullptr;      // the record's client name
+    QLabel* lblNomeCliente = nullptr; // the name of the typed client code
+    QString ultimoClienteNome;        // the code lblNomeCliente was looked up for
     QLabel* lblConta = nullptr;
     QLabel* lblTipoDeb = nullptr;
     QLabel* lblValorCli = nullptr;

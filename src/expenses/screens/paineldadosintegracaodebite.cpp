@@ -45,10 +45,13 @@ PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro
     cbTipo = escolhaIntegracaoDebite(this, "cbTipoInt", registro, "Tipo", {{s("Despesas"), s("D")}, {s("Adiantamento"), s("A")}});
     f->addRow(s("Tipo"), cbTipo);
     edtCliente = campoDebite(this, "edtClienteInt", registro, "Cliente");
+    lblCliExt = new QLabel(this);
+    lblCliExt->setObjectName(s("lblCliExtInt"));
     lblNomeCliente = new QLabel(this);
     lblNomeCliente->setObjectName(s("lblNomeClienteInt"));
     auto* linhaCliente = new QHBoxLayout;
     linhaCliente->addWidget(edtCliente);
+    linhaCliente->addWidget(lblCliExt, 1);
     linhaCliente->addWidget(lblNomeCliente, 1);
     f->addRow(s("Coligada"), linhaCliente);
     edtPasta = campoDebite(this, "edtPastaInt", registro, "Pasta");

@@ -44,7 +44,9 @@ public:
     QLineEdit* edtData = nullptr;
     QComboBox* cbTipo = nullptr;
     QLineEdit* edtCliente = nullptr;
-    QLabel* lblNomeCliente = nullptr;
+    QLabel* lblCliExt = nullptr;      // the record's client name
+    QLabel* lblNomeCliente = nullptr; // the name of the typed client code
+    QString ultimoClienteNome;        // the code lblNomeCliente was looked up for
     QLineEdit* edtPasta = nullptr;
     ui_common::ListaRestrita* cbAdvogado = nullptr;
     ui_common::ListaRestrita* cbConta = nullptr;

@@ -137,10 +137,13 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     dados->aplicaLayout(m_layout);
     controle->aplicaLayout(m_layout);
     opcoes->aplicaLayout(m_layout);
-    // Lodrim keeps every sector by code (the group codes only while closed).
+    // Lodrim keeps every sector the user's rule allows by code (the group
+    // codes only while closed).
     const bool setoresTodos = ComportamentoDebiteDaInstalacao(dm.instalacao()).setoresTodosPorCodigo;
-    dados->preencheSetores(
-        SetoresDebite(base, !setoresTodos && dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica")), setoresTodos));
+    dados->preencheSetores(SetoresDebite(base, !setoresTodos && dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica")),
+                                         setoresTodos,
+                                         setoresTodos ? core::WherePerfilRegra(s("Setor.Codigo"), s("setor_custo"))
+                                                      : db::SqlCondition()));
     QList<QPair<int, QString>> status;
     for (const core::StatusDebite& st : dm.statusDebite())
         // "Todos" (999) is the list's own last entry.
@@ -673,8 +676,10 @@ void TForm_Debite::registroMudou()
     const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
     atualizaPainelRegistro();
     aplicaRegraNaoCobrar();
-    dados->lblNomeCliente->setText(comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString());
-    dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
+    // Browsing: the name panels start empty and the record's name shows.
+    dados->lblNomeCliente->clear();
+    dadosIntegracao->lblNomeCliente->clear();
+    LocalizaNomeCliente();
     // Ulmo's retroactive lock: an expense of a closed period keeps its date.
     if (comLinha && dataRetroativaTravada()) {
         core::TDatam_Ger& dm = core::datamGer();

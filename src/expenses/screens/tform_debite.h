@@ -101,6 +101,7 @@ private:
     void aplicaRegraNaoCobrar();
     void pastaDigitada();
     void clienteSaiu();
+    void LocalizaNomeCliente();
     void advogadoSaiu(bool segundo);
     void contaSaiu();
     void obsEntrou();

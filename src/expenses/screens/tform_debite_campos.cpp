@@ -98,8 +98,29 @@ void TForm_Debite::clienteSaiu()
             if (!setor.isEmpty()) m_registro.setValue(s("Setor"), setor);
         }
     }
-    dados->lblNomeCliente->setText(c ? c->nome : QString());
-    dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
+    LocalizaNomeCliente();
+}
+
+void TForm_Debite::LocalizaNomeCliente()
+{
+    const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
+    const QString nomeRegistro = comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString();
+    const QString codigo = comLinha ? texto(m_registro.value(s("Cliente"))).trimmed() : QString();
+    struct Layout {
+        QLabel* rotulo;
+        QLabel* nome;
+        QString* ultimo;
+    };
+    const Layout layouts[] = {{dados->lblCliExt, dados->lblNomeCliente, &dados->ultimoClienteNome},
+                              {dadosIntegracao->lblCliExt, dadosIntegracao->lblNomeCliente, &dadosIntegracao->ultimoClienteNome}};
+    for (const Layout& l : layouts) {
+        l.rotulo->setText(nomeRegistro);
+        const ExibicaoNomeClienteDebite e = ExibeNomeClienteDebite(m_registro.isEditing(), codigo, *l.ultimo, l.nome->text());
+        l.rotulo->setVisible(e.rotuloVisivel);
+        if (!e.consulta) continue;
+        *l.ultimo = codigo;
+        l.nome->setText(core::BuscaDescricao(codigo, 0));
+    }
 }
 
 void TForm_Debite::obsEntrou()
