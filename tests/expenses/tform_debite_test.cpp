@@ -661,6 +661,42 @@ TEST_P(TelaDebiteTest, ContaDaPesquisaPeloSeletor)
     core::installService<ui_common::Seletores>(nullptr);
 }
 
+// With PesquisarCtaIdentAntesCliente the account picked for an expense
+// without client brings its one owning client, or offers the owners.
+TEST_P(TelaDebiteTest, ContaAntesDoClienteTrazOClienteDono)
+{
+    struct SeletorContas : ui_common::Seletores {
+        QStringList pedidos;
+        QString escolhe(const ui_common::PedidoSeletor& p) override
+        {
+            pedidos << p.operacao + "|" + p.argumento;
+            return p.operacao == "IniciaCliAtivosPRConta" ? QString("C2") : QString("K1");
+        }
+    };
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C2', 'Cliente Dois', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao) VALUES ('C1', 'K1', 'Conta')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('PesquisarCtaIdentAntesCliente', 'V')");
+    core::datamGer().AtualizarParametros();
+    auto seletor = std::make_shared<SeletorContas>();
+    core::installService<ui_common::Seletores>(seletor);
+    auto* w = abre();
+    for (int donos = 1; donos <= 2; ++donos) {
+        SCOPED_TRACE(donos);
+        if (donos == 2) db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao) VALUES ('C2', 'K1', 'Conta')");
+        seletor->pedidos.clear();
+        ASSERT_TRUE(click(w, "BtInserir"));
+        w->registro().setValue("Cliente", QVariant());
+        ASSERT_TRUE(click(w, "spConta"));
+        EXPECT_EQ(w->registro().value("PRConta").toString(), "K1");
+        EXPECT_EQ(w->registro().value("Cliente").toString(), donos == 1 ? "C1" : "C2");
+        EXPECT_EQ(seletor->pedidos.size(), donos);
+        w->registro().cancel();
+    }
+    core::installService<ui_common::Seletores>(nullptr);
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'PesquisarCtaIdentAntesCliente'");
+    core::datamGer().AtualizarParametros();
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaDebiteTest);
 
 } // namespace
