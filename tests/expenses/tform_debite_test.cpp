@@ -150,8 +150,8 @@ TEST_P(TelaDebiteTest, UsuarioSemTodosOsStatusFicaComSeuAdvogado)
 {
     core::session().access = "P3R4D4E3";
     auto* w = abre();
-    EXPECT_EQ(w->pesquisa->edtAdvogado->text(), "ANA");
-    EXPECT_FALSE(w->pesquisa->edtAdvogado->isEnabled());
+    EXPECT_EQ(w->pesquisa->cbAdvogado->currentData().toString(), "ANA");
+    EXPECT_FALSE(w->pesquisa->cbAdvogado->isEnabled());
     EXPECT_FALSE(w->dados->cbTipo->isEnabled());
 }
 
