@@ -13,6 +13,7 @@
 #include "expenses/screens/painelopcoesdebite.h"
 #include "expenses/screens/telaselecaodebites.h"
 #include "expenses/screens/tform_debite.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/regrasseguranca.h"
@@ -28,6 +29,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QSet>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -151,8 +155,8 @@ TEST_P(TelaDebiteTest, UsuarioSemTodosOsStatusFicaComSeuAdvogado)
 {
     core::session().access = "P3R4D4E3";
     auto* w = abre();
-    EXPECT_EQ(w->pesquisa->edtAdvogado->text(), "ANA");
-    EXPECT_FALSE(w->pesquisa->edtAdvogado->isEnabled());
+    EXPECT_EQ(w->pesquisa->cbAdvogado->currentData().toString(), "ANA");
+    EXPECT_FALSE(w->pesquisa->cbAdvogado->isEnabled());
     EXPECT_FALSE(w->dados->cbTipo->isEnabled());
 }
 
@@ -697,6 +701,108 @@ TEST_P(TelaDebiteTest, ContaAntesDoClienteTrazOClienteDono)
     core::datamGer().AtualizarParametros();
 }
 
+// The lawyer, type, unit and economic group criteria are lookups: the
+// chosen code narrows the search (a unit also lists expenses without unit).
+TEST_P(TelaDebiteTest, PesquisaPorListasDeAdvogadoTipoUnidadeEGrupo)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('BETO', 'Beto', 'Ativo')");
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('T1', 'Custas', 'Ativo'), ('T2', 'Cópias', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('SP', 'São Paulo'), ('RJ', 'Rio')");
+    db().exec("INSERT INTO Rirod_GrupoCliente (Codigo, Descricao) VALUES ('G1', 'Grupo Um')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF, GrupoCli) VALUES ('C2', 'Cliente Dois', 'Ativo', 'C', 'G1')");
+    // The data module's cached list, as a login opens it.
+    db::RecordSet* grupos = core::datamGer().lookup("TGrupoCliente");
+    ASSERT_NE(grupos, nullptr);
+    grupos->close();
+    grupos->setDatabase(db());
+    grupos->open();
+    debite(1, 0);
+    debite(2, 0);
+    debite(3, 0);
+    db().exec("UPDATE Rirod_Debite SET TipoDeb = 'T1', Unidade = 'SP' WHERE Numero = 1");
+    db().exec("UPDATE Rirod_Debite SET Advogado = 'BETO', TipoDeb = 'T2', Unidade = 'RJ', Cliente = 'C2' WHERE Numero = 2");
+    db().exec("UPDATE Rirod_Debite SET Advogado = 'BETO', TipoDeb = 'T1' WHERE Numero = 3");
+    auto* w = abre();
+    ASSERT_EQ(w->registro().recordCount(), 3);
+    struct Caso {
+        const char* lista;
+        const char* codigo;
+        QList<int> numeros;
+    };
+    const Caso casos[] = {{"cbAdvogadoPesquisa", "BETO", {2, 3}},
+                          {"cbTipoDebPesquisa", "T1", {1, 3}},
+                          {"cbUnidadePesquisa", "SP", {1, 3}},
+                          {"dblGrupoEconomico", "G1", {2}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        auto* lista = w->findChild<QComboBox*>(c.lista);
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->itemData(0).toString(), ""); // no filter
+        const int i = lista->findData(c.codigo);
+        ASSERT_GE(i, 0);
+        lista->setCurrentIndex(i);
+        ASSERT_TRUE(click(w, "BtProcura"));
+        QList<int> achados;
+        for (int r = 0; r < w->registro().recordCount(); ++r) achados << w->registro().valueAt(r, "Numero").toInt();
+        std::sort(achados.begin(), achados.end());
+        EXPECT_EQ(achados, c.numeros);
+        lista->setCurrentIndex(0);
+    }    grupos->close();
+}
+
+// "Grid simplificado" reads the rows in pages as the grid shows them, with
+// no sorting, filtering or customisation; off again, every row at once.
+// "Listar por" drops the grid's own column order.
+TEST_P(TelaDebiteTest, GradeSimplificadaLeEmPaginasSemOrdenacao)
+{
+    for (int n = 1; n <= 230; ++n) debite(n, 0);
+    auto* w = abre();
+    ASSERT_EQ(w->registro().recordCount(), 230);
+    EXPECT_FALSE(w->grdDebites->plain());
+    w->grdDebites->setSort(0, Qt::DescendingOrder);
+    w->pesquisa->cbListarPor->setCurrentIndex(3); // "Data"
+    EXPECT_EQ(w->grdDebites->gridModel()->sortColumn(), -1);
+
+    w->pesquisa->chkGridSimplificado->setChecked(true);
+    ASSERT_TRUE(click(w, "BtProcura"));
+    EXPECT_TRUE(w->grdDebites->plain());
+    EXPECT_FALSE(w->grdDebites->footerVisible());
+    EXPECT_LT(w->registro().recordCount(), 230);
+    ASSERT_TRUE(w->registro().canFetchMore());
+    w->grdDebites->view()->header()->sectionClicked(0);
+    EXPECT_EQ(w->grdDebites->gridModel()->sortColumn(), -1);
+    while (w->registro().canFetchMore()) w->registro().fetchMore();
+    QSet<int> numeros;
+    for (int r = 0; r < w->registro().recordCount(); ++r) numeros << w->registro().valueAt(r, "Numero").toInt();
+    EXPECT_EQ(w->registro().recordCount(), 230);
+    EXPECT_EQ(numeros.size(), 230); // pages neither repeat nor skip
+
+    w->pesquisa->chkGridSimplificado->setChecked(false);
+    ASSERT_TRUE(click(w, "BtProcura"));
+    EXPECT_FALSE(w->grdDebites->plain());
+    EXPECT_EQ(w->registro().recordCount(), 230);
+    EXPECT_FALSE(w->registro().canFetchMore());
+}
+
+// After a search the integration account list stands on the expense's
+// account of the expense's client, though another client has that code.
+TEST_P(TelaDebiteTest, LayoutIntegracaoContaPosicionadaAposPesquisa)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('DebiteCabIntegracao', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C2', 'Cliente Dois', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao) VALUES ('C1', 'K1', 'Um'), ('C2', 'K1', 'Outro')");
+    debite(1, 0);
+    db().exec("UPDATE Rirod_Debite SET Cliente = 'C2', PRConta = 'K1' WHERE Numero = 1");
+    auto* w = abre();
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(w->dadosIntegracao->cbConta->currentText(), "K1 - Outro");
+    w->close();
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'DebiteCabIntegracao'");
+    core::datamGer().AtualizarParametros();
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaDebiteTest);
 
 } // namespace
+

@@ -50,7 +50,8 @@ QList<SqlCondition> advogadoEStatus(const FiltroRegistroDebites& f, const Usuari
     const SqlCondition proprios =
         SqlCondition::equals(s("D.Advogado"), u.advogado) || SqlCondition::equals(s("D.Usuario"), u.login);
     if (u.todosStatus) {
-        if (!f.advogado.trimmed().isEmpty()) c << SqlCondition::startsWith(s("D.Advogado"), f.advogado.trimmed());
+        // The lawyer is chosen from a list: its code is compared whole.
+        if (!f.advogado.trimmed().isEmpty()) c << SqlCondition::equals(s("D.Advogado"), f.advogado.trimmed());
         if (f.status >= 0) c << SqlCondition::equals(s("D.Status"), f.status);
     } else if (instalacaoMervot(u.instalacao) && u.statusRestrito) {
         c << proprios;

@@ -30,14 +30,31 @@ void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db)
     rs.addField(s("Dt_Baixa"), db::ColumnType::DateTime).setInUpdate(false).setReadOnly().setDisplayFormat(s("dd/MM/yyyy"));
 }
 
-void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u)
+void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u, int pagina)
 {
     const ConsultaPesquisaDebites q = MontaPesquisaDebites(f, u);
+    // Every order ends on the number, so pages by offset neither repeat nor skip.
+    const QString paginada = q.sql + s(" LIMIT :pag_qtd OFFSET :pag_inicio");
     rs.close();
     rs.clearParams();
-    rs.setSql(q.sql);
+    rs.setSql(pagina > 0 ? paginada : q.sql);
     for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) rs.setParam(it.key(), it.value());
+    if (pagina > 0) {
+        rs.setParam(s("pag_qtd"), pagina);
+        rs.setParam(s("pag_inicio"), 0);
+    }
     rs.open();
+    if (pagina <= 0 || rs.recordCount() < pagina) return;
+    rs.setNextPage([paginada, params = q.params, pagina](db::RecordSet& r, bool resto) {
+        int vieram = 0;
+        do {
+            db::Params p = params;
+            p.insert(s("pag_qtd"), pagina);
+            p.insert(s("pag_inicio"), r.recordCount());
+            vieram = r.appendRows(paginada, p);
+        } while (resto && vieram >= pagina);
+        return vieram >= pagina;
+    });
 }
 
 bool ApagaDebite(db::Database& db, const ExclusaoDebite& e)

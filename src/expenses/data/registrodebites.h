@@ -67,7 +67,10 @@ struct UsuarioPesquisaDebite;
 // search joins: Cli_Ext, TipoDebite_ext, Setor_ext, never written) and opens
 // it on the criteria.
 void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db);
-void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u);
+// With `pagina` above 0 ("Grid simplificado") it reads that many rows and
+// the next ones as the record set is asked for more.
+void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u,
+                         int pagina = 0);
 
 // What the audit row of a deletion names.
 struct ExclusaoDebite {

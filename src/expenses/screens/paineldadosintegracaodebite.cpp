@@ -8,6 +8,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <memory>
 
 namespace lavrix::expenses {
@@ -147,6 +149,21 @@ void PainelDadosIntegracaoDebite::AbreConta(const QList<ContaDebite>& contas)
     for (const ContaDebite& c : contas) itens << qMakePair(c.codigo + s(" - ") + c.descricao, QVariant(c.codigo));
     refazListaDebite(cbConta, itens);
     m_contasAbertas = true;
+}
+
+void PainelDadosIntegracaoDebite::posicionaConta()
+{
+    const bool comLinha = m_registro->isActive() && !m_registro->isEmpty();
+    const QString cliente = comLinha ? m_registro->value(s("Cliente")).toString().trimmed() : QString();
+    const QString conta = comLinha ? m_registro->value(s("PRConta")).toString().trimmed() : QString();
+    int linha = 0;
+    for (qsizetype i = 0; !conta.isEmpty() && i < m_contas.size(); ++i)
+        if (m_contas.at(i).codigo.trimmed() == conta && m_contas.at(i).cliente.trimmed() == cliente) {
+            linha = int(i) + 1;
+            break;
+        }
+    const QSignalBlocker b(cbConta);
+    cbConta->setCurrentIndex(linha);
 }
 
 } // namespace lavrix::expenses

@@ -38,6 +38,9 @@ public:
     // list from being rebuilt); open, it offers the record's client's.
     void AbreConta(const QList<ContaDebite>& contas);
     bool contasAbertas() const { return m_contasAbertas; }
+    // The account list on the record's account of the record's client (codes
+    // repeat across clients); the empty row when it has none.
+    void posicionaConta();
     // Asked each time a narrowed list drops down.
     void defineContextoListas(std::function<ContextoListasDebite()> contexto) { m_contexto = std::move(contexto); }
 

@@ -2,6 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/numeros.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -49,6 +50,25 @@ QWidget* escolhaPesquisaDebite(QWidget* pai, std::initializer_list<std::pair<QRa
 void soDigitosPesquisaDebite(QLineEdit* e)
 {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(s("[0-9]*")), e));
+}
+
+// A lookup's chosen code; empty for the empty first item.
+QString codigoPesquisaDebite(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentData().toString().trimmed(); }
+
+struct ItemPesquisaDebite {
+    QString codigo;
+    QString descricao;
+};
+
+// The rows of one of the data module's cached lists.
+QList<ItemPesquisaDebite> itensCachePesquisaDebite(const char* lista, const char* codigo, const char* descricao)
+{
+    QList<ItemPesquisaDebite> l;
+    const db::RecordSet* rs = core::datamGer().lookup(s(lista));
+    if (!rs || !rs->isActive()) return l;
+    for (int i = 0; i < rs->recordCount(); ++i)
+        l << ItemPesquisaDebite{rs->valueAt(i, s(codigo)).toString().trimmed(), rs->valueAt(i, s(descricao)).toString()};
+    return l;
 }
 
 std::optional<Currency> valorPesquisaDebite(const QLineEdit* e)
@@ -106,10 +126,10 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     poe(s("Status"), cbStatus);
     edtDepende = campo("edtDepende");
     poe(s("Depende do adiantamento"), edtDepende);
-    edtAdvogado = campo("edtAdvogadoPesquisa");
-    poe(s("Advogado"), edtAdvogado);
-    edtAdvServ = campo("edtAdvServPesquisa");
-    poe(s("Advogado  (se diferente do a creditar)"), edtAdvServ);
+    cbAdvogado = ui_common::listaFiltro(this, "cbAdvogadoPesquisa");
+    poe(s("Advogado"), cbAdvogado);
+    cbAdvServ = ui_common::listaFiltro(this, "cbAdvServPesquisa");
+    poe(s("Advogado  (se diferente do a creditar)"), cbAdvServ);
     edtCliente = campo("edtClientePesquisa");
     spCliente = new QToolButton(this);
     spCliente->setObjectName(s("spClientePesquisa"));
@@ -122,10 +142,10 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     spConta = botao("spContaPesquisa", "...");
     btnLimpaConta = botao("btnLimpaContaPesquisa", "X");
     poe(s("Conta identificadora"), linhaCom({edtConta, spConta, btnLimpaConta}), &lblConta);
-    edtTipoDeb = campo("edtTipoDebPesquisa");
+    cbTipoDeb = ui_common::listaFiltro(this, "cbTipoDebPesquisa");
     chkTipoEspecifico = new QCheckBox(s("Usar tipo de Debite específico"), this);
     chkTipoEspecifico->setObjectName(s("cmbDebiteEspecifico"));
-    poe(s("Tipo de debites"), linhaCom({edtTipoDeb, chkTipoEspecifico}), &lblTipoDeb);
+    poe(s("Tipo de debites"), linhaCom({cbTipoDeb, chkTipoEspecifico}), &lblTipoDeb);
     poe(s("Tipo"), escolhaPesquisaDebite(this, {{&rbTipoDebite, "Debite"}, {&rbTipoAdiantamento, "Adiantamento"}, {&rbTipoTodos, "Todos"}},
                                          {"rbTipoDebite", "rbTipoAdiantamento", "rbTipoTodos"}));
     edtDescricao = campo("edtDescricaoPesquisa");
@@ -136,8 +156,8 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     cbSolicitante = new QComboBox(this);
     cbSolicitante->setObjectName(s("cmbSolicitante"));
     poe(s("Solicitante"), cbSolicitante);
-    edtUnidade = campo("edtUnidadePesquisa");
-    poe(s("Unidade"), edtUnidade);
+    cbUnidade = ui_common::listaFiltro(this, "cbUnidadePesquisa");
+    poe(s("Unidade"), cbUnidade);
     edtSetor = campo("edtSetorPesquisa");
     spSetor = botao("spSetorPesquisa", "...");
     poe(s("Setor de custo"), linhaCom({edtSetor, spSetor}));
@@ -190,12 +210,12 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     }
     hb->addStretch();
     poe(QString(), baixa);
-    edtGrupoEconomico = campo("dblGrupoEconomico");
-    poe(s("Grupo Econômico"), edtGrupoEconomico);
-    edtGrupoFinanceiro = campo("dblGrupoFinPesq");
-    poe(s("Grupo Financeiro"), edtGrupoFinanceiro);
-    edtEmpreendimento = campo("dblEmpPesq");
-    poe(s("Empreendimento"), edtEmpreendimento, &lblEmpreendimento);
+    cbGrupoEconomico = ui_common::listaFiltro(this, "dblGrupoEconomico");
+    poe(s("Grupo Econômico"), cbGrupoEconomico);
+    cbGrupoFinanceiro = ui_common::listaFiltro(this, "dblGrupoFinPesq");
+    poe(s("Grupo Financeiro"), cbGrupoFinanceiro);
+    cbEmpreendimento = ui_common::listaFiltro(this, "dblEmpPesq");
+    poe(s("Empreendimento"), cbEmpreendimento, &lblEmpreendimento);
     // "Filtros de Pagamento".
     edtTipoDocPag = campo("dbedtTipo");
     edtNumDocPag = campo("edtNumDoc");
@@ -343,6 +363,36 @@ void PainelPesquisaDebite::aplicaLegendas(const QString& cliente, const QString&
     lblTipoDeb->setText(tipo);
 }
 
+void PainelPesquisaDebite::preencheListas(const QList<AdvogadoDebite>& advogados, const QList<TipoDebite>& tipos,
+                                          const QList<QPair<QString, QString>>& unidades)
+{
+    QList<ItemPesquisaDebite> l;
+    for (const AdvogadoDebite& a : advogados) l << ItemPesquisaDebite{a.codigo, a.nome.isEmpty() ? a.codigo : a.nome};
+    ui_common::encheListaCodigos(cbAdvogado, l, false);
+    ui_common::encheListaCodigos(cbAdvServ, l, false);
+    l.clear();
+    for (const TipoDebite& t : tipos) l << ItemPesquisaDebite{t.codigo, t.descricao};
+    ui_common::encheListaCodigos(cbTipoDeb, l, true);
+    l.clear();
+    for (const auto& u : unidades) l << ItemPesquisaDebite{u.first, u.second};
+    ui_common::encheListaCodigos(cbUnidade, l, true);
+    ui_common::encheListaCodigos(cbGrupoEconomico, itensCachePesquisaDebite("TGrupoCliente", "Codigo", "Descricao"), false);
+    ui_common::encheListaCodigos(cbGrupoFinanceiro,
+                                 itensCachePesquisaDebite("qryGrupoFin", "codigo_grupofinanceiro", "nome_grupofinanceiro"), false);
+    ui_common::encheListaCodigos(cbEmpreendimento,
+                                 itensCachePesquisaDebite("qryEmpreendimento", "codigo_empreendimento", "nome_empreendimento"), false);
+}
+
+void PainelPesquisaDebite::defineAdvogado(const QString& codigo)
+{
+    int i = cbAdvogado->findData(codigo.trimmed());
+    if (i < 0 && !codigo.trimmed().isEmpty()) {
+        cbAdvogado->addItem(codigo.trimmed(), codigo.trimmed());
+        i = cbAdvogado->count() - 1;
+    }
+    cbAdvogado->setCurrentIndex(qMax(0, i));
+}
+
 void PainelPesquisaDebite::defineContagem(int linhas) { lblRegistros->setText(QString::number(linhas) + s(" registro(s)")); }
 
 FiltroRegistroDebites PainelPesquisaDebite::filtro() const
@@ -352,12 +402,12 @@ FiltroRegistroDebites PainelPesquisaDebite::filtro() const
     f.numero = edtNumero->text().trimmed();
     f.status = cbStatus->currentIndex() >= 0 ? cbStatus->currentData().toInt() : -1;
     f.depende = edtDepende->text().trimmed();
-    f.advogado = edtAdvogado->text().trimmed();
-    f.advServ = edtAdvServ->text().trimmed();
+    f.advogado = codigoPesquisaDebite(cbAdvogado);
+    f.advServ = codigoPesquisaDebite(cbAdvServ);
     f.cliente = edtCliente->text().trimmed();
     f.clienteIgual = cbFiltroCliente->currentIndex() == 1;
     f.conta = edtConta->text().trimmed();
-    f.tipoDeb = edtTipoDeb->text().trimmed();
+    f.tipoDeb = codigoPesquisaDebite(cbTipoDeb);
     f.tipoEspecifico = chkTipoEspecifico->isChecked();
     f.tipo = rbTipoDebite->isChecked() ? s("D") : rbTipoAdiantamento->isChecked() ? s("A") : QString();
     f.descricao = edtDescricao->text().trimmed();
@@ -366,7 +416,7 @@ FiltroRegistroDebites PainelPesquisaDebite::filtro() const
         f.semSolicitante = true;
     else if (cbSolicitante->currentIndex() > 1)
         f.solicitante = cbSolicitante->currentText();
-    f.unidade = edtUnidade->text().trimmed();
+    f.unidade = codigoPesquisaDebite(cbUnidade);
     f.setor = edtSetor->text().trimmed();
     f.fatura = edtFatura->text().trimmed();
     f.valor = valorPesquisaDebite(edtValor);
@@ -379,9 +429,9 @@ FiltroRegistroDebites PainelPesquisaDebite::filtro() const
     f.usarDatasBaixa = chkUsarDatasBaixa->isChecked();
     f.baixaDe = dtBaixaInicial->date();
     f.baixaAte = dtBaixaFinal->date();
-    f.grupoEconomico = edtGrupoEconomico->text().trimmed();
-    f.grupoFinanceiro = edtGrupoFinanceiro->text().trimmed();
-    f.empreendimento = edtEmpreendimento->text().trimmed();
+    f.grupoEconomico = codigoPesquisaDebite(cbGrupoEconomico);
+    f.grupoFinanceiro = codigoPesquisaDebite(cbGrupoFinanceiro);
+    f.empreendimento = codigoPesquisaDebite(cbEmpreendimento);
     f.tipoDocPag = edtTipoDocPag->text().trimmed();
     f.numDocPag = edtNumDocPag->text().trimmed();
     f.banco = edtBancoPag->text().trimmed();

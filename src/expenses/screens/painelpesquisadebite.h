@@ -4,6 +4,7 @@
 // requester, invoice, values, CPF, service order, currency, pay, document
 // and period criteria, "Grid simplificado" and "&Procurar".
 #include "expenses/data/registrodebites.h"
+#include "expenses/rules/listasdebite.h"
 
 #include <QWidget>
 
@@ -37,6 +38,13 @@ public:
     // The CPF filter (integration layout) and the currency filter (MultiplasMoedas).
     void mostraFiltrosOpcionais(bool cpf, bool moeda, const QStringList& moedas);
     void defineContagem(int linhas);
+    // The lawyer, type and unit lookups from the screen's own lists, the
+    // economic and financial group and development lookups from the data
+    // module's cached lists; each starts empty (no filter).
+    void preencheListas(const QList<AdvogadoDebite>& advogados, const QList<TipoDebite>& tipos,
+                        const QList<QPair<QString, QString>>& unidades);
+    // The lawyer filter on one code (added when the list lacks it).
+    void defineAdvogado(const QString& codigo);
     // The integration layout's captions of client, account and type.
     void aplicaLegendas(const QString& cliente, const QString& conta, const QString& tipo);
 
@@ -44,15 +52,15 @@ public:
     QLineEdit* edtNumero = nullptr;
     QLineEdit* edtDepende = nullptr;
     QComboBox* cbStatus = nullptr;
-    QLineEdit* edtAdvogado = nullptr;
-    QLineEdit* edtAdvServ = nullptr;
+    QComboBox* cbAdvogado = nullptr;
+    QComboBox* cbAdvServ = nullptr;
     QLineEdit* edtCliente = nullptr;
     QToolButton* spCliente = nullptr;
     QComboBox* cbFiltroCliente = nullptr;
     QLineEdit* edtConta = nullptr;
     QToolButton* spConta = nullptr;
     QToolButton* btnLimpaConta = nullptr;
-    QLineEdit* edtTipoDeb = nullptr;
+    QComboBox* cbTipoDeb = nullptr;
     QCheckBox* chkTipoEspecifico = nullptr;
     QRadioButton* rbTipoDebite = nullptr;
     QRadioButton* rbTipoAdiantamento = nullptr;
@@ -61,7 +69,7 @@ public:
     QLineEdit* edtPastas = nullptr;
     QToolButton* spPastas = nullptr;
     QComboBox* cbSolicitante = nullptr;
-    QLineEdit* edtUnidade = nullptr;
+    QComboBox* cbUnidade = nullptr;
     QLineEdit* edtSetor = nullptr;
     QToolButton* spSetor = nullptr;
     QLineEdit* edtFatura = nullptr;
@@ -85,9 +93,9 @@ public:
     QCheckBox* chkUsarDatasBaixa = nullptr;
     QDateEdit* dtBaixaInicial = nullptr;
     QDateEdit* dtBaixaFinal = nullptr;
-    QLineEdit* edtGrupoEconomico = nullptr;
-    QLineEdit* edtGrupoFinanceiro = nullptr;
-    QLineEdit* edtEmpreendimento = nullptr;
+    QComboBox* cbGrupoEconomico = nullptr;
+    QComboBox* cbGrupoFinanceiro = nullptr;
+    QComboBox* cbEmpreendimento = nullptr;
     QLabel* lblEmpreendimento = nullptr;
     QLineEdit* edtTipoDocPag = nullptr;
     QLineEdit* edtNumDocPag = nullptr;

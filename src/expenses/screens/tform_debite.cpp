@@ -173,6 +173,8 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     }
 
     ui::conecta(pesquisa->BtProcura, &QPushButton::clicked, this, [this] { procuraClick(); });
+    // Another server order: the grid's own column order gives way.
+    ui::conecta(pesquisa->cbListarPor, &QComboBox::currentIndexChanged, this, [this] { grdDebites->setSort(-1, Qt::AscendingOrder); });
     // Ulmo's retroactive lock on entering the standard data tab: the date of
     // an expense not after the closing or the time-sheet lock date is kept.
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int aba) {
@@ -198,9 +200,9 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     connect(dadosIntegracao, &PainelDadosIntegracaoDebite::tipoEscolhido, dados, &PainelDadosDebite::tipoEscolhido);
     ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
     ligaAcoes();
-    const QList<TipoDebite> tipos = TiposDebite(base);
-    dados->preencheTipos(tipos);
-    dadosIntegracao->preencheTipos(tipos);
+    m_tiposDebite = TiposDebite(base);
+    dados->preencheTipos(m_tiposDebite);
+    dadosIntegracao->preencheTipos(m_tiposDebite);
     if (m_integracao) dadosIntegracao->AbreConta(ContasDebite(base));
     dados->preencheUnidades(UnidadesDebite(base));
     dados->preencheCidades(UFsDebite(base), CidadesDebite(base));
@@ -304,11 +306,16 @@ void TForm_Debite::inicia()
 {
     core::TDatam_Ger& dm = core::datamGer();
     const ComportamentoDebite& perfil = ComportamentoDebiteDaInstalacao(dm.instalacao());
-    pesquisa->edtAdvogado->setEnabled(m_layout.filtroAdvogado);
+    db::Database base = m_registro.database();
+    m_advogados = AdvogadosDebite(base);
+    dados->preencheAdvogados(m_advogados);
+    dadosIntegracao->preencheAdvogados(m_advogados);
+    pesquisa->preencheListas(m_advogados, m_tiposDebite, UnidadesDebite(base));
+    pesquisa->cbAdvogado->setEnabled(m_layout.filtroAdvogado);
     pesquisa->cbStatus->setEnabled(m_layout.listaStatus);
     // Users restricted to their own lawyer, and Mervot's users of every status.
     if (m_layout.advogadoProprio || (perfil.advogadoProprioNoFiltro && m_layout.escolhaTipo))
-        pesquisa->edtAdvogado->setText(core::session().lawyerCode);
+        pesquisa->defineAdvogado(core::session().lawyerCode);
     pesquisa->cbStatus->setCurrentIndex(0);
     const QDate hoje = QDate::currentDate();
     if (perfil.periodoSeteDias || m_chamadaPasta) {
@@ -320,10 +327,6 @@ void TForm_Debite::inicia()
     } else {
         pesquisa->definePeriodo(QDate(hoje.year(), hoje.month(), 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     }
-    db::Database base = m_registro.database();
-    m_advogados = AdvogadosDebite(base);
-    dados->preencheAdvogados(m_advogados);
-    dadosIntegracao->preencheAdvogados(m_advogados);
     abreext();
     habilitaAbaRegistro();
     show();
@@ -486,7 +489,7 @@ void TForm_Debite::showEvent(QShowEvent* e)
         m_gradeRestaurada = true;
         pesquisa->chkGridSimplificado->setChecked(
             core::LeConfigLocalLogico(s("ConsultaSimplificadaGrid"), s("Debite")));
-        grdDebites->setFooterVisible(!pesquisa->chkGridSimplificado->isChecked());
+        aplicaGradeSimplificada(pesquisa->chkGridSimplificado->isChecked());
         ui::executa(this, [this] { ui_common::RestauraLayoutGrid(this, grdDebites); });
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();

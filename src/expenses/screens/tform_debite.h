@@ -6,6 +6,7 @@
 // contact (iniciaCont_Cli) and on one expense (ProcuraDebite).
 #include "core/services/lancadoresmovimentacao.h"
 #include "expenses/rules/estadoteladebite.h"
+#include "expenses/rules/listasdebite.h"
 #include "expenses/rules/novodebite.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telaslancamentocliente.h"
@@ -113,6 +114,7 @@ private:
     QLineEdit* campoDataEmUso() const;
     void liberaPasta(bool livre);
     void preparaGrade();
+    void aplicaGradeSimplificada(bool simplificado);
     void limpaRestricoesPerfil();
     // Actions, record panel, pickers and values (tform_debite_acoes.cpp).
     void ligaAcoes();
@@ -137,6 +139,7 @@ private:
 
     db::RecordSet m_registro;
     QList<AdvogadoDebite> m_advogados;
+    QList<TipoDebite> m_tiposDebite;
     LayoutTelaDebite m_layout;
     bool m_confirmaEdicao = false;
     bool m_canceladoVisivel = true;

@@ -29,6 +29,7 @@ using ::lavrix::text::s;
 using ::lavrix::text::texto;
 
 namespace {
+constexpr int kPaginaGradeSimplificada = 200;
 bool acessoGradeDebite(const char* codigo) { return core::VerificaAcesso(s(codigo), false); }
 } // namespace
 
@@ -100,6 +101,14 @@ void TForm_Debite::preparaGrade()
     grdDebites->rememberDesign();
 }
 
+// "Grid simplificado": the rows as they are shown, without footer, sorting,
+// filtering or customisation.
+void TForm_Debite::aplicaGradeSimplificada(bool simplificado)
+{
+    grdDebites->setPlain(simplificado);
+    grdDebites->setFooterVisible(!simplificado);
+}
+
 void TForm_Debite::defineConversao(const QString& moeda, const QDate& data)
 {
     m_conversao.moeda = moeda;
@@ -113,7 +122,7 @@ void TForm_Debite::pesquisaDebite()
 {
     const bool simplificado = pesquisa->chkGridSimplificado->isChecked();
     core::GravaConfigLocal(s("ConsultaSimplificadaGrid"), s("Debite"), simplificado ? s("-1") : s("0"));
-    grdDebites->setFooterVisible(!simplificado);
+    aplicaGradeSimplificada(simplificado);
     core::TDatam_Ger& dm = core::datamGer();
     const core::Session& sessao = core::session();
     db::Database base = m_registro.database();
@@ -140,11 +149,13 @@ void TForm_Debite::pesquisaDebite()
         return;
     }
     f.salvos = m_salvos;
-    AbreRegistroDebites(m_registro, f, u);
+    AbreRegistroDebites(m_registro, f, u, simplificado ? kPaginaGradeSimplificada : 0);
     if (!m_registro.isEmpty()) {
         if (m_numeroLembrado <= 0) m_numeroLembrado = m_registro.value(s("Numero")).toInt();
-        m_registro.locate(s("Numero"), m_numeroLembrado);
+        // A list read in pages is read on until the remembered expense.
+        while (!m_registro.locate(s("Numero"), m_numeroLembrado) && m_registro.canFetchMore()) m_registro.fetchMore();
     }
+    if (m_integracao) dadosIntegracao->posicionaConta();
     pesquisa->defineContagem(m_registro.recordCount());
     estadoMudou();
     registroMudou();

@@ -59,6 +59,7 @@ Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
     header->setSortIndicatorShown(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     ui::conecta(header, &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (m_plain) return;
         const Qt::SortOrder order = m_model->sortColumn() == logical && m_model->sortOrder() == Qt::AscendingOrder
                                         ? Qt::DescendingOrder
                                         : Qt::AscendingOrder;
@@ -247,6 +248,19 @@ void Grid::setFilterRowVisible(bool on)
     placeRowEditors();
 }
 
+void Grid::setPlain(bool on)
+{
+    m_plain = on;
+    m_view->header()->setSectionsClickable(!on);
+    m_view->header()->setSortIndicatorShown(!on);
+    if (!on) return;
+    setSort(-1, Qt::AscendingOrder);
+    setGrouping({});
+    for (int c = 0; c < columnCount(); ++c)
+        if (!m_model->filter(c).isEmpty()) setFilter(c, QString());
+    setFilterRowVisible(false);
+}
+
 void Grid::setFilterHint(const QString& hint)
 {
     m_filterHint = hint;
@@ -329,6 +343,7 @@ void Grid::updateGroupBox()
 
 void Grid::headerMenu(const QPoint& pos)
 {
+    if (m_plain) return;
     const int logical = m_view->header()->logicalIndexAt(pos);
     QMenu menu(this);
     auto item = [&](const QString& text, auto handler) {
@@ -447,7 +462,7 @@ void Grid::refreshFooter()
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::ContextMenu && m_popup) {
+    if (watched == m_view->viewport() && event->type() == QEvent::ContextMenu && m_popup && !m_plain) {
         auto* e = static_cast<QContextMenuEvent*>(event);
         const QModelIndex at = m_view->indexAt(e->pos());
         if (at.isValid()) m_view->setCurrentIndex(at);

@@ -83,6 +83,12 @@ public:
     bool multiSelect() const;
     void setGroupFootersAlways(bool on) { m_groupFootersAlways = on; }
 
+    // A plain list (a large result fetched as it is shown): no sorting,
+    // filtering, grouping, header menu or popup menu; turning it on drops
+    // the ones in force.
+    void setPlain(bool on);
+    bool plain() const { return m_plain; }
+
     void setFilter(int column, const QString& text, bool exact = false);
     void setSort(int column, Qt::SortOrder order);
     void setGrouping(const QList<int>& columns);
@@ -141,6 +147,7 @@ private:
     int m_rowHeight = 19;
     bool m_restored = false;
     bool m_filterVisible = false;
+    bool m_plain = false;
     bool m_groupBoxVisible = false;
     bool m_footerVisible = false;
     bool m_cellSelect = true;
