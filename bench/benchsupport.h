@@ -40,6 +40,19 @@ inline std::vector<std::pair<db::Engine, const char*>> motoresMedidos()
 // CTE both engines run).
 // The SQL of a day counted from 2023-01-01 by an expression of the series
 // (its "i"), as a timestamp on either engine.
+// A measure run on one engine's database.
+using MedidaPorMotor = void (*)(benchmark::State&, db::Engine);
+// Registers each measure once per measured engine ("<label><engine>"), in
+// milliseconds over 10 iterations.
+inline void registraPorMotor(std::initializer_list<std::pair<const char*, MedidaPorMotor>> medidas)
+{
+    for (const auto& [engine, name] : motoresMedidos())
+        for (const auto& [rotulo, funcao] : medidas)
+            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+}
+
 inline QString diaDaSerie(db::Engine engine, const char* expr)
 {
     return engine == db::Engine::SQLite

@@ -122,15 +122,7 @@ int main(int argc, char** argv)
     bench::preparaAmbiente();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos()) {
-        using Funcao = void (*)(benchmark::State&, db::Engine);
-        const std::pair<const char*, Funcao> medidas[] = {
-            {"BM_ProprioMes/", BM_ProprioMes}, {"BM_ClienteMes/", BM_ClienteMes}, {"BM_ComGedMes/", BM_ComGedMes}};
-        for (const auto& [rotulo, funcao] : medidas)
-            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(10);
-    }
+    bench::registraPorMotor({{"BM_ProprioMes/", BM_ProprioMes}, {"BM_ClienteMes/", BM_ClienteMes}, {"BM_ComGedMes/", BM_ComGedMes}});
     bench::ColetorComMeta reporter(kDebites, "debites", kMetaSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

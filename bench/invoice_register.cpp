@@ -87,16 +87,7 @@ int main(int argc, char** argv)
     bench::preparaAmbiente();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos()) {
-        using Funcao = void (*)(benchmark::State&, db::Engine);
-        const std::pair<const char*, Funcao> medidas[] = {{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo},
-                                                          {"BM_NumeroDaNota/", BM_NumeroDaNota},
-                                                          {"BM_EncerraEnvioLote/", BM_EncerraEnvioLote}};
-        for (const auto& [rotulo, funcao] : medidas)
-            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(10);
-    }
+    bench::registraPorMotor({{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo}, {"BM_NumeroDaNota/", BM_NumeroDaNota}, {"BM_EncerraEnvioLote/", BM_EncerraEnvioLote}});
     bench::ColetorComMeta reporter(kNotas, "notas", kMetaSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

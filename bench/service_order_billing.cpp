@@ -90,15 +90,7 @@ int main(int argc, char** argv)
     bench::preparaAmbiente();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos()) {
-        using Funcao = void (*)(benchmark::State&, db::Engine);
-        const std::pair<const char*, Funcao> medidas[] = {{"BM_OrdensFaturaveisDoMes/", BM_OrdensFaturaveisDoMes},
-                                                          {"BM_TotaisSetorDoMes/", BM_TotaisSetorDoMes}};
-        for (const auto& [rotulo, funcao] : medidas)
-            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(10);
-    }
+    bench::registraPorMotor({{"BM_OrdensFaturaveisDoMes/", BM_OrdensFaturaveisDoMes}, {"BM_TotaisSetorDoMes/", BM_TotaisSetorDoMes}});
     bench::ColetorComMeta reporter(kPrazos, "prazos", kMetaSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

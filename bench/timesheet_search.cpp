@@ -94,14 +94,7 @@ int main(int argc, char** argv)
     bench::preparaAmbiente();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos()) {
-        using Funcao = void (*)(benchmark::State&, db::Engine);
-        const std::pair<const char*, Funcao> medidas[] = {{"BM_AdvogadoMes/", BM_AdvogadoMes}, {"BM_ClienteAno/", BM_ClienteAno}};
-        for (const auto& [rotulo, funcao] : medidas)
-            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(10);
-    }
+    bench::registraPorMotor({{"BM_AdvogadoMes/", BM_AdvogadoMes}, {"BM_ClienteAno/", BM_ClienteAno}});
     bench::ColetorComMeta reporter(kFichas, "fichas", kMetaSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
