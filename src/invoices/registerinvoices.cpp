@@ -12,6 +12,7 @@
 #include "invoices/nfse/consultalotenfse.h"
 #include "invoices/nfse/consultanfse.h"
 #include "invoices/nfse/documentoxmlnfse.h"
+#include "invoices/nfse/envialotenfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
@@ -93,6 +94,10 @@ public:
 // The exchanges with the city hall, on the program's connection and engine.
 class TransmissaoNFSeNotas : public core::TransmissaoNFSe {
 public:
+    bool EnviaLoteNFSe(const QStringList& notas, QProgressBar* progresso, bool homologacao, int tamanhoLote) override
+    {
+        return invoices::EnviaLoteNFSe(core::database(), motorNFSe(), notas, progresso, homologacao, tamanhoLote);
+    }
     bool ConsultaLotesPendentesNFSe(const QList<qint64>& codigosLote) override
     {
         return invoices::ConsultaLotesPendentesNFSe(core::database(), motorNFSe(), codigosLote);

@@ -116,6 +116,13 @@ public:
 // The city hall's exchanges as the register asks for them.
 class TransmissaoNotaF : public core::TransmissaoNFSe {
 public:
+    bool EnviaLoteNFSe(const QStringList& notas, QProgressBar*, bool homologacao, int tamanhoLote) override
+    {
+        envios << notas.join(QLatin1Char(',')) + QLatin1Char('|') + QString::number(homologacao) + QLatin1Char('|') +
+                      QString::number(tamanhoLote);
+        return true;
+    }
+    QStringList envios;
     bool ConsultaLotesPendentesNFSe(const QList<qint64>&) override { return false; }
     bool ConsultaLoteNFSe(const QString&, const QString&, bool, bool) override { return false; }
     bool ConsultaNFSe(const QStringList&, bool) override { return false; }

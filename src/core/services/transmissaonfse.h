@@ -10,11 +10,18 @@
 #include <QString>
 #include <QStringList>
 
+class QProgressBar;
+
 namespace lavrix::core {
 
 class TransmissaoNFSe {
 public:
     virtual ~TransmissaoNFSe() = default;
+    // The send queue: the listed notes checked, sent in lots of about
+    // tamanhoLote (1..15, else 5) and consulted in the same run; progresso
+    // may be null. False when the run's consultations failed; the checks'
+    // and the configuration's aborts (ui::Abort) reach the caller.
+    virtual bool EnviaLoteNFSe(const QStringList& notas, QProgressBar* progresso, bool homologacao, int tamanhoLote) = 0;
     // The listed lot rows (Rirod_NFSe_Lote.codigo), or every pending lot when none is listed.
     virtual bool ConsultaLotesPendentesNFSe(const QList<qint64>& codigosLote) = 0;
     // One lot of a unit by its number.

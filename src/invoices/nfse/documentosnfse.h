@@ -71,6 +71,16 @@ struct RpsNFSe {
     QString codigoPais;        // ISSDigital: the service's country ("1058")
     QList<ItemServicoNFSe> itens; // IssDSF
     TomadorNFSe tomador;
+    // Set by the send queue's builder; the providers write those their layout has.
+    QString orgaoGeradorMunicipio, orgaoGeradorUf;
+    bool producao = true;
+    bool retencaoPeloTomador = false;  // who withholds the ISS: the taker, else the provider
+    Currency valorCargaTributaria;
+    double percentualCargaTributaria = -1;  // -1: not set
+    QString outrasInformacoes;  // IssDSF: the description text
+    QString numeroProcesso;
+    int municipioIncidencia = 0;
+    int codigoUfTomador = 0;    // IBGE code of the taker's state
 };
 
 struct LoteNFSe {

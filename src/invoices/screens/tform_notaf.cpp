@@ -215,6 +215,7 @@ QWidget* TForm_Notaf::montaBotoes()
     ui::conecta(BtInserir, &QPushButton::clicked, this, [this] { inserirClick(); });
     ui::conecta(BtApagar, &QPushButton::clicked, this, [this] { apagarClick(); });
     ui::conecta(BtGED, &QPushButton::clicked, this, [this] { gedClick(); });
+    ui::conecta(BtNFSe, &QPushButton::clicked, this, [this] { nfseClick(); });
     return w;
 }
 
@@ -517,6 +518,50 @@ void TForm_Notaf::executaNFSe(const QString& acao)
     if (core::requireService<core::TransmissaoNFSe>().CancelaNFSe({numero}, *motivo, false)) {
         m_ultimoNumero = numero;
         Abre();
+    }
+}
+
+void TForm_Notaf::nfseClick()
+{
+    if (!m_notas.isActive() || m_notas.isEmpty()) {
+        ui::warning(s("Nenhuma nota para consultar !"));
+        return;
+    }
+    if (usaNFSePorUnidade()) {
+        QStringList listadas;
+        for (int r = 0; r < m_notas.recordCount(); ++r) listadas << texto(m_notas.valueAt(r, s("Numero"))).trimmed();
+        if (ui_common::screenFactory(s("TFrm_NFSe_Envio"))) {
+            QStringList citadas;
+            for (const QString& n : listadas) citadas << QLatin1Char('\'') + n + QLatin1Char('\'');
+            if (QWidget* t = ui_common::createScreen(s("TFrm_NFSe_Envio"), this,
+                                                     s("ListaNotas(") + citadas.join(QLatin1Char(',')) + QLatin1Char(')')))
+                ui_common::showModal(t);
+        } else {
+            enviaNotasListadas(listadas);
+        }
+    } else {
+        const QString cidade = texto(m_notas.value(s("Cidade_NFSe"))).trimmed();
+        if (QWidget* t = ui_common::createScreen(s("TForm_NFSe_Wizard"), this, s("inicia(") + cidade + QLatin1Char(')')))
+            ui_common::showModal(t);
+    }
+    m_ultimoNumero = numeroAtual();
+    Abre();
+    db::Database db = core::database();
+    CancelaBoletoNFCanceladas(db);
+}
+
+void TForm_Notaf::enviaNotasListadas(const QStringList& notas)
+{
+    // Until the per-unit transmission screen is installed, the register sends
+    // the listed invoices itself, to the production environment.
+    if (!ui::confirm(s("Deseja transmitir a NFSe ?\r\r Ambiente : Produção"), s("Nota Fiscal"))) return;
+    core::TransmissaoNFSe& transmissao = core::requireService<core::TransmissaoNFSe>();
+    try {
+        transmissao.EnviaLoteNFSe(notas, nullptr, false, 5);
+    } catch (const ui::Abort&) {
+        m_ultimoNumero = numeroAtual();
+        Abre();
+        throw;
     }
 }
 

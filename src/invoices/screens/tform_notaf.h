@@ -56,6 +56,9 @@ public:
     // The bank number field's button: a new number into the invoice.
     void nossoNumeroClick();
     void gedClick();
+    // "Nota Fiscal  - NFSe": every listed invoice to the per-unit
+    // transmission (UsaNFSePorUnidade), else the current one's city wizard.
+    void nfseClick();
     // The register's NFS-e actions ("imprimir", "cancelar"), handed on by
     // the action bar.
     // The action bar's NFS-e actions: "imprimir" (the XML tab's print) and
@@ -105,6 +108,7 @@ private:
     // An invoice of São Paulo ("NFSe sem tomador").
     bool ehSaoPaulo() const;
     QString numeroAtual() const;
+    void enviaNotasListadas(const QStringList& notas);
 
     db::RecordSet m_notas;
     QList<PrefeituraNotaF> m_prefeituras;

@@ -15,6 +15,16 @@ namespace {
 
 QPointer<TFrm_NFSe_Mensagem> g_window;
 int g_closeDelay = 1000;
+std::function<void(int)> g_aguarda;
+
+// Timers and paint events run, input does not.
+void esperaPintando(int ms)
+{
+    if (ms <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void paintNow()
 {
@@ -117,12 +127,7 @@ void FechaMensagem(const QString& text)
     if (!g_window) return;
     g_window->Lbl_processo->setText(text);
     paintNow();
-    if (g_closeDelay > 0) {
-        // Wait without freezing the paint: timers and paint events run, input does not.
-        QEventLoop loop;
-        QTimer::singleShot(g_closeDelay, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    esperaPintando(g_closeDelay);
     if (g_window) delete g_window.data();
 }
 
@@ -146,5 +151,17 @@ void EscondeMensagem()
 TFrm_NFSe_Mensagem* janelaMensagem() { return g_window.data(); }
 
 void setCloseDelay(int ms) { g_closeDelay = ms; }
+
+void Aguarda(int ms)
+{
+    if (g_aguarda) {
+        g_aguarda(ms);
+        return;
+    }
+    paintNow();
+    esperaPintando(ms);
+}
+
+void setAguarda(std::function<void(int)> aguarda) { g_aguarda = std::move(aguarda); }
 
 } // namespace lavrix::ui

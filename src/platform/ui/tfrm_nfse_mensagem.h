@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 
@@ -53,5 +55,13 @@ void EscondeMensagem();
 TFrm_NFSe_Mensagem* janelaMensagem();
 // Milliseconds FechaMensagem waits (1000; tests set less).
 void setCloseDelay(int ms);
+
+// Waits ms milliseconds on the calling (user-interface) thread while the
+// wait window stays painted; user input is not handled meanwhile. Long
+// operations pause through it between their exchanges.
+void Aguarda(int ms);
+// Replaces the wait (tests count the pauses instead of waiting); an empty
+// function restores the real one.
+void setAguarda(std::function<void(int ms)> aguarda);
 
 } // namespace lavrix::ui

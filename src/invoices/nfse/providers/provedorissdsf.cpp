@@ -99,7 +99,8 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
         w.textElement(nome, abrasf::valor(v));
     for (const char* nome : {"AliquotaPIS", "AliquotaCOFINS", "AliquotaINSS", "AliquotaIR", "AliquotaCSLL"})
         w.textElement(QLatin1String(nome), QStringLiteral("0.00"));
-    w.textElement(QStringLiteral("DescricaoRPS"), ProvedorIssDSF::descricao(r.discriminacao));
+    w.textElement(QStringLiteral("DescricaoRPS"),
+                  ProvedorIssDSF::descricao(r.outrasInformacoes.isEmpty() ? r.discriminacao : r.outrasInformacoes));
     w.textElement(QStringLiteral("DDDPrestador"), QString());
     w.textElement(QStringLiteral("TelefonePrestador"), QString());
     w.textElement(QStringLiteral("DDDTomador"), t.telefone.left(2));
