@@ -10,6 +10,7 @@
 
 #include "boletosnotaduble.h"
 #include "core/access/access.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"
 #include "core/services/transmissaonfse.h"
@@ -250,6 +251,39 @@ TEST_P(TelaNotaF, AnIssuedNFSeIsCancelledAtTheCityHallWithItsReason)
     ASSERT_TRUE(click(w, "BtCancelaNF"));
     EXPECT_EQ(transmissao->pedidos, QStringList{QStringLiteral("1|Erro de valor|0")});
     EXPECT_EQ(w->notas().value("Numero").toString().trimmed(), "1");
+    core::installService<core::TransmissaoNFSe>(nullptr);
+}
+
+TEST_P(TelaNotaF, TheNFSeButtonHandsOnEveryListedInvoice)
+{
+    auto* w = abre();
+    auto transmissao = std::make_shared<TransmissaoNotaF>();
+    core::installService<core::TransmissaoNFSe>(transmissao);
+    // Without the per-unit parameter the city wizard is asked for (not in this version).
+    ASSERT_TRUE(click(w, "BtNFSe"));
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UsaNFSePorUnidade', 'V')");
+    core::datamGer().parametros() = core::ParameterCache();
+    w->Abre();
+    vaiPara(w, "4");
+    QStringList listadas;
+    for (int r = 0; r < w->notas().recordCount(); ++r) listadas << w->notas().valueAt(r, "Numero").toString().trimmed();
+    // No: nothing sent; Yes: every listed invoice to production, in lots of 5.
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BtNFSe"));
+    EXPECT_EQ(prompts.lastText(), "Deseja transmitir a NFSe ?\r\r Ambiente : Produção");
+    EXPECT_TRUE(transmissao->envios.isEmpty());
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtNFSe"));
+    EXPECT_EQ(transmissao->envios, QStringList{listadas.join(',') + "|0|5"});
+    EXPECT_EQ(w->notas().value("Numero").toString().trimmed(), "4");
+    // An empty register has nothing to send.
+    w->pesquisa->edtProc->setText("NAOHA");
+    w->Abre();
+    ASSERT_TRUE(click(w, "BtNFSe"));
+    EXPECT_EQ(prompts.lastText(), "Nenhuma nota para consultar !");
+    EXPECT_EQ(transmissao->envios.size(), 1);
     core::installService<core::TransmissaoNFSe>(nullptr);
 }
 
