@@ -227,12 +227,12 @@ std::vector<NotaConsultaFilaNFSe> NotasLoteEmSituacaoNFSe(db::Database& db, cons
         ? QStringLiteral("COALESCE(NF.rps_CodVerificacao, '') <> '' AND COALESCE(NF.Numero_NFSE, '') <> '' "
                          "AND COALESCE(NF.rps_DataEmissao, '') = ''")
         : QStringLiteral("COALESCE(NF.rps_CodVerificacao, '') = ''");
+    // From the lots of those situations (an indexed column) to their notes.
     db::Query q = db.select(
-        QStringLiteral("SELECT NF.Numero, NF.Unidade, NF.rps_numero FROM Rirod_NotaF NF WHERE ") + notas +
-            QStringLiteral(" AND EXISTS (SELECT 1 FROM Rirod_NFSe_Lote_NF LN JOIN Rirod_NFSe_Lote L ON L.codigo = "
-                           "LN.codigo_nfse_lote WHERE LN.numero_nota = NF.Numero AND COALESCE(LN.lote_erro, 0) = 0 "
-                           "AND L.numero_lote = NF.rps_numero AND ") +
-            situacao.text() + QStringLiteral(")") +
+        QStringLiteral("SELECT DISTINCT NF.Numero, NF.Unidade, NF.rps_numero FROM Rirod_NFSe_Lote L "
+                       "JOIN Rirod_NFSe_Lote_NF LN ON LN.codigo_nfse_lote = L.codigo AND COALESCE(LN.lote_erro, 0) = 0 "
+                       "JOIN Rirod_NotaF NF ON NF.Numero = LN.numero_nota AND NF.rps_numero = L.numero_lote WHERE ") +
+            situacao.text() + QStringLiteral(" AND ") + notas +
             (porUnidade ? QStringLiteral(" ORDER BY NF.Unidade, NF.Numero") : QStringLiteral(" ORDER BY NF.Numero")),
         situacao.params());
     std::vector<NotaConsultaFilaNFSe> r;

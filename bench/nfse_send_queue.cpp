@@ -1,0 +1,112 @@
+// The NFS-e send queue's consultation phase on a firm's invoices: 500 000
+// invoices of 20 units, 50 000 of them sent in 10 000 lots of five, the
+// lots spread over the four situations. Built once per engine (SQLite
+// always, PostgreSQL when the test server is given); the time of each
+// selection of the phase (lots of waiting notes, issued notes without
+// emission date, lots still processing, processed lots of notes without
+// code) and of the connection-error recomputation is printed against the
+// 200 ms goal.
+#include "invoices/data/envionfse.h"
+#include "invoices/data/filaenvionfse.h"
+#include "platform/db/database.h"
+#include "benchsupport.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace lavrix;
+
+namespace {
+
+const int kNotasFila = bench::tamanho(500000);
+const int kLotesFila = bench::tamanho(10000);
+constexpr double kMetaFila = 0.200;
+
+void preencheFila(db::Database& db)
+{
+    db::Transaction t(db);
+    bench::insereSerie(db, 20, "INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, codigo_municipio) "
+                               "SELECT 'U' || i, 'Unidade ' || i, '123456780001' || (10 + i), '3106200' FROM n");
+    // Invoice i is in lot (i - 1) / 5 + 1 while i <= 5 lots; of a lot in
+    // situation 2 most invoices came back with their code.
+    db.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, Valor, Status, rps_Enviada, rps_numero, "
+                "rps_CodVerificacao, Numero_NFSE, rps_DataEmissao, Erro_Conexao) "
+                "SELECT '' || i, 'C' || (1 + i % 2000), 'U' || (1 + i % 20), 100, 1, CASE WHEN i <= %2 THEN 1 ELSE 0 END, "
+                "CASE WHEN i <= %2 THEN '' || ((i - 1) / 5 + 1) END, "
+                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 7 <> 0 THEN 'cv' || i END, "
+                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 7 <> 0 THEN 'N' || i END, "
+                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 11 <> 0 THEN '2026-03-10' END, 0 FROM n")
+                .arg(kNotasFila)
+                .arg(kLotesFila * 5));
+    bench::insereSerie(db, kLotesFila,
+                       "INSERT INTO Rirod_NFSe_Lote (numero_lote, cnpj, num_protocolo, codigo_situacao_lote, ambiente) "
+                       "SELECT '' || i, '12345678000111', 'P' || i, 1 + (i - 1) % 4, 1 FROM n");
+    bench::insereSerie(db, kLotesFila * 5,
+                       "INSERT INTO Rirod_NFSe_Lote_NF (codigo_nfse_lote, numero_nota, lote_erro) "
+                       "SELECT (i - 1) / 5 + 1, '' || i, 0 FROM n");
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+db::Database& baseFila(db::Engine engine)
+{
+    return bench::basePorMotor(engine, [](db::Database& db) { preencheFila(db); });
+}
+
+// Step 2: notes without code of lots in situation 2 or 4, by unit.
+void BM_LotesDeNotasAguardando(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    for (auto _ : state) benchmark::DoNotOptimize(invoices::NotasLoteEmSituacaoNFSe(banco, {2, 4}, true).size());
+}
+
+// Step 3: issued notes without emission date.
+void BM_EmitidasSemData(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    for (auto _ : state) benchmark::DoNotOptimize(invoices::NotasLoteEmSituacaoNFSe(banco, {2, 4}, true, true).size());
+}
+
+// Step 4: each pass's lots still processing.
+void BM_LotesEmProcessamento(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    for (auto _ : state) benchmark::DoNotOptimize(invoices::NotasLoteEmSituacaoNFSe(banco, {4}, true).size());
+}
+
+// Step 5: processed lots of notes still without code, by number.
+void BM_ProcessadosSemCodigo(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    for (auto _ : state) benchmark::DoNotOptimize(invoices::NotasLoteEmSituacaoNFSe(banco, {2}, false).size());
+}
+
+// The close of each lot the queue sends: the connection-error marks recomputed.
+void BM_RecalculoErroConexao(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    for (auto _ : state)
+        invoices::EncerraEnvioLoteNFSe(banco, QStringLiteral("U1"), {QStringLiteral("21"), QStringLiteral("41")}, false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::registraPorMotor({{"BM_LotesDeNotasAguardando/", BM_LotesDeNotasAguardando},
+                             {"BM_EmitidasSemData/", BM_EmitidasSemData},
+                             {"BM_LotesEmProcessamento/", BM_LotesEmProcessamento},
+                             {"BM_ProcessadosSemCodigo/", BM_ProcessadosSemCodigo},
+                             {"BM_RecalculoErroConexao/", BM_RecalculoErroConexao}});
+    bench::ColetorComMeta reporter(kNotasFila, "notas", kMetaFila);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    bench::fechaBases();
+    return 0;
+}
