@@ -74,7 +74,8 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
     w.textElement(QStringLiteral("CodigoMunicipio"), r.codigoMunicipio);
     w.optionalElement(QStringLiteral("CodigoPais"), r.codigoPais);
     if (r.exigibilidadeIss > 0) w.textElement(QStringLiteral("ExigibilidadeISS"), QString::number(r.exigibilidadeIss));
-    w.textElement(QStringLiteral("MunicipioIncidencia"), r.codigoMunicipio);
+    w.textElement(QStringLiteral("MunicipioIncidencia"),
+                  r.municipioIncidencia > 0 ? QString::number(r.municipioIncidencia) : r.codigoMunicipio);
     w.endElement();
     prestador(w, p);
     abrasf::tomador(w, r.tomador, true);
