@@ -227,6 +227,21 @@ TEST_P(FilaEnvioNFSeTest, ARefusedLotLeavesTheRunWithItsNotes)
     EXPECT_EQ(acoes(servidor).count(s("RecepcionarLoteRps")), 3);
 }
 
+TEST_P(FilaEnvioNFSeTest, AUnitOfTwoMunicipalitiesSendsEachNoteOnce)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    configura(servidor);
+    servidor.answer(s(kRecepcao), {loteRecebidoFila("P-1"), loteRecebidoFila("P-2")});
+    servidor.answer(s(kConsultaLote), {loteProcessadoFila({s("101"), s("102"), s("103")})});
+    db().exec(s("UPDATE Rirod_NotaF SET codigo_municipio_IBGE = '3106201' WHERE Numero = '12'"));
+    // Configured for each pair; the first pass takes every note of the unit, the second none again.
+    EXPECT_TRUE(EnviaLoteNFSe(db(), m_motor, {s("10"), s("11"), s("12")}, nullptr, false, 5));
+    EXPECT_EQ(acoes(servidor), (QStringList{s("RecepcionarLoteRps"), s("ConsultarLoteRps")}));
+    EXPECT_EQ(notasDoLote("12"), s("10,11,12"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_P(FilaEnvioNFSeTest, ANoteSentWithoutProtocolAsksBeforeItIsSentAgain)
 {
     CityHallTestServer servidor;
