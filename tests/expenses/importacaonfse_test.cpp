@@ -119,6 +119,13 @@ TEST_P(ImportacaoNFSe, UnidadeComCnpjPontuadoReconheceASegundaImportacao)
     EXPECT_EQ(notas(), 1);
 }
 
+TEST_P(ImportacaoNFSe, ANotaLevaOCodigoDoClienteComoCadastrado)
+{
+    db().exec("UPDATE Rirod_CliFor SET Codigo = '98.765.432/0001-55'");
+    importa({arquivo("pontuado.xml", {NFSeTeste{}})});
+    EXPECT_EQ(texto("SELECT Cliente FROM Rirod_NotaF"), "98.765.432/0001-55");
+}
+
 TEST_P(ImportacaoNFSe, CompletaANotaEnviadaSemProtocolo)
 {
     for (const bool cancelada : {false, true}) {
