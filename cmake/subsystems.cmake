@@ -117,8 +117,14 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # and revision screens with the printout, the service-code registry, and the
 # reimbursement invoicing screen with its generation (over the ledger's
 # writer and billing's shared generation rules) and the merge of PDF
-# receipts (the platform's PDF joining).
-lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing)
+# receipts (the platform's PDF joining), and the importer of NFS-e issued
+# outside the program (over the invoices' NFS-e document list), with the
+# IBGE's municipality table bundled.
+lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing invoices)
+qt_add_resources(lavrix_expenses_model "lavrix_expenses_data"
+  PREFIX "/expenses"
+  BASE src/expenses/data
+  FILES src/expenses/data/municipiosibge.tsv)
 # The vehicle workshop: the model (the registries' lists and the budget's
 # statements under data/; the budget totals and the invoice of an ordered
 # budget, through the ledger's writer and the shared invoice number, under

@@ -12,6 +12,7 @@
 #include "expenses/screens/tfrmcadastrocnae.h"
 #include "expenses/screens/tfrmfaturafarrago.h"
 #include "expenses/screens/tfrmtrocafatft.h"
+#include "expenses/screens/tfrm_nfse_importar.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telapassocentral.h"
 
@@ -55,6 +56,10 @@ void registerExpenses()
     core::installService<core::LancadorDebiteMovimentacao>(std::make_shared<LancadorDebite>());
     // The invoice, receipt and cover the reimbursement generation stores and prints.
     core::installService<ImpressaoFaturaDeb>(CriaImpressaoFaturaDeb());
+    // "Importador de NFSe (XML)" of the main menu (shown modally by the shell).
+    ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Importar"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Importar(pai);
+    });
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
     });

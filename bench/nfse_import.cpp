@@ -1,0 +1,103 @@
+// The import of NFS-e issued outside the program on a firm's register:
+// 200 000 invoices and 100 000 clients, built once per engine (SQLite
+// always, PostgreSQL when the test server is given). Each iteration imports
+// 1 000 new documents of registered clients (the unit, client, existing-NFS-e
+// and CNAE lookups, the numbered insert, the item and the stored XML, one
+// transaction each); the seconds are printed against the 30 s limit.
+#include "core/session.h"
+#include "expenses/rules/importacaonfse.h"
+#include "invoices/nfse/listanfse.h"
+#include "platform/db/database.h"
+#include "benchsupport.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace lavrix;
+
+namespace {
+
+const int kNotasBase = bench::tamanho(200000);
+const int kClientesBase = bench::tamanho(100000);
+const int kDocumentos = bench::tamanho(1000);
+constexpr double kLimiteSegundos = 30.0;
+
+void preencheRegistro(db::Database& db)
+{
+    db::Transaction t(db);
+    db.exec("INSERT INTO Rirod_Municipio_ibge (codigo, nome, nfse_integrada) VALUES ('3106200', 'Belo Horizonte', 1)");
+    db.exec("INSERT INTO Rirod_Unidade (Codigo, CNPJ, inscricaom, codigo_municipio, nfse_tipo_servico) "
+            "VALUES ('U1', '12345678000190', '0123', '3106200', '1714')");
+    db.exec("INSERT INTO rirod_cnae (Codigo_CNAE, Descricao) VALUES ('6911701', 'Advocacia')");
+    bench::insereSerie(db, 1, kClientesBase,
+                       QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+                                      "SELECT '' || (10000000000 + i), 'Cliente ' || i, 'Cliente ' || i || ' Ltda', 'Ativo', "
+                                      "'C' FROM n"));
+    bench::insereSerie(db, 1, kNotasBase,
+                       QStringLiteral("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, Numero_NFSE, rps_NumRPS, Valor, Status) "
+                                      "SELECT '' || i, '' || (10000000000 + (i % %1) + 1), 'U1', '' || i, '' || i, 100, 1 "
+                                      "FROM n")
+                           .arg(kClientesBase));
+    db.exec(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = '%1'").arg(kNotasBase));
+    t.commit();
+    db.exec("ANALYZE");
+}
+
+db::Database& baseRegistro(db::Engine engine)
+{
+    return bench::basePorMotor(engine, [](db::Database& db) { preencheRegistro(db); });
+}
+
+// A city hall's file of documents whose NFS-e numbers start after the
+// register's (and after the earlier iterations').
+QList<invoices::DocumentoNFSe> documentosNovos(int primeiro)
+{
+    QByteArray x = "<ListaNfse>";
+    for (int i = 0; i < kDocumentos; ++i) {
+        const QByteArray n = QByteArray::number(primeiro + i);
+        const QByteArray tomador = QByteArray::number(10000000000LL + 1 + (i * 97) % kClientesBase);
+        x += "<CompNfse><Nfse><InfNfse><Numero>" + n + "</Numero><CodigoVerificacao>V" + n +
+             "</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao><IdentificacaoRps><Numero>" + n +
+             "</Numero></IdentificacaoRps><Servico><Valores><ValorServicos>500.00</ValorServicos><ValorIss>25.00</ValorIss>"
+             "<Aliquota>0.05</Aliquota></Valores><ItemListaServico>17.14</ItemListaServico><CodigoCnae>6911701</CodigoCnae>"
+             "<Discriminacao>Honorarios</Discriminacao></Servico><PrestadorServico><IdentificacaoPrestador><Cnpj>"
+             "12345678000190</Cnpj><InscricaoMunicipal>0123</InscricaoMunicipal></IdentificacaoPrestador></PrestadorServico>"
+             "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cpf>" +
+             tomador + "</Cpf></CpfCnpj></IdentificacaoTomador><RazaoSocial>Cliente</RazaoSocial></TomadorServico>"
+                       "</InfNfse></Nfse></CompNfse>";
+    }
+    return invoices::LeListaNFSe(x + "</ListaNfse>", QStringLiteral("prefeitura.xml"));
+}
+
+void BM_Importa1000(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseRegistro(engine);
+    core::setDatabase(banco);
+    static int proximo = 10000000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<invoices::DocumentoNFSe> docs = documentosNovos(proximo);
+        proximo += kDocumentos;
+        state.ResumeTiming();
+        const expenses::ResultadoImportacaoNFSe r = expenses::ImportarNFSe(banco, docs, {});
+        if (r.importadas != kDocumentos) state.SkipWithError("documentos não importados");
+    }
+    core::setDatabase(db::Database());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    core::session().userCode = QStringLiteral("BENCH");
+    bench::registraPorMotor({{"BM_Importa1000NFSe/", BM_Importa1000}});
+    bench::ColetorComLimite reporter(kLimiteSegundos);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    bench::fechaBases();
+    return 0;
+}

@@ -1,0 +1,280 @@
+#include "expenses/data/importacaonfsedados.h"
+
+#include "core/routines/contadores.h"
+#include "core/routines/texto.h"
+#include "platform/db/query.h"
+
+namespace lavrix::expenses {
+
+namespace {
+
+using Qs = QStringList;
+
+QString corteNFSe(const QString& texto, int largura) { return texto.left(largura); }
+QVariant textoOuNulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+} // namespace
+
+QList<UnidadeImportacaoNFSe> LeUnidadesImportacaoNFSe(db::Database& db)
+{
+    QList<UnidadeImportacaoNFSe> l;
+    db::Query q = db.select(QStringLiteral("SELECT Codigo, CNPJ, inscricaom, nfse_codigo_cnae FROM Rirod_Unidade ORDER BY PU_ID"));
+    while (q.next())
+        l.append({q.text(QStringLiteral("Codigo")).trimmed(), core::ApenasNumeros(q.text(QStringLiteral("CNPJ"))),
+                  q.text(QStringLiteral("inscricaom")).trimmed(), q.text(QStringLiteral("nfse_codigo_cnae")).trimmed()});
+    return l;
+}
+
+DadosNFUnidade CarregaDadosNFUnidade(db::Database& db, const QString& cnpjDigitos)
+{
+    DadosNFUnidade d;
+    if (cnpjDigitos.isEmpty()) return d;
+    db::Query q = db.select(QStringLiteral(
+        "SELECT U.CNPJ, U.codigo_municipio, U.nfse_natureza_operacao, U.nfse_regime_tributacao, U.nfse_optante_simples, "
+        "U.nfse_incentivo_fiscal, U.nfse_incentivo_cultural, U.nfse_codigo_cnae, U.nfse_tributacao, U.nfse_tipo_servico "
+        "FROM Rirod_Unidade U JOIN Rirod_Municipio_ibge M ON M.codigo = U.codigo_municipio "
+        "WHERE COALESCE(U.codigo_municipio, '') <> '' AND M.nfse_integrada = 1 ORDER BY U.PU_ID"));
+    while (q.next()) {
+        if (core::ApenasNumeros(q.text(QStringLiteral("CNPJ"))) != cnpjDigitos) continue;
+        d.codigoMunicipio = q.text(QStringLiteral("codigo_municipio")).trimmed();
+        d.naturezaOperacao = q.text(QStringLiteral("nfse_natureza_operacao"));
+        d.regimeTributacao = q.text(QStringLiteral("nfse_regime_tributacao"));
+        d.optanteSimples = q.text(QStringLiteral("nfse_optante_simples"));
+        d.incentivoFiscal = q.text(QStringLiteral("nfse_incentivo_fiscal"));
+        d.incentivoCultural = q.text(QStringLiteral("nfse_incentivo_cultural"));
+        d.codigoCnae = q.text(QStringLiteral("nfse_codigo_cnae")).trimmed();
+        d.tributacao = q.text(QStringLiteral("nfse_tributacao")).trimmed();
+        d.tipoServico = q.text(QStringLiteral("nfse_tipo_servico")).trimmed();
+        break;
+    }
+    return d;
+}
+
+IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db)
+{
+    IndiceClientesNFSe i;
+    db::Query q = db.select(QStringLiteral("SELECT Codigo, Razao FROM Rirod_CliFor ORDER BY Codigo"));
+    while (q.next()) {
+        const QString codigo = q.text(QStringLiteral("Codigo")).trimmed();
+        const QString digitos = core::ApenasNumeros(codigo);
+        if (!digitos.isEmpty() && !i.porDigitos.contains(digitos)) i.porDigitos.insert(digitos, codigo);
+        const QString razao = q.text(QStringLiteral("Razao"));
+        if (!razao.isEmpty() && !i.porRazao.contains(razao)) i.porRazao.insert(razao, codigo);
+    }
+    return i;
+}
+
+QStringList LeCodigosCNAE(db::Database& db)
+{
+    QStringList l;
+    db::Query q = db.select(QStringLiteral("SELECT Codigo_CNAE FROM rirod_cnae ORDER BY Codigo_CNAE"));
+    while (q.next()) l << q.text(QStringLiteral("Codigo_CNAE")).trimmed();
+    return l;
+}
+
+QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QString& cnpjDigitos)
+{
+    QStringList l;
+    db::Query q = db.select(QStringLiteral("SELECT N.Numero, U.CNPJ FROM Rirod_NotaF N JOIN Rirod_Unidade U ON U.Codigo = N.Unidade "
+                                           "WHERE N.Numero_NFSE = :n ORDER BY N.id_nf"),
+                            {{QStringLiteral("n"), numeroNFSe}});
+    while (q.next())
+        if (core::ApenasNumeros(q.text(QStringLiteral("CNPJ"))) == cnpjDigitos) l << q.text(QStringLiteral("Numero")).trimmed();
+    return l;
+}
+
+QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe, const QString& exceto)
+{
+    QStringList l;
+    db::Query q = db.select(QStringLiteral("SELECT Numero FROM Rirod_NotaF WHERE Unidade = :u AND Numero_NFSE = :n AND Numero <> :e "
+                                           "ORDER BY id_nf"),
+                            {{QStringLiteral("u"), unidade}, {QStringLiteral("n"), numeroNFSe}, {QStringLiteral("e"), exceto}});
+    while (q.next()) l << q.text(QStringLiteral("Numero")).trimmed();
+    return l;
+}
+
+std::optional<QString> NotaSemRetorno(db::Database& db, const QString& cliente, const QString& rps, const QString& emissaoIso,
+                                      const QString& emissaoBr)
+{
+    const QVariant n = db.scalar(QStringLiteral("SELECT Numero FROM Rirod_NotaF WHERE Cliente = :c AND rps_NumRPS = :r "
+                                                "AND rps_Enviada = 1 AND rps_DataEmissao IN (:e1, :e2) "
+                                                "AND protocolo_numero IS NULL ORDER BY id_nf LIMIT 1"),
+                                 {{QStringLiteral("c"), cliente},
+                                  {QStringLiteral("r"), rps},
+                                  {QStringLiteral("e1"), emissaoIso},
+                                  {QStringLiteral("e2"), emissaoBr}});
+    if (!n.isValid() || n.isNull()) return std::nullopt;
+    return n.toString().trimmed();
+}
+
+void AtualizarRetornoNF(db::Database& db, const RetornoNotaNFSe& r)
+{
+    db.exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_status = :s, Status = :s, rps_numero = :l, rps_CodVerificacao = :c, "
+                           "protocolo_numero = 'IMPORTADO', Numero_NFSE = :f, Cidade_NFSe = 99, AtualizadoViaXML = 1 "
+                           "WHERE Numero = :n"),
+            {{QStringLiteral("s"), r.status},
+             {QStringLiteral("l"), textoOuNulo(corteNFSe(r.numeroLote, 15))},
+             {QStringLiteral("c"), r.codigoVerificacao},
+             {QStringLiteral("f"), corteNFSe(r.numeroNFSe, 20)},
+             {QStringLiteral("n"), r.nota}});
+}
+
+bool ServicoNFSeCadastrado(db::Database& db, const QString& codigo)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM rirod_lista_servico WHERE codigo_servico = :c LIMIT 1"),
+                     {{QStringLiteral("c"), codigo}})
+        .isValid();
+}
+
+void InsereServicoNFSe(db::Database& db, const QString& codigo)
+{
+    db.exec(QStringLiteral("INSERT INTO rirod_lista_servico (codigo_servico, descricao_servico, codigo_municipio) "
+                           "VALUES (:c, 'Código Serviços NFSe', NULL)"),
+            {{QStringLiteral("c"), codigo}});
+}
+
+bool MunicipioIBGECadastrado(db::Database& db, const QString& codigo)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Municipio_ibge WHERE codigo = :c"), {{QStringLiteral("c"), codigo}})
+        .isValid();
+}
+
+void InsereMunicipioIBGE(db::Database& db, const QString& codigo, const QString& nome, const QString& uf)
+{
+    db.exec(QStringLiteral("INSERT INTO Rirod_Municipio_ibge (codigo, nome, uf, JMI_DATA_CADASTRO) VALUES (:c, :n, :u, %1)")
+                .arg(db.dialect().now()),
+            {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), nome}, {QStringLiteral("u"), uf}});
+}
+
+std::optional<QString> ReservaNumeroNotaImportada(db::Database& db)
+{
+    for (;;) {
+        QVariant lido;
+        {
+            db::Query q = db.select(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = UltimaNotaFiscal "
+                                                   "RETURNING UltimaNotaFiscal"));
+            if (!q.next()) return QStringLiteral("1");
+            lido = q.value(0);
+        }
+        const QString texto = lido.isNull() ? QString() : lido.toString().trimmed();
+        qint64 atual = 0;
+        if (!texto.isEmpty()) {
+            bool ok = false;
+            atual = texto.toLongLong(&ok);
+            if (!ok || atual < 0) atual = 1;
+        }
+        const QString numero = QString::number(atual + 1);
+        if (db.scalar(QStringLiteral("SELECT 1 FROM Rirod_NotaF WHERE Numero = :n"), {{QStringLiteral("n"), numero}}).isValid())
+            return std::nullopt;
+        if (core::IncrementaUltimaNotaFiscal(db, lido, numero)) return numero;
+    }
+}
+
+void InsereNotaImportada(db::Database& db, const NotaImportadaNFSe& n)
+{
+    const QVariant data = n.data.isValid() ? QVariant(n.data.startOfDay()) : QVariant();
+    db.exec(QStringLiteral(
+                "INSERT INTO Rirod_NotaF (Numero, Data, Vencimento, Desconto, Nome, Endereco, Endereco_Numero, "
+                "Endereco_Complemento, Bairro, Cidade, UF, CEP, Pc_Pagamento, Cliente, IE, Valor, Valor_ISS, IssRetidoCliente, "
+                "nfse_aliquota_iss, OBS, Status, rps_status, Valor_IR, Valor_CSLL, Valor_COFINS, Valor_PIS, Retencoes, rps_tipo, "
+                "rps_natureza_operacao, rps_regime_tributacao, rps_optante_simples, rps_incentivador_cultural, "
+                "rps_NL_Incentivo_Fiscal, rps_numero, protocolo_status, rps_lista_servico, protocolo_numero, tributacaom, "
+                "Numero_NFSE, rps_NumRPS, rps_SerieRPS, rps_CodVerificacao, rps_DataEmissao, rps_CNAE, rps_Homologacao, "
+                "rps_DataCompetencia, rps_Enviada, Erro_Conexao, Unidade, Numero_NFSE_Subst, codigo_municipio_IBGE, Cidade_NFSe) "
+                "VALUES (:numero, :data, :data, :desconto, :nome, :endereco, :endnum, :endcompl, :bairro, :cidade, :uf, :cep, '', "
+                ":cliente, :ie, :valor, :iss, :retido, :aliquota, :obs, :status, :status, :ir, :csll, :cofins, :pis, :retencoes, 1, "
+                ":natureza, :regime, :optante, :incentivador, 1, :lote, '', :lista, 'IMPORTADO', :tributacaom, :nfse, :rps, :serie, "
+                ":verificacao, :emissao, :cnae, :homologacao, :competencia, 1, 0, :unidade, :subst, :ibge, 99)"),
+            {{QStringLiteral("numero"), n.numero},
+             {QStringLiteral("data"), data},
+             {QStringLiteral("desconto"), n.desconto.toVariant()},
+             {QStringLiteral("nome"), corteNFSe(n.nome, 70)},
+             {QStringLiteral("endereco"), corteNFSe(n.endereco, 60)},
+             {QStringLiteral("endnum"), corteNFSe(n.enderecoNumero, 25)},
+             {QStringLiteral("endcompl"), corteNFSe(n.enderecoComplemento, 50)},
+             {QStringLiteral("bairro"), corteNFSe(n.bairro, 30)},
+             {QStringLiteral("cidade"), corteNFSe(n.cidade, 25)},
+             {QStringLiteral("uf"), corteNFSe(n.uf, 3)},
+             {QStringLiteral("cep"), corteNFSe(n.cep, 9)},
+             {QStringLiteral("cliente"), corteNFSe(n.cliente, 20)},
+             {QStringLiteral("ie"), corteNFSe(n.ie, 30)},
+             {QStringLiteral("valor"), n.valor.toVariant()},
+             {QStringLiteral("iss"), n.valorIss.toVariant()},
+             {QStringLiteral("retido"), n.issRetido ? 1 : 0},
+             {QStringLiteral("aliquota"), n.aliquota},
+             {QStringLiteral("obs"), n.obs},
+             {QStringLiteral("status"), n.status},
+             {QStringLiteral("ir"), n.valorIr.toVariant()},
+             {QStringLiteral("csll"), n.valorCsll.toVariant()},
+             {QStringLiteral("cofins"), n.valorCofins.toVariant()},
+             {QStringLiteral("pis"), n.valorPis.toVariant()},
+             {QStringLiteral("retencoes"), n.retencoes.toVariant()},
+             {QStringLiteral("natureza"), n.naturezaOperacao},
+             {QStringLiteral("regime"), n.regimeTributacao},
+             {QStringLiteral("optante"), n.optanteSimples},
+             {QStringLiteral("incentivador"), n.incentivadorCultural},
+             {QStringLiteral("lote"), textoOuNulo(corteNFSe(n.rpsNumeroLote, 15))},
+             {QStringLiteral("lista"), textoOuNulo(corteNFSe(n.rpsListaServico, 10))},
+             {QStringLiteral("tributacaom"), corteNFSe(n.tributacaom, 30)},
+             {QStringLiteral("nfse"), corteNFSe(n.numeroNFSe, 20)},
+             {QStringLiteral("rps"), corteNFSe(n.rpsNumero, 15)},
+             {QStringLiteral("serie"), corteNFSe(n.rpsSerie, 5)},
+             {QStringLiteral("verificacao"), corteNFSe(n.codigoVerificacao, 255)},
+             {QStringLiteral("emissao"), corteNFSe(n.dataEmissao, 19)},
+             {QStringLiteral("cnae"), textoOuNulo(corteNFSe(n.cnae, 15))},
+             {QStringLiteral("homologacao"), n.homologacao ? 1 : 0},
+             {QStringLiteral("competencia"), corteNFSe(n.competencia, 19)},
+             {QStringLiteral("unidade"), n.unidade},
+             {QStringLiteral("subst"), corteNFSe(n.numeroNFSeSubstituida, 100)},
+             {QStringLiteral("ibge"), corteNFSe(n.codigoMunicipioIBGE, 25)}});
+}
+
+void InsereItemNotaImportada(db::Database& db, const ItemNotaImportada& i)
+{
+    db.exec(QStringLiteral("INSERT INTO Rirod_NotaFDet (Numero, Quantidade, Descricao, Valor_Unit, Valor, A_ISS, R_ISS, R_INSS, "
+                           "R_CSLL, R_IRRF, R_PIS, R_COFINS, Unidade, rps_lista_servico) "
+                           "VALUES (:n, 1, :d, :v, :v, :a, :iss, :inss, :csll, :irrf, :pis, :cofins, :u, :l)"),
+            {{QStringLiteral("n"), i.nota},
+             {QStringLiteral("d"), i.descricao},
+             {QStringLiteral("v"), i.valor.toVariant()},
+             {QStringLiteral("a"), i.aliquota},
+             {QStringLiteral("iss"), i.iss.toVariant()},
+             {QStringLiteral("inss"), i.inss.toVariant()},
+             {QStringLiteral("csll"), i.csll.toVariant()},
+             {QStringLiteral("irrf"), i.irrf.toVariant()},
+             {QStringLiteral("pis"), i.pis.toVariant()},
+             {QStringLiteral("cofins"), i.cofins.toVariant()},
+             {QStringLiteral("u"), i.unidade},
+             {QStringLiteral("l"), textoOuNulo(corteNFSe(i.listaServico, 10))}});
+}
+
+void SubstituiNotaImportada(db::Database& db, const QString& substituida, const QString& nova)
+{
+    db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Status = 4, rps_status = 4 WHERE Numero = :n"), {{QStringLiteral("n"), substituida}});
+    db.exec(QStringLiteral("UPDATE Rirod_ContaPR SET NumNf = :nova WHERE NumNf = :n AND Tipo = 'R'"),
+            {{QStringLiteral("nova"), nova}, {QStringLiteral("n"), substituida}});
+}
+
+void InsereClienteImportado(db::Database& db, const ClienteImportadoNFSe& c)
+{
+    db.exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Dt_cad, Nome, Razao, Endereco, Bairro, codigo_municipio, Cep, UF, "
+                           "Inscricao, InscricaoM, E_mail, Status, Fone1, Numero, Complemento, Short_code, TipoCF) "
+                           "VALUES (:c, %1, :n, :n, :e, :b, :m, :cep, :uf, :ie, :im, :mail, 'Ativo', :fone, :num, :compl, :sc, 'C')")
+                .arg(db.dialect().now()),
+            {{QStringLiteral("c"), corteNFSe(c.codigo, 20)},
+             {QStringLiteral("n"), corteNFSe(c.nome, 100)},
+             {QStringLiteral("e"), corteNFSe(c.endereco, 90)},
+             {QStringLiteral("b"), corteNFSe(c.bairro, 25)},
+             {QStringLiteral("m"), textoOuNulo(corteNFSe(c.codigoMunicipio, 10))},
+             {QStringLiteral("cep"), corteNFSe(c.cep, 9)},
+             {QStringLiteral("uf"), corteNFSe(c.uf, 2)},
+             {QStringLiteral("ie"), corteNFSe(c.inscricao, 50)},
+             {QStringLiteral("im"), corteNFSe(c.inscricaoMunicipal, 50)},
+             {QStringLiteral("mail"), corteNFSe(c.email, 255)},
+             {QStringLiteral("fone"), corteNFSe(c.fone, 30)},
+             {QStringLiteral("num"), corteNFSe(c.numero, 10)},
+             {QStringLiteral("compl"), corteNFSe(c.complemento, 60)},
+             {QStringLiteral("sc"), c.shortCode}});
+}
+
+} // namespace lavrix::expenses

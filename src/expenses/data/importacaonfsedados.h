@@ -1,0 +1,119 @@
+#pragma once
+// The statements of the NFS-e import: the lookups of units, clients, the
+// invoices already holding an NFS-e and the service and CNAE lists, and the
+// rows an imported document writes (the invoice with its item, the completed
+// return of a sent invoice, the substitution, the created client and
+// municipality). Texts are cut to their columns' widths.
+#include "platform/db/database.h"
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace lavrix::expenses {
+
+// The units by the digits of their CNPJ, each with its municipal registration.
+struct UnidadeImportacaoNFSe {
+    QString codigo;
+    QString cnpjDigitos;
+    QString inscricaoMunicipal;
+    QString cnaePadrao;           // nfse_codigo_cnae
+};
+QList<UnidadeImportacaoNFSe> LeUnidadesImportacaoNFSe(db::Database& db);
+
+// The unit NFS-e settings of the units whose CNPJ has these digits and whose
+// municipality has integrated NFS-e (the first such unit); all empty when none.
+struct DadosNFUnidade {
+    QString codigoMunicipio;
+    QString naturezaOperacao, regimeTributacao, optanteSimples, incentivoFiscal, incentivoCultural;
+    QString codigoCnae, tributacao, tipoServico;
+};
+DadosNFUnidade CarregaDadosNFUnidade(db::Database& db, const QString& cnpjDigitos);
+
+// The clients' codes by the digits of their code and by their corporate
+// name (the first client of each), read once for a run.
+struct IndiceClientesNFSe {
+    QHash<QString, QString> porDigitos;
+    QHash<QString, QString> porRazao;
+};
+IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db);
+
+// The CNAE codes of the registry in code order.
+QStringList LeCodigosCNAE(db::Database& db);
+
+// The invoices holding that NFS-e number whose unit's CNPJ has the digits.
+QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QString& cnpjDigitos);
+// The invoices of the unit holding that NFS-e number, but the one given.
+QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe,
+                                  const QString& exceto);
+
+// The sent invoice of that client and RPS emitted at either moment whose
+// protocol number is still empty; nothing when none.
+std::optional<QString> NotaSemRetorno(db::Database& db, const QString& cliente, const QString& rps,
+                                      const QString& emissaoIso, const QString& emissaoBr);
+
+struct RetornoNotaNFSe {
+    QString nota;
+    int status = 1;
+    QString numeroLote, codigoVerificacao, numeroNFSe;
+};
+// The sent invoice completed: status, lot, code, NFS-e number, "IMPORTADO".
+void AtualizarRetornoNF(db::Database& db, const RetornoNotaNFSe& r);
+
+// Whether rirod_lista_servico / rirod_municipio_ibge hold the code.
+bool ServicoNFSeCadastrado(db::Database& db, const QString& codigo);
+void InsereServicoNFSe(db::Database& db, const QString& codigo);
+bool MunicipioIBGECadastrado(db::Database& db, const QString& codigo);
+void InsereMunicipioIBGE(db::Database& db, const QString& codigo, const QString& nome, const QString& uf);
+
+// The invoice number of the import, reserved inside the caller's transaction:
+// UltimaNotaFiscal plus one, a counter that is not a number counting as 1 and
+// an empty one as 0; no settings row gives "1" and stores nothing. A number
+// already held by an invoice answers nothing (the counter untouched).
+std::optional<QString> ReservaNumeroNotaImportada(db::Database& db);
+
+struct NotaImportadaNFSe {
+    QString numero;
+    QDate data;
+    Currency desconto;
+    QString nome, endereco, enderecoNumero, enderecoComplemento, bairro, cidade, uf, cep;
+    QString cliente, ie;
+    Currency valor, valorIss;
+    bool issRetido = false;
+    double aliquota = 0;
+    QString obs;
+    int status = 1;
+    Currency valorIr, valorCsll, valorCofins, valorPis, retencoes;
+    int naturezaOperacao = 1, regimeTributacao = 1, optanteSimples = 1, incentivadorCultural = 1;
+    QString rpsNumeroLote, rpsListaServico, tributacaom, numeroNFSe, rpsNumero, rpsSerie, codigoVerificacao;
+    QString dataEmissao, cnae, competencia;
+    bool homologacao = false;
+    QString unidade, numeroNFSeSubstituida, codigoMunicipioIBGE;
+};
+void InsereNotaImportada(db::Database& db, const NotaImportadaNFSe& n);
+
+struct ItemNotaImportada {
+    QString nota;
+    QString descricao;
+    Currency valor;
+    double aliquota = 0;
+    Currency iss, inss, csll, irrf, pis, cofins;
+    QString unidade, listaServico;
+};
+void InsereItemNotaImportada(db::Database& db, const ItemNotaImportada& i);
+
+// The replaced invoice to status 4 and its receivables to the new invoice.
+void SubstituiNotaImportada(db::Database& db, const QString& substituida, const QString& nova);
+
+struct ClienteImportadoNFSe {
+    QString codigo, nome, endereco, bairro, codigoMunicipio, cep, uf, inscricao, inscricaoMunicipal, email, fone;
+    QString numero, complemento, shortCode;
+};
+// A new active client ("C"), registered now.
+void InsereClienteImportado(db::Database& db, const ClienteImportadoNFSe& c);
+
+} // namespace lavrix::expenses

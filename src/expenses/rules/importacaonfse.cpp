@@ -1,0 +1,458 @@
+#include "expenses/rules/importacaonfse.h"
+
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/routines/contadores.h"
+#include "core/routines/log.h"
+#include "core/routines/texto.h"
+#include "expenses/data/importacaonfsedados.h"
+#include "expenses/data/municipiosibge.h"
+#include "invoices/nfse/documentoxmlnfse.h"
+#include "platform/report/format.h"
+#include "platform/ui/prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace lavrix::expenses {
+
+namespace {
+
+using invoices::DocumentoNFSe;
+
+// A stop of the whole run: its warning (empty when the user was told already).
+struct ParadaImportacaoNFSe {
+    QString mensagem;
+};
+
+int codigoAbrasf(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : 1;
+}
+
+QString mensagemDuplicadaNFSe(const QString& numero)
+{
+    return QStringLiteral("Atenção, foi encontrado mais de uma nota com a mesma numeração : ") + numero + QStringLiteral("\r") +
+           QStringLiteral("Não é possível importar XML.");
+}
+
+class ExecucaoImportacaoNFSe {
+public:
+    ExecucaoImportacaoNFSe(db::Database& db, const ContextoImportacaoNFSe& ctx, ResultadoImportacaoNFSe& r)
+        : m_db(db), m_ctx(ctx), m_r(r), m_unidades(LeUnidadesImportacaoNFSe(db)), m_clientes(LeIndiceClientesNFSe(db)),
+          m_cnae(LeCodigosCNAE(db))
+    {
+    }
+
+    void importa(const DocumentoNFSe& d);
+
+private:
+    void linha(const DocumentoNFSe& d, const QString& numero, const QString& mensagem)
+    {
+        m_r.linhas.append({QFileInfo(d.arquivo).fileName(), numero, mensagem});
+    }
+    void recusa(const DocumentoNFSe& d, const QString& mensagem)
+    {
+        linha(d, d.numero, mensagem);
+        m_r.advertencia = true;
+    }
+    QString unidadeCadastrada(const QString& cnpj, const QString& inscricao) const;
+    // The client's code, or empty when not registered.
+    QString clienteCadastrado(const QString& cpfCnpj, const QString& nome) const;
+    int nfseJaInserida(const QString& numero, const QString& cnpj);
+    QString cadastraCliente(const DocumentoNFSe& d);
+    void cadastraMunicipioIBGE(const QString& codigo);
+    void cadastraServicoNFSE(const QString& codigo);
+    void insereNota(const DocumentoNFSe& d, const QString& unidade, const QString& cliente);
+
+    db::Database& m_db;
+    const ContextoImportacaoNFSe& m_ctx;
+    ResultadoImportacaoNFSe& m_r;
+    QList<UnidadeImportacaoNFSe> m_unidades;
+    IndiceClientesNFSe m_clientes;
+    QStringList m_cnae;
+};
+
+QString ExecucaoImportacaoNFSe::unidadeCadastrada(const QString& cnpj, const QString& inscricao) const
+{
+    if (cnpj.isEmpty()) return {};
+    for (const UnidadeImportacaoNFSe& u : m_unidades)
+        if (u.cnpjDigitos == cnpj && core::ApenasNumeros(u.inscricaoMunicipal) == inscricao) return u.codigo;
+    for (const UnidadeImportacaoNFSe& u : m_unidades)
+        if (u.cnpjDigitos == cnpj) return u.codigo;
+    return {};
+}
+
+QString ExecucaoImportacaoNFSe::clienteCadastrado(const QString& cpfCnpj, const QString& nome) const
+{
+    if (!cpfCnpj.isEmpty()) return m_clientes.porDigitos.value(cpfCnpj);
+    if (!nome.isEmpty()) return m_clientes.porRazao.value(nome);
+    return {};
+}
+
+int ExecucaoImportacaoNFSe::nfseJaInserida(const QString& numero, const QString& cnpj)
+{
+    if (cnpj.isEmpty())
+        throw ParadaImportacaoNFSe{QStringLiteral("Não foi possível identificar o CNPJ do emissor da NFSe ( ") + numero +
+                                   QStringLiteral(" ).") + QStringLiteral("\r") +
+                                   QStringLiteral("Não será possível importar o XML.") + QStringLiteral("\r") +
+                                   QStringLiteral("Favor verificar se o cadastro de \"Unidade\" está com o CNPJ correto.")};
+    const int n = int(NotasComNFSe(m_db, numero, cnpj).size());
+    if (n > 1) throw ParadaImportacaoNFSe{mensagemDuplicadaNFSe(numero)};
+    return n;
+}
+
+void ExecucaoImportacaoNFSe::cadastraMunicipioIBGE(const QString& codigo)
+{
+    if (codigo.isEmpty() || MunicipioIBGECadastrado(m_db, codigo)) return;
+    const std::optional<MunicipioIBGE> m = BuscaMunicipioIBGE(codigo);
+    if (!m) return;
+    try {
+        db::Transaction t(m_db);
+        InsereMunicipioIBGE(m_db, m->codigo, m->nome, m->uf);
+        t.commit();
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+        ui::error(QStringLiteral("Erro ao inserir município na tabela de IBGE !\rCódigo : ") + codigo);
+    }
+}
+
+void ExecucaoImportacaoNFSe::cadastraServicoNFSE(const QString& codigo)
+{
+    if (codigo.isEmpty() || ServicoNFSeCadastrado(m_db, codigo)) return;
+    try {
+        db::Transaction t(m_db);
+        InsereServicoNFSe(m_db, codigo);
+        t.commit();
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+        ui::error(QStringLiteral("Erro ao inserir código do serviço na tabela de Lista de serviços !\rCódigo : ") + codigo);
+    }
+}
+
+QString ExecucaoImportacaoNFSe::cadastraCliente(const DocumentoNFSe& d)
+{
+    ClienteImportadoNFSe c;
+    c.codigo = d.tomadorCpfCnpj;
+    if (c.codigo.isEmpty()) {
+        c.codigo = d.tomadorRazaoSocial.left(14);
+        while (c.codigo.endsWith(QLatin1Char(' '))) c.codigo.chop(1);
+    }
+    c.nome = d.tomadorRazaoSocial;
+    c.endereco = d.tomadorEndereco;
+    c.bairro = d.tomadorBairro;
+    c.codigoMunicipio = d.tomadorCodigoMunicipio;
+    c.cep = d.tomadorCEP;
+    c.uf = d.tomadorUF;
+    c.inscricao = d.tomadorInscricaoEstadual;
+    c.inscricaoMunicipal = d.tomadorInscricaoMunicipal;
+    c.email = d.tomadorEmail;
+    c.fone = d.tomadorTelefone;
+    c.numero = d.tomadorNumero;
+    c.complemento = d.tomadorComplemento;
+    try {
+        c.shortCode = core::ProximoShortCode(m_db);
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+    }
+    InsereClienteImportado(m_db, c);
+    const QString codigo = c.codigo.left(20);
+    const QString digitos = core::ApenasNumeros(codigo);
+    if (!digitos.isEmpty() && !m_clientes.porDigitos.contains(digitos)) m_clientes.porDigitos.insert(digitos, codigo);
+    if (!m_clientes.porRazao.contains(c.nome.left(100))) m_clientes.porRazao.insert(c.nome.left(100), codigo);
+    return codigo;
+}
+
+void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
+{
+    // The number names the stored document's files later: digits only.
+    static const QRegularExpression soDigitos(QStringLiteral("^[0-9]+$"));
+    if (!soDigitos.match(d.numero).hasMatch()) {
+        recusa(d, QStringLiteral("Número da NFSe inválido (") + d.numero + QStringLiteral(")"));
+        return;
+    }
+    const QString cnpj = core::ApenasNumeros(d.prestadorCnpj);
+    const QString unidade = unidadeCadastrada(cnpj, core::ApenasNumeros(d.prestadorInscricaoMunicipal));
+    if (unidade.isEmpty()) {
+        recusa(d, QStringLiteral("Unidade não encontrada(") + d.prestadorCnpj + QStringLiteral(")"));
+        return;
+    }
+
+    const QString cpfCnpj = core::ApenasNumeros(d.tomadorCpfCnpj);
+    QString cliente = clienteCadastrado(cpfCnpj, d.tomadorRazaoSocial);
+    if (cliente.isEmpty()) {
+        const bool pergunta = core::acessoPermitido(core::access::Clientes, true) &&
+                              ui::confirm(QStringLiteral("Cliente \"") + d.tomadorRazaoSocial +
+                                              QStringLiteral("\" não está cadastrado no sistema, deseja realizar o cadastro "
+                                                             "automático ?"),
+                                          QStringLiteral("Cadastro"));
+        if (pergunta) {
+            cadastraMunicipioIBGE(d.tomadorCodigoMunicipio);
+            cliente = cadastraCliente(d);
+            m_r.clientes.append({d.tomadorCpfCnpj, d.tomadorRazaoSocial});
+        } else {
+            recusa(d, QStringLiteral("Cliente não cadastrado (") + d.tomadorRazaoSocial + QStringLiteral(")"));
+        }
+    }
+
+    if (!d.nfseSubstituida.isEmpty() && nfseJaInserida(d.nfseSubstituida, cnpj) == 0) {
+        recusa(d, QStringLiteral("Nota a substituir não encontrada (") + d.nfseSubstituida + QStringLiteral(")"));
+        return;
+    }
+
+    if (nfseJaInserida(d.numero, cnpj) == 1) {
+        // The invoice the program sent: its client as registered, else as read.
+        QString chave = cliente;
+        if (chave.isEmpty()) chave = d.tomadorCpfCnpj.isEmpty() ? m_clientes.porRazao.value(d.tomadorRazaoSocial)
+                                                                : d.tomadorCpfCnpj;
+        const std::optional<QString> nota =
+            NotaSemRetorno(m_db, chave, d.rpsNumero, d.dataEmissao.toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss")),
+                           d.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        if (nota) {
+            AtualizarRetornoNF(m_db, {*nota, d.motivoCancelamento.isEmpty() ? 1 : 2, d.numeroLote, d.codigoVerificacao, d.numero});
+        } else {
+            recusa(d, QStringLiteral("NFSe já cadastrada ( RPS:") + d.rpsNumero + QStringLiteral(")"));
+        }
+        return;
+    }
+
+    if (!cliente.isEmpty()) insereNota(d, unidade, cliente);
+}
+
+void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& unidade, const QString& cliente)
+{
+    const DadosNFUnidade dados = CarregaDadosNFUnidade(m_db, core::ApenasNumeros(d.prestadorCnpj));
+    cadastraServicoNFSE(d.itemListaServico);
+
+    NotaImportadaNFSe n;
+    // CNAE: the registered code the document's begins, else the unit's default.
+    if (!d.codigoCnae.isEmpty()) {
+        n.cnae = CodigoCNAECadastrado(m_cnae, d.codigoCnae);
+    } else if (!d.codigoTributacaoMunicipio.isEmpty()) {
+        for (const UnidadeImportacaoNFSe& u : m_unidades)
+            if (u.codigo == unidade) n.cnae = u.cnaePadrao;
+        if (n.cnae.isEmpty())
+            throw ParadaImportacaoNFSe{QStringLiteral("Cadastro do CNAE ( ") + d.codigoTributacaoMunicipio +
+                                       QStringLiteral(") não encontrado no sistema !")};
+    }
+
+    const std::optional<QString> numero = ReservaNumeroNotaImportada(m_db);
+    if (!numero)
+        throw ParadaImportacaoNFSe{QStringLiteral("O número gerado para a nota já existe no banco de dados, favor atualizar o "
+                                                  "parâmetro \"Última Nota Fiscal\".")};
+    n.numero = *numero;
+    n.data = d.dataEmissao.date();
+    n.desconto = d.descontoIncondicionado;
+    n.nome = d.tomadorRazaoSocial;
+    n.endereco = d.tomadorEndereco;
+    n.enderecoNumero = d.tomadorNumero;
+    n.enderecoComplemento = d.tomadorComplemento;
+    n.bairro = d.tomadorBairro;
+    n.cidade = d.tomadorMunicipio;
+    if (n.cidade.isEmpty())
+        if (const std::optional<MunicipioIBGE> m = BuscaMunicipioIBGE(d.tomadorCodigoMunicipio)) n.cidade = m->nome;
+    n.uf = d.tomadorUF;
+    n.cep = d.tomadorCEP;
+    n.cliente = cliente;
+    n.ie = d.tomadorInscricaoEstadual;
+    n.valor = d.valorServicos;
+    n.issRetido = d.issRetido;
+    n.valorIss = d.issRetido ? d.valorIssRetido : d.valorIss;
+    n.aliquota = AliquotaNotaImportada(d.aliquota);
+    n.obs = d.discriminacao;
+    if (d.descontoCondicionado > Currency())
+        n.obs += QStringLiteral("\r") + QStringLiteral("  DESCONTO CONDICIONADO: ") +
+                 report::formatValue(QVariant::fromValue(d.descontoCondicionado), QStringLiteral("R$ ###,##0.00"));
+    n.status = d.motivoCancelamento.isEmpty() ? 1 : 2;
+    n.valorIr = d.valorIr;
+    n.valorCsll = d.valorCsll;
+    n.valorCofins = d.valorCofins;
+    n.valorPis = d.valorPis;
+    n.retencoes = d.valorIr + d.valorIssRetido + d.valorCsll + d.valorCofins + d.valorPis + d.outrasRetencoes;
+    n.naturezaOperacao = codigoAbrasf(d.naturezaOperacao);
+    n.regimeTributacao = codigoAbrasf(d.regimeEspecialTributacao);
+    n.optanteSimples = codigoAbrasf(d.optanteSimplesNacional);
+    n.incentivadorCultural = codigoAbrasf(d.incentivadorCultural);
+    n.rpsNumeroLote = d.numeroLote;
+    n.rpsListaServico = dados.tipoServico;
+    n.tributacaom = d.codigoTributacaoMunicipio;
+    n.numeroNFSe = d.numero;
+    n.rpsNumero = d.rpsNumero;
+    n.rpsSerie = d.rpsSerie;
+    n.codigoVerificacao = d.codigoVerificacao;
+    n.dataEmissao = d.dataEmissao.toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss"));
+    n.homologacao = !d.producao;
+    n.competencia = d.competencia;
+    n.unidade = unidade;
+    n.numeroNFSeSubstituida = d.nfseSubstituida;
+    n.codigoMunicipioIBGE = d.orgaoGeradorMunicipio.isEmpty() ? dados.codigoMunicipio : d.orgaoGeradorMunicipio;
+    InsereNotaImportada(m_db, n);
+
+    ItemNotaImportada item;
+    item.nota = n.numero;
+    item.valor = d.valorServicos;
+    item.aliquota = d.aliquota;
+    item.unidade = unidade;
+    item.listaServico = d.itemListaServico;
+    QString substituida;
+    if (!d.nfseSubstituida.isEmpty()) {
+        const QStringList antigas = NotasDaUnidadeComNFSe(m_db, unidade, d.nfseSubstituida, n.numero);
+        if (antigas.size() > 1) throw ParadaImportacaoNFSe{mensagemDuplicadaNFSe(d.nfseSubstituida)};
+        if (antigas.size() == 1) {
+            substituida = antigas.first();
+            SubstituiNotaImportada(m_db, substituida, n.numero);
+            item.descricao = QStringLiteral("NOTA FISCAL IMPORTADA");
+            item.iss = n.valorIss;
+            item.csll = n.valorCsll;
+            item.irrf = n.valorIr;
+            item.pis = n.valorPis;
+            item.cofins = n.valorCofins;
+            InsereItemNotaImportada(m_db, item);
+        }
+    }
+
+    invoices::GravacaoXMLNFSe g;
+    g.nota = n.numero;
+    g.numeroNFSe = d.numero;
+    g.xml = d.xml;
+    g.codVerificacao = d.codigoVerificacao;
+    g.valores = invoices::ValoresRetornadosNFSe{d.valorPis, d.valorCofins, d.valorIr,        d.valorCsll,
+                                                d.valorInss, d.valorIss, d.valorIssRetido, d.aliquota};
+    g.provedor = m_ctx.provedor;
+    g.competencia = d.competencia;
+    g.dataEmissao = d.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    if (!invoices::GravaXMLNFSe(m_db, g)) throw ParadaImportacaoNFSe{};
+
+    if (substituida.isEmpty()) {
+        item.descricao = QStringLiteral("-");
+        item.iss = d.valorIss;
+        item.inss = d.valorInss;
+        item.csll = d.valorCsll;
+        item.irrf = d.valorIr;
+        item.pis = d.valorPis;
+        item.cofins = d.valorCofins;
+        InsereItemNotaImportada(m_db, item);
+    }
+    linha(d, d.numero, QStringLiteral("Importado com sucesso"));
+    if (!substituida.isEmpty())
+        linha(d, d.nfseSubstituida, QStringLiteral("NFSe cancelada e substituída pela ") + d.numero);
+    ++m_r.importadas;
+}
+
+} // namespace
+
+QList<invoices::DocumentoNFSe> CarregaDocumentosNFSe(const QStringList& arquivos)
+{
+    QList<invoices::DocumentoNFSe> l;
+    for (const QString& a : arquivos) l += invoices::CarregaListaNFSe(a);
+    return l;
+}
+
+ResultadoImportacaoNFSe ImportarNFSe(db::Database& db, const QList<invoices::DocumentoNFSe>& documentos,
+                                     const ContextoImportacaoNFSe& ctx)
+{
+    ResultadoImportacaoNFSe r;
+    ExecucaoImportacaoNFSe execucao(db, ctx, r);
+    for (const invoices::DocumentoNFSe& d : documentos) {
+        const auto linhas = r.linhas.size();
+        const auto clientes = r.clientes.size();
+        const int importadas = r.importadas;
+        db::Transaction t(db);
+        try {
+            execucao.importa(d);
+        } catch (const ParadaImportacaoNFSe& p) {
+            // The stopped document leaves nothing; those before it stay.
+            t.rollback();
+            r.linhas.resize(linhas);
+            r.clientes.resize(clientes);
+            r.importadas = importadas;
+            r.interrompida = true;
+            r.mensagemParada = p.mensagem;
+            return r;
+        }
+        t.commit();
+    }
+    return r;
+}
+
+double AliquotaNotaImportada(double aliquota)
+{
+    return aliquota > 0 && aliquota <= 0.09 + 1e-9 ? aliquota * 100 : aliquota;
+}
+
+QString CodigoCNAECadastrado(const QStringList& codigos, const QString& cnae)
+{
+    const QString procurado = core::ApenasNumeros(cnae);
+    if (procurado.isEmpty()) return {};
+    for (const QString& c : codigos)
+        if (core::ApenasNumeros(c).startsWith(procurado)) return c;
+    return {};
+}
+
+QStringList ResumoImportacaoNFSe(const ResultadoImportacaoNFSe& r)
+{
+    const auto ajusta = [](const QString& t, int n) { return core::AjustaTamanho(t, QStringLiteral(" "), n); };
+    const QString borda = QStringLiteral("+") + QString(132, QLatin1Char('-')) + QStringLiteral("+");
+    const QString separador = QStringLiteral("+") + QString(30, QLatin1Char('-')) + QStringLiteral("+") +
+                              QString(27, QLatin1Char('-')) + QStringLiteral("+") + QString(73, QLatin1Char('-')) +
+                              QStringLiteral("+");
+    QStringList l;
+    l << borda
+      << QStringLiteral("| Lavrix                                     RESUMO DA IMPORTAÇÃO DO(s) ARQUIVO(s) XML"
+                        "                                               |")
+      << borda << QString() << separador
+      << QStringLiteral("| Arquivo XML                  | Número NFSe               | Mensagem"
+                        "                                                                |")
+      << separador;
+    for (const LinhaImportacaoNFSe& x : r.linhas) {
+        l << QStringLiteral("|") + ajusta(x.arquivo, 30) + QStringLiteral("|") + ajusta(x.numero, 27) + QStringLiteral("|") +
+                 ajusta(x.mensagem, 73) + QStringLiteral("|");
+        l << separador;
+    }
+    if (!r.clientes.isEmpty()) {
+        const QString bordaClientes = QStringLiteral("+") + QString(106, QLatin1Char('-')) + QStringLiteral("+");
+        const QString sepClientes = QStringLiteral("+") + QString(21, QLatin1Char('-')) + QStringLiteral("+") +
+                                    QString(84, QLatin1Char('-')) + QStringLiteral("+");
+        l << QString() << QString() << bordaClientes
+          << QStringLiteral("| Lavrix                        LISTA DE CLIENTES CADASTRADOS"
+                            "                                              |")
+          << bordaClientes << QString() << sepClientes
+          << QStringLiteral("| Código              |  Razão Social"
+                            "                                                                      |");
+        for (const ClienteCriadoNFSe& c : r.clientes) {
+            l << sepClientes;
+            l << QStringLiteral("|") + ajusta(QStringLiteral(" ") + c.cpfCnpj, 21) + QStringLiteral("|") +
+                     ajusta(QStringLiteral("  ") + c.nome, 84) + QStringLiteral("|");
+        }
+        l << sepClientes;
+    }
+    return l;
+}
+
+QString ArquivoResumoImportacaoNFSe()
+{
+    return QDir(core::PastaBaseLavrix()).filePath(QStringLiteral("ResumoImportNFSe.txt"));
+}
+
+bool GravaResumoImportacaoNFSe(const QString& arquivo, const QStringList& linhas)
+{
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo)) return false;
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    for (const QString& l : linhas) f.write((l + QLatin1Char('\n')).toUtf8());
+    return f.commit();
+}
+
+QString MensagemFinalImportacaoNFSe(const ResultadoImportacaoNFSe& r)
+{
+    return r.advertencia ? QStringLiteral("Importação realizada com advertência(s) !")
+                         : QStringLiteral("Importação realizada com sucesso !");
+}
+
+} // namespace lavrix::expenses
