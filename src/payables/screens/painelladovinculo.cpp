@@ -72,6 +72,8 @@ QWidget* PainelLadoVinculo::montaFiltro()
     auto* pagina = new QWidget(this);
     pagina->setObjectName(s("tsFiltro"));
     auto* g = new QGridLayout(pagina);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setVerticalSpacing(3);
 
     edtCodigo = campoLadoVinculo(pagina, "edtCodigo");
     cbModo = new QComboBox(pagina);
@@ -99,12 +101,17 @@ QWidget* PainelLadoVinculo::montaFiltro()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    lstStatus->setMinimumHeight(60);
     auto* gbStatus = new QGroupBox(s("Status"), pagina);
-    (new QVBoxLayout(gbStatus))->addWidget(lstStatus);
+    auto* status = new QVBoxLayout(gbStatus);
+    status->setContentsMargins(4, 2, 4, 4);
+    status->addWidget(lstStatus);
     g->addWidget(gbStatus, 1, 0, 3, 2);
 
     auto* gbDocumento = new QGroupBox(s("Documento"), pagina);
     auto* doc = new QGridLayout(gbDocumento);
+    doc->setContentsMargins(4, 2, 4, 4);
+    doc->setVerticalSpacing(2);
     edtTipoDoc = campoLadoVinculo(gbDocumento, "edtTipoDoc");
     edtNumDoc = campoLadoVinculo(gbDocumento, "edtNumDoc");
     doc->addWidget(new QLabel(s("Tipo"), gbDocumento), 0, 0);
@@ -129,6 +136,8 @@ QWidget* PainelLadoVinculo::montaFiltro()
     gbDataUsar = new QGroupBox(s("  Data a usar  "), pagina);
     gbDataUsar->setObjectName(s("gbDataUsar"));
     auto* datas = new QGridLayout(gbDataUsar);
+    datas->setContentsMargins(4, 2, 4, 4);
+    datas->setVerticalSpacing(2);
     grpData = new QButtonGroup(gbDataUsar);
     const char* const nomes[] = {"Competência", "Vencimento", "Programação", "Baixa", "Digitação"};
     for (int i = 0; i < 5; ++i) {
@@ -143,6 +152,7 @@ QWidget* PainelLadoVinculo::montaFiltro()
     edtInicio = campoLadoVinculo(pagina, "edtInicio");
     edtFim = campoLadoVinculo(pagina, "edtFim");
     auto* periodo = new QGridLayout;
+    periodo->setVerticalSpacing(2);
     periodo->addWidget(new QLabel(s("Início"), pagina), 0, 0);
     periodo->addWidget(edtInicio, 0, 1);
     periodo->addWidget(new QLabel(s("Fim"), pagina), 1, 0);
@@ -151,12 +161,11 @@ QWidget* PainelLadoVinculo::montaFiltro()
         e->setProperty("tag", int(ui_common::TagData));
         e->setMaximumWidth(100);
     }
-    g->addLayout(periodo, 4, 2, 1, 2);
-
     btnPesquisar = new QPushButton(s("Pesquisar"), pagina);
     btnPesquisar->setObjectName(s("btnPesquisar"));
     btnPesquisar->setAutoDefault(false);
-    g->addWidget(btnPesquisar, 5, 3);
+    periodo->addWidget(btnPesquisar, 0, 2, 2, 1, Qt::AlignBottom);
+    g->addLayout(periodo, 4, 2, 1, 2);
 
     usarDatasMudou(false);
     ui::conecta(chkUsarDatas, &QCheckBox::toggled, this, [this](bool on) { usarDatasMudou(on); });
