@@ -92,6 +92,8 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = "U1";
+        // The audit rows go to this test's database, not to one an earlier test opened.
+        core::datamGer().lookup(QStringLiteral("TAudit"))->close();
         acessos = {"D2", "R2", "M2"};
         ui_common::setAccessCheck([this](const QString& codigo, bool) { return codigo == "D2R2" || codigo == "D2M2" ? !acessos.isEmpty() : true; });
         for (const auto& [coluna, valor] : QList<QPair<QString, QString>>{{"LanVenda", "3.01"}, {"CartaFT", "carta.docx"}})
@@ -119,6 +121,7 @@ protected:
         g_duplas.clear();
         ScreenTest::TearDown();
         core::datamGer().setInstalacao(perfilAntes);
+        core::datamGer().lookup(QStringLiteral("TAudit"))->close();
         ui_common::setAccessCheck({});
         for (const char* tela : {"TForm_cpr", "TfrmVinculaComissao", "TForm_FatCpr", "TfrmRelQuillon"})
             ui_common::unregisterScreen(tela);

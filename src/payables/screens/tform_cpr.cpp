@@ -252,14 +252,16 @@ QWidget* TForm_cpr::montaBotoes()
     btnExportaXML = botao(barra, "btnExportaXML", s("Exportar XML"));
     SpeedButton4 = botao(barra, "SpeedButton4", s("F"), true);
     SpeedButton4->setToolTip(s("Imprime Fatura"));
+    SpeedButton4->setMaximumWidth(40);
     BtOk = botao(barra, "BtOk", s("&OK"), true);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] { okClick(); });
     const QList<QPushButton*> segunda{btnPagFornecedor, btnRateioSetor, btnRateioGeral, btnRateioBaixa,
                                       btnRateioContrato, btnComissoes, btnGerarNF,    btnEmailBoleto,
-                                      btnEmailNF,       btnExportaXML, SpeedButton4};
+                                      btnEmailNF,       btnExportaXML};
     for (int i = 0; i < primeira.size(); ++i) g->addWidget(primeira[i], 0, i);
     for (int i = 0; i < segunda.size(); ++i) g->addWidget(segunda[i], 1, i);
-    g->addWidget(BtOk, 0, int(primeira.size()), 2, 1);
+    g->addWidget(SpeedButton4, 0, int(primeira.size()));
+    g->addWidget(BtOk, 0, int(primeira.size()) + 1, 2, 1);
     return barra;
 }
 

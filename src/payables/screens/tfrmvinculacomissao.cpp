@@ -71,6 +71,8 @@ TfrmVinculaComissao::TfrmVinculaComissao(QWidget* parent) : QDialog(parent)
     grdVinculos->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdVinculos->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdVinculos->verticalHeader()->hide();
+    grdVinculos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int nome : {2, 5}) grdVinculos->horizontalHeader()->setSectionResizeMode(nome, QHeaderView::Stretch);
     baixo->addWidget(grdVinculos);
     v->addWidget(pnlVinculos);
 
