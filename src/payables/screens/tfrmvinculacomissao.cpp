@@ -33,6 +33,17 @@ QString idsVinculo(const QList<int>& ids)
     return l.join(QLatin1Char(','));
 }
 
+// A side's filters, or nullopt after the refusal of its dates.
+std::optional<FiltroVinculo> filtroVerificado(const PainelLadoVinculo* lado)
+{
+    const FiltroVinculo f = lado->filtro();
+    if (const auto recusa = VerificaDatasVinculo(f.usarDatas, f.inicio, f.fim)) {
+        ui::warning(*recusa);
+        return std::nullopt;
+    }
+    return f;
+}
+
 } // namespace
 
 TfrmVinculaComissao::TfrmVinculaComissao(QWidget* parent) : QDialog(parent)
@@ -113,12 +124,9 @@ void TfrmVinculaComissao::Inicia(const QList<int>& receber, const QList<int>& co
 
 void TfrmVinculaComissao::PesquisaReceber()
 {
-    const FiltroVinculo f = pcReceber->filtro();
-    if (const auto recusa = VerificaDatasVinculo(f.usarDatas, f.inicio, f.fim)) {
-        ui::warning(*recusa);
-        return;
-    }
-    pcReceber->mostra(PesquisaReceberVinculo(core::database(), f));
+    const std::optional<FiltroVinculo> f = filtroVerificado(pcReceber);
+    if (!f) return;
+    pcReceber->mostra(PesquisaReceberVinculo(core::database(), *f));
     m_escolhida.reset();
     if (pcReceber->contas().size() == 1) {
         pcReceber->marca(0, true);
@@ -130,12 +138,9 @@ void TfrmVinculaComissao::PesquisaReceber()
 
 void TfrmVinculaComissao::PesquisaComissoes()
 {
-    const FiltroVinculo f = pcComissoes->filtro();
-    if (const auto recusa = VerificaDatasVinculo(f.usarDatas, f.inicio, f.fim)) {
-        ui::warning(*recusa);
-        return;
-    }
-    pcComissoes->mostra(PesquisaComissoesVinculo(core::database(), f));
+    const std::optional<FiltroVinculo> f = filtroVerificado(pcComissoes);
+    if (!f) return;
+    pcComissoes->mostra(PesquisaComissoesVinculo(core::database(), *f));
     aplicaLayout();
 }
 
