@@ -6,14 +6,20 @@
 #include "core/session.h"
 #include "payables/registerpayables.h"
 #include "payables/rules/impressaofaturacpr.h"
+#include "payables/screens/painelladovinculo.h"
+#include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tfrmvinculacomissao.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telafatcpr.h"
 #include "ui_common/telarelquillon.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 
 using namespace lavrix;
@@ -256,6 +262,33 @@ TEST_P(ImprimeFaturaCprTest, TheCentralsModeMarksItsRow)
     EXPECT_EQ(scalar("SELECT Faturado FROM Rirod_CentralFat").toInt(), 1);
     EXPECT_EQ(scalar("SELECT NumDoc FROM Rirod_CentralFat").toString(), "F-7");
     EXPECT_EQ(g_faturas.size(), 1);
+}
+
+// "Editar vínculos" of a commission opens the link screen on it and on the
+// receivable it is linked to.
+TEST_P(ImprimeFaturaCprTest, EditingTheLinksOfACommissionOpensOnBothIds)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('VinculaComissaoCPR', 'V')");
+    core::datamGer().AtualizarParametros();
+    const int venda = cpr("R", "V-1", "3.01", 2);
+    const int com = cpr("P", "C-1", "2.09", 1);
+    db().exec("UPDATE Rirod_ContaPR SET Tipodoc = 'COM', Origem_cpr = :r WHERE Cpr_ident = :c", {{"r", venda}, {"c", com}});
+    auto* w = abreNa(com, 'P');
+    w->registro->setCurrentWidget(w->tsComissoes);
+    QString receber, comissoes;
+    QTimer::singleShot(0, [&] {
+        if (auto* v = qobject_cast<payables::TfrmVinculaComissao*>(QApplication::activeModalWidget())) {
+            receber = v->pcReceber->edtIdCpr->text();
+            comissoes = v->pcComissoes->edtIdCpr->text();
+            v->reject();
+        }
+    });
+    ASSERT_TRUE(click(w, "btnEditarVinculos"));
+    EXPECT_EQ(receber, QString::number(venda));
+    EXPECT_EQ(comissoes, QString::number(com));
+    EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), com); // the list searched again, on the same record
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'VinculaComissaoCPR'");
+    core::datamGer().AtualizarParametros();
 }
 
 } // namespace
