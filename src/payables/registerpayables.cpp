@@ -10,6 +10,7 @@
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
+#include "payables/screens/tfrmvinculacomissao.h"
 
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/money/comissoes.h"
@@ -131,6 +132,7 @@ void registerPayables()
         return w;
     });
     registraTelaBaixas();
+    registraTelaVinculaComissao();
 }
 
 } // namespace lavrix::payables

@@ -131,6 +131,8 @@ TEST_P(FatCprTest, TheInvoiceQueryBySelection)
     todas.selecao = SelecaoFatura::Todas;
     PedidoConsultaFatura filtradas = todas;
     filtradas.todas = {"D1", acme, "S1"};
+    PedidoConsultaFatura listadas = todas;
+    listadas.todas.ids = {um};
     PedidoConsultaFatura word = documento;
     word.descricaoTipoLancamento = true;
     const Caso casos[] = {
@@ -140,6 +142,7 @@ TEST_P(FatCprTest, TheInvoiceQueryBySelection)
         {"a row per receivable", porConta, 3, nullptr, MensagemAgrupamentoDocumento()},
         {"every listed receivable", todas, 3, nullptr, MensagemAgrupamentoTodas()},
         {"listed with a filter", filtradas, 1, "600", {}},
+        {"the receivables a screen lists", listadas, 1, "100", {}},
         {"word mode", word, 1, "600", {}},
     };
     for (const Caso& c : casos) {
@@ -155,6 +158,7 @@ TEST_P(FatCprTest, TheInvoiceQueryBySelection)
     EXPECT_EQ(consulta(documento).front().razao, "Acme Comércio SA");
     EXPECT_EQ(consulta(filtradas).front().numdoc, "");
     EXPECT_EQ(ObservacoesFatura(db(), documento, false), "primeira ");
+    EXPECT_EQ(ObservacoesFatura(db(), listadas, false), ObservacoesFatura(db(), selecionada, false));
     EXPECT_EQ(ObservacaoContaFatura(db(), "FAT", "D1", acme), "primeira");
     EXPECT_EQ(ObservacaoContaFatura(db(), "FAT", "D9", acme), "");
     EXPECT_EQ(VerificaGrupoFatura(SelecaoFatura::Documento, int(consulta(PedidoConsultaFatura{}).size())),

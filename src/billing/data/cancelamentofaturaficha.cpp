@@ -1,5 +1,7 @@
 #include "billing/data/cancelamentofaturaficha.h"
 
+#include "core/money/comissoes.h"
+
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -44,22 +46,9 @@ const char* const kColunasReceitaCancelamento =
 
 } // namespace
 
-db::SqlCondition CondicaoLancamentoVenda(const QString& coluna, bool semGrupo)
-{
-    const core::TDatam_Ger& dm = core::datamGer();
-    const QString venda = dm.sistemaTexto(s("LanVenda")).trimmed();
-    const QString externa = dm.sistemaTexto(s("lanvendaExt")).trimmed();
-    const QString grupo = dm.sistemaTexto(s("Lan_G_Venda")).trimmed();
-    db::SqlCondition c;
-    if (!venda.isEmpty()) c = c || db::SqlCondition::equals(coluna, venda);
-    if (!externa.isEmpty()) c = c || db::SqlCondition::equals(coluna, externa);
-    if (!semGrupo && !grupo.isEmpty()) c = c || db::SqlCondition::startsWith(coluna, grupo);
-    return c.isEmpty() ? db::SqlCondition(s("1 = 0")) : c;
-}
-
 int ContaReceitasFatura(db::Database& db, const ChaveFatura& chave)
 {
-    db::SqlCondition w = db::SqlCondition::equals(s("R.Numdoc"), chave.numero) && CondicaoLancamentoVenda(s("R.Tipolan"), false);
+    db::SqlCondition w = db::SqlCondition::equals(s("R.Numdoc"), chave.numero) && core::CondicaoLancamentoVenda(s("R.Tipolan"), false);
     if (!chave.tipoDoc.isEmpty()) w &= db::SqlCondition::equals(s("R.Tipodoc"), chave.tipoDoc);
     if (!chave.cliente.isEmpty()) w &= db::SqlCondition::equals(s("R.Cliente"), chave.cliente);
     return db.scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR R WHERE ") + w.text(), w.params()).toInt();
@@ -77,7 +66,7 @@ int ContaClientesReceitasFatura(db::Database& db, const ChaveFatura& chave, bool
     const db::SqlCondition w = db::SqlCondition::equals(s("R.Numdoc"), chave.numero)
                                && db::SqlCondition::equals(s("R.Tipodoc"), chave.tipoDoc)
                                && db::SqlCondition(s("R.Tipo = 'R' AND R.Status <> 5"))
-                               && CondicaoLancamentoVenda(s("R.Tipolan"), semGrupo);
+                               && core::CondicaoLancamentoVenda(s("R.Tipolan"), semGrupo);
     return db.scalar(s("SELECT COUNT(DISTINCT R.Cliente) FROM Rirod_ContaPR R WHERE ") + w.text(), w.params()).toInt();
 }
 
@@ -103,7 +92,7 @@ QList<ReceitaCancelamento> ReceitasFaturaSimples(db::Database& db, const ChaveFa
     db::SqlCondition w = db::SqlCondition::equals(s("R.Numdoc"), chave.numero)
                          && db::SqlCondition::equals(s("R.Tipodoc"), chave.tipoDoc)
                          && db::SqlCondition(s("R.Tipo = 'R' AND R.Status <> 5"))
-                         && CondicaoLancamentoVenda(s("R.Tipolan"), semGrupo);
+                         && core::CondicaoLancamentoVenda(s("R.Tipolan"), semGrupo);
     if (!chave.cliente.isEmpty()) w &= db::SqlCondition::equals(s("R.Cliente"), chave.cliente);
     return leReceitasCancelamento(
         db.select(s("SELECT %1 FROM Rirod_ContaPR R WHERE ").arg(QLatin1String(kColunasReceitaCancelamento)) + w.text() +
@@ -186,7 +175,7 @@ namespace lavrix::billing {
 
 QList<int> ReceitasDaFatura(db::Database& db, const ChaveFatura& chave)
 {
-    db::SqlCondition w = db::SqlCondition::equals(s("R.Numdoc"), chave.numero) && CondicaoLancamentoVenda(s("R.Tipolan"), false);
+    db::SqlCondition w = db::SqlCondition::equals(s("R.Numdoc"), chave.numero) && core::CondicaoLancamentoVenda(s("R.Tipolan"), false);
     if (!chave.tipoDoc.isEmpty()) w &= db::SqlCondition::equals(s("R.Tipodoc"), chave.tipoDoc);
     if (!chave.cliente.isEmpty()) w &= db::SqlCondition::equals(s("R.Cliente"), chave.cliente);
     QList<int> ids;

@@ -15,11 +15,6 @@
 
 namespace lavrix::billing {
 
-// A receivable's entry type is a sale: equal to the settings row's LanVenda
-// or lanvendaExt, or (unless semGrupo, the billing central's rule) beginning
-// with Lan_G_Venda. Matches nothing when none of them is set.
-db::SqlCondition CondicaoLancamentoVenda(const QString& coluna, bool semGrupo);
-
 // The invoice as typed: number, document type and client (each empty: not
 // restricted, except the number).
 struct ChaveFatura {

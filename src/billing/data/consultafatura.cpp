@@ -1,6 +1,7 @@
 #include "billing/data/consultafatura.h"
 
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
 
 #include <QStringList>
@@ -66,6 +67,14 @@ QString juntaObservacoes(db::Query q, bool soPrimeira)
     return memo;
 }
 
+// The receivables a screen lists, by key.
+db::SqlCondition condicaoListadasFatura(const QList<int>& ids)
+{
+    QVariantList v;
+    for (int id : ids) v << id;
+    return db::SqlCondition::in(s("Contapr.Cpr_ident"), v);
+}
+
 } // namespace
 
 ConsultaFatura AbreQuery(const PedidoConsultaFatura& p)
@@ -129,7 +138,11 @@ ConsultaFatura AbreQuery(const PedidoConsultaFatura& p)
         c.params.insert(s("Cli"), p.cliente);
         break;
     case SelecaoFatura::Todas:
-        if (!p.todas.vazio()) {
+        if (!p.todas.ids.isEmpty()) {
+            const db::SqlCondition listadas = condicaoListadasFatura(p.todas.ids);
+            where = listadas.andClause(s("lst"));
+            c.params.insert(listadas.params(s("lst")));
+        } else if (!p.todas.vazio()) {
             where = s(" AND Contapr.Numdoc = :Numd AND Contapr.Cliente = :Cli AND Contapr.Centro = :Centro");
             c.params.insert(s("Numd"), p.todas.numdoc);
             c.params.insert(s("Cli"), p.todas.cliente);
@@ -244,6 +257,13 @@ QString ObservacoesFatura(db::Database& db, const PedidoConsultaFatura& p, bool 
                                           {{s("t"), p.tipodoc}, {s("n"), p.numdoc}, {s("c"), p.cliente}}),
                                 umaObservacao);
     case SelecaoFatura::Todas:
+        if (!p.todas.ids.isEmpty()) {
+            const db::SqlCondition listadas = condicaoListadasFatura(p.todas.ids);
+            return juntaObservacoes(db.select(s("SELECT Obs FROM Rirod_ContaPR Contapr WHERE Contapr.Tipo = 'R'") +
+                                                  listadas.andClause(s("lst")) + s(" ORDER BY Contapr.Cpr_ident"),
+                                              listadas.params(s("lst"))),
+                                    false);
+        }
         if (p.todas.vazio())
             return juntaObservacoes(db.select(s("SELECT Obs FROM Rirod_ContaPR WHERE Tipo = 'R' ORDER BY Cpr_ident")),
                                     false);

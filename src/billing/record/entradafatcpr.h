@@ -2,6 +2,7 @@
 // What a caller of the invoice print screen hands it: the receivable (or
 // the document) to print and how the invoice is to be delivered.
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -11,11 +12,13 @@ namespace lavrix::billing {
 // or every receivable listed by the caller.
 enum class SelecaoFatura { Selecionada = 0, Documento = 1, Todas = 2 };
 
-// The receivables meant by "Todas as contas exibidas": all empty when the
-// caller lists every receivable.
+// The receivables meant by "Todas as contas exibidas": those of a document
+// number, client and cost sector, or the receivables a screen lists by key;
+// all empty when the caller lists every receivable.
 struct FiltroTodasFatura {
     QString numdoc, cliente, centro;
-    bool vazio() const { return numdoc.isEmpty() && cliente.isEmpty() && centro.isEmpty(); }
+    QList<int> ids;
+    bool vazio() const { return numdoc.isEmpty() && cliente.isEmpty() && centro.isEmpty() && ids.isEmpty(); }
 };
 
 struct EntradaFatCpr {

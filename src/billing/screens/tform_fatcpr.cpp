@@ -254,6 +254,28 @@ void TForm_FatCpr::setCaminhoModelo(const QString& caminho) { m_modelo->setText(
 void TForm_FatCpr::setModoWord(bool ligado) { m_word->setChecked(ligado); }
 void TForm_FatCpr::setFaturasAImprimir(SelecaoFatura sel) { m_faturas->setCurrentIndex(int(sel)); }
 
+void TForm_FatCpr::preencheFatura(const ui_common::DadosFaturaCpr& d)
+{
+    entrada.IdCPR = d.idCpr;
+    entrada.ObsCPR = d.obs;
+    entrada.TextoObs = d.obs;
+    entrada.TipoDocFat = d.tipoDoc;
+    entrada.NumDocFat = d.numDoc;
+    entrada.ClienteFat = d.cliente;
+    entrada.FaturaIngles = d.ingles;
+    entrada.DtVencimento = d.vencimento;
+    entrada.DtDigitacao = d.digitacao;
+    entrada.ModoLista = d.doCpr;
+    entrada.FiltroTodas = {d.numDocTodas, d.clienteTodas, d.centroTodas, d.exibidas};
+}
+
+void TForm_FatCpr::preparaCarta(const QString& modelo)
+{
+    setFaturasAImprimir(SelecaoFatura::Selecionada);
+    setCaminhoModelo(modelo);
+    setModoWord(true);
+}
+
 void TForm_FatCpr::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

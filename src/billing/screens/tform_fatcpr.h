@@ -7,6 +7,7 @@
 #include "billing/data/consultafatura.h"
 #include "billing/record/entradafatcpr.h"
 #include "billing/reports/layoutsfatura.h"
+#include "ui_common/telafatcpr.h"
 
 #include <QDialog>
 #include <vector>
@@ -20,10 +21,15 @@ class QLabel;
 
 namespace lavrix::billing {
 
-class TForm_FatCpr : public QDialog {
+class TForm_FatCpr : public QDialog, public ui_common::TelaFatCpr {
     Q_OBJECT
 public:
     explicit TForm_FatCpr(QWidget* parent = nullptr);
+
+    // The payables/receivables screen's entry (TelaFatCpr).
+    void preencheFatura(const ui_common::DadosFaturaCpr& dados) override;
+    void preparaCarta(const QString& modelo) override;
+    void previewSemExibir() override { PreviewSilencioso(); }
 
     // The receivable to print and how (all empty at creation).
     EntradaFatCpr entrada;

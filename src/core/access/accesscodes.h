@@ -261,6 +261,8 @@ namespace lavrix::core::access {
     X(CprAutorizacao, "D7")     /* payables/receivables screen: the authorisation shown */          \
     X(CprInserirReceber, "D3R3") /* payables/receivables screen: a new receivable saved */         \
     X(CprInserirPagar, "D3M3")   /* payables/receivables screen: a new payable saved */            \
+    X(CprFaturaReceber, "D2R2")  /* payables/receivables screen: a receivable's invoice printed */ \
+    X(CprFaturaPagar, "D2M2")    /* payables/receivables screen: the invoice button on a payable */ \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

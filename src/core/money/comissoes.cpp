@@ -75,6 +75,19 @@ bool EhLancamentoVenda(const QString& tipolan)
            (!grupo.isEmpty() && t.startsWith(grupo));
 }
 
+db::SqlCondition CondicaoLancamentoVenda(const QString& coluna, bool semGrupo)
+{
+    const TDatam_Ger& dm = money::modulo();
+    const QString venda = dm.sistemaTexto(QStringLiteral("LanVenda")).trimmed();
+    const QString externa = dm.sistemaTexto(QStringLiteral("lanvendaExt")).trimmed();
+    const QString grupo = dm.sistemaTexto(QStringLiteral("Lan_G_Venda")).trimmed();
+    db::SqlCondition c;
+    if (!venda.isEmpty()) c = c || db::SqlCondition::equals(coluna, venda);
+    if (!externa.isEmpty()) c = c || db::SqlCondition::equals(coluna, externa);
+    if (!semGrupo && !grupo.isEmpty()) c = c || db::SqlCondition::startsWith(coluna, grupo);
+    return c.isEmpty() ? db::SqlCondition(QStringLiteral("1 = 0")) : c;
+}
+
 QDate diacom(const QDate& data) { return diacom(data, money::modulo().sistemaTexto(QStringLiteral("Diacom"))); }
 
 QDate diacom(const QDate& data, const QString& lista)

@@ -7,6 +7,7 @@
 // commissions through AlteraComissao; the commission generator of the fee
 // contracts and the apportionment dialogs of the payables and receivables
 // belong to later subsystems, which install them here at start.
+#include "platform/db/sqlcondition.h"
 #include "platform/money/currency.h"
 
 #include <QDate>
@@ -29,6 +30,10 @@ inline constexpr int Apaga = 999;    // deleted
 // settings row's LanVenda or lanvendaExt, or beginning with Lan_G_Venda
 // (each only when set).
 bool EhLancamentoVenda(const QString& tipolan);
+// The same as a condition on a column: equal to LanVenda or lanvendaExt, or
+// (unless semGrupo, the billing central's rule) beginning with Lan_G_Venda.
+// Matches nothing when none of them is set.
+db::SqlCondition CondicaoLancamentoVenda(const QString& coluna, bool semGrupo = false);
 
 // Passes a receivable's change on to its commissions (only for kind "R" and
 // a sales launch type). Paid commissions (status 3, 4) are never touched;

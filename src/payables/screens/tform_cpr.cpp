@@ -153,6 +153,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     btnRateioContrato->setVisible(false);
 
     ui::conecta(pesquisa->procb, &QPushButton::clicked, this, [this] { procbClick(); });
+    ligaComissoesEFatura();
     connect(&Tcpr, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
     ui_common::ConfiguraComponentes(this);
     resize(1100, 720);
@@ -244,11 +245,14 @@ QWidget* TForm_cpr::montaBotoes()
     ui::conecta(btnRateioGeral, &QPushButton::clicked, this, [this] { abreRateio(0, true); });
     ui::conecta(btnRateioBaixa, &QPushButton::clicked, this, [this] { abreRateio(1, false); });
     btnRateioContrato = botao(barra, "btnRateioContrato", s("Rateio por Contratos"));
-    btnComissoes = botao(barra, "btnComissoes", s("Comissões"));
+    btnComissoes = botao(barra, "btnComissoes", s("Comissões"), true);
     btnGerarNF = botao(barra, "btnGerarNF", s("Gerar NF"));
     btnEmailBoleto = botao(barra, "btnEmailBoleto", s("E-mail Boleto"));
     btnEmailNF = botao(barra, "btnEmailNF", s("E-mail NF"));
     btnExportaXML = botao(barra, "btnExportaXML", s("Exportar XML"));
+    SpeedButton4 = botao(barra, "SpeedButton4", s("F"), true);
+    SpeedButton4->setToolTip(s("Imprime Fatura"));
+    SpeedButton4->setMaximumWidth(40);
     BtOk = botao(barra, "BtOk", s("&OK"), true);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] { okClick(); });
     const QList<QPushButton*> segunda{btnPagFornecedor, btnRateioSetor, btnRateioGeral, btnRateioBaixa,
@@ -256,7 +260,8 @@ QWidget* TForm_cpr::montaBotoes()
                                       btnEmailNF,       btnExportaXML};
     for (int i = 0; i < primeira.size(); ++i) g->addWidget(primeira[i], 0, i);
     for (int i = 0; i < segunda.size(); ++i) g->addWidget(segunda[i], 1, i);
-    g->addWidget(BtOk, 0, int(primeira.size()), 2, 1);
+    g->addWidget(SpeedButton4, 0, int(primeira.size()));
+    g->addWidget(BtOk, 0, int(primeira.size()) + 1, 2, 1);
     return barra;
 }
 

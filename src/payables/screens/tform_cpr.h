@@ -73,6 +73,13 @@ public:
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
 
+    // "F" ("Imprime Fatura"): the current receivable's invoice, the cover
+    // and the invoice letter (tform_cpr_fatura.cpp).
+    void SpeedButton4Click();
+    // "Comissões" (empty) and "Editar vínculos" (the current record): the
+    // commission-link screen, modally; the list is searched again after it.
+    void abreVinculosComissao(bool doRegistro);
+
     // The save of a record (tform_cpr_gravacao.cpp), which every save of the
     // screen goes through: IniciaEdicaoCPR keeps the current record as
     // stored and its value; ContextoGravacao gathers the parameters, the
@@ -114,6 +121,8 @@ public:
     QPushButton* btnEmailNF = nullptr;
     QPushButton* btnExportaXML = nullptr;
     QWidget* tsComissoes = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QPushButton* btnEditarVinculos = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -125,6 +134,9 @@ private:
     void montaGrade();
     void registroMudou();
     void okClick();
+    void ligaComissoesEFatura();
+    // The grid rows selected (the current one when none is).
+    int linhasSelecionadas() const;
 
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
