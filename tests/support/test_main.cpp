@@ -4,14 +4,21 @@
 #include "platform/spreadsheet/xlsprocess.h"
 #include "platform/ui/application.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // Each test program (each test under ctest) gets a temporary folder of its
+    // own: the per-machine settings, logs and exported files kept there by the
+    // program never leak from one test into another running beside it.
+    QTemporaryDir temporaria;
+    if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     lavrix::ui::Application app(argc, argv);
     // The programs built beside the tests, not beside the test program.
