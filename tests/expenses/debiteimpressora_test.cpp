@@ -4,9 +4,12 @@
 // client needs a requester keeping the expenses before it, the closed month).
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/registrotransferencia.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "expenses/rules/leituraimpressora.h"
+#include "expenses/rules/debiteimpressora.h"
 #include "expenses/screens/tfrmdebiteimpressora.h"
+#include "regrascontratofixas.h"
 #include "support/screentest.h"
 
 #include <QComboBox>
@@ -219,6 +222,48 @@ TEST_P(DebiteImpressoraTest, MesFechadoSoComOAcessoQueOIgnora)
     ASSERT_TRUE(click(w, "btnCriar"));
     EXPECT_EQ(prompts.texts(), (QStringList{kFinalImpressora}));
     EXPECT_EQ(debites().size(), 1);
+}
+
+// The row rules alone: with the contract check on, a price of 0 takes the
+// contract's client unit value and a refusal saves nothing; the installation
+// that asks no requester here saves the client that needs one.
+TEST_P(DebiteImpressoraTest, ContratoEPerfilNaGravacaoDeCadaConta)
+{
+    ExecucaoDebiteImpressora x;
+    x.advogado = "ANA";
+    x.tipoDeb = "1.01";
+    x.setor = "01.01";
+    x.usuario = "U1";
+    x.agora = QDateTime::currentDateTime();
+    x.forcaContrato = true;
+    const ContaClienteImpressora c15{{15, 4, "Quinze"}, {"C15", false, false}};
+    core::ResultadoDespesa valor;
+    valor.valorCliente = Currency::fromDouble(2.5);
+    auto regras = std::make_shared<test::RegrasContratoFixas>(valor);
+    core::installService<core::RegrasContrato>(regras);
+    ResultadoDebiteImpressora r = CriaDebiteImpressora(db(), c15, x);
+    EXPECT_GT(r.numero, 0);
+    EXPECT_EQ(regras->pedido.chaves.cliente, "C15");
+    EXPECT_EQ(regras->pedido.quantidade, 4);
+    EXPECT_EQ(debites(), (QStringList{"C15 4 0.00 0.00 2.50 10.00 0 ANA 1.01 01.01 D"}));
+
+    core::ResultadoDespesa recusa;
+    recusa.autorizada = false;
+    recusa.mensagem = "Despesa não autorizada pelo contrato.";
+    core::installService<core::RegrasContrato>(std::make_shared<test::RegrasContratoFixas>(recusa));
+    r = CriaDebiteImpressora(db(), c15, x);
+    EXPECT_EQ(r.numero, 0);
+    EXPECT_EQ(r.mensagem, "Despesa não autorizada pelo contrato.");
+    EXPECT_EQ(debites().size(), 1);
+    core::installService<core::RegrasContrato>(nullptr);
+
+    const ContaClienteImpressora c17{{17, 2, "Dezessete"}, {"C17", true, true}};
+    x.forcaContrato = false;
+    x.valorUnitario = Currency::fromDouble(0.1);
+    EXPECT_EQ(CriaDebiteImpressora(db(), c17, x).mensagem, "E necessario preencher a conta/identificador do cliente");
+    x.instalacao = "Yelvar";
+    EXPECT_GT(CriaDebiteImpressora(db(), c17, x).numero, 0);
+    EXPECT_EQ(debites().size(), 2);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(DebiteImpressoraTest);

@@ -16,11 +16,13 @@ std::optional<ClienteImpressora> ClienteDaContaImpressora(db::Database& db, int 
     else
         formas << numero;
     const db::SqlCondition formaCurta = db::SqlCondition::in(QStringLiteral("Short_code"), formas);
-    db::Query q = db.select(QStringLiteral("SELECT Codigo, PConta, SolicitanteDB FROM Rirod_CliFor WHERE TipoCF IN ('C', 'A')") +
+    db::Query q = db.select(QStringLiteral("SELECT Codigo, PConta, SolicitanteDB, Status FROM Rirod_CliFor WHERE TipoCF IN ('C', 'A')") +
                                 formaCurta.andClause() + QStringLiteral(" ORDER BY Codigo"),
                             formaCurta.params());
     if (!q.next()) return std::nullopt;
-    return ClienteImpressora{q.text("Codigo"), q.value("PConta").toInt() == 1, q.value("SolicitanteDB").toInt() != 0};
+    const QString status = q.text("Status");
+    return ClienteImpressora{q.text("Codigo"), q.value("PConta").toInt() == 1, q.value("SolicitanteDB").toInt() != 0,
+                             status.isEmpty() || status == QLatin1String("Ativo")};
 }
 
 } // namespace lavrix::expenses

@@ -12,6 +12,7 @@ struct ClienteImpressora {
     QString codigo;
     bool exigeConta = false;       // PConta 1: an identifier account is required
     bool exigeSolicitante = false; // SolicitanteDB: a requester is required
+    bool ativo = true;             // Status empty or "Ativo" (others are asked of the client check)
 };
 
 // The first client by code whose short code, read as a whole number, is the

@@ -50,7 +50,8 @@ ClientesImpressora VerificaClientesImpressora(db::Database& db, const std::vecto
                 QStringLiteral("Não foi encontrado cliente na base de dados com as seguintes informações:\r") + contaImpressoraTexto(t)};
             return r;
         }
-        if (const std::optional<QString> inativo = core::RecusaClienteInativo(db, cliente->codigo)) {
+        const std::optional<QString> inativo = cliente->ativo ? std::nullopt : core::RecusaClienteInativo(db, cliente->codigo);
+        if (inativo) {
             r.recusa = RecusaDebiteImpressora{QStringLiteral("O problema ocorreu com o cliente ") + contaImpressoraTexto(t),
                                               ui::PromptKind::Warning, *inativo};
             return r;
