@@ -83,7 +83,7 @@ protected:
 
 TEST_P(SelecaoDebitesTest, SoOsDoisStatusEAEscolhaDesmarcaOsQueJaEstaoNele)
 {
-    // A narrowed shared table (as a restricted profile leaves it) changes nothing here.
+    // Of the six entries of a user who sees every status, only the two are offered.
     auto* d = dialogo();
     QStringList itens;
     for (int i = 0; i < d->Cb_Status->count(); ++i) itens << d->Cb_Status->itemText(i);
