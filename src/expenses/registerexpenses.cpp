@@ -9,7 +9,9 @@
 #include "expenses/screens/tform_faturadeb.h"
 #include "expenses/screens/tform_faturaos.h"
 #include "expenses/screens/tfrmdados_debite.h"
+#include "expenses/screens/tfrm_faturamento_debite_selecionar.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
+#include "expenses/screens/tfrmdebiteimpressora.h"
 #include "expenses/screens/tfrmfaturafarrago.h"
 #include "expenses/screens/tfrmtrocafatft.h"
 #include "expenses/screens/tfrm_nfse_importar.h"
@@ -91,6 +93,15 @@ void registerExpenses()
     // The menu shows it modally and keeps its item disabled while it lives.
     ui_common::registerScreen(QStringLiteral("TForm_FaturaOS"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_FaturaOS(pai);
+    });
+    // Filled and shown modally by its caller; it frees itself on closing.
+    ui_common::registerScreen(QStringLiteral("TFrm_Faturamento_Debite_Selecionar"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+                                  return new TFrm_Faturamento_Debite_Selecionar(pai);
+                              });
+    // Kept by the menu while it exists ("&2 Debites (Baseados em Impressão)").
+    ui_common::registerScreen(QStringLiteral("TfrmDebiteImpressora"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmDebiteImpressora(pai);
     });
     ui_common::registerScreen(QStringLiteral("TFrmDados_Debite"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmDados_Debite(pai);

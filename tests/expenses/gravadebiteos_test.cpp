@@ -7,37 +7,12 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
 #include "expensesfixture.h"
+#include "regrascontratofixas.h"
 
 using namespace lavrix;
 using namespace lavrix::expenses;
 
 namespace {
-
-// Contract rules answering one fixed outcome.
-class RegrasContratoFixas final : public core::RegrasContrato {
-public:
-    explicit RegrasContratoFixas(core::ResultadoDespesa r) : m_r(std::move(r)) {}
-    QString Get_Contrato_Num(db::Database&, const core::ChavesContrato&) override { return {}; }
-    core::TermosContrato Get_OK_Contrato_Operacao(db::Database&, const QString&, const QString&, const QString&,
-                                                  const QDate&) override
-    {
-        return {};
-    }
-    core::PrecoServico Get_Servico_Autorizada(db::Database&, const core::ChavesContrato&, const QString&, double) override
-    {
-        return {};
-    }
-    core::ResultadoDespesa Get_Despesa_Autorizada(db::Database&, const core::PedidoDespesa& p) override
-    {
-        pedido = p;
-        return m_r;
-    }
-    core::ResultadoValorFT Get_Valor_FT(db::Database&, const core::PedidoValorFT&) override { return {}; }
-    core::PedidoDespesa pedido;
-
-private:
-    core::ResultadoDespesa m_r;
-};
 
 class GravaDebiteOSTest : public test::ExpensesTest {
 protected:
@@ -204,7 +179,7 @@ TEST_P(GravaDebiteOSTest, RegraDeContratoNaoCobraEDaOValorAutorizado)
     naoCobra.regra = 2;
     naoCobra.desfecho = 10;
     naoCobra.valorCliente = Currency(90);
-    auto regras = std::make_shared<RegrasContratoFixas>(naoCobra);
+    auto regras = std::make_shared<test::RegrasContratoFixas>(naoCobra);
     core::installService<core::RegrasContrato>(regras);
     RunDebiteOS r = run();
     r.forcaContrato = true;
@@ -248,7 +223,7 @@ TEST_P(GravaDebiteOSTest, RecusasNadaGravam)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        core::installService<core::RegrasContrato>(c.contrato ? std::make_shared<RegrasContratoFixas>(recusa) : nullptr);
+        core::installService<core::RegrasContrato>(c.contrato ? std::make_shared<test::RegrasContratoFixas>(recusa) : nullptr);
         RunDebiteOS r = run();
         r.forcaContrato = c.contrato;
         const ResultadoDebiteOS x = grava(ordem(ordemP1, c.pasta), r);

@@ -487,6 +487,7 @@ TEST_P(TelaDebiteTest, AguardandoDocumentoListaSoStatusZeroEQuatro)
         {
             for (const auto& x : l) numeros() << x.numero + "/" + x.valor;
         }
+        void preparaSelecao(const QList<expenses::LinhaSelecaoDebite>&, expenses::TForm_FaturaDeb*) override {}
         static QStringList& numeros()
         {
             static QStringList n;

@@ -1,5 +1,6 @@
 #include "core/files/registrotransferencia.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -72,6 +73,13 @@ QString DeWindows1252(QByteArrayView bytes)
         s.append(b >= 0x80 && b < 0xA0 ? QChar(leiaute_transferencia::kPagina1252Transferencia[b - 0x80]) : QChar(b));
     }
     return s;
+}
+
+QString DeUtf8OuWindows1252(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8(bytes);
+    return utf8.hasError() ? DeWindows1252(bytes) : texto;
 }
 
 QByteArray ParaWindows1252(const QString& texto)

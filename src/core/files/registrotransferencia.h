@@ -55,6 +55,8 @@ std::optional<RegistroTransferencia> LeRegistroTransferencia(QByteArrayView byte
 // code pages); a character the page lacks goes out as "?".
 QString DeWindows1252(QByteArrayView bytes);
 QByteArray ParaWindows1252(const QString& texto);
+// A text file's bytes: UTF-8 when they decode as such, else Windows-1252.
+QString DeUtf8OuWindows1252(QByteArrayView bytes);
 
 // A date-time as days from 30/12/1899 with the time of day as the fraction,
 // and back (to the nearest millisecond).

@@ -13,6 +13,7 @@
 #include "expenses/screens/geracaofaturadebtela.h"
 #include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/paginasfaturadebtela.h"
+#include "expenses/screens/selecaofaturadebtela.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "platform/report/format.h"
@@ -136,6 +137,7 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     SpeedButton10 = ui_common::botaoFiltro(pagina, "SpeedButton10", s("GED"), s("Imprimir os documentos do GED"));
     SpeedButton12 = ui_common::botaoFiltro(pagina, "SpeedButton12", s("GED"), s("Enviar os documentos do GED por e-mail"));
     BtMultiSelecao = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites"), "BtMultiSelecao");
+    BtAguardDocumentos = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites \\ Aguardando Documentos"), "BtAguardDocumentos");
 
     DBGrid1 = new ui_common::Grid(pagina);
     DBGrid1->setObjectName(s("DBGrid1"));
@@ -155,7 +157,7 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
 
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, BitBtn1, BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
-                                                      SpeedButton10, SpeedButton12, BtMultiSelecao})
+                                                      SpeedButton10, SpeedButton12, BtMultiSelecao, BtAguardDocumentos})
         botoes->addWidget(w);
     botoes->addStretch();
     auto* direita = new QVBoxLayout;
@@ -257,9 +259,10 @@ void TForm_FaturaDeb::ligaTela()
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { GeraFaturaDebDaTela(*this); });
     ui::conecta(SpeedButton4, &QToolButton::clicked, this, [this] { ImprimeReciboDeb(*this); });
     ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { ImprimeFaturaDeb(*this); });
-    // The GED prints and mail, the document opening and the multi-selection
-    // come with their own screens.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BtAbrir, SpeedButton10, SpeedButton12, BtMultiSelecao})
+    ui::conecta(BtMultiSelecao, &QPushButton::clicked, this, [this] { SelecionaDebitesDaTela(*this); });
+    ui::conecta(BtAguardDocumentos, &QPushButton::clicked, this, [this] { AguardandoDocumentosDaTela(*this); });
+    // The GED prints and mail and the document opening come with their own screens.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BtAbrir, SpeedButton10, SpeedButton12})
         ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
     ligaPaginas();
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
@@ -508,7 +511,7 @@ void TForm_FaturaDeb::RefazPesquisa()
     BitBtn2->setEnabled(false);
 }
 
-void TForm_FaturaDeb::PesquisaNumeros(const QList<int>& numeros)
+void TForm_FaturaDeb::RestringeDebitesSelecionados(const QList<int>& numeros)
 {
     NumerosRestritos = numeros;
     MontaPesquisa();
@@ -576,7 +579,7 @@ void TForm_FaturaDeb::BitBtn1Click()
         Edit8->setText(f.textoLiquido);
         ValorLiquidoMoeda = f.valorLiquido;
     }
-    if (NumerosRestritos.isEmpty() && !c.numerosRestritos.isEmpty()) PesquisaNumeros(c.numerosRestritos);
+    if (NumerosRestritos.isEmpty() && !c.numerosRestritos.isEmpty()) RestringeDebitesSelecionados(c.numerosRestritos);
 }
 
 bool TForm_FaturaDeb::paraOutroCliente() const
@@ -673,7 +676,8 @@ void TForm_FaturaDeb::mostraGrupos()
 
 void TForm_FaturaDeb::habilitaAcoes(bool comDebites)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, SpeedButton4, SpeedButton5, BtAbrir, BtMultiSelecao, exporta->Button2})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, SpeedButton4, SpeedButton5, BtAbrir, BtMultiSelecao, BtAguardDocumentos,
+                                                      exporta->Button2})
         w->setEnabled(comDebites);
     const bool ged = comDebites && filtros->CkUsaged->isChecked();
     SpeedButton10->setEnabled(ged);

@@ -55,10 +55,11 @@ public:
     void BitBtn1Click();
     // The list of billable expenses as the filters and the restriction ask.
     void MontaPesquisa();
-    // The search restricted to these numbers (the multi-selection, the marked rows).
-    void PesquisaNumeros(const QList<int>& numeros);
+    // Keeps these numbers as the restriction and reads the list again with
+    // it (the selection dialog, the marked rows); the actions follow the list.
+    void RestringeDebitesSelecionados(const QList<int>& numeros);
     // The list and the groups closed; "&Gerar CPR", "&Ver Fatura" and the
-    // multi-selection disabled. Every filter and option change calls it.
+    // two selection buttons disabled. Every filter and option change calls it.
     void FechaTabelas();
     void Zeratotais();
     // The listed expenses are not all of the first one's unit.
@@ -142,6 +143,7 @@ public:
     QToolButton* SpeedButton10; // "GED" (print)
     QToolButton* SpeedButton12; // "GED" (mail)
     QPushButton* BtMultiSelecao;
+    QPushButton* BtAguardDocumentos; // "Selecionar Debites \ Aguardando Documentos"
     QComboBox* DBLookupComboBox15;
     QCheckBox* Conv;
     QCheckBox* ConvTbCpr;

@@ -81,6 +81,13 @@ public:
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
     }
 
+    QString openFileChoosing(const QString& caption, const QString& folder, const QString& filter,
+                             const QString& chosenFilter) override
+    {
+        QString escolhido = chosenFilter;
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter, &escolhido);
+    }
+
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override
     {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);

@@ -31,6 +31,14 @@ public:
                                          bool password = false) = 0;
     // File and folder choices; empty when cancelled.
     virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+    // As openFile with one of the filters ("Name (*.ext)") chosen at the
+    // start; a service without its own answers as openFile.
+    virtual QString openFileChoosing(const QString& caption, const QString& folder, const QString& filter,
+                                     const QString& chosenFilter)
+    {
+        (void)chosenFilter;
+        return openFile(caption, folder, filter);
+    }
     virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
     // A question with buttons of the caller's own texts (e.g. "&Sim, gravar",

@@ -204,9 +204,7 @@ ResultadoTitrax ImportaTitrax(db::Database& db, const PedidoTitrax& p)
     }
     // The tracker's export is UTF-8 or the Windows code page.
     const QByteArray bytes = arquivo.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8(bytes);
-    if (utf8.hasError()) texto = core::DeWindows1252(bytes);
+    const QString texto = core::DeUtf8OuWindows1252(bytes);
     ExecucaoTitrax execucao(db, p, res);
     for (QString linha : texto.split(QLatin1Char('\n'))) {
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
