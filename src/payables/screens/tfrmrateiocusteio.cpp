@@ -1,7 +1,9 @@
 #include "payables/screens/tfrmrateiocusteio.h"
 
 #include "payables/rules/rotinasrateio.h"
+#include "payables/rules/debiterateio.h"
 #include "payables/screens/paineldadosrateio.h"
+#include "payables/screens/painelreembolsorateio.h"
 
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -77,6 +79,8 @@ TfrmRateioCusteio::TfrmRateioCusteio(QWidget* parent) : QDialog(parent)
     auto* topo = new QHBoxLayout;
     gbDadosRateio = new PainelDadosRateio(this);
     topo->addWidget(gbDadosRateio, 1);
+    gbReembolso = new PainelReembolsoRateio(this);
+    topo->addWidget(gbReembolso);
     topo->addWidget(montaBotoes());
     v->addLayout(topo);
     v->addWidget(montaTotais());
@@ -218,7 +222,7 @@ void TfrmRateioCusteio::montaGrade()
         });
     cxGridRateios->setMultiSelect(true);
     connect(m_grade, &db::RecordSet::currentChanged, this, [this] {
-        if (m_estado == Estado::Browse) mostraCorrente();
+        if (m_estado == Estado::Browse && !m_carregando) mostraCorrente();
     });
 }
 
@@ -251,6 +255,7 @@ void TfrmRateioCusteio::Prepara(const core::PedidoRateio& p)
     cmbFormula->setCurrentIndex(-1);
     gbDadosRateio->defineCliente(m_origem.cliente);
     gbDadosRateio->preencheUnidades(UnidadesRateio(db));
+    gbReembolso->preencheListas(TiposDebiteRateio(db), AdvogadosRateio(db));
     abreLinhas();
     ajustaEstado(Estado::Browse);
     if (!m_exibe) return;
@@ -266,6 +271,7 @@ void TfrmRateioCusteio::abreLinhas()
 {
     m_linhas = LeLinhasRateio(core::database(), m_origem.modo, m_origem.id);
     const int linhaAtual = m_grade->row();
+    m_carregando = true;
     m_grade->emptyDataSet();
     for (const LinhaRateioListada& x : m_linhas) {
         const ValoresLinha v = valoresDaLinha(m_origem, x.linha, m_rateios);
@@ -275,6 +281,7 @@ void TfrmRateioCusteio::abreLinhas()
                                x.linha.valor.toVariant(), v.bruto.toVariant(), v.percentual.toVariant()});
     }
     if (!m_linhas.isEmpty()) m_grade->setRow(std::clamp(linhaAtual, 0, int(m_linhas.size()) - 1));
+    m_carregando = false;
     recalculaTotais();
     mostraCorrente();
 }
@@ -304,11 +311,13 @@ void TfrmRateioCusteio::mostraCorrente()
     const LinhaRateioListada* x = corrente();
     if (!x) {
         gbDadosRateio->limpa();
+        gbReembolso->mostraLinha(m_origem, nullptr, {}, false);
         return;
     }
     gbDadosRateio->mostraLinha(x->linha, x->descSetor, x->descTipoLan);
     m_valores = valoresDaLinha(m_origem, x->linha, m_rateios);
     gbDadosRateio->mostraValores(m_valores);
+    gbReembolso->mostraLinha(m_origem, &x->linha, m_valores.bruto, m_estado == Estado::Browse);
 }
 
 void TfrmRateioCusteio::ajustaEstado(Estado estado)
@@ -321,6 +330,7 @@ void TfrmRateioCusteio::ajustaEstado(Estado estado)
     btnGravar->setEnabled(!navegando);
     gbDadosRateio->setEnabled(!navegando && !m_geralBloqueado);
     cxGridRateios->setEnabled(navegando);
+    if (!navegando) gbReembolso->mostraLinha(m_origem, corrente() ? &corrente()->linha : nullptr, m_valores.bruto, false);
 }
 
 bool TfrmRateioCusteio::confirmaBaixa(const char* fim)
@@ -358,6 +368,7 @@ void TfrmRateioCusteio::editarClick()
     }
     m_idEditado = x->linha.id;
     m_setorGravado = x->linha.setor;
+    m_linhaAntes = x->linha;
     m_antes = valoresDaLinha(m_origem, x->linha, m_rateios);
     m_valores = m_antes;
     m_totais = semALinha(m_totais, m_antes);
@@ -394,11 +405,15 @@ bool TfrmRateioCusteio::gravaLinha()
     const QString arquivo = m_origem.arquivoAuditoria();
     const QString par1 = QString::number(m_origem.id);
     db::Database& db = core::database();
+    // A changed line takes its expense along (or loses it).
+    const bool comDebite = l.id != 0 && LeDebiteLinha(db, m_origem.modo, l.id).has_value();
+    if (comDebite && debiteSeraExcluido(l)) ui::warning(s(MsgDebiteSeraExcluido));
     int id = 0;
     {
         db::Transaction t(db);
         core::GravaSegNaConexao(db, usuario, arquivo, l.id == 0 ? s("Inserir") : s("Editar"), par1, m_origem.textoConta,
                                 l.setor, l.valor);
+        if (comDebite) AcompanhaLinhaDebite(db, m_origem, m_linhaAntes, l, m_valores.bruto);
         id = GravaLinhaRateio(db, m_origem.modo, m_origem.id, l);
         core::GravaSegNaConexao(db, usuario, arquivo, s("Gravar"), par1, m_origem.textoConta, l.setor, l.valor);
         t.commit();
