@@ -181,8 +181,8 @@ void TFormRateio_Valor::prepara(const core::PedidoRateio& p)
     for (const ItemLista& f : FormulasRateio(db, m_origem.tipo)) cmbFormula->addItem(f.descricao, f.codigo.toInt());
     cmbFormula->setCurrentIndex(-1);
     m_setores = SetoresRateio(db);
-    abreLinhas();
     ajustaEstado(Estado::Browse);
+    abreLinhas();
     if (m_exibe) ui_common::DesabilitaMinimizar(this);
 }
 

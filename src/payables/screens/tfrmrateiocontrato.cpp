@@ -91,15 +91,18 @@ TfrmRateioContrato::TfrmRateioContrato(QWidget* parent) : QDialog(parent)
     totais->addWidget(new QLabel(s("Total Inserido :"), this));
     lblTotalInserido = new QLabel(this);
     lblTotalInserido->setObjectName(s("lblTotalInserido"));
+    lblTotalInserido->setMinimumWidth(100);
     totais->addWidget(lblTotalInserido);
     totais->addStretch(1);
     totais->addWidget(new QLabel(s("Diferença :"), this));
     lblDiferenca = new QLabel(this);
     lblDiferenca->setObjectName(s("lblDiferenca"));
+    lblDiferenca->setMinimumWidth(100);
     totais->addWidget(lblDiferenca);
     v->addLayout(totais);
 
-    for (QLineEdit* e : {edtContrato, edtValor}) e->installEventFilter(this);
+    // Typing into the share while browsing edits it (or appends one).
+    for (QLineEdit* e : {edtContrato, edtValor}) ui::conecta(e, &QLineEdit::textEdited, this, [this] { comecaEdicao(); });
     connect(m_grade, &db::RecordSet::currentChanged, this, [this] {
         if (!m_editando) mostraCorrente();
     });
@@ -162,11 +165,7 @@ void TfrmRateioContrato::ajustaEstado(bool editando)
 void TfrmRateioContrato::comecaEdicao()
 {
     if (m_editando || m_preenchendo) return;
-    if (m_grade->isEmpty()) {
-        inserirClick();
-        return;
-    }
-    m_codigoEditado = m_grade->value(s("Codigo")).toInt();
+    m_codigoEditado = m_grade->isEmpty() ? 0 : m_grade->value(s("Codigo")).toInt();
     ajustaEstado(true);
 }
 
@@ -231,13 +230,6 @@ void TfrmRateioContrato::escolheContrato()
     const bool ativos = core::datamGer().LeParametroLogico(s("IniciaContrato"));
     if (const std::optional<QString> c = ui_common::escolheContrato(m_cliente, edtContrato->text(), ativos))
         edtContrato->setText(*c);
-}
-
-bool TfrmRateioContrato::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && (watched == edtContrato || watched == edtValor))
-        ui::executa(this, [this] { comecaEdicao(); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmRateioContrato::closeEvent(QCloseEvent* event)
