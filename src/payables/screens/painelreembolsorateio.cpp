@@ -1,6 +1,7 @@
 #include "payables/screens/painelreembolsorateio.h"
 
 #include "payables/rules/debiterateio.h"
+#include "payables/screens/dialogorateio.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -28,14 +29,6 @@ QToolButton* botaoLimpaReembolso(QWidget* pai, const char* nome, QComboBox* alvo
     b->setObjectName(s(nome));
     b->setText(s("X"));
     ui::conecta(b, &QToolButton::clicked, pai, [alvo] { alvo->setCurrentIndex(-1); });
-    return b;
-}
-
-QPushButton* botaoReembolso(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(s(nome));
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -71,10 +64,10 @@ PainelReembolsoRateio::PainelReembolsoRateio(QWidget* parent) : QGroupBox(s(" Re
     g->addWidget(new QLabel(s("Número do Debite"), this), 3, 0);
     g->addWidget(edtNumeroDebite, 3, 1);
     auto* botoes = new QGridLayout;
-    btnGerarDebite = botaoReembolso(this, "btnGerarDebite", s("Gerar Debite"));
-    btnEditarDebite = botaoReembolso(this, "btnEditarDebite", s("Editar Debite"));
-    btnGravarDebite = botaoReembolso(this, "btnGravarDebite", s("Gravar Debite"));
-    btnCancelarDebite = botaoReembolso(this, "btnCancelarDebite", s("Cancelar"));
+    btnGerarDebite = botaoRateio(this, "btnGerarDebite", s("Gerar Debite"));
+    btnEditarDebite = botaoRateio(this, "btnEditarDebite", s("Editar Debite"));
+    btnGravarDebite = botaoRateio(this, "btnGravarDebite", s("Gravar Debite"));
+    btnCancelarDebite = botaoRateio(this, "btnCancelarDebite", s("Cancelar"));
     botoes->addWidget(btnGerarDebite, 0, 0);
     botoes->addWidget(btnEditarDebite, 0, 1);
     botoes->addWidget(btnGravarDebite, 1, 0);

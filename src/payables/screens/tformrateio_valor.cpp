@@ -3,6 +3,7 @@
 #include "payables/data/baixas.h"
 #include "payables/rules/rateiovalor.h"
 #include "payables/rules/rotinasrateio.h"
+#include "payables/screens/dialogorateio.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/numeros.h"
@@ -32,14 +33,6 @@ using ::lavrix::text::s;
 
 namespace {
 
-QPushButton* botaoRateioValor(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(s(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* rotuloRateioValor(QWidget* pai, const char* nome)
 {
     auto* l = new QLabel(pai);
@@ -48,10 +41,6 @@ QLabel* rotuloRateioValor(QWidget* pai, const char* nome)
     l->setMinimumWidth(110);
     return l;
 }
-
-const char* const kAtencaoBaixaValor =
-    "ATENÇÃO! Essa baixa pode possuir uma CPR de origem e comissões relacionadas, seus rateios podem ficar "
-    "diferentes. Confirma ";
 
 } // namespace
 
@@ -72,7 +61,7 @@ TFormRateio_Valor::TFormRateio_Valor(QWidget* parent) : QDialog(parent)
     cmbFormula = new QComboBox(f);
     cmbFormula->setObjectName(s("cmbFormula"));
     cmbFormula->setMinimumWidth(220);
-    btnInserirFormula = botaoRateioValor(f, "btnInserirFormula", s("Inserir &Fórmula"));
+    btnInserirFormula = botaoRateio(f, "btnInserirFormula", s("Inserir &Fórmula"));
     fl->addWidget(cmbFormula, 1);
     fl->addWidget(btnInserirFormula);
     topo->addWidget(f);
@@ -133,12 +122,12 @@ QWidget* TFormRateio_Valor::montaBotoes()
     auto* w = new QWidget(this);
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
-    btnOK = botaoRateioValor(w, "btnOK", s("&OK"));
-    btnCancela = botaoRateioValor(w, "btnCancela", s("&Cancela"));
-    btnGravar = botaoRateioValor(w, "btnGravar", s("&Gravar"));
-    btnInserir = botaoRateioValor(w, "btnInserir", s("&Inserir"));
-    btnApagar = botaoRateioValor(w, "btnApagar", s("&Apagar"));
-    btnApagarTodas = botaoRateioValor(w, "btnApagarTodas", s("Apagar &Todas"));
+    btnOK = botaoRateio(w, "btnOK", s("&OK"));
+    btnCancela = botaoRateio(w, "btnCancela", s("&Cancela"));
+    btnGravar = botaoRateio(w, "btnGravar", s("&Gravar"));
+    btnInserir = botaoRateio(w, "btnInserir", s("&Inserir"));
+    btnApagar = botaoRateio(w, "btnApagar", s("&Apagar"));
+    btnApagarTodas = botaoRateio(w, "btnApagarTodas", s("Apagar &Todas"));
     for (QPushButton* b : {btnOK, btnCancela, btnGravar, btnInserir, btnApagar, btnApagarTodas}) v->addWidget(b);
     ui::conecta(btnOK, &QPushButton::clicked, this, [this] { okClick(); });
     ui::conecta(btnCancela, &QPushButton::clicked, this, [this] { cancelaClick(); });
@@ -259,10 +248,7 @@ void TFormRateio_Valor::ajustaEstado(Estado estado)
 
 bool TFormRateio_Valor::confirmaBaixa(const char* fim)
 {
-    if (!m_origem.pagamento() || m_perguntado) return true;
-    if (!ui::confirm(s(kAtencaoBaixaValor) + s(fim), {}, ui::PromptKind::Warning)) return false;
-    m_perguntado = true;
-    return true;
+    return confirmaAvisoBaixa(m_origem, m_perguntado, fim);
 }
 
 // Typing into the line while browsing edits the current one (a new one
@@ -426,21 +412,10 @@ bool TFormRateio_Valor::fechamento()
 
 void TFormRateio_Valor::closeEvent(QCloseEvent* event)
 {
-    if (!m_exibe || !isVisible()) {
-        event->accept();
-        return;
-    }
-    bool fecha = false;
-    ui::executa(this, [&] {
+    fechaDialogoRateio(this, event, m_exibe, [this] {
         if (m_estado != Estado::Browse) cancelaClick();
-        fecha = fechamento();
+        return fechamento();
     });
-    if (!fecha) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    QDialog::done(QDialog::Accepted);
 }
 
 void TFormRateio_Valor::reject()

@@ -2,6 +2,7 @@
 
 #include "payables/data/rateiocontratos.h"
 #include "payables/rules/rateiocontrato.h"
+#include "payables/screens/dialogorateio.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/verificacoes.h"
@@ -29,18 +30,6 @@ namespace lavrix::payables {
 
 using ::lavrix::text::s;
 
-namespace {
-
-QPushButton* botaoRateioContrato(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(s(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TfrmRateioContrato::TfrmRateioContrato(QWidget* parent) : QDialog(parent)
 {
     setObjectName(s("frmRateioContrato"));
@@ -65,11 +54,11 @@ TfrmRateioContrato::TfrmRateioContrato(QWidget* parent) : QDialog(parent)
     v->addLayout(dados);
 
     auto* botoes = new QHBoxLayout;
-    btnInserir = botaoRateioContrato(this, "btnInserir", s("&Inserir"));
-    btnGravar = botaoRateioContrato(this, "btnGravar", s("&Gravar"));
-    btnApagar = botaoRateioContrato(this, "btnApagar", s("&Apagar"));
-    btnApagarTodos = botaoRateioContrato(this, "btnApagarTodos", s("Apagar &Todos"));
-    btnCancela = botaoRateioContrato(this, "btnCancela", s("&Cancela"));
+    btnInserir = botaoRateio(this, "btnInserir", s("&Inserir"));
+    btnGravar = botaoRateio(this, "btnGravar", s("&Gravar"));
+    btnApagar = botaoRateio(this, "btnApagar", s("&Apagar"));
+    btnApagarTodos = botaoRateio(this, "btnApagarTodos", s("Apagar &Todos"));
+    btnCancela = botaoRateio(this, "btnCancela", s("&Cancela"));
     for (QPushButton* b : {btnInserir, btnGravar, btnApagar, btnApagarTodos, btnCancela}) botoes->addWidget(b);
     v->addLayout(botoes);
 

@@ -2,6 +2,7 @@
 
 #include "payables/rules/rotinasrateio.h"
 #include "payables/rules/debiterateio.h"
+#include "payables/screens/dialogorateio.h"
 #include "payables/screens/paineldadosrateio.h"
 #include "payables/screens/painelreembolsorateio.h"
 
@@ -42,14 +43,6 @@ using ::lavrix::text::s;
 
 namespace {
 
-QPushButton* botaoRateioCusteio(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(s(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* rotuloTotal(QWidget* pai, const char* nome)
 {
     auto* l = new QLabel(pai);
@@ -57,10 +50,6 @@ QLabel* rotuloTotal(QWidget* pai, const char* nome)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
-
-const char* const kAtencaoBaixa =
-    "ATENÇÃO! Essa baixa pode possuir uma CPR de origem e comissões relacionadas, seus rateios podem ficar "
-    "diferentes. Confirma ";
 
 QList<LinhaRateioCusteio> apenasLinhas(const QList<LinhaRateioListada>& listadas)
 {
@@ -117,15 +106,15 @@ QWidget* TfrmRateioCusteio::montaBotoes()
 {
     auto* w = new QWidget(this);
     auto* v = new QVBoxLayout(w);
-    btnOK = botaoRateioCusteio(w, "btnOK", s("&OK"));
-    btnCancelar = botaoRateioCusteio(w, "btnCancelar", s("&Cancelar"));
-    btnGravar = botaoRateioCusteio(w, "btnGravar", s("&Gravar"));
-    btnInserir = botaoRateioCusteio(w, "btnInserir", s("&Inserir"));
-    btnEditar = botaoRateioCusteio(w, "btnEditar", s("Editar"));
-    btnApagar = botaoRateioCusteio(w, "btnApagar", s("&Apagar"));
-    btnApagarTodos = botaoRateioCusteio(w, "btnApagarTodos", s("Apagar &Todos"));
-    btnCustomizarGrid = botaoRateioCusteio(w, "btnCustomizarGrid", s("Customizar Grid"));
-    btnExportarExcel = botaoRateioCusteio(w, "btnExportarExcel", s("Exportar para Excel"));
+    btnOK = botaoRateio(w, "btnOK", s("&OK"));
+    btnCancelar = botaoRateio(w, "btnCancelar", s("&Cancelar"));
+    btnGravar = botaoRateio(w, "btnGravar", s("&Gravar"));
+    btnInserir = botaoRateio(w, "btnInserir", s("&Inserir"));
+    btnEditar = botaoRateio(w, "btnEditar", s("Editar"));
+    btnApagar = botaoRateio(w, "btnApagar", s("&Apagar"));
+    btnApagarTodos = botaoRateio(w, "btnApagarTodos", s("Apagar &Todos"));
+    btnCustomizarGrid = botaoRateio(w, "btnCustomizarGrid", s("Customizar Grid"));
+    btnExportarExcel = botaoRateio(w, "btnExportarExcel", s("Exportar para Excel"));
     for (QPushButton* b : {btnOK, btnCancelar, btnGravar, btnInserir, btnEditar, btnApagar, btnApagarTodos}) v->addWidget(b);
     v->addSpacing(12);
     v->addWidget(btnCustomizarGrid);
@@ -179,7 +168,7 @@ QWidget* TfrmRateioCusteio::montaTotais()
     cmbFormula = new QComboBox(f);
     cmbFormula->setObjectName(s("cmbFormula"));
     cmbFormula->setMinimumWidth(220);
-    btnInserirFormula = botaoRateioCusteio(f, "btnInserirFormula", s("Inserir &Fórmula"));
+    btnInserirFormula = botaoRateio(f, "btnInserirFormula", s("Inserir &Fórmula"));
     fl->addWidget(cmbFormula, 1);
     fl->addWidget(btnInserirFormula);
     h->addWidget(f, 1);
@@ -335,10 +324,7 @@ void TfrmRateioCusteio::ajustaEstado(Estado estado)
 
 bool TfrmRateioCusteio::confirmaBaixa(const char* fim)
 {
-    if (!m_origem.pagamento() || m_perguntado) return true;
-    if (!ui::confirm(s(kAtencaoBaixa) + s(fim), {}, ui::PromptKind::Warning)) return false;
-    m_perguntado = true;
-    return true;
+    return confirmaAvisoBaixa(m_origem, m_perguntado, fim);
 }
 
 void TfrmRateioCusteio::inserirClick()
@@ -539,21 +525,10 @@ bool TfrmRateioCusteio::fechamento()
 
 void TfrmRateioCusteio::closeEvent(QCloseEvent* event)
 {
-    if (!m_exibe || !isVisible()) {
-        event->accept();
-        return;
-    }
-    bool fecha = false;
-    ui::executa(this, [&] {
+    fechaDialogoRateio(this, event, m_exibe, [this] {
         if (m_estado != Estado::Browse) cancelarClick();
-        fecha = fechamento();
+        return fechamento();
     });
-    if (!fecha) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    QDialog::done(QDialog::Accepted);
 }
 
 void TfrmRateioCusteio::reject()
