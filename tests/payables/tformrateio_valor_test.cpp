@@ -126,6 +126,26 @@ TEST_P(TelaRateioValor, LinesAreTypedOnePerSectorAndClosingWantsTheWholeValue)
     EXPECT_EQ(SomaRateio(db(), 0, r), Currency(100));
 }
 
+TEST_P(TelaRateioValor, ClosingOffersTheLinesToTheLinkedCommissions)
+{
+    const int r = registro("100");
+    const int comissao = registro("10", "P");
+    db().exec("UPDATE Rirod_ContaPR SET Tipodoc = 'COM', Origem_Cpr = :r WHERE Cpr_ident = :c", {{"r", r}, {"c", comissao}});
+    auto* w = abre(r);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    escolhe(w->cmbSetor, "S2");
+    type(w, "edtValor", "100");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnOK"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Deseja atualizar o rateio das comissões relacionadas a essa CPR?"));
+    EXPECT_EQ(scalar("SELECT Setor FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", comissao}}).toString(),
+              QStringLiteral("S2"));
+    EXPECT_EQ(Currency::fromVariant(scalar("SELECT Valor_R FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c",
+                                           {{"c", comissao}})),
+              Currency(10));
+    EXPECT_EQ(identRate(comissao), 1);
+}
+
 TEST_P(TelaRateioValor, DeletingEveryLineAsksWhetherTheRecordHasNoApportionment)
 {
     const int r = registro("100", "R", 1);

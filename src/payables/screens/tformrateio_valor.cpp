@@ -397,12 +397,10 @@ bool TFormRateio_Valor::fechamento()
             DefineIdentRate(db, m_origem.modo, m_origem.id, temValor ? 1 : 0);
             m_resultado = true;
         }
+        // Only the commissions are offered; they take the sector and value of each line.
         if (!m_origem.pagamento() && m_alterado && !ComissoesDaCPR(db, m_origem.id).isEmpty()
-            && ui::confirm(s("Deseja atualizar o rateio das comissões relacionadas a essa CPR?"))) {
-            db::Transaction t(db);
-            PropagaRateioComissoes(db, m_origem.id, true);
-            t.commit();
-        }
+            && ui::confirm(s("Deseja atualizar o rateio das comissões relacionadas a essa CPR?")))
+            PropagaRateio(db, m_origem.id, true, false, true);
     } else if (m_alterado) {
         // The records of the list were rewritten: the opener reads them again.
         m_resultado = true;
