@@ -277,7 +277,8 @@ TEST_P(DebiteRateioTest, AGeneratedExpenseIsLinkedAuditedAndNumberedByItsInsert)
     EXPECT_EQ(d->cliente, "C2");
     EXPECT_EQ(d->pasta, "P-1");
     EXPECT_EQ(d->valorT, Currency(220));
-    EXPECT_TRUE(d->hist.contains(QStringLiteral(" através do rateio da CPR: NF-77 Id: %1 por U1").arg(pagar)));
+    EXPECT_EQ(d->hist, QStringLiteral("Debite inserido em 05/03/2026 00:00:00 através do rateio da CPR: NF-77 Id: %1 por U1")
+                           .arg(pagar));
     EXPECT_EQ(db().scalar("SELECT Data FROM Rirod_Debite WHERE Numero = :n", {{"n", n}}).toDateTime(), dia(3));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TRatCPR' AND Operacao = 'InsDebite' "
                           "AND Par2 = :n",

@@ -4,7 +4,6 @@
 #include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 
-#include <QLocale>
 
 namespace lavrix::payables {
 
@@ -32,9 +31,8 @@ Currency valorPropostoDebite(Currency bruto, Currency percEncargos)
 
 QString historicoDebite(bool alteracao, const QDateTime& agora, const OrigemRateio& origem, const QString& usuario)
 {
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    return (alteracao ? s("Debite alterado em ") : s("Debite inserido em "))
-           + br.toString(agora.date(), QLocale::ShortFormat) + s(" ") + br.toString(agora.time(), QLocale::LongFormat)
+    // The Brazilian short date and long time.
+    return (alteracao ? s("Debite alterado em ") : s("Debite inserido em ")) + agora.toString(s("dd/MM/yyyy hh:mm:ss"))
            + s(" através do rateio da CPR: ") + origem.textoConta + s(" Id: ") + QString::number(origem.id) + s(" por ")
            + usuario;
 }
