@@ -47,10 +47,11 @@ std::optional<DebiteRateio> LeDebiteLinha(db::Database& db, int modo, int linha)
     return debiteDaConsulta(q);
 }
 
-std::optional<DebiteRateio> LeDebiteRateio(db::Database& db, int numero)
+std::optional<DebiteRateio> LeDebiteRateio(db::Database& db, int numero, bool trava)
 {
-    db::Query q = db.select(s("SELECT %1 FROM Rirod_Debite D WHERE D.Numero = :n").arg(kColunasDebiteRateio),
-                            {{s("n"), numero}});
+    QString sql = s("SELECT %1 FROM Rirod_Debite D WHERE D.Numero = :n").arg(kColunasDebiteRateio);
+    if (trava && db.engine() == db::Engine::PostgreSQL) sql += s(" FOR UPDATE");
+    db::Query q = db.select(sql, {{s("n"), numero}});
     return debiteDaConsulta(q);
 }
 

@@ -22,7 +22,8 @@ struct DebiteRateio {
     friend bool operator==(const DebiteRateio&, const DebiteRateio&) = default;
 };
 std::optional<DebiteRateio> LeDebiteLinha(db::Database& db, int modo, int linha);
-std::optional<DebiteRateio> LeDebiteRateio(db::Database& db, int numero);
+// trava: the row is locked for the caller's transaction (PostgreSQL).
+std::optional<DebiteRateio> LeDebiteRateio(db::Database& db, int numero, bool trava = false);
 
 struct NovoDebiteRateio {
     QString advogado, cliente, hist, usuario, tipoDeb, setor, pasta, unidade, moeda;

@@ -76,7 +76,8 @@ GravacaoDebite GravaDebiteRateio(db::Database& db, const OrigemRateio& origem, c
                                  const EscolhaDebite& e, const QString& usuario, const QDateTime& agora)
 {
     db::Transaction t(db);
-    const std::optional<DebiteRateio> atual = LeDebiteRateio(db, lido.numero);
+    // Read again under a lock, so a change made meanwhile is seen.
+    const std::optional<DebiteRateio> atual = LeDebiteRateio(db, lido.numero, true);
     if (!atual || !(*atual == lido)) return GravacaoDebite::AlteradoPorOutro;
     if (atual->status == 1) return GravacaoDebite::Faturado;
     DebiteRateio d = *atual;
