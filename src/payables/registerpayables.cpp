@@ -5,6 +5,8 @@
 #include "payables/data/bancosdados.h"
 #include "payables/data/rateioscusteio.h"
 #include "payables/screens/tform_ban.h"
+#include "payables/screens/tformrateio_valor.h"
+#include "payables/screens/tfrmrateiocontrato.h"
 #include "payables/screens/tfrmrateiocusteio.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_cheque.h"
@@ -37,18 +39,20 @@ public:
 };
 
 // The apportionment dialogs F_Inicia_Rateio opens: the multiple
-// apportionment; the apportionment by value is not built yet.
+// apportionment and the apportionment by value.
 class DialogosRateioCPR : public core::DialogosRateio {
 public:
     bool inicia(core::DialogoRateio dialogo, const core::PedidoRateio& pedido) override
     {
-        if (dialogo != core::DialogoRateio::RateioCusteio) {
-            ui::information(core::notAvailableMessage());
-            return false;
-        }
         // A prepared, unshown screen does nothing here: the routines it
-        // would offer are services (payables/rules/rotinasrateio.h).
+        // would offer are services (payables/rules/rotinasrateio.h and
+        // rateiovalor.h).
         if (!pedido.exibe) return false;
+        if (dialogo == core::DialogoRateio::RateioValor) {
+            TFormRateio_Valor tela(QApplication::activeWindow());
+            tela.inicia(pedido);
+            return tela.resultado();
+        }
         TfrmRateioCusteio tela(QApplication::activeWindow());
         tela.Inicia(pedido);
         return tela.resultado();
@@ -114,6 +118,9 @@ void registerPayables()
         tela->Prepara(*p);
         return tela;
     });
+    // "Rateio por Contratos": modeless, "Inicia(cliente;id;valor)" or the
+    // record's id alone (its client and value read from it).
+    ui_common::registerScreen(QStringLiteral("TfrmRateioContrato"), criaTelaRateioContrato);
     // The cheque of a settlement: its caller fills, shows and frees it.
     ui_common::registerScreen(QStringLiteral("TForm_cheque"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         auto* w = new TForm_cheque(parent);

@@ -115,11 +115,15 @@ TEST_P(MultipleApportionment, APaidExpensesPayableIsSplitOverTwoSectors)
     EXPECT_TRUE(rateios->totais().completo());
     delete tela;
 
-    // Without the multiple apportionment the dialog by value is asked for.
+    // Without the multiple apportionment the same lines open in the dialog by value.
     db().exec("UPDATE Rirod_Parametros SET ParametroBool = 'F' WHERE SiglaParametro = 'UsaRateioUCusteio'");
     core::datamGer().AtualizarParametros();
+    modals.on(QStringLiteral("TFormRateio_Valor"), [&](QWidget* w) {
+        EXPECT_EQ(find<QLabel>(w, "lblTotalInserido")->text(), QStringLiteral("30,00"));
+        w->close();
+    });
     EXPECT_FALSE(core::F_Inicia_Rateio(pedido(cpr)));
-    EXPECT_EQ(prompts.lastText(), notAvailable());
+    EXPECT_EQ(modals.seen(QStringLiteral("TFormRateio_Valor")), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

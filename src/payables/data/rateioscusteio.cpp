@@ -40,12 +40,13 @@ const QString kOrdemLinhas = QStringLiteral(" ORDER BY Rateio_Or, Setor, Unidade
 // taking its share of valorOrigem applied to valorDestino; Ident_Rate of the
 // destination follows.
 void copiaLinhas(db::Database& db, int modoOrigem, int origem, Currency valorOrigem, int modoDestino, int destino,
-                 Currency valorDestino)
+                 Currency valorDestino, bool soSetorValor = false)
 {
     const QString destTabela = tabelaRateio(modoDestino);
     db.exec(s("DELETE FROM %1 WHERE Rateio_Or = :d").arg(destTabela), {{s("d"), destino}});
     const QList<LinhaRateioCusteio> linhas = LinhasRateio(db, modoOrigem, origem);
     for (LinhaRateioCusteio l : linhas) {
+        if (soSetorValor) l = LinhaRateioCusteio{0, l.setor, {}, {}, 0, {}, l.valor};
         l.id = 0;
         l.valor = valorProporcional(l.valor, valorOrigem, valorDestino);
         GravaLinhaRateio(db, modoDestino, destino, l);
@@ -295,14 +296,14 @@ void ApagaDebitesOrigem(db::Database& db, int modo, int origem)
     db.exec(s("DELETE FROM Rirod_Debite_Assoc WHERE %1").arg(condicao), {{s("o"), origem}});
 }
 
-QString linhaFichaDesvinculada(int cprIdent, const QDateTime& agora, const QString& usuario)
+QString linhaFichaDesvinculada(const QString& referencia, const QDateTime& agora, const QString& usuario)
 {
-    return s("Ficha tempo desvinculada da CPR ") + QString::number(cprIdent) + s(" em ")
+    return s("Ficha tempo desvinculada da CPR ") + referencia + s(" em ")
            + agora.toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por ") + usuario;
 }
 
 void LiberaFichasRateio(db::Database& db, int cprIdent, const std::optional<QString>& setor, const QString& usuario,
-                        const QDateTime& agora)
+                        const QDateTime& agora, const QString& referencia)
 {
     db::Params p{{s("cpr"), cprIdent}, {s("u"), usuario}};
     QString daFicha = s("F.Cpr_Ident_Fixa = :cpr");
@@ -317,7 +318,8 @@ void LiberaFichasRateio(db::Database& db, int cprIdent, const std::optional<QStr
                 .arg(db.dialect().now(), daFicha),
             p);
     p.remove(s("u"));
-    p.insert(s("nota"), linhaFichaDesvinculada(cprIdent, agora, usuario));
+    p.insert(s("nota"), linhaFichaDesvinculada(referencia.isEmpty() ? QString::number(cprIdent) : referencia, agora,
+                                               usuario));
     p.insert(s("quebra"), s("\r"));
     db.exec(s("UPDATE Rirod_FichaT SET Cpr_Ident_Fixa = NULL, "
               "Status = CASE WHEN Status = 2 THEN 2 WHEN EXISTS (SELECT 1 FROM Rirod_Faturamento_Assoc A "
@@ -369,13 +371,13 @@ void PropagaRateioBaixas(db::Database& db, int cprIdent)
     for (int b : BaixasDaCPR(db, cprIdent)) copiaLinhas(db, 0, cprIdent, valor, 1, b, valorDe(db, 1, b));
 }
 
-void PropagaRateioComissoes(db::Database& db, int cprIdent)
+void PropagaRateioComissoes(db::Database& db, int cprIdent, bool soSetorValor)
 {
     const Currency valor = valorDe(db, 0, cprIdent);
     for (int c : ComissoesDaCPR(db, cprIdent)) {
         const Currency valorComissao = valorDe(db, 0, c);
-        copiaLinhas(db, 0, cprIdent, valor, 0, c, valorComissao);
-        for (int b : BaixasDaCPR(db, c)) copiaLinhas(db, 0, cprIdent, valor, 1, b, valorDe(db, 1, b));
+        copiaLinhas(db, 0, cprIdent, valor, 0, c, valorComissao, soSetorValor);
+        for (int b : BaixasDaCPR(db, c)) copiaLinhas(db, 0, cprIdent, valor, 1, b, valorDe(db, 1, b), soSetorValor);
     }
 }
 
@@ -395,6 +397,46 @@ void RecalculaLinhas(db::Database& db, int origem, int tabela, Currency novoValo
         if (novos[i] != valores[i])
             db.exec(s("UPDATE %1 SET Valor_R = :v WHERE Ident_Rat = :id").arg(nome),
                     {{s("v"), novos[i].toVariant()}, {s("id"), ids[i]}});
+}
+
+std::optional<Currency> ValorOrigemRateio(db::Database& db, int modo, int id)
+{
+    db::Query q = db.select(modo == 1 ? s("SELECT Valor FROM Rirod_ContPrBx WHERE B_Ident = :k")
+                                      : s("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :k"),
+                            {{s("k"), id}});
+    if (!q.next()) return std::nullopt;
+    return q.money(s("Valor"));
+}
+
+QString NumDocCPR(db::Database& db, int cprIdent)
+{
+    return db.scalar(s("SELECT Numdoc FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}}).toString();
+}
+
+QList<ItemLista> SetoresRateio(db::Database& db)
+{
+    QList<ItemLista> lista;
+    db::Query q = db.select(s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' "
+                              "ORDER BY Descricao, Codigo"));
+    while (q.next())
+        lista << ItemLista{q.text(s("Codigo")), q.text(s("Descricao")), q.isNull(s("Ativo")) || q.toInt(s("Ativo")) != 0};
+    return lista;
+}
+
+int LinhaDoSetor(db::Database& db, int modo, int origem, const QString& setor, int exceto)
+{
+    return db
+        .scalar(s("SELECT MIN(Ident_Rat) FROM %1 WHERE Rateio_Or = :o AND Setor = :s AND Ident_Rat <> :x")
+                    .arg(tabelaRateio(modo)),
+                {{s("o"), origem}, {s("s"), setor}, {s("x"), exceto}})
+        .toInt();
+}
+
+void SubstituiLinhasBaixa(db::Database& db, int bIdent, const QList<LinhaRateioCusteio>& linhas)
+{
+    db.exec(s("DELETE FROM Rirod_Rateio_CB_Setor WHERE Rateio_Or = :b"), {{s("b"), bIdent}});
+    for (const LinhaRateioCusteio& l : linhas) GravaLinhaRateio(db, 1, bIdent, LinhaRateioCusteio{0, l.setor, {}, {}, 0, {}, l.valor});
+    DefineIdentRate(db, 1, bIdent, linhas.isEmpty() ? 0 : 1);
 }
 
 } // namespace lavrix::payables

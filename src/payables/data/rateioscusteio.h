@@ -72,9 +72,11 @@ void ApagaDebitesOrigem(db::Database& db, int modo, int origem);
 // The history rows of the record's time sheets cancelled, the sheets freed
 // (status 0, or 1 with an active billing link, 2 kept) with their history
 // line; with a sector, only that sector's sheets.
+// referencia names the record in the sheets' history line (its id when
+// empty).
 void LiberaFichasRateio(db::Database& db, int cprIdent, const std::optional<QString>& setor,
-                        const QString& usuario, const QDateTime& agora);
-QString linhaFichaDesvinculada(int cprIdent, const QDateTime& agora, const QString& usuario);
+                        const QString& usuario, const QDateTime& agora, const QString& referencia = {});
+QString linhaFichaDesvinculada(const QString& referencia, const QDateTime& agora, const QString& usuario);
 
 // --- deleting, copying, rescaling ---
 void ApagaLinhaRateio(db::Database& db, int modo, int linha);
@@ -85,9 +87,22 @@ QList<int> ComissoesDaCPR(db::Database& db, int cprIdent);
 QList<int> BaixasDaCPR(db::Database& db, int cprIdent);
 // The record's lines copied onto each of its payments (four decimals).
 void PropagaRateioBaixas(db::Database& db, int cprIdent);
-// ... onto each linked commission and then its payments.
-void PropagaRateioComissoes(db::Database& db, int cprIdent);
+// ... onto each linked commission and then its payments; soSetorValor:
+// only the sector and the value of each line are copied.
+void PropagaRateioComissoes(db::Database& db, int cprIdent, bool soSetorValor = false);
 // The stored lines rescaled to a new value (recalculaValores).
 void RecalculaLinhas(db::Database& db, int origem, int tabela, Currency novoValor, int modoRetencao);
+
+// --- the apportionment by value ---
+// Valor of a record (modo 0) or a payment (1); nullopt when it is missing.
+std::optional<Currency> ValorOrigemRateio(db::Database& db, int modo, int id);
+QString NumDocCPR(db::Database& db, int cprIdent);
+// Leaf cost sectors by description (ativo: Ativo not 0).
+QList<ItemLista> SetoresRateio(db::Database& db);
+// Another line of the origin on the sector (its id, 0 when none).
+int LinhaDoSetor(db::Database& db, int modo, int origem, const QString& setor, int exceto);
+// A payment's lines replaced by the given sectors and values, with its
+// Ident_Rate 1 when any was written, else 0.
+void SubstituiLinhasBaixa(db::Database& db, int bIdent, const QList<LinhaRateioCusteio>& linhas);
 
 } // namespace lavrix::payables

@@ -74,11 +74,11 @@ ResultadoApagaTodos ApagaTodosRateios(db::Database& db, int modo, int id, bool p
     return origem ? ApagaTodosRateios(db, *origem, pergunta) : ResultadoApagaTodos::Desistiu;
 }
 
-void PropagaRateio(db::Database& db, int cprIdent, bool comissoes, bool baixas)
+void PropagaRateio(db::Database& db, int cprIdent, bool comissoes, bool baixas, bool soSetorValor)
 {
     if (!comissoes && !baixas) return;
     db::Transaction t(db);
-    if (comissoes) PropagaRateioComissoes(db, cprIdent);
+    if (comissoes) PropagaRateioComissoes(db, cprIdent, soSetorValor);
     if (baixas) PropagaRateioBaixas(db, cprIdent);
     t.commit();
 }

@@ -41,8 +41,9 @@ ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& orig
 ResultadoApagaTodos ApagaTodosRateios(db::Database& db, int modo, int id, bool pergunta);
 
 // The record's lines copied onto its linked commissions (with their
-// payments) and onto its payments, as asked, in one transaction.
-void PropagaRateio(db::Database& db, int cprIdent, bool comissoes, bool baixas);
+// payments) and onto its payments, as asked, in one transaction;
+// soSetorValor: the commissions take only each line's sector and value.
+void PropagaRateio(db::Database& db, int cprIdent, bool comissoes, bool baixas, bool soSetorValor = false);
 
 // Rescales the stored lines of an origin (tabela 0 a record's, 1 a
 // payment's) to a new value, rounding as TruncRetencoesImpostos says.

@@ -13,6 +13,7 @@
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/pesquisacprdados.h"
 #include "payables/data/rateioscusteio.h"
+#include "payables/rules/rateiovalor.h"
 #include "payables/rules/rotinasrateio.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -352,11 +353,17 @@ GravacaoCPR EscreveCPRVerificada(db::Database& db, RegistroCPR& r, const Context
     db::Transaction t(db);
     if (ctx.inserindo) r.ident = InsereCPR(db, ColunasDoRegistro(r));
     g.ident = r.ident;
+    // The lines follow the value as the installation's apportionment screen
+    // keeps them: the multiple one, or the one by value.
     if (d.rateio == AcaoRateioCPR::Recalcula) {
-        RecalculaRateio(db, r.ident, 0, r.valor);
+        if (ctx.usaRateioUCusteio) RecalculaRateio(db, r.ident, 0, r.valor);
+        else RecalculaRateioValor(db, r.ident, 0, r.valor);
     } else if (d.rateio == AcaoRateioCPR::ApagaTodos) {
         const auto origem = LeOrigemRateio(db, 0, r.ident);
-        if (!origem || ApagaTodosRateios(db, *origem, false, false) != ResultadoApagaTodos::Apagado) {
+        const bool apagado =
+            origem && (ctx.usaRateioUCusteio ? ApagaTodosRateios(db, *origem, false, false) == ResultadoApagaTodos::Apagado
+                                             : ApagaTodasValor(db, *origem, ctx.usuario, ctx.agora));
+        if (!apagado) {
             t.rollback();
             g.falha = recusa(25, {});
             return g;

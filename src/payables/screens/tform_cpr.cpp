@@ -245,6 +245,7 @@ QWidget* TForm_cpr::montaBotoes()
     ui::conecta(btnRateioGeral, &QPushButton::clicked, this, [this] { abreRateio(0, true); });
     ui::conecta(btnRateioBaixa, &QPushButton::clicked, this, [this] { abreRateio(1, false); });
     btnRateioContrato = botao(barra, "btnRateioContrato", s("Rateio por Contratos"));
+    ui::conecta(btnRateioContrato, &QPushButton::clicked, this, [this] { abreRateioContrato(); });
     btnComissoes = botao(barra, "btnComissoes", s("Comissões"), true);
     btnGerarNF = botao(barra, "btnGerarNF", s("Gerar NF"));
     btnEmailBoleto = botao(barra, "btnEmailBoleto", s("E-mail Boleto"));

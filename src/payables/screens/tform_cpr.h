@@ -70,6 +70,8 @@ public:
     // apportionment) or of its current payment (modo 1), through the
     // apportionment dialogs; the list is searched again when it saved.
     void abreRateio(int modo, bool geral);
+    // "Rateio por Contratos": the record's split among fee contracts, modeless.
+    void abreRateioContrato();
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
 

@@ -1,7 +1,10 @@
 #include "payables/screens/tfrmrateiocusteio.h"
 
 #include "payables/rules/rotinasrateio.h"
+#include "payables/rules/debiterateio.h"
+#include "payables/screens/dialogorateio.h"
 #include "payables/screens/paineldadosrateio.h"
+#include "payables/screens/painelreembolsorateio.h"
 
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -40,14 +43,6 @@ using ::lavrix::text::s;
 
 namespace {
 
-QPushButton* botaoRateioCusteio(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(s(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* rotuloTotal(QWidget* pai, const char* nome)
 {
     auto* l = new QLabel(pai);
@@ -55,10 +50,6 @@ QLabel* rotuloTotal(QWidget* pai, const char* nome)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
-
-const char* const kAtencaoBaixa =
-    "ATENÇÃO! Essa baixa pode possuir uma CPR de origem e comissões relacionadas, seus rateios podem ficar "
-    "diferentes. Confirma ";
 
 QList<LinhaRateioCusteio> apenasLinhas(const QList<LinhaRateioListada>& listadas)
 {
@@ -77,6 +68,8 @@ TfrmRateioCusteio::TfrmRateioCusteio(QWidget* parent) : QDialog(parent)
     auto* topo = new QHBoxLayout;
     gbDadosRateio = new PainelDadosRateio(this);
     topo->addWidget(gbDadosRateio, 1);
+    gbReembolso = new PainelReembolsoRateio(this);
+    topo->addWidget(gbReembolso);
     topo->addWidget(montaBotoes());
     v->addLayout(topo);
     v->addWidget(montaTotais());
@@ -113,15 +106,15 @@ QWidget* TfrmRateioCusteio::montaBotoes()
 {
     auto* w = new QWidget(this);
     auto* v = new QVBoxLayout(w);
-    btnOK = botaoRateioCusteio(w, "btnOK", s("&OK"));
-    btnCancelar = botaoRateioCusteio(w, "btnCancelar", s("&Cancelar"));
-    btnGravar = botaoRateioCusteio(w, "btnGravar", s("&Gravar"));
-    btnInserir = botaoRateioCusteio(w, "btnInserir", s("&Inserir"));
-    btnEditar = botaoRateioCusteio(w, "btnEditar", s("Editar"));
-    btnApagar = botaoRateioCusteio(w, "btnApagar", s("&Apagar"));
-    btnApagarTodos = botaoRateioCusteio(w, "btnApagarTodos", s("Apagar &Todos"));
-    btnCustomizarGrid = botaoRateioCusteio(w, "btnCustomizarGrid", s("Customizar Grid"));
-    btnExportarExcel = botaoRateioCusteio(w, "btnExportarExcel", s("Exportar para Excel"));
+    btnOK = botaoRateio(w, "btnOK", s("&OK"));
+    btnCancelar = botaoRateio(w, "btnCancelar", s("&Cancelar"));
+    btnGravar = botaoRateio(w, "btnGravar", s("&Gravar"));
+    btnInserir = botaoRateio(w, "btnInserir", s("&Inserir"));
+    btnEditar = botaoRateio(w, "btnEditar", s("Editar"));
+    btnApagar = botaoRateio(w, "btnApagar", s("&Apagar"));
+    btnApagarTodos = botaoRateio(w, "btnApagarTodos", s("Apagar &Todos"));
+    btnCustomizarGrid = botaoRateio(w, "btnCustomizarGrid", s("Customizar Grid"));
+    btnExportarExcel = botaoRateio(w, "btnExportarExcel", s("Exportar para Excel"));
     for (QPushButton* b : {btnOK, btnCancelar, btnGravar, btnInserir, btnEditar, btnApagar, btnApagarTodos}) v->addWidget(b);
     v->addSpacing(12);
     v->addWidget(btnCustomizarGrid);
@@ -175,7 +168,7 @@ QWidget* TfrmRateioCusteio::montaTotais()
     cmbFormula = new QComboBox(f);
     cmbFormula->setObjectName(s("cmbFormula"));
     cmbFormula->setMinimumWidth(220);
-    btnInserirFormula = botaoRateioCusteio(f, "btnInserirFormula", s("Inserir &Fórmula"));
+    btnInserirFormula = botaoRateio(f, "btnInserirFormula", s("Inserir &Fórmula"));
     fl->addWidget(cmbFormula, 1);
     fl->addWidget(btnInserirFormula);
     h->addWidget(f, 1);
@@ -218,7 +211,7 @@ void TfrmRateioCusteio::montaGrade()
         });
     cxGridRateios->setMultiSelect(true);
     connect(m_grade, &db::RecordSet::currentChanged, this, [this] {
-        if (m_estado == Estado::Browse) mostraCorrente();
+        if (m_estado == Estado::Browse && !m_carregando) mostraCorrente();
     });
 }
 
@@ -251,6 +244,7 @@ void TfrmRateioCusteio::Prepara(const core::PedidoRateio& p)
     cmbFormula->setCurrentIndex(-1);
     gbDadosRateio->defineCliente(m_origem.cliente);
     gbDadosRateio->preencheUnidades(UnidadesRateio(db));
+    gbReembolso->preencheListas(TiposDebiteRateio(db), AdvogadosRateio(db));
     abreLinhas();
     ajustaEstado(Estado::Browse);
     if (!m_exibe) return;
@@ -266,6 +260,7 @@ void TfrmRateioCusteio::abreLinhas()
 {
     m_linhas = LeLinhasRateio(core::database(), m_origem.modo, m_origem.id);
     const int linhaAtual = m_grade->row();
+    m_carregando = true;
     m_grade->emptyDataSet();
     for (const LinhaRateioListada& x : m_linhas) {
         const ValoresLinha v = valoresDaLinha(m_origem, x.linha, m_rateios);
@@ -275,6 +270,7 @@ void TfrmRateioCusteio::abreLinhas()
                                x.linha.valor.toVariant(), v.bruto.toVariant(), v.percentual.toVariant()});
     }
     if (!m_linhas.isEmpty()) m_grade->setRow(std::clamp(linhaAtual, 0, int(m_linhas.size()) - 1));
+    m_carregando = false;
     recalculaTotais();
     mostraCorrente();
 }
@@ -304,11 +300,13 @@ void TfrmRateioCusteio::mostraCorrente()
     const LinhaRateioListada* x = corrente();
     if (!x) {
         gbDadosRateio->limpa();
+        gbReembolso->mostraLinha(m_origem, nullptr, {}, false);
         return;
     }
     gbDadosRateio->mostraLinha(x->linha, x->descSetor, x->descTipoLan);
     m_valores = valoresDaLinha(m_origem, x->linha, m_rateios);
     gbDadosRateio->mostraValores(m_valores);
+    gbReembolso->mostraLinha(m_origem, &x->linha, m_valores.bruto, m_estado == Estado::Browse);
 }
 
 void TfrmRateioCusteio::ajustaEstado(Estado estado)
@@ -321,14 +319,12 @@ void TfrmRateioCusteio::ajustaEstado(Estado estado)
     btnGravar->setEnabled(!navegando);
     gbDadosRateio->setEnabled(!navegando && !m_geralBloqueado);
     cxGridRateios->setEnabled(navegando);
+    if (!navegando) gbReembolso->mostraLinha(m_origem, corrente() ? &corrente()->linha : nullptr, m_valores.bruto, false);
 }
 
 bool TfrmRateioCusteio::confirmaBaixa(const char* fim)
 {
-    if (!m_origem.pagamento() || m_perguntado) return true;
-    if (!ui::confirm(s(kAtencaoBaixa) + s(fim), {}, ui::PromptKind::Warning)) return false;
-    m_perguntado = true;
-    return true;
+    return confirmaAvisoBaixa(m_origem, m_perguntado, fim);
 }
 
 void TfrmRateioCusteio::inserirClick()
@@ -358,6 +354,7 @@ void TfrmRateioCusteio::editarClick()
     }
     m_idEditado = x->linha.id;
     m_setorGravado = x->linha.setor;
+    m_linhaAntes = x->linha;
     m_antes = valoresDaLinha(m_origem, x->linha, m_rateios);
     m_valores = m_antes;
     m_totais = semALinha(m_totais, m_antes);
@@ -394,11 +391,15 @@ bool TfrmRateioCusteio::gravaLinha()
     const QString arquivo = m_origem.arquivoAuditoria();
     const QString par1 = QString::number(m_origem.id);
     db::Database& db = core::database();
+    // A changed line takes its expense along (or loses it).
+    const bool comDebite = l.id != 0 && LeDebiteLinha(db, m_origem.modo, l.id).has_value();
+    if (comDebite && debiteSeraExcluido(l)) ui::warning(s(MsgDebiteSeraExcluido));
     int id = 0;
     {
         db::Transaction t(db);
         core::GravaSegNaConexao(db, usuario, arquivo, l.id == 0 ? s("Inserir") : s("Editar"), par1, m_origem.textoConta,
                                 l.setor, l.valor);
+        if (comDebite) AcompanhaLinhaDebite(db, m_origem, m_linhaAntes, l, m_valores.bruto);
         id = GravaLinhaRateio(db, m_origem.modo, m_origem.id, l);
         core::GravaSegNaConexao(db, usuario, arquivo, s("Gravar"), par1, m_origem.textoConta, l.setor, l.valor);
         t.commit();
@@ -524,21 +525,10 @@ bool TfrmRateioCusteio::fechamento()
 
 void TfrmRateioCusteio::closeEvent(QCloseEvent* event)
 {
-    if (!m_exibe || !isVisible()) {
-        event->accept();
-        return;
-    }
-    bool fecha = false;
-    ui::executa(this, [&] {
+    fechaDialogoRateio(this, event, m_exibe, [this] {
         if (m_estado != Estado::Browse) cancelarClick();
-        fecha = fechamento();
+        return fechamento();
     });
-    if (!fecha) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    QDialog::done(QDialog::Accepted);
 }
 
 void TfrmRateioCusteio::reject()

@@ -27,6 +27,7 @@ class Grid;
 namespace lavrix::payables {
 
 class PainelDadosRateio;
+class PainelReembolsoRateio;
 
 class TfrmRateioCusteio : public QDialog {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     const TotaisRateio& totais() const { return m_totais; }
 
     PainelDadosRateio* gbDadosRateio = nullptr;
+    PainelReembolsoRateio* gbReembolso = nullptr;
     QComboBox* cmbFormula = nullptr;
     QPushButton* btnInserirFormula = nullptr;
     QPushButton* btnOK = nullptr;
@@ -106,6 +108,7 @@ private:
     TotaisRateio m_totais;      // while a line is edited, without it
     ValoresLinha m_valores;     // the edited line's amounts
     ValoresLinha m_antes;       // ... before the edit
+    LinhaRateioCusteio m_linhaAntes;
     int m_idEditado = 0;
     QString m_setorGravado;
     QString m_textoEntradaPercentual;
@@ -115,6 +118,7 @@ private:
     bool m_perguntado = false;
     bool m_resultado = false;
     bool m_exibe = false;
+    bool m_carregando = false;
 };
 
 } // namespace lavrix::payables
