@@ -243,6 +243,61 @@ TEST(ReciboDebite, ValoresConvertidosOuOsGuardados)
     }
 }
 
+TEST(ReciboDebite, DiferencasDasInstalacoes)
+{
+    LinhaReciboDebite l = recibo(1);
+    l.contrato = "77";
+    l.quantidade = 3;
+    l.valorUnitarioAdvConv = *Currency::parse(u"33.33");
+    struct Caso {
+        const char* perfil;
+        bool descricaoConta;
+        const char* presente;
+        const char* ausente;
+    };
+    for (const Caso& c : {Caso{"Marvik", false, "Contrato: 77", "Qtd. :"}, Caso{"Dravik", false, "Val Unt : 33,33", "Contrato:"},
+                          Caso{"Elbrin", true, "Debito: Cliente Um SA Conta Norte", "K1"},
+                          Caso{"", false, "Debito: Cliente Um SA K1", "Qtd. :"}}) {
+        OpcoesReciboDebite o;
+        o.perfil = PerfilImpressaoDebiteDa(c.perfil);
+        o.descricaoConta = c.descricaoConta;
+        const QString texto = QuickRep1({l}, o, kCabecalho)->prepare().lines().join('\n');
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.presente))) << c.perfil << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QString::fromUtf8(c.ausente))) << c.perfil;
+    }
+    OpcoesReciboDebite o;
+    o.perfil = PerfilImpressaoDebiteDa("Marvik");
+    EXPECT_TRUE(relating({l}, o, kCabecalho)->prepare().lines().join('\n').contains("Contract: 77"));
+}
+
+TEST(RelatDebite, CabecalhoPeloLogoDoSistema)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    struct Caso {
+        int usar;
+        qreal alturaPx;
+        bool nome;
+        bool imagem;
+    };
+    for (const Caso& c : {Caso{0, 91, true, false}, Caso{1, 91 + 38, true, true}, Caso{2, 91 + 38, false, true}}) {
+        CabecalhoDebite cab = kCabecalho;
+        cab.logo = logo;
+        cab.posicao.alturaBand = 38;
+        cab.posicao.usar = c.usar;
+        cab.posicao.largura = 80;
+        cab.posicao.altura = 40;
+        auto rel = Relat(kLinhas, {}, cab);
+        EXPECT_NEAR(rel->pageHeader().height, report::mmFromPixels(c.alturaPx), 1e-6) << c.usar;
+        const report::Document d = rel->prepare();
+        EXPECT_EQ(d.lines().join('\n').contains("Escritório Modelo"), c.nome) << c.usar;
+        const auto& itens = d.pages.front().items;
+        const bool temImagem =
+            std::any_of(itens.begin(), itens.end(), [](const report::Item& i) { return std::holds_alternative<report::ImageItem>(i); });
+        EXPECT_EQ(temImagem, c.imagem) << c.usar;
+    }
+}
+
 TEST(ImpressaoDebite, GrupoDaOrdemETotaisDoResumo)
 {
     const PerfilImpressaoDebite padrao;

@@ -172,7 +172,7 @@ std::unique_ptr<report::BandedReport> qrListagemDespesasOstrem(const QList<Linha
     rel->setPage(QPageSize(QPageSize::Folio), QPageLayout::Portrait);
     rel->setData(dadosRelatDebite(linhas, false));
     const qreal largura = rel->contentWidth();
-    cabecalhoRelatDebite(*rel, c, sd("Listagem de Despesas"), o.moeda);
+    cabecalhoRelatDebite(*rel, c, sd("Listagem de Despesas"), QString());
     const QString mascara = sd("R$  #,##0.00");
     const QFont rotulo(sd("Arial"), 8, QFont::Bold);
     const QFont normal(sd("Arial"), 8);
