@@ -6,6 +6,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/selecaomoeda.h"
 #include "core/session.h"
+#include "expenses/data/recibosdebite.h"
 #include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/painelopcoesdebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
@@ -218,6 +219,36 @@ TEST_P(ImpressaoDebiteTest, RecibosDasLinhasSelecionadasNaLinguaDoClienteAtual)
     db().exec("DELETE FROM Rirod_CliFor WHERE Codigo = 'C1'");
     ASSERT_TRUE(click(w, "BtDebite"));
     EXPECT_EQ(documentos.size(), 2u);
+}
+
+// The receipts' rows: the folder's reference or "-", the names of both
+// lawyers, the type in both languages, the sector and the client account.
+TEST_P(ImpressaoDebiteTest, LinhasDosRecibosComReferenciaDaPasta)
+{
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, RefCliente) VALUES ('P1', 'P1', 1, 'C1', 'REF-7'), ('P2', 'P2', 2, 'C1', NULL)");
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, DescricaoIng) VALUES ('1.01', 'Custas', 'Court fees')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Contencioso')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao) VALUES ('C1', 'K1', 'Conta Norte'), "
+              "('C2', 'K1', 'Outra')");
+    for (int n : {1, 2, 3}) debite(n, "C1", "D", 10 * n, 12 * n);
+    db().exec("UPDATE Rirod_Debite SET Pasta = 'P1', TipoDeb = '1.01', Setor = 'S1', PRConta = 'K1' WHERE Numero = 1");
+    db().exec("UPDATE Rirod_Debite SET Pasta = 'P2' WHERE Numero = 2");
+    const QList<expenses::LinhaReciboDebite> l = expenses::LeRecibosDebite(db(), {3, 1, 2, 99});
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].numero, 1);
+    EXPECT_EQ(l[0].refCliente, "REF-7");
+    EXPECT_EQ(l[1].refCliente, "-");
+    EXPECT_EQ(l[2].refCliente, "-");
+    EXPECT_EQ(l[0].razao, "Cliente Um SA");
+    EXPECT_EQ(l[0].advogadoNome, "Ana");
+    EXPECT_EQ(l[0].advServNome, "Bia");
+    EXPECT_EQ(l[0].tipoDescricao, "Custas");
+    EXPECT_EQ(l[0].tipoDescricaoIng, "Court fees");
+    EXPECT_EQ(l[0].setorDescricao, "Contencioso");
+    EXPECT_EQ(l[0].contaDescricao, "Conta Norte");
+    EXPECT_EQ(l[2].valorAdv, Currency(30));
+    EXPECT_EQ(l[2].valorTConv, Currency(36));
+    EXPECT_TRUE(expenses::LeRecibosDebite(db(), {}).isEmpty());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ImpressaoDebiteTest);
