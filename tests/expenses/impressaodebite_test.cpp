@@ -232,12 +232,13 @@ TEST_P(ImpressaoDebiteTest, LinhasDosRecibosComReferenciaDaPasta)
               "('C2', 'K1', 'Outra')");
     for (int n : {1, 2, 3}) debite(n, "C1", "D", 10 * n, 12 * n);
     db().exec("UPDATE Rirod_Debite SET Pasta = 'P1', TipoDeb = '1.01', Setor = 'S1', PRConta = 'K1' WHERE Numero = 1");
-    db().exec("UPDATE Rirod_Debite SET Pasta = 'P2' WHERE Numero = 2");
+    db().exec("UPDATE Rirod_Debite SET Pasta = 'P2', Obs = :o WHERE Numero = 2", {{"o", "Outra Parte:\r\nProc.:\rTarefa:"}});
     const QList<expenses::LinhaReciboDebite> l = expenses::LeRecibosDebite(db(), {3, 1, 2, 99});
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[0].numero, 1);
     EXPECT_EQ(l[0].refCliente, "REF-7");
     EXPECT_EQ(l[1].refCliente, "-");
+    EXPECT_EQ(l[1].obs, "Outra Parte:\nProc.:\nTarefa:"); // printed on three lines
     EXPECT_EQ(l[2].refCliente, "-");
     EXPECT_EQ(l[0].razao, "Cliente Um SA");
     EXPECT_EQ(l[0].advogadoNome, "Ana");

@@ -42,7 +42,7 @@ QList<LinhaReciboDebite> LeRecibosDebite(db::Database& db, const QList<int>& num
         l.tipo = texto(q.value(s("Tipo")));
         l.tipoDescricao = texto(q.value(s("TipoDescricao")));
         l.tipoDescricaoIng = texto(q.value(s("TipoDescricaoIng")));
-        l.obs = q.value(s("Obs")).toString();
+        l.obs = DescricaoImpressaDebite(q.value(s("Obs")).toString());
         l.advogadoNome = texto(q.value(s("AdvNome")));
         l.advServNome = texto(q.value(s("AdvServNome")));
         l.solicitante = texto(q.value(s("Solicitante")));

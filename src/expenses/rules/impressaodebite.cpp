@@ -66,6 +66,14 @@ QString TotalResumoDebite(Currency valor, bool mascaraReais)
     return (mascaraReais ? QStringLiteral("R$ ") : QString()) + numero.rightJustified(8, QLatin1Char(' '));
 }
 
+QString DescricaoImpressaDebite(const QString& obs)
+{
+    QString t = obs;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
 void ConverteValoresReciboDebite(LinhaReciboDebite& l, const ConversaoDebite& c, const ConversorMoedaDebite& converte)
 {
     l.valorTConv = ValorConvertidoDebite(l.valorT, l.moeda, c, converte);

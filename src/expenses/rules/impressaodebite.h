@@ -47,6 +47,10 @@ inline QString MascaraValorDebite(bool mascaraReais)
     return mascaraReais ? QStringLiteral("R$ #,##0.00") : QStringLiteral("#,##0.00");
 }
 
+// A description as printed: the stored line breaks (carriage returns,
+// with or without a line feed) as line breaks.
+QString DescricaoImpressaDebite(const QString& obs);
+
 // One receipt: the expense, its folder's reference ("-" without one) and
 // the names it prints; the four values as stored and as printed.
 struct LinhaReciboDebite {

@@ -118,7 +118,7 @@ void ListagemClick(TForm_Debite& tela)
         l.tipo = texto(v("Tipo")).trimmed();
         l.tipoDeb = texto(v("TipoDeb")).trimmed();
         l.tipoDescricao = texto(v("TipoDebite_ext"));
-        l.obs = texto(v("Obs"));
+        l.obs = DescricaoImpressaDebite(texto(v("Obs")));
         l.setor = texto(v("Setor")).trimmed();
         l.setorDescricao = texto(v("Setor_ext"));
         l.data = v("Data").toDate();
