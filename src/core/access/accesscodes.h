@@ -237,6 +237,8 @@ namespace lavrix::core::access {
     X(DebiteImpressoraFechamento, "D5R5") /* closed-month bypass; service-invoice cancel */      \
     X(DebiteConfidenciais, "P6E6")      /* expenses of others' confidential folders; client value on receipts */ \
     X(DebitePagamentoDados, "P6T6D5")                                                            \
+    X(DebiteListagem, "P2R2D2E2")        /* the expense screen's listing */                     \
+    X(DebiteReciboValorCliente, "P7D4R4M4E7") /* the client value on expense receipts */       \
     X(PagamentosDebite, "D4M3")                                                                  \
     /* Payables and receivables */                                                               \
     X(LiberaRetencao, "M6R6")                                                                    \

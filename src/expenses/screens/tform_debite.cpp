@@ -22,6 +22,7 @@
 #include "expenses/data/registrodebites.h"
 #include "expenses/rules/debite.h"
 #include "expenses/rules/sessaodebite.h"
+#include "expenses/screens/impressaodebitetela.h"
 #include "expenses/screens/painelcontroledebite.h"
 #include "expenses/screens/painelopcoesdebite.h"
 #include "expenses/screens/paineldadosdebite.h"
@@ -289,11 +290,8 @@ QWidget* TForm_Debite::montaBotoes()
     ui::conecta(BtApagar, &QPushButton::clicked, this, [this] { apagarClick(); });
     ui::conecta(BtEditar, &QPushButton::clicked, this, [this] { editarClick(); });
     ui::conecta(BtRevisar, &QPushButton::clicked, this, [this] { revisarClick(); });
-    ui::conecta(BtDebite, &QPushButton::clicked, this, [this] {
-        if (ui_common::linhasSelecionadas(grdDebites).isEmpty()) return;
-        ui_common::tellNotAvailable();
-    });
-    ui::conecta(BtListagem, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(BtDebite, &QPushButton::clicked, this, [this] { DebiteClick(*this); });
+    ui::conecta(BtListagem, &QPushButton::clicked, this, [this] { ListagemClick(*this); });
     ui::conecta(BtExportar, &QPushButton::clicked, this, [this] {
         if (m_registro.isActive() && !m_registro.isEmpty()) ui_common::ExportaCxGrid(grdDebites);
     });

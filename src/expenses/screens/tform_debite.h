@@ -61,6 +61,10 @@ public:
     db::RecordSet& registro() { return m_registro; }
     // The listings' currency chooser: the grid's converted values follow it.
     void defineConversao(const QString& moeda, const QDate& data);
+    const ConversaoDebite& conversao() const { return m_conversao; }
+    // Set by the currency chooser until "Listagem" or "Debite" runs again
+    // (impressaodebitetela.h).
+    bool moedaEscolhida = false;
 
     QTabWidget* PageControl1 = nullptr;
     PainelPesquisaDebite* pesquisa = nullptr;
