@@ -15,6 +15,7 @@
 #include "payables/rules/pesquisacpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
+#include "platform/dataset/fieldlink.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
