@@ -1,5 +1,6 @@
 #include "expenses/data/debites.h"
 
+#include "platform/db/nullvalue.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::expenses {
@@ -8,7 +9,7 @@ using ::lavrix::text::s;
 
 namespace {
 
-QVariant textoOuNulo(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
+using db::textoOuNulo;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "expenses/data/geracaofaturadebdados.h"
 
 #include "payables/data/gravacaocpr.h"
+#include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
@@ -13,7 +14,7 @@ namespace {
 
 QVariant dataGeracaoDeb(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
 
-QVariant textoOuNuloDeb(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+using db::textoOuNulo;
 
 } // namespace
 
@@ -51,7 +52,7 @@ int InsereReceitaFaturaDeb(db::Database& db, const ReceitaFaturaDeb& r)
                                     {s("Baixado"), 0},
                                     {s("Status"), 2},
                                     {s("Historico"), r.historico},
-                                    {s("NumNf"), textoOuNuloDeb(r.numNf)},
+                                    {s("NumNf"), textoOuNulo(r.numNf)},
                                     {s("Valor_Or"), r.valorOr.toVariant()},
                                     {s("Bordero"), QString()},
                                     {s("Portador"), r.portador},

@@ -2,6 +2,7 @@
 
 #include "core/routines/contadores.h"
 #include "core/routines/texto.h"
+#include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
 
 namespace lavrix::expenses {
@@ -11,7 +12,7 @@ namespace {
 using Qs = QStringList;
 
 QString corteNFSe(const QString& texto, int largura) { return texto.left(largura); }
-QVariant textoOuNulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+using db::textoOuNulo;
 
 } // namespace
 
