@@ -4,6 +4,7 @@
 #include "core/services/lancadoresmovimentacao.h"
 #include "expenses/screens/tform_debite.h"
 #include "expenses/screens/tform_debitep.h"
+#include "expenses/rules/conversaotxtnfsesp.h"
 #include "expenses/screens/impressaofaturadeb.h"
 #include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/tform_faturadeb.h"
@@ -62,6 +63,8 @@ void registerExpenses()
     ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Importar"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_NFSe_Importar(pai);
     });
+    // Its "Importar TXT da NFS-e de SP": the São Paulo text export into documents.
+    core::installService<ConversaoTxtNFSeSP>(CriaConversaoTxtNFSeSP());
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
     });

@@ -107,6 +107,17 @@ TEST(NfseXml, WriterEscapesAndParserReadsBack)
     EXPECT_FALSE(erro.isEmpty());
 }
 
+// A document without declaration is closed whole too.
+TEST(NfseXml, WriterWithoutDeclarationClosesWhatIsOpen)
+{
+    xml::XmlWriter w(false);
+    w.startElement(QStringLiteral("a"));
+    w.startElement(QStringLiteral("b"));
+    w.textElement(QStringLiteral("c"), QStringLiteral("1"));
+    w.startElement(QStringLiteral("d"));
+    EXPECT_EQ(w.finish(), QByteArray("<a><b><c>1</c><d></d></b></a>"));
+}
+
 TEST(NfseXml, ParserNeitherFetchesNorExpandsEntities)
 {
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "core/routines/texto.h"
 #include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
 
 namespace lavrix::expenses {
 
@@ -49,6 +50,24 @@ DadosNFUnidade CarregaDadosNFUnidade(db::Database& db, const QString& cnpjDigito
         break;
     }
     return d;
+}
+
+QString MunicipioUnidadePorCNPJ(db::Database& db, const QString& cnpjDigitos)
+{
+    if (cnpjDigitos.isEmpty()) return {};
+    db::Query q = db.select(QStringLiteral("SELECT codigo_municipio FROM Rirod_Unidade WHERE SoNumeros(CNPJ) = :c "
+                                           "AND COALESCE(codigo_municipio, '') <> '' ORDER BY PU_ID"),
+                            {{QStringLiteral("c"), cnpjDigitos}});
+    return q.next() ? q.text(QStringLiteral("codigo_municipio")).trimmed() : QString();
+}
+
+QString CodigoMunicipioPorNome(db::Database& db, const QString& nome, const QString& uf)
+{
+    if (nome.trimmed().isEmpty()) return {};
+    db::Query q = db.select(QStringLiteral("SELECT codigo FROM Rirod_Municipio_ibge WHERE fold(nome) = :n AND fold(uf) = :u "
+                                           "ORDER BY codigo"),
+                            {{QStringLiteral("n"), db::fold(nome.trimmed())}, {QStringLiteral("u"), db::fold(uf.trimmed())}});
+    return q.next() ? q.text(QStringLiteral("codigo")).trimmed() : QString();
 }
 
 IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db)

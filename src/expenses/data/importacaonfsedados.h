@@ -34,6 +34,13 @@ struct DadosNFUnidade {
 };
 DadosNFUnidade CarregaDadosNFUnidade(db::Database& db, const QString& cnpjDigitos);
 
+// The municipality of the first unit whose CNPJ has these digits and whose
+// municipality is set; empty when none.
+QString MunicipioUnidadePorCNPJ(db::Database& db, const QString& cnpjDigitos);
+// The code of the first municipality of that name and state, both compared
+// without case and accents; empty when none.
+QString CodigoMunicipioPorNome(db::Database& db, const QString& nome, const QString& uf);
+
 // The clients' codes by the digits of their code and by their corporate
 // name (the first client of each), read once for a run.
 struct IndiceClientesNFSe {

@@ -31,6 +31,16 @@ const XmlElement* primeiro(const XmlElement* e, std::initializer_list<const char
 // ABRASF's yes/no: 1 yes, 2 no; some services write true/false.
 bool sim(const QString& v) { return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; }
 
+// ISO 8601, or "yyyy/mm/dd hh:mm:ss" and "yyyy/mm/dd" of the documents made
+// from the São Paulo text export.
+QDateTime dataEmissaoLista(const QString& texto)
+{
+    QDateTime d = QDateTime::fromString(texto, Qt::ISODate);
+    if (!d.isValid()) d = QDateTime::fromString(texto, QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    if (!d.isValid()) d = QDateTime(QDate::fromString(texto, QStringLiteral("yyyy/MM/dd")), QTime(0, 0));
+    return d;
+}
+
 DocumentoNFSe leDocumento(const XmlElement& inf, const XmlElement& envoltorio, const QString& arquivo)
 {
     DocumentoNFSe d;
@@ -38,7 +48,7 @@ DocumentoNFSe leDocumento(const XmlElement& inf, const XmlElement& envoltorio, c
     d.xml = envoltorio.xml;
     d.numero = inf.childText(QStringLiteral("Numero"));
     d.codigoVerificacao = inf.childText(QStringLiteral("CodigoVerificacao"));
-    d.dataEmissao = QDateTime::fromString(inf.childText(QStringLiteral("DataEmissao")), Qt::ISODate);
+    d.dataEmissao = dataEmissaoLista(inf.childText(QStringLiteral("DataEmissao")));
     d.nfseSubstituida = inf.childText(QStringLiteral("NfseSubstituida"));
     // 2.0x keeps the declaration of the service apart.
     const XmlElement* decl = inf.find(QStringLiteral("InfDeclaracaoPrestacaoServico"));

@@ -11,6 +11,7 @@ struct XmlWriter::State {
     xmlTextWriterPtr writer = nullptr;
     bool declaration = true;
     bool finished = false;
+    int open = 0;                 // elements started and not yet ended
     QByteArray result;
 };
 
@@ -38,6 +39,7 @@ void XmlWriter::startElement(const QString& name, const QString& namespaceUri)
 {
     using namespace writerdetail;
     xmlTextWriterStartElement(m->writer, xc(utf8(name)));
+    ++m->open;
     if (!namespaceUri.isEmpty()) xmlTextWriterWriteAttribute(m->writer, xc("xmlns"), xc(utf8(namespaceUri)));
 }
 
@@ -65,16 +67,21 @@ void XmlWriter::optionalElement(const QString& name, const QString& value)
     if (!value.isEmpty()) textElement(name, value);
 }
 
-void XmlWriter::endElement() { xmlTextWriterFullEndElement(m->writer); }
+void XmlWriter::endElement()
+{
+    if (m->open == 0) return;
+    xmlTextWriterFullEndElement(m->writer);
+    --m->open;
+}
 
 QByteArray XmlWriter::finish()
 {
     if (m->finished) return m->result;
     m->finished = true;
+    // The memory writer buffers its output, so the byte counts it answers
+    // cannot tell when the last element is closed: the open ones are counted.
+    while (m->open > 0) endElement();
     if (m->declaration) xmlTextWriterEndDocument(m->writer);
-    else
-        while (xmlTextWriterEndElement(m->writer) > 0) {
-        }
     xmlTextWriterFlush(m->writer);
     m->result = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(m->buffer)), xmlBufferLength(m->buffer));
     // The text writer ends the declaration and the document with line breaks.
