@@ -5,7 +5,6 @@
 #include "expenses/rules/gravadebiteos.h"
 
 #include "core/serviceregistry.h"
-#include "core/services/regrascontrato.h"
 #include "expensesfixture.h"
 
 using namespace lavrix;
@@ -13,31 +12,7 @@ using namespace lavrix::expenses;
 
 namespace {
 
-// Contract rules answering one fixed outcome.
-class RegrasContratoFixas final : public core::RegrasContrato {
-public:
-    explicit RegrasContratoFixas(core::ResultadoDespesa r) : m_r(std::move(r)) {}
-    QString Get_Contrato_Num(db::Database&, const core::ChavesContrato&) override { return {}; }
-    core::TermosContrato Get_OK_Contrato_Operacao(db::Database&, const QString&, const QString&, const QString&,
-                                                  const QDate&) override
-    {
-        return {};
-    }
-    core::PrecoServico Get_Servico_Autorizada(db::Database&, const core::ChavesContrato&, const QString&, double) override
-    {
-        return {};
-    }
-    core::ResultadoDespesa Get_Despesa_Autorizada(db::Database&, const core::PedidoDespesa& p) override
-    {
-        pedido = p;
-        return m_r;
-    }
-    core::ResultadoValorFT Get_Valor_FT(db::Database&, const core::PedidoValorFT&) override { return {}; }
-    core::PedidoDespesa pedido;
-
-private:
-    core::ResultadoDespesa m_r;
-};
+using test::RegrasContratoFixas;
 
 class GravaDebiteOSTest : public test::ExpensesTest {
 protected:
