@@ -1,0 +1,168 @@
+// The expense screen's edit start and save through its controls: another
+// user's expense left alone, the status lock's warning, a row another
+// connection changed meanwhile, and the document reminder of a new expense.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/lancadorgedregistro.h"
+#include "core/session.h"
+#include "expenses/rules/sessaodebite.h"
+#include "expenses/screens/painelpesquisadebite.h"
+#include "expenses/screens/tform_debite.h"
+#include "platform/ui/handlerguard.h"
+#include "support/screentest.h"
+
+#include <QComboBox>
+
+using namespace lavrix;
+
+namespace {
+
+// The document store as a test sees it: each opening kept, closed on demand.
+class GedDeTeste final : public core::LancadorGedRegistro {
+public:
+    bool abre(QWidget*, const QString& dono, const QString& numero, std::function<void()> fechada) override
+    {
+        aberturas << dono + "/" + numero;
+        fecha = std::move(fechada);
+        return true;
+    }
+    QStringList aberturas;
+    std::function<void()> fecha;
+};
+
+class GravacaoTelaDebiteTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().userCode = "U1";
+        core::session().lawyerCode = "ANA";
+        core::session().access = "R8M8P8B8D8A8C8T8E8";
+        expenses::LimpaSessaoDebite();
+        core::datamGer().IniciaStatusDebite();
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Setor, Status) VALUES ('ANA', 'Ana', 'S1', 'Ativo')");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Ativo', 'C')");
+        db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status, AlertaInclusaoGED) VALUES ('TG', 'Custas', 'Ativo', 1)");
+        db().exec("UPDATE Rirod_Default_ SET Permite_Deb_NOID = 1");
+        core::datamGer().RefreshSistema();
+    }
+    void TearDown() override
+    {
+        core::installService<core::LancadorGedRegistro>(nullptr);
+        expenses::LimpaSessaoDebite();
+        core::session().clear();
+        ScreenTest::TearDown();
+    }
+    void debite(int numero, int status, const char* usuario = "U1")
+    {
+        db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Usuario, Setor, TipoDeb, Obs) "
+                  "VALUES (:n, 'C1', 'ANA', :d, 'N', :s, :u, 'S1', 'TG', 'Cópias')",
+                  {{"n", numero}, {"d", QDate::currentDate().startOfDay()}, {"s", status}, {"u", usuario}});
+    }
+    expenses::TForm_Debite* abre()
+    {
+        auto* w = show(new expenses::TForm_Debite);
+        w->inicia();
+        w->pesquisa->cbStatus->setCurrentIndex(w->pesquisa->cbStatus->count() - 1);
+        w->procuraClick();
+        return w;
+    }
+    // An edit started as a typing user starts it (a refusal ends quietly).
+    static void edita(expenses::TForm_Debite* w)
+    {
+        ui::executa(w, [w] { w->registro().edit(); });
+    }
+    int auditoria(const char* operacao)
+    {
+        return db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TDebite' AND Operacao = :o", {{"o", operacao}}).toInt();
+    }
+};
+
+TEST_P(GravacaoTelaDebiteTest, OutroUsuarioNadaAconteceEBloqueioAvisa)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('BloqueiaEdicaoDebite', 'V')");
+    core::datamGer().AtualizarParametros();
+    core::session().access = "P4D4R4E4";
+    debite(1, 0, "U2");
+    debite(2, 4);
+    debite(3, 3);
+    auto* w = abre();
+    ASSERT_TRUE(w->registro().locate("Numero", 1));
+    edita(w);
+    EXPECT_FALSE(w->registro().isEditing());
+    EXPECT_TRUE(prompts.records().isEmpty());
+
+    ASSERT_TRUE(w->registro().locate("Numero", 2));
+    edita(w);
+    EXPECT_FALSE(w->registro().isEditing());
+    EXPECT_EQ(prompts.lastText().toStdString(), "Atenção! O debite não pode ser alterado,\"Status\": Aguard.Documento\", verifique.");
+
+    ASSERT_TRUE(w->registro().locate("Numero", 3));
+    edita(w);
+    EXPECT_TRUE(w->registro().isEditing());
+    EXPECT_EQ(auditoria("Alterar"), 1);
+    core::datamGer().AtualizarParametros();
+}
+
+TEST_P(GravacaoTelaDebiteTest, AlteracaoDeOutraConexaoAvisaENaoGrava)
+{
+    debite(1, 0);
+    auto* w = abre();
+    ASSERT_TRUE(w->registro().locate("Numero", 1));
+    edita(w);
+    ASSERT_TRUE(w->registro().isEditing());
+    w->registro().setValue("Quantidade", 3);
+    db::Database outra = secondConnection();
+    outra.exec("UPDATE Rirod_Debite SET Obs = 'Cópias autenticadas' WHERE Numero = 1");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_TRUE(w->registro().isEditing());
+    const QString aviso = prompts.lastText();
+    EXPECT_TRUE(aviso.startsWith("Este debite foi alterado por outro usuário e a sua alteração não será gravada. Clique no "
+                                 "botão cancelar para recarregar as alterações."))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains("foi alterado por outro usuário.")) << aviso.toStdString();
+    EXPECT_EQ(db().scalar("SELECT Quantidade FROM Rirod_Debite WHERE Numero = 1").toDouble(), 1.0);
+    EXPECT_EQ(auditoria("Gravar"), 0);
+}
+
+TEST_P(GravacaoTelaDebiteTest, LembreteDoGedUmaVezTambemPeloOk)
+{
+    auto ged = std::make_shared<GedDeTeste>();
+    core::installService<core::LancadorGedRegistro>(ged);
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BtInserir"));
+    type(w, "edtCliente", "C1");
+    type(w, "edtValorUnitAdv", "15");
+    w->registro().setValue("TipoDeb", "TG");
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtGravar"));
+    const int numero = db().scalar("SELECT MAX(Numero) FROM Rirod_Debite").toInt();
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(prompts.texts(), QStringList({"*** ATENÇÃO ***\r\nFavor inserir o GED do debite."}));
+    EXPECT_EQ(ged->aberturas, QStringList({"Debite/" + QString::number(numero)}));
+    EXPECT_EQ(auditoria("Inserir"), 1);
+    // The search follows the document window's close, on the saved expense.
+    ASSERT_TRUE(ged->fecha);
+    ged->fecha();
+    EXPECT_EQ(w->registro().value("Numero").toInt(), numero);
+    // An edit of it asks nothing.
+    edita(w);
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(ged->aberturas.size(), 1);
+    EXPECT_EQ(auditoria("Gravar"), 1);
+
+    // "&OK" saves a new expense and reminds of its document too.
+    ASSERT_TRUE(click(w, "BtInserir"));
+    type(w, "edtCliente", "C1");
+    w->registro().setValue("TipoDeb", "TG");
+    ASSERT_TRUE(click(w, "BtOk"));
+    EXPECT_EQ(ged->aberturas.size(), 2);
+    EXPECT_EQ(prompts.lastText().toStdString(), "*** ATENÇÃO ***\r\nFavor inserir o GED do debite.");
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(GravacaoTelaDebiteTest);
+
+} // namespace
