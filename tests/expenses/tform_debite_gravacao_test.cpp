@@ -1,17 +1,10 @@
 // The expense screen's edit start and save through its controls: another
 // user's expense left alone, the status lock's warning, a row another
 // connection changed meanwhile, and the document reminder of a new expense.
-#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/lancadorgedregistro.h"
-#include "core/session.h"
-#include "expenses/rules/sessaodebite.h"
-#include "expenses/screens/painelpesquisadebite.h"
-#include "expenses/screens/tform_debite.h"
 #include "platform/ui/handlerguard.h"
-#include "support/screentest.h"
-
-#include <QComboBox>
+#include "teladebitefixture.h"
 
 using namespace lavrix;
 
@@ -30,43 +23,24 @@ public:
     std::function<void()> fecha;
 };
 
-class GravacaoTelaDebiteTest : public test::ScreenTest {
+class GravacaoTelaDebiteTest : public test::TelaDebiteBase {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        TelaDebiteBase::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        core::session().userCode = "U1";
-        core::session().lawyerCode = "ANA";
-        core::session().access = "R8M8P8B8D8A8C8T8E8";
-        expenses::LimpaSessaoDebite();
-        core::datamGer().IniciaStatusDebite();
-        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Setor, Status) VALUES ('ANA', 'Ana', 'S1', 'Ativo')");
-        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Ativo', 'C')");
         db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status, AlertaInclusaoGED) VALUES ('TG', 'Custas', 'Ativo', 1)");
-        db().exec("UPDATE Rirod_Default_ SET Permite_Deb_NOID = 1");
-        core::datamGer().RefreshSistema();
     }
     void TearDown() override
     {
         core::installService<core::LancadorGedRegistro>(nullptr);
-        expenses::LimpaSessaoDebite();
-        core::session().clear();
-        ScreenTest::TearDown();
+        TelaDebiteBase::TearDown();
     }
     void debite(int numero, int status, const char* usuario = "U1")
     {
         db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Usuario, Setor, TipoDeb, Obs) "
                   "VALUES (:n, 'C1', 'ANA', :d, 'N', :s, :u, 'S1', 'TG', 'Cópias')",
                   {{"n", numero}, {"d", QDate::currentDate().startOfDay()}, {"s", status}, {"u", usuario}});
-    }
-    expenses::TForm_Debite* abre()
-    {
-        auto* w = show(new expenses::TForm_Debite);
-        w->inicia();
-        w->pesquisa->cbStatus->setCurrentIndex(w->pesquisa->cbStatus->count() - 1);
-        w->procuraClick();
-        return w;
     }
     // An edit started as a typing user starts it (a refusal ends quietly).
     static void edita(expenses::TForm_Debite* w)

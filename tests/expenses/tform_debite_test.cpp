@@ -21,6 +21,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "support/screentest.h"
+#include "teladebitefixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,38 +41,8 @@ using namespace lavrix;
 
 namespace {
 
-class TelaDebiteTest : public test::ScreenTest {
+class TelaDebiteTest : public test::TelaDebiteBase {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        core::session().userCode = "U1";
-        core::session().lawyerCode = "ANA";
-        core::session().access = "R8M8P8B8D8A8C8T8E8";
-        expenses::LimpaSessaoDebite();
-        core::datamGer().IniciaStatusDebite();
-        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Setor, Unidade, Status) VALUES ('ANA', 'Ana', 'S1', 'SP', 'Ativo')");
-        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Ativo', 'C')");
-        // Expenses without a folder may be saved.
-        db().exec("UPDATE Rirod_Default_ SET Permite_Deb_NOID = 1");
-        core::datamGer().RefreshSistema();
-    }
-    void TearDown() override
-    {
-        expenses::LimpaSessaoDebite();
-        core::session().clear();
-        ScreenTest::TearDown();
-    }
-    expenses::TForm_Debite* abre()
-    {
-        auto* w = show(new expenses::TForm_Debite);
-        w->inicia();
-        // Every status ("Todos"), not only the first the screen opens on.
-        w->pesquisa->cbStatus->setCurrentIndex(w->pesquisa->cbStatus->count() - 1);
-        w->procuraClick();
-        return w;
-    }
     int debites(const QString& onde = "1 = 1") { return db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE " + onde).toInt(); }
     void debite(int numero, int status, const char* pago = "N")
     {
