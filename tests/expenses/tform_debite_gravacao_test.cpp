@@ -4,7 +4,11 @@
 #include "core/serviceregistry.h"
 #include "core/services/lancadorgedregistro.h"
 #include "platform/ui/handlerguard.h"
+#include "expenses/rules/debite.h"
+#include "expenses/screens/paineldadosdebite.h"
 #include "teladebitefixture.h"
+
+#include <QCheckBox>
 
 using namespace lavrix;
 
@@ -61,6 +65,8 @@ TEST_P(GravacaoTelaDebiteTest, OutroUsuarioNadaAconteceEBloqueioAvisa)
     debite(1, 0, "U2");
     debite(2, 4);
     debite(3, 3);
+    debite(4, 0);
+    db().exec("UPDATE Rirod_Debite SET DebPago = 'S' WHERE Numero = 4");
     auto* w = abre();
     ASSERT_TRUE(w->registro().locate("Numero", 1));
     edita(w);
@@ -71,6 +77,16 @@ TEST_P(GravacaoTelaDebiteTest, OutroUsuarioNadaAconteceEBloqueioAvisa)
     edita(w);
     EXPECT_FALSE(w->registro().isEditing());
     EXPECT_EQ(prompts.lastText().toStdString(), "Atenção! O debite não pode ser alterado,\"Status\": Aguard.Documento\", verifique.");
+
+    // A paid one refused from its "Não Cobrar" box: the box is put back.
+    ASSERT_TRUE(w->registro().locate("Numero", 4));
+    ASSERT_TRUE(w->dados->chkNaoCobrar->isEnabled());
+    w->dados->chkNaoCobrar->click();
+    EXPECT_FALSE(w->dados->chkNaoCobrar->isChecked());
+    EXPECT_FALSE(w->registro().isEditing());
+    const QString caption = expenses::LegendaStatusDebite(core::datamGer().statusDebite(), 0);
+    EXPECT_EQ(prompts.lastText().toStdString(),
+              ("Atenção! O debite pago não pode ser alterado,\"Status: " + caption + "\", verifique.").toStdString());
 
     ASSERT_TRUE(w->registro().locate("Numero", 3));
     edita(w);

@@ -187,7 +187,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     connect(&m_registro, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(&m_registro, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
     connect(&m_registro, &db::RecordSet::fieldChanged, this, [this] { aplicaRegraNaoCobrar(); });
-    connect(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
+    ui::conecta(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
     ui::conecta(dados, &PainelDadosDebite::pastaDigitada, this, [this] { pastaDigitada(); });
     ui::conecta(dados, &PainelDadosDebite::clienteSaiu, this, [this] { clienteSaiu(); });
     ui::conecta(dados, &PainelDadosDebite::advogadoSaiu, this, [this] { advogadoSaiu(false); });

@@ -32,7 +32,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace lavrix::expenses {
@@ -196,11 +195,8 @@ void TForm_Debite::antesDeGravar()
     poe("ValorT", d.valorT.toVariant());
     poe("Status", d.status);
     poe("Hist", d.hist);
-    if (dados->chkNaoCobrar->isChecked() != d.naoCobrar) {
-        // The rule wrote the box's history line already.
-        const QSignalBlocker semReacao(dados);
-        dados->mostraNaoCobrar(d.naoCobrar);
-    }
+    // The rule wrote the box's history line already; showing it reacts no more.
+    if (dados->chkNaoCobrar->isChecked() != d.naoCobrar) dados->mostraNaoCobrar(d.naoCobrar);
     if (d.inserindo) {
         sessaoDebite().ultimo = {d.data, d.advogado, d.cliente, d.tipoDeb, texto(m_registro.value(s("Obs")))};
     }
