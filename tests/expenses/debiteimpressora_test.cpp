@@ -9,7 +9,7 @@
 #include "expenses/rules/leituraimpressora.h"
 #include "expenses/rules/debiteimpressora.h"
 #include "expenses/screens/tfrmdebiteimpressora.h"
-#include "regrascontratofixas.h"
+#include "expensesfixture.h"
 #include "support/screentest.h"
 
 #include <QComboBox>

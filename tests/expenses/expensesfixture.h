@@ -3,6 +3,7 @@
 // user "U1", the data module closed, prompts scripted; small writers of the
 // rows the payment screen reads.
 #include "core/datamodule/tdatam_ger.h"
+#include "core/services/regrascontrato.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "support/dbtest.h"
@@ -22,6 +23,32 @@ inline QStringList VinculosAtivosDeb(db::Database& db)
     while (q.next()) l << q.text("Num_Debite") + "=" + q.text("Centro");
     return l;
 }
+
+// Contract rules answering one fixed outcome; the last request kept.
+class RegrasContratoFixas final : public core::RegrasContrato {
+public:
+    explicit RegrasContratoFixas(core::ResultadoDespesa r) : m_r(std::move(r)) {}
+    QString Get_Contrato_Num(db::Database&, const core::ChavesContrato&) override { return {}; }
+    core::TermosContrato Get_OK_Contrato_Operacao(db::Database&, const QString&, const QString&, const QString&,
+                                                  const QDate&) override
+    {
+        return {};
+    }
+    core::PrecoServico Get_Servico_Autorizada(db::Database&, const core::ChavesContrato&, const QString&, double) override
+    {
+        return {};
+    }
+    core::ResultadoDespesa Get_Despesa_Autorizada(db::Database&, const core::PedidoDespesa& p) override
+    {
+        pedido = p;
+        return m_r;
+    }
+    core::ResultadoValorFT Get_Valor_FT(db::Database&, const core::PedidoValorFT&) override { return {}; }
+    core::PedidoDespesa pedido;
+
+private:
+    core::ResultadoDespesa m_r;
+};
 
 class ExpensesTest : public DbTest {
 protected:

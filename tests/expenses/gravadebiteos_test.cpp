@@ -5,14 +5,14 @@
 #include "expenses/rules/gravadebiteos.h"
 
 #include "core/serviceregistry.h"
-#include "core/services/regrascontrato.h"
 #include "expensesfixture.h"
-#include "regrascontratofixas.h"
 
 using namespace lavrix;
 using namespace lavrix::expenses;
 
 namespace {
+
+using test::RegrasContratoFixas;
 
 class GravaDebiteOSTest : public test::ExpensesTest {
 protected:

@@ -21,6 +21,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "support/screentest.h"
+#include "teladebitefixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,40 +41,13 @@ using namespace lavrix;
 
 namespace {
 
-class TelaDebiteTest : public test::ScreenTest {
+class TelaDebiteTest : public test::TelaDebiteBase {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        core::session().userCode = "U1";
-        core::session().lawyerCode = "ANA";
-        core::session().access = "R8M8P8B8D8A8C8T8E8";
-        expenses::LimpaSessaoDebite();
-        core::datamGer().IniciaStatusDebite();
-        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Setor, Unidade, Status) VALUES ('ANA', 'Ana', 'S1', 'SP', 'Ativo')");
-        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Ativo', 'C')");
-    }
-    void TearDown() override
-    {
-        expenses::LimpaSessaoDebite();
-        core::session().clear();
-        ScreenTest::TearDown();
-    }
-    expenses::TForm_Debite* abre()
-    {
-        auto* w = show(new expenses::TForm_Debite);
-        w->inicia();
-        // Every status ("Todos"), not only the first the screen opens on.
-        w->pesquisa->cbStatus->setCurrentIndex(w->pesquisa->cbStatus->count() - 1);
-        w->procuraClick();
-        return w;
-    }
     int debites(const QString& onde = "1 = 1") { return db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE " + onde).toInt(); }
     void debite(int numero, int status, const char* pago = "N")
     {
-        db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Usuario, Valor_Adv) "
-                  "VALUES (:n, 'C1', 'ANA', :d, :p, :s, 'U1', 10)",
+        db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Usuario, Valor_Adv, Setor, TipoDeb) "
+                  "VALUES (:n, 'C1', 'ANA', :d, :p, :s, 'U1', 10, 'S1', 'TG')",
                   {{"n", numero}, {"d", QDate::currentDate().startOfDay()}, {"p", pago}, {"s", status}});
     }
 };
@@ -93,6 +67,7 @@ TEST_P(TelaDebiteTest, InsereComOsPadroesEGrava)
     EXPECT_TRUE(w->registro().value("Hist").toString().startsWith("Debite inserido em "));
     type(w, "edtCliente", "C1");
     type(w, "edtValorUnitAdv", "15");
+    w->registro().setValue("TipoDeb", "TG");
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_FALSE(w->registro().isEditing());
     EXPECT_EQ(debites("Cliente = 'C1' AND Advogado = 'ANA' AND Usuario = 'U1' AND DebPago = 'N' AND Status = 0"), 1);
@@ -174,6 +149,8 @@ TEST_P(TelaDebiteTest, DebiteDoContatoTemDuasLinhasEStatusBloqueado)
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_TRUE(linhas[0].startsWith("Debite inserido em "));
     EXPECT_TRUE(linhas[1].startsWith("Debite bloqueado em "));
+    w->registro().setValue("TipoDeb", "TG");
+    w->registro().setValue("Setor", "S1");
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(debites("Id_Cont = 9 AND Status = 2"), 1);
 }
@@ -313,6 +290,7 @@ TEST_P(TelaDebiteTest, GradeMostraTotalELegendas)
     type(w, "edtCliente", "C1");
     w->registro().setValue("Quantidade", 3);
     type(w, "edtValorUnitAdv", "15");
+    w->registro().setValue("TipoDeb", "TG");
     ASSERT_TRUE(click(w, "BtGravar"));
     w->PageControl1->setCurrentWidget(w->pesquisa);
     ASSERT_TRUE(click(w, "BtProcura"));
@@ -450,7 +428,7 @@ TEST_P(TelaDebiteTest, CancelarDebiteRecusaOuCancelaComAuditoria)
     int numero = 20;
     for (const Caso& c : casos) debite(++numero, c.status, c.pago);
     debite(30, 4);
-    db().exec("UPDATE Rirod_Debite SET Hist = 'antes', ValorT = 77 WHERE Numero = 30");
+    db().exec("UPDATE Rirod_Debite SET Hist = 'antes', Quantidade = 1, ValorUnitarioCliente = 77, ValorT = 77 WHERE Numero = 30");
     auto* w = abre();
     numero = 20;
     for (const Caso& c : casos) {

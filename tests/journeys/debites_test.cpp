@@ -21,18 +21,47 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace lavrix::test {
 namespace {
 
-class Expenses : public Journey {};
+class Expenses : public Journey {
+protected:
+    // The registries a saved expense needs: its lawyer, type and sector.
+    void registros()
+    {
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ADV', 'Ana Advogada', 'Ativo')");
+        db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('TC', 'Custas', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+    }
+    // Chooses an entry of one of the record tab's lists, as a user does.
+    void escolhe(QWidget* w, const char* lista, const QString& texto)
+    {
+        auto* c = find<QComboBox>(w, QString::fromLatin1(lista));
+        ASSERT_NE(c, nullptr) << lista;
+        const int i = c->findText(texto, Qt::MatchContains);
+        ASSERT_GE(i, 0) << lista << " " << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    void completa(QWidget* w)
+    {
+        escolhe(w, "cbAdvogado", QStringLiteral("Ana Advogada"));
+        escolhe(w, "cbTipoDeb", QStringLiteral("Custas"));
+        escolhe(w, "cbSetor", QStringLiteral("Contencioso"));
+    }
+};
 
 TEST_P(Expenses, TheMenuOpensTheScreenAndSavesANewExpense)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    registros();
+    db().exec("UPDATE Rirod_Default_ SET Permite_Deb_NOID = 1");
+    core::datamGer().RefreshSistema();
 
     runCommand(QStringLiteral("N1Debites"));
     auto* w = screen<expenses::TForm_Debite>();
@@ -47,9 +76,36 @@ TEST_P(Expenses, TheMenuOpensTheScreenAndSavesANewExpense)
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     type(w, "edtCliente", "C1");
     type(w, "edtValorUnitAdv", "25");
+    // Without its type the save stops on its message, the record kept.
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("É obrigatório o preenchimento do campo Advogado a creditar."));
+    ASSERT_EQ(w->registro().state(), db::DataSetState::Insert);
+    completa(w);
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Cliente = 'C1' AND Hist LIKE 'Debite inserido em %'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TDebite' AND Operacao = 'Inserir'").toInt(), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+
+    // Once its month is closed for everyone, a change of it is refused and
+    // nothing is written.
+    db().exec("UPDATE Rirod_Default_ SET Dt_Fecha = :f", {{"f", QDate::currentDate().addDays(1).startOfDay()}});
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('BloqueioGeralDataRetroativa', 'V')");
+    core::datamGer().AtualizarParametros();
+    type(w, "edtValorUnitAdv", "40");
+    ASSERT_EQ(w->registro().state(), db::DataSetState::Edit);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TDebite' AND Operacao = 'Alterar'").toInt(), 1);
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("O mês referência que você está realizando esta operação já foi fechado.")))
+        << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar("SELECT Valor_Adv FROM Rirod_Debite WHERE Cliente = 'C1'").toDouble(), 25.0);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancelar"));
+    EXPECT_EQ(w->registro().state(), db::DataSetState::Browse);
+    db().exec("UPDATE Rirod_Default_ SET Dt_Fecha = NULL");
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'BloqueioGeralDataRetroativa'");
+    core::datamGer().AtualizarParametros();
 
     ASSERT_TRUE(click(w, "BtOk"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -62,7 +118,7 @@ TEST_P(Expenses, AFolderAndItsMovementOpenTheirExpense)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C1')");
-    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+    registros();
     runCommand(QStringLiteral("N1ControledePastasProcessos1"));
     auto* pastas = screen<folders::TForm_Pastas>();
     ASSERT_TRUE(pastas);
@@ -86,6 +142,7 @@ TEST_P(Expenses, AFolderAndItsMovementOpenTheirExpense)
     EXPECT_EQ(w->registro().value("Cliente").toString(), QStringLiteral("C1"));
     EXPECT_FALSE(w->dados->edtPasta->isEnabled());
     type(w, "edtValorUnitAdv", "30");
+    completa(w);
     ASSERT_TRUE(click(w, "BtGravar"));
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Pasta = :p", {{"p", pasta}}).toInt(), 1);
     w->close();
@@ -111,6 +168,7 @@ TEST_P(Expenses, AFolderAndItsMovementOpenTheirExpense)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->registro().value("Mov").toInt(), mov);
     type(w, "edtValorUnitAdv", "8");
+    completa(w);
     ASSERT_TRUE(click(w, "BtGravar"));
     const int numero = scalar("SELECT Numero FROM Rirod_Debite WHERE Mov = :m", {{"m", mov}}).toInt();
     ASSERT_GT(numero, 0);
@@ -139,6 +197,9 @@ TEST_P(Expenses, AClientContactOpensAnExpenseNotCharged)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C')");
+    registros();
+    db().exec("UPDATE Rirod_Default_ SET Permite_Deb_NOID = 1");
+    core::datamGer().RefreshSistema();
     db().exec("INSERT INTO Rirod_Contato (Cliente, Usuario, Data, Texto, Ativo) VALUES ('C1', 'norvik', '2026-03-04 10:30:00', "
               "'Cópias do processo', 1)");
     runCommand(QStringLiteral("Cli1"));
@@ -158,6 +219,7 @@ TEST_P(Expenses, AClientContactOpensAnExpenseNotCharged)
     EXPECT_EQ(w->registro().value("Cliente").toString(), QStringLiteral("C1"));
     EXPECT_TRUE(w->dados->chkNaoCobrar->isChecked());
     type(w, "edtValorUnitAdv", "12");
+    completa(w);
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Cliente = 'C1' AND Status = 2 AND Id_Cont = :c", {{"c", contato}})
                   .toInt(),

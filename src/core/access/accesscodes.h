@@ -223,6 +223,12 @@ namespace lavrix::core::access {
     X(ContratoApagar, "D7T7")                                                                    \
     /* Expenses */                                                                               \
     X(DebiteAguardandoDocumento, "P4D4R4E4")                                                     \
+    X(DebiteAlterar, "P4D4R4E4")       /* starting to change an expense */                       \
+    X(DebiteTrocaClienteAbrell, "P4R4D4E4") /* an edit changing the client (Abrell, Lumor) */   \
+    X(DebiteTrocaCliente, "P5R4D4E5")  /* an edit changing the client (other profiles) */       \
+    X(DebitePeriodoFechado, "P6R5D5")  /* the closed periods left unchecked (standard layout) */ \
+    X(DebitePeriodoFechadoUlmo, "P6")  /* an edit's closed periods left unchecked (Ulmo) */      \
+    X(DebiteNaoCobrarContrato, "D4R4") /* "Não Cobrar" against the contract's rule */           \
     X(DebiteRevisar, "D5P6R5E6")                                                                 \
     X(DebiteApagar, "P6D6R6E6")                                                                  \
     X(DebiteApagarSarvek, "P7E7")                                                                \

@@ -7,19 +7,33 @@ namespace lavrix::expenses {
 
 using ::lavrix::text::s;
 
-QString ContratoDoDebite(db::Database& db, const QString& pasta, const QString& cliente)
+std::optional<QString> ContratoDaPasta(db::Database& db, const QString& pasta)
 {
-    if (!pasta.trimmed().isEmpty()) {
-        const QString contrato =
-            db.scalar(s("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta.trimmed()}}).toString().trimmed();
-        if (!contrato.isEmpty()
-            && !db.scalar(s("SELECT Numero FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), contrato}}).isNull())
-            return contrato;
-    }
+    if (pasta.trimmed().isEmpty()) return QString();
+    db::Query q = db.select(s("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta.trimmed()}});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString().trimmed();
+}
+
+QString ContratoMasterCliente(db::Database& db, const QString& cliente)
+{
     if (cliente.trimmed().isEmpty()) return {};
     return db.scalar(s("SELECT MAX(Numero) FROM Rirod_Contratos WHERE Cliente = :c AND Master = 1"), {{s("c"), cliente.trimmed()}})
         .toString()
         .trimmed();
+}
+
+bool ContratoExiste(db::Database& db, const QString& contrato)
+{
+    return !contrato.trimmed().isEmpty()
+           && !db.scalar(s("SELECT Numero FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), contrato.trimmed()}}).isNull();
+}
+
+QString ContratoDoDebite(db::Database& db, const QString& pasta, const QString& cliente)
+{
+    const QString daPasta = ContratoDaPasta(db, pasta).value_or(QString());
+    if (ContratoExiste(db, daPasta)) return daPasta;
+    return ContratoMasterCliente(db, cliente);
 }
 
 DespesasContrato LeDespesasContrato(db::Database& db, const QString& contrato)

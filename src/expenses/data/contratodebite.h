@@ -7,10 +7,20 @@
 #include "platform/money/currency.h"
 
 #include <QString>
+#include <optional>
 
 namespace lavrix::expenses {
 
-// Empty when neither the folder nor the client has one.
+// The folder's contract (Contrato of Rirod_Pastas): nullopt when the folder
+// row does not exist, empty for a blank code or a null contract.
+std::optional<QString> ContratoDaPasta(db::Database& db, const QString& pasta);
+// The client's highest master contract; empty for a blank code or none.
+QString ContratoMasterCliente(db::Database& db, const QString& cliente);
+// The contract number exists.
+bool ContratoExiste(db::Database& db, const QString& contrato);
+
+// The governing contract: the folder's when it exists, else the client's
+// master contract; empty when neither has one.
 QString ContratoDoDebite(db::Database& db, const QString& pasta, const QString& cliente);
 
 // The contract's regime (Despesas) and its expense-type rows.

@@ -36,6 +36,7 @@ QHash<QString, ComportamentoDebite> montaPerfisDebite()
         ComportamentoDebite c;
         c.modelo = ModeloDescricaoDebite::Nenhum;
         c.mantemDescricaoAoPreencherPasta = true;
+        c.trocaClienteAbrell = true;
         t.insert(QStringLiteral("LUMOR"), c);
     }
     {
@@ -64,8 +65,15 @@ QHash<QString, ComportamentoDebite> montaPerfisDebite()
     um("ULMO-SP", [](ComportamentoDebite& c) { c.reabreDataRetroativa = true; });
     um("ULMO-RIO", [](ComportamentoDebite& c) { c.reabreDataRetroativa = true; });
     um("SARVEK", [](ComportamentoDebite& c) { c.apagarSarvek = true; });
-    um("ERLUM", [](ComportamentoDebite& c) { c.copiaValoresAoSair = true; });
-    um("PELLOR", [](ComportamentoDebite& c) { c.copiaValoresAoSair = true; });
+    um("ERLUM", [](ComportamentoDebite& c) {
+        c.copiaValoresAoSair = true;
+        c.confirmaAlteracao = true;
+    });
+    um("PELLOR", [](ComportamentoDebite& c) {
+        c.copiaValoresAoSair = true;
+        c.perguntaSolicitanteConta = true;
+    });
+    um("ABRELL", [](ComportamentoDebite& c) { c.trocaClienteAbrell = true; });
     return t;
 }
 

@@ -37,6 +37,10 @@ struct ComportamentoDebite {
     bool reabreDataRetroativa = false;       // Ulmo-SP, Ulmo-RIO (with BloqueioGeralDataRetroativa)
     bool apagarSarvek = false;               // Sarvek: its own delete access
     bool copiaValoresAoSair = false;         // Erlum, Pellor: each unit value copies into the other
+    // The save.
+    bool confirmaAlteracao = false;          // Erlum: an edit asks before it is saved
+    bool trocaClienteAbrell = false;         // Abrell, Lumor: the client-change guard's access and spelling
+    bool perguntaSolicitanteConta = false;   // Pellor: the account's requester is offered
 };
 
 // The behaviour of an installation profile (letter case ignored); the

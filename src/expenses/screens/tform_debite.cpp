@@ -188,7 +188,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     connect(&m_registro, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(&m_registro, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
     connect(&m_registro, &db::RecordSet::fieldChanged, this, [this] { aplicaRegraNaoCobrar(); });
-    connect(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
+    ui::conecta(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
     ui::conecta(dados, &PainelDadosDebite::pastaDigitada, this, [this] { pastaDigitada(); });
     ui::conecta(dados, &PainelDadosDebite::clienteSaiu, this, [this] { clienteSaiu(); });
     ui::conecta(dados, &PainelDadosDebite::advogadoSaiu, this, [this] { advogadoSaiu(false); });
@@ -201,6 +201,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     connect(dadosIntegracao, &PainelDadosIntegracaoDebite::tipoEscolhido, dados, &PainelDadosDebite::tipoEscolhido);
     ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
     ligaAcoes();
+    ligaGravacao();
     m_tiposDebite = TiposDebite(base);
     dados->preencheTipos(m_tiposDebite);
     dadosIntegracao->preencheTipos(m_tiposDebite);
@@ -512,33 +513,7 @@ bool TForm_Debite::gravarClick()
         core::CampoData campo{s("Data"), QVariant(data), antiga, inserindo()};
         if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return false;
     }
-    if (!m_registro.isEditing()) return true;
-    const bool novo = inserindo();
-    m_registro.setValue(s("Status"), StatusAguardandoDocumento(m_registro.value(s("Status")).toInt(), dados->aguardando()));
-    const TotaisDebite totais = CalculaTotaisDebite(Currency::fromVariant(m_registro.value(s("Quantidade"))),
-                                                    Currency::fromVariant(m_registro.value(s("ValorUnitario_Adv"))),
-                                                    Currency::fromVariant(m_registro.value(s("ValorUnitarioCliente"))));
-    m_registro.setValue(s("Quantidade"), totais.quantidade.toVariant());
-    m_registro.setValue(s("Valor_Adv"), totais.valorAdv.toVariant());
-    m_registro.setValue(s("ValorT"), totais.valorT.toVariant());
-    sessaoDebite().novoRegistro = novo;
-    if (novo) {
-        core::DefineChaveGravacao(m_registro, s("Numero"));
-        MemoriaUltimoDebite& m = sessaoDebite().ultimo;
-        m = {data, texto(m_registro.value(s("Advogado"))), texto(m_registro.value(s("Cliente"))),
-             texto(m_registro.value(s("TipoDeb"))), texto(m_registro.value(s("Obs")))};
-    }
-    if (!core::SalvaDataSet(m_registro, s("Rirod_Debite"))) return false;
-    if (const int salvo = m_registro.value(s("Numero")).toInt(); salvo > 0) {
-        if (!m_salvos.contains(salvo)) m_salvos << salvo;
-        m_numeroLembrado = salvo;
-    }
-    m_novoPorInserir = false;
-    if (m_modo == ModoDebiteObrigatorio::Aguardando) {
-        m_modo = ModoDebiteObrigatorio::Concluido;
-        if (m_avisos.gravadaOuCancelada) m_avisos.gravadaOuCancelada();
-    }
-    return true;
+    return salvaDebite();
 }
 
 void TForm_Debite::cancelarClick()
@@ -632,8 +607,6 @@ void TForm_Debite::editarClick()
         }
     }
     PageControl1->setCurrentWidget(abaDadosEmUso());
-    sessaoDebite().clienteAoEditar = texto(m_registro.value(s("Cliente")));
-    sessaoDebite().revisadoAoEditar = m_registro.value(s("Revisado_DB")).toInt() == 1;
     m_registro.edit();
     if (!m_integracao && dados->isEnabled()) dados->edtData->setFocus();
 }

@@ -6,6 +6,7 @@
 // contact (iniciaCont_Cli) and on one expense (ProcuraDebite).
 #include "core/services/lancadoresmovimentacao.h"
 #include "expenses/rules/estadoteladebite.h"
+#include "expenses/rules/gravacaodebite.h"
 #include "expenses/rules/listasdebite.h"
 #include "expenses/rules/novodebite.h"
 #include "platform/dataset/recordset.h"
@@ -140,6 +141,16 @@ private:
     void atualizaMovimentacoesPasta();
     // Ulmo-SP/Ulmo-RIO with BloqueioGeralDataRetroativa, for a user without "R5D5".
     bool dataRetroativaTravada() const;
+    // Edit start and save rules (tform_debite_gravacao.cpp).
+    void ligaGravacao();
+    void antesDeEditar();
+    void aposEditar();
+    void antesDeGravar();
+    DebiteEmGravacao leDebiteEmGravacao() const;
+    bool salvaDebite();
+    void procuraGravado(int numero);
+    bool m_bloqueiaEdicao = false;    // BloqueiaEdicaoDebite
+    bool m_cancelaAposRecusa = false; // a refusal that cancels the edit
 
     db::RecordSet m_registro;
     QList<AdvogadoDebite> m_advogados;

@@ -319,8 +319,7 @@ void TForm_Debite::limpaUnidade()
     if (texto(m_registro.value(s("Unidade"))).trimmed().isEmpty()) return;
     if (!m_registro.isEditing()) m_registro.edit();
     m_registro.setValue(s("Unidade"), QVariant());
-    if (inserindo()) core::DefineChaveGravacao(m_registro, s("Numero"));
-    core::SalvaDataSet(m_registro, s("Rirod_Debite"));
+    salvaDebite();
 }
 
 // ---------------------------------------------------------------- values

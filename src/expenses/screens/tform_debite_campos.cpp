@@ -31,7 +31,15 @@ using ::lavrix::text::texto;
 void TForm_Debite::reageNaoCobrar(bool marcado)
 {
     if (!m_registro.isActive() || m_registro.isEmpty()) return;
-    if (!m_registro.isEditing()) m_registro.edit();
+    if (!m_registro.isEditing()) {
+        // A refused edit puts the box back.
+        try {
+            m_registro.edit();
+        } catch (...) {
+            dados->mostraNaoCobrar(!marcado);
+            throw;
+        }
+    }
     const ReacaoNaoCobrar r =
         ReageNaoCobrar(marcado, texto(m_registro.value(s("Hist"))), QDateTime::currentDateTime(), core::session().userCode);
     m_registro.setValue(s("Status"), r.status);
