@@ -7,6 +7,7 @@
 #include "payables/screens/tform_ban.h"
 #include "payables/screens/tfrmrateiocusteio.h"
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_duplic.h"
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
@@ -131,6 +132,7 @@ void registerPayables()
         return w;
     });
     registraTelaBaixas();
+    registraTelaDuplic();
 }
 
 } // namespace lavrix::payables

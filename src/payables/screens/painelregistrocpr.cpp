@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lavrix::payables {
@@ -41,6 +42,7 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         e->setObjectName(s(nome));
         e->setReadOnly(true);
         db::bindEdit(e, m_cpr, coluna);
+        m_edits.insert(coluna.toLower(), e);
         linha->addWidget(e, 1);
         dia = new QLabel(tsConta);
         dia->setObjectName(s(rotuloDia));
@@ -76,12 +78,12 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
     lblPasta = rotulo(tsComplemento, DBEditPasta);
     lblPasta->setObjectName(s("lblPasta"));
-    auto* obs = new QPlainTextEdit(tsComplemento);
-    obs->setObjectName(s("DBMemoObs"));
-    obs->setReadOnly(true);
-    obs->setMaximumHeight(60);
-    db::bindMemo(obs, m_cpr, s("Obs"));
-    form(tsComplemento)->addRow(s("Observação"), obs);
+    DBMemoObs = new QPlainTextEdit(tsComplemento);
+    DBMemoObs->setObjectName(s("DBMemoObs"));
+    DBMemoObs->setReadOnly(true);
+    DBMemoObs->setMaximumHeight(60);
+    db::bindMemo(DBMemoObs, m_cpr, s("Obs"));
+    form(tsComplemento)->addRow(s("Observação"), DBMemoObs);
 
     tsLiberacao = pagina("tsLiberacao", s("Liberação"));
     lblStatus = new QLabel(tsLiberacao);
@@ -193,7 +195,68 @@ QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QSt
     e->setReadOnly(true);
     db::bindEdit(e, m_cpr, coluna);
     form(pagina)->addRow(rotulo, e);
+    m_edits.insert(coluna.toLower(), e);
     return e;
+}
+
+namespace {
+// The columns the user types in a record; the rest are shown only.
+const char* const kColunasEditaveisCpr[] = {
+    "Tipodoc", "Numdoc",   "Cliente",  "Tipolan",     "Centro",          "Valor_Or", "Desconto", "Valor",
+    "Moeda",   "Dt_aceite", "Dt_Vencim", "Dt_Progr",  "Unidade",         "Contrato", "TipodocOr", "NumDocOr",
+    "NumNf",   "numprocesso", "cliente_servico", "PRConta", "Portador", "Repr",     "Codigo_Comp", "Autoriz",
+    "Bordero", "codigo_barras"};
+const char* const kColunasRetencaoCpr[] = {"Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"};
+} // namespace
+
+void PainelRegistroCPR::defineEdicao(bool dados, bool obs, bool retencoes)
+{
+    for (const char* c : kColunasEditaveisCpr)
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setReadOnly(!dados);
+    for (const char* c : kColunasRetencaoCpr)
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setReadOnly(!retencoes);
+    DBMemoObs->setReadOnly(!obs);
+}
+
+QLabel* PainelRegistroCPR::rotuloDe(const QString& coluna) const
+{
+    QLineEdit* e = edit(coluna);
+    for (auto it = m_forms.cbegin(); e && it != m_forms.cend(); ++it)
+        if (QLabel* r = rotulo(it.key(), e)) return r;
+    return nullptr;
+}
+
+void PainelRegistroCPR::poeAoLado(const QString& coluna, QWidget* b)
+{
+    QLineEdit* e = edit(coluna);
+    b->setParent(e->parentWidget());
+    for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it) {
+        for (QFormLayout* f : {it.value().first, it.value().second}) {
+            int linha = -1;
+            QFormLayout::ItemRole papel;
+            f->getWidgetPosition(e, &linha, &papel);
+            if (linha < 0) {
+                // A field already inside a row's own layout (the dates).
+                for (int i = 0; i < f->rowCount(); ++i) {
+                    QLayoutItem* item = f->itemAt(i, QFormLayout::FieldRole);
+                    if (item && item->layout() && item->layout()->indexOf(e) >= 0) {
+                        static_cast<QHBoxLayout*>(item->layout())->addWidget(b);
+                        return;
+                    }
+                }
+                continue;
+            }
+            QWidget* legenda = f->itemAt(linha, QFormLayout::LabelRole) ? f->itemAt(linha, QFormLayout::LabelRole)->widget() : nullptr;
+            const QFormLayout::TakeRowResult tirada = f->takeRow(linha);
+            delete tirada.labelItem;
+            delete tirada.fieldItem;
+            auto* h = new QHBoxLayout;
+            h->addWidget(e, 1);
+            h->addWidget(b);
+            f->insertRow(linha, legenda, h);
+            return;
+        }
+    }
 }
 
 void PainelRegistroCPR::MostraDiaSemanaDatas()

@@ -6,6 +6,7 @@
 // footer sums, the record panel and the payments of the current record.
 // One window at a time; the two menu items stay disabled while it lives.
 #include "payables/data/conversaocpr.h"
+#include "payables/rules/edicaocpr.h"
 #include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telacpr.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -72,6 +74,9 @@ public:
     void abreRateio(int modo, bool geral);
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
+    // A receivable cancelled in this edit that its invoicing screen must
+    // cancel (it has told the user): the save stops.
+    bool CancelamentoPeloFaturamento(const RegistroCPR& r);
 
     // The save of a record (tform_cpr_gravacao.cpp), which every save of the
     // screen goes through: IniciaEdicaoCPR keeps the current record as
@@ -85,6 +90,49 @@ public:
     int GravaCPR(RegistroCPR& r, bool inserindo);
     // "Recalcular" of the retention box: the value at edit start becomes unknown.
     void EsqueceValorInicioEdicao() { m_valorEdicao.reset(); }
+
+    // The editing of the record (tform_cpr_edicao.cpp): "&Inserir",
+    // "&Gravar" (answers whether it saved), "&OK"'s save, "&Cancela",
+    // "&Apagar", "&Duplicar", the manual status of "Controle", "In&sere"
+    // beside the observation and the panel by state and status.
+    void BtInsereClick();
+    bool BtGravaClick();
+    void BtCancelaClick();
+    void BtApagaClick();
+    void BtDuplicaClick();
+    void StatusBoxChange(int indice);
+    void BtnInsereObsClick();
+    // F_TemAcesso: false for a record without entry type.
+    bool F_TemAcesso(const char* codigoReceber, const char* codigoPagar, bool mensagem) const;
+    void CPRSourceStateChange();
+    void AjustaEdicaoPorStatus();
+    // Opens (true) or closes manual typing of the retention columns; while
+    // open, saves keep the typed retentions.
+    void LiberaRet(bool aberta);
+    bool digitacaoRetencaoAberta() const { return m_digitacaoRetencao; }
+    // The field checks and pickers (tform_cpr_campos.cpp).
+    void Trans();
+    void editclienteExit();
+    void procbutonClick();
+    void DBEdit7Exit();
+    void SpeedButton1Click();
+    void DBEdit8Exit();
+    void SpeedButton2Click();
+    void DBEdit5Exit();
+    void DBEdit20Exit();
+    void SpeedButton3Click();
+
+    QPushButton* BtGrava = nullptr;
+    QPushButton* BtCancela = nullptr;
+    QPushButton* BtApaga = nullptr;
+    QPushButton* BtDuplica = nullptr;
+    QPushButton* BtnInsereObs = nullptr;
+    QPushButton* procbuton = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QComboBox* StatusBox = nullptr;
+    QLabel* imgCadeado = nullptr;
 
     db::RecordSet& cpr() { return Tcpr; }
     db::RecordSet& baixas() { return Tbaixa; }
@@ -125,6 +173,14 @@ private:
     void montaGrade();
     void registroMudou();
     void okClick();
+    void montaEdicao();
+    void conectaCampos();
+    // The record as typed: the stored columns read at the edit's start with
+    // the typed ones over them.
+    RegistroCPR registroEditado() const;
+    bool gravaEdicao(bool verificaVinculos);
+    void TcprBeforeEdit();
+    void TcprAfterInsert();
 
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
@@ -148,7 +204,11 @@ private:
     Currency m_valorInicioEdicao;
     db::Params m_lidosEdicao;
     std::optional<Currency> m_valorEdicao;
-    db::Params m_ultimoGravado;
+    std::optional<UltimoInseridoCPR> m_ultimoInserido;
+    std::optional<UltimoGravadoCPR> m_ultimoGravado;
+    int m_chaveLembrada = 0;
+    bool m_digitacaoRetencao = false;
+    bool m_inserindoPeloBotao = false;
     int m_cprIdentAtual = 0;
     QString m_whereFat;
     // The billing central's row.

@@ -47,6 +47,7 @@ ContextoGravacaoCPR TForm_cpr::ContextoGravacao(bool inserindo) const
     c.configuracao = LeConfiguracaoGravacaoCPR(core::database());
     c.perfil = PerfilGravacao(dm.instalacao());
     c.verificaDataBloqueio = m_verificaDataBloqueio;
+    c.digitacaoRetencaoAberta = m_digitacaoRetencao;
     c.usuario = core::session().userCode;
     c.agora = core::DataServidor();
     c.acesso = [](const char* codigo) { return ui_common::acessoPermitido(QString::fromLatin1(codigo)); };
@@ -72,6 +73,8 @@ int TForm_cpr::GravaCPR(RegistroCPR& r, bool inserindo)
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
     m_cprIdentAtual = g.ident;
+    // What was typed is saved: the listing is read again.
+    if (Tcpr.isEditing()) Tcpr.cancel();
     abrecpr(false);
     if (Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), g.ident);
     return g.ident;
