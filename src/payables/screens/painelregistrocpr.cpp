@@ -151,6 +151,7 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         {"DBEditCodigoBarras", "Código de Barras", "codigo_barras"},
         {"DBEditPagFor", "Status Envio PagFor", "StatusEnvioPagFor"},
     });
+    marcaFormatos();
 }
 
 QWidget* PainelRegistroCPR::pagina(const char* nome, const QString& titulo)
@@ -209,6 +210,15 @@ const char* const kColunasEditaveisCpr[] = {
 const char* const kColunasRetencaoCpr[] = {"Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"};
 } // namespace
 
+void PainelRegistroCPR::marcaFormatos()
+{
+    // The screen's decoration gives them their masks, keys and exits.
+    for (const char* c : {"Dt_aceite", "Dt_Vencim", "Dt_Progr"})
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setProperty("tag", 547);
+    for (const char* c : {"Valor_Or", "Desconto", "Valor", "Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"})
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setProperty("tag", 545);
+}
+
 void PainelRegistroCPR::defineEdicao(bool dados, bool obs, bool retencoes)
 {
     for (const char* c : kColunasEditaveisCpr)
@@ -218,11 +228,28 @@ void PainelRegistroCPR::defineEdicao(bool dados, bool obs, bool retencoes)
     DBMemoObs->setReadOnly(!obs);
 }
 
+namespace {
+// The row of a form that holds the widget, alone or in the row's own layout; -1 when none.
+int linhaDoCampoCpr(QFormLayout* f, QWidget* w)
+{
+    for (int i = 0; i < f->rowCount(); ++i) {
+        QLayoutItem* item = f->itemAt(i, QFormLayout::FieldRole);
+        if (item && (item->widget() == w || (item->layout() && item->layout()->indexOf(w) >= 0))) return i;
+    }
+    return -1;
+}
+} // namespace
+
 QLabel* PainelRegistroCPR::rotuloDe(const QString& coluna) const
 {
     QLineEdit* e = edit(coluna);
-    for (auto it = m_forms.cbegin(); e && it != m_forms.cend(); ++it)
-        if (QLabel* r = rotulo(it.key(), e)) return r;
+    for (auto it = m_forms.cbegin(); e && it != m_forms.cend(); ++it) {
+        for (QFormLayout* f : {it.value().first, it.value().second}) {
+            const int linha = linhaDoCampoCpr(f, e);
+            QLayoutItem* item = linha < 0 ? nullptr : f->itemAt(linha, QFormLayout::LabelRole);
+            if (item) return qobject_cast<QLabel*>(item->widget());
+        }
+    }
     return nullptr;
 }
 
@@ -232,21 +259,15 @@ void PainelRegistroCPR::poeAoLado(const QString& coluna, QWidget* b)
     b->setParent(e->parentWidget());
     for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it) {
         for (QFormLayout* f : {it.value().first, it.value().second}) {
-            int linha = -1;
-            QFormLayout::ItemRole papel;
-            f->getWidgetPosition(e, &linha, &papel);
-            if (linha < 0) {
-                // A field already inside a row's own layout (the dates).
-                for (int i = 0; i < f->rowCount(); ++i) {
-                    QLayoutItem* item = f->itemAt(i, QFormLayout::FieldRole);
-                    if (item && item->layout() && item->layout()->indexOf(e) >= 0) {
-                        static_cast<QHBoxLayout*>(item->layout())->addWidget(b);
-                        return;
-                    }
-                }
-                continue;
+            const int linha = linhaDoCampoCpr(f, e);
+            if (linha < 0) continue;
+            QLayoutItem* campo = f->itemAt(linha, QFormLayout::FieldRole);
+            if (auto* h = qobject_cast<QHBoxLayout*>(campo->layout())) {
+                h->addWidget(b);
+                return;
             }
-            QWidget* legenda = f->itemAt(linha, QFormLayout::LabelRole) ? f->itemAt(linha, QFormLayout::LabelRole)->widget() : nullptr;
+            QLayoutItem* item = f->itemAt(linha, QFormLayout::LabelRole);
+            QWidget* legenda = item ? item->widget() : nullptr;
             const QFormLayout::TakeRowResult tirada = f->takeRow(linha);
             delete tirada.labelItem;
             delete tirada.fieldItem;

@@ -72,6 +72,7 @@ private:
         const char* coluna;
     };
     void campos(QWidget* pagina, std::initializer_list<CampoRegistroCPR> lista);
+    void marcaFormatos();
     QWidget* pagina(const char* nome, const QString& titulo);
     QLineEdit* campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
     // A page's two columns of fields: the shorter one takes the next field.

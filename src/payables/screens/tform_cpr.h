@@ -174,6 +174,8 @@ private:
     void registroMudou();
     void okClick();
     void montaEdicao();
+    // The record in edit (its access asked); false when it cannot be.
+    bool garanteEdicaoCpr();
     void conectaCampos();
     // The record as typed: the stored columns read at the edit's start with
     // the typed ones over them.

@@ -51,12 +51,16 @@ void TForm_cpr::conectaCampos()
     ui::conecta(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     ui::conecta(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    ui_common::conectaSaida(registro->edit(s("Cliente")), this, [this] { editclienteExit(); });
-    ui_common::conectaSaida(registro->edit(s("Centro")), this, [this] { DBEdit7Exit(); });
-    ui_common::conectaSaida(registro->edit(s("Tipolan")), this, [this] { DBEdit8Exit(); });
+    // The codes are plain edits: their check runs when the typing ends.
+    const auto saida = [this](const char* coluna, void (TForm_cpr::*f)()) {
+        ui::conecta(registro->edit(s(coluna)), &QLineEdit::editingFinished, this, [this, f] { (this->*f)(); });
+    };
+    saida("Cliente", &TForm_cpr::editclienteExit);
+    saida("Centro", &TForm_cpr::DBEdit7Exit);
+    saida("Tipolan", &TForm_cpr::DBEdit8Exit);
+    saida("Portador", &TForm_cpr::DBEdit20Exit);
     ui_common::conectaSaida(registro->edit(s("Dt_Vencim")), this, [this] { DBEdit5Exit(); });
     ui_common::conectaSaida(registro->edit(s("Dt_Progr")), this, [this] { registro->MostraDiaSemanaDatas(); });
-    ui_common::conectaSaida(registro->edit(s("Portador")), this, [this] { DBEdit20Exit(); });
 }
 
 void TForm_cpr::Trans()
@@ -99,8 +103,7 @@ void TForm_cpr::editclienteExit()
 
 void TForm_cpr::procbutonClick()
 {
-    if (!Tcpr.isActive() || (Tcpr.isEmpty() && !Tcpr.isEditing())) return;
-    if (!Tcpr.isEditing()) Tcpr.edit();
+    if (!garanteEdicaoCpr()) return;
     const QString atual = Tcpr.value(s("Cliente")).toString();
     QString escolhido;
     if (transferenciaCpr(Tcpr)) escolhido = ui_common::Form_entrFin().IniciaBanAtivo(atual);
@@ -124,8 +127,7 @@ void TForm_cpr::SpeedButton1Click()
         ui::warning(s("Favor selecionar uma conta antes."));
         return;
     }
-    if (Tcpr.isEmpty() && !Tcpr.isEditing()) return;
-    if (!Tcpr.isEditing()) Tcpr.edit();
+    if (!garanteEdicaoCpr()) return;
     core::TDatam_Ger& dm = core::datamGer();
     const PerfilEdicaoCPR perfil = PerfilEdicao(dm.instalacao());
     const QString atual = Tcpr.value(s("Centro")).toString();
@@ -160,8 +162,7 @@ void TForm_cpr::DBEdit8Exit()
 
 void TForm_cpr::SpeedButton2Click()
 {
-    if (!Tcpr.isActive() || (Tcpr.isEmpty() && !Tcpr.isEditing())) return;
-    if (!Tcpr.isEditing()) Tcpr.edit();
+    if (!garanteEdicaoCpr()) return;
     const QString escolhido = ui_common::Form_entrFin().IniciaLanAtivos(Tcpr.value(s("Tipolan")).toString());
     if (escolhido.trimmed().isEmpty()) return;
     Tcpr.setValue(s("Tipolan"), escolhido.trimmed());
@@ -191,9 +192,8 @@ void TForm_cpr::DBEdit20Exit()
 
 void TForm_cpr::SpeedButton3Click()
 {
-    if (!Tcpr.isActive() || (Tcpr.isEmpty() && !Tcpr.isEditing())) return;
     const bool destino = transferenciaCpr(Tcpr) && registro->edit(s("Cliente"))->hasFocus();
-    if (!Tcpr.isEditing()) Tcpr.edit();
+    if (!garanteEdicaoCpr()) return;
     const QString coluna = destino ? s("Cliente") : s("Portador");
     const QString escolhido = ui_common::Form_entrFin().IniciaBanAtivo(Tcpr.value(coluna).toString());
     if (!escolhido.trimmed().isEmpty()) Tcpr.setValue(coluna, escolhido.trimmed());

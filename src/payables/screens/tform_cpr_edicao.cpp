@@ -19,6 +19,7 @@
 #include "payables/rules/exibicaocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
+#include "platform/dataset/fieldlink.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace lavrix::payables {
 
@@ -116,6 +118,17 @@ void TForm_cpr::montaEdicao()
     CPRSourceStateChange();
 }
 
+bool TForm_cpr::garanteEdicaoCpr()
+{
+    if (!Tcpr.isActive() || (Tcpr.isEmpty() && !Tcpr.isEditing())) return false;
+    try {
+        Tcpr.edit();
+    } catch (const db::DataSetError&) {
+        return false;
+    }
+    return Tcpr.isEditing();
+}
+
 bool TForm_cpr::F_TemAcesso(const char* codigoReceber, const char* codigoPagar, bool mensagem) const
 {
     if (!Tcpr.isActive() || (Tcpr.isEmpty() && !Tcpr.isEditing())) return false;
@@ -126,10 +139,20 @@ bool TForm_cpr::F_TemAcesso(const char* codigoReceber, const char* codigoPagar, 
 
 void TForm_cpr::TcprBeforeEdit()
 {
-    if (!F_TemAcesso(access::CprEditarReceber, access::CprEditarPagar, true)) throw ui::Abort();
-    if (!IniciaEdicaoCPR()) throw ui::Abort();
-    core::GravaSeg(s("TCpr"), s("Alterar"), Tcpr.value(s("Tipodoc")).toString(), Tcpr.value(s("Numdoc")).toString(),
-                   Tcpr.value(s("Cliente")).toString(), Currency::fromVariant(Tcpr.value(s("Valor"))));
+    // A refusal the bound controls take back quietly; they show the record again.
+    const auto recusa = [this] {
+        QTimer::singleShot(0, this, [this] {
+            for (QWidget* w : registro->findChildren<QWidget*>())
+                if (db::FieldLink* l = db::FieldLink::of(w)) l->refresh();
+        });
+        throw db::DataSetError(QString());
+    };
+    if (!F_TemAcesso(access::CprEditarReceber, access::CprEditarPagar, true)) recusa();
+    if (!IniciaEdicaoCPR()) recusa();
+    db::Database db = core::database();
+    core::GravaSegNaConexao(db, core::session().userCode, s("TCpr"), s("Alterar"), Tcpr.value(s("Tipodoc")).toString(),
+                            Tcpr.value(s("Numdoc")).toString(), Tcpr.value(s("Cliente")).toString(),
+                            Currency::fromVariant(Tcpr.value(s("Valor"))));
 }
 
 void TForm_cpr::TcprAfterInsert()
@@ -296,8 +319,7 @@ void TForm_cpr::BtDuplicaClick()
 
 void TForm_cpr::StatusBoxChange(int indice)
 {
-    if (indice < 0 || !Tcpr.isActive() || (Tcpr.isEmpty() && !Tcpr.isEditing())) return;
-    if (!Tcpr.isEditing()) Tcpr.edit();
+    if (indice < 0 || !garanteEdicaoCpr()) return;
     Tcpr.setValue(s("Status"), indice);
     Tcpr.setValue(s("Historico"), Tcpr.value(s("Historico")).toString() +
                                       LinhaStatusManualCPR(StatusBox->itemText(indice), core::DataServidor(),
