@@ -13,6 +13,7 @@
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_duplic.h"
+#include "shell/onmodal.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
@@ -102,21 +103,6 @@ protected:
                                             {"Tipolan", "DESP"}, {"Centro", "S1"}, {"Portador", "CX"},
                                             {"TipodocOr", "FAT"}, {"NumDocOr", numero}, {"Valor", 10},
                                             {"Ident_Cpr", cprIdent}, {"Dt_baixa", QDate(2026, 3, 11).startOfDay()}});
-    }
-    // Runs f on the next modal dialog of type T while the caller's step blocks.
-    template <class T>
-    void quandoModal(std::function<void(T*)> f)
-    {
-        auto* timer = new QTimer(qApp);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, f] {
-            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                f(d);
-            }
-        });
-        timer->start();
     }
     int contagem(const char* sql, const QVariantMap& p = {}) { return scalar(sql, p).toInt(); }
 
@@ -268,7 +254,7 @@ TEST_P(EdicaoTelaCprTest, DuplicateThroughItsDialogAndTheManualStatus)
     EXPECT_FALSE(isEnabled(w, "BtDuplica"));
     ASSERT_TRUE(w->cpr().locate("Cpr_ident", f));
     ASSERT_TRUE(isEnabled(w, "BtDuplica"));
-    quandoModal<payables::TForm_Duplic>([](payables::TForm_Duplic* d) {
+    test::OnModal<payables::TForm_Duplic> copia([](payables::TForm_Duplic* d) {
         EXPECT_EQ(d->edtNumero->text(), "30");
         d->Edit3->setText("2");
         d->rbMeses->setChecked(true);
@@ -285,7 +271,7 @@ TEST_P(EdicaoTelaCprTest, DuplicateThroughItsDialogAndTheManualStatus)
 
     // "No" writes nothing.
     const int antes = contagem("SELECT COUNT(*) FROM Rirod_ContaPR");
-    quandoModal<payables::TForm_Duplic>([](payables::TForm_Duplic* d) { d->BitBtn1->click(); });
+    test::OnModal<payables::TForm_Duplic> recusa([](payables::TForm_Duplic* d) { d->BitBtn1->click(); });
     prompts.answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BtDuplica"));
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR"), antes);
