@@ -149,6 +149,8 @@ TEST_P(EdicaoTelaCprTest, InsertSavesAndTheNextOneCopiesTheLastPayable)
     EXPECT_EQ(w->cpr().value("Cliente").toString(), "11222333000181");
     EXPECT_EQ(w->cpr().value("Tipolan").toString(), "DESP");
     EXPECT_EQ(w->cpr().value("Centro").toString(), "S1");
+    EXPECT_EQ(w->lblDescCentro->text(), QString::fromUtf8("Cível"));
+    EXPECT_EQ(w->lblDescTipolan->text(), "Despesas");
     EXPECT_EQ(w->cpr().value("Obs").toString(), "Aluguel");
     EXPECT_EQ(w->cpr().value("Dt_Vencim").toDate(), QDate(2026, 3, 20));
     // Nothing typed after the copy: "&Cancela" asks, and "No" keeps the insert.

@@ -112,6 +112,8 @@ public:
     bool digitacaoRetencaoAberta() const { return m_digitacaoRetencao; }
     // The field checks and pickers (tform_cpr_campos.cpp).
     void Trans();
+    // BuscaDescricao of the typed client, sector and entry type.
+    void BuscaDescricoesCPR();
     void editclienteExit();
     void procbutonClick();
     void DBEdit7Exit();
@@ -133,6 +135,9 @@ public:
     QPushButton* SpeedButton3 = nullptr;
     QComboBox* StatusBox = nullptr;
     QLabel* imgCadeado = nullptr;
+    QLabel* lblDescCliente = nullptr;
+    QLabel* lblDescCentro = nullptr;
+    QLabel* lblDescTipolan = nullptr;
 
     db::RecordSet& cpr() { return Tcpr; }
     db::RecordSet& baixas() { return Tbaixa; }

@@ -9,6 +9,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "payables/data/baixas.h"
+#include "payables/data/rateioscusteio.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -43,10 +44,20 @@ void TForm_cpr::conectaCampos()
         registro->poeAoLado(s(coluna), b);
         return b;
     };
+    const auto descricao = [this](const char* coluna, const char* nome) {
+        auto* l = new QLabel;
+        l->setObjectName(s(nome));
+        l->setMinimumWidth(120);
+        registro->poeAoLado(s(coluna), l);
+        return l;
+    };
     procbuton = picker("Cliente", "procbuton");
     SpeedButton1 = picker("Centro", "SpeedButton1");
     SpeedButton2 = picker("Tipolan", "SpeedButton2");
     SpeedButton3 = picker("Portador", "SpeedButton3");
+    lblDescCliente = descricao("Cliente", "lblDescCliente");
+    lblDescCentro = descricao("Centro", "lblDescCentro");
+    lblDescTipolan = descricao("Tipolan", "lblDescTipolan");
     ui::conecta(procbuton, &QPushButton::clicked, this, [this] { procbutonClick(); });
     ui::conecta(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -63,6 +74,18 @@ void TForm_cpr::conectaCampos()
     ui_common::conectaSaida(registro->edit(s("Dt_Progr")), this, [this] { registro->MostraDiaSemanaDatas(); });
 }
 
+void TForm_cpr::BuscaDescricoesCPR()
+{
+    if (!Tcpr.isEditing()) return;
+    db::Database db = core::database();
+    const QString cliente = Tcpr.value(s("Cliente")).toString().trimmed();
+    const QString centro = Tcpr.value(s("Centro")).toString().trimmed();
+    const QString tipolan = Tcpr.value(s("Tipolan")).toString().trimmed();
+    lblDescCliente->setText(cliente.isEmpty() || transferenciaCpr(Tcpr) ? QString() : RazaoClienteBaixa(db, cliente));
+    lblDescCentro->setText(centro.isEmpty() ? QString() : DescricaoSetor(db, centro));
+    lblDescTipolan->setText(tipolan.isEmpty() ? QString() : DescricaoTipoLan(db, tipolan));
+}
+
 void TForm_cpr::Trans()
 {
     if (QLabel* r = registro->rotuloDe(s("Cliente"))) {
@@ -75,6 +98,7 @@ void TForm_cpr::Trans()
 void TForm_cpr::editclienteExit()
 {
     if (!Tcpr.isEditing()) return;
+    BuscaDescricoesCPR();
     QLineEdit* campo = registro->edit(s("Cliente"));
     const QString codigo = Tcpr.value(s("Cliente")).toString().trimmed();
     core::TDatam_Ger& dm = core::datamGer();
@@ -117,6 +141,7 @@ void TForm_cpr::procbutonClick()
 void TForm_cpr::DBEdit7Exit()
 {
     if (!Tcpr.isEditing()) return;
+    BuscaDescricoesCPR();
     const QString codigo = Tcpr.value(s("Centro")).toString().trimmed();
     if (!codigo.isEmpty() && ui_common::Form_entrFin().askSet(codigo, false).isEmpty()) registro->edit(s("Centro"))->setFocus();
 }
@@ -157,6 +182,7 @@ void TForm_cpr::DBEdit8Exit()
         return;
     }
     Tcpr.setValue(s("Tipo"), tipo->trimmed());
+    BuscaDescricoesCPR();
     Trans();
 }
 

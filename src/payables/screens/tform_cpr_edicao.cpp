@@ -203,6 +203,7 @@ void TForm_cpr::BtInsereClick()
     }
     Tcpr.append();
     AjustaEdicaoPorStatus();
+    BuscaDescricoesCPR();
     Trans();
     if (QLineEdit* e = registro->edit(s("Tipodoc"))) e->setFocus();
 }
@@ -350,6 +351,7 @@ void TForm_cpr::LiberaRet(bool aberta)
 void TForm_cpr::CPRSourceStateChange()
 {
     if (!Tcpr.isActive()) return;
+    for (QLabel* l : {lblDescCliente, lblDescCentro, lblDescTipolan}) l->clear();
     AjustaEdicaoPorStatus();
 }
 
