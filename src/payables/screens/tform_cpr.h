@@ -88,6 +88,9 @@ public:
     std::optional<RegistroCPR> IniciaEdicaoCPR();
     ContextoGravacaoCPR ContextoGravacao(bool inserindo) const;
     int GravaCPR(RegistroCPR& r, bool inserindo);
+    // The search again, back on the record (added to the listing when the
+    // criteria leave it out).
+    void ProcuraNovamente(int ident);
     // "Recalcular" of the retention box: the value at edit start becomes unknown.
     void EsqueceValorInicioEdicao() { m_valorEdicao.reset(); }
 

@@ -256,8 +256,7 @@ void TForm_cpr::BtCancelaClick()
     Tcpr.cancel();
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
-    abrecpr(false);
-    if (chave && Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), chave);
+    ProcuraNovamente(chave);
 }
 
 void TForm_cpr::BtApagaClick()
@@ -314,8 +313,7 @@ void TForm_cpr::BtDuplicaClick()
     QWidget* w = ui_common::createScreen(s("TForm_Duplic"), this, s("Inicia(%1)").arg(m_chaveLembrada));
     if (!w) return;
     ui_common::showModal(w);
-    abrecpr(false);
-    if (Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), m_chaveLembrada);
+    ProcuraNovamente(m_chaveLembrada);
 }
 
 void TForm_cpr::StatusBoxChange(int indice)
@@ -338,8 +336,7 @@ void TForm_cpr::BtnInsereObsClick()
                           core::session().userCode;
     db::Database db = core::database();
     AcrescentaNotaCPR(db, ident, linha);
-    abrecpr(false);
-    if (Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), ident);
+    ProcuraNovamente(ident);
 }
 
 void TForm_cpr::LiberaRet(bool aberta)

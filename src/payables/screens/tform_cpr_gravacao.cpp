@@ -5,6 +5,7 @@
 #include "core/services/notafiscalcpr.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/rules/pesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "platform/text/texthelpers.h"
@@ -75,9 +76,20 @@ int TForm_cpr::GravaCPR(RegistroCPR& r, bool inserindo)
     m_cprIdentAtual = g.ident;
     // What was typed is saved: the listing is read again.
     if (Tcpr.isEditing()) Tcpr.cancel();
-    abrecpr(false);
-    if (Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), g.ident);
+    ProcuraNovamente(g.ident);
     return g.ident;
+}
+
+void TForm_cpr::ProcuraNovamente(int ident)
+{
+    abrecpr(false);
+    if (!ident || !Tcpr.isActive() || Tcpr.locate(s("Cpr_ident"), ident)) return;
+    // A record outside the search's criteria (a new one, typically) is still
+    // the one the user works on: it joins the listing.
+    CriteriosPesquisaCPR so;
+    so.idCpr = QString::number(ident);
+    const ConsultaCPR c = MontaPesquisaCPR(so, {core::session().userCode, m_importacaoWendal});
+    if (Tcpr.appendRows(c.sql, c.params) > 0) Tcpr.locate(s("Cpr_ident"), ident);
 }
 
 } // namespace lavrix::payables
