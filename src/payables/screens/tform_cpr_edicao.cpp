@@ -90,6 +90,7 @@ void TForm_cpr::montaEdicao()
     BtnInsereObs = new QPushButton(s("In&sere"));
     BtnInsereObs->setObjectName(s("BtnInsereObs"));
     BtnInsereObs->setAutoDefault(false);
+    BtnInsereObs->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     if (auto* f = registro->tsComplemento->findChild<QFormLayout*>()) {
         int linha = -1;
         QFormLayout::ItemRole papel;
@@ -393,6 +394,7 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     if (auto* b = findChild<QPushButton*>(s("btnAlterarValor"))) b->setEnabled(p.alterarValor);
     if (auto* box = findChild<QWidget*>(s("gbRetencao"))) box->setEnabled(p.retencao);
     if (QLineEdit* nome = registro->edit(s("CliFor"))) nome->setVisible(p.descricoesVisiveis);
+    if (QLabel* rotulo = registro->rotuloDe(s("CliFor"))) rotulo->setVisible(p.descricoesVisiveis);
 
     registro->defineEdicao(p.dadosHabilitados, p.obsEditavel, m_digitacaoRetencao);
     registro->tsComplemento->setEnabled(p.dadosHabilitados);
