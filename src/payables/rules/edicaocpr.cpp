@@ -9,11 +9,7 @@ using ::lavrix::text::s;
 
 PerfilEdicaoCPR PerfilEdicao(const QString& perfil)
 {
-    struct Linha {
-        const char* padrao;
-        bool PerfilEdicaoCPR::*ajuste;
-    };
-    static const Linha linhas[] = {
+    static const core::ChavePerfil<PerfilEdicaoCPR> linhas[] = {
         {"Yelvar", &PerfilEdicaoCPR::novoEmStatus2},
         {"Velden", &PerfilEdicaoCPR::copiaUltimoReceber},
         {"Ulmo-BH|Ulmo-SP", &PerfilEdicaoCPR::nossoNumeroBanco},
@@ -22,10 +18,7 @@ PerfilEdicaoCPR PerfilEdicao(const QString& perfil)
         {"Merrow|Zeph", &PerfilEdicaoCPR::valorBrutoFixoNaInsercao},
         {"Dravik", &PerfilEdicaoCPR::completaDatas},
     };
-    PerfilEdicaoCPR p;
-    for (const Linha& l : linhas)
-        if (core::PerfilAbrange(s(l.padrao), perfil)) p.*l.ajuste = true;
-    return p;
+    return core::ChavesDoPerfil(linhas, perfil);
 }
 
 bool TemAcessoCPR(const QString& tipo, const QString& tipolan, const char* codigoReceber, const char* codigoPagar,
