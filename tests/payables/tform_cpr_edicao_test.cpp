@@ -213,7 +213,9 @@ TEST_P(EdicaoTelaCprTest, DeleteRefusesFirstThenTakesOnlyItsOwnPayments)
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", primeira}}), 1);
     db().exec("UPDATE Rirod_Default_ SET DT_FECHA_FIN = NULL");
 
-    // The instalment twin keeps its payment.
+    // The instalment twin keeps its payment; the record's apportioned time sheets are let go.
+    db().exec("INSERT INTO Rirod_RateioCPRFT_Hist (cpr_ident, numero_ft, cancelado) VALUES (:c, 5, 0), (:g, 6, 0)",
+              {{"c", primeira}, {"g", gemea}});
     prompts.clear();
     ASSERT_TRUE(w->cpr().locate("Cpr_ident", primeira));
     prompts.answer(ui::Answer::Yes);
@@ -222,6 +224,10 @@ TEST_P(EdicaoTelaCprTest, DeleteRefusesFirstThenTakesOnlyItsOwnPayments)
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE B_Ident = :b", {{"b", b1}}), 0);
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE B_Ident = :b", {{"b", b2}}), 1);
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Tbaixa' AND Operacao = 'Apagar'"), 1);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cancelado = 1 AND usuariocancelado = 'U1' "
+                       "AND datacancelado IS NOT NULL AND cpr_ident = :c", {{"c", primeira}}), 1);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cancelado = 0 AND cpr_ident = :g",
+                       {{"g", gemea}}), 1);
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Apagar'"), 1);
 
     // An open slip refuses after the question; a cancelled one lets it go.

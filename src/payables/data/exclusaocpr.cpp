@@ -28,19 +28,20 @@ void ApagaCPR(db::Database& db, const ExclusaoCPR& e)
     // The payments of this record only: instalments sharing its number keep theirs.
     struct Pagamento {
         int id;
-        QString numdoc, cliente;
+        QString tipodoc, numdoc, cliente;
         Currency valor;
     };
     QList<Pagamento> pagamentos;
     {
-        db::Query q = db.select(s("SELECT B_Ident, Numdoc, Cliente, Valor FROM Rirod_ContPrBx WHERE Ident_Cpr = :c"), chave);
+        db::Query q = db.select(s("SELECT B_Ident, Tipodoc, Numdoc, Cliente, Valor FROM Rirod_ContPrBx WHERE Ident_Cpr = :c"),
+                                chave);
         while (q.next())
             pagamentos << Pagamento{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                                    Currency::fromVariant(q.value(3))};
+                                    q.value(3).toString(), Currency::fromVariant(q.value(4))};
     }
     for (const Pagamento& b : pagamentos) {
         db.exec(s("DELETE FROM Rirod_ContPrBx WHERE B_Ident = :b"), {{s("b"), b.id}});
-        core::GravaSegNaConexao(db, e.usuario, s("Tbaixa"), s("Apagar"), e.tipodoc, b.numdoc, b.cliente, b.valor);
+        core::GravaSegNaConexao(db, e.usuario, s("Tbaixa"), s("Apagar"), b.tipodoc, b.numdoc, b.cliente, b.valor);
     }
     core::AlteraComissao(core::alteracaocomissao::Apaga, e.ident, 0, e.tipolan, e.tipo, e.agora);
     db.exec(s("UPDATE Rirod_RateioCPRFT_Hist SET cancelado = 1, datacancelado = :d, usuariocancelado = :u "
