@@ -112,6 +112,7 @@ protected:
 
 TEST_P(EdicaoTelaCprTest, InsertSavesAndTheNextOneCopiesTheLastPayable)
 {
+    const int outra = cpr("1", "P", 2);
     auto* w = abre("P");
     ASSERT_TRUE(click(w, "BtInsere"));
     ASSERT_EQ(w->cpr().state(), db::DataSetState::Insert);
@@ -162,6 +163,11 @@ TEST_P(EdicaoTelaCprTest, InsertSavesAndTheNextOneCopiesTheLastPayable)
     ASSERT_TRUE(click(w, "BtCancela"));
     EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse);
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '901'"), 0);
+    // After an apportionment: on the record still listed, else on the last saved document.
+    w->ReposicionaAposRateio(outra);
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), "1");
+    w->ReposicionaAposRateio(0);
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), "900");
 }
 
 TEST_P(EdicaoTelaCprTest, EditingNeedsItsAccessAndASlipKeepsTheClient)

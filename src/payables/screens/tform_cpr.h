@@ -112,6 +112,9 @@ public:
     // Opens (true) or closes manual typing of the retention columns; while
     // open, saves keep the typed retentions.
     void LiberaRet(bool aberta);
+    // After an apportionment: the search again, on the record when it is
+    // still listed, else on the last saved document, type and client.
+    void ReposicionaAposRateio(int chave);
     bool digitacaoRetencaoAberta() const { return m_digitacaoRetencao; }
     // The field checks and pickers (tform_cpr_campos.cpp).
     void Trans();

@@ -340,6 +340,14 @@ void TForm_cpr::BtnInsereObsClick()
     ProcuraNovamente(ident);
 }
 
+void TForm_cpr::ReposicionaAposRateio(int chave)
+{
+    abrecpr(false);
+    if (!Tcpr.isActive() || (chave && Tcpr.locate(s("Cpr_ident"), chave)) || !m_ultimoGravado) return;
+    Tcpr.locate(s("Numdoc;Tipodoc;Cliente"),
+                {m_ultimoGravado->numdoc, m_ultimoGravado->tipodoc, m_ultimoGravado->cliente});
+}
+
 void TForm_cpr::LiberaRet(bool aberta)
 {
     m_digitacaoRetencao = aberta;

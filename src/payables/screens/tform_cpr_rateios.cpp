@@ -24,8 +24,7 @@ void TForm_cpr::abreRateio(int modo, bool geral)
     pedido->geral = geral;
     if (!core::F_Inicia_Rateio(*pedido)) return;
     const int atual = Tcpr.isEmpty() ? 0 : Tcpr.value(text::s("Cpr_ident")).toInt();
-    abrecpr(false);
-    if (atual) Tcpr.locate(text::s("Cpr_ident"), atual);
+    ReposicionaAposRateio(atual);
 }
 
 } // namespace lavrix::payables
