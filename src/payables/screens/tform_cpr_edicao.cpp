@@ -404,8 +404,10 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     if (QLineEdit* nome = registro->edit(s("CliFor"))) nome->setVisible(p.descricoesVisiveis);
     if (QLabel* rotulo = registro->rotuloDe(s("CliFor"))) rotulo->setVisible(p.descricoesVisiveis);
 
-    registro->defineEdicao(p.dadosHabilitados, p.obsEditavel, m_digitacaoRetencao);
-    registro->tsComplemento->setEnabled(p.dadosHabilitados);
+    // Nothing to type into without a record ("&Inserir" makes one).
+    const bool dados = comRegistro && p.dadosHabilitados;
+    registro->defineEdicao(dados, comRegistro && p.obsEditavel, comRegistro && m_digitacaoRetencao);
+    registro->tsComplemento->setEnabled(dados);
     if (QLineEdit* bruto = registro->edit(s("Valor_Or")); bruto && p.valorBrutoSomenteLeitura) bruto->setReadOnly(true);
     imgCadeado->setVisible(comRegistro && !p.dadosHabilitados);
     BtnInsereObs->setEnabled(comRegistro && p.insereObs && !Tcpr.isEditing());
