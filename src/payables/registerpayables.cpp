@@ -9,6 +9,7 @@
 #include "payables/screens/tfrmrateiocontrato.h"
 #include "payables/screens/tfrmrateiocusteio.h"
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_duplic.h"
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
@@ -140,6 +141,7 @@ void registerPayables()
     });
     registraTelaBaixas();
     registraTelaVinculaComissao();
+    registraTelaDuplic();
 }
 
 } // namespace lavrix::payables

@@ -228,7 +228,7 @@ TEST_P(TelaCprTest, StatusDisagreeingWithPaymentsIsWarned)
     ASSERT_TRUE(w->cpr().locate("Cpr_ident", n2));
     EXPECT_FALSE(w->lblErroStatus->isVisibleTo(w));
     // A later action is not available yet.
-    ASSERT_TRUE(click(w, "BtInsere"));
+    ASSERT_TRUE(click(w, "BtBaixa"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
 }
 
@@ -238,9 +238,7 @@ TEST_P(TelaCprTest, ASearchWaitsForTheRecordBeingEdited)
     w->pesquisa->udata->setChecked(false);
     ASSERT_TRUE(click(w->pesquisa, "procb"));
     ASSERT_EQ(w->cpr().recordCount(), 2);
-    // The editing of a record comes with its own handlers; here the record set is put into edit.
-    w->cpr().setReadOnly(false);
-    w->cpr().setUpdateTable("Rirod_ContaPR", {"Cpr_ident"});
+    acessos << "D4R4";
     w->cpr().edit();
     w->pesquisa->Edit3->setText("nenhum");
     ASSERT_TRUE(click(w->pesquisa, "procb"));

@@ -271,6 +271,15 @@ namespace lavrix::core::access {
     X(CprInserirPagar, "D3M3")   /* payables/receivables screen: a new payable saved */            \
     X(CprFaturaReceber, "D2R2")  /* payables/receivables screen: a receivable's invoice printed */ \
     X(CprFaturaPagar, "D2M2")    /* payables/receivables screen: the invoice button on a payable */ \
+    X(CprInserirBotao, "D3M3R3") /* payables/receivables screen: "&Inserir" */                      \
+    X(CprInserirRegistro, "R3M3D3") /* payables/receivables screen: the new row appended */         \
+    X(CprEditarReceber, "D4R4")  /* payables/receivables screen: an edit starts */                  \
+    X(CprEditarPagar, "D4M4")                                                                    \
+    X(CprApagarReceber, "D6R6")  /* payables/receivables screen: "&Apagar" */                      \
+    X(CprApagarPagar, "D6M6")                                                                    \
+    X(CprDuplicarReceber, "D3R3") /* payables/receivables screen: "&Duplicar" */                   \
+    X(CprDuplicarPagar, "D3M3")                                                                  \
+    X(CprStatusManual, "D7")     /* payables/receivables screen: the "Controle" tab */             \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 namespace lavrix::core {
@@ -58,6 +59,22 @@ const LinhaDiferenca<Diferenca>* DiferencaDoPerfil(const std::vector<LinhaDifere
     for (const LinhaDiferenca<Diferenca>& linha : tabela)
         if (linha.diferenca == diferenca && PerfilAbrange(QString::fromUtf8(linha.perfis), perfil)) return &linha;
     return nullptr;
+}
+
+// A struct of switches by profile: each row names the profiles it covers (a
+// PerfilAbrange pattern) and the switch it turns on.
+template <class Perfil>
+struct ChavePerfil {
+    const char* perfis;
+    bool Perfil::*chave;
+};
+template <class Perfil, std::size_t N>
+Perfil ChavesDoPerfil(const ChavePerfil<Perfil> (&linhas)[N], const QString& perfil)
+{
+    Perfil p;
+    for (const ChavePerfil<Perfil>& l : linhas)
+        if (PerfilAbrange(QString::fromUtf8(l.perfis), perfil)) p.*l.chave = true;
+    return p;
 }
 
 } // namespace lavrix::core

@@ -134,11 +134,7 @@ using namespace verificagravacaocpr;
 
 PerfilGravacaoCPR PerfilGravacao(const QString& perfil)
 {
-    struct Linha {
-        const char* padrao;
-        bool PerfilGravacaoCPR::*ajuste;
-    };
-    static const Linha linhas[] = {
+    static const core::ChavePerfil<PerfilGravacaoCPR> linhas[] = {
         {"Pirk", &PerfilGravacaoCPR::servicoPrestadoObrigatorio},
         {"Orvane", &PerfilGravacaoCPR::documentoUnicoReceber},
         {"Ulmo-BH|Ulmo-SP", &PerfilGravacaoCPR::nossoNumeroBanco},
@@ -146,9 +142,7 @@ PerfilGravacaoCPR PerfilGravacao(const QString& perfil)
         {"Velden", &PerfilGravacaoCPR::valorOrSegueValor},
         {"Rilk8", &PerfilGravacaoCPR::renumeraFichasRateadas},
     };
-    PerfilGravacaoCPR p;
-    for (const Linha& l : linhas)
-        if (core::PerfilAbrange(s(l.padrao), perfil)) p.*l.ajuste = true;
+    PerfilGravacaoCPR p = core::ChavesDoPerfil(linhas, perfil);
     p.nossoNumeroProprio = !p.nossoNumeroBanco && perfil.startsWith(s("Ulmo"));
     return p;
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lavrix::payables {
@@ -41,6 +42,7 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         e->setObjectName(s(nome));
         e->setReadOnly(true);
         db::bindEdit(e, m_cpr, coluna);
+        m_edits.insert(coluna.toLower(), e);
         linha->addWidget(e, 1);
         dia = new QLabel(tsConta);
         dia->setObjectName(s(rotuloDia));
@@ -76,12 +78,12 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
     lblPasta = rotulo(tsComplemento, DBEditPasta);
     lblPasta->setObjectName(s("lblPasta"));
-    auto* obs = new QPlainTextEdit(tsComplemento);
-    obs->setObjectName(s("DBMemoObs"));
-    obs->setReadOnly(true);
-    obs->setMaximumHeight(60);
-    db::bindMemo(obs, m_cpr, s("Obs"));
-    form(tsComplemento)->addRow(s("Observação"), obs);
+    DBMemoObs = new QPlainTextEdit(tsComplemento);
+    DBMemoObs->setObjectName(s("DBMemoObs"));
+    DBMemoObs->setReadOnly(true);
+    DBMemoObs->setMaximumHeight(60);
+    db::bindMemo(DBMemoObs, m_cpr, s("Obs"));
+    form(tsComplemento)->addRow(s("Observação"), DBMemoObs);
 
     tsLiberacao = pagina("tsLiberacao", s("Liberação"));
     lblStatus = new QLabel(tsLiberacao);
@@ -149,6 +151,7 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         {"DBEditCodigoBarras", "Código de Barras", "codigo_barras"},
         {"DBEditPagFor", "Status Envio PagFor", "StatusEnvioPagFor"},
     });
+    marcaFormatos();
 }
 
 QWidget* PainelRegistroCPR::pagina(const char* nome, const QString& titulo)
@@ -193,7 +196,88 @@ QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QSt
     e->setReadOnly(true);
     db::bindEdit(e, m_cpr, coluna);
     form(pagina)->addRow(rotulo, e);
+    m_edits.insert(coluna.toLower(), e);
     return e;
+}
+
+namespace {
+// The columns the user types in a record; the rest are shown only.
+const char* const kColunasEditaveisCpr[] = {
+    "Tipodoc", "Numdoc",   "Cliente",  "Tipolan",     "Centro",          "Valor_Or", "Desconto", "Valor",
+    "Moeda",   "Dt_aceite", "Dt_Vencim", "Dt_Progr",  "Unidade",         "Contrato", "TipodocOr", "NumDocOr",
+    "NumNf",   "numprocesso", "cliente_servico", "PRConta", "Portador", "Repr",     "Codigo_Comp", "Autoriz",
+    "Bordero", "codigo_barras"};
+const char* const kColunasRetencaoCpr[] = {"Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"};
+} // namespace
+
+void PainelRegistroCPR::marcaFormatos()
+{
+    // The screen's decoration gives them their masks, keys and exits.
+    for (const char* c : {"Dt_aceite", "Dt_Vencim", "Dt_Progr"})
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setProperty("tag", 547);
+    for (const char* c : {"Valor_Or", "Desconto", "Valor", "Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"})
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setProperty("tag", 545);
+}
+
+void PainelRegistroCPR::defineEdicao(bool dados, bool obs, bool retencoes)
+{
+    for (const char* c : kColunasEditaveisCpr)
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setReadOnly(!dados);
+    for (const char* c : kColunasRetencaoCpr)
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setReadOnly(!retencoes);
+    DBMemoObs->setReadOnly(!obs);
+}
+
+namespace {
+// The row of a form that holds the widget, alone or in the row's own layout; -1 when none.
+int linhaDoCampoCpr(QFormLayout* f, QWidget* w)
+{
+    for (int i = 0; i < f->rowCount(); ++i) {
+        QLayoutItem* item = f->itemAt(i, QFormLayout::FieldRole);
+        if (item && (item->widget() == w || (item->layout() && item->layout()->indexOf(w) >= 0))) return i;
+    }
+    return -1;
+}
+} // namespace
+
+QLabel* PainelRegistroCPR::rotuloDe(const QString& coluna) const
+{
+    QLineEdit* e = edit(coluna);
+    for (auto it = m_forms.cbegin(); e && it != m_forms.cend(); ++it) {
+        for (QFormLayout* f : {it.value().first, it.value().second}) {
+            const int linha = linhaDoCampoCpr(f, e);
+            QLayoutItem* item = linha < 0 ? nullptr : f->itemAt(linha, QFormLayout::LabelRole);
+            if (item) return qobject_cast<QLabel*>(item->widget());
+        }
+    }
+    return nullptr;
+}
+
+void PainelRegistroCPR::poeAoLado(const QString& coluna, QWidget* b)
+{
+    QLineEdit* e = edit(coluna);
+    b->setParent(e->parentWidget());
+    for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it) {
+        for (QFormLayout* f : {it.value().first, it.value().second}) {
+            const int linha = linhaDoCampoCpr(f, e);
+            if (linha < 0) continue;
+            QLayoutItem* campo = f->itemAt(linha, QFormLayout::FieldRole);
+            if (auto* h = qobject_cast<QHBoxLayout*>(campo->layout())) {
+                h->addWidget(b);
+                return;
+            }
+            QLayoutItem* item = f->itemAt(linha, QFormLayout::LabelRole);
+            QWidget* legenda = item ? item->widget() : nullptr;
+            const QFormLayout::TakeRowResult tirada = f->takeRow(linha);
+            delete tirada.labelItem;
+            delete tirada.fieldItem;
+            auto* h = new QHBoxLayout;
+            h->addWidget(e, 1);
+            h->addWidget(b);
+            f->insertRow(linha, legenda, h);
+            return;
+        }
+    }
 }
 
 void PainelRegistroCPR::MostraDiaSemanaDatas()

@@ -14,6 +14,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace lavrix::ui_common {
 class Grid;
@@ -33,6 +34,18 @@ public:
     // The authorisation label and field.
     void defineAutorizacaoVisivel(bool visivel);
     void defineDescricaoContrato(const QString& texto);
+
+    // The editing (tform_cpr_edicao.cpp sets it by state and status): the
+    // record's own fields writable with dados, the observation with obs,
+    // the retention columns while their manual typing is open.
+    void defineEdicao(bool dados, bool obs, bool retencoes);
+    // The edit bound to a column, or nullptr.
+    QLineEdit* edit(const QString& coluna) const { return m_edits.value(coluna.toLower()); }
+    // A small control placed beside a column's edit.
+    void poeAoLado(const QString& coluna, QWidget* w);
+    // The label of a column's edit.
+    QLabel* rotuloDe(const QString& coluna) const;
+    QPlainTextEdit* DBMemoObs = nullptr;
 
     QWidget* tsConta = nullptr;
     QWidget* tsComplemento = nullptr;
@@ -59,12 +72,14 @@ private:
         const char* coluna;
     };
     void campos(QWidget* pagina, std::initializer_list<CampoRegistroCPR> lista);
+    void marcaFormatos();
     QWidget* pagina(const char* nome, const QString& titulo);
     QLineEdit* campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
     // A page's two columns of fields: the shorter one takes the next field.
     QFormLayout* form(QWidget* pagina) const;
     QLabel* rotulo(QWidget* pagina, QWidget* campo) const;
     QHash<QWidget*, QPair<QFormLayout*, QFormLayout*>> m_forms;
+    QHash<QString, QLineEdit*> m_edits;
 
     db::RecordSet* m_cpr;
     db::RecordSet* m_baixas;

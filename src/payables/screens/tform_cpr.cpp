@@ -148,6 +148,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     estado->addWidget(StatusBar1);
     v->addLayout(estado);
     v->addWidget(montaBotoes());
+    montaEdicao();
 
     pnlPagFor->setVisible(false);
     btnPagFornecedor->setVisible(false);
@@ -228,11 +229,16 @@ QWidget* TForm_cpr::montaBotoes()
     barra->setObjectName(s("pnlBotoes"));
     auto* g = new QGridLayout(barra);
     g->setContentsMargins(0, 0, 0, 0);
-    BtInsere = botao(barra, "BtInsere", s("&Inserir"));
+    BtInsere = botao(barra, "BtInsere", s("&Inserir"), true);
+    BtGrava = botao(barra, "BtGrava", s("&Gravar"), true);
+    BtCancela = botao(barra, "BtCancela", s("&Cancela"), true);
+    BtApaga = botao(barra, "BtApaga", s("&Apagar"), true);
+    BtDuplica = botao(barra, "BtDuplica", s("&Duplicar"), true);
     const QList<QPushButton*> primeira{BtInsere,
-                                       botao(barra, "BtGrava", s("&Gravar")),
-                                       botao(barra, "BtCancela", s("&Cancelar")),
-                                       botao(barra, "BtApaga", s("&Apagar")),
+                                       BtGrava,
+                                       BtCancela,
+                                       BtApaga,
+                                       BtDuplica,
                                        botao(barra, "BtDepartamento", s("&Departamento")),
                                        botao(barra, "BtDiretoria", s("Di&retoria")),
                                        botao(barra, "BtNaoAprova", s("&Não Aprovar")),
@@ -467,6 +473,7 @@ bool TForm_cpr::iniciaCentral(const ui_common::DadosPassoCentral& d)
 
 void TForm_cpr::okClick()
 {
+    if (Tcpr.isEditing() && !gravaEdicao(false)) return;
     if (m_modoCentral && m_atualizaCentral) m_atualizaCentral();
     close();
 }

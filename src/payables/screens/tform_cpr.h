@@ -6,6 +6,7 @@
 // footer sums, the record panel and the payments of the current record.
 // One window at a time; the two menu items stay disabled while it lives.
 #include "payables/data/conversaocpr.h"
+#include "payables/rules/edicaocpr.h"
 #include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telacpr.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -74,6 +76,9 @@ public:
     void abreRateioContrato();
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
+    // A receivable cancelled in this edit that its invoicing screen must
+    // cancel (it has told the user): the save stops.
+    bool CancelamentoPeloFaturamento(const RegistroCPR& r);
 
     // "F" ("Imprime Fatura"): the current receivable's invoice, the cover
     // and the invoice letter (tform_cpr_fatura.cpp).
@@ -92,8 +97,62 @@ public:
     std::optional<RegistroCPR> IniciaEdicaoCPR();
     ContextoGravacaoCPR ContextoGravacao(bool inserindo) const;
     int GravaCPR(RegistroCPR& r, bool inserindo);
+    // The search again, back on the record (added to the listing when the
+    // criteria leave it out).
+    void ProcuraNovamente(int ident);
     // "Recalcular" of the retention box: the value at edit start becomes unknown.
     void EsqueceValorInicioEdicao() { m_valorEdicao.reset(); }
+
+    // The editing of the record (tform_cpr_edicao.cpp): "&Inserir",
+    // "&Gravar" (answers whether it saved), "&OK"'s save, "&Cancela",
+    // "&Apagar", "&Duplicar", the manual status of "Controle", "In&sere"
+    // beside the observation and the panel by state and status.
+    void BtInsereClick();
+    bool BtGravaClick();
+    void BtCancelaClick();
+    void BtApagaClick();
+    void BtDuplicaClick();
+    void StatusBoxChange(int indice);
+    void BtnInsereObsClick();
+    // F_TemAcesso: false for a record without entry type.
+    bool F_TemAcesso(const char* codigoReceber, const char* codigoPagar, bool mensagem) const;
+    void CPRSourceStateChange();
+    void AjustaEdicaoPorStatus();
+    // Opens (true) or closes manual typing of the retention columns; while
+    // open, saves keep the typed retentions.
+    void LiberaRet(bool aberta);
+    // After an apportionment: the search again, on the record when it is
+    // still listed, else on the last saved document, type and client.
+    void ReposicionaAposRateio(int chave);
+    bool digitacaoRetencaoAberta() const { return m_digitacaoRetencao; }
+    // The field checks and pickers (tform_cpr_campos.cpp).
+    void Trans();
+    // BuscaDescricao of the typed client, sector and entry type.
+    void BuscaDescricoesCPR();
+    void editclienteExit();
+    void procbutonClick();
+    void DBEdit7Exit();
+    void SpeedButton1Click();
+    void DBEdit8Exit();
+    void SpeedButton2Click();
+    void DBEdit5Exit();
+    void DBEdit20Exit();
+    void SpeedButton3Click();
+
+    QPushButton* BtGrava = nullptr;
+    QPushButton* BtCancela = nullptr;
+    QPushButton* BtApaga = nullptr;
+    QPushButton* BtDuplica = nullptr;
+    QPushButton* BtnInsereObs = nullptr;
+    QPushButton* procbuton = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QComboBox* StatusBox = nullptr;
+    QLabel* imgCadeado = nullptr;
+    QLabel* lblDescCliente = nullptr;
+    QLabel* lblDescCentro = nullptr;
+    QLabel* lblDescTipolan = nullptr;
 
     db::RecordSet& cpr() { return Tcpr; }
     db::RecordSet& baixas() { return Tbaixa; }
@@ -139,6 +198,16 @@ private:
     void ligaComissoesEFatura();
     // The grid rows selected (the current one when none is).
     int linhasSelecionadas() const;
+    void montaEdicao();
+    // The record in edit (its access asked); false when it cannot be.
+    bool garanteEdicaoCpr();
+    void conectaCampos();
+    // The record as typed: the stored columns read at the edit's start with
+    // the typed ones over them.
+    RegistroCPR registroEditado() const;
+    bool gravaEdicao(bool verificaVinculos);
+    void TcprBeforeEdit();
+    void TcprAfterInsert();
 
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
@@ -162,7 +231,11 @@ private:
     Currency m_valorInicioEdicao;
     db::Params m_lidosEdicao;
     std::optional<Currency> m_valorEdicao;
-    db::Params m_ultimoGravado;
+    std::optional<UltimoInseridoCPR> m_ultimoInserido;
+    std::optional<UltimoGravadoCPR> m_ultimoGravado;
+    int m_chaveLembrada = 0;
+    bool m_digitacaoRetencao = false;
+    bool m_inserindoPeloBotao = false;
     int m_cprIdentAtual = 0;
     QString m_whereFat;
     // The billing central's row.

@@ -50,6 +50,10 @@ void TForm_cpr::VerificaStatusBaixas()
 
 void TForm_cpr::CarregaDetalhesCPR() { AtualizaPaineisCPR(); }
 
+// The invoices cancelled by their own screens come with that half; until
+// then no cancellation is the invoicing's.
+bool TForm_cpr::CancelamentoPeloFaturamento(const RegistroCPR&) { return false; }
+
 bool TForm_cpr::ValidaStateCPR()
 {
     if (!Tcpr.isEditing()) return true;

@@ -5,6 +5,7 @@
 #include "core/services/notafiscalcpr.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/rules/pesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "platform/text/texthelpers.h"
@@ -47,6 +48,7 @@ ContextoGravacaoCPR TForm_cpr::ContextoGravacao(bool inserindo) const
     c.configuracao = LeConfiguracaoGravacaoCPR(core::database());
     c.perfil = PerfilGravacao(dm.instalacao());
     c.verificaDataBloqueio = m_verificaDataBloqueio;
+    c.digitacaoRetencaoAberta = m_digitacaoRetencao;
     c.usuario = core::session().userCode;
     c.agora = core::DataServidor();
     c.acesso = [](const char* codigo) { return ui_common::acessoPermitido(QString::fromLatin1(codigo)); };
@@ -72,9 +74,22 @@ int TForm_cpr::GravaCPR(RegistroCPR& r, bool inserindo)
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
     m_cprIdentAtual = g.ident;
-    abrecpr(false);
-    if (Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), g.ident);
+    // What was typed is saved: the listing is read again.
+    if (Tcpr.isEditing()) Tcpr.cancel();
+    ProcuraNovamente(g.ident);
     return g.ident;
+}
+
+void TForm_cpr::ProcuraNovamente(int ident)
+{
+    abrecpr(false);
+    if (!ident || !Tcpr.isActive() || Tcpr.locate(s("Cpr_ident"), ident)) return;
+    // A record outside the search's criteria (a new one, typically) is still
+    // the one the user works on: it joins the listing.
+    CriteriosPesquisaCPR so;
+    so.idCpr = QString::number(ident);
+    const ConsultaCPR c = MontaPesquisaCPR(so, {core::session().userCode, m_importacaoWendal});
+    if (Tcpr.appendRows(c.sql, c.params) > 0) Tcpr.locate(s("Cpr_ident"), ident);
 }
 
 } // namespace lavrix::payables

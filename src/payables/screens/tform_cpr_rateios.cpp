@@ -48,9 +48,8 @@ void TForm_cpr::abreRateio(int modo, bool geral)
     pedido->geral = geral && !multiplo;
     pedido->registros = registros;
     if (!core::F_Inicia_Rateio(*pedido)) return;
-    const int atual = Tcpr.isEmpty() ? 0 : Tcpr.value(s("Cpr_ident")).toInt();
-    abrecpr(false);
-    if (atual) Tcpr.locate(s("Cpr_ident"), atual);
+    const int atual = Tcpr.isEmpty() ? 0 : Tcpr.value(text::s("Cpr_ident")).toInt();
+    ReposicionaAposRateio(atual);
 }
 
 void TForm_cpr::abreRateioContrato()

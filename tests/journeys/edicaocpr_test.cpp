@@ -1,0 +1,88 @@
+// A payable typed, saved, copied into instalments and deleted through the
+// payables screen the menu opens, in the program as apps/lavrix assembles
+// it: "&Inserir", the field checks on leaving each field, "&Gravar",
+// "&Duplicar" through its registered dialog, "&Apagar" with its question.
+#include "jornada.h"
+
+#include "payables/screens/painelpesquisacpr.h"
+#include "shell/main/tmain_form.h"
+#include "payables/screens/painelregistrocpr.h"
+#include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_duplic.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lavrix::test {
+namespace {
+
+class EdicaoContas : public Journey {};
+
+TEST_P(EdicaoContas, APayableIsTypedCopiedAndDeleted)
+{
+    // The finance lookups the save reads are loaded at start.
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    // The user works in the main window: leaving a field runs its checks.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Insert);
+    type(w->registro, "DBEditTipodoc", "REC");
+    type(w->registro, "DBEditNumdoc", "7001");
+    type(w->registro, "DBEditTipolan", "ALUG");
+    type(w->registro, "DBEditCliente", "11222333000181");
+    type(w->registro, "DBEditCentro", "ADM");
+    EXPECT_EQ(w->registro->rotuloDe("Cliente")->text(), QStringLiteral("Fornecedor"));
+    type(w->registro, "DBEditValor", "1500,00");
+    type(w->registro, "DBEditAceite", "05012026");
+    type(w->registro, "DBEditVencim", "10012026");
+    type(w->registro, "DBEditTipodoc", "REC");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    const int chave = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = '7001'").toInt();
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(db().scalar("SELECT Tipo FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", chave}}).toString(),
+              QStringLiteral("P"));
+    EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), chave);
+
+    // Two monthly instalments.
+    modals.on(QStringLiteral("TForm_Duplic"), [](QWidget* d) {
+        auto* dialogo = static_cast<payables::TForm_Duplic*>(d);
+        dialogo->Edit3->setText(QStringLiteral("2"));
+        dialogo->rbMeses->setChecked(true);
+        dialogo->BitBtn1->click();
+    });
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtDuplica"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc IN ('7002', '7003')").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT Dt_Vencim FROM Rirod_ContaPR WHERE Numdoc = '7003'").toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), chave);
+
+    // The last instalment goes, with its question.
+    w->pesquisa->udata->setChecked(false);
+    w->pesquisa->proc->setText(QStringLiteral("7003"));
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtApaga"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '7003'").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Apagar'").toInt(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(EdicaoContas);
+
+} // namespace
+} // namespace lavrix::test
