@@ -1,5 +1,6 @@
 #include "expenses/data/cancelamentofaturaosdados.h"
 
+#include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::expenses {
