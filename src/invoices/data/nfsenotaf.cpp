@@ -136,6 +136,14 @@ std::vector<ServicoMunicipalNFSe> ListaServicosNFSe(db::Database& db, const QStr
     return r;
 }
 
+std::vector<ServicoMunicipalNFSe> ListaCnaeNFSe(db::Database& db)
+{
+    std::vector<ServicoMunicipalNFSe> r;
+    db::Query q = db.select(QStringLiteral("SELECT Codigo_CNAE, Descricao FROM rirod_cnae ORDER BY Codigo_CNAE"));
+    while (q.next()) r.push_back({q.text(QStringLiteral("Codigo_CNAE")).trimmed(), q.text(QStringLiteral("Descricao")).trimmed(), {}});
+    return r;
+}
+
 PadraoGeralNFSe LePadraoGeralNFSe(db::Database& db)
 {
     PadraoGeralNFSe p;

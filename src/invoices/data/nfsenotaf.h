@@ -54,6 +54,9 @@ struct ServicoMunicipalNFSe {
 // rirod_lista_servico of the municipality (all rows without one), by the normalised code.
 std::vector<ServicoMunicipalNFSe> ListaServicosNFSe(db::Database& db, const QString& municipio);
 
+// rirod_cnae by code (its description in descricao).
+std::vector<ServicoMunicipalNFSe> ListaCnaeNFSe(db::Database& db);
+
 // The general defaults of the settings row.
 struct PadraoGeralNFSe {
     QVariant tipo, natureza, regime, optanteSimples, incentivadorCultural, listaServico, tributacao;

@@ -7,9 +7,9 @@
 #include "invoices/data/nfsenotaf.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/data/xmlnfse.h"
-#include "invoices/nfse/configuranfse.h"
 #include "invoices/nfse/documentoxmlnfse.h"
 #include "invoices/nfse/leituraabrasf.h"
+#include "invoices/nfse/nfseengine.h"
 #include "invoices/reports/pdfnotazz.h"
 #include "invoices/rules/nfsenotaf.h"
 #include "mail/mailhelpers.h"
@@ -92,12 +92,15 @@ bool EnviaEmailNFSeNota(db::Database& db, const QString& nota, const QString& nu
     return true;
 }
 
-int GravaRetornoXMLNFSe(db::Database& db, NfseEngine& motor, const QString& cidade, const QString& arquivo)
+int GravaRetornoXMLNFSe(db::Database& db, const QString& cidade, const QString& arquivo)
 {
     const QFileInfo info(arquivo);
     if (!info.isFile() || info.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0) return 0;
     const QString pasta = pastaTempNFSe(QStringLiteral("Lavrix/XML"));
-    ConfiguraNFSeCidade(db, motor, cidade, false);
+    // Reading a file needs only the city's provider, not its certificate.
+    const QString provedor =
+        RetornaProvedorNFSe(db, cidade.trimmed() == QLatin1String("2") ? QStringLiteral("3144805") : QStringLiteral("3106200"),
+                            core::datamGer().LeParametroLogico(QStringLiteral("NFSeNovaLima204")));
     QList<NFSeRetornada> documentos;
     try {
         documentos = CarregaNFSeArquivo(arquivo);
@@ -115,7 +118,7 @@ int GravaRetornoXMLNFSe(db::Database& db, NfseEngine& motor, const QString& cida
         g.nota = nota;
         g.numeroNFSe = n.numeroNfse;
         g.xml = xml;
-        g.provedor = motor.configuracao.provedor;
+        g.provedor = provedor;
         if (!GravaXMLNFSe(db, g)) continue;
         QSaveFile f(QDir(pasta).filePath(n.numeroNfse + QStringLiteral(".xml")));
         if (f.open(QIODevice::WriteOnly)) {

@@ -4,7 +4,6 @@
 // XML and PDF, shown in the program's mail composer for the user to send),
 // one invoice's documents mailed from the register, a city hall's returned
 // file stored with its invoices, and the gateway's XML downloaded.
-#include "invoices/nfse/nfseengine.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -31,7 +30,7 @@ bool EnviaEmailNFSeNota(db::Database& db, const QString& nota, const QString& nu
 // invoice (by NFS-e number and verification code) and saved as
 // <number>.xml in Lavrix/XML under the temporary folder; an NFS-e without
 // invoice is skipped. Answers how many were stored.
-int GravaRetornoXMLNFSe(db::Database& db, NfseEngine& motor, const QString& cidade, const QString& arquivo);
+int GravaRetornoXMLNFSe(db::Database& db, const QString& cidade, const QString& arquivo);
 
 // BaixaXMLNotazz: the gateway's XML of the invoice with that id_nf, stored
 // (a stored one replaced only when the user agrees). False when nothing
