@@ -72,7 +72,8 @@ PainelLoteNotaF::PainelLoteNotaF(db::RecordSet* notas, QWidget* parent) : QWidge
     f->addRow(s("Data da resposta"), lblResposta);
     f->addRow(s("Situação"), lblSituacao);
     f->addRow(s("Mensagem"), mmMensagemLote);
-    v->addWidget(grpLote, 1);
+    v->addWidget(grpLote);
+    v->addStretch(1);
 
     auto* botoes = new QHBoxLayout;
     btnReenviarLote = botaoLoteNotaF(this, "btnReenviarLote", s("Reenviar lote"));
