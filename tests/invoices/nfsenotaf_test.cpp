@@ -24,6 +24,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telasnfse.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -406,6 +407,12 @@ TEST_P(NFSeRegistro, TheNFSeButtonOpensTheTransmissionScreensByName)
     w->nfseClick();
     EXPECT_EQ(telasAbertasNFSe().aberturas, antes + 1);
     EXPECT_EQ(telasAbertasNFSe().notas, (QStringList{s("1"), s("2"), s("3"), s("4")}));
+    // The menu item "Abrir NFSe WS" runs the same button.
+    auto* abrirWS = w->findChild<QAction*>(s("AbrirNFSeWS1"));
+    ASSERT_TRUE(abrirWS);
+    EXPECT_EQ(abrirWS->text(), s("Abrir NFSe WS"));
+    abrirWS->trigger();
+    EXPECT_EQ(telasAbertasNFSe().aberturas, antes + 2);
     telasAbertasNFSe().notas.clear();
     w->notazzClick();
     EXPECT_EQ(telasAbertasNFSe().notas.size(), 4);
