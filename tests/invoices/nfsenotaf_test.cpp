@@ -403,10 +403,15 @@ TEST_P(NFSeRegistro, TheNFSeButtonOpensTheTransmissionScreensByName)
     // On: every listed invoice, as a list of numbers.
     parametro("UsaNFSePorUnidade", true);
     w->Abre();
-    const int antes = telasAbertasNFSe().aberturas;
+    int antes = telasAbertasNFSe().aberturas;
     w->nfseClick();
     EXPECT_EQ(telasAbertasNFSe().aberturas, antes + 1);
     EXPECT_EQ(telasAbertasNFSe().notas, (QStringList{s("1"), s("2"), s("3"), s("4")}));
+    // Printing per unit opens the per-unit screen too.
+    telasAbertasNFSe().notas.clear();
+    w->executaNFSe(s("imprimir"));
+    EXPECT_EQ(telasAbertasNFSe().notas.size(), 4);
+    ++antes;
     // The menu item "Abrir NFSe WS" runs the same button.
     auto* abrirWS = w->findChild<QAction*>(s("AbrirNFSeWS1"));
     ASSERT_TRUE(abrirWS);

@@ -545,12 +545,14 @@ void TForm_Notaf::nossoNumeroClick()
 
 void TForm_Notaf::executaNFSe(const QString& acao)
 {
-    if (!usaNFSePorUnidade()) {
-        // The city path: the wizard receives the pending action.
+    if (!usaNFSePorUnidade() || ui_common::screenFactory(s("TFrm_NFSe_Envio"))) {
+        // The NFS-e button: the city wizard receives the pending action; the
+        // per-unit screen gets the listed invoices and the action stays pending.
         m_acaoNFSe = acao;
         nfseClick();
         return;
     }
+    // Without the per-unit screen the register prints or cancels itself.
     if (acao == QLatin1String("imprimir")) {
         painelXml->imprimirNFSeClick();
         return;

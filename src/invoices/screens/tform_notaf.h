@@ -67,10 +67,10 @@ public:
     // The legacy lot screen: its normal mode, or the lot sent again with
     // the list narrowed to it.
     void abreTelaLote(const QString& loteReenvio);
-    // The register's NFS-e actions ("imprimir", "cancelar"), handed on by
-    // the action bar.
-    // The action bar's NFS-e actions: "imprimir" (the XML tab's print) and
-    // "cancelar" (the reason asked, then the city hall's cancellation).
+    // The action bar's NFS-e actions ("imprimir", "cancelar"): the pending
+    // action of "Nota Fiscal  - NFSe" (the city wizard's, or left pending by
+    // the per-unit screen); without the per-unit screen the register prints
+    // (the XML tab's print) or cancels (the reason asked) itself.
     void executaNFSe(const QString& acao);
     // The taker of the current invoice from the client registry.
     void AtualizarDadosCliente();
