@@ -372,11 +372,24 @@ TEST_P(NFSeRegistro, TheGroupsTheServiceListAndTheDefaults)
     EXPECT_TRUE(p->grpNaturezaGeral->isHidden());
     EXPECT_FALSE(p->grpNaturezaNovaLima->isHidden());
     EXPECT_TRUE(p->btnPadraoGeral->isHidden());
-    // Choosing Recife applies the Nova Lima groups.
+    // Choosing a city puts the invoice in edit mode: Recife applies the Nova
+    // Lima groups, Belo Horizonte the general ones, Campo Grande stores no code.
     ASSERT_TRUE(w->notas().locate(s("Numero"), s("4")));
-    p->cbxCidadeNFSe->setCurrentIndex(p->cbxCidadeNFSe->findText(s("Belo Horizonte")));
+    const auto escolhe = [p](const char* cidade) {
+        const int i = p->cbxCidadeNFSe->findText(s(cidade));
+        p->cbxCidadeNFSe->setCurrentIndex(i);
+        emit p->cbxCidadeNFSe->activated(i);
+    };
     p->AtualizarNatOperacao(s("1"));
+    escolhe("Recife");
+    EXPECT_TRUE(w->notas().isEditing());
+    EXPECT_EQ(w->notas().value(s("Cidade_NFSe")).toInt(), 5);
+    EXPECT_FALSE(p->grpNaturezaNovaLima->isHidden());
+    escolhe("Belo Horizonte");
     EXPECT_FALSE(p->grpNaturezaGeral->isHidden());
+    escolhe("Campo Grande");
+    EXPECT_TRUE(w->notas().value(s("Cidade_NFSe")).isNull());
+    escolhe("Belo Horizonte");
     p->usarPadraoGeralClick();
     EXPECT_EQ(w->notas().value(s("rps_tipo")).toInt(), 3);
     EXPECT_EQ(w->notas().value(s("tributacaom")).toString(), s("55"));

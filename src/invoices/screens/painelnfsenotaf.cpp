@@ -72,7 +72,8 @@ PainelNFSeNotaF::PainelNFSeNotaF(db::RecordSet* notas, QWidget* parent) : QWidge
         cbxCidadeNFSe->addItem(nome, codigo);
     cbxCidadeNFSe->addItem(s("Campo Grande"));
     cbxCidadeNFSe->addItem(s("Campinas"));
-    db::bindComboBox(cbxCidadeNFSe, m_notas, s("Cidade_NFSe"));
+    // Not bound: "Campo Grande" and "Campinas" carry no code, so choosing
+    // them stores none (cidadeEscolhida).
     g->addWidget(grupo("grpCidadeNFSe", s("Selecione a cidade de onde será emitida a NFS-e "), cbxCidadeNFSe), 0, 2, 1, 2);
 
     grpOptanteSimples = grupo("grpOptanteSimples", s(" Optante pelo Simples "), combo(this, "cbxOptanteSimples", "rps_optante_simples", kSimNaoNFSe));
@@ -240,6 +241,12 @@ void PainelNFSeNotaF::mostraSuspensao()
     grpProcessoSuspensao->setVisible(mostra);
 }
 
+void PainelNFSeNotaF::mostraCidade()
+{
+    const QVariant cidade = m_notas->isEmpty() ? QVariant() : m_notas->value(s("Cidade_NFSe"));
+    cbxCidadeNFSe->setCurrentIndex(cidade.isNull() ? -1 : cbxCidadeNFSe->findData(cidade.toInt()));
+}
+
 void PainelNFSeNotaF::cidadeEscolhida()
 {
     if (m_notas->isEmpty()) return;
@@ -331,6 +338,7 @@ void PainelNFSeNotaF::RetInfoUnidade(const QString& unidade)
     const std::optional<int> cidade = CidadeEmissaoDoMunicipio(u->codigoMunicipio);
     cbxCidadeNFSe->setEnabled(cidade.has_value());
     m_notas->setValue(s("Cidade_NFSe"), cidade ? QVariant(*cidade) : QVariant());
+    mostraCidade();
     chkSemTomador->setVisible(u->codigoMunicipio == QLatin1String("3550308"));
     AtualizarNatOperacao(u->codigoMunicipio);
     AplicaServicoUnidade(unidade.trimmed(), texto(m_notas->value(s("Numero"))).trimmed());
@@ -363,6 +371,7 @@ void PainelNFSeNotaF::atualiza()
     m_carregando = true;
     ListarCodigoServico();
     m_carregando = true;
+    mostraCidade();
     if (m_notas->isEmpty()) {
         m_carregando = false;
         return;

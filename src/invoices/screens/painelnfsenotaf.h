@@ -68,6 +68,7 @@ public:
 private:
     QComboBox* combo(QWidget* pai, const char* nome, const char* campo, const QList<std::pair<int, QString>>& itens);
     void cidadeEscolhida();
+    void mostraCidade();
     void cnaeEscolhido();
     void incidenciaMudou(bool marcado);
     void mostraSuspensao();
