@@ -12,6 +12,7 @@
 #include "invoices/nfse/consultalotenfse.h"
 #include "invoices/nfse/consultanfse.h"
 #include "invoices/nfse/documentoxmlnfse.h"
+#include "invoices/nfse/emailnfse.h"
 #include "invoices/nfse/envialotenfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
@@ -88,6 +89,11 @@ public:
     bool GeraAnexosNFSe(const QString& nota, const QString& numeroNFSe, QStringList& anexos, bool porUnidade) override
     {
         return invoices::GeraAnexosNFSe(core::database(), nota, numeroNFSe, anexos, porUnidade);
+    }
+    void EnviaEmailNFSeOutlook(const QStringList& notas) override { invoices::EnviaEmailNFSeOutlook(core::database(), notas); }
+    int GravaRetornoXMLNFSe(const QString& cidade, const QString& arquivo) override
+    {
+        return invoices::GravaRetornoXMLNFSe(core::database(), cidade, arquivo);
     }
 };
 

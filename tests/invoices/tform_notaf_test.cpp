@@ -235,6 +235,10 @@ TEST_P(TelaNotaF, TheSituationOfTheCurrentInvoice)
 TEST_P(TelaNotaF, AnIssuedNFSeIsCancelledAtTheCityHallWithItsReason)
 {
     db().exec("UPDATE Rirod_NotaF SET rps_CodVerificacao = 'abc' WHERE Numero = '1'");
+    // Per unit the register cancels through the exchange service (the city
+    // path hands the action to the wizard).
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UsaNFSePorUnidade', 'V')");
+    core::datamGer().parametros() = core::ParameterCache();
     auto* w = abre();
     // Without the exchange service: the not-available message.
     vaiPara(w, "1");

@@ -33,6 +33,12 @@ public:
                                 const QString& pasta) = 0;
     // The XML and PDF files of an e-mail, appended to anexos.
     virtual bool GeraAnexosNFSe(const QString& nota, const QString& numeroNFSe, QStringList& anexos, bool porUnidade) = 0;
+    // The stored documents of the listed notes mailed to their takers, one
+    // message per client in the program's mail composer.
+    virtual void EnviaEmailNFSeOutlook(const QStringList& notas) = 0;
+    // A city hall's returned file ("1" Belo Horizonte, "2" Nova Lima)
+    // stored with its notes; how many were stored.
+    virtual int GravaRetornoXMLNFSe(const QString& cidade, const QString& arquivo) = 0;
 };
 
 } // namespace lavrix::core

@@ -27,6 +27,7 @@ QByteArray BaixaLinkNotazz(const QString& link, const QString& caFile, QString* 
     net::HttpRequest pedido;
     pedido.url = url.toString();
     pedido.caFile = caFile;
+    pedido.headers = {{"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
     pedido.connectTimeoutMs = 30000;
     pedido.receiveTimeoutMs = 60000;
     const net::HttpResponse r = net::httpExchange(pedido);

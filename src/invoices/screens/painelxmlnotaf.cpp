@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "invoices/nfse/documentoxmlnfse.h"
+#include "invoices/nfse/emailnfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
@@ -47,7 +48,8 @@ PainelXMLNotaF::PainelXMLNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(
     btnVisualizarXML = botaoXMLNotaF(this, "btnVisualizarXML", "Visualizar XML");
     btnExportarXML = botaoXMLNotaF(this, "btnExportarXML", "Exportar XML");
     btnImprimirNFSe = botaoXMLNotaF(this, "btnImprimirNFSe", "Imprimir NFSe");
-    for (QPushButton* b : {btnDownloadXML, btnVisualizarXML, btnExportarXML, btnImprimirNFSe}) botoes->addWidget(b);
+    btnEnviarEmail = botaoXMLNotaF(this, "btnEnviarEmail", "Enviar por E-mail");
+    for (QPushButton* b : {btnDownloadXML, btnVisualizarXML, btnExportarXML, btnImprimirNFSe, btnEnviarEmail}) botoes->addWidget(b);
     botoes->addStretch(1);
     v->addLayout(botoes);
     wbXML = new QPlainTextEdit(this);
@@ -59,6 +61,7 @@ PainelXMLNotaF::PainelXMLNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(
     ui::conecta(btnVisualizarXML, &QPushButton::clicked, this, [this] { visualizarXMLClick(); });
     ui::conecta(btnExportarXML, &QPushButton::clicked, this, [this] { exportarXMLClick(); });
     ui::conecta(btnImprimirNFSe, &QPushButton::clicked, this, [this] { imprimirNFSeClick(); });
+    ui::conecta(btnEnviarEmail, &QPushButton::clicked, this, [this] { enviarEmailClick(); });
     ui::conecta(m_notas, &db::RecordSet::currentChanged, this, [this] {
         if (isVisible()) mostraXMLAtual();
     });
@@ -107,6 +110,12 @@ void PainelXMLNotaF::downloadXMLClick()
         if (!ui::confirm(s("Deseja realmente recuperar o XML, lembrando que este processo necessita do certificado digital ?")))
             return;
     }
+    const QString link = texto(m_notas->value(s("LinkXMLNotazz"))).trimmed();
+    if (!link.isEmpty()) {
+        BaixaXMLNotazz(core::database(), texto(m_notas->value(s("id_nf"))), link);
+        visualizarXMLClick();
+        return;
+    }
     if (RecuperaXMLNFSe(core::database(), motorNFSe(), nota, false)) visualizarXMLClick();
 }
 
@@ -145,6 +154,19 @@ void PainelXMLNotaF::imprimirNFSeClick()
     case ImpressaoNFSeNota::NaoEnviada: ui::warning(s("NFSe não enviada para a Prefeitura !")); return;
     case ImpressaoNFSeNota::Imprime: ImprimeNFSe(core::database(), {texto(m_notas->value(s("Numero")))}, false, {}); return;
     }
+}
+
+void PainelXMLNotaF::enviarEmailClick()
+{
+    const QString nfse = numeroNFSeAtual();
+    if (nfse.isEmpty()) return;
+    const QString nota = texto(m_notas->value(s("Numero"))).trimmed();
+    if (ui::confirm(s("Deseja enviar a NFSe pelo Outlook ?"), s("Enviar NFSe"))) {
+        EnviaEmailNFSeOutlook(core::database(), {nota});
+        return;
+    }
+    EnviaEmailNFSeNota(core::database(), nota, nfse, texto(m_notas->value(s("email_cliente"))).trimmed(),
+                       texto(m_notas->value(s("Unidade"))).trimmed());
 }
 
 } // namespace lavrix::invoices

@@ -8,6 +8,11 @@
 #include "core/routines/localsettings.h"
 #include "core/services/boletos.h"
 #include "core/services/transmissaonfse.h"
+#include "invoices/screens/painellotenotaf.h"
+#include "invoices/screens/painelnfsenotaf.h"
+#include "ui_common/telasnfse.h"
+#include <QAction>
+#include <QLineEdit>
 #include "core/session.h"
 #include "invoices/data/pesquisanotaf.h"
 #include "invoices/rules/ajusteregistronotaf.h"
@@ -117,12 +122,14 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsItens"), s("Itens"));
     m_paginaConta = paginaVaziaNotaF(PageControl1, "tbsContaCliente");
     PageControl1->addTab(m_paginaConta, s("Conta Cliente"));
-    PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNFSe"), s("NFSe- Nota fiscal eletrônica"));
+    painelNFSe = new PainelNFSeNotaF(&m_notas, PageControl1);
+    PageControl1->addTab(painelNFSe, s("NFSe- Nota fiscal eletrônica"));
     painelXml = new PainelXMLNotaF(&m_notas, PageControl1);
     PageControl1->addTab(painelXml, s("XML"));
-    m_paginaLote = paginaVaziaNotaF(PageControl1, "tbsLote");
-    PageControl1->addTab(m_paginaLote, s("Lote \\ Retorno Prefeitura"));
-    PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNotazz"), s("Integração Notazz"));
+    painelLote = new PainelLoteNotaF(&m_notas, PageControl1);
+    PageControl1->addTab(painelLote, s("Lote \\ Retorno Prefeitura"));
+    painelNotazz = new PainelNotazzNotaF(&m_notas, PageControl1);
+    PageControl1->addTab(painelNotazz, s("Integração Notazz"));
     PageControl1->setTabVisible(PageControl1->indexOf(m_paginaConta), false);
     montaGrade();
     topo->addWidget(PageControl1, 1);
@@ -151,6 +158,15 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     ui::conecta(nota->btnUnidade, &QToolButton::clicked, this, [this] { unidadeClick(); });
     ui::conecta(nota->btnNossoNumero, &QPushButton::clicked, this, [this] { nossoNumeroClick(); });
     ui::conecta(nota, &PainelNotaF::descontoDeixado, this, [this] { descontoDeixado(); });
+    ui::conecta(nota->edtUnidade, &QLineEdit::editingFinished, this, [this] {
+        const QString unidade = nota->edtUnidade->text().trimmed();
+        if (!unidade.isEmpty() && m_notas.isEditing() && usaNFSePorUnidade()) painelNFSe->RetInfoUnidade(unidade);
+    });
+    ui::conecta(painelLote, &PainelLoteNotaF::loteAlterado, this, [this] {
+        m_ultimoNumero = numeroAtual();
+        Abre();
+    });
+    ui::conecta(painelLote, &PainelLoteNotaF::reenvioPedido, this, [this](const QString& lote) { abreTelaLote(lote); });
     auto* salvar = new QShortcut(QKeySequence(s("Ctrl+S")), this);
     ui::conecta(salvar, &QShortcut::activated, this, [this] {
         if (ui::confirm(s("Deseja salvar a ordem das colunas do grid de notas ?"), s("ATENÇÃO")))
@@ -191,6 +207,9 @@ QWidget* TForm_Notaf::montaBotoes()
     BtGED = botaoNotaF(w, "BtGED", s("GED"));
     BtNFSe = botaoNotaF(w, "BtNFSe", s("Nota Fiscal  - NFSe"));
     BtNotazz = botaoNotaF(w, "BtNotazz", s("NFSe integrada Notazz"));
+    BtNFSeLegado = botaoNotaF(w, "BtNFSeLegado", s("NFS-e"));
+    BtNFSeLegado->setVisible(false);  // as designed; the screen rules may show it
+    v->addWidget(BtNFSeLegado);
     for (QPushButton* b : {BtOK, BtCancela, BtGravar, BtInserir, BtApagar}) v->addWidget(b);
     v->addSpacing(12);
     v->addWidget(acoes);
@@ -216,6 +235,13 @@ QWidget* TForm_Notaf::montaBotoes()
     ui::conecta(BtApagar, &QPushButton::clicked, this, [this] { apagarClick(); });
     ui::conecta(BtGED, &QPushButton::clicked, this, [this] { gedClick(); });
     ui::conecta(BtNFSe, &QPushButton::clicked, this, [this] { nfseClick(); });
+    ui::conecta(BtNotazz, &QPushButton::clicked, this, [this] { notazzClick(); });
+    auto* abrirWS = new QAction(s("Abrir NFSe WS"), this);
+    abrirWS->setObjectName(s("AbrirNFSeWS1"));
+    DBGrid1->view()->addAction(abrirWS);
+    DBGrid1->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::conecta(abrirWS, &QAction::triggered, this, [this] { nfseClick(); });
+    ui::conecta(BtNFSeLegado, &QPushButton::clicked, this, [this] { abreTelaLote({}); });
     return w;
 }
 
@@ -262,8 +288,7 @@ void TForm_Notaf::inicia()
     if (ajuste.classificacao) pesquisa->defineRotuloEmpreendimento(s("Classificação"));
     if (ajuste.pedido) nota->defineRotuloFatura(s("No. Pedido"));
     ui_common::AplicaRegrasTela(this);
-    m_paginaLote->setVisible(false);
-    PageControl1->setTabVisible(PageControl1->indexOf(m_paginaLote), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(painelLote), false);
     if (core::ExisteBancoGeraBoleto()) {
         nota->edtNossoNumero->setReadOnly(true);
         nota->btnNossoNumero->setVisible(false);
@@ -348,8 +373,22 @@ void TForm_Notaf::CarregarDetalheNF()
     PageControl1->setTabEnabled(PageControl1->indexOf(nota), editavel);
     acoes->atualiza(editavel);
     situacao->atualiza();
-    PageControl1->setTabVisible(PageControl1->indexOf(m_paginaLote),
+    PageControl1->setTabVisible(PageControl1->indexOf(painelLote),
                                 !vazio && !texto(m_notas.value(s("rps_numero"))).trimmed().isEmpty());
+    painelNFSe->atualiza();
+    InformacaoLote();
+}
+
+void TForm_Notaf::InformacaoLote()
+{
+    QWidget* cidade = painelNFSe->cbxCidadeNFSe->parentWidget();
+    cidade->setVisible(true);
+    if (!usaNFSePorUnidade()) return;
+    const bool vazio = m_notas.isEmpty();
+    const bool temLote = painelLote->InformacaoLote(vazio ? QString() : numeroAtual(),
+                                                    vazio ? QString() : texto(m_notas.value(s("rps_numero"))).trimmed());
+    const bool semCodigo = vazio || texto(m_notas.value(s("rps_CodVerificacao"))).trimmed().isEmpty();
+    cidade->setVisible(!(semCodigo || temLote));
 }
 
 void TForm_Notaf::muda()
@@ -380,6 +419,7 @@ void TForm_Notaf::inserirClick()
     const QString unidade = core::session().unit;
     if (!unidade.isEmpty()) m_notas.setValue(s("Unidade"), unidade);
     m_notas.setValue(s("nfse_semtomador"), 0);
+    painelNFSe->aplicaPadraoGeral();
     m_notas.setValue(s("Data"), QDate::currentDate().startOfDay());
     db::Database db = core::database();
     const QString numero = NumeroPropostoNotaF(db);
@@ -505,6 +545,14 @@ void TForm_Notaf::nossoNumeroClick()
 
 void TForm_Notaf::executaNFSe(const QString& acao)
 {
+    if (!usaNFSePorUnidade() || ui_common::screenFactory(s("TFrm_NFSe_Envio"))) {
+        // The NFS-e button: the city wizard receives the pending action; the
+        // per-unit screen gets the listed invoices and the action stays pending.
+        m_acaoNFSe = acao;
+        nfseClick();
+        return;
+    }
+    // Without the per-unit screen the register prints or cancels itself.
     if (acao == QLatin1String("imprimir")) {
         painelXml->imprimirNFSeClick();
         return;
@@ -521,6 +569,13 @@ void TForm_Notaf::executaNFSe(const QString& acao)
     }
 }
 
+QStringList TForm_Notaf::notasListadas() const
+{
+    QStringList listadas;
+    for (int r = 0; r < m_notas.recordCount(); ++r) listadas << texto(m_notas.valueAt(r, s("Numero"))).trimmed();
+    return listadas;
+}
+
 void TForm_Notaf::nfseClick()
 {
     if (!m_notas.isActive() || m_notas.isEmpty()) {
@@ -528,26 +583,71 @@ void TForm_Notaf::nfseClick()
         return;
     }
     if (usaNFSePorUnidade()) {
-        QStringList listadas;
-        for (int r = 0; r < m_notas.recordCount(); ++r) listadas << texto(m_notas.valueAt(r, s("Numero"))).trimmed();
+        const QStringList listadas = notasListadas();
         if (ui_common::screenFactory(s("TFrm_NFSe_Envio"))) {
-            QStringList citadas;
-            for (const QString& n : listadas) citadas << QLatin1Char('\'') + n + QLatin1Char('\'');
-            if (QWidget* t = ui_common::createScreen(s("TFrm_NFSe_Envio"), this,
-                                                     s("ListaNotas(") + citadas.join(QLatin1Char(',')) + QLatin1Char(')')))
+            ui_common::TelaNotasNFSe* tela = nullptr;
+            if (QWidget* t = ui_common::createScreenWith(s("TFrm_NFSe_Envio"), this, tela)) {
+                tela->defineNotas(listadas);
                 ui_common::showModal(t);
+            }
         } else {
             enviaNotasListadas(listadas);
         }
     } else {
         const QString cidade = texto(m_notas.value(s("Cidade_NFSe"))).trimmed();
-        if (QWidget* t = ui_common::createScreen(s("TForm_NFSe_Wizard"), this, s("inicia(") + cidade + QLatin1Char(')')))
+        const QString acao = m_acaoNFSe;
+        m_acaoNFSe.clear();
+        ui_common::TelaWizardNFSe* tela = nullptr;
+        if (QWidget* t = ui_common::createScreenWith(s("TForm_NFSe_Wizard"), this, tela)) {
+            tela->inicia(cidade, acao);
             ui_common::showModal(t);
+        }
     }
     m_ultimoNumero = numeroAtual();
     Abre();
     db::Database db = core::database();
     CancelaBoletoNFCanceladas(db);
+}
+
+void TForm_Notaf::notazzClick()
+{
+    if (!m_notas.isActive() || m_notas.isEmpty()) {
+        ui::warning(s("Nenhuma nota selecionada."));
+        return;
+    }
+    if (!usaNFSePorUnidade()) {
+        ui::warning(s("Para utilizar a integração com a Notazz é necessário que o parâmetro \"Utiliza as configurações "
+                      "das NFSe pelo cadastro de unidade\" esteja habilitado."));
+        return;
+    }
+    ui_common::TelaNotasNFSe* tela = nullptr;
+    if (QWidget* t = ui_common::createScreenWith(s("TfrmIntegracaoNotaZZ"), this, tela)) {
+        tela->defineNotas(notasListadas());
+        ui_common::showModal(t);
+    }
+    m_ultimoNumero = numeroAtual();
+    Abre();
+    db::Database db = core::database();
+    CancelaBoletoNFCanceladas(db);
+}
+
+void TForm_Notaf::abreTelaLote(const QString& loteReenvio)
+{
+    if (!loteReenvio.isEmpty()) {
+        m_ultimoNumero = numeroAtual();
+        FiltroNotaF f = pesquisa->filtro(usaNFSePorUnidade());
+        f.numeroLote = loteReenvio;
+        AbrePesquisaNotaF(m_notas, core::database(), f, core::datamGer().instalacao());
+        posicionaNaUltima();
+        lblContagem->setText(QString::number(m_notas.recordCount()));
+        AtualizarInformacoesNota();
+        muda();
+    }
+    ui_common::TelaLoteNFSe* tela = nullptr;
+    if (QWidget* t = ui_common::createScreenWith(s("Tform_nfe"), this, tela)) {
+        tela->inicia(loteReenvio);
+        ui_common::showModal(t);
+    }
 }
 
 void TForm_Notaf::enviaNotasListadas(const QStringList& notas)

@@ -23,6 +23,9 @@ class Grid;
 namespace lavrix::invoices {
 
 class PainelAcoesNotaF;
+class PainelLoteNotaF;
+class PainelNFSeNotaF;
+class PainelNotazzNotaF;
 class PainelNotaF;
 class PainelPesquisaNotaF;
 class PainelSituacaoNotaF;
@@ -59,10 +62,15 @@ public:
     // "Nota Fiscal  - NFSe": every listed invoice to the per-unit
     // transmission (UsaNFSePorUnidade), else the current one's city wizard.
     void nfseClick();
-    // The register's NFS-e actions ("imprimir", "cancelar"), handed on by
-    // the action bar.
-    // The action bar's NFS-e actions: "imprimir" (the XML tab's print) and
-    // "cancelar" (the reason asked, then the city hall's cancellation).
+    // "NFSe integrada Notazz": the listed invoices to the gateway screen.
+    void notazzClick();
+    // The legacy lot screen: its normal mode, or the lot sent again with
+    // the list narrowed to it.
+    void abreTelaLote(const QString& loteReenvio);
+    // The action bar's NFS-e actions ("imprimir", "cancelar"): the pending
+    // action of "Nota Fiscal  - NFSe" (the city wizard's, or left pending by
+    // the per-unit screen); without the per-unit screen the register prints
+    // (the XML tab's print) or cancels (the reason asked) itself.
     void executaNFSe(const QString& acao);
     // The taker of the current invoice from the client registry.
     void AtualizarDadosCliente();
@@ -74,6 +82,9 @@ public:
     PainelNotaF* nota = nullptr;
     PainelSituacaoNotaF* situacao = nullptr;
     PainelXMLNotaF* painelXml = nullptr;
+    PainelNFSeNotaF* painelNFSe = nullptr;
+    PainelLoteNotaF* painelLote = nullptr;
+    PainelNotazzNotaF* painelNotazz = nullptr;
     PainelAcoesNotaF* acoes = nullptr;
     ui_common::Grid* DBGrid1 = nullptr;
     QLabel* lblContagem = nullptr;
@@ -88,6 +99,7 @@ public:
     QPushButton* BtGED = nullptr;
     QPushButton* BtNFSe = nullptr;
     QPushButton* BtNotazz = nullptr;
+    QPushButton* BtNFSeLegado = nullptr;  // "NFS-e", hidden as designed
     QPushButton* BtAdvogados = nullptr;
     QLabel* lblAdvogados = nullptr;
 
@@ -109,6 +121,8 @@ private:
     bool ehSaoPaulo() const;
     QString numeroAtual() const;
     void enviaNotasListadas(const QStringList& notas);
+    QStringList notasListadas() const;
+    void InformacaoLote();
 
     db::RecordSet m_notas;
     QList<PrefeituraNotaF> m_prefeituras;
@@ -116,7 +130,8 @@ private:
     QString m_ultimoNumero;
     QVariant m_ultimoId;
     bool m_layoutAlterado = false;
-    QWidget* m_paginaLote = nullptr;
+    // The pending NFS-e action ("imprimir", "cancelar" or empty).
+    QString m_acaoNFSe;
     QWidget* m_paginaConta = nullptr;
 };
 

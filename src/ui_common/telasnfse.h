@@ -1,0 +1,35 @@
+#pragma once
+// The NFS-e transmission screens as the invoice register (and the screens
+// that hand invoices over) open them by name: the per-unit "Envio e
+// Consultas de NFSe" (TFrm_NFSe_Envio) and the gateway's "NFS-e integrada
+// com Notazz" (TfrmIntegracaoNotaZZ) take the listed invoice numbers, the
+// city wizard (TForm_NFSe_Wizard) the invoice's emission city and the
+// pending action ("imprimir", "cancelar" or empty), and the legacy lot
+// screen (Tform_nfe) its normal or resend mode. The caller shows the
+// screen modally afterwards.
+#include <QString>
+#include <QStringList>
+
+namespace lavrix::ui_common {
+
+class TelaNotasNFSe {
+public:
+    virtual ~TelaNotasNFSe() = default;
+    // The invoice numbers, as listed (never a quoted text).
+    virtual void defineNotas(const QStringList& notas) = 0;
+};
+
+class TelaWizardNFSe {
+public:
+    virtual ~TelaWizardNFSe() = default;
+    virtual void inicia(const QString& cidadeNFSe, const QString& acao) = 0;
+};
+
+class TelaLoteNFSe {
+public:
+    virtual ~TelaLoteNFSe() = default;
+    // An empty lot: the normal mode; otherwise the lot is sent again.
+    virtual void inicia(const QString& loteReenvio) = 0;
+};
+
+} // namespace lavrix::ui_common
