@@ -33,6 +33,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telacliente.h"
+#include "ui_common/telasnfse.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -530,14 +531,13 @@ void TForm_Notaf::nfseClick()
     if (usaNFSePorUnidade()) {
         QStringList listadas;
         for (int r = 0; r < m_notas.recordCount(); ++r) listadas << texto(m_notas.valueAt(r, s("Numero"))).trimmed();
-        if (ui_common::screenFactory(s("TFrm_NFSe_Envio"))) {
-            QStringList citadas;
-            for (const QString& n : listadas) citadas << QLatin1Char('\'') + n + QLatin1Char('\'');
-            if (QWidget* t = ui_common::createScreen(s("TFrm_NFSe_Envio"), this,
-                                                     s("ListaNotas(") + citadas.join(QLatin1Char(',')) + QLatin1Char(')')))
-                ui_common::showModal(t);
-        } else {
-            enviaNotasListadas(listadas);
+        ui_common::TelaNFSeEnvio* envio = nullptr;
+        if (QWidget* t = ui_common::createScreenWith(s("TFrm_NFSe_Envio"), this, envio)) {
+            envio->defineNotas(listadas, [this] {
+                m_ultimoNumero = numeroAtual();
+                Abre();
+            });
+            ui_common::showModal(t);
         }
     } else {
         const QString cidade = texto(m_notas.value(s("Cidade_NFSe"))).trimmed();
@@ -548,21 +548,6 @@ void TForm_Notaf::nfseClick()
     Abre();
     db::Database db = core::database();
     CancelaBoletoNFCanceladas(db);
-}
-
-void TForm_Notaf::enviaNotasListadas(const QStringList& notas)
-{
-    // Until the per-unit transmission screen is installed, the register sends
-    // the listed invoices itself, to the production environment.
-    if (!ui::confirm(s("Deseja transmitir a NFSe ?\r\r Ambiente : Produção"), s("Nota Fiscal"))) return;
-    core::TransmissaoNFSe& transmissao = core::requireService<core::TransmissaoNFSe>();
-    try {
-        transmissao.EnviaLoteNFSe(notas, nullptr, false, 5);
-    } catch (const ui::Abort&) {
-        m_ultimoNumero = numeroAtual();
-        Abre();
-        throw;
-    }
 }
 
 bool TForm_Notaf::ehSaoPaulo() const

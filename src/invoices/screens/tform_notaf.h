@@ -108,7 +108,6 @@ private:
     // An invoice of São Paulo ("NFSe sem tomador").
     bool ehSaoPaulo() const;
     QString numeroAtual() const;
-    void enviaNotasListadas(const QStringList& notas);
 
     db::RecordSet m_notas;
     QList<PrefeituraNotaF> m_prefeituras;
