@@ -1,6 +1,7 @@
 #include "nfse_transmission/rules/regrasnfseenvio.h"
 
 #include "core/routines/ajusteperfil.h"
+#include "core/routines/numeros.h"
 #include "invoices/rules/ordemnfse.h"
 
 namespace lavrix::nfse_transmission {
@@ -72,6 +73,16 @@ QStringList ColunasOrdemNFSe(const QString& ordem)
         colunas << (o.descendente ? c + QStringLiteral(" DESC") : c);
     }
     return colunas;
+}
+
+QString MomentoLoteNFSe(const QDateTime& momento)
+{
+    return momento.isValid() ? momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+}
+
+QString ValorListaNFSe(Currency valor)
+{
+    return QStringLiteral("R$ ") + core::FormataDecimais(2, true, valor.toDouble());
 }
 
 QString StatusLoteNFSe(const NotaNFSeListada& nota, OperacaoNFSe operacao)

@@ -44,6 +44,11 @@ struct OpcoesListaNFSe {
 // The invoices of the register the operation applies to.
 ListaOperacaoNFSe ListaDaOperacao(db::Database& db, OperacaoNFSe operacao, const QStringList& notas,
                                   const OpcoesListaNFSe& opcoes = {});
+// A lot's send or answer moment as the wizard shows it ("dd/mm/yyyy
+// hh:mm:ss"); empty when the column is empty.
+QString MomentoLoteNFSe(const QDateTime& momento);
+// An amount in the lists: "R$ " and the amount with two decimals and thousands.
+QString ValorListaNFSe(Currency valor);
 // The lot column of a listed invoice.
 QString StatusLoteNFSe(const NotaNFSeListada& nota, OperacaoNFSe operacao);
 

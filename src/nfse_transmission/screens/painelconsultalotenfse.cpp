@@ -1,10 +1,10 @@
 #include "nfse_transmission/screens/painelconsultalotenfse.h"
 
-#include "core/routines/numeros.h"
 #include "core/serviceregistry.h"
 #include "core/services/transmissaonfse.h"
 #include "core/session.h"
 #include "nfse_transmission/rules/regrasnfseenvio.h"
+#include "nfse_transmission/screens/camposnfseenvio.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -27,16 +27,6 @@ namespace lavrix::nfse_transmission {
 namespace {
 
 using ::lavrix::text::s;
-
-QLineEdit* campoLoteNFSe(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    return e;
-}
-
-QString momentoLoteNFSe(const QDateTime& d) { return d.isValid() ? d.toString(s("dd/MM/yyyy hh:mm:ss")) : QString(); }
 
 } // namespace
 
@@ -79,9 +69,9 @@ PainelConsultaLoteNFSe::PainelConsultaLoteNFSe(QWidget* parent) : QWidget(parent
                                info);
     explica->setWordWrap(true);
     f->addRow(explica);
-    Edt_Data_Envio = campoLoteNFSe(info, "Edt_Data_Envio");
-    Edt_Data_Resposta = campoLoteNFSe(info, "Edt_Data_Resposta");
-    Edt_Situacao = campoLoteNFSe(info, "Edt_Situacao");
+    Edt_Data_Envio = campoLeituraNFSe(info, "Edt_Data_Envio");
+    Edt_Data_Resposta = campoLeituraNFSe(info, "Edt_Data_Resposta");
+    Edt_Situacao = campoLeituraNFSe(info, "Edt_Situacao");
     f->addRow(s("Data Envio :"), Edt_Data_Envio);
     f->addRow(s("Data Resposta :"), Edt_Data_Resposta);
     f->addRow(s("Situação :"), Edt_Situacao);
@@ -148,13 +138,13 @@ void PainelConsultaLoteNFSe::SB_Localiza_LoteClick()
     const bool temProtocolo = !lote->protocolo.isEmpty();
     Edt_Protocolo->setReadOnly(temProtocolo);
     Edt_Protocolo->setStyleSheet(temProtocolo ? s("background: #e3e3e3;") : s("background: white;"));
-    Edt_Data_Envio->setText(momentoLoteNFSe(lote->dataEnvio));
-    Edt_Data_Resposta->setText(momentoLoteNFSe(lote->dataResposta));
+    Edt_Data_Envio->setText(MomentoLoteNFSe(lote->dataEnvio));
+    Edt_Data_Resposta->setText(MomentoLoteNFSe(lote->dataResposta));
     Edt_Situacao->setText(lote->situacao);
     Mm_Mensagem->setPlainText(lote->mensagem);
     Lst_NF_Lote->clear();
     for (const NotaDoLote& n : NotasDoLoteNFSe(db, lote->codigo))
-        new QTreeWidgetItem(Lst_NF_Lote, {n.numero, n.cliente, s("R$ ") + core::FormataDecimais(2, true, n.valor.toDouble()), n.rps});
+        new QTreeWidgetItem(Lst_NF_Lote, {n.numero, n.cliente, ValorListaNFSe(n.valor), n.rps});
     Grb_Info_Lote->setVisible(true);
 }
 

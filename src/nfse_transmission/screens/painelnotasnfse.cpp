@@ -1,6 +1,5 @@
 #include "nfse_transmission/screens/painelnotasnfse.h"
 
-#include "core/routines/numeros.h"
 #include "invoices/rules/ordemnfse.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -52,8 +51,6 @@ QTreeWidgetItem* itemMarcavelNFSe(QTreeWidget* lista, const QStringList& textos)
     item->setCheckState(0, Qt::Unchecked);
     return item;
 }
-
-QString momentoNFSe(const QDateTime& d) { return d.isValid() ? d.toString(s("dd/MM/yyyy hh:mm:ss")) : QString(); }
 
 } // namespace
 
@@ -163,7 +160,7 @@ void PainelNotasNFSe::mostraNotas(const QList<NotaNFSeListada>& notas, OperacaoN
     const QSignalBlocker b(Lst_NF);
     Lst_NF->clear();
     for (const NotaNFSeListada& n : notas)
-        itemMarcavelNFSe(Lst_NF, {n.numero, n.lote, n.cliente, s("R$ ") + core::FormataDecimais(2, true, n.valor.toDouble()),
+        itemMarcavelNFSe(Lst_NF, {n.numero, n.lote, n.cliente, ValorListaNFSe(n.valor),
                                   n.numeroNFSe, StatusLoteNFSe(n, operacao)});
     QuanidadeNotasLotes();
 }
@@ -173,7 +170,7 @@ void PainelNotasNFSe::mostraLotes(const QList<LotePendenteNFSe>& lotes)
     const QSignalBlocker b(Lst_Lotes_Pendentes);
     Lst_Lotes_Pendentes->clear();
     for (const LotePendenteNFSe& l : lotes)
-        itemMarcavelNFSe(Lst_Lotes_Pendentes, {QString::number(l.codigo), l.numeroLote, l.prefeitura, momentoNFSe(l.dataEnvio),
+        itemMarcavelNFSe(Lst_Lotes_Pendentes, {QString::number(l.codigo), l.numeroLote, l.prefeitura, MomentoLoteNFSe(l.dataEnvio),
                                                l.situacao, l.unidade, QString::number(l.quantidade), l.codigoUnidade});
     QuanidadeNotasLotes();
 }

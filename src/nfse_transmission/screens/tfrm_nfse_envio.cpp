@@ -2,6 +2,7 @@
 
 #include "core/routines/localsettings.h"
 #include "core/session.h"
+#include "nfse_transmission/screens/camposnfseenvio.h"
 #include "nfse_transmission/screens/painelconsultalotenfse.h"
 #include "nfse_transmission/screens/painelnotasnfse.h"
 #include "nfse_transmission/screens/painelopcaonfse.h"
@@ -27,16 +28,6 @@ namespace {
 using ::lavrix::text::s;
 
 const QString kSecaoNFSeEnvio = QStringLiteral("NFSe");
-
-QLineEdit* campoMensagemLote(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    return e;
-}
-
-QString momentoMensagemLote(const QDateTime& d) { return d.isValid() ? d.toString(s("dd/MM/yyyy hh:mm:ss")) : QString(); }
 
 } // namespace
 
@@ -86,11 +77,11 @@ QWidget* TFrm_NFSe_Envio::abaMensagem()
     Tbs_Mensa_Erro->setObjectName(s("Tbs_Mensa_Erro"));
     auto* raiz = new QVBoxLayout(Tbs_Mensa_Erro);
     auto* f = new QFormLayout;
-    Edt_Msg_Lote = campoMensagemLote(Tbs_Mensa_Erro, "Edt_Msg_Lote");
-    Edt_Msg_Protocolo = campoMensagemLote(Tbs_Mensa_Erro, "Edt_Msg_Protocolo");
-    Edt_Msg_Envio = campoMensagemLote(Tbs_Mensa_Erro, "Edt_Msg_Envio");
-    Edt_Msg_Resposta = campoMensagemLote(Tbs_Mensa_Erro, "Edt_Msg_Resposta");
-    Edt_Msg_Situacao = campoMensagemLote(Tbs_Mensa_Erro, "Edt_Msg_Situacao");
+    Edt_Msg_Lote = campoLeituraNFSe(Tbs_Mensa_Erro, "Edt_Msg_Lote");
+    Edt_Msg_Protocolo = campoLeituraNFSe(Tbs_Mensa_Erro, "Edt_Msg_Protocolo");
+    Edt_Msg_Envio = campoLeituraNFSe(Tbs_Mensa_Erro, "Edt_Msg_Envio");
+    Edt_Msg_Resposta = campoLeituraNFSe(Tbs_Mensa_Erro, "Edt_Msg_Resposta");
+    Edt_Msg_Situacao = campoLeituraNFSe(Tbs_Mensa_Erro, "Edt_Msg_Situacao");
     f->addRow(s("Nº Lote"), Edt_Msg_Lote);
     f->addRow(s("Nº Protocolo"), Edt_Msg_Protocolo);
     f->addRow(s("Data Envio"), Edt_Msg_Envio);
@@ -221,8 +212,8 @@ void TFrm_NFSe_Envio::Lst_NFDblClick()
     }
     Edt_Msg_Lote->setText(lote->numeroLote);
     Edt_Msg_Protocolo->setText(lote->protocolo);
-    Edt_Msg_Envio->setText(momentoMensagemLote(lote->dataEnvio));
-    Edt_Msg_Resposta->setText(momentoMensagemLote(lote->dataResposta));
+    Edt_Msg_Envio->setText(MomentoLoteNFSe(lote->dataEnvio));
+    Edt_Msg_Resposta->setText(MomentoLoteNFSe(lote->dataResposta));
     Edt_Msg_Situacao->setText(lote->situacao);
     Mm_Msg_Lote->setPlainText(lote->mensagem);
     mostraAba(Tbs_Mensa_Erro);
