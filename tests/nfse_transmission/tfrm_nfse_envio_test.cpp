@@ -11,7 +11,9 @@
 #include "nfse_transmission/screens/painelopcaonfse.h"
 #include "nfse_transmission/screens/tfrm_nfse_envio.h"
 #include "notasnfseenviofixture.h"
+#include "mail/mailhelpers.h"
 #include "platform/ui/failure.h"
+#include "core/datamodule/tdatam_ger.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -80,7 +82,14 @@ public:
     {
         chamadas << QStringLiteral("exporta %1 %2 %3 %4").arg(nota, numero).arg(pdf).arg(silencioso);
     }
-    bool GeraAnexosNFSe(const QString&, const QString&, QStringList&, bool) override { return false; }
+    // The files of an e-mail: only for the NFS-e listed in comAnexos.
+    QStringList comAnexos;
+    bool GeraAnexosNFSe(const QString& nota, const QString& numero, QStringList& anexos, bool) override
+    {
+        if (!comAnexos.contains(nota)) return false;
+        anexos << QStringLiteral("/tmp/") + numero + QStringLiteral(".xml");
+        return true;
+    }
 };
 
 class TelaNFSeEnvio : public NotasNFSeEnvioTest {
@@ -336,6 +345,46 @@ TEST_P(TelaNFSeEnvio, DoubleClickShowsTheLotMessage)
         if (l->topLevelItem(i)->text(0) == QLatin1String("1")) l->setCurrentItem(l->topLevelItem(i));
     w->Lst_NFDblClick();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Não foi encontrado informações de lote para esta NF !"));
+}
+
+TEST_P(TelaNFSeEnvio, ExportByEmailAndOutlookOpenTheMailScreenPerClient)
+{
+    QList<mail::PedidoEmail> emails;
+    mail::setTelaEnvioEmail([&emails](const mail::PedidoEmail& p) { emails << p; });
+    db().exec("UPDATE Rirod_NotaF SET email_cliente = 'd@x.com' WHERE Numero = '5'");
+    db().exec("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, XML) VALUES ('4', '2026004', '<x/>'), "
+              "('5', '2026005', '<y/>')");
+    servicos->comAnexos = {QStringLiteral("4")};  // the files of 5 cannot be produced
+    auto* w = abre(todas);
+    escolhe(w, "Rdg_Impressao_1");
+    w->opcao->Chq_NFSe_Email->setChecked(true);
+    ASSERT_TRUE(click(w, "Btn_Proximo"));
+    ASSERT_TRUE(click(w, "Sb_MarcaTodos"));
+    ASSERT_TRUE(click(w, "Btn_Executar"));
+    ASSERT_EQ(emails.size(), 1);
+    EXPECT_EQ(emails[0].destinatario, QStringLiteral("d@x.com"));
+    EXPECT_EQ(emails[0].assunto, QStringLiteral("Envio NFSe ( 2026004 ) "));
+    EXPECT_EQ(emails[0].corpo, QStringLiteral("Segue em anexo a NFSe de número 2026004 emitida pela empresa Escritório BH CNPJ : "
+                                              "12345678000190"));
+    EXPECT_EQ(emails[0].anexos, QStringList{QStringLiteral("/tmp/2026004.xml")});
+    EXPECT_EQ(emails[0].modulo, QStringLiteral("NFSe"));
+    EXPECT_FALSE(emails[0].automatico);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("XML exportado com sucesso !"));
+    delete w;
+
+    // "Enviar Outlook": one message per client with every NFS-e of it.
+    emails.clear();
+    servicos->comAnexos = {QStringLiteral("4"), QStringLiteral("5")};
+    auto* o = abre(todas);
+    escolhe(o, "Rdg_Impressao_0");
+    ASSERT_TRUE(click(o, "Btn_Proximo"));
+    ASSERT_TRUE(click(o, "Sb_MarcaTodos"));
+    ASSERT_TRUE(click(o, "Btn_EnviarOutlook"));
+    ASSERT_EQ(emails.size(), 1);
+    EXPECT_EQ(emails[0].assunto, QStringLiteral("Envio NFSe ( 2026004, 2026005 ) "));
+    EXPECT_EQ(emails[0].anexos.size(), 2);
+    EXPECT_TRUE(servicos->chamadas.filter(QStringLiteral("imprime")).isEmpty());
+    mail::setTelaEnvioEmail({});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaNFSeEnvio);
