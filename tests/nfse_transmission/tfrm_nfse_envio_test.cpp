@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace lavrix;
@@ -37,9 +38,11 @@ class ServicosNFSeGravados : public core::TransmissaoNFSe, public core::Impressa
 public:
     QStringList chamadas;
     bool consultaFalha = false;
+    std::function<void()> aoEnviar;
     bool EnviaLoteNFSe(const QStringList& notas, QProgressBar*, bool homologacao, int tamanho) override
     {
         chamadas << QStringLiteral("envia %1 %2 %3").arg(notas.join(QLatin1Char(';'))).arg(homologacao).arg(tamanho);
+        if (aoEnviar) aoEnviar();
         return true;
     }
     bool ConsultaLotesPendentesNFSe(const QList<qint64>& lotes) override
@@ -203,6 +206,15 @@ TEST_P(TelaNFSeEnvio, SendConsultsThePendingLotsFirstAndSendsWhateverThatDid)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Notas fiscais processadas !\rFavor verificar o retorno das mesmas."));
     EXPECT_FALSE(w->notas->Btn_Cancelar_Exec->isEnabled());
     EXPECT_TRUE(w->notas->Btn_Executar->isEnabled());
+    // A lot the city hall has not processed yet: its warning instead of the success.
+    servicos->consultaFalha = false;
+    servicos->aoEnviar = [this] { lote(QStringLiteral("91"), 4, {{QStringLiteral("1"), 0}}); };
+    marca(w, {QStringLiteral("1")});
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "Btn_Executar"));
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("Número do Lote : 91"))) << prompts.lastText().toStdString();
+    EXPECT_FALSE(prompts.texts().contains(QStringLiteral("Notas fiscais processadas !\rFavor verificar o retorno das mesmas.")));
 }
 
 TEST_P(TelaNFSeEnvio, CancelStopsOnAPaidSlipAndSendsTheReason)
