@@ -111,6 +111,11 @@ lavrix_subsystem(payables MODEL DEPENDS shell registries)
 # lots and documents, the caption tables, the derived values and the note's
 # transmission state under data/ and rules/), and over it the invoice screens.
 lavrix_subsystem(invoices MODEL DEPENDS shell registries)
+# NFS-e transmission: the per-unit wizard's lists, batch look-up, protocol
+# association and retention check (the model), and over it the wizard,
+# which hands sending, consulting, cancelling, printing and exporting to the
+# invoices' NFS-e services.
+lavrix_subsystem(nfse_transmission MODEL DEPENDS shell registries invoices)
 # Expenses and advances: the expense record's rules and statements (the
 # totals, history lines, deletion answer and the numbered insert, the
 # payment listing, the invoice reversal and the revision mark), the payment

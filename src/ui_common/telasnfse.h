@@ -10,13 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lavrix::ui_common {
 
 class TelaNotasNFSe {
 public:
     virtual ~TelaNotasNFSe() = default;
-    // The invoice numbers, as listed (never a quoted text).
-    virtual void defineNotas(const QStringList& notas) = 0;
+    // The invoice numbers the register lists, in its order (never a quoted
+    // text), and the register's refresh after a send (may be empty).
+    virtual void defineNotas(const QStringList& notas, std::function<void()> atualizaRegistro) = 0;
 };
 
 class TelaWizardNFSe {

@@ -118,7 +118,7 @@ TelasAbertasNFSe& telasAbertasNFSe()
 class TelaEnvioTesteNFSe : public QDialog, public ui_common::TelaNotasNFSe {
 public:
     using QDialog::QDialog;
-    void defineNotas(const QStringList& notas) override { telasAbertasNFSe().notas = notas; }
+    void defineNotas(const QStringList& notas, std::function<void()>) override { telasAbertasNFSe().notas = notas; }
     void showEvent(QShowEvent* e) override
     {
         QDialog::showEvent(e);

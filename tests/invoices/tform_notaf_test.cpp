@@ -25,6 +25,7 @@
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telasnfse.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -133,6 +135,20 @@ public:
         return true;
     }
     QStringList pedidos;
+};
+
+// The per-unit wizard as the register opens it: what it was handed.
+class EnvioNFSeNotaF : public QDialog, public ui_common::TelaNotasNFSe {
+public:
+    using QDialog::QDialog;
+    void defineNotas(const QStringList& notas, std::function<void()> atualizaRegistro) override
+    {
+        *recebidas = notas;
+        *atualiza = std::move(atualizaRegistro);
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+    QStringList* recebidas = nullptr;
+    std::function<void()>* atualiza = nullptr;
 };
 
 class TelaNotaF : public test::ScreenTest {
@@ -272,22 +288,34 @@ TEST_P(TelaNotaF, TheNFSeButtonHandsOnEveryListedInvoice)
     vaiPara(w, "4");
     QStringList listadas;
     for (int r = 0; r < w->notas().recordCount(); ++r) listadas << w->notas().valueAt(r, "Numero").toString().trimmed();
-    // No: nothing sent; Yes: every listed invoice to production, in lots of 5.
+    // The per-unit wizard gets every listed invoice as values and the register's refresh.
+    QStringList recebidas;
+    std::function<void()> atualiza;
+    ui_common::registerScreen("TFrm_NFSe_Envio", [&](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new EnvioNFSeNotaF(pai);
+        tela->recebidas = &recebidas;
+        tela->atualiza = &atualiza;
+        return tela;
+    });
     prompts.clear();
-    prompts.answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BtNFSe"));
-    EXPECT_EQ(prompts.lastText(), "Deseja transmitir a NFSe ?\r\r Ambiente : Produção");
+    ui_common::unregisterScreen("TFrm_NFSe_Envio");
+    EXPECT_EQ(recebidas, listadas);
+    EXPECT_TRUE(prompts.records().isEmpty());
     EXPECT_TRUE(transmissao->envios.isEmpty());
-    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(atualiza);
+    vaiPara(w, "1");
+    atualiza();
+    EXPECT_EQ(w->notas().value("Numero").toString().trimmed(), "1");
+    // Without the wizard installed the function is not available.
     ASSERT_TRUE(click(w, "BtNFSe"));
-    EXPECT_EQ(transmissao->envios, QStringList{listadas.join(',') + "|0|5"});
-    EXPECT_EQ(w->notas().value("Numero").toString().trimmed(), "4");
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    EXPECT_TRUE(transmissao->envios.isEmpty());
     // An empty register has nothing to send.
     w->pesquisa->edtProc->setText("NAOHA");
     w->Abre();
     ASSERT_TRUE(click(w, "BtNFSe"));
     EXPECT_EQ(prompts.lastText(), "Nenhuma nota para consultar !");
-    EXPECT_EQ(transmissao->envios.size(), 1);
     core::installService<core::TransmissaoNFSe>(nullptr);
 }
 

@@ -1,7 +1,8 @@
 // Sending the listed invoices to the city hall from the program as
 // apps/lavrix assembles it: the invoice register opened from the menu lists
-// three invoices of a Belo Horizonte unit, "Nota Fiscal  - NFSe" sends them
-// (the per-unit parameter on) in lots through the send queue the program
+// three invoices of a Belo Horizonte unit, "Nota Fiscal  - NFSe" (the
+// per-unit parameter on) opens the per-unit wizard on them, whose "Envio de
+// NFSe" lists and sends them in lots through the send queue the program
 // installs, and the same run consults the test city hall until every
 // invoice is issued with its stored document.
 #include "jornada.h"
@@ -12,6 +13,8 @@
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
+#include "nfse_transmission/screens/painelnotasnfse.h"
+#include "nfse_transmission/screens/tfrm_nfse_envio.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "platform/xml/xmlwriter.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 namespace lavrix::test {
 namespace {
@@ -125,12 +129,28 @@ TEST_P(EnvioNFSeRegistro, TheListedInvoicesAreSentAndComeBackIssued)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_EQ(w->lblContagem->text(), QStringLiteral("3"));
 
-    // The send asks first; the three invoices go in one lot (five per lot),
-    // which the same run consults.
+    // The wizard lists the three invoices never sent; marked and executed,
+    // they go to production in one lot (four per lot), which the same run
+    // consults.
+    int listadas = -1;
+    QStringList depois;
+    modals.on(QStringLiteral("TFrm_NFSe_Envio"), [&](QWidget* t) {
+        auto* envio = static_cast<nfse_transmission::TFrm_NFSe_Envio*>(t);
+        EXPECT_EQ(envio->windowTitle(), QStringLiteral("Envio e Consultas de NFSe"));
+        EXPECT_TRUE(click(t, "Btn_Proximo"));
+        listadas = envio->notas->Lst_NF->topLevelItemCount();
+        EXPECT_TRUE(click(t, "Sb_MarcaTodos"));
+        prompts.answer(ui::Answer::Yes);
+        EXPECT_TRUE(click(t, "Btn_Executar"));
+        depois = prompts.texts();
+        t->close();
+    });
     prompts.clear();
-    prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtNFSe"));
-    EXPECT_EQ(prompts.records().front().text, QStringLiteral("Deseja transmitir a NFSe ?\r\r Ambiente : Produção"));
+    EXPECT_EQ(listadas, 3);
+    ASSERT_GE(depois.size(), 2);
+    EXPECT_EQ(depois.front(), QStringLiteral("Deseja realmente transmitir as NFSe para Prefeitura?\rAmbiente de envio : Produção"));
+    EXPECT_EQ(depois.back(), QStringLiteral("Notas fiscais processadas !\rFavor verificar o retorno das mesmas."));
     QStringList acoes;
     for (const auto& r : servidor.requests()) acoes << r.action.section(QLatin1Char('/'), -1);
     EXPECT_EQ(acoes, (QStringList{QStringLiteral("RecepcionarLoteRps"), QStringLiteral("ConsultarLoteRps")}))

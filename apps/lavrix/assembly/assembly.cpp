@@ -9,6 +9,7 @@
 #include "folders_quick/registerfoldersquick.h"
 #include "invoices/registerinvoices.h"
 #include "monitoring/registermonitoring.h"
+#include "nfse_transmission/registernfsetransmission.h"
 #include "payables/registerpayables.h"
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
@@ -49,6 +50,7 @@ void registerSubsystems()
         billing::registerBilling();
         payables::registerPayables();
         invoices::registerInvoices();
+        nfse_transmission::registerNFSeTransmission();
         expenses::registerExpenses();
         workshop::registerWorkshop();
     });

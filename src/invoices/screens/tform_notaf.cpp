@@ -38,6 +38,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telacliente.h"
+#include "ui_common/telasnfse.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -584,14 +585,13 @@ void TForm_Notaf::nfseClick()
     }
     if (usaNFSePorUnidade()) {
         const QStringList listadas = notasListadas();
-        if (ui_common::screenFactory(s("TFrm_NFSe_Envio"))) {
-            ui_common::TelaNotasNFSe* tela = nullptr;
-            if (QWidget* t = ui_common::createScreenWith(s("TFrm_NFSe_Envio"), this, tela)) {
-                tela->defineNotas(listadas);
-                ui_common::showModal(t);
-            }
-        } else {
-            enviaNotasListadas(listadas);
+        ui_common::TelaNotasNFSe* envio = nullptr;
+        if (QWidget* t = ui_common::createScreenWith(s("TFrm_NFSe_Envio"), this, envio)) {
+            envio->defineNotas(listadas, [this] {
+                m_ultimoNumero = numeroAtual();
+                Abre();
+            });
+            ui_common::showModal(t);
         }
     } else {
         const QString cidade = texto(m_notas.value(s("Cidade_NFSe"))).trimmed();
@@ -622,7 +622,7 @@ void TForm_Notaf::notazzClick()
     }
     ui_common::TelaNotasNFSe* tela = nullptr;
     if (QWidget* t = ui_common::createScreenWith(s("TfrmIntegracaoNotaZZ"), this, tela)) {
-        tela->defineNotas(notasListadas());
+        tela->defineNotas(notasListadas(), {});
         ui_common::showModal(t);
     }
     m_ultimoNumero = numeroAtual();
@@ -647,21 +647,6 @@ void TForm_Notaf::abreTelaLote(const QString& loteReenvio)
     if (QWidget* t = ui_common::createScreenWith(s("Tform_nfe"), this, tela)) {
         tela->inicia(loteReenvio);
         ui_common::showModal(t);
-    }
-}
-
-void TForm_Notaf::enviaNotasListadas(const QStringList& notas)
-{
-    // Until the per-unit transmission screen is installed, the register sends
-    // the listed invoices itself, to the production environment.
-    if (!ui::confirm(s("Deseja transmitir a NFSe ?\r\r Ambiente : Produção"), s("Nota Fiscal"))) return;
-    core::TransmissaoNFSe& transmissao = core::requireService<core::TransmissaoNFSe>();
-    try {
-        transmissao.EnviaLoteNFSe(notas, nullptr, false, 5);
-    } catch (const ui::Abort&) {
-        m_ultimoNumero = numeroAtual();
-        Abre();
-        throw;
     }
 }
 

@@ -120,7 +120,6 @@ private:
     // An invoice of São Paulo ("NFSe sem tomador").
     bool ehSaoPaulo() const;
     QString numeroAtual() const;
-    void enviaNotasListadas(const QStringList& notas);
     QStringList notasListadas() const;
     void InformacaoLote();
 

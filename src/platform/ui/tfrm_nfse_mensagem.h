@@ -15,22 +15,32 @@ class QProgressBar;
 
 namespace lavrix::ui {
 
-// The window itself (one shared instance; see the functions below).
+// The window itself (one shared instance; see the functions below): a top
+// band with the process label, a white body with a fixed line and the
+// centre message, the gauge and a grey bottom band.
 class TFrm_NFSe_Mensagem : public QWidget {
     Q_OBJECT
 public:
     explicit TFrm_NFSe_Mensagem(QWidget* parent = nullptr);
-    // Layouts: 0 the NFS-e communication layout (the centre text), 2 wide with
-    // a grey top stripe and bold text, 3 the banner "** SISTEMA Lavrix **",
-    // 4 the billing banner " -> FATURAMENTO", any other the compact layout with
-    // bold text.
+    // Lays the window out for a display type, from the text the caller has
+    // just put into Lbl_processo: 0 the city-hall communication (565 by 120,
+    // the band "COMUNICANDO COM O SERVIDOR DA PREFEITURA...", the text in the
+    // centre), 2 without band and the text bold (500 by 120), 3 the banner
+    // "** SISTEMA Lavrix **" (500 by 80), 4 the billing banner
+    // " -> FATURAMENTO" (500 by 110), any other the compact layout with the
+    // text bold (400 by 95).
     void AjustarTela(int layout);
     int layout() const { return m_layout; }
 
+    QWidget* p_topo;
+    QLabel* lblTitulo;  // the top band's own caption
     QLabel* Lbl_processo;
+    QWidget* p_corpo;
+    QWidget* p_tarja_cinza_superior;
+    QLabel* Lbl_Mens_Fixo;
     QLabel* Lbl_Mens_Centro;
-    QLabel* lblTitulo;
     QProgressBar* Gauge;
+    QWidget* Panel1;
 
 private:
     int m_layout = -1;

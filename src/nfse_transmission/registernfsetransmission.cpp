@@ -1,0 +1,16 @@
+#include "nfse_transmission/registernfsetransmission.h"
+
+#include "nfse_transmission/screens/tfrm_nfse_envio.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::nfse_transmission {
+
+void registerNFSeTransmission()
+{
+    // The per-unit wizard the invoice register opens (ui_common::TelaNotasNFSe).
+    ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Envio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Envio(pai);
+    });
+}
+
+} // namespace lavrix::nfse_transmission
