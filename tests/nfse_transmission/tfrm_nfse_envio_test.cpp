@@ -93,6 +93,11 @@ public:
         anexos << QStringLiteral("/tmp/") + numero + QStringLiteral(".xml");
         return true;
     }
+    void EnviaEmailNFSeOutlook(const QStringList& notas) override
+    {
+        chamadas << QStringLiteral("outlook %1").arg(notas.join(QLatin1Char(';')));
+    }
+    int GravaRetornoXMLNFSe(const QString&, const QString&) override { return 0; }
 };
 
 class TelaNFSeEnvio : public NotasNFSeEnvioTest {
@@ -384,17 +389,18 @@ TEST_P(TelaNFSeEnvio, ExportByEmailAndOutlookOpenTheMailScreenPerClient)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("XML exportado com sucesso !"));
     delete w;
 
-    // "Enviar Outlook": one message per client with every NFS-e of it.
+    // "Enviar Outlook": the marked invoices go to the one routine that mails
+    // each client its NFS-e.
     emails.clear();
-    servicos->comAnexos = {QStringLiteral("4"), QStringLiteral("5")};
     auto* o = abre(todas);
     escolhe(o, "Rdg_Impressao_0");
     ASSERT_TRUE(click(o, "Btn_Proximo"));
     ASSERT_TRUE(click(o, "Sb_MarcaTodos"));
     ASSERT_TRUE(click(o, "Btn_EnviarOutlook"));
-    ASSERT_EQ(emails.size(), 1);
-    EXPECT_EQ(emails[0].assunto, QStringLiteral("Envio NFSe ( 2026004, 2026005 ) "));
-    EXPECT_EQ(emails[0].anexos.size(), 2);
+    const QStringList outlook = servicos->chamadas.filter(QStringLiteral("outlook"));
+    ASSERT_EQ(outlook.size(), 1);
+    EXPECT_TRUE(outlook[0].contains(QStringLiteral("4")) && outlook[0].contains(QStringLiteral("5"))) << outlook[0].toStdString();
+    EXPECT_TRUE(emails.isEmpty());
     EXPECT_TRUE(servicos->chamadas.filter(QStringLiteral("imprime")).isEmpty());
     mail::setTelaEnvioEmail({});
 }

@@ -217,21 +217,7 @@ void TFrm_NFSe_Envio::Btn_EnviarOutlookClick()
     if (TemDiferencaNFSeEnvio(core::datamGer().instalacao(), DiferencaNFSeEnvio::OutlookComVisualizacao))
         core::requireService<core::ImpressaoNFSe>().ImprimeNFSePorUnidade(selecao, {}, {}, 2);
     // One message per client, with the XML and PDF of each of its NFS-e.
-    db::Database db = core::database();
-    std::map<QString, QList<XmlNFSeExportacao>> porCliente;
-    for (const XmlNFSeExportacao& x : XmlsParaExportar(db, selecao)) porCliente[x.email] << x;
-    core::DocumentosNFSe& documentos = core::requireService<core::DocumentosNFSe>();
-    for (const auto& [email, docs] : porCliente) {
-        QStringList anexos, numeros, corpo;
-        for (const XmlNFSeExportacao& x : docs) {
-            documentos.GeraAnexosNFSe(x.nota, x.numeroNFSe, anexos, true);
-            numeros << x.numeroNFSe;
-            corpo << corpoEmailNFSe(x);
-        }
-        if (anexos.isEmpty()) continue;
-        mail::EnviaEmailGeral(email, s("Envio NFSe ( ") + numeros.join(s(", ")) + s(" ) "), corpo.join(QLatin1Char('\n')),
-                              core::session().unit, anexos, s("NFSe"), s("0"), false, false);
-    }
+    core::requireService<core::DocumentosNFSe>().EnviaEmailNFSeOutlook(selecao);
 }
 
 } // namespace lavrix::nfse_transmission
