@@ -22,6 +22,7 @@
 #include "support/httpserver.h"
 #include "support/screentest.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 #include "ui_common/telasnfse.h"
 
 #include <QAction>
@@ -322,6 +323,33 @@ TEST_P(NFSeRegistro, TheLotButtonsTouchOnlyTheirLot)
     w->painelLote->validarLoteClick();
     EXPECT_EQ(prompts.lastText(), s("Lote validado com sucesso."));
     EXPECT_EQ(scalar(s("SELECT rps_status FROM Rirod_NotaF WHERE Numero = '3'")).toInt(), 1);
+}
+
+// The unit picker on the invoice tab: the chosen unit's NFS-e settings come
+// with it, as when the unit is typed.
+class SeletorUnidadeNFSe : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        return p.operacao == QLatin1String("IniciaUnidadeAtiva") ? QStringLiteral("SP") : p.atual;
+    }
+};
+
+TEST_P(NFSeRegistro, AUnitChosenInThePickerBringsItsNFSeSettings)
+{
+    parametro("UsaNFSePorUnidade", true);
+    core::installService<ui_common::Seletores>(std::make_shared<SeletorUnidadeNFSe>());
+    auto* w = abre();
+    ASSERT_TRUE(w->notas().locate(s("Numero"), s("4")));
+    db().exec(s("UPDATE Rirod_NotaF SET Unidade = NULL WHERE Numero = '4'"));
+    w->notas().edit();
+    w->notas().setValue(s("Unidade"), QVariant());
+    w->unidadeClick();
+    EXPECT_EQ(w->notas().value(s("Unidade")).toString(), s("SP"));
+    EXPECT_EQ(w->notas().value(s("codigo_municipio_IBGE")).toString(), s("3550308"));
+    EXPECT_EQ(w->notas().value(s("Cidade_NFSe")).toInt(), 4);
+    core::installService<ui_common::Seletores>(nullptr);
+    w->cancelaClick();
 }
 
 TEST_P(NFSeRegistro, TheUnitsSettingsAndItsOneServiceAssociation)

@@ -3,17 +3,32 @@
 // the search and "Debite" prints its receipt, both read back from their PDF.
 #include "jornada.h"
 
+#include "core/datamodule/tdatam_ger.h"
+
 #include "expenses/screens/tform_debite.h"
 #include "platform/report/render.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QComboBox>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
 namespace {
 
-class ExpensePrintouts : public Journey {};
+class ExpensePrintouts : public Journey {
+protected:
+    // Chooses an entry of one of the record tab's lists, as a user does.
+    void escolhe(QWidget* w, const char* lista, const QString& texto)
+    {
+        auto* c = find<QComboBox>(w, QString::fromLatin1(lista));
+        ASSERT_NE(c, nullptr) << lista;
+        const int i = c->findText(texto, Qt::MatchContains);
+        ASSERT_GE(i, 0) << lista << " " << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
 
 QString textoPdfJornada(const QString& pdf)
 {
@@ -27,12 +42,21 @@ TEST_P(ExpensePrintouts, TheListingAndTheReceiptOfANewExpense)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    // The registries a saved expense needs: its lawyer, type and sector.
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ADV', 'Ana Advogada', 'Ativo')");
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('TC', 'Custas', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+    db().exec("UPDATE Rirod_Default_ SET Permite_Deb_NOID = 1");
+    core::datamGer().RefreshSistema();
     runCommand(QStringLiteral("N1Debites"));
     auto* w = screen<expenses::TForm_Debite>();
     ASSERT_TRUE(w);
     ASSERT_TRUE(click(w, "BtInserir"));
     type(w, "edtCliente", "C1");
     type(w, "edtValorUnitAdv", "42");
+    escolhe(w, "cbAdvogado", QStringLiteral("Ana Advogada"));
+    escolhe(w, "cbTipoDeb", QStringLiteral("Custas"));
+    escolhe(w, "cbSetor", QStringLiteral("Contencioso"));
     ASSERT_TRUE(click(w, "BtGravar"));
     const int numero = scalar("SELECT MAX(Numero) FROM Rirod_Debite WHERE Cliente = 'C1'").toInt();
     ASSERT_GT(numero, 0);

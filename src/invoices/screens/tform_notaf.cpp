@@ -532,6 +532,8 @@ void TForm_Notaf::unidadeClick()
     if (!unidade || unidade->trimmed().isEmpty() || unidade->trimmed() == atual) return;
     if (!m_notas.isEditing()) m_notas.edit();
     m_notas.setValue(s("Unidade"), unidade->trimmed());
+    // A unit chosen in the picker brings its NFS-e settings as a typed one does.
+    if (usaNFSePorUnidade()) painelNFSe->RetInfoUnidade(unidade->trimmed());
 }
 
 void TForm_Notaf::nossoNumeroClick()
