@@ -1,4 +1,6 @@
 #include "expenses/registerexpenses.h"
+#include "expenses/screens/layoutsdespesafaturadeb.h"
+#include "expenses/screens/layoutsdespesatela.h"
 
 #include "core/serviceregistry.h"
 #include "core/services/lancadoresmovimentacao.h"
@@ -57,6 +59,7 @@ void registerExpenses()
     core::installService<core::LancadorDebiteMovimentacao>(std::make_shared<LancadorDebite>());
     // The invoice, receipt and cover the reimbursement generation stores and prints.
     core::installService<ImpressaoFaturaDeb>(CriaImpressaoFaturaDeb());
+    core::installService<LayoutsDespesaFaturaDeb>(CriaLayoutsDespesaFaturaDeb());
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
     });

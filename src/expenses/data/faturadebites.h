@@ -9,7 +9,9 @@
 #include "platform/money/currency.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lavrix::expenses {
@@ -116,5 +118,15 @@ std::vector<ItemFaturaDeb> ContasClienteDeb(db::Database& db, const QString& cli
 std::vector<ItemFaturaDeb> GruposEconomicosDeb(db::Database& db);
 std::vector<ItemFaturaDeb> SetoresDeb(db::Database& db);
 bool ClienteExisteDeb(db::Database& db, const QString& cliente);
+
+// The bank account of the invoice cover (the settings row's Banco).
+struct BancoCapaDeb {
+    QString descricao;
+    QString agencia;
+    QString conta;
+};
+std::optional<BancoCapaDeb> BancoCapaFaturaDeb(db::Database& db, const QString& codigo);
+// The lawyers' names (Razao) of these codes, by code.
+QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const QStringList& codigos);
 
 } // namespace lavrix::expenses

@@ -52,6 +52,28 @@ Currency FaturaDebImpressa::totalRecibo() const
     return (totalBruto.isZero() ? soma() : totalBruto) - desconto;
 }
 
+QString LinhaCnpjFaturaDeb(const FaturaDebImpressa& f, const QString& prefixo)
+{
+    const billing::EmpresaFatura& e = f.empresa;
+    if (e.removerCnpj) return {};
+    const QString cnpj = e.rodapeUnidade ? e.cnpjUnidade : e.cnpj;
+    return cnpj.isEmpty() ? QString() : prefixo + cnpj;
+}
+
+QString LinhaEnderecoFaturaDeb(const FaturaDebImpressa& f)
+{
+    return f.empresa.rodapeUnidade ? f.empresa.rodapeDaUnidade : f.empresa.rodape;
+}
+
+QStringList CreditosFaturaDeb(const FaturaDebImpressa& f)
+{
+    if (core::PerfilAbrange(s("Tobrin"), f.perfil)) return {};
+    QStringList r;
+    for (const QString& l : f.empresa.creditos)
+        if (!l.trimmed().isEmpty()) r << l;
+    return r;
+}
+
 namespace {
 
 QFont fonteDeb(int pt, bool negrito = false)
@@ -95,31 +117,23 @@ qreal cabecalhoFirma(report::Band& b, const FaturaDebImpressa& f, qreal largura)
     return std::max(y, base + 7);
 }
 
-QString linhaCnpjDeb(const FaturaDebImpressa& f, const QString& prefixo)
-{
-    const billing::EmpresaFatura& e = f.empresa;
-    if (e.removerCnpj) return {};
-    const QString cnpj = e.rodapeUnidade ? e.cnpjUnidade : e.cnpj;
-    return cnpj.isEmpty() ? QString() : prefixo + cnpj;
-}
-
-QString linhaEnderecoDeb(const FaturaDebImpressa& f)
-{
-    return f.empresa.rodapeUnidade ? f.empresa.rodapeDaUnidade : f.empresa.rodape;
-}
-
 void rodapeDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura)
 {
     report::Band& p = r.pageFooter();
     p.height = 16;
     p.line(0, 0.5, largura, 0.5);
-    p.label(QRectF(0, 1, largura, 4), linhaEnderecoDeb(f), fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
+    p.label(QRectF(0, 1, largura, 4), LinhaEnderecoFaturaDeb(f), fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
     qreal y = 5;
     for (const QString& l : f.linhasRodape) {
         if (l.trimmed().isEmpty()) continue;
         p.label(QRectF(0, y, largura, 4), l, fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
         y += 4;
     }
+    for (const QString& l : CreditosFaturaDeb(f)) {
+        p.label(QRectF(0, y, largura - 32, 3.5), l, fonteDeb(6));
+        y += 3.5;
+    }
+    p.height = std::max<qreal>(16, y + 1);
     p.label(QRectF(largura - 30, 12, 30, 4), s("Pág. [PAGE]"), fonteDeb(6), Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -209,6 +223,8 @@ std::unique_ptr<report::BandedReport> novoRelatorioDeb(const FaturaDebImpressa& 
 
 } // namespace
 
+void RodapeFaturaDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura) { rodapeDeb(r, f, largura); }
+
 std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
 {
     auto r = novoRelatorioDeb(f, s("Fatura de Reembolso de Despesas"));
@@ -219,7 +235,7 @@ std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
     const QString titulo = f.titulo == s("Fatura de Reembolso de Despesas  ") ? f.titulo + f.numero : f.titulo;
     h.label(QRectF(0, y, w, 7), titulo, fonteDeb(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
     y += 8;
-    if (const QString cnpj = linhaCnpjDeb(f, s("CNPJ - ")); !cnpj.isEmpty()) {
+    if (const QString cnpj = LinhaCnpjFaturaDeb(f, s("CNPJ - ")); !cnpj.isEmpty()) {
         h.label(QRectF(0, y, w, 4.5), cnpj, fonteDeb(8), Qt::AlignHCenter | Qt::AlignVCenter);
         y += 5;
     }
@@ -384,7 +400,7 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
     sm.line(w / 2 - 45, ys, w / 2 + 45, ys);
     sm.label(QRectF(0, ys + 1, w, 5), f.empresa.nome, fonteDeb(9, true), Qt::AlignHCenter | Qt::AlignVCenter);
     ys += 6;
-    if (const QString cnpj = linhaCnpjDeb(f, s("CNPJ: ")); !cnpj.isEmpty()) {
+    if (const QString cnpj = LinhaCnpjFaturaDeb(f, s("CNPJ: ")); !cnpj.isEmpty()) {
         sm.label(QRectF(0, ys, w, 5), cnpj, fonteDeb(8), Qt::AlignHCenter | Qt::AlignVCenter);
         ys += 5;
     }

@@ -51,6 +51,10 @@ struct FaturaDebImpressa {
     QString pagador, codigoPagador; // the receipt's payer
     QString extensoMoeda;       // the receipt's amount in words in the target currency (MultiMoeda)
     QDate hoje;
+    // "Despesa 1" and "Despesa 2": the lawyers' names by code and the amount
+    // mask (by the first client's English flag).
+    QHash<QString, QString> responsaveis;
+    QString mascaraDespesa = QStringLiteral("#,##0.00");
 
     // The value a row prints and adds.
     Currency valor(const DebiteFatura& d) const;
@@ -61,6 +65,17 @@ struct FaturaDebImpressa {
     // The receipt's total to pay: the stored net on a reprint, else gross less discount.
     Currency totalRecibo() const;
 };
+
+// The CNPJ line: the prefix and the firm's (or the footer unit's) CNPJ;
+// empty with Remover_CNPJ.
+QString LinhaCnpjFaturaDeb(const FaturaDebImpressa& f, const QString& prefixo);
+// The firm's footer line, or the footer unit's "RODAPE".
+QString LinhaEnderecoFaturaDeb(const FaturaDebImpressa& f);
+// The maker's credit lines that print (none for Tobrin).
+QStringList CreditosFaturaDeb(const FaturaDebImpressa& f);
+// The page footer of the invoices: the address line, the free footer
+// lines, the credit lines and the page number.
+void RodapeFaturaDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura);
 
 std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f);
 std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f);

@@ -10,7 +10,10 @@
 #include "core/routines/ajusteperfil.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
+#include "billing/screens/tform_fatcpr.h"
+#include "expenses/rules/reciboworddeb.h"
 #include "expenses/screens/impressaofaturadeb.h"
+#include "expenses/screens/layoutsdespesatela.h"
 #include "expenses/screens/layoutsdespesafaturadeb.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
@@ -18,6 +21,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,6 +122,7 @@ public:
     void imprimeRecibo(TForm_FaturaDeb& t, const QString& numero) override
     {
         t.NumeroFatura = numero;
+        if (t.ajuste().reciboWord) return ImprimeReciboWord(t, numero);
         if (!ConfereUnidadeRodapeDeb(t)) return;
         const std::unique_ptr<report::BandedReport> r = QuickRep1(MontaFaturaDebImpressa(t, false));
         ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
@@ -211,11 +216,16 @@ void ImprimeFaturaDeb(TForm_FaturaDeb& t)
 void ImprimeReciboDeb(TForm_FaturaDeb& t)
 {
     if (!ConfereUnidadeRodapeDeb(t)) return;
-    if (!ui::confirm(s("Imprimir Recibo?"))) return;
+    if (!ui::confirm(t.ajuste().reciboWord ? s("Deseja imprimir recibo de Reembolso de Despesas?") : s("Imprimir Recibo?"))) return;
     const DebiteFatura* d = t.debiteAtual();
     const bool outroOuGrupo = t.paraOutroCliente() || t.filtros->chbAgrupaClientes->isChecked();
     core::GravaSeg(outroOuGrupo ? s("ImpRecibo2/FaturaDeb") : s("ImpRecibo3/FaturaDeb"), s("Imprimir"),
                    d ? d->prConta : QString(), t.NumeroFatura, outroOuGrupo ? t.clienteConstante() : (d ? d->cliente : QString()));
+    if (t.ajuste().reciboWord) {
+        const std::unique_ptr<report::Report> r = ReciboYelvarDeb(t);
+        ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
+        return;
+    }
     const std::unique_ptr<report::BandedReport> r = QuickRep1(MontaFaturaDebImpressa(t, false));
     ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
 }
@@ -227,6 +237,10 @@ void ReimprimeFaturaDeb(TForm_FaturaDeb& t, bool recibo)
     if (!d) return;
     t.NumeroFatura = t.cancela->Edit2->text().trimmed();
     const bool outroOuGrupo = t.paraOutroCliente() || t.filtros->chbAgrupaClientes->isChecked();
+    if (recibo && t.ajuste().reciboWord) {
+        if (ui::confirm(s("Deseja imprimir recibo de Reembolso de Despesas?"))) ImprimeReciboWord(t, t.NumeroFatura);
+        return;
+    }
     if (recibo) {
         core::GravaSeg(outroOuGrupo ? s("ReimpRec1/FaturaDeb") : s("ReimpRec2/FaturaDeb"), s("Imprimir"), d->prConta,
                        t.NumeroFatura, outroOuGrupo ? t.clienteConstante() : d->cliente);
@@ -254,6 +268,65 @@ void ImprimeComprovanteExportacaoDeb(TForm_FaturaDeb& t, const QString& identifi
     f.comSumario = false;
     const std::unique_ptr<report::BandedReport> r = Relat(f);
     ui_common::ExibeRelatorio(*r, s("Comprovante de Exportação"));
+}
+
+void ImprimeWordFatCprDeb(const ReceitaEmitidaDeb& e, const QString& tipoDoc, const QString& numero, const QString& cliente,
+                          const QString& modelo, billing::SelecaoFatura faturas)
+{
+    QPointer<billing::TForm_FatCpr> tela = qobject_cast<billing::TForm_FatCpr*>(ui_common::createScreen(s("TForm_FatCpr"), nullptr));
+    if (!tela) {
+        ui::showMessage(core::notAvailableMessage());
+        return;
+    }
+    tela->entrada.IdCPR = e.cprIdent;
+    tela->entrada.ObsCPR = e.obs;
+    tela->entrada.TextoObs = e.obs;
+    tela->entrada.TipoDocFat = tipoDoc;
+    tela->entrada.NumDocFat = numero;
+    tela->entrada.ClienteFat = cliente;
+    tela->entrada.DtVencimento = e.vencimento;
+    tela->entrada.DtDigitacao = e.digitado;
+    tela->entrada.FiltroTodas = {numero, cliente, e.centro};
+    tela->setCaminhoModelo(modelo);
+    tela->setModoWord(true);
+    tela->setFaturasAImprimir(faturas);
+    try {
+        tela->PreviewSilencioso();
+    } catch (...) {
+        if (tela) tela->close();
+        throw;
+    }
+    if (tela) tela->close();
+}
+
+void ImprimeReciboWord(TForm_FaturaDeb& t, const QString& numero)
+{
+    const DebiteFatura* d = t.debiteAtual();
+    const QString cliente = d ? d->cliente : QString();
+    core::TDatam_Ger& dm = core::datamGer();
+    const ReceitaEmitidaDeb e =
+        ReceitaDaFaturaDeb(core::database(), numero, s("FAT"), cliente, dm.sistemaTexto(s("LanIpi")).trimmed());
+    if (e.cprIdent == 0) {
+        ui::warning(s("Não há CPR gerada para utilizar com o modelo de Word. Favor verificar."));
+        return;
+    }
+    const QString modelo = dm.LeParametroTexto(s("CaminhoReciboReembolsoDespesas")).trimmed();
+    if (const QString aviso = AvisoModeloReciboWordDeb(modelo); !aviso.isEmpty()) {
+        ui::warning(aviso);
+        return;
+    }
+    ImprimeWordFatCprDeb(e, s("FAT"), numero, cliente, modelo, billing::SelecaoFatura::Documento);
+}
+
+std::unique_ptr<report::Report> PreparaImpressaoFatura(TForm_FaturaDeb& t)
+{
+    if (!ConfereUnidadeRodapeDeb(t)) return nullptr;
+    t.cbTextosOriginais->setChecked(false);
+    const LayoutFaturaDeb l = layoutDaTelaDeb(t);
+    if (layoutSimples(l)) return layoutSimplesDeb(t, false);
+    LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
+    if (!outros) return nullptr;
+    return outros->despesa(t, l == LayoutFaturaDeb::Despesa1 ? 1 : 2, despesasDaTelaDeb(t, false));
 }
 
 std::shared_ptr<ImpressaoFaturaDeb> CriaImpressaoFaturaDeb() { return std::make_shared<ImpressaoFaturaDebTela>(); }
