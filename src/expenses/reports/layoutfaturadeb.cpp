@@ -158,9 +158,15 @@ void gruposDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largur
         });
         g.newPage = f.quebraConta;
         g.header.height = 6;
-        g.header.computed(QRectF(0, 1, largura, 5), [ingles](const report::Context& c) {
-            return QVariant((ingles ? s("Case ") : s("Caso ")) + c.value(s("PRConta")).toString());
-        }).font = fonteDeb(8, true);
+        if (f.contaIdentificadora && !ingles) {
+            g.header.label(QRectF(0, 1, 33, 5), s("Conta Identificadora : "), fonteDeb(8, true));
+            g.header.field(QRectF(report::mmFromPixels(128), 1, largura - report::mmFromPixels(128), 5), s("PRConta")).font =
+                fonteDeb(8, true);
+        } else {
+            g.header.label(QRectF(0, 1, 12, 5), ingles ? s("Case") : s("Caso"), fonteDeb(8, true));
+            g.header.field(QRectF(report::mmFromPixels(38), 1, largura - report::mmFromPixels(38), 5), s("PRConta")).font =
+                fonteDeb(8, true);
+        }
         g.footer.height = 6;
         g.footer.label(QRectF(largura - 75, 1, 35, 5), s("Subtotal"), fonteDeb(8, true));
         g.footer.sum(QRectF(largura - 35, 1, 35, 5), ingles ? s("ValorUS") : s("Valor"), mascara).font = fonteDeb(8, true);

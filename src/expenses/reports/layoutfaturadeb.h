@@ -37,6 +37,7 @@ struct FaturaDebImpressa {
     bool porGrupo = false;      // "Faturar por grupo": the client of each row
     bool agrupaConta = false, agrupaPasta = false, agrupaTipo = false;
     bool quebraConta = true;    // "Quebrar página por conta identificadora"
+    bool contaIdentificadora = false; // Varnel's account caption "Conta Identificadora : "
     bool transConta = false;    // the printed value is ValorFaturar
     bool porSaldo = false;      // balance mode: TransConta, central and FaturaPorSaldo
     Currency totalBruto;

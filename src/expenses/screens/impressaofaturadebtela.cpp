@@ -55,7 +55,7 @@ std::unique_ptr<report::BandedReport> layoutSimplesDeb(TForm_FaturaDeb& t, bool 
 LayoutFaturaDeb layoutDaTelaDeb(TForm_FaturaDeb& t)
 {
     return EscolheLayoutFaturaDeb(t.CBTipoFatura->currentText(), core::ClienteExterior(core::database(), clienteFaturaDeb(t)),
-                                  false);
+                                  t.filtros->cbPastaRelacionada->isChecked());
 }
 
 void outroLayoutIndisponivelDeb() { ui::showMessage(core::notAvailableMessage()); }
@@ -84,7 +84,8 @@ std::vector<DebiteFatura> despesasDaTelaDeb(TForm_FaturaDeb& t, bool reimpressao
 std::unique_ptr<report::Report> despesaDeb(TForm_FaturaDeb& t, LayoutFaturaDeb l, const std::vector<DebiteFatura>& debites)
 {
     LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
-    if (!outros) {
+    // The related-folder invoice is not part of this version.
+    if (!outros || l == LayoutFaturaDeb::PastaRelacionada) {
         outroLayoutIndisponivelDeb();
         return nullptr;
     }
@@ -165,6 +166,8 @@ FaturaDebImpressa MontaFaturaDebImpressa(TForm_FaturaDeb& t, bool reimpressao)
     f.exibeIdentCliente = t.cbIdentCliente->isChecked();
     f.porGrupo = t.filtros->chbAgrupaClientes->isChecked();
     f.agrupaConta = c.agrupaConta;
+    f.quebraConta = !t.filtros->cbQuebraConta->isVisibleTo(&t) || t.filtros->cbQuebraConta->isChecked();
+    f.contaIdentificadora = f.agrupaConta && core::PerfilAbrange(s("Varnel"), f.perfil);
     f.agrupaPasta = c.agrupaPasta;
     f.agrupaTipo = c.agrupaTipo;
     f.transConta = dm.sistemaLogico(s("TransConta"));
@@ -325,7 +328,7 @@ std::unique_ptr<report::Report> PreparaImpressaoFatura(TForm_FaturaDeb& t)
     const LayoutFaturaDeb l = layoutDaTelaDeb(t);
     if (layoutSimples(l)) return layoutSimplesDeb(t, false);
     LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
-    if (!outros) return nullptr;
+    if (!outros || l == LayoutFaturaDeb::PastaRelacionada) return nullptr;
     return outros->despesa(t, l == LayoutFaturaDeb::Despesa1 ? 1 : 2, despesasDaTelaDeb(t, false));
 }
 

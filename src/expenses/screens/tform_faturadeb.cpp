@@ -1,4 +1,5 @@
 #include "expenses/screens/tform_faturadeb.h"
+#include "expenses/screens/opcoesfaturadebtela.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -265,6 +266,7 @@ void TForm_FaturaDeb::ligaTela()
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BtAbrir, SpeedButton10, SpeedButton12})
         ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
     ligaPaginas();
+    LigaOpcoesFaturaDeb(*this);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
         if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
         close();
