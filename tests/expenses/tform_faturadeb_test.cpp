@@ -8,6 +8,8 @@
 #include "core/serviceregistry.h"
 #include "expenses/screens/impressaofaturadeb.h"
 #include "expenses/screens/impressaofaturadebtela.h"
+#include "expenses/screens/layoutsdespesafaturadeb.h"
+#include "expenses/screens/layoutsdespesatela.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "platform/report/bandedreport.h"
@@ -28,6 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QSignalBlocker>
+#include <functional>
+#include "core/routines/verificacoes.h"
 
 using namespace lavrix;
 
@@ -189,6 +194,148 @@ TEST_P(TelaFaturaDebTest, FaturarParaOutroCliente)
     ASSERT_TRUE(click(w, "BitBtn1"));
     EXPECT_EQ(totais(w), (QStringList{"S1=400.00", "S2=600.00"}));
     EXPECT_EQ(w->grupos().front().cliente, "C2");
+}
+
+// The print options as a table: what one change does to the others.
+TEST_P(TelaFaturaDebTest, OpcoesDeImpressaoSeTravam)
+{
+    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+    ASSERT_TRUE(w->inicia(1));
+    expenses::PainelFiltrosFaturaDeb* f = w->filtros;
+    const auto visivel = [w](QWidget* x) { return x->isVisibleTo(w); };
+    struct Caso {
+        const char* nome;
+        std::function<void()> muda;
+        std::function<bool()> confere;
+    };
+    const Caso casos[] = {
+        {"Usar Datas", [&] { f->udata->setChecked(false); },
+         [&] { return !f->MaskEdit1->isEnabled() && !f->MaskEdit2->isEnabled(); }},
+        {"Usar Datas de novo", [&] { f->udata->setChecked(true); }, [&] { return f->MaskEdit1->isEnabled(); }},
+        {"Faturar por grupo",
+         [&] { f->chbAgrupaClientes->setChecked(true); },
+         [&] {
+             return visivel(f->dblGrupoEconomico) && visivel(f->edtGrupoTrabalho) && !visivel(f->Ck_fatOutrocli);
+         }},
+        {"Somente pagos a Adv.",
+         [&] {
+             f->cbAgrupaConta->setChecked(true);
+             f->CkJapago->setChecked(true);
+         },
+         [&] { return !f->chbAgrupaClientes->isChecked() && !f->cbAgrupaConta->isChecked(); }},
+        {"Faturar para outro cliente",
+         [&] {
+             f->Ck_fatOutrocli->setChecked(true);
+             f->Edit7->setText("C2");
+         },
+         [&] { return visivel(f->Edit7) && !visivel(f->chbAgrupaClientes) && !visivel(f->cbAgrupaConta); }},
+        {"Faturar para outro cliente desmarcado", [&] { f->Ck_fatOutrocli->setChecked(false); },
+         [&] { return !visivel(f->Edit7) && f->Edit7->text().isEmpty() && visivel(f->cbAgrupaConta); }},
+        {"Agrupar por Conta Ident.",
+         [&] {
+             f->cbAgrupaPasta->setChecked(true);
+             f->cbAgrupaConta->setChecked(true);
+         },
+         [&] {
+             return !f->cbAgrupaPasta->isChecked() && !visivel(f->cbAgrupaPasta) && visivel(f->cbQuebraConta) &&
+                    f->cbQuebraConta->isChecked() && !f->cbPastaRelacionada->isEnabled();
+         }},
+        {"Agrupar por Número da Pasta",
+         [&] {
+             f->cbAgrupaConta->setChecked(false);
+             f->cbAgrupaPasta->setChecked(true);
+         },
+         [&] { return !visivel(f->cbAgrupaConta) && !visivel(f->cbQuebraConta) && !f->cbPastaRelacionada->isEnabled(); }},
+        {"Agrupar por Número da Pasta desmarcado", [&] { f->cbAgrupaPasta->setChecked(false); },
+         [&] { return visivel(f->cbAgrupaConta) && f->cbPastaRelacionada->isEnabled(); }},
+        {"Exibir número Debite/FT", [&] { w->cbExibeNumero->setChecked(true); },
+         [&] { return !f->cbPastaRelacionada->isEnabled(); }},
+        {"Exibir número Debite/FT desmarcado", [&] { w->cbExibeNumero->setChecked(false); },
+         [&] { return f->cbPastaRelacionada->isEnabled() && !f->cbOutraParte->isEnabled(); }},
+        {"Agrupar por Pasta Relacionada depois de Exibir número",
+         [&] {
+             {
+                 const QSignalBlocker b(w->cbExibeNumero);
+                 w->cbExibeNumero->setChecked(true);
+             }
+             f->cbPastaRelacionada->setChecked(true);
+         },
+         [&] {
+             return !w->cbExibeNumero->isChecked() && !w->cbExibeNumero->isEnabled() && !f->cbAgrupaConta->isEnabled() &&
+                    !f->cbAdvCreditar->isEnabled() && f->cbOutraParte->isEnabled() && f->cbDistribuicao->isEnabled() &&
+                    f->cbObjeto->isEnabled();
+         }},
+        {"Agrupar por Pasta Relacionada desmarcado", [&] { f->cbPastaRelacionada->setChecked(false); },
+         [&] { return w->cbExibeNumero->isEnabled() && f->cbAgrupaTipo->isEnabled() && !f->cbObjeto->isEnabled(); }},
+        {"Desconto", [&] { w->Edit6->setText("10"); }, [&] { return w->Edit1->isEnabled(); }},
+        {"Desconto apagado", [&] { w->Edit6->clear(); }, [&] { return !w->Edit1->isEnabled(); }},
+        {"Número OS", [&] { type(w, "eNumeroOS", "12a3"); f->eNumeroOS->editingFinished(); },
+         [&] { return f->eNumeroOS->text() == "123"; }},
+    };
+    for (const Caso& c : casos) {
+        c.muda();
+        EXPECT_TRUE(c.confere()) << c.nome;
+    }
+}
+
+// Yelvar's receipt from "R": the sum of the listed expenses; with the
+// footer unit asked and several units, a cancelled picker prints nothing.
+TEST_P(TelaFaturaDebTest, ReciboYelvarEUnidadeDoRodape)
+{
+    QString impresso;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines().join(' '); });
+    const auto guarda = qScopeGuard([] {
+        ui_common::setExibeRelatorio(nullptr);
+        core::installService<core::SelecaoUnidade>(nullptr);
+        core::datamGer().setInstalacao({});
+    });
+    core::datamGer().setInstalacao("Yelvar");
+    db().exec("UPDATE Rirod_Debite SET ValorT = 50.5 WHERE Numero = 3");
+    auto* w = abre();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(prompts.lastText(), "Deseja imprimir recibo de Reembolso de Despesas?");
+    EXPECT_TRUE(impresso.contains("Recebemos de UM SA, inscrita no C.N.P.J./M.F. sob o nº C1, o valor de R$ 750,50 (")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("CINQUENTA CENTAVOS")) << impresso.toStdString();
+
+    impresso.clear();
+    db().exec("UPDATE Rirod_Debite SET Unidade = CASE WHEN Numero = 1 THEN 'U1' ELSE 'U2' END");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UtilizaRodapeUnidade', 'V')");
+    core::datamGer().AtualizarParametros();
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_TRUE(prompts.lastText().startsWith("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado."));
+    EXPECT_TRUE(impresso.isEmpty());
+}
+
+// "Despesa 1" through "F": the synthetic invoice of the listed expenses.
+TEST_P(TelaFaturaDebTest, FaturaSinteticaPelaTela)
+{
+    QString impresso;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines().join(' '); });
+    core::installService<expenses::LayoutsDespesaFaturaDeb>(expenses::CriaLayoutsDespesaFaturaDeb());
+    const auto guarda = qScopeGuard([] {
+        ui_common::setExibeRelatorio(nullptr);
+        core::installService<expenses::LayoutsDespesaFaturaDeb>(nullptr);
+    });
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao) VALUES ('ANA', 'Ana', 'Ana Souza')");
+    auto* w = abre();
+    w->CBTipoFatura->setCurrentText("Despesa 2");
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(impresso.contains("Total a pagar")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("Subtotal")) << impresso.toStdString();
+    w->CBTipoFatura->setCurrentText("Despesa 1");
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(impresso.contains("Ana Souza")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("R$ 1.000,00")) << impresso.toStdString();
+}
+
+// The Word receipt without the invoice's receivable only warns.
+TEST_P(TelaFaturaDebTest, ReciboWordSemReceita)
+{
+    auto* w = abre();
+    expenses::ImprimeReciboWord(*w, "999");
+    EXPECT_EQ(prompts.texts(), QStringList{"Não há CPR gerada para utilizar com o modelo de Word. Favor verificar."});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaDebTest);
