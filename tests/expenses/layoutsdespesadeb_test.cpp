@@ -170,10 +170,8 @@ TEST(LayoutsDespesaDebTest, ReciboYelvarDaSomaDosSelecionados)
     EXPECT_FALSE(t.contains("100,00")); // the first expense alone is stated nowhere
 }
 
-TEST(LayoutsDespesaDebTest, CapaComBancoEFax)
+TEST(LayoutsDespesaDebTest, CapaComESemFax)
 {
-    EXPECT_EQ(LinhaBancoCapaDeb(std::nullopt), "");
-    EXPECT_EQ(LinhaBancoCapaDeb(BancoCapaDeb{"Banco Um", "1234", "5678-9"}), "BANCO Banco Um - AG. 1234 - C/C 5678-9");
     EnderecoCapaDeb e{"Rua Um, 10", "Centro", "Curitiba", "PR", "80000-000", "41 3333-0000", ""};
     EXPECT_EQ(LinhaEnderecoCapaDeb(e), "Rua Um, 10 - Centro - Curitiba - PR - CEP 80000-000 - Tel. 41 3333-0000");
     e.fax = "41 3333-0001";

@@ -17,6 +17,12 @@
 #include "ui_common/reports/relatorios.h"
 
 #include <QFileInfo>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include "billing/screens/registrofatcpr.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
 #include <QScopeGuard>
 #include "expensesfixture.h"
 #include "support/screentest.h"
@@ -330,12 +336,56 @@ TEST_P(TelaFaturaDebTest, FaturaSinteticaPelaTela)
     EXPECT_TRUE(impresso.contains("R$ 1.000,00")) << impresso.toStdString();
 }
 
-// The Word receipt without the invoice's receivable only warns.
-TEST_P(TelaFaturaDebTest, ReciboWordSemReceita)
+// The Word receipt: without the invoice's "FAT" receivable only a warning;
+// without a template the parameter's warning; else the template filled by
+// the invoice print window and read back by python-docx.
+TEST_P(TelaFaturaDebTest, ReciboWord)
 {
+    billing::registerFatCpr();
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+    const auto guarda = qScopeGuard([] {
+        ui_common::setAbreArquivoHook(nullptr);
+        ui_common::unregisterScreen("TForm_FatCpr");
+    });
+    db().exec("UPDATE Rirod_Default_ SET LanIpi = 'REEMB'");
+    core::datamGer().RefreshSistema();
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('REEMB', 'Reembolso', 'R')");
+    db().exec("INSERT INTO Rirod_Unidade (Codigo) VALUES ('U1')");
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Centro, Valor, Valor_Or, Valor_pg, Dt_Vencim, Dt_Digit, "
+              "Tipolan, Unidade, Moeda, Obs) VALUES ('FAT', '42', 'C1', 'R', 'S1', 1000, 1000, 0, :d, :d, 'REEMB', 'U1', 'R$', "
+              "'Reembolso')",
+              {{"d", QDate(2026, 4, 10).startOfDay()}});
     auto* w = abre();
     expenses::ImprimeReciboWord(*w, "999");
     EXPECT_EQ(prompts.texts(), QStringList{"Não há CPR gerada para utilizar com o modelo de Word. Favor verificar."});
+    prompts.clear();
+    expenses::ImprimeReciboWord(*w, "42");
+    EXPECT_TRUE(prompts.lastText().startsWith("Favor cadastrar um arquivo-modelo do Word")) << prompts.lastText().toStdString();
+
+    QTemporaryDir dir;
+    const QString modelo = dir.filePath("recibo.docx");
+    QProcess escreve;
+    escreve.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "write", modelo});
+    ASSERT_TRUE(escreve.waitForFinished(60000) && escreve.exitCode() == 0) << escreve.readAllStandardError().toStdString();
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('CaminhoReciboReembolsoDespesas', :m)",
+              {{"m", modelo}});
+    core::datamGer().AtualizarParametros();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    expenses::ImprimeReciboWord(*w, "42");
+    ASSERT_EQ(abertos.size(), 1) << prompts.texts().join("|").toStdString();
+    QProcess le;
+    le.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "read", abertos.front()});
+    le.waitForFinished(60000);
+    const QString lido = QString::fromUtf8(le.readAllStandardOutput());
+    EXPECT_TRUE(lido.contains("Cliente: Um SA")) << lido.toStdString();
+    EXPECT_TRUE(lido.contains("Fatura 42 / 42")) << lido.toStdString();
+    EXPECT_TRUE(lido.contains("Total 1.000,00")) << lido.toStdString();
+    QDir(QFileInfo(abertos.front()).path()).removeRecursively();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaDebTest);

@@ -108,7 +108,8 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
     db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
-    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
+    db().exec("INSERT INTO rirod_banco (Codigo, Descricao, Agencia, Conta) VALUES ('B1', 'Banco Azul', '0001', '123-4')");
+    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0, Banco = 'B1'");
     core::datamGer().RefreshSistema();
     db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb) VALUES "
               "('C1', 'ANA', :d, 0, 'S1', 150, '1.01'), ('C1', 'ANA', :d, 0, 'S1', 50, '1.01')",
@@ -135,7 +136,8 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
     for (const char* e : {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Custas judiciais", "Nº Processo",
                           "Total a pagar", "R$ 200,00"})
         EXPECT_TRUE(impressos[0].contains(QString::fromUtf8(e))) << e << "\n" << impressos[0].toStdString();
-    for (const char* e : {"FATURA DE REEMBOLSO DE DESPESAS Nº 42", "VENCIMENTO: 10/04/2026", "Cliente Um SA", "200,00"})
+    for (const char* e : {"FATURA DE REEMBOLSO DE DESPESAS Nº 42", "VENCIMENTO: 10/04/2026",
+                          "BANCO Banco Azul - AG. 0001 - C/C 123-4", "Cliente Um SA", "200,00"})
         EXPECT_TRUE(impressos[1].contains(QString::fromUtf8(e))) << e << "\n" << impressos[1].toStdString();
     ASSERT_TRUE(click(w, "BtOk"));
 }

@@ -242,14 +242,6 @@ bool ClienteExisteDeb(db::Database& db, const QString& cliente)
     return db.scalar(s("SELECT COUNT(*) FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toInt() > 0;
 }
 
-std::optional<BancoCapaDeb> BancoCapaFaturaDeb(db::Database& db, const QString& codigo)
-{
-    if (codigo.trimmed().isEmpty()) return std::nullopt;
-    db::Query q = db.select(s("SELECT Descricao, b_agencia, b_conta FROM Rirod_Banco WHERE Codigo = :c"), {{s("c"), codigo}});
-    if (!q.next()) return std::nullopt;
-    return BancoCapaDeb{q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString(), q.value(2).toString()};
-}
-
 QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const QStringList& codigos)
 {
     QHash<QString, QString> r;

@@ -119,13 +119,6 @@ std::vector<ItemFaturaDeb> GruposEconomicosDeb(db::Database& db);
 std::vector<ItemFaturaDeb> SetoresDeb(db::Database& db);
 bool ClienteExisteDeb(db::Database& db, const QString& cliente);
 
-// The bank account of the invoice cover (the settings row's Banco).
-struct BancoCapaDeb {
-    QString descricao;
-    QString agencia;
-    QString conta;
-};
-std::optional<BancoCapaDeb> BancoCapaFaturaDeb(db::Database& db, const QString& codigo);
 // The lawyers' names (Razao) of these codes, by code.
 QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const QStringList& codigos);
 

@@ -275,12 +275,6 @@ QString LinhaEnderecoCapaDeb(const EnderecoCapaDeb& e)
     return l;
 }
 
-QString LinhaBancoCapaDeb(const std::optional<BancoCapaDeb>& banco)
-{
-    if (!banco) return {};
-    return s("BANCO ") + banco->descricao + s(" - AG. ") + banco->agencia + s(" - C/C ") + banco->conta;
-}
-
 std::unique_ptr<report::BandedReport> repCapa(const CapaFaturaDeb& c)
 {
     auto r = std::make_unique<report::BandedReport>();

@@ -55,8 +55,6 @@ struct EnderecoCapaDeb {
     QString endereco, bairro, cidade, uf, cep, telefone, fax;
 };
 QString LinhaEnderecoCapaDeb(const EnderecoCapaDeb& e);
-// "BANCO " … " - AG. " … " - C/C " …; empty without a bank.
-QString LinhaBancoCapaDeb(const std::optional<BancoCapaDeb>& banco);
 
 struct CapaFaturaDeb {
     QString nomeFirma;
@@ -64,7 +62,7 @@ struct CapaFaturaDeb {
     QString numero;
     QDate emissao;
     QString vencimento;    // as typed on the screen
-    QString linhaBanco;
+    QString linhaBanco;    // "BANCO " … " - AG. " … " - C/C " …, empty without a bank
     QString cliente;
     bool rodapeUnidade = false; // a footer unit's line replaces the address and the web address
     QString rodapeDaUnidade;

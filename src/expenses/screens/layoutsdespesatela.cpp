@@ -1,5 +1,6 @@
 #include "expenses/screens/layoutsdespesatela.h"
 
+#include "billing/data/layoutfaturafichadados.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
 #include "core/routines/ajusteperfil.h"
@@ -65,7 +66,6 @@ public:
 
     std::unique_ptr<report::Report> capa(TForm_FaturaDeb& t) override
     {
-        core::TDatam_Ger& dm = core::datamGer();
         const shell::PerfilInstalacao perfil = shell::perfilAtual();
         const FaturaDebImpressa f = MontaFaturaDebImpressa(t, false);
         CapaFaturaDeb c;
@@ -74,13 +74,10 @@ public:
         c.numero = t.NumeroFatura;
         c.emissao = QDate::currentDate();
         c.vencimento = t.filtros->MaskEdit3->text().trimmed();
-        c.linhaBanco = LinhaBancoCapaDeb(BancoCapaFaturaDeb(core::database(), dm.sistemaTexto(s("Banco")).trimmed()));
+        c.linhaBanco = billing::LinhaBancoCapa(core::database());
         const QString outro = t.filtros->Edit7->text().trimmed();
         const QString cliente = t.paraOutroCliente() && !outro.isEmpty() ? outro : t.filtros->cliente();
-        if (ClienteExisteDeb(core::database(), cliente)) {
-            c.cliente = core::BuscaDescricao(cliente, 1);
-            if (c.cliente.isEmpty()) c.cliente = core::BuscaDescricao(cliente, 0);
-        }
+        c.cliente = billing::NomeClienteCapa(core::database(), cliente).value_or(QString());
         c.rodapeUnidade = f.empresa.rodapeUnidade && !t.UnidadeRodape.isEmpty();
         c.rodapeDaUnidade = f.empresa.rodapeDaUnidade;
         c.web = perfil.Site;
