@@ -37,6 +37,8 @@ struct DebiteFatura {
     QString tipoDeb;
     QString grupoTipoDeb;  // the expense type's group: the code up to its last "."
     QString tipoExt;
+    QString typeExt;       // the expense type's English description
+    QString solicitante;
     QString advogado;
     QString debPago;
     QString refCliente;    // the folder's reference of the client, "-" when none
@@ -119,7 +121,7 @@ std::vector<ItemFaturaDeb> GruposEconomicosDeb(db::Database& db);
 std::vector<ItemFaturaDeb> SetoresDeb(db::Database& db);
 bool ClienteExisteDeb(db::Database& db, const QString& cliente);
 
-// The lawyers' names (Razao) of these codes, by code.
-QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const QStringList& codigos);
+// The names (Razao) of these expenses' lawyers, by code.
+QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const std::vector<DebiteFatura>& debites);
 
 } // namespace lavrix::expenses

@@ -35,6 +35,8 @@ struct FaturaDebImpressa {
     bool exibeNumero = false;   // "Exibir número Debite/FT"
     bool exibeIdentCliente = false;
     bool porGrupo = false;      // "Faturar por grupo": the client of each row
+    bool outroCliente = false;  // "Faturar para outro cliente"
+    bool ordemPasta = false;    // "Exibir em ordem de Pasta"
     bool agrupaConta = false, agrupaPasta = false, agrupaTipo = false;
     bool quebraConta = true;    // "Quebrar página por conta identificadora"
     bool contaIdentificadora = false; // Varnel's account caption "Conta Identificadora : "
@@ -79,6 +81,10 @@ QStringList CreditosFaturaDeb(const FaturaDebImpressa& f);
 void RodapeFaturaDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura);
 
 std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f);
+// The English invoice's client line: the row's client (the billed one when
+// billing another client or a group), with the row's account unless then
+// or under Tobrin, QuillonSP and QuillonBH.
+QString LinhaClienteInglesDeb(const FaturaDebImpressa& f, const QString& nomeDaLinha, const QString& contaDaLinha);
 std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f);
 std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f);
 

@@ -165,6 +165,9 @@ FaturaDebImpressa MontaFaturaDebImpressa(TForm_FaturaDeb& t, bool reimpressao)
     f.exibeNumero = t.cbExibeNumero->isChecked();
     f.exibeIdentCliente = t.cbIdentCliente->isChecked();
     f.porGrupo = t.filtros->chbAgrupaClientes->isChecked();
+    f.outroCliente = t.paraOutroCliente();
+    f.ordemPasta = t.filtros->cbOrdemPasta->isChecked();
+    f.responsaveis = NomesAdvogadosDeb(core::database(), f.debites);
     f.agrupaConta = c.agrupaConta;
     f.quebraConta = !t.filtros->cbQuebraConta->isVisibleTo(&t) || t.filtros->cbQuebraConta->isChecked();
     f.contaIdentificadora = f.agrupaConta && core::PerfilAbrange(s("Varnel"), f.perfil);

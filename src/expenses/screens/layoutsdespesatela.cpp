@@ -41,9 +41,7 @@ FaturaDebImpressa faturaDespesaTela(TForm_FaturaDeb& t, const std::vector<Debite
 {
     FaturaDebImpressa f = MontaFaturaDebImpressa(t, false);
     f.debites = debites;
-    QStringList advogados;
-    for (const DebiteFatura& d : debites) advogados << d.advogado;
-    f.responsaveis = NomesAdvogadosDeb(core::database(), advogados);
+    f.responsaveis = NomesAdvogadosDeb(core::database(), debites);
     const bool ingles = !debites.empty() && core::ClienteExterior(core::database(), debites.front().cliente);
     f.mascaraDespesa = ingles ? s("#,##0.00") : s(" R$ #,##0.00");
     return f;
