@@ -120,7 +120,7 @@ void PainelFiltrosFaturaDeb::montaFiltrosFaturaDeb()
     f->addRow(ui_common::linhaFiltro(this, {cbAgrupaConta, cbAgrupaTipo, cbAgrupaPasta}));
     f->addRow(ui_common::linhaFiltro(this, {cbOrdemPasta, cbQuebraConta, cbAdvCreditar}));
     f->addRow(cbPastaRelacionada);
-    f->addRow(ui_common::linhaFiltro(this, {cbOutraParte, cbDistribuicao, cbObjeto}));
+    for (QCheckBox* c : {cbOutraParte, cbDistribuicao, cbObjeto}) f->addRow(c);
     lblPesMoeda->hide();
     dblPesMoeda->hide();
     cbAgrupaTipo->hide();
