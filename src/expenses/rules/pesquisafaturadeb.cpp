@@ -71,6 +71,19 @@ db::SqlCondition condicaoClienteFaturaDeb(const CriteriosFaturaDeb& c, const Amb
 QString ordemFaturaDeb(const CriteriosFaturaDeb& c)
 {
     QStringList o;
+    if (c.ordemProcesso) {
+        if (c.agrupaConta && c.ordem != OrdemFaturaDeb::ClienteConta) o << s("D.Cliente") << s("D.PRConta");
+        switch (c.ordem) {
+        case OrdemFaturaDeb::Numero: o << s("D.Numero"); break;
+        case OrdemFaturaDeb::Advogado: o << s("D.Advogado"); break;
+        case OrdemFaturaDeb::Cliente: o << s("D.Cliente"); break;
+        case OrdemFaturaDeb::Data: o << s("D.Data"); break;
+        case OrdemFaturaDeb::TipoServico: o << s("T.Descricao"); break;
+        default: o << s("T.Descricao") << s("D.Data") << s("D.Numero"); break;
+        }
+        if (!o.contains(s("D.Numero"))) o << s("D.Numero");
+        return o.join(s(", "));
+    }
     if (c.pastaPrimeiro) o << s("D.Pasta");
     if (!c.agrupaPasta) {
         if (c.agrupaConta && c.ordem != OrdemFaturaDeb::ClienteConta) o << s("D.Cliente") << s("D.PRConta");

@@ -75,6 +75,7 @@ std::vector<DebiteFatura> despesasDaTelaDeb(TForm_FaturaDeb& t, bool reimpressao
         c.numerosRestritos.clear();
         c.incluiFatura = t.NumeroFatura;
     }
+    c.ordemProcesso = true;
     OpcoesValoresDeb o;
     o.transConta = core::datamGer().sistemaLogico(s("TransConta"));
     return LeDebitesFatura(core::database(), c, t.ambiente(), o);
