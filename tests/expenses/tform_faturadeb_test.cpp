@@ -277,6 +277,25 @@ TEST_P(TelaFaturaDebTest, OpcoesDeImpressaoSeTravam)
         {"Desconto apagado", [&] { w->Edit6->clear(); }, [&] { return !w->Edit1->isEnabled(); }},
         {"Número OS", [&] { type(w, "eNumeroOS", "12a3"); f->eNumeroOS->editingFinished(); },
          [&] { return f->eNumeroOS->text() == "123"; }},
+        {"Número da reimpressão",
+         [&] {
+             for (QWidget* b : std::initializer_list<QWidget*>{w->cancela->SpeedButton12, w->cancela->SpeedButton13,
+                                                               w->cancela->BitBtn3})
+                 b->setEnabled(true);
+             w->cancela->Edit2->setText("7");
+         },
+         [&] {
+             return !w->cancela->SpeedButton12->isEnabled() && !w->cancela->SpeedButton13->isEnabled() &&
+                    !w->cancela->BitBtn3->isEnabled();
+         }},
+        {"Ignorar clientes",
+         [&] {
+             w->cancela->edtClienteCanc->setText("C1");
+             w->cancela->Chq_IgnorarCliente->setChecked(true);
+         },
+         [&] { return w->cancela->edtClienteCanc->text().isEmpty(); }},
+        {"Aba de reimpressão", [&] { w->PageControl1->setCurrentWidget(w->cancela); },
+         [&] { return !w->cancela->Chq_IgnorarCliente->isChecked(); }},
     };
     for (const Caso& c : casos) {
         c.muda();

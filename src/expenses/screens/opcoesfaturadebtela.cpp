@@ -4,6 +4,7 @@
 #include "core/routines/ajusteperfil.h"
 #include "core/routines/texto.h"
 #include "core/routines/unidades.h"
+#include "expenses/screens/paginasfaturadebtela.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
@@ -156,6 +157,16 @@ void ligaCamposDeb(TForm_FaturaDeb& t)
                 [f] { f->edtSetorCusto->setText(ui_common::Form_entrFin().IniciaSet(f->edtSetorCusto->text())); });
     ui::conecta(f->btContrato, &QToolButton::clicked, &t, [f] {
         if (const auto c = ui_common::escolheContrato(f->cliente(), f->EdtContrato->text(), false)) f->EdtContrato->setText(*c);
+    });
+    // A new reprint number needs a new search before printing or cancelling.
+    PainelCancelaFaturaDeb* c = t.cancela;
+    ui::conecta(c->Edit2, &QLineEdit::textChanged, &t, [c] {
+        for (QWidget* w : std::initializer_list<QWidget*>{c->SpeedButton12, c->SpeedButton13, c->BitBtn3}) w->setEnabled(false);
+    });
+    // Ignoring the clients empties the client and searches again (with a number typed).
+    ui::conecta(c->Chq_IgnorarCliente, &QCheckBox::toggled, &t, [&t, c](bool marcado) {
+        if (marcado) c->edtClienteCanc->clear();
+        if (!c->Edit2->text().trimmed().isEmpty()) ProcuraFaturaEmitidaDeb(t);
     });
     // The reprint tab starts with the clients not ignored.
     ui::conecta(t.PageControl1, &QTabWidget::currentChanged, &t, [&t](int) {
