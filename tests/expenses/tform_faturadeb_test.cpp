@@ -23,6 +23,7 @@
 #include "billing/screens/registrofatcpr.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
+#include "ui_common/listarestrita.h"
 #include <QScopeGuard>
 #include "expensesfixture.h"
 #include "support/screentest.h"
@@ -301,6 +302,19 @@ TEST_P(TelaFaturaDebTest, OpcoesDeImpressaoSeTravam)
         c.muda();
         EXPECT_TRUE(c.confere()) << c.nome;
     }
+}
+
+// The unit list offers only the active units while open; it keeps them all.
+TEST_P(TelaFaturaDebTest, UnidadesAtivasNaLista)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Matriz', 0), ('U2', 'Antiga', 1)");
+    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+    ASSERT_TRUE(w->inicia(1));
+    auto* lista = static_cast<ui_common::ListaRestrita*>(w->filtros->DblUnidade);
+    QStringList oferecidas = lista->chavesOferecidas();
+    oferecidas.removeAll(QString());
+    EXPECT_EQ(oferecidas, QStringList{"U1"});
+    EXPECT_EQ(lista->count(), 3);
 }
 
 // Yelvar's receipt from "R": the sum of the listed expenses; with the

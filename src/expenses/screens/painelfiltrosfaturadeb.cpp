@@ -6,6 +6,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/camposfiltro.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -59,7 +60,12 @@ void PainelFiltrosFaturaDeb::montaFiltrosFaturaDeb()
     edtPesqNumero = ui_common::campoFiltro(this, "edtPesqNumero");
     eNumeroOS = ui_common::campoFiltro(this, "eNumeroOS");
     EdtContrato = ui_common::campoFiltro(this, "EdtContrato");
-    DblUnidade = ui_common::listaFiltro(this, "DblUnidade", 150);
+    // Only the active units are offered while the list is open.
+    auto* unidades = new ui_common::ListaRestrita(this);
+    unidades->setObjectName(s("DblUnidade"));
+    unidades->setMinimumWidth(150);
+    ui_common::restringeUnidadesAtivas(unidades);
+    DblUnidade = unidades;
     splUnidade = ui_common::botaoFiltro(this, "splUnidade", s("X"), s("Limpar a unidade"));
     DBLookupComboBox18 = ui_common::listaFiltro(this, "DBLookupComboBox18", 150);
     SpeedButton11 = ui_common::botaoFiltro(this, "SpeedButton11", s("X"), s("Limpar a conta"));
