@@ -367,6 +367,12 @@ TEST_P(TelaFaturaDebTest, FaturaSinteticaPelaTela)
     ASSERT_TRUE(click(w, "SpeedButton5"));
     EXPECT_TRUE(impresso.contains("Ana Souza")) << impresso.toStdString();
     EXPECT_TRUE(impresso.contains("R$ 1.000,00")) << impresso.toStdString();
+    // Prepared for an export: the same layout, the stored-texts box unchecked.
+    w->cbTextosOriginais->setChecked(true);
+    const std::unique_ptr<report::Report> preparado = expenses::PreparaImpressaoFatura(*w);
+    ASSERT_TRUE(preparado);
+    EXPECT_FALSE(w->cbTextosOriginais->isChecked());
+    EXPECT_TRUE(preparado->prepare().lines().join(' ').contains("Ana Souza"));
 }
 
 // The Word receipt: without the invoice's "FAT" receivable only a warning;
