@@ -1,4 +1,6 @@
 #include "expenses/registerexpenses.h"
+#include "expenses/screens/layoutsdespesafaturadeb.h"
+#include "expenses/screens/layoutsdespesatela.h"
 
 #include "core/serviceregistry.h"
 #include "core/services/lancadoresmovimentacao.h"
@@ -65,6 +67,7 @@ void registerExpenses()
     });
     // Its "Importar TXT da NFS-e de SP": the São Paulo text export into documents.
     core::installService<ConversaoTxtNFSeSP>(CriaConversaoTxtNFSeSP());
+    core::installService<LayoutsDespesaFaturaDeb>(CriaLayoutsDespesaFaturaDeb());
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
     });

@@ -134,4 +134,51 @@ TEST(LayoutFaturaDebTest, Recibo)
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
 }
 
+// The English client line and columns by the options and the installation.
+TEST(LayoutFaturaDebTest, LinhaDoClienteEColunasEmIngles)
+{
+    struct Caso {
+        const char* perfil;
+        bool grupo, outro;
+        const char* conta;
+        const char* esperado;
+    } casos[] = {
+        {"", false, false, "", "Client: Client One Ltd"},
+        {"", false, false, "A1", "Client: Client One Ltd - A1"},
+        {"", true, false, "A1", "Client: Grupo Ltd"},
+        {"", false, true, "A1", "Client: Grupo Ltd"},
+        {"Tobrin", false, false, "A1", "Client: Client One Ltd"},
+        {"QuillonBH", false, false, "A1", "Client: Client One Ltd"},
+    };
+    for (const Caso& c : casos) {
+        FaturaDebImpressa f = faturaDeb();
+        f.perfil = c.perfil;
+        f.porGrupo = c.grupo;
+        f.outroCliente = c.outro;
+        f.nomeCliente = "Grupo Ltd";
+        EXPECT_EQ(LinhaClienteInglesDeb(f, "Client One Ltd", c.conta), c.esperado) << c.perfil << c.conta;
+    }
+    FaturaDebImpressa f = faturaDeb();
+    for (DebiteFatura& d : f.debites) {
+        d.cliExt = "Client One Ltd";
+        d.prConta = "A1";
+        d.solicitante = "Maria";
+    }
+    f.responsaveis = {{"ANA", "Ana Souza"}};
+    QString t = textoPdfDeb(*Relating(f));
+    for (const char* e : {"Client: Client One Ltd - A1", "Attorney", "Requested by", "Ana Souza", "Maria"})
+        EXPECT_TRUE(t.contains(e)) << e << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("Number")); // "Exibir número Debite/FT" unchecked
+    EXPECT_FALSE(t.contains("Folder"));
+    f.exibeNumero = true;
+    EXPECT_TRUE(textoPdfDeb(*Relating(f)).contains("Number"));
+    f.perfil = "Tobrin";
+    f.empresa.creditos = {"Feito com Lavrix"};
+    t = textoPdfDeb(*Relating(f));
+    for (const char* e : {"Number", "Attorney", "Requested by", "Feito com Lavrix"}) EXPECT_FALSE(t.contains(e)) << e;
+    f.perfil = "Ulmo-SP";
+    f.ordemPasta = true;
+    EXPECT_TRUE(textoPdfDeb(*Relating(f)).contains("Folder"));
+}
+
 } // namespace

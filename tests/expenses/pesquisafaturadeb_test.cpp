@@ -182,6 +182,30 @@ TEST_P(PesquisaFaturaDeb, DebitesPagosDaContaDeSaldo)
     EXPECT_TRUE(expenses::ListaDebitesPagosConta(db(), "CS", QDate(2026, 3, 31), "K9").isEmpty());
 }
 
+// The "Despesa" query's order: the account first when grouped by it, then
+// "Listar por:", else type description, date and number.
+TEST_P(PesquisaFaturaDeb, OrdemDaConsultaPorProcesso)
+{
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas'), ('1.02', 'Arquivo')");
+    insere({.numero = 1, .conta = "B"});
+    insere({.numero = 2, .conta = "A"});
+    insere({.numero = 3, .conta = "B"});
+    db().exec("UPDATE Rirod_Debite SET TipoDeb = '1.02' WHERE Numero = 3");
+    const auto ordem = [this](const CriteriosFaturaDeb& c) {
+        QList<int> r;
+        for (const auto& d : expenses::LeDebitesFatura(db(), c, {}, {})) r << d.numero;
+        return r;
+    };
+    CriteriosFaturaDeb c = base();
+    c.ordemProcesso = true;
+    EXPECT_EQ(ordem(c), (QList<int>{3, 1, 2})); // Arquivo before Custas
+    c.agrupaConta = true;
+    EXPECT_EQ(ordem(c), (QList<int>{2, 3, 1}));
+    c.agrupaConta = false;
+    c.ordem = OrdemFaturaDeb::Numero;
+    EXPECT_EQ(ordem(c), (QList<int>{1, 2, 3}));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(PesquisaFaturaDeb);
 
 struct CasoValidacaoDeb {

@@ -8,6 +8,8 @@
 #include "core/serviceregistry.h"
 #include "expenses/screens/impressaofaturadeb.h"
 #include "expenses/screens/impressaofaturadebtela.h"
+#include "expenses/screens/layoutsdespesafaturadeb.h"
+#include "expenses/screens/layoutsdespesatela.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "platform/report/bandedreport.h"
@@ -15,6 +17,13 @@
 #include "ui_common/reports/relatorios.h"
 
 #include <QFileInfo>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include "billing/screens/registrofatcpr.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
+#include "ui_common/listarestrita.h"
 #include <QScopeGuard>
 #include "expensesfixture.h"
 #include "support/screentest.h"
@@ -28,6 +37,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QSignalBlocker>
+#include <functional>
+#include "core/routines/verificacoes.h"
 
 using namespace lavrix;
 
@@ -189,6 +201,230 @@ TEST_P(TelaFaturaDebTest, FaturarParaOutroCliente)
     ASSERT_TRUE(click(w, "BitBtn1"));
     EXPECT_EQ(totais(w), (QStringList{"S1=400.00", "S2=600.00"}));
     EXPECT_EQ(w->grupos().front().cliente, "C2");
+}
+
+// The print options as a table: what one change does to the others.
+TEST_P(TelaFaturaDebTest, OpcoesDeImpressaoSeTravam)
+{
+    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+    ASSERT_TRUE(w->inicia(1));
+    expenses::PainelFiltrosFaturaDeb* f = w->filtros;
+    const auto visivel = [w](QWidget* x) { return x->isVisibleTo(w); };
+    struct Caso {
+        const char* nome;
+        std::function<void()> muda;
+        std::function<bool()> confere;
+    };
+    const Caso casos[] = {
+        {"Usar Datas", [&] { f->udata->setChecked(false); },
+         [&] { return !f->MaskEdit1->isEnabled() && !f->MaskEdit2->isEnabled(); }},
+        {"Usar Datas de novo", [&] { f->udata->setChecked(true); }, [&] { return f->MaskEdit1->isEnabled(); }},
+        {"Faturar por grupo",
+         [&] { f->chbAgrupaClientes->setChecked(true); },
+         [&] {
+             return visivel(f->dblGrupoEconomico) && visivel(f->edtGrupoTrabalho) && !visivel(f->Ck_fatOutrocli);
+         }},
+        {"Somente pagos a Adv.",
+         [&] {
+             f->cbAgrupaConta->setChecked(true);
+             f->CkJapago->setChecked(true);
+         },
+         [&] { return !f->chbAgrupaClientes->isChecked() && !f->cbAgrupaConta->isChecked(); }},
+        {"Faturar para outro cliente",
+         [&] {
+             f->Ck_fatOutrocli->setChecked(true);
+             f->Edit7->setText("C2");
+         },
+         [&] { return visivel(f->Edit7) && !visivel(f->chbAgrupaClientes) && !visivel(f->cbAgrupaConta); }},
+        {"Faturar para outro cliente desmarcado", [&] { f->Ck_fatOutrocli->setChecked(false); },
+         [&] { return !visivel(f->Edit7) && f->Edit7->text().isEmpty() && visivel(f->cbAgrupaConta); }},
+        {"Agrupar por Conta Ident.",
+         [&] {
+             f->cbAgrupaPasta->setChecked(true);
+             f->cbAgrupaConta->setChecked(true);
+         },
+         [&] {
+             return !f->cbAgrupaPasta->isChecked() && !visivel(f->cbAgrupaPasta) && visivel(f->cbQuebraConta) &&
+                    f->cbQuebraConta->isChecked() && !f->cbPastaRelacionada->isEnabled();
+         }},
+        {"Agrupar por Número da Pasta",
+         [&] {
+             f->cbAgrupaConta->setChecked(false);
+             f->cbAgrupaPasta->setChecked(true);
+         },
+         [&] { return !visivel(f->cbAgrupaConta) && !visivel(f->cbQuebraConta) && !f->cbPastaRelacionada->isEnabled(); }},
+        {"Agrupar por Número da Pasta desmarcado", [&] { f->cbAgrupaPasta->setChecked(false); },
+         [&] { return visivel(f->cbAgrupaConta) && f->cbPastaRelacionada->isEnabled(); }},
+        {"Exibir número Debite/FT", [&] { w->cbExibeNumero->setChecked(true); },
+         [&] { return !f->cbPastaRelacionada->isEnabled(); }},
+        {"Exibir número Debite/FT desmarcado", [&] { w->cbExibeNumero->setChecked(false); },
+         [&] { return f->cbPastaRelacionada->isEnabled() && !f->cbOutraParte->isEnabled(); }},
+        {"Agrupar por Pasta Relacionada depois de Exibir número",
+         [&] {
+             {
+                 const QSignalBlocker b(w->cbExibeNumero);
+                 w->cbExibeNumero->setChecked(true);
+             }
+             f->cbPastaRelacionada->setChecked(true);
+         },
+         [&] {
+             return !w->cbExibeNumero->isChecked() && !w->cbExibeNumero->isEnabled() && !f->cbAgrupaConta->isEnabled() &&
+                    !f->cbAdvCreditar->isEnabled() && f->cbOutraParte->isEnabled() && f->cbDistribuicao->isEnabled() &&
+                    f->cbObjeto->isEnabled();
+         }},
+        {"Agrupar por Pasta Relacionada desmarcado", [&] { f->cbPastaRelacionada->setChecked(false); },
+         [&] { return w->cbExibeNumero->isEnabled() && f->cbAgrupaTipo->isEnabled() && !f->cbObjeto->isEnabled(); }},
+        {"Desconto", [&] { w->Edit6->setText("10"); }, [&] { return w->Edit1->isEnabled(); }},
+        {"Desconto apagado", [&] { w->Edit6->clear(); }, [&] { return !w->Edit1->isEnabled(); }},
+        {"Número OS", [&] { type(w, "eNumeroOS", "12a3"); f->eNumeroOS->editingFinished(); },
+         [&] { return f->eNumeroOS->text() == "123"; }},
+        {"Número da reimpressão",
+         [&] {
+             for (QWidget* b : std::initializer_list<QWidget*>{w->cancela->SpeedButton12, w->cancela->SpeedButton13,
+                                                               w->cancela->BitBtn3})
+                 b->setEnabled(true);
+             w->cancela->Edit2->setText("7");
+         },
+         [&] {
+             return !w->cancela->SpeedButton12->isEnabled() && !w->cancela->SpeedButton13->isEnabled() &&
+                    !w->cancela->BitBtn3->isEnabled();
+         }},
+        {"Ignorar clientes",
+         [&] {
+             w->cancela->edtClienteCanc->setText("C1");
+             w->cancela->Chq_IgnorarCliente->setChecked(true);
+         },
+         [&] { return w->cancela->edtClienteCanc->text().isEmpty(); }},
+        {"Aba de reimpressão", [&] { w->PageControl1->setCurrentWidget(w->cancela); },
+         [&] { return !w->cancela->Chq_IgnorarCliente->isChecked(); }},
+    };
+    for (const Caso& c : casos) {
+        c.muda();
+        EXPECT_TRUE(c.confere()) << c.nome;
+    }
+}
+
+// The unit list offers only the active units while open; it keeps them all.
+TEST_P(TelaFaturaDebTest, UnidadesAtivasNaLista)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Matriz', 0), ('U2', 'Antiga', 1)");
+    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+    ASSERT_TRUE(w->inicia(1));
+    auto* lista = static_cast<ui_common::ListaRestrita*>(w->filtros->DblUnidade);
+    QStringList oferecidas = lista->chavesOferecidas();
+    oferecidas.removeAll(QString());
+    EXPECT_EQ(oferecidas, QStringList{"U1"});
+    EXPECT_EQ(lista->count(), 3);
+}
+
+// Yelvar's receipt from "R": the sum of the listed expenses; with the
+// footer unit asked and several units, a cancelled picker prints nothing.
+TEST_P(TelaFaturaDebTest, ReciboYelvarEUnidadeDoRodape)
+{
+    QString impresso;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines().join(' '); });
+    const auto guarda = qScopeGuard([] {
+        ui_common::setExibeRelatorio(nullptr);
+        core::installService<core::SelecaoUnidade>(nullptr);
+        core::datamGer().setInstalacao({});
+    });
+    core::datamGer().setInstalacao("Yelvar");
+    db().exec("UPDATE Rirod_Debite SET ValorT = 50.5 WHERE Numero = 3");
+    auto* w = abre();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(prompts.lastText(), "Deseja imprimir recibo de Reembolso de Despesas?");
+    EXPECT_TRUE(impresso.contains("Recebemos de UM SA, inscrita no C.N.P.J./M.F. sob o nº C1, o valor de R$ 750,50 (")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("CINQUENTA CENTAVOS")) << impresso.toStdString();
+
+    impresso.clear();
+    db().exec("UPDATE Rirod_Debite SET Unidade = CASE WHEN Numero = 1 THEN 'U1' ELSE 'U2' END");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UtilizaRodapeUnidade', 'V')");
+    core::datamGer().AtualizarParametros();
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_TRUE(prompts.lastText().startsWith("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado."));
+    EXPECT_TRUE(impresso.isEmpty());
+}
+
+// "Despesa 1" through "F": the synthetic invoice of the listed expenses.
+TEST_P(TelaFaturaDebTest, FaturaSinteticaPelaTela)
+{
+    QString impresso;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines().join(' '); });
+    core::installService<expenses::LayoutsDespesaFaturaDeb>(expenses::CriaLayoutsDespesaFaturaDeb());
+    const auto guarda = qScopeGuard([] {
+        ui_common::setExibeRelatorio(nullptr);
+        core::installService<expenses::LayoutsDespesaFaturaDeb>(nullptr);
+    });
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao) VALUES ('ANA', 'Ana', 'Ana Souza')");
+    auto* w = abre();
+    w->CBTipoFatura->setCurrentText("Despesa 2");
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(impresso.contains("Total a pagar")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("Subtotal")) << impresso.toStdString();
+    w->CBTipoFatura->setCurrentText("Despesa 1");
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(impresso.contains("Ana Souza")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("R$ 1.000,00")) << impresso.toStdString();
+    // Prepared for an export: the same layout, the stored-texts box unchecked.
+    w->cbTextosOriginais->setChecked(true);
+    const std::unique_ptr<report::Report> preparado = expenses::PreparaImpressaoFatura(*w);
+    ASSERT_TRUE(preparado);
+    EXPECT_FALSE(w->cbTextosOriginais->isChecked());
+    EXPECT_TRUE(preparado->prepare().lines().join(' ').contains("Ana Souza"));
+}
+
+// The Word receipt: without the invoice's "FAT" receivable only a warning;
+// without a template the parameter's warning; else the template filled by
+// the invoice print window and read back by python-docx.
+TEST_P(TelaFaturaDebTest, ReciboWord)
+{
+    billing::registerFatCpr();
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+    const auto guarda = qScopeGuard([] {
+        ui_common::setAbreArquivoHook(nullptr);
+        ui_common::unregisterScreen("TForm_FatCpr");
+    });
+    db().exec("UPDATE Rirod_Default_ SET LanIpi = 'REEMB'");
+    core::datamGer().RefreshSistema();
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('REEMB', 'Reembolso', 'R')");
+    db().exec("INSERT INTO Rirod_Unidade (Codigo) VALUES ('U1')");
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Centro, Valor, Valor_Or, Valor_pg, Dt_Vencim, Dt_Digit, "
+              "Tipolan, Unidade, Moeda, Obs) VALUES ('FAT', '42', 'C1', 'R', 'S1', 1000, 1000, 0, :d, :d, 'REEMB', 'U1', 'R$', "
+              "'Reembolso')",
+              {{"d", QDate(2026, 4, 10).startOfDay()}});
+    auto* w = abre();
+    expenses::ImprimeReciboWord(*w, "999");
+    EXPECT_EQ(prompts.texts(), QStringList{"Não há CPR gerada para utilizar com o modelo de Word. Favor verificar."});
+    prompts.clear();
+    expenses::ImprimeReciboWord(*w, "42");
+    EXPECT_TRUE(prompts.lastText().startsWith("Favor cadastrar um arquivo-modelo do Word")) << prompts.lastText().toStdString();
+
+    QTemporaryDir dir;
+    const QString modelo = dir.filePath("recibo.docx");
+    QProcess escreve;
+    escreve.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "write", modelo});
+    ASSERT_TRUE(escreve.waitForFinished(60000) && escreve.exitCode() == 0) << escreve.readAllStandardError().toStdString();
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('CaminhoReciboReembolsoDespesas', :m)",
+              {{"m", modelo}});
+    core::datamGer().AtualizarParametros();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    expenses::ImprimeReciboWord(*w, "42");
+    ASSERT_EQ(abertos.size(), 1) << prompts.texts().join("|").toStdString();
+    QProcess le;
+    le.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "read", abertos.front()});
+    le.waitForFinished(60000);
+    const QString lido = QString::fromUtf8(le.readAllStandardOutput());
+    EXPECT_TRUE(lido.contains("Cliente: Um SA")) << lido.toStdString();
+    EXPECT_TRUE(lido.contains("Fatura 42 / 42")) << lido.toStdString();
+    EXPECT_TRUE(lido.contains("Total 1.000,00")) << lido.toStdString();
+    QDir(QFileInfo(abertos.front()).path()).removeRecursively();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaDebTest);

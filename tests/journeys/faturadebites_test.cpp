@@ -3,7 +3,8 @@
 // tool button brings the same screen forward, a search lists the client's
 // billable expenses, "&Ver Fatura" shows their figures and "&Gerar CPR"
 // turns them into a numbered invoice with one receivable per sector, the
-// printouts offered after the commit.
+// printouts offered after the commit; "Despesa 1" prints the synthetic
+// invoice and the cover after the generation.
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
@@ -11,6 +12,12 @@
 #include "expenses/screens/tform_faturadeb.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "platform/report/bandedreport.h"
+#include "platform/report/page.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QComboBox>
+#include <QScopeGuard>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,6 +98,48 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
     QCoreApplication::processEvents();
     EXPECT_EQ(screen<expenses::TForm_FaturaDeb>(), nullptr);
     EXPECT_TRUE(item->isEnabled());
+}
+
+// "Despesa 1" chosen on the screen: the generated invoice prints as the
+// synthetic invoice per expense type and the cover follows with the totals
+// per client account, both through the installed layouts.
+TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    db().exec("INSERT INTO rirod_banco (Codigo, Descricao, Agencia, Conta) VALUES ('B1', 'Banco Azul', '0001', '123-4')");
+    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0, Banco = 'B1'");
+    core::datamGer().RefreshSistema();
+    db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb) VALUES "
+              "('C1', 'ANA', :d, 0, 'S1', 150, '1.01'), ('C1', 'ANA', :d, 0, 'S1', 50, '1.01')",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+    QStringList impressos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(' '); });
+    const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
+
+    runCommand(QStringLiteral("FaturasdeDebite1"));
+    auto* w = screen<expenses::TForm_FaturaDeb>();
+    ASSERT_TRUE(w);
+    type(w, "Editraz", "C1");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    w->CBTipoFatura->setCurrentText(QStringLiteral("Despesa 1"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    // Confirmed; the invoice printed, no receipt or slip, then the cover.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    ASSERT_EQ(impressos.size(), 2) << prompts.texts().join("|").toStdString();
+    for (const char* e : {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Custas judiciais", "Nº Processo",
+                          "Total a pagar", "R$ 200,00"})
+        EXPECT_TRUE(impressos[0].contains(QString::fromUtf8(e))) << e << "\n" << impressos[0].toStdString();
+    for (const char* e : {"FATURA DE REEMBOLSO DE DESPESAS Nº 42", "VENCIMENTO: 10/04/2026",
+                          "BANCO Banco Azul - AG. 0001 - C/C 123-4", "Cliente Um SA", "200,00"})
+        EXPECT_TRUE(impressos[1].contains(QString::fromUtf8(e))) << e << "\n" << impressos[1].toStdString();
+    ASSERT_TRUE(click(w, "BtOk"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ExpenseInvoicing);

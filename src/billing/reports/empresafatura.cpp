@@ -38,6 +38,7 @@ EmpresaFatura LeEmpresaFatura(const QString& unidade)
     for (const char* chave : {"Identidade1", "Identidade2", "Identidade3", "Identidade4"})
         if (!texto(chave).isEmpty()) e.identidadeLayout << texto(chave);
     e.notaRodapeLayout = texto("NotaRodape");
+    e.creditos = QStringList{texto("CreditoRelatorio1"), texto("CreditoRelatorio2")};
     return e;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The firm as the invoices print it, from the installation profile, the
 // installation's invoice texts (section [Fatura] of Instalacao.ini: Email,
-// Ramal, NotaCofins, Identidade1 to Identidade4, NotaRodape; empty when
-// unset), the settings row and the unit of the invoice.
+// Ramal, NotaCofins, Identidade1 to Identidade4, NotaRodape, the report
+// credit lines CreditoRelatorio1 and 2; empty when unset), the settings row
+// and the unit of the invoice.
 #include "billing/reports/layoutsfatura.h"
 
 namespace lavrix::billing {

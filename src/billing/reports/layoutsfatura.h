@@ -32,6 +32,7 @@ struct EmpresaFatura {
     QString notaCofins;            // installation text of the COFINS note
     QStringList identidadeLayout;  // header lines of the one-row-per-receivable invoice
     QString notaRodapeLayout;      // its small-print footer note
+    QStringList creditos;          // the maker's credit lines of report footers (CreditoRelatorio1, 2)
 };
 
 // One printed document, two-sided when the screen asks for it.

@@ -88,6 +88,8 @@ std::vector<DebiteFatura> LeDebitesFatura(db::Database& db, const CriteriosFatur
         d.tipoExt = linhas.value(18).toString();
         d.obs = linhas.value(19).toString();
         for (int i = 22; i < 26; ++i) d.processos << linhas.value(i).toString();
+        d.solicitante = linhas.value(26).toString();
+        d.typeExt = linhas.value(27).toString();
         d.valorUS = ValorConvertidoDeb(d.valorT, o.taxaConversao, o.modoRetencao);
         if (o.transConta) d.valorFatUS = ValorConvertidoDeb(d.valorFaturar, o.taxaConversao, o.modoRetencao);
         d.valorTCon = d.valorT;
@@ -240,6 +242,19 @@ std::vector<ItemFaturaDeb> SetoresDeb(db::Database& db)
 bool ClienteExisteDeb(db::Database& db, const QString& cliente)
 {
     return db.scalar(s("SELECT COUNT(*) FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toInt() > 0;
+}
+
+QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const std::vector<DebiteFatura>& debites)
+{
+    QHash<QString, QString> r;
+    QVariantList lista;
+    for (const DebiteFatura& d : debites)
+        if (!d.advogado.isEmpty() && !lista.contains(d.advogado)) lista << d.advogado;
+    if (lista.isEmpty()) return r;
+    const db::SqlCondition w = db::SqlCondition::in(s("Codigo"), lista);
+    db::Query q = db.select(s("SELECT Codigo, Razao FROM Rirod_Advogado WHERE ") + w.text(), w.params());
+    while (q.next()) r.insert(q.value(0).toString(), q.value(1).toString());
+    return r;
 }
 
 } // namespace lavrix::expenses

@@ -9,7 +9,9 @@
 #include "platform/money/currency.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lavrix::expenses {
@@ -35,6 +37,8 @@ struct DebiteFatura {
     QString tipoDeb;
     QString grupoTipoDeb;  // the expense type's group: the code up to its last "."
     QString tipoExt;
+    QString typeExt;       // the expense type's English description
+    QString solicitante;
     QString advogado;
     QString debPago;
     QString refCliente;    // the folder's reference of the client, "-" when none
@@ -116,5 +120,8 @@ std::vector<ItemFaturaDeb> ContasClienteDeb(db::Database& db, const QString& cli
 std::vector<ItemFaturaDeb> GruposEconomicosDeb(db::Database& db);
 std::vector<ItemFaturaDeb> SetoresDeb(db::Database& db);
 bool ClienteExisteDeb(db::Database& db, const QString& cliente);
+
+// The names (Razao) of these expenses' lawyers, by code.
+QHash<QString, QString> NomesAdvogadosDeb(db::Database& db, const std::vector<DebiteFatura>& debites);
 
 } // namespace lavrix::expenses

@@ -1,4 +1,5 @@
 #include "expenses/reports/layoutfaturadeb.h"
+#include "expenses/reports/layoutsdespesadeb.h"
 
 #include "core/routines/ajusteperfil.h"
 #include "core/routines/datas.h"
@@ -52,6 +53,28 @@ Currency FaturaDebImpressa::totalRecibo() const
     return (totalBruto.isZero() ? soma() : totalBruto) - desconto;
 }
 
+QString LinhaCnpjFaturaDeb(const FaturaDebImpressa& f, const QString& prefixo)
+{
+    const billing::EmpresaFatura& e = f.empresa;
+    if (e.removerCnpj) return {};
+    const QString cnpj = e.rodapeUnidade ? e.cnpjUnidade : e.cnpj;
+    return cnpj.isEmpty() ? QString() : prefixo + cnpj;
+}
+
+QString LinhaEnderecoFaturaDeb(const FaturaDebImpressa& f)
+{
+    return f.empresa.rodapeUnidade ? f.empresa.rodapeDaUnidade : f.empresa.rodape;
+}
+
+QStringList CreditosFaturaDeb(const FaturaDebImpressa& f)
+{
+    if (core::PerfilAbrange(s("Tobrin"), f.perfil)) return {};
+    QStringList r;
+    for (const QString& l : f.empresa.creditos)
+        if (!l.trimmed().isEmpty()) r << l;
+    return r;
+}
+
 namespace {
 
 QFont fonteDeb(int pt, bool negrito = false)
@@ -69,13 +92,15 @@ std::shared_ptr<report::TableData> dadosDeb(const FaturaDebImpressa& f)
 {
     auto t = std::make_shared<report::TableData>(QStringList{
         s("Numero"), s("Data"), s("Tipo"), s("Obs"), s("Advogado"), s("Cliente"), s("CliExt"), s("PRConta"), s("Pasta"),
-        s("GrupoTipoDeb"), s("TipoDeb"), s("Valor"), s("ValorUS"), s("RefCliente")});
+        s("GrupoTipoDeb"), s("TipoDeb"), s("Valor"), s("ValorUS"), s("RefCliente"), s("NomeAdvogado"), s("TypeExt"),
+        s("Solicitante")});
     t->reserve(int(f.debites.size()));
     for (const DebiteFatura& d : f.debites)
         t->addRow({d.numero, d.data.date(), d.tipoExt, d.obs, d.advogado, d.cliente, d.cliExt, d.prConta, d.pasta,
                    d.grupoTipoDeb, d.tipoDeb, QVariant::fromValue(f.valor(d)),
                    QVariant::fromValue(f.multiMoeda ? d.valorTCon : (f.transConta ? d.valorFatUS : d.valorUS)),
-                   d.refCliente});
+                   d.refCliente, f.responsaveis.value(d.advogado, d.advogado), d.typeExt.isEmpty() ? d.tipoExt : d.typeExt,
+                   d.solicitante});
     return t;
 }
 
@@ -95,31 +120,23 @@ qreal cabecalhoFirma(report::Band& b, const FaturaDebImpressa& f, qreal largura)
     return std::max(y, base + 7);
 }
 
-QString linhaCnpjDeb(const FaturaDebImpressa& f, const QString& prefixo)
-{
-    const billing::EmpresaFatura& e = f.empresa;
-    if (e.removerCnpj) return {};
-    const QString cnpj = e.rodapeUnidade ? e.cnpjUnidade : e.cnpj;
-    return cnpj.isEmpty() ? QString() : prefixo + cnpj;
-}
-
-QString linhaEnderecoDeb(const FaturaDebImpressa& f)
-{
-    return f.empresa.rodapeUnidade ? f.empresa.rodapeDaUnidade : f.empresa.rodape;
-}
-
 void rodapeDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura)
 {
     report::Band& p = r.pageFooter();
     p.height = 16;
     p.line(0, 0.5, largura, 0.5);
-    p.label(QRectF(0, 1, largura, 4), linhaEnderecoDeb(f), fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
+    p.label(QRectF(0, 1, largura, 4), LinhaEnderecoFaturaDeb(f), fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
     qreal y = 5;
     for (const QString& l : f.linhasRodape) {
         if (l.trimmed().isEmpty()) continue;
         p.label(QRectF(0, y, largura, 4), l, fonteDeb(7), Qt::AlignHCenter | Qt::AlignVCenter);
         y += 4;
     }
+    for (const QString& l : CreditosFaturaDeb(f)) {
+        p.label(QRectF(0, y, largura - 32, 3.5), l, fonteDeb(6));
+        y += 3.5;
+    }
+    p.height = std::max<qreal>(16, y + 1);
     p.label(QRectF(largura - 30, 12, 30, 4), s("Pág. [PAGE]"), fonteDeb(6), Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -144,9 +161,15 @@ void gruposDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largur
         });
         g.newPage = f.quebraConta;
         g.header.height = 6;
-        g.header.computed(QRectF(0, 1, largura, 5), [ingles](const report::Context& c) {
-            return QVariant((ingles ? s("Case ") : s("Caso ")) + c.value(s("PRConta")).toString());
-        }).font = fonteDeb(8, true);
+        if (f.contaIdentificadora && !ingles) {
+            g.header.label(QRectF(0, 1, 33, 5), s("Conta Identificadora : "), fonteDeb(8, true));
+            g.header.field(QRectF(report::mmFromPixels(128), 1, largura - report::mmFromPixels(128), 5), s("PRConta")).font =
+                fonteDeb(8, true);
+        } else {
+            g.header.label(QRectF(0, 1, 12, 5), ingles ? s("Case") : s("Caso"), fonteDeb(8, true));
+            g.header.field(QRectF(report::mmFromPixels(38), 1, largura - report::mmFromPixels(38), 5), s("PRConta")).font =
+                fonteDeb(8, true);
+        }
         g.footer.height = 6;
         g.footer.label(QRectF(largura - 75, 1, 35, 5), s("Subtotal"), fonteDeb(8, true));
         g.footer.sum(QRectF(largura - 35, 1, 35, 5), ingles ? s("ValorUS") : s("Valor"), mascara).font = fonteDeb(8, true);
@@ -209,6 +232,8 @@ std::unique_ptr<report::BandedReport> novoRelatorioDeb(const FaturaDebImpressa& 
 
 } // namespace
 
+void RodapeFaturaDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura) { rodapeDeb(r, f, largura); }
+
 std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
 {
     auto r = novoRelatorioDeb(f, s("Fatura de Reembolso de Despesas"));
@@ -219,7 +244,7 @@ std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
     const QString titulo = f.titulo == s("Fatura de Reembolso de Despesas  ") ? f.titulo + f.numero : f.titulo;
     h.label(QRectF(0, y, w, 7), titulo, fonteDeb(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
     y += 8;
-    if (const QString cnpj = linhaCnpjDeb(f, s("CNPJ - ")); !cnpj.isEmpty()) {
+    if (const QString cnpj = LinhaCnpjFaturaDeb(f, s("CNPJ - ")); !cnpj.isEmpty()) {
         h.label(QRectF(0, y, w, 4.5), cnpj, fonteDeb(8), Qt::AlignHCenter | Qt::AlignVCenter);
         y += 5;
     }
@@ -276,44 +301,69 @@ std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
     return r;
 }
 
+QString LinhaClienteInglesDeb(const FaturaDebImpressa& f, const QString& nomeDaLinha, const QString& contaDaLinha)
+{
+    const bool outroOuGrupo = f.outroCliente || f.porGrupo;
+    QString l = s("Client: ") + (outroOuGrupo ? f.nomeCliente : nomeDaLinha);
+    if (!contaDaLinha.isEmpty() && !outroOuGrupo && !core::PerfilAbrange(s("Tobrin|QuillonSP|QuillonBH"), f.perfil))
+        l += s(" - ") + contaDaLinha;
+    return l;
+}
+
 std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f)
 {
     auto r = novoRelatorioDeb(f, s("Invoice"));
     const qreal w = r->contentWidth();
     const QString mascara = f.multiMoeda && !f.simboloMoeda.isEmpty() ? f.simboloMoeda + s(" #,##0.00") : s("#,##0.00");
+    const auto mm = [](int px) { return report::mmFromPixels(px); };
+    const PosicaoCabecalhoDeb pos = PosicaoCabecalhoFaturaDeb(CabecalhoFaturaDeb::Ingles, f.empresa.usoLogo, f.alturaBand);
     report::Band& h = r->pageHeader();
-    qreal y = cabecalhoFirma(h, f, w);
-    QString cliente = s("Client: ") + (f.nomeCliente.isEmpty() ? f.razaoCliente : f.nomeCliente);
-    if (!f.conta.isEmpty()) cliente += s(" - ") + f.conta;
-    h.label(QRectF(0, y, w, 5), cliente, fonteDeb(9, true));
-    y += 5;
-    h.label(QRectF(0, y, w, 5), s("From ") + dataDeb(f.inicio) + s(" To ") + dataDeb(f.fim), fonteDeb(8));
-    y += 5;
-    h.label(QRectF(0, y, w, 7), s("Expenses Report ") + f.numero, fonteDeb(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
-    y += 8;
-    h.label(QRectF(0, y, w, 5), s("Amount in ") + (f.multiMoeda ? f.simboloMoeda : f.moedaIngles), fonteDeb(8));
-    y += 5;
-    const struct {
-        const char* titulo;
-        const char* campo;
-        qreal largura;
-    } colunas[] = {{"Number", "Numero", 16}, {"Date", "Data", 20}, {"Type", "TipoDeb", 28},
-                   {"Attorney", "Advogado", 32}, {"Folder", "Pasta", 24}, {"Description", "Obs", 0}};
-    qreal x = 0;
-    const qreal resto = w - 35 - (16 + 20 + 28 + 32 + 24);
+    h.height = mm(pos.altura);
+    if (pos.logo && !f.empresa.logo.isNull()) h.image(f.empresa.posicaoLogo, f.empresa.logo);
+    if (pos.nomeFirma)
+        h.label(QRectF(0, mm(pos.topos[0]), w, 6), f.empresa.nome, fonteDeb(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    h.label(QRectF(w - 40, mm(pos.topos[0]), 40, 4), s("Pag. [PAGE]"), fonteDeb(7), Qt::AlignRight | Qt::AlignVCenter);
+    h.label(QRectF(w - 40, mm(pos.topos[0]) + 4, 40, 4), dataDeb(f.hoje.isValid() ? f.hoje : QDate::currentDate()), fonteDeb(7),
+            Qt::AlignRight | Qt::AlignVCenter);
+    h.label(QRectF(0, mm(pos.topos[1]), w, 7), s("Expenses Report ") + f.numero, fonteDeb(13, true),
+            Qt::AlignHCenter | Qt::AlignVCenter);
+    // The page's current expense: the first one before any row printed.
+    // (A copy: the report outlives the value it was built from.)
+    const auto fp = std::make_shared<const FaturaDebImpressa>(f);
+    h.computed(QRectF(0, mm(pos.topos[2]), w, 5), [fp](const report::Context& c) {
+        const std::size_t i = c.row < 0 ? 0 : std::size_t(c.row);
+        const DebiteFatura* d = i < fp->debites.size() ? &fp->debites[i] : nullptr;
+        const QString nome = d && !d->cliExt.isEmpty() ? d->cliExt : fp->nomeCliente;
+        return QVariant(LinhaClienteInglesDeb(*fp, nome, d ? d->prConta : QString()));
+    }).font = fonteDeb(9, true);
+    h.label(QRectF(0, mm(pos.topos[3]), w, 5), s("From ") + dataDeb(f.inicio) + s(" To ") + dataDeb(f.fim), fonteDeb(8));
+    h.label(QRectF(0, mm(pos.topos[4]), w, 5), s("Amount in ") + (f.multiMoeda ? f.simboloMoeda : f.moedaIngles), fonteDeb(8));
+
+    // The columns by "Exibir número Debite/FT" and the installation.
+    const bool lodrim = core::PerfilAbrange(s("Lodrim"), f.perfil);
+    const bool tobrin = core::PerfilAbrange(s("Tobrin"), f.perfil);
+    const bool pasta = f.ordemPasta && core::PerfilAbrange(s("Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO"), f.perfil);
+    const bool advogado = !lodrim && !tobrin;
+    const bool numero = f.exibeNumero && !tobrin;
+    report::Band& ch = r->columnHeader();
+    ch.height = 7;
     report::Band& d = r->detail();
     d.height = 5;
-    for (const auto& c : colunas) {
-        const qreal l = c.largura > 0 ? c.largura : resto;
-        h.label(QRectF(x, y + 1, l, 5), QString::fromLatin1(c.titulo), fonteDeb(8, true));
-        d.field(QRectF(x, 0, l, 4.5), QString::fromLatin1(c.campo), c.campo == std::string_view("Data") ? s("dd/MM/yyyy") : QString())
-            .font = fonteDeb(7);
-        x += l;
-    }
-    h.label(QRectF(w - 35, y + 1, 35, 5), f.porSaldo ? s("Orig.Vl.") : s("Amount"), fonteDeb(8, true), Qt::AlignRight | Qt::AlignVCenter);
+    const auto coluna = [&](const QString& titulo, qreal xTitulo, qreal xValor, qreal largura, const QString& campo,
+                            const QString& formato = {}) {
+        ch.label(QRectF(xTitulo, 1, largura, 5), titulo, fonteDeb(8, true));
+        d.field(QRectF(xValor, 0, largura, 4.5), campo, formato).font = fonteDeb(7);
+    };
+    if (pasta) coluna(s("Folder"), 0, 0, 26, s("Pasta"));
+    if (advogado) coluna(s("Attorney"), pasta ? mm(63) : mm(8), pasta ? mm(105) : mm(8), 38, s("NomeAdvogado"));
+    coluna(s("Date"), 70, 70, 20, s("Data"), s("dd/MM/yyyy"));
+    if (numero) coluna(s("Number"), lodrim ? mm(3) : 90, lodrim ? mm(3) : 90, 15, s("Numero"));
+    coluna(s("Type"), 105, 105, 30, s("TypeExt"));
+    if (advogado) coluna(s("Requested by"), 136, 136, w - 35 - 136, s("Solicitante"));
+    ch.label(QRectF(w - 35, 1, 35, 5), !tobrin && f.porSaldo ? s("Orig.Vl.") : s("Amount"), fonteDeb(8, true),
+             Qt::AlignRight | Qt::AlignVCenter);
     d.field(QRectF(w - 35, 0, 35, 4.5), s("ValorUS"), mascara, Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
-    h.line(0, y + 6.5, w, y + 6.5);
-    h.height = y + 7;
+    ch.line(0, 6.5, w, 6.5);
 
     gruposDeb(*r, f, w, true);
 
@@ -384,7 +434,7 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
     sm.line(w / 2 - 45, ys, w / 2 + 45, ys);
     sm.label(QRectF(0, ys + 1, w, 5), f.empresa.nome, fonteDeb(9, true), Qt::AlignHCenter | Qt::AlignVCenter);
     ys += 6;
-    if (const QString cnpj = linhaCnpjDeb(f, s("CNPJ: ")); !cnpj.isEmpty()) {
+    if (const QString cnpj = LinhaCnpjFaturaDeb(f, s("CNPJ: ")); !cnpj.isEmpty()) {
         sm.label(QRectF(0, ys, w, 5), cnpj, fonteDeb(8), Qt::AlignHCenter | Qt::AlignVCenter);
         ys += 5;
     }

@@ -35,8 +35,11 @@ struct FaturaDebImpressa {
     bool exibeNumero = false;   // "Exibir número Debite/FT"
     bool exibeIdentCliente = false;
     bool porGrupo = false;      // "Faturar por grupo": the client of each row
+    bool outroCliente = false;  // "Faturar para outro cliente"
+    bool ordemPasta = false;    // "Exibir em ordem de Pasta"
     bool agrupaConta = false, agrupaPasta = false, agrupaTipo = false;
     bool quebraConta = true;    // "Quebrar página por conta identificadora"
+    bool contaIdentificadora = false; // Varnel's account caption "Conta Identificadora : "
     bool transConta = false;    // the printed value is ValorFaturar
     bool porSaldo = false;      // balance mode: TransConta, central and FaturaPorSaldo
     Currency totalBruto;
@@ -51,6 +54,10 @@ struct FaturaDebImpressa {
     QString pagador, codigoPagador; // the receipt's payer
     QString extensoMoeda;       // the receipt's amount in words in the target currency (MultiMoeda)
     QDate hoje;
+    // "Despesa 1" and "Despesa 2": the lawyers' names by code and the amount
+    // mask (by the first client's English flag).
+    QHash<QString, QString> responsaveis;
+    QString mascaraDespesa = QStringLiteral("#,##0.00");
 
     // The value a row prints and adds.
     Currency valor(const DebiteFatura& d) const;
@@ -62,7 +69,22 @@ struct FaturaDebImpressa {
     Currency totalRecibo() const;
 };
 
+// The CNPJ line: the prefix and the firm's (or the footer unit's) CNPJ;
+// empty with Remover_CNPJ.
+QString LinhaCnpjFaturaDeb(const FaturaDebImpressa& f, const QString& prefixo);
+// The firm's footer line, or the footer unit's "RODAPE".
+QString LinhaEnderecoFaturaDeb(const FaturaDebImpressa& f);
+// The maker's credit lines that print (none for Tobrin).
+QStringList CreditosFaturaDeb(const FaturaDebImpressa& f);
+// The page footer of the invoices: the address line, the free footer
+// lines, the credit lines and the page number.
+void RodapeFaturaDeb(report::BandedReport& r, const FaturaDebImpressa& f, qreal largura);
+
 std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f);
+// The English invoice's client line: the row's client (the billed one when
+// billing another client or a group), with the row's account unless then
+// or under Tobrin, QuillonSP and QuillonBH.
+QString LinhaClienteInglesDeb(const FaturaDebImpressa& f, const QString& nomeDaLinha, const QString& contaDaLinha);
 std::unique_ptr<report::BandedReport> Relating(const FaturaDebImpressa& f);
 std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f);
 

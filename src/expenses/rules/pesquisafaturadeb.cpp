@@ -71,6 +71,19 @@ db::SqlCondition condicaoClienteFaturaDeb(const CriteriosFaturaDeb& c, const Amb
 QString ordemFaturaDeb(const CriteriosFaturaDeb& c)
 {
     QStringList o;
+    if (c.ordemProcesso) {
+        if (c.agrupaConta && c.ordem != OrdemFaturaDeb::ClienteConta) o << s("D.Cliente") << s("D.PRConta");
+        switch (c.ordem) {
+        case OrdemFaturaDeb::Numero: o << s("D.Numero"); break;
+        case OrdemFaturaDeb::Advogado: o << s("D.Advogado"); break;
+        case OrdemFaturaDeb::Cliente: o << s("D.Cliente"); break;
+        case OrdemFaturaDeb::Data: o << s("D.Data"); break;
+        case OrdemFaturaDeb::TipoServico: o << s("T.Descricao"); break;
+        default: o << s("T.Descricao") << s("D.Data") << s("D.Numero"); break;
+        }
+        if (!o.contains(s("D.Numero"))) o << s("D.Numero");
+        return o.join(s(", "));
+    }
     if (c.pastaPrimeiro) o << s("D.Pasta");
     if (!c.agrupaPasta) {
         if (c.agrupaConta && c.ordem != OrdemFaturaDeb::ClienteConta) o << s("D.Cliente") << s("D.PRConta");
@@ -132,7 +145,8 @@ ConsultaFaturaDeb MontaPesquisaFaturaDeb(const CriteriosFaturaDeb& c, const Ambi
     q.sql = s("SELECT D.Numero, D.Cliente, C.Razao, D.Data, D.Status, D.ValorT, D.ValorFaturar, D.Setor, D.Pasta, "
               "D.PRConta, D.Unidade, D.moeda, D.TipoDeb, D.Advogado, D.DebPago, D.AGT_Id, P.contrato, "
               "COALESCE(P.RefCliente, '-'), T.Descricao, D.Obs, C.GrupoCli, "
-              "CASE WHEN P.Codigo_Comp IS NULL THEN 0 ELSE 1 END AS ComPasta, P.NumPrc1, P.NumPrc3, P.NumPrc2, P.NumPrc4 "
+              "CASE WHEN P.Codigo_Comp IS NULL THEN 0 ELSE 1 END AS ComPasta, P.NumPrc1, P.NumPrc3, P.NumPrc2, P.NumPrc4, "
+              "D.Solicitante, T.DescricaoIng "
               "FROM Rirod_Debite D "
               "JOIN Rirod_CliFor C ON C.Codigo = D.Cliente "
               "LEFT JOIN Rirod_TipoDebite T ON T.Codigo = D.TipoDeb "

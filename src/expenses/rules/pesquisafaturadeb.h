@@ -42,6 +42,9 @@ struct CriteriosFaturaDeb {
     QList<int> numerosRestritos; // NumerosRestritos (empty: none)
     OrdemFaturaDeb ordem = OrdemFaturaDeb::DebDataNumero;
     bool pastaPrimeiro = false; // "Exibir em ordem de Pasta" where the profile shows it
+    // The "Despesa" query of the per-type invoices: the account first when
+    // grouped by it, then "Listar por:", else type description, date, number.
+    bool ordemProcesso = false;
     bool agrupaConta = false;   // "Agrupar por Conta Ident."
     bool agrupaTipo = false;    // "Agrupar por Tipo de Despesa"
     bool agrupaPasta = false;   // "Agrupar por Número da Pasta"

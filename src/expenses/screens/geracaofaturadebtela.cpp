@@ -15,6 +15,7 @@
 #include "expenses/data/geracaofaturadebdados.h"
 #include "expenses/rules/geracaofaturadeb.h"
 #include "expenses/screens/impressaofaturadeb.h"
+#include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "platform/report/bandedreport.h"
@@ -217,23 +218,7 @@ void cartaFaturaDeb(TForm_FaturaDeb& t, const QString& modelo, const ResultadoFa
     if (!ui::confirm(s("Deseja imprimir Carta de Fatura?"))) return;
     const ReceitaEmitidaDeb e =
         ReceitaDaFaturaDeb(core::database(), r.numero, t.TipoDocFatura, r.cliente, textoSistemaDeb("LanIpi"));
-    auto* tela = qobject_cast<billing::TForm_FatCpr*>(ui_common::createScreen(s("TForm_FatCpr"), nullptr));
-    if (!tela) {
-        ui::showMessage(core::notAvailableMessage());
-        return;
-    }
-    tela->entrada.IdCPR = e.cprIdent;
-    tela->entrada.ObsCPR = e.obs;
-    tela->entrada.TipoDocFat = t.TipoDocFatura;
-    tela->entrada.NumDocFat = r.numero;
-    tela->entrada.ClienteFat = r.cliente;
-    tela->entrada.DtVencimento = e.vencimento;
-    tela->entrada.DtDigitacao = e.digitado;
-    tela->entrada.FiltroTodas = {r.numero, r.cliente, e.centro};
-    tela->setCaminhoModelo(modelo);
-    tela->setModoWord(true);
-    tela->setFaturasAImprimir(billing::SelecaoFatura::Selecionada);
-    tela->PreviewSilencioso();
+    ImprimeWordFatCprDeb(e, t.TipoDocFatura, r.numero, r.cliente, modelo, billing::SelecaoFatura::Selecionada);
 }
 
 // After the commit, never inside it: the stored invoice, the documents'

@@ -10,7 +10,10 @@
 #include "core/routines/ajusteperfil.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
+#include "billing/screens/tform_fatcpr.h"
+#include "expenses/rules/reciboworddeb.h"
 #include "expenses/screens/impressaofaturadeb.h"
+#include "expenses/screens/layoutsdespesatela.h"
 #include "expenses/screens/layoutsdespesafaturadeb.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
@@ -18,6 +21,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +55,7 @@ std::unique_ptr<report::BandedReport> layoutSimplesDeb(TForm_FaturaDeb& t, bool 
 LayoutFaturaDeb layoutDaTelaDeb(TForm_FaturaDeb& t)
 {
     return EscolheLayoutFaturaDeb(t.CBTipoFatura->currentText(), core::ClienteExterior(core::database(), clienteFaturaDeb(t)),
-                                  false);
+                                  t.filtros->cbPastaRelacionada->isChecked());
 }
 
 void outroLayoutIndisponivelDeb() { ui::showMessage(core::notAvailableMessage()); }
@@ -71,6 +75,7 @@ std::vector<DebiteFatura> despesasDaTelaDeb(TForm_FaturaDeb& t, bool reimpressao
         c.numerosRestritos.clear();
         c.incluiFatura = t.NumeroFatura;
     }
+    c.ordemProcesso = true;
     OpcoesValoresDeb o;
     o.transConta = core::datamGer().sistemaLogico(s("TransConta"));
     return LeDebitesFatura(core::database(), c, t.ambiente(), o);
@@ -80,7 +85,8 @@ std::vector<DebiteFatura> despesasDaTelaDeb(TForm_FaturaDeb& t, bool reimpressao
 std::unique_ptr<report::Report> despesaDeb(TForm_FaturaDeb& t, LayoutFaturaDeb l, const std::vector<DebiteFatura>& debites)
 {
     LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
-    if (!outros) {
+    // The related-folder invoice is not part of this version.
+    if (!outros || l == LayoutFaturaDeb::PastaRelacionada) {
         outroLayoutIndisponivelDeb();
         return nullptr;
     }
@@ -118,6 +124,7 @@ public:
     void imprimeRecibo(TForm_FaturaDeb& t, const QString& numero) override
     {
         t.NumeroFatura = numero;
+        if (t.ajuste().reciboWord) return ImprimeReciboWord(t, numero);
         if (!ConfereUnidadeRodapeDeb(t)) return;
         const std::unique_ptr<report::BandedReport> r = QuickRep1(MontaFaturaDebImpressa(t, false));
         ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
@@ -159,7 +166,12 @@ FaturaDebImpressa MontaFaturaDebImpressa(TForm_FaturaDeb& t, bool reimpressao)
     f.exibeNumero = t.cbExibeNumero->isChecked();
     f.exibeIdentCliente = t.cbIdentCliente->isChecked();
     f.porGrupo = t.filtros->chbAgrupaClientes->isChecked();
+    f.outroCliente = t.paraOutroCliente();
+    f.ordemPasta = t.filtros->cbOrdemPasta->isChecked();
+    f.responsaveis = NomesAdvogadosDeb(core::database(), f.debites);
     f.agrupaConta = c.agrupaConta;
+    f.quebraConta = !t.filtros->cbQuebraConta->isVisibleTo(&t) || t.filtros->cbQuebraConta->isChecked();
+    f.contaIdentificadora = f.agrupaConta && core::PerfilAbrange(s("Varnel"), f.perfil);
     f.agrupaPasta = c.agrupaPasta;
     f.agrupaTipo = c.agrupaTipo;
     f.transConta = dm.sistemaLogico(s("TransConta"));
@@ -211,11 +223,16 @@ void ImprimeFaturaDeb(TForm_FaturaDeb& t)
 void ImprimeReciboDeb(TForm_FaturaDeb& t)
 {
     if (!ConfereUnidadeRodapeDeb(t)) return;
-    if (!ui::confirm(s("Imprimir Recibo?"))) return;
+    if (!ui::confirm(t.ajuste().reciboWord ? s("Deseja imprimir recibo de Reembolso de Despesas?") : s("Imprimir Recibo?"))) return;
     const DebiteFatura* d = t.debiteAtual();
     const bool outroOuGrupo = t.paraOutroCliente() || t.filtros->chbAgrupaClientes->isChecked();
     core::GravaSeg(outroOuGrupo ? s("ImpRecibo2/FaturaDeb") : s("ImpRecibo3/FaturaDeb"), s("Imprimir"),
                    d ? d->prConta : QString(), t.NumeroFatura, outroOuGrupo ? t.clienteConstante() : (d ? d->cliente : QString()));
+    if (t.ajuste().reciboWord) {
+        const std::unique_ptr<report::Report> r = ReciboYelvarDeb(t);
+        ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
+        return;
+    }
     const std::unique_ptr<report::BandedReport> r = QuickRep1(MontaFaturaDebImpressa(t, false));
     ui_common::ExibeRelatorio(*r, s("Recibo de Reembolso de Despesas"));
 }
@@ -227,6 +244,10 @@ void ReimprimeFaturaDeb(TForm_FaturaDeb& t, bool recibo)
     if (!d) return;
     t.NumeroFatura = t.cancela->Edit2->text().trimmed();
     const bool outroOuGrupo = t.paraOutroCliente() || t.filtros->chbAgrupaClientes->isChecked();
+    if (recibo && t.ajuste().reciboWord) {
+        if (ui::confirm(s("Deseja imprimir recibo de Reembolso de Despesas?"))) ImprimeReciboWord(t, t.NumeroFatura);
+        return;
+    }
     if (recibo) {
         core::GravaSeg(outroOuGrupo ? s("ReimpRec1/FaturaDeb") : s("ReimpRec2/FaturaDeb"), s("Imprimir"), d->prConta,
                        t.NumeroFatura, outroOuGrupo ? t.clienteConstante() : d->cliente);
@@ -254,6 +275,65 @@ void ImprimeComprovanteExportacaoDeb(TForm_FaturaDeb& t, const QString& identifi
     f.comSumario = false;
     const std::unique_ptr<report::BandedReport> r = Relat(f);
     ui_common::ExibeRelatorio(*r, s("Comprovante de Exportação"));
+}
+
+void ImprimeWordFatCprDeb(const ReceitaEmitidaDeb& e, const QString& tipoDoc, const QString& numero, const QString& cliente,
+                          const QString& modelo, billing::SelecaoFatura faturas)
+{
+    QPointer<billing::TForm_FatCpr> tela = qobject_cast<billing::TForm_FatCpr*>(ui_common::createScreen(s("TForm_FatCpr"), nullptr));
+    if (!tela) {
+        ui::showMessage(core::notAvailableMessage());
+        return;
+    }
+    tela->entrada.IdCPR = e.cprIdent;
+    tela->entrada.ObsCPR = e.obs;
+    tela->entrada.TextoObs = e.obs;
+    tela->entrada.TipoDocFat = tipoDoc;
+    tela->entrada.NumDocFat = numero;
+    tela->entrada.ClienteFat = cliente;
+    tela->entrada.DtVencimento = e.vencimento;
+    tela->entrada.DtDigitacao = e.digitado;
+    tela->entrada.FiltroTodas = {numero, cliente, e.centro};
+    tela->setCaminhoModelo(modelo);
+    tela->setModoWord(true);
+    tela->setFaturasAImprimir(faturas);
+    try {
+        tela->PreviewSilencioso();
+    } catch (...) {
+        if (tela) tela->close();
+        throw;
+    }
+    if (tela) tela->close();
+}
+
+void ImprimeReciboWord(TForm_FaturaDeb& t, const QString& numero)
+{
+    const DebiteFatura* d = t.debiteAtual();
+    const QString cliente = d ? d->cliente : QString();
+    core::TDatam_Ger& dm = core::datamGer();
+    const ReceitaEmitidaDeb e =
+        ReceitaDaFaturaDeb(core::database(), numero, s("FAT"), cliente, dm.sistemaTexto(s("LanIpi")).trimmed());
+    if (e.cprIdent == 0) {
+        ui::warning(s("Não há CPR gerada para utilizar com o modelo de Word. Favor verificar."));
+        return;
+    }
+    const QString modelo = dm.LeParametroTexto(s("CaminhoReciboReembolsoDespesas")).trimmed();
+    if (const QString aviso = AvisoModeloReciboWordDeb(modelo); !aviso.isEmpty()) {
+        ui::warning(aviso);
+        return;
+    }
+    ImprimeWordFatCprDeb(e, s("FAT"), numero, cliente, modelo, billing::SelecaoFatura::Documento);
+}
+
+std::unique_ptr<report::Report> PreparaImpressaoFatura(TForm_FaturaDeb& t)
+{
+    if (!ConfereUnidadeRodapeDeb(t)) return nullptr;
+    t.cbTextosOriginais->setChecked(false);
+    const LayoutFaturaDeb l = layoutDaTelaDeb(t);
+    if (layoutSimples(l)) return layoutSimplesDeb(t, false);
+    LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
+    if (!outros || l == LayoutFaturaDeb::PastaRelacionada) return nullptr;
+    return outros->despesa(t, l == LayoutFaturaDeb::Despesa1 ? 1 : 2, despesasDaTelaDeb(t, false));
 }
 
 std::shared_ptr<ImpressaoFaturaDeb> CriaImpressaoFaturaDeb() { return std::make_shared<ImpressaoFaturaDebTela>(); }

@@ -6,6 +6,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/camposfiltro.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -59,7 +60,12 @@ void PainelFiltrosFaturaDeb::montaFiltrosFaturaDeb()
     edtPesqNumero = ui_common::campoFiltro(this, "edtPesqNumero");
     eNumeroOS = ui_common::campoFiltro(this, "eNumeroOS");
     EdtContrato = ui_common::campoFiltro(this, "EdtContrato");
-    DblUnidade = ui_common::listaFiltro(this, "DblUnidade", 150);
+    // Only the active units are offered while the list is open.
+    auto* unidades = new ui_common::ListaRestrita(this);
+    unidades->setObjectName(s("DblUnidade"));
+    unidades->setMinimumWidth(150);
+    ui_common::restringeUnidadesAtivas(unidades);
+    DblUnidade = unidades;
     splUnidade = ui_common::botaoFiltro(this, "splUnidade", s("X"), s("Limpar a unidade"));
     DBLookupComboBox18 = ui_common::listaFiltro(this, "DBLookupComboBox18", 150);
     SpeedButton11 = ui_common::botaoFiltro(this, "SpeedButton11", s("X"), s("Limpar a conta"));
@@ -84,6 +90,20 @@ void PainelFiltrosFaturaDeb::montaFiltrosFaturaDeb()
     cbAgrupaTipo = ui_common::opcaoFiltro(this, "cbAgrupaTipo", s("Agrupar por Tipo de Despesa"));
     cbAgrupaPasta = ui_common::opcaoFiltro(this, "cbAgrupaPasta", s("Agrupar por Número da Pasta"));
     cbOrdemPasta = ui_common::opcaoFiltro(this, "cbOrdemPasta", s("Exibir em ordem de Pasta"));
+    cbQuebraConta = ui_common::opcaoFiltro(this, "cbQuebraConta", s("Quebrar página por conta identificadora"));
+    cbAdvCreditar = ui_common::opcaoFiltro(this, "cbAdvCreditar", s("Apresentar Adv Diferente Creditar"));
+    cbPastaRelacionada = ui_common::opcaoFiltro(this, "cbPastaRelacionada", s("Agrupar por Pasta Relacionada"));
+    cbOutraParte = ui_common::opcaoFiltro(this, "cbOutraParte", s("Exibir nome da Outra Parte"));
+    cbDistribuicao = ui_common::opcaoFiltro(this, "cbDistribuicao", s("Exibir dados da Distribuição Atual"));
+    cbObjeto = ui_common::opcaoFiltro(this, "cbObjeto", s("Exibir descrição do 1º Objeto cadastrado"));
+    lblGrupoEconomico = new QLabel(s("Grupo Econômico"), this);
+    lblGrupoEconomico->setObjectName(s("lblGrupoEconomico"));
+    lblGrupoTrabalho = new QLabel(s("Grupo de Trabalho"), this);
+    lblGrupoTrabalho->setObjectName(s("lblGrupoTrabalho"));
+    splGrupoEconomico = ui_common::botaoFiltro(this, "splGrupoEconomico", s("X"), s("Limpar o grupo econômico"));
+    splTipoDebite = ui_common::botaoFiltro(this, "splTipoDebite", s("X"), s("Limpar o tipo de debite"));
+    btSetorCusto = ui_common::botaoFiltro(this, "btSetorCusto", s("..."), s("Pesquisar Setor de Custo"));
+    btContrato = ui_common::botaoFiltro(this, "btContrato", s("..."), s("Pesquisar Contrato"));
 
     auto* f = new QFormLayout(this);
     f->addRow(s("Cliente"), ui_common::linhaFiltro(this, {Editraz, SpeedButton1, cbx_TipoPesquisaCliente}));
@@ -91,20 +111,22 @@ void PainelFiltrosFaturaDeb::montaFiltrosFaturaDeb()
     f->addRow(s("Vencimento"), ui_common::linhaFiltro(this, {MaskEdit3, new QLabel(s("Competência"), this), MaskEdit4}));
     f->addRow(s("Pasta"), Edit11);
     f->addRow(s("Número de Debite"), ui_common::linhaFiltro(this, {edtPesqNumero, new QLabel(s("Número OS"), this), eNumeroOS}));
-    f->addRow(s("Número do contrato"), EdtContrato);
+    f->addRow(s("Número do contrato"), ui_common::linhaFiltro(this, {EdtContrato, btContrato}));
     f->addRow(s("Unidade :"), ui_common::linhaFiltro(this, {DblUnidade, splUnidade}));
     f->addRow(s("Conta/Ident. :"), ui_common::linhaFiltro(this, {DBLookupComboBox18, SpeedButton11}));
-    f->addRow(s("Tipo de Debite :"), DBLookupComboBox1);
-    f->addRow(s("Setor de Custo"), edtSetorCusto);
-    f->addRow(chbAgrupaClientes, ui_common::linhaFiltro(this, {new QLabel(s("Grupo Econômico"), this), dblGrupoEconomico}));
-    f->addRow(s("Grupo de Trabalho"), edtGrupoTrabalho);
+    f->addRow(s("Tipo de Debite :"), ui_common::linhaFiltro(this, {DBLookupComboBox1, splTipoDebite}));
+    f->addRow(s("Setor de Custo"), ui_common::linhaFiltro(this, {edtSetorCusto, btSetorCusto}));
+    f->addRow(chbAgrupaClientes, ui_common::linhaFiltro(this, {lblGrupoEconomico, dblGrupoEconomico, splGrupoEconomico}));
+    f->addRow(ui_common::linhaFiltro(this, {lblGrupoTrabalho, edtGrupoTrabalho}));
     f->addRow(Ck_fatOutrocli);
     f->addRow(lblOutroCliente, Edit7);
     f->addRow(CkJapago, ui_common::linhaFiltro(this, {lblPesMoeda, dblPesMoeda}));
     f->addRow(s("Listar por:"), indiceB);
     f->addRow(ui_common::linhaFiltro(this, {CkUsaged, chkUnificaPDFs}));
     f->addRow(ui_common::linhaFiltro(this, {cbAgrupaConta, cbAgrupaTipo, cbAgrupaPasta}));
-    f->addRow(cbOrdemPasta);
+    f->addRow(ui_common::linhaFiltro(this, {cbOrdemPasta, cbQuebraConta, cbAdvCreditar}));
+    f->addRow(cbPastaRelacionada);
+    for (QCheckBox* c : {cbOutraParte, cbDistribuicao, cbObjeto}) f->addRow(c);
     lblPesMoeda->hide();
     dblPesMoeda->hide();
     cbAgrupaTipo->hide();
@@ -115,13 +137,13 @@ void PainelFiltrosFaturaDeb::ligaFiltrosFaturaDeb()
 {
     const auto avisa = [this] { emit mudou(); };
     for (QLineEdit* e : {Editraz, MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, Edit11, edtPesqNumero, eNumeroOS, EdtContrato,
-                         edtSetorCusto, edtGrupoTrabalho, Edit7})
+                         edtSetorCusto, edtGrupoTrabalho})
         connect(e, &QLineEdit::textChanged, this, avisa);
     for (QComboBox* c : {cbx_TipoPesquisaCliente, DblUnidade, DBLookupComboBox18, DBLookupComboBox1, dblGrupoEconomico,
                          dblPesMoeda, indiceB})
         connect(c, &QComboBox::currentIndexChanged, this, avisa);
     for (QCheckBox* c : {udata, chbAgrupaClientes, Ck_fatOutrocli, CkJapago, CkUsaged, chkUnificaPDFs, cbAgrupaConta,
-                         cbAgrupaTipo, cbAgrupaPasta, cbOrdemPasta})
+                         cbAgrupaTipo, cbAgrupaPasta, cbOrdemPasta, cbQuebraConta, cbAdvCreditar, cbPastaRelacionada})
         connect(c, &QCheckBox::toggled, this, avisa);
     ui::conecta(Editraz, &QLineEdit::editingFinished, this, [this] { AbreContasCliente(); });
     ui::conecta(SpeedButton1, &QToolButton::clicked, this, [this] {
@@ -129,11 +151,6 @@ void PainelFiltrosFaturaDeb::ligaFiltrosFaturaDeb()
             Editraz->setText(*c);
             AbreContasCliente();
         }
-    });
-    // The other client's field shows while the option is checked.
-    ui::conecta(Ck_fatOutrocli, &QCheckBox::toggled, this, [this](bool marcado) {
-        lblOutroCliente->setVisible(marcado);
-        Edit7->setVisible(marcado);
     });
     ui::conecta(splUnidade, &QToolButton::clicked, this, [this] { DblUnidade->setCurrentIndex(0); });
     ui::conecta(SpeedButton11, &QToolButton::clicked, this, [this] { DBLookupComboBox18->setCurrentIndex(0); });

@@ -68,6 +68,18 @@ public:
     QCheckBox* cbAgrupaTipo;
     QCheckBox* cbAgrupaPasta;
     QCheckBox* cbOrdemPasta;
+    QCheckBox* cbQuebraConta;       // "Quebrar página por conta identificadora"
+    QCheckBox* cbAdvCreditar;       // "Apresentar Adv Diferente Creditar"
+    QCheckBox* cbPastaRelacionada;  // "Agrupar por Pasta Relacionada"
+    QCheckBox* cbOutraParte;
+    QCheckBox* cbDistribuicao;
+    QCheckBox* cbObjeto;
+    QLabel* lblGrupoEconomico;
+    QLabel* lblGrupoTrabalho;
+    QToolButton* splGrupoEconomico;
+    QToolButton* splTipoDebite;
+    QToolButton* btSetorCusto;
+    QToolButton* btContrato;
 
 signals:
     // A filter or option changed: the list and the groups are closed.

@@ -1,4 +1,5 @@
 #include "expenses/screens/tform_faturadeb.h"
+#include "expenses/screens/opcoesfaturadebtela.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -31,6 +32,7 @@
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -265,6 +267,7 @@ void TForm_FaturaDeb::ligaTela()
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BtAbrir, SpeedButton10, SpeedButton12})
         ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
     ligaPaginas();
+    LigaOpcoesFaturaDeb(*this);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
         if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
         close();
@@ -278,7 +281,13 @@ void TForm_FaturaDeb::ligaPaginas()
     ui::conecta(cancela->SpeedButton13, &QToolButton::clicked, this, [this] { ReimprimeFaturaDeb(*this, true); });
     ui::conecta(cancela->BitBtn3, &QPushButton::clicked, this, [this] { CancelaFaturaDebDaTela(*this); });
     ui::conecta(cancela->SB_BuscaCliente, &QToolButton::clicked, this, [this] {
-        if (const auto c = ui_common::escolheCliente(cancela->edtClienteCanc->text(), false)) cancela->edtClienteCanc->setText(*c);
+        if (const auto c = ui_common::escolheCliente(cancela->edtClienteCanc->text(), false)) {
+            cancela->edtClienteCanc->setText(*c);
+            // A chosen client is no longer ignored; the search runs again.
+            const QSignalBlocker b(cancela->Chq_IgnorarCliente);
+            cancela->Chq_IgnorarCliente->setChecked(false);
+            if (!cancela->Edit2->text().trimmed().isEmpty()) ProcuraFaturaEmitidaDeb(*this);
+        }
     });
     ui::conecta(exporta->SpeedButton8, &QToolButton::clicked, this, [this] { EscolheArquivoTransferenciaDeb(*this); });
     ui::conecta(exporta->Button2, &QPushButton::clicked, this, [this] { AbreArquivoTransferenciaDeb(*this); });
