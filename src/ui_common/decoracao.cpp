@@ -60,6 +60,7 @@ private:
 
 const char* const kSaida = "_lavrixSaida";
 const char* const kDataCampo = "_lavrixDataCampo";
+const char* const kEntrada = "_lavrixEntrada";
 
 TratadorEdit* tratadorDe(const QObject* edit, const char* nome)
 {
@@ -384,9 +385,85 @@ void ZeroSeVazioComponente(QObject* componente)
     if (textoComponente(componente).trimmed().isEmpty()) defineTextoComponente(componente, QStringLiteral("0"));
 }
 
+namespace {
+
+bool tagDecorada(int tag)
+{
+    return tag == TagMoeda || tag == TagData || tag == TagInteiro || tag == TagLetras || tag == TagDataHora;
+}
+
+// The exit of an edit without a decorating tag (a code field): the same
+// moments as a decorated one, the edit's own handling first, then only the
+// screen's handler.
+class SaidaSemTag : public QObject {
+public:
+    explicit SaidaSemTag(QLineEdit* edit) : QObject(edit) { setObjectName(QStringLiteral("_lavrixSaidaSemTag")); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        auto* e = qobject_cast<QLineEdit*>(o);
+        if (!e || ev->type() != QEvent::FocusOut || m_saindo || tagDecorada(tagPropriedade(e))) return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || !e->isVisible()) return false;
+        QPointer<QLineEdit> edit(e);
+        m_saindo = true;
+        QCoreApplication::sendEvent(e, ev);
+        m_saindo = false;
+        if (!edit) return true;
+        const TratadorEdit* t = tratadorDe(edit, kSaida);
+        QObject* dono = t && t->donoInteiro() ? edit->window() : nullptr;
+        if (dono) ui::executa(dono, [edit] {
+            if (edit) executaTratador(tratadorDe(edit, kSaida));
+        });
+        return true;
+    }
+
+private:
+    bool m_saindo = false;
+};
+
+// Entering an edit: the screen's handler after the edit has the focus.
+class EntradaEdit : public QObject {
+public:
+    explicit EntradaEdit(QLineEdit* edit) : QObject(edit) { setObjectName(QStringLiteral("_lavrixEntradaEdit")); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        auto* e = qobject_cast<QLineEdit*>(o);
+        if (!e || ev->type() != QEvent::FocusIn || m_entrando) return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+        QPointer<QLineEdit> edit(e);
+        m_entrando = true;
+        QCoreApplication::sendEvent(e, ev);
+        m_entrando = false;
+        if (edit) ui::executa(edit->window(), [edit] {
+            if (edit) executaTratador(tratadorDe(edit, kEntrada));
+        });
+        return true;
+    }
+
+private:
+    bool m_entrando = false;
+};
+
+} // namespace
+
+void conectaEntrada(QLineEdit* edit, QObject* dono, std::function<void()> tratador)
+{
+    defineTratador(edit, kEntrada, dono, std::move(tratador), 0);
+    if (edit && !edit->findChild<EntradaEdit*>(QStringLiteral("_lavrixEntradaEdit"), Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(new EntradaEdit(edit));
+}
+
 void conectaSaida(QLineEdit* edit, QObject* dono, std::function<void()> tratador, FormatoNaSaida formato)
 {
     defineTratador(edit, kSaida, dono, std::move(tratador), int(formato));
+    // A decorated edit's exit runs through its owner's decoration.
+    if (edit && !edit->findChild<SaidaSemTag*>(QStringLiteral("_lavrixSaidaSemTag"), Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(new SaidaSemTag(edit));
 }
 
 void conectaDataCampo(QLineEdit* edit, QObject* dono, std::function<void()> tratador, bool depoisDeGravar)

@@ -1,6 +1,7 @@
 #include "payables/rules/edicaocpr.h"
 
 #include "core/routines/ajusteperfil.h"
+#include "payables/rules/duplicacaocpr.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::payables {
@@ -99,6 +100,13 @@ QDate DataProgramacaoCPR(const QDate& vencimento, const QDate& programacao, bool
     else if (!d.isValid()) d = vencimento;
     for (int i = 0; i < 366 && !diaUtil(d); ++i) d = d.addDays(1);
     return d;
+}
+
+QDate ProgramacaoDorsalCPR(const QString& tipoDoLancamento, const QDate& vencimento, const QDate& programada,
+                           const std::function<bool(const QDate&)>& diaUtil)
+{
+    const bool receber = tipoDoLancamento.trimmed() == QLatin1String("R");
+    return ProgramacaoCopiaCPR(receber ? vencimento : programada, receber, diaUtil);
 }
 
 QString RotuloClienteCPR(const QString& tipolan, const QString& tipo)

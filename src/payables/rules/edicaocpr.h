@@ -98,6 +98,12 @@ struct ProgramacaoCPR {
 QDate DataProgramacaoCPR(const QDate& vencimento, const QDate& programacao, bool inserindo,
                          const ProgramacaoCPR& p, const std::function<bool(const QDate&)>& diaUtil);
 
+// DataDorsal: for an entry type of receivables (kind "R") the programmed
+// date follows the due date by its weekday (Sunday +2 days, Monday to
+// Thursday +1, Friday and Saturday +3); for every kind it then moves on to
+// a working day.
+QDate ProgramacaoDorsalCPR(const QString& tipoDoLancamento, const QDate& vencimento, const QDate& programada,
+                           const std::function<bool(const QDate&)>& diaUtil);
 // TForm_cpr.Trans: the label of the client field.
 QString RotuloClienteCPR(const QString& tipolan, const QString& tipo);
 
