@@ -191,6 +191,12 @@ TEST(EdicaoCPR, TheProfilesProgrammedDateOfAReceivableFollowsTheDueDatesWeekday)
         EXPECT_EQ(ProgramacaoDorsalCPR(c.tipo, c.vencimento, c.programacao, util), c.esperada) << c.nome;
 }
 
+TEST(EdicaoCPR, TheOwnNumberButtonBelongsToTheProfilesThatNumberTheirSlips)
+{
+    for (const char* perfil : {"Ulmo-BH", "Ulmo-RJ", "Norvik"}) EXPECT_TRUE(PerfilEdicao(perfil).botaoNossoNumero) << perfil;
+    for (const char* perfil : {"", "Tessar", "Dravik", "XUlmo"}) EXPECT_FALSE(PerfilEdicao(perfil).botaoNossoNumero) << perfil;
+}
+
 TEST(EdicaoCPR, AccessByKindLabelAndStatusLine)
 {
     QStringList pedidos;

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace lavrix;
@@ -395,6 +396,28 @@ TEST_P(EdicaoTelaCprTest, TheProfilesProgrammedDateFollowsTheEntryTypeAndItsFiel
     w->registro->edit("Dt_Progr")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(w->cpr().value("Dt_Progr").toDate(), QDate(2026, 3, 16));
+}
+
+TEST_P(EdicaoTelaCprTest, TheOwnNumberButtonSavesOnlyTheEditItStarted)
+{
+    core::datamGer().setInstalacao("Ulmo-RJ");
+    acessos << "D6R6";
+    const int r = cpr("70", "R", 0);
+    auto* w = abre("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    w->registro->setCurrentWidget(w->registro->tsCobranca);
+    ASSERT_TRUE(click(w, "btnNossoNumero"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    const QString numero = scalar("SELECT nossonumero FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toString();
+    EXPECT_EQ(numero.size(), 15) << numero.toStdString(); // date and time, and its check digit
+    EXPECT_TRUE(QRegularExpression("^[0-9]+$").match(numero).hasMatch()) << numero.toStdString();
+    // A record already in edit keeps its edit: nothing saved.
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    w->cpr().edit();
+    w->cpr().setValue("Numdoc", "71");
+    ASSERT_TRUE(click(w, "btnNossoNumero"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Edit);
+    EXPECT_EQ(scalar("SELECT Numdoc FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toString(), "70");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(EdicaoTelaCprTest);

@@ -19,7 +19,9 @@ PerfilEdicaoCPR PerfilEdicao(const QString& perfil)
         {"Merrow|Zeph", &PerfilEdicaoCPR::valorBrutoFixoNaInsercao},
         {"Dravik", &PerfilEdicaoCPR::completaDatas},
     };
-    return core::ChavesDoPerfil(linhas, perfil);
+    PerfilEdicaoCPR p = core::ChavesDoPerfil(linhas, perfil);
+    p.botaoNossoNumero = perfil.startsWith(QLatin1String("Ulmo")) || perfil == QLatin1String("Norvik");
+    return p;
 }
 
 bool TemAcessoCPR(const QString& tipo, const QString& tipolan, const char* codigoReceber, const char* codigoPagar,

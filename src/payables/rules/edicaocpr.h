@@ -26,6 +26,7 @@ struct PerfilEdicaoCPR {
     bool setorProprioNaInsercao = false; // the sector picker of a new record is the installation's own
     bool valorBrutoFixoNaInsercao = false; // the gross value is read-only while inserting
     bool completaDatas = false;        // the dates complete themselves after the entry type and due date
+    bool botaoNossoNumero = false;     // the own-number button of "Cobrança" (with its access)
 };
 PerfilEdicaoCPR PerfilEdicao(const QString& perfil);
 

@@ -117,6 +117,10 @@ public:
     void btnLiberaRetClick();
     void btnAplicaRetClick();
     void btnCancelRetClick();
+    // The own-number button of "Cobrança": the bank's next number (Ulmo-BH,
+    // Ulmo-SP) or the installation's own; saved at once when the button
+    // started the edit.
+    void btnNossoNumeroClick();
     // After an apportionment: the search again, on the record when it is
     // still listed, else on the last saved document, type and client.
     void ReposicionaAposRateio(int chave);
@@ -143,6 +147,7 @@ public:
     QPushButton* btnLiberaRet = nullptr;
     QPushButton* btnAplicaRet = nullptr;
     QPushButton* btnCancelRet = nullptr;
+    QPushButton* btnNossoNumero = nullptr;
     QPushButton* procbuton = nullptr;
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
@@ -197,6 +202,7 @@ private:
     bool garanteEdicaoCpr();
     void conectaCampos();
     void montaRetencao();
+    void montaNossoNumero();
     // The retention box's buttons and the command panel by the typing;
     // permitida: LiberaRetencao and its access.
     void AjustaRetencaoManual(bool permitida);

@@ -9,6 +9,7 @@
 #include "payables/screens/tform_cpr.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"

@@ -87,6 +87,7 @@ void TForm_cpr::montaEdicao()
     if (auto* f = registro->tsControle->findChild<QFormLayout*>()) f->addRow(s("Status"), StatusBox);
     ui::conecta(StatusBox, &QComboBox::activated, this, [this](int i) { StatusBoxChange(i); });
     montaRetencao();
+    montaNossoNumero();
 
     BtnInsereObs = new QPushButton(s("In&sere"));
     BtnInsereObs->setObjectName(s("BtnInsereObs"));
