@@ -392,61 +392,49 @@ bool tagDecorada(int tag)
     return tag == TagMoeda || tag == TagData || tag == TagInteiro || tag == TagLetras || tag == TagDataHora;
 }
 
-// The exit of an edit without a decorating tag (a code field): the same
-// moments as a decorated one, the edit's own handling first, then only the
-// screen's handler.
-class SaidaSemTag : public QObject {
+// The focus moving into an edit (FocusIn, the entry handler) or out of it
+// (FocusOut, the exit handler of an edit without a decorating tag, a code
+// field: decorated ones exit through their owner's decoration). The edit's
+// own handling comes first, then the screen's handler; the window losing or
+// regaining the focus, or a popup, is neither.
+class GanchoFoco : public QObject {
 public:
-    explicit SaidaSemTag(QLineEdit* edit) : QObject(edit) { setObjectName(QStringLiteral("_lavrixSaidaSemTag")); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* ev) override
+    GanchoFoco(QLineEdit* edit, QEvent::Type tipo, const char* tratador)
+        : QObject(edit), m_tipo(tipo), m_tratador(tratador)
     {
-        auto* e = qobject_cast<QLineEdit*>(o);
-        if (!e || ev->type() != QEvent::FocusOut || m_saindo || tagDecorada(tagPropriedade(e))) return false;
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || !e->isVisible()) return false;
-        QPointer<QLineEdit> edit(e);
-        m_saindo = true;
-        QCoreApplication::sendEvent(e, ev);
-        m_saindo = false;
-        if (!edit) return true;
-        const TratadorEdit* t = tratadorDe(edit, kSaida);
-        QObject* dono = t && t->donoInteiro() ? edit->window() : nullptr;
-        if (dono) ui::executa(dono, [edit] {
-            if (edit) executaTratador(tratadorDe(edit, kSaida));
-        });
-        return true;
+        setObjectName(QString::fromLatin1(tratador) + QStringLiteral("Gancho"));
+    }
+    static void instala(QLineEdit* edit, QEvent::Type tipo, const char* tratador)
+    {
+        const QString nome = QString::fromLatin1(tratador) + QStringLiteral("Gancho");
+        if (edit && !edit->findChild<GanchoFoco*>(nome, Qt::FindDirectChildrenOnly))
+            edit->installEventFilter(new GanchoFoco(edit, tipo, tratador));
     }
 
-private:
-    bool m_saindo = false;
-};
-
-// Entering an edit: the screen's handler after the edit has the focus.
-class EntradaEdit : public QObject {
-public:
-    explicit EntradaEdit(QLineEdit* edit) : QObject(edit) { setObjectName(QStringLiteral("_lavrixEntradaEdit")); }
-
 protected:
     bool eventFilter(QObject* o, QEvent* ev) override
     {
         auto* e = qobject_cast<QLineEdit*>(o);
-        if (!e || ev->type() != QEvent::FocusIn || m_entrando) return false;
+        if (!e || ev->type() != m_tipo || m_dentro) return false;
+        const bool saida = m_tipo == QEvent::FocusOut;
+        if (saida && (tagDecorada(tagPropriedade(e)) || !e->isVisible())) return false;
         const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
         QPointer<QLineEdit> edit(e);
-        m_entrando = true;
+        m_dentro = true;
         QCoreApplication::sendEvent(e, ev);
-        m_entrando = false;
-        if (edit) ui::executa(edit->window(), [edit] {
-            if (edit) executaTratador(tratadorDe(edit, kEntrada));
+        m_dentro = false;
+        const char* nome = m_tratador;
+        if (edit) ui::executa(edit->window(), [edit, nome] {
+            if (edit) executaTratador(tratadorDe(edit, nome));
         });
         return true;
     }
 
 private:
-    bool m_entrando = false;
+    QEvent::Type m_tipo;
+    const char* m_tratador;
+    bool m_dentro = false;
 };
 
 } // namespace
@@ -454,16 +442,13 @@ private:
 void conectaEntrada(QLineEdit* edit, QObject* dono, std::function<void()> tratador)
 {
     defineTratador(edit, kEntrada, dono, std::move(tratador), 0);
-    if (edit && !edit->findChild<EntradaEdit*>(QStringLiteral("_lavrixEntradaEdit"), Qt::FindDirectChildrenOnly))
-        edit->installEventFilter(new EntradaEdit(edit));
+    GanchoFoco::instala(edit, QEvent::FocusIn, kEntrada);
 }
 
 void conectaSaida(QLineEdit* edit, QObject* dono, std::function<void()> tratador, FormatoNaSaida formato)
 {
     defineTratador(edit, kSaida, dono, std::move(tratador), int(formato));
-    // A decorated edit's exit runs through its owner's decoration.
-    if (edit && !edit->findChild<SaidaSemTag*>(QStringLiteral("_lavrixSaidaSemTag"), Qt::FindDirectChildrenOnly))
-        edit->installEventFilter(new SaidaSemTag(edit));
+    GanchoFoco::instala(edit, QEvent::FocusOut, kSaida);
 }
 
 void conectaDataCampo(QLineEdit* edit, QObject* dono, std::function<void()> tratador, bool depoisDeGravar)
