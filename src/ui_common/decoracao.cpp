@@ -60,6 +60,7 @@ private:
 
 const char* const kSaida = "_lavrixSaida";
 const char* const kDataCampo = "_lavrixDataCampo";
+const char* const kEntrada = "_lavrixEntrada";
 
 TratadorEdit* tratadorDe(const QObject* edit, const char* nome)
 {
@@ -384,9 +385,70 @@ void ZeroSeVazioComponente(QObject* componente)
     if (textoComponente(componente).trimmed().isEmpty()) defineTextoComponente(componente, QStringLiteral("0"));
 }
 
+namespace {
+
+bool tagDecorada(int tag)
+{
+    return tag == TagMoeda || tag == TagData || tag == TagInteiro || tag == TagLetras || tag == TagDataHora;
+}
+
+// The focus moving into an edit (FocusIn, the entry handler) or out of it
+// (FocusOut, the exit handler of an edit without a decorating tag, a code
+// field: decorated ones exit through their owner's decoration). The edit's
+// own handling comes first, then the screen's handler; the window losing or
+// regaining the focus, or a popup, is neither.
+class GanchoFoco : public QObject {
+public:
+    GanchoFoco(QLineEdit* edit, QEvent::Type tipo, const char* tratador)
+        : QObject(edit), m_tipo(tipo), m_tratador(tratador)
+    {
+        setObjectName(QString::fromLatin1(tratador) + QStringLiteral("Gancho"));
+    }
+    static void instala(QLineEdit* edit, QEvent::Type tipo, const char* tratador)
+    {
+        const QString nome = QString::fromLatin1(tratador) + QStringLiteral("Gancho");
+        if (edit && !edit->findChild<GanchoFoco*>(nome, Qt::FindDirectChildrenOnly))
+            edit->installEventFilter(new GanchoFoco(edit, tipo, tratador));
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        auto* e = qobject_cast<QLineEdit*>(o);
+        if (!e || ev->type() != m_tipo || m_dentro) return false;
+        const bool saida = m_tipo == QEvent::FocusOut;
+        if (saida && (tagDecorada(tagPropriedade(e)) || !e->isVisible())) return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+        QPointer<QLineEdit> edit(e);
+        m_dentro = true;
+        QCoreApplication::sendEvent(e, ev);
+        m_dentro = false;
+        const char* nome = m_tratador;
+        if (edit) ui::executa(edit->window(), [edit, nome] {
+            if (edit) executaTratador(tratadorDe(edit, nome));
+        });
+        return true;
+    }
+
+private:
+    QEvent::Type m_tipo;
+    const char* m_tratador;
+    bool m_dentro = false;
+};
+
+} // namespace
+
+void conectaEntrada(QLineEdit* edit, QObject* dono, std::function<void()> tratador)
+{
+    defineTratador(edit, kEntrada, dono, std::move(tratador), 0);
+    GanchoFoco::instala(edit, QEvent::FocusIn, kEntrada);
+}
+
 void conectaSaida(QLineEdit* edit, QObject* dono, std::function<void()> tratador, FormatoNaSaida formato)
 {
     defineTratador(edit, kSaida, dono, std::move(tratador), int(formato));
+    GanchoFoco::instala(edit, QEvent::FocusOut, kSaida);
 }
 
 void conectaDataCampo(QLineEdit* edit, QObject* dono, std::function<void()> tratador, bool depoisDeGravar)

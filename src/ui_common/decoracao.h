@@ -88,8 +88,13 @@ enum class FormatoNaSaida {
 // the screen's own destruction causes calls nothing. An error it raises shows
 // "Erro ao executar evento no objeto : " and the error's text; a refusal
 // (ui::Abort) ends the exit quietly. Connecting again replaces the handler.
+// An edit without one of the tags above (a code field) runs its handler on
+// leaving it just the same, whether or not its text changed.
 void conectaSaida(QLineEdit* edit, QObject* dono, std::function<void()> tratador,
                   FormatoNaSaida formato = FormatoNaSaida::DepoisDoTratador);
+// Connects the handler of entering the edit (the window coming back to it
+// is no entry), owned and guarded as conectaSaida's.
+void conectaEntrada(QLineEdit* edit, QObject* dono, std::function<void()> tratador);
 // Connects the handler of a bound date edit's field receiving the typed
 // date, before the field stores it or after. A refusal keeps the field as it
 // was.

@@ -1,7 +1,8 @@
 // A payable typed, saved, copied into instalments and deleted through the
 // payables screen the menu opens, in the program as apps/lavrix assembles
-// it: "&Inserir", the field checks on leaving each field, "&Gravar",
-// "&Duplicar" through its registered dialog, "&Apagar" with its question.
+// it: "&Inserir", the field checks on leaving each field, "&Gravar", the
+// retentions typed by hand and applied, "&Duplicar" through its registered
+// dialog, "&Apagar" with its question.
 #include "jornada.h"
 
 #include "payables/screens/painelpesquisacpr.h"
@@ -30,6 +31,8 @@ TEST_P(EdicaoContas, APayableIsTypedCopiedAndDeleted)
     db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
               "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    // Retentions may be typed by hand in this installation.
+    db().exec("UPDATE Rirod_Default_ SET LiberaRetencao = 1");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
 
     runCommand(QStringLiteral("ContasaPagarRebecer1"));
@@ -56,6 +59,17 @@ TEST_P(EdicaoContas, APayableIsTypedCopiedAndDeleted)
     EXPECT_EQ(db().scalar("SELECT Tipo FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", chave}}).toString(),
               QStringLiteral("P"));
     EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), chave);
+
+    // The withheld income tax typed by hand: the released value gives it up.
+    w->registro->setCurrentWidget(w->registro->tsControle);
+    ASSERT_TRUE(click(w, "btnLiberaRet"));
+    EXPECT_FALSE(isEnabled(w, "BtGrava"));
+    type(w->registro, "DBEditIrrf", "100,00");
+    ASSERT_TRUE(click(w, "btnAplicaRet"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", chave}}).toDouble(), 1400.0);
+    EXPECT_EQ(db().scalar("SELECT Irrf FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", chave}}).toDouble(), 100.0);
+    EXPECT_TRUE(isEnabled(w, "BtDuplica"));
 
     // Two monthly instalments.
     modals.on(QStringLiteral("TForm_Duplic"), [](QWidget* d) {

@@ -168,6 +168,35 @@ TEST(EdicaoCPR, TheProgrammedDateFollowsTheDueDate)
         EXPECT_EQ(DataProgramacaoCPR(sabado, c.programacao, c.inserindo, c.p, util), c.esperada) << c.nome;
 }
 
+TEST(EdicaoCPR, TheProfilesProgrammedDateOfAReceivableFollowsTheDueDatesWeekday)
+{
+    // 6 April 2026, a Monday, is a holiday.
+    const auto util = [](const QDate& d) { return d.dayOfWeek() < 6 && d != QDate(2026, 4, 6); };
+    const QDate sexta(2026, 4, 3), sabado(2026, 4, 4), domingo(2026, 4, 5), terca(2026, 4, 7), quinta(2026, 4, 9);
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        QDate vencimento, programacao, esperada;
+    };
+    const Caso casos[] = {
+        {"Friday: the Monday, a holiday, so the Tuesday", "R", sexta, sexta, QDate(2026, 4, 7)},
+        {"Saturday: three days on", "R", sabado, {}, QDate(2026, 4, 7)},
+        {"Sunday: two days on", "R", domingo, {}, QDate(2026, 4, 7)},
+        {"Tuesday to Thursday: the next day", "R", terca, terca, QDate(2026, 4, 8)},
+        {"Thursday to the Friday", "R", quinta, QDate(2026, 4, 20), QDate(2026, 4, 10)},
+        {"a payable keeps its date, on a working day", "P", terca, sabado, QDate(2026, 4, 7)},
+        {"a payable's working date stays", "P", sexta, quinta, quinta},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ProgramacaoDorsalCPR(c.tipo, c.vencimento, c.programacao, util), c.esperada) << c.nome;
+}
+
+TEST(EdicaoCPR, TheOwnNumberButtonBelongsToTheProfilesThatNumberTheirSlips)
+{
+    for (const char* perfil : {"Ulmo-BH", "Ulmo-RJ", "Norvik"}) EXPECT_TRUE(PerfilEdicao(perfil).botaoNossoNumero) << perfil;
+    for (const char* perfil : {"", "Tessar", "Dravik", "XUlmo"}) EXPECT_FALSE(PerfilEdicao(perfil).botaoNossoNumero) << perfil;
+}
+
 TEST(EdicaoCPR, AccessByKindLabelAndStatusLine)
 {
     QStringList pedidos;

@@ -133,6 +133,11 @@ TEST_P(TelaBaixas, ANewPaymentTakesItsOriginFromItsDocumentAndTheKeyItsInsertRet
     EXPECT_EQ(w->dados->DBEdit16->text(), QStringLiteral("U1"));
     type(w, "DBEdit1", "REC");
     type(w, "DBEdit2", "777");
+    // Leaving the entry type gives the kind and the client's label.
+    type(w, "DBEdit8", "DESP");
+    type(w, "DBEdit1", "REC");
+    EXPECT_EQ(w->dados->DBTipo->currentData().toString(), QStringLiteral("P"));
+    EXPECT_EQ(w->dados->lblCliente->text(), QStringLiteral("Fornecedor"));
     type(w, "DBEdit8", "HON");
     type(w, "editcliente", "C1");
     type(w, "DBEdit7", "S1");

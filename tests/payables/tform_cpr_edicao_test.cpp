@@ -4,6 +4,7 @@
 // an edit refused without its access, "&Apagar" with its refusals and the
 // payments of its own key, "&Duplicar" through its dialog and the manual
 // status of "Controle".
+#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
 #include "core/session.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace lavrix;
@@ -64,6 +66,7 @@ protected:
     void TearDown() override
     {
         ScreenTest::TearDown();
+        core::datamGer().setInstalacao(QString());
         core::installService<core::ServicoBoletos>(nullptr);
         ui_common::setAccessCheck({});
         ui_common::unregisterScreen("TForm_cpr");
@@ -299,6 +302,122 @@ TEST_P(EdicaoTelaCprTest, DuplicateThroughItsDialogAndTheManualStatus)
     EXPECT_EQ(w->cpr().value("Status").toInt(), 5);
     EXPECT_TRUE(w->cpr().value("Historico").toString().contains("- Alterado o status para: Cancelado  em: "));
     EXPECT_TRUE(w->cpr().value("Historico").toString().endsWith(" por: U1"));
+}
+
+TEST_P(EdicaoTelaCprTest, ACancellationItsInvoicingMustMakeIsNotSaved)
+{
+    const int r = cpr("40", "R", 0);
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT, Status_Fatura) VALUES (:c, 12, 'Ativo')",
+              {{"c", r}});
+    acessos << "D7";
+    auto* w = abre("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    w->StatusBoxChange(5);
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_GE(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().at(prompts.texts().size() - 2),
+              QString::fromUtf8("Essa é uma fatura de ficha tempo. Seu cancelamento deve ser realizado na tela de "
+                                "faturamento de ficha tempo."));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Não foi possível prosseguir com a gravação da CPR."));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Edit);
+    EXPECT_EQ(contagem("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}), 0);
+    // Its invoice cancelled, the record may be.
+    db().exec("UPDATE Rirod_Faturamento_Assoc SET Status_Fatura = 'Cancelada'");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(contagem("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}), 5);
+}
+
+TEST_P(EdicaoTelaCprTest, TypedRetentionsAreAppliedIntoTheReleasedValue)
+{
+    db().exec("UPDATE Rirod_Default_ SET LiberaRetencao = 1");
+    core::datamGer().RefreshSistema();
+    const int r = cpr("50", "R", 0, 0, "90");
+    db().exec("UPDATE Rirod_ContaPR SET Irrf = 10 WHERE Cpr_ident = :c", {{"c", r}});
+    acessos << "D7";
+    auto* w = abre("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    w->registro->setCurrentWidget(w->registro->tsControle);
+    EXPECT_FALSE(isEnabled(w, "btnLiberaRet")); // without its access
+    acessos << "M6R6";
+    w->AjustaEdicaoPorStatus();
+    ASSERT_TRUE(isEnabled(w, "btnLiberaRet"));
+    EXPECT_FALSE(isEnabled(w, "btnAplicaRet"));
+    ASSERT_TRUE(click(w, "btnLiberaRet"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Edit);
+    EXPECT_TRUE(w->cpr().value("Historico").toString().contains(
+        QString::fromUtf8("\rValores de retenção alterados manualmente por U1 em ")));
+    // While the typing is open the commands wait for "Aplicar" or "Cancelar".
+    for (const char* b : {"BtGrava", "BtCancela", "BtOk", "btnLiberaRet"}) EXPECT_FALSE(isEnabled(w, b)) << b;
+    EXPECT_TRUE(isEnabled(w, "btnCancelRet"));
+    type(w->registro, "DBEditIrrf", "15,00");
+    type(w->registro, "DBEditPIS", "2,00");
+    ASSERT_TRUE(click(w, "btnAplicaRet"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    // 90 + 10 retained before - 17 retained now; the typed values kept by the save.
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toDouble(), 83.0);
+    EXPECT_EQ(scalar("SELECT Irrf FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toDouble(), 15.0);
+    EXPECT_EQ(scalar("SELECT PIS FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toDouble(), 2.0);
+    EXPECT_TRUE(scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toString().contains(
+        QString::fromUtf8("Valores de retenção alterados manualmente por U1")));
+    EXPECT_TRUE(isEnabled(w, "btnLiberaRet"));
+    EXPECT_TRUE(isEnabled(w, "BtInsere"));
+    EXPECT_TRUE(w->registro->edit("Irrf")->isReadOnly());
+
+    // "Cancelar" closes the typing; the typed value stays in the record until it is cancelled.
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    ASSERT_TRUE(click(w, "btnLiberaRet"));
+    type(w->registro, "DBEditIrrf", "20,00");
+    ASSERT_TRUE(click(w, "btnCancelRet"));
+    EXPECT_TRUE(w->registro->edit("Irrf")->isReadOnly());
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Edit);
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Irrf")), Currency(20));
+    EXPECT_TRUE(isEnabled(w, "BtCancela"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancela"));
+    EXPECT_EQ(scalar("SELECT Irrf FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toDouble(), 15.0);
+}
+
+TEST_P(EdicaoTelaCprTest, TheProfilesProgrammedDateFollowsTheEntryTypeAndItsField)
+{
+    core::datamGer().setInstalacao("Dravik");
+    const int r = cpr("60", "R", 0);
+    auto* w = abre("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    // Due on Friday 13 March 2026: the programmed date moves to the Monday on leaving the entry type.
+    type(w->registro, "DBEditVencim", "13032026");
+    type(w->registro, "DBEditTipolan", "HON");
+    type(w->registro, "DBEditCentro", "S1");
+    EXPECT_EQ(w->cpr().value("Dt_Progr").toDate(), QDate(2026, 3, 16));
+    // Typed again, entering the field proposes it again.
+    type(w->registro, "DBEditProgr", "20032026");
+    type(w->registro, "DBEditCentro", "S1");
+    EXPECT_EQ(w->cpr().value("Dt_Progr").toDate(), QDate(2026, 3, 20));
+    w->registro->edit("Dt_Progr")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(w->cpr().value("Dt_Progr").toDate(), QDate(2026, 3, 16));
+}
+
+TEST_P(EdicaoTelaCprTest, TheOwnNumberButtonSavesOnlyTheEditItStarted)
+{
+    core::datamGer().setInstalacao("Ulmo-RJ");
+    acessos << "D6R6";
+    const int r = cpr("70", "R", 0);
+    auto* w = abre("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    w->registro->setCurrentWidget(w->registro->tsCobranca);
+    ASSERT_TRUE(click(w, "btnNossoNumero"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    const QString numero = scalar("SELECT nossonumero FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toString();
+    EXPECT_EQ(numero.size(), 15) << numero.toStdString(); // date and time, and its check digit
+    EXPECT_TRUE(QRegularExpression("^[0-9]+$").match(numero).hasMatch()) << numero.toStdString();
+    // A record already in edit keeps its edit: nothing saved.
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    w->cpr().edit();
+    w->cpr().setValue("Numdoc", "71");
+    ASSERT_TRUE(click(w, "btnNossoNumero"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Edit);
+    EXPECT_EQ(scalar("SELECT Numdoc FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", r}}).toString(), "70");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(EdicaoTelaCprTest);

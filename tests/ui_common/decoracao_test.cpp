@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTest>
@@ -52,6 +53,7 @@ public:
         EdtErro = edit("EdtErro", TagMoeda);
         EdtVencimento = edit("EdtVencimento", TagData);
         EdtLivre = edit("EdtLivre", 0);
+        EdtCodigo = edit("EdtCodigo", 0);
 
         registro = new db::RecordSet(this);
         registro->addField("Vencimento", db::ColumnType::Date);
@@ -67,11 +69,13 @@ public:
         conectaSaida(EdtVencimento, this,
                      [this] { vistos << "vencimento " + registro->fieldByName("Vencimento").asString(); });
         conectaDataCampo(EdtVencimento, this, [this] { vistos << "settext"; });
+        conectaSaida(EdtCodigo, this, [this] { vistos << "codigo " + EdtCodigo->text(); }, FormatoNaSaida::Nenhum);
+        conectaEntrada(EdtCodigo, this, [this] { vistos << "entra"; });
         resize(300, 500);
     }
 
     QLineEdit *EdtValorFormatado, *EdtValor, *EdtData, *EdtDataMascara, *EdtQtd, *EdtQtdSemZero, *EdtUf, *EdtErro,
-        *EdtVencimento, *EdtLivre;
+        *EdtVencimento, *EdtLivre, *EdtCodigo;
     db::RecordSet* registro;
     QStringList vistos;
 
@@ -113,6 +117,22 @@ TEST_F(Decoracao, MoneyIsFormattedBeforeOrAfterTheScreensHandler)
     EXPECT_EQ(tela->EdtValor->text(), "7,00");
     EXPECT_EQ(tela->vistos, QStringList({"formatado 1234,50", "digitado 7"}));
     EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_F(Decoracao, AnUntaggedEditRunsItsHandlersOnEveryEntryAndExit)
+{
+    digita(tela->EdtCodigo, "A1");
+    sai();
+    // Left again without a change: the check runs again.
+    tela->EdtCodigo->setFocus(Qt::TabFocusReason);
+    sai();
+    // The window losing the focus is no exit.
+    tela->EdtCodigo->setFocus(Qt::TabFocusReason);
+    QFocusEvent perda(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(tela->EdtCodigo, &perda);
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(tela->EdtCodigo, &volta);
+    EXPECT_EQ(tela->vistos, QStringList({"entra", "codigo A1", "entra", "codigo A1", "entra"}));
 }
 
 TEST_F(Decoracao, KeysAreFilteredByTag)

@@ -249,6 +249,7 @@ namespace lavrix::core::access {
     /* Payables and receivables */                                                               \
     X(LiberaRetencao, "M6R6")                                                                    \
     X(AlterarValorReceber, "D6R6")                                                               \
+    X(CprNossoNumero, "D6R6")           /* the own-number button of a receivable */              \
     X(AlterarValorPagar, "D6M6")                                                                 \
     X(BaixaSelecaoReceber, "D4R4")                                                               \
     X(BaixaSelecaoPagar, "D4M4")                                                                 \

@@ -1,6 +1,7 @@
 #include "payables/rules/edicaocpr.h"
 
 #include "core/routines/ajusteperfil.h"
+#include "payables/rules/duplicacaocpr.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::payables {
@@ -18,7 +19,9 @@ PerfilEdicaoCPR PerfilEdicao(const QString& perfil)
         {"Merrow|Zeph", &PerfilEdicaoCPR::valorBrutoFixoNaInsercao},
         {"Dravik", &PerfilEdicaoCPR::completaDatas},
     };
-    return core::ChavesDoPerfil(linhas, perfil);
+    PerfilEdicaoCPR p = core::ChavesDoPerfil(linhas, perfil);
+    p.botaoNossoNumero = perfil.startsWith(QLatin1String("Ulmo")) || perfil == QLatin1String("Norvik");
+    return p;
 }
 
 bool TemAcessoCPR(const QString& tipo, const QString& tipolan, const char* codigoReceber, const char* codigoPagar,
@@ -99,6 +102,13 @@ QDate DataProgramacaoCPR(const QDate& vencimento, const QDate& programacao, bool
     else if (!d.isValid()) d = vencimento;
     for (int i = 0; i < 366 && !diaUtil(d); ++i) d = d.addDays(1);
     return d;
+}
+
+QDate ProgramacaoDorsalCPR(const QString& tipoDoLancamento, const QDate& vencimento, const QDate& programada,
+                           const std::function<bool(const QDate&)>& diaUtil)
+{
+    const bool receber = tipoDoLancamento.trimmed() == QLatin1String("R");
+    return ProgramacaoCopiaCPR(receber ? vencimento : programada, receber, diaUtil);
 }
 
 QString RotuloClienteCPR(const QString& tipolan, const QString& tipo)

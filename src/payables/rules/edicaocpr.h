@@ -26,6 +26,7 @@ struct PerfilEdicaoCPR {
     bool setorProprioNaInsercao = false; // the sector picker of a new record is the installation's own
     bool valorBrutoFixoNaInsercao = false; // the gross value is read-only while inserting
     bool completaDatas = false;        // the dates complete themselves after the entry type and due date
+    bool botaoNossoNumero = false;     // the own-number button of "Cobrança" (with its access)
 };
 PerfilEdicaoCPR PerfilEdicao(const QString& perfil);
 
@@ -98,6 +99,12 @@ struct ProgramacaoCPR {
 QDate DataProgramacaoCPR(const QDate& vencimento, const QDate& programacao, bool inserindo,
                          const ProgramacaoCPR& p, const std::function<bool(const QDate&)>& diaUtil);
 
+// DataDorsal: for an entry type of receivables (kind "R") the programmed
+// date follows the due date by its weekday (Sunday +2 days, Monday to
+// Thursday +1, Friday and Saturday +3); for every kind it then moves on to
+// a working day.
+QDate ProgramacaoDorsalCPR(const QString& tipoDoLancamento, const QDate& vencimento, const QDate& programada,
+                           const std::function<bool(const QDate&)>& diaUtil);
 // TForm_cpr.Trans: the label of the client field.
 QString RotuloClienteCPR(const QString& tipolan, const QString& tipo);
 

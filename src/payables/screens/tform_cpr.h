@@ -119,8 +119,17 @@ public:
     void CPRSourceStateChange();
     void AjustaEdicaoPorStatus();
     // Opens (true) or closes manual typing of the retention columns; while
-    // open, saves keep the typed retentions.
+    // open, saves keep the typed retentions and the command panel waits
+    // (tform_cpr_retencao.cpp).
     void LiberaRet(bool aberta);
+    // "Liberar digitação", "Aplicar" and "Cancelar" of the retention box.
+    void btnLiberaRetClick();
+    void btnAplicaRetClick();
+    void btnCancelRetClick();
+    // The own-number button of "Cobrança": the bank's next number (Ulmo-BH,
+    // Ulmo-SP) or the installation's own; saved at once when the button
+    // started the edit.
+    void btnNossoNumeroClick();
     // After an apportionment: the search again, on the record when it is
     // still listed, else on the last saved document, type and client.
     void ReposicionaAposRateio(int chave);
@@ -144,6 +153,10 @@ public:
     QPushButton* BtApaga = nullptr;
     QPushButton* BtDuplica = nullptr;
     QPushButton* BtnInsereObs = nullptr;
+    QPushButton* btnLiberaRet = nullptr;
+    QPushButton* btnAplicaRet = nullptr;
+    QPushButton* btnCancelRet = nullptr;
+    QPushButton* btnNossoNumero = nullptr;
     QPushButton* procbuton = nullptr;
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
@@ -202,6 +215,14 @@ private:
     // The record in edit (its access asked); false when it cannot be.
     bool garanteEdicaoCpr();
     void conectaCampos();
+    void montaRetencao();
+    void montaNossoNumero();
+    // The retention box's buttons and the command panel by the typing;
+    // permitida: LiberaRetencao and its access.
+    void AjustaRetencaoManual(bool permitida);
+    // DataDorsal: the programmed date the profile proposes for the record
+    // being inserted or edited (tform_cpr_campos.cpp).
+    void DataDorsal();
     // The record as typed: the stored columns read at the edit's start with
     // the typed ones over them.
     RegistroCPR registroEditado() const;
@@ -235,6 +256,8 @@ private:
     std::optional<UltimoGravadoCPR> m_ultimoGravado;
     int m_chaveLembrada = 0;
     bool m_digitacaoRetencao = false;
+    // The total retained when the manual typing was opened or last applied.
+    Currency m_totalRetencaoManual;
     bool m_inserindoPeloBotao = false;
     int m_cprIdentAtual = 0;
     QString m_whereFat;

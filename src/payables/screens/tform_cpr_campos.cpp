@@ -1,7 +1,8 @@
 // The field checks and pickers of the payables/receivables screen's
 // record: client or supplier (or the destination account of a transfer),
 // cost sector, entry type, due and programmed dates and bank account, each
-// run when the field is left while editing, or by its picker button.
+// run when the field is left while editing, or by its picker button; and
+// the programmed date one profile proposes (DataDorsal).
 #include "payables/screens/tform_cpr.h"
 
 #include "core/datamodule/consultasdados.h"
@@ -62,9 +63,10 @@ void TForm_cpr::conectaCampos()
     ui::conecta(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     ui::conecta(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    // The codes are plain edits: their check runs when the typing ends.
+    // Each check runs on leaving its field, changed or not.
     const auto saida = [this](const char* coluna, void (TForm_cpr::*f)()) {
-        ui::conecta(registro->edit(s(coluna)), &QLineEdit::editingFinished, this, [this, f] { (this->*f)(); });
+        ui_common::conectaSaida(registro->edit(s(coluna)), this, [this, f] { (this->*f)(); },
+                                ui_common::FormatoNaSaida::Nenhum);
     };
     saida("Cliente", &TForm_cpr::editclienteExit);
     saida("Centro", &TForm_cpr::DBEdit7Exit);
@@ -72,6 +74,21 @@ void TForm_cpr::conectaCampos()
     saida("Portador", &TForm_cpr::DBEdit20Exit);
     ui_common::conectaSaida(registro->edit(s("Dt_Vencim")), this, [this] { DBEdit5Exit(); });
     ui_common::conectaSaida(registro->edit(s("Dt_Progr")), this, [this] { registro->MostraDiaSemanaDatas(); });
+    ui_common::conectaEntrada(registro->edit(s("Dt_Progr")), this, [this] {
+        if (PerfilEdicao(core::datamGer().instalacao()).completaDatas) DataDorsal();
+    });
+}
+
+void TForm_cpr::DataDorsal()
+{
+    if (!Tcpr.isEditing()) return;
+    const std::optional<QString> tipo = TipoDoTipoLancamento(core::database(), Tcpr.value(s("Tipolan")).toString().trimmed());
+    if (!tipo) return;
+    const QDate programada = Tcpr.value(s("Dt_Progr")).toDate();
+    const QDate proposta = ProgramacaoDorsalCPR(*tipo, Tcpr.value(s("Dt_Vencim")).toDate(), programada,
+                                                [](const QDate& d) { return core::DiaUtil(d); });
+    if (proposta.isValid() && proposta != programada) Tcpr.setValue(s("Dt_Progr"), proposta.startOfDay());
+    registro->MostraDiaSemanaDatas();
 }
 
 void TForm_cpr::BuscaDescricoesCPR()
@@ -184,6 +201,7 @@ void TForm_cpr::DBEdit8Exit()
     Tcpr.setValue(s("Tipo"), tipo->trimmed());
     BuscaDescricoesCPR();
     Trans();
+    if (PerfilEdicao(core::datamGer().instalacao()).completaDatas) DataDorsal();
 }
 
 void TForm_cpr::SpeedButton2Click()
@@ -204,6 +222,10 @@ void TForm_cpr::DBEdit5Exit()
                                                     [](const QDate& d) { return core::DiaUtil(d); });
         if (programada.isValid() && programada != Tcpr.value(s("Dt_Progr")).toDate())
             Tcpr.setValue(s("Dt_Progr"), programada.startOfDay());
+        // A new record's date from the due date; an offset of days holds over the profile's proposal.
+        if (Tcpr.state() == db::DataSetState::Insert && !(m_atualizaProgr && m_diasProgr >= 0) &&
+            PerfilEdicao(core::datamGer().instalacao()).completaDatas)
+            DataDorsal();
     }
     registro->MostraDiaSemanaDatas();
 }

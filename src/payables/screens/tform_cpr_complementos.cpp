@@ -5,6 +5,7 @@
 // totals, the invoice-link filter and the detail panels come whole with
 // that half; what stands here keeps the search's steps in their order.
 #include "payables/data/gravacaocpr.h"
+#include "payables/rules/cancelamentofaturacpr.h"
 #include "payables/screens/tform_cpr.h"
 
 #include "core/datamodule/tdatam_ger.h"
@@ -50,9 +51,14 @@ void TForm_cpr::VerificaStatusBaixas()
 
 void TForm_cpr::CarregaDetalhesCPR() { AtualizaPaineisCPR(); }
 
-// The invoices cancelled by their own screens come with that half; until
-// then no cancellation is the invoicing's.
-bool TForm_cpr::CancelamentoPeloFaturamento(const RegistroCPR&) { return false; }
+bool TForm_cpr::CancelamentoPeloFaturamento(const RegistroCPR& r)
+{
+    db::Database db = core::database();
+    const QString motivo = VerificaCancelamentoFatura(db, r.ident);
+    if (motivo.isEmpty()) return false;
+    ui::information(motivo);
+    return true;
+}
 
 bool TForm_cpr::ValidaStateCPR()
 {

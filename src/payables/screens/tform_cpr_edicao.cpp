@@ -86,6 +86,8 @@ void TForm_cpr::montaEdicao()
     StatusBox->setCurrentIndex(-1);
     if (auto* f = registro->tsControle->findChild<QFormLayout*>()) f->addRow(s("Status"), StatusBox);
     ui::conecta(StatusBox, &QComboBox::activated, this, [this](int i) { StatusBoxChange(i); });
+    montaRetencao();
+    montaNossoNumero();
 
     BtnInsereObs = new QPushButton(s("In&sere"));
     BtnInsereObs->setObjectName(s("BtnInsereObs"));
@@ -348,12 +350,6 @@ void TForm_cpr::ReposicionaAposRateio(int chave)
                 {m_ultimoGravado->numdoc, m_ultimoGravado->tipodoc, m_ultimoGravado->cliente});
 }
 
-void TForm_cpr::LiberaRet(bool aberta)
-{
-    m_digitacaoRetencao = aberta;
-    AjustaEdicaoPorStatus();
-}
-
 void TForm_cpr::CPRSourceStateChange()
 {
     if (!Tcpr.isActive()) return;
@@ -411,6 +407,7 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     if (QLineEdit* bruto = registro->edit(s("Valor_Or")); bruto && p.valorBrutoSomenteLeitura) bruto->setReadOnly(true);
     imgCadeado->setVisible(comRegistro && !p.dadosHabilitados);
     BtnInsereObs->setEnabled(comRegistro && p.insereObs && !Tcpr.isEditing());
+    AjustaRetencaoManual(e.liberaRetencao && e.acessoLiberaRetencao);
     const int status = comRegistro ? e.status : -1;
     if (StatusBox->currentIndex() != status) StatusBox->setCurrentIndex(status);
 }

@@ -2,6 +2,7 @@
 // its edit begins, the context of the checks and the save itself.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
+#include "core/routines/nossonumero.h"
 #include "core/services/notafiscalcpr.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
@@ -52,6 +53,7 @@ ContextoGravacaoCPR TForm_cpr::ContextoGravacao(bool inserindo) const
     c.usuario = core::session().userCode;
     c.agora = core::DataServidor();
     c.acesso = [](const char* codigo) { return ui_common::acessoPermitido(QString::fromLatin1(codigo)); };
+    c.nossoNumeroProprio = [] { return core::NossoNumeroUlmo(); };
     c.notaFiscalAtiva = [](int cprIdent) {
         core::NotaFiscalCPR* notas = core::service<core::NotaFiscalCPR>();
         return notas && notas->CPREmNotaFiscalAtiva(cprIdent);
