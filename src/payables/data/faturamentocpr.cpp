@@ -1,5 +1,6 @@
 #include "payables/data/faturamentocpr.h"
 
+#include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::payables {
