@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "expenses/data/pesquisadebites.h"
 #include "expenses/data/registrodebites.h"
+#include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/rules/debite.h"
 #include "expenses/screens/paineldadosdebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
