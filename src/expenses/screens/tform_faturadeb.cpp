@@ -212,6 +212,8 @@ QWidget* TForm_FaturaDeb::montaFatura(QWidget* pai)
     cbExibeNumero->setObjectName(s("cbExibeNumero"));
     cbIdentCliente = new QCheckBox(s("Exibir ident. do cliente (nº próprio)"), bloco);
     cbIdentCliente->setObjectName(s("cbIdentCliente"));
+    chkFrenteVerso = new QCheckBox(s("Imprime Frente/Verso?"), bloco);
+    chkFrenteVerso->setObjectName(s("chkFrenteVerso"));
 
     auto* moeda = new QHBoxLayout;
     moeda->addWidget(new QLabel(s("Moeda"), bloco));
@@ -236,6 +238,7 @@ QWidget* TForm_FaturaDeb::montaFatura(QWidget* pai)
     f->addRow(s("Visualização da Fatura"), CBTipoFatura);
     f->addRow(cbExibeNumero);
     f->addRow(cbIdentCliente);
+    f->addRow(chkFrenteVerso);
     return bloco;
 }
 
