@@ -5,38 +5,15 @@
 #include "expenses/data/pastasrelacionadasdados.h"
 #include "expenses/reports/faturapastarelacionada.h"
 #include "expenses/rules/ordenapastasrelacionadas.h"
-#include "platform/report/render.h"
 #include "support/dbtest.h"
+#include "support/textopdf.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lavrix;
 using namespace lavrix::expenses;
 
 namespace {
-
-QString textoPdfRel(report::Report& r)
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("r.pdf");
-    report::writePdf(r.prepare(), pdf);
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-void emOrdemRel(const QString& t, const QStringList& esperados)
-{
-    qsizetype de = 0;
-    for (const QString& e : esperados) {
-        const qsizetype i = t.indexOf(e, de);
-        EXPECT_GE(i, 0) << e.toStdString() << "\n" << t.toStdString();
-        if (i >= 0) de = i + 1;
-    }
-}
 
 // "conta/pasta:principal*" per placed folder (* totals itself).
 QStringList ordemTexto(const OrdemPastasDeb& o)
@@ -181,8 +158,8 @@ TEST(RepRelac, ContasPrincipaisESemPastaSomam)
     FaturaRelacionadaDeb f = faturaRel();
     f.fatura.desconto = Currency(6);
     const std::unique_ptr<report::BandedReport> r = repRelac(f);
-    const QString t = textoPdfRel(*r);
-    emOrdemRel(t, {"Fatura de Reembolso de Despesas 77", "CNPJ: 12.345.678/0001-90", "Cliente: Cliente Um SA",
+    const QString t = test::TextoPdfRelatorio(*r);
+    test::EsperaEmOrdem(t, {"Fatura de Reembolso de Despesas 77", "CNPJ: 12.345.678/0001-90", "Cliente: Cliente Um SA",
                    "Período não informado",
                    // The account without account first, then K1 with its folder without folder.
                    "Conta identificadora: Não informada", "Pasta principal: A", "Processo: 0003", "Outra Parte: Banco Alfa",
@@ -205,8 +182,8 @@ TEST(RepRelac, ObservacaoEPeriodo)
     f.fatura.fim = QDate(2026, 3, 31);
     f.fatura.empresa.removerCnpj = true;
     f.convertidos = {{1, Currency(2)}, {2, Currency(4)}, {3, Currency(1)}, {4, Currency(3)}};
-    const QString t = textoPdfRel(*repRelac(f));
-    emOrdemRel(t, {"Período: de 01/03/2026 até 31/03/2026", "Observação: Notas da pasta A", "Valor total: 10,00"});
+    const QString t = test::TextoPdfRelatorio(*repRelac(f));
+    test::EsperaEmOrdem(t, {"Período: de 01/03/2026 até 31/03/2026", "Observação: Notas da pasta A", "Valor total: 10,00"});
     EXPECT_FALSE(t.contains("Outra Parte:"));
     EXPECT_FALSE(t.contains("CNPJ"));
     EXPECT_FALSE(t.contains("Desconto:"));
@@ -260,8 +237,8 @@ TEST(RepMerrow, CabecalhoGruposERodape)
     f.cnpj = "12.345.678/0001-90";
     f.cliente = QString("Um");
     f.endereco = {"Rua A, 10", "Centro", "Santos", "SP", "11000-000", "3333-0000", ""};
-    QString t = textoPdfRel(*repMerrow(f));
-    emOrdemRel(t, {"Página 1", "Fatura de Reembolso de Despesas", "CNPJ: 12.345.678/0001-90", "Cliente: Um",
+    QString t = test::TextoPdfRelatorio(*repMerrow(f));
+    test::EsperaEmOrdem(t, {"Página 1", "Fatura de Reembolso de Despesas", "CNPJ: 12.345.678/0001-90", "Cliente: Um",
                    "Período: Não informado", "Tipo de despesa", "Nº do Processo", "Data", "Total", "Cópias",
                    "Não informado 10/01/2024 R$ 7,00", "Subtotal: R$ 7,00", "Custas", "111 10/01/2024 R$ 7,00",
                    "111 09/12/2023 R$ 25,00", "Subtotal: R$ 32,00", "Total a pagar: R$ 40,00",
@@ -272,8 +249,8 @@ TEST(RepMerrow, CabecalhoGruposERodape)
     f.inicio = QDate(2023, 12, 1);
     f.fim = QDate(2024, 1, 31);
     f.endereco.fax = "3333-0001";
-    t = textoPdfRel(*repMerrow(f));
-    emOrdemRel(t, {"Cliente: Período: De 01/12/2023 até 31/01/2024", "Tel. 3333-0000 - Fax 3333-0001"});
+    t = test::TextoPdfRelatorio(*repMerrow(f));
+    test::EsperaEmOrdem(t, {"Cliente: Período: De 01/12/2023 até 31/01/2024", "Tel. 3333-0000 - Fax 3333-0001"});
 }
 
 class PastasRelacionadasDados : public test::DbTest {};

@@ -9,6 +9,7 @@
 // Merrow "Despesa 2" is the summary per type, stored for the receivable.
 #include "jornada.h"
 #include "support/cofrepdf.h"
+#include "support/textopdf.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
@@ -37,7 +38,22 @@
 namespace lavrix::test {
 namespace {
 
-class ExpenseInvoicing : public Journey {};
+class ExpenseInvoicing : public Journey {
+protected:
+    // The menu's screen with client C1's March search typed.
+    expenses::TForm_FaturaDeb* abreFaturaC1()
+    {
+        runCommand(QStringLiteral("FaturasdeDebite1"));
+        auto* w = screen<expenses::TForm_FaturaDeb>();
+        if (!w) return nullptr;
+        type(w, "Editraz", "C1");
+        type(w, "MaskEdit1", "01032026");
+        type(w, "MaskEdit2", "31032026");
+        type(w, "MaskEdit3", "10042026");
+        type(w, "MaskEdit4", "10042026");
+        return w;
+    }
+};
 
 TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpenses)
 {
@@ -125,14 +141,8 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
     ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(' '); });
     const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
 
-    runCommand(QStringLiteral("FaturasdeDebite1"));
-    auto* w = screen<expenses::TForm_FaturaDeb>();
+    auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
-    type(w, "Editraz", "C1");
-    type(w, "MaskEdit1", "01032026");
-    type(w, "MaskEdit2", "31032026");
-    type(w, "MaskEdit3", "10042026");
-    type(w, "MaskEdit4", "10042026");
     w->CBTipoFatura->setCurrentText(QStringLiteral("Despesa 1"));
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
@@ -170,14 +180,8 @@ TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolder
     ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(' '); });
     const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
 
-    runCommand(QStringLiteral("FaturasdeDebite1"));
-    auto* w = screen<expenses::TForm_FaturaDeb>();
+    auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
-    type(w, "Editraz", "C1");
-    type(w, "MaskEdit1", "01032026");
-    type(w, "MaskEdit2", "31032026");
-    type(w, "MaskEdit3", "10042026");
-    type(w, "MaskEdit4", "10042026");
     ASSERT_TRUE(click(w, "cbPastaRelacionada"));
     ASSERT_TRUE(w->filtros->cbPastaRelacionada->isChecked());
     // The description option opens with the grouping; a click on its box.
@@ -191,17 +195,11 @@ TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolder
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     ASSERT_EQ(impressos.size(), 1) << prompts.texts().join("|").toStdString();
-    const QString& t = impressos[0];
-    qsizetype de = 0;
-    for (const char* e : {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Período: de 01/03/2026 até 31/03/2026",
+    EsperaEmOrdem(impressos[0], {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Período: de 01/03/2026 até 31/03/2026",
                           "Pasta principal: Não informada", "Pasta: Não informada", "20,00", "Pasta principal: P1",
                           "Pasta: P1", "Processo: 0001", "Outra Parte: Banco Alfa", "Descrição: Banco Alfa", "50,00",
                           "Pasta: P2", "Processo: 0002", "150,00", "Sub-total da pasta principal: P1", "200,00",
-                          "Valor total:", "220,00", "Valor líquido:", "220,00"}) {
-        const qsizetype i = t.indexOf(QString::fromUtf8(e), de);
-        EXPECT_GE(i, 0) << e << "\n" << t.toStdString();
-        if (i >= 0) de = i + 1;
-    }
+                          "Valor total:", "220,00", "Valor líquido:", "220,00"});
     ASSERT_TRUE(click(w, "BtOk"));
 }
 
@@ -234,14 +232,8 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsStoredForTheReceivable)
         ui_common::setExibeRelatorio(nullptr);
     });
 
-    runCommand(QStringLiteral("FaturasdeDebite1"));
-    auto* w = screen<expenses::TForm_FaturaDeb>();
+    auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
-    type(w, "Editraz", "C1");
-    type(w, "MaskEdit1", "01032026");
-    type(w, "MaskEdit2", "31032026");
-    type(w, "MaskEdit3", "10042026");
-    type(w, "MaskEdit4", "10042026");
     w->CBTipoFatura->setCurrentText(QStringLiteral("Despesa 2"));
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
@@ -250,13 +242,8 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsStoredForTheReceivable)
     ASSERT_EQ(cofre.guardados.size(), 1) << prompts.texts().join("|").toStdString();
     const QString cpr = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString();
     EXPECT_EQ(cofre.guardados[0], (QStringList{"Fatura_42.PDF", "CPR", cpr, "Fatura de Debite 42"}));
-    qsizetype de = 0;
-    for (const char* e : {"Fatura de Reembolso de Despesas", "Cliente: Cliente Um", "Período: De 01/03/2026 até 31/03/2026",
-                          "Custas judiciais", "0001 10/03/2026 R$ 200,00", "Subtotal: R$ 200,00", "Total a pagar: R$ 200,00"}) {
-        const qsizetype i = cofre.texto.indexOf(QString::fromUtf8(e), de);
-        EXPECT_GE(i, 0) << e << "\n" << cofre.texto.toStdString();
-        if (i >= 0) de = i + 1;
-    }
+    EsperaEmOrdem(cofre.texto, {"Fatura de Reembolso de Despesas", "Cliente: Cliente Um", "Período: De 01/03/2026 até 31/03/2026",
+                          "Custas judiciais", "0001 10/03/2026 R$ 200,00", "Subtotal: R$ 200,00", "Total a pagar: R$ 200,00"});
     ASSERT_TRUE(click(w, "BtOk"));
 }
 

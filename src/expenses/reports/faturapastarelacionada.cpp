@@ -222,7 +222,7 @@ std::vector<LinhaMerrowDeb> qryMerrowDeb(const std::vector<DebiteFatura>& debite
     return r;
 }
 
-QString LinhaEnderecoMerrowDeb(const EnderecoMerrowDeb& e)
+QString LinhaEnderecoMerrowDeb(const EnderecoCapaDeb& e)
 {
     QString l = e.endereco + s(", ") + e.bairro + s(" - ") + e.cidade + s("/") + e.uf + s(" - CEP ") + e.cep + s(" - Tel. ") +
                 e.telefone;

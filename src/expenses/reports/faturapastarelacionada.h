@@ -4,6 +4,7 @@
 // and date: each a function of one value built from the screen's state.
 #include "expenses/data/pastasrelacionadasdados.h"
 #include "expenses/reports/layoutfaturadeb.h"
+#include "expenses/reports/layoutsdespesadeb.h"
 #include "expenses/rules/ordenapastasrelacionadas.h"
 
 #include "platform/report/bandedreport.h"
@@ -57,11 +58,8 @@ struct LinhaMerrowDeb {
 std::vector<LinhaMerrowDeb> qryMerrowDeb(const std::vector<DebiteFatura>& debites, const QHash<QString, QString>& nomes,
                                          bool transConta);
 
-struct EnderecoMerrowDeb {
-    QString endereco, bairro, cidade, uf, cep, telefone, fax;
-};
 // Address, district - city/state - CEP - Tel., with " - Fax " only when there is one.
-QString LinhaEnderecoMerrowDeb(const EnderecoMerrowDeb& e);
+QString LinhaEnderecoMerrowDeb(const EnderecoCapaDeb& e);
 
 struct FaturaMerrowDeb {
     std::vector<LinhaMerrowDeb> linhas;
@@ -70,7 +68,7 @@ struct FaturaMerrowDeb {
     bool usarDatas = false;
     QDate inicio, fim;
     bool frenteVerso = false;     // "Imprime Frente/Verso?"
-    EnderecoMerrowDeb endereco;
+    EnderecoCapaDeb endereco;
 };
 std::unique_ptr<report::BandedReport> repMerrow(const FaturaMerrowDeb& f);
 
