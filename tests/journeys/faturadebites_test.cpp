@@ -40,6 +40,11 @@ namespace {
 
 class ExpenseInvoicing : public Journey {
 protected:
+    void clienteETipoC1()
+    {
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+        db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    }
     // The menu's screen with client C1's March search typed.
     expenses::TForm_FaturaDeb* abreFaturaC1()
     {
@@ -129,8 +134,7 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
 TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    clienteETipoC1();
     db().exec("INSERT INTO rirod_banco (Codigo, Descricao, Agencia, Conta) VALUES ('B1', 'Banco Azul', '0001', '123-4')");
     db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0, Banco = 'B1'");
     core::datamGer().RefreshSistema();
@@ -165,8 +169,7 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
 TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolders)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    clienteETipoC1();
     db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, OutraParte, NumPrc1) VALUES "
               "(1, 'P1', 'P1', 'C1', 'Banco Alfa', '0001'), (2, 'P2', 'P2', 'C1', 'Banco Beta', '0002')");
     db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P1', 'P2')");
@@ -214,8 +217,7 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsStoredForTheReceivable)
         f.write("[Instalacao]\r\nCodigo=Merrow\r\n");
     }
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    clienteETipoC1();
     db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, NumPrc1) VALUES (1, 'P1', 'P1', 'C1', '0001')");
     db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");

@@ -224,10 +224,7 @@ std::vector<LinhaMerrowDeb> qryMerrowDeb(const std::vector<DebiteFatura>& debite
 
 QString LinhaEnderecoMerrowDeb(const EnderecoCapaDeb& e)
 {
-    QString l = e.endereco + s(", ") + e.bairro + s(" - ") + e.cidade + s("/") + e.uf + s(" - CEP ") + e.cep + s(" - Tel. ") +
-                e.telefone;
-    if (!e.fax.trimmed().isEmpty()) l += s(" - Fax ") + e.fax;
-    return l;
+    return e.endereco + s(", ") + e.bairro + s(" - ") + e.cidade + s("/") + e.uf + CepTelefoneFaxDeb(e);
 }
 
 std::unique_ptr<report::BandedReport> repMerrow(const FaturaMerrowDeb& f)
