@@ -185,6 +185,7 @@ TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolder
 
     auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
+    EXPECT_FALSE(w->chkFrenteVerso->isVisibleTo(w));
     ASSERT_TRUE(click(w, "cbPastaRelacionada"));
     ASSERT_TRUE(w->filtros->cbPastaRelacionada->isChecked());
     // The description option opens with the grouping; a click on its box.
@@ -237,6 +238,7 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsStoredForTheReceivable)
     auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
     w->CBTipoFatura->setCurrentText(QStringLiteral("Despesa 2"));
+    ASSERT_TRUE(click(w, "chkFrenteVerso")); // shown for Merrow only
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);

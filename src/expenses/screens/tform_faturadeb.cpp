@@ -308,6 +308,7 @@ void TForm_FaturaDeb::FormCreate()
     filtros->CkJapago->setChecked(pagosCaixa);
     filtros->CkJapago->setEnabled(!pagosCaixa);
     cbExibeNumero->setChecked(m_ajuste.exibeNumeroDebite);
+    chkFrenteVerso->setVisible(m_ajuste.frenteVerso);
     filtros->cbAgrupaTipo->setVisible(m_ajuste.agrupaTipo);
     filtros->cbAgrupaPasta->setVisible(!m_ajuste.agrupaTipo);
     filtros->cbOrdemPasta->setVisible(m_ajuste.ordemPasta);
