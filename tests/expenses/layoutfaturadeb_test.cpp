@@ -3,9 +3,8 @@
 // and read back by pdftotext.
 #include "expenses/reports/layoutfaturadeb.h"
 #include "platform/report/render.h"
+#include "support/textopdf.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lavrix;
@@ -62,21 +61,10 @@ FaturaDebImpressa faturaDeb()
     return f;
 }
 
-QString textoPdfDeb(report::Report& r)
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("fatura.pdf");
-    report::writePdf(r.prepare(), pdf);
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
 TEST(LayoutFaturaDebTest, FaturaEmPortugues)
 {
     FaturaDebImpressa f = faturaDeb();
-    QString t = textoPdfDeb(*Relat(f));
+    QString t = test::TextoPdfRelatorio(*Relat(f));
     for (const char* e : {"Fatura de Reembolso de Despesas 57", "CNPJ - 11.222.333/0001-81", "Cliente: Cliente Um SA",
                           "Período: 01/03/2026 a 31/03/2026", "Advogado", "Total a pagar", "200,00", "Texto da tela", "Desconto",
                           "R$ 20,00", "Valor Liq.", "R$ 180,00", "Rua Um, 10 - Curitiba", "Linha livre um"})
@@ -88,17 +76,17 @@ TEST(LayoutFaturaDebTest, FaturaEmPortugues)
     f.desconto = Currency(10);
     f.empresa.removerCnpj = true;
     f.empresa.prestadora = true;
-    t = textoPdfDeb(*Relat(f));
+    t = test::TextoPdfRelatorio(*Relat(f));
     for (const char* e : {"Texto armazenado", "Abatimento", "R$ 10,00", "R$ 190,00", "Prestador"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains("CNPJ"));
     // Balance mode's total line; the export voucher has no summary.
     f.porSaldo = true;
-    t = textoPdfDeb(*Relat(f));
+    t = test::TextoPdfRelatorio(*Relat(f));
     EXPECT_TRUE(t.contains("Total a pagar(Inclui saldo de conta de despesas): 200.00")) << t.toStdString();
     f.titulo = "Comprovante de Exportação numero EXP1 de Debites ";
     f.comSumario = false;
-    t = textoPdfDeb(*Relat(f));
+    t = test::TextoPdfRelatorio(*Relat(f));
     EXPECT_TRUE(t.contains(QString::fromUtf8("Comprovante de Exportação numero EXP1 de Debites"))) << t.toStdString();
     EXPECT_FALSE(t.contains("Total a pagar"));
 }
@@ -108,7 +96,7 @@ TEST(LayoutFaturaDebTest, FaturaEmInglesEAlturaDoCabecalho)
     FaturaDebImpressa f = faturaDeb();
     f.nomeCliente = "Client One Ltd";
     f.taxaConversao = Currency(2);
-    const QString t = textoPdfDeb(*Relating(f));
+    const QString t = test::TextoPdfRelatorio(*Relating(f));
     for (const char* e : {"Client: Client One Ltd", "From 01/03/2026 To 31/03/2026", "Expenses Report 57", "Amount in R$",
                           "Attorney", "Total", "200,00", "Discount", "10,00", "Net Value", "90,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
@@ -127,7 +115,7 @@ TEST(LayoutFaturaDebTest, FaturaEmInglesEAlturaDoCabecalho)
 TEST(LayoutFaturaDebTest, Recibo)
 {
     FaturaDebImpressa f = faturaDeb();
-    const QString t = textoPdfDeb(*QuickRep1(f));
+    const QString t = test::TextoPdfRelatorio(*QuickRep1(f));
     for (const char* e : {"Recibo de Despesas 57", "Despesas ....", "R$ 200,00", "Recebemos de Cliente Um SA (C1)",
                           "a quantia supra referida de CENTO E OITENTA REAIS", "Valor Total", "R$ 180,00",
                           "Curitiba _____ de ________________ de _______.", "CNPJ: 11.222.333/0001-81"})
@@ -165,20 +153,20 @@ TEST(LayoutFaturaDebTest, LinhaDoClienteEColunasEmIngles)
         d.solicitante = "Maria";
     }
     f.responsaveis = {{"ANA", "Ana Souza"}};
-    QString t = textoPdfDeb(*Relating(f));
+    QString t = test::TextoPdfRelatorio(*Relating(f));
     for (const char* e : {"Client: Client One Ltd - A1", "Attorney", "Requested by", "Ana Souza", "Maria"})
         EXPECT_TRUE(t.contains(e)) << e << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains("Number")); // "Exibir número Debite/FT" unchecked
     EXPECT_FALSE(t.contains("Folder"));
     f.exibeNumero = true;
-    EXPECT_TRUE(textoPdfDeb(*Relating(f)).contains("Number"));
+    EXPECT_TRUE(test::TextoPdfRelatorio(*Relating(f)).contains("Number"));
     f.perfil = "Tobrin";
     f.empresa.creditos = {"Feito com Lavrix"};
-    t = textoPdfDeb(*Relating(f));
+    t = test::TextoPdfRelatorio(*Relating(f));
     for (const char* e : {"Number", "Attorney", "Requested by", "Feito com Lavrix"}) EXPECT_FALSE(t.contains(e)) << e;
     f.perfil = "Ulmo-SP";
     f.ordemPasta = true;
-    EXPECT_TRUE(textoPdfDeb(*Relating(f)).contains("Folder"));
+    EXPECT_TRUE(test::TextoPdfRelatorio(*Relating(f)).contains("Folder"));
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 // billable expenses, "&Ver Fatura" shows their figures and "&Gerar CPR"
 // turns them into a numbered invoice with one receivable per sector, the
 // printouts offered after the commit; "Despesa 1" prints the synthetic
-// invoice and the cover after the generation.
+// invoice and the cover after the generation; "Agrupar por Pasta
+// Relacionada" prints the invoice per principal and appended folder; under
+// Merrow "Despesa 2" is the summary per type, stored for the receivable.
 #include "jornada.h"
+#include "support/cofrepdf.h"
+#include "support/textopdf.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "expenses/screens/panels/painelcancelafaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "shell/main/tmain_form.h"
@@ -16,7 +21,10 @@
 #include "platform/report/page.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
+#include <QFile>
 #include <QScopeGuard>
 
 #include <QAction>
@@ -30,7 +38,27 @@
 namespace lavrix::test {
 namespace {
 
-class ExpenseInvoicing : public Journey {};
+class ExpenseInvoicing : public Journey {
+protected:
+    void clienteETipoC1()
+    {
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+        db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    }
+    // The menu's screen with client C1's March search typed.
+    expenses::TForm_FaturaDeb* abreFaturaC1()
+    {
+        runCommand(QStringLiteral("FaturasdeDebite1"));
+        auto* w = screen<expenses::TForm_FaturaDeb>();
+        if (!w) return nullptr;
+        type(w, "Editraz", "C1");
+        type(w, "MaskEdit1", "01032026");
+        type(w, "MaskEdit2", "31032026");
+        type(w, "MaskEdit3", "10042026");
+        type(w, "MaskEdit4", "10042026");
+        return w;
+    }
+};
 
 TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpenses)
 {
@@ -106,8 +134,7 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
 TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao) VALUES ('1.01', 'Custas judiciais')");
+    clienteETipoC1();
     db().exec("INSERT INTO rirod_banco (Codigo, Descricao, Agencia, Conta) VALUES ('B1', 'Banco Azul', '0001', '123-4')");
     db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0, Banco = 'B1'");
     core::datamGer().RefreshSistema();
@@ -118,14 +145,8 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
     ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(' '); });
     const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
 
-    runCommand(QStringLiteral("FaturasdeDebite1"));
-    auto* w = screen<expenses::TForm_FaturaDeb>();
+    auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
-    type(w, "Editraz", "C1");
-    type(w, "MaskEdit1", "01032026");
-    type(w, "MaskEdit2", "31032026");
-    type(w, "MaskEdit3", "10042026");
-    type(w, "MaskEdit4", "10042026");
     w->CBTipoFatura->setCurrentText(QStringLiteral("Despesa 1"));
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
@@ -139,6 +160,94 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
     for (const char* e : {"FATURA DE REEMBOLSO DE DESPESAS Nº 42", "VENCIMENTO: 10/04/2026",
                           "BANCO Banco Azul - AG. 0001 - C/C 123-4", "Cliente Um SA", "200,00"})
         EXPECT_TRUE(impressos[1].contains(QString::fromUtf8(e))) << e << "\n" << impressos[1].toStdString();
+    ASSERT_TRUE(click(w, "BtOk"));
+}
+
+// "Agrupar por Pasta Relacionada" with the other party: the invoice lists
+// the principal folder, then its appended one under it, and the expense
+// without folder under "Não informada"; the lines add up to the total.
+TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolders)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    clienteETipoC1();
+    db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, OutraParte, NumPrc1) VALUES "
+              "(1, 'P1', 'P1', 'C1', 'Banco Alfa', '0001'), (2, 'P2', 'P2', 'C1', 'Banco Beta', '0002')");
+    db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P1', 'P2')");
+    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
+    core::datamGer().RefreshSistema();
+    db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb, Pasta) VALUES "
+              "('C1', 'ANA', :d, 0, 'S1', 150, '1.01', 'P2'), ('C1', 'ANA', :d, 0, 'S1', 50, '1.01', 'P1'), "
+              "('C1', 'ANA', :d, 0, 'S1', 20, '1.01', NULL)",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+    QStringList impressos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(' '); });
+    const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
+
+    auto* w = abreFaturaC1();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->chkFrenteVerso->isVisibleTo(w));
+    ASSERT_TRUE(click(w, "cbPastaRelacionada"));
+    ASSERT_TRUE(w->filtros->cbPastaRelacionada->isChecked());
+    // The description option opens with the grouping; a click on its box.
+    QCheckBox* outraParte = w->filtros->cbOutraParte;
+    ASSERT_TRUE(outraParte->isEnabled());
+    QTest::mouseClick(outraParte, Qt::LeftButton, {}, QPoint(6, outraParte->height() / 2));
+    ASSERT_TRUE(outraParte->isChecked());
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    // Confirmed; the invoice printed, no receipt, slip or cover.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    ASSERT_EQ(impressos.size(), 1) << prompts.texts().join("|").toStdString();
+    EsperaEmOrdem(impressos[0], {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Período: de 01/03/2026 até 31/03/2026",
+                          "Pasta principal: Não informada", "Pasta: Não informada", "20,00", "Pasta principal: P1",
+                          "Pasta: P1", "Processo: 0001", "Outra Parte: Banco Alfa", "Descrição: Banco Alfa", "50,00",
+                          "Pasta: P2", "Processo: 0002", "150,00", "Sub-total da pasta principal: P1", "200,00",
+                          "Valor total:", "220,00", "Valor líquido:", "220,00"});
+    ASSERT_TRUE(click(w, "BtOk"));
+}
+
+// The Merrow installation: "Despesa 2" is the summary per expense type,
+// process and date; with GravarFaturaNoGed the generated invoice is stored
+// for its receivable as "Fatura_" + its number.
+TEST_P(ExpenseInvoicing, MerrowsSummaryIsStoredForTheReceivable)
+{
+    {
+        QFile f(dir.filePath(QStringLiteral("Instalacao.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Instalacao]\r\nCodigo=Merrow\r\n");
+    }
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    clienteETipoC1();
+    db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, NumPrc1) VALUES (1, 'P1', 'P1', 'C1', '0001')");
+    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    core::datamGer().AtualizarParametros();
+    core::datamGer().RefreshSistema();
+    db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb, Pasta) VALUES "
+              "('C1', 'ANA', :d, 0, 'S1', 150, '1.01', 'P1'), ('C1', 'ANA', :d, 0, 'S1', 50, '1.01', 'P1')",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+    CofrePdf cofre;
+    ui_common::setDocumentStore(&cofre);
+    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+    const auto guarda = qScopeGuard([] {
+        ui_common::setDocumentStore(nullptr);
+        ui_common::setExibeRelatorio(nullptr);
+    });
+
+    auto* w = abreFaturaC1();
+    ASSERT_TRUE(w);
+    w->CBTipoFatura->setCurrentText(QStringLiteral("Despesa 2"));
+    ASSERT_TRUE(click(w, "chkFrenteVerso")); // shown for Merrow only
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    ASSERT_EQ(cofre.guardados.size(), 1) << prompts.texts().join("|").toStdString();
+    const QString cpr = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString();
+    EXPECT_EQ(cofre.guardados[0], (QStringList{"Fatura_42.PDF", "CPR", cpr, "Fatura de Debite 42"}));
+    EsperaEmOrdem(cofre.texto, {"Fatura de Reembolso de Despesas", "Cliente: Cliente Um", "Período: De 01/03/2026 até 31/03/2026",
+                          "Custas judiciais", "0001 10/03/2026 R$ 200,00", "Subtotal: R$ 200,00", "Total a pagar: R$ 200,00"});
     ASSERT_TRUE(click(w, "BtOk"));
 }
 

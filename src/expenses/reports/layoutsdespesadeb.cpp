@@ -267,12 +267,16 @@ std::unique_ptr<report::BandedReport> qrFatYelvar(const FaturaDebImpressa& f, co
     return r;
 }
 
-QString LinhaEnderecoCapaDeb(const EnderecoCapaDeb& e)
+QString CepTelefoneFaxDeb(const EnderecoCapaDeb& e)
 {
-    QString l = e.endereco + s(" - ") + e.bairro + s(" - ") + e.cidade + s(" - ") + e.uf + s(" - CEP ") + e.cep + s(" - Tel. ") +
-                e.telefone;
+    QString l = s(" - CEP ") + e.cep + s(" - Tel. ") + e.telefone;
     if (!e.fax.trimmed().isEmpty()) l += s(" - Fax ") + e.fax;
     return l;
+}
+
+QString LinhaEnderecoCapaDeb(const EnderecoCapaDeb& e)
+{
+    return e.endereco + s(" - ") + e.bairro + s(" - ") + e.cidade + s(" - ") + e.uf + CepTelefoneFaxDeb(e);
 }
 
 std::unique_ptr<report::BandedReport> repCapa(const CapaFaturaDeb& c)

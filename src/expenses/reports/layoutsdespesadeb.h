@@ -54,6 +54,8 @@ QString FraseReciboYelvar(const QString& nome, const QString& codigo, Currency v
 struct EnderecoCapaDeb {
     QString endereco, bairro, cidade, uf, cep, telefone, fax;
 };
+// " - CEP " … " - Tel. " …, with " - Fax " … only when there is one.
+QString CepTelefoneFaxDeb(const EnderecoCapaDeb& e);
 QString LinhaEnderecoCapaDeb(const EnderecoCapaDeb& e);
 
 struct CapaFaturaDeb {

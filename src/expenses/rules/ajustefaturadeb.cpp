@@ -21,6 +21,7 @@ const LinhaAjusteFaturaDeb kAjustesFaturaDeb[] = {
     {"Zeph", &AjusteFaturaDeb::identCliente},
     {"Orvane", &AjusteFaturaDeb::outroClienteDireto},
     {"Merrow", &AjusteFaturaDeb::grupoTrabalho},
+    {"Merrow", &AjusteFaturaDeb::frenteVerso},
     {"QuillonSP|QuillonBH", &AjusteFaturaDeb::fonteArial},
     {"Orvane|Galvor", &AjusteFaturaDeb::numeracaoPropria},
     {"Ulmo-SP", &AjusteFaturaDeb::numeracaoParametro},

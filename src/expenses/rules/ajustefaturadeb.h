@@ -15,6 +15,7 @@ struct AjusteFaturaDeb {
     bool identCliente = false;       // "Exibir ident. do cliente (nº próprio)" starts checked
     bool outroClienteDireto = false; // "Gerar CPR para o cliente:" shown, "Faturar para outro cliente" hidden
     bool grupoTrabalho = false;      // a work group alone bills a group
+    bool frenteVerso = false;        // "Imprime Frente/Verso?" for the installation's own summary
     bool fonteArial = false;         // the layouts' footer labels in Arial
     // Generation.
     bool numeracaoPropria = false;   // numfatura_deb with the type "SRD"

@@ -85,11 +85,11 @@ std::vector<DebiteFatura> despesasDaTelaDeb(TForm_FaturaDeb& t, bool reimpressao
 std::unique_ptr<report::Report> despesaDeb(TForm_FaturaDeb& t, LayoutFaturaDeb l, const std::vector<DebiteFatura>& debites)
 {
     LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
-    // The related-folder invoice is not part of this version.
-    if (!outros || l == LayoutFaturaDeb::PastaRelacionada) {
+    if (!outros) {
         outroLayoutIndisponivelDeb();
         return nullptr;
     }
+    if (l == LayoutFaturaDeb::PastaRelacionada) return outros->relacionada(t, debites);
     return outros->despesa(t, l == LayoutFaturaDeb::Despesa1 ? 1 : 2, debites);
 }
 
@@ -331,9 +331,8 @@ std::unique_ptr<report::Report> PreparaImpressaoFatura(TForm_FaturaDeb& t)
     t.cbTextosOriginais->setChecked(false);
     const LayoutFaturaDeb l = layoutDaTelaDeb(t);
     if (layoutSimples(l)) return layoutSimplesDeb(t, false);
-    LayoutsDespesaFaturaDeb* outros = core::service<LayoutsDespesaFaturaDeb>();
-    if (!outros || l == LayoutFaturaDeb::PastaRelacionada) return nullptr;
-    return outros->despesa(t, l == LayoutFaturaDeb::Despesa1 ? 1 : 2, despesasDaTelaDeb(t, false));
+    if (!core::service<LayoutsDespesaFaturaDeb>()) return nullptr;
+    return despesaDeb(t, l, despesasDaTelaDeb(t, false));
 }
 
 std::shared_ptr<ImpressaoFaturaDeb> CriaImpressaoFaturaDeb() { return std::make_shared<ImpressaoFaturaDebTela>(); }

@@ -23,6 +23,9 @@ public:
     // by the "Despesa" query; null when nothing is to be printed or stored.
     virtual std::unique_ptr<report::Report> despesa(TForm_FaturaDeb& tela, int layout,
                                                     const std::vector<DebiteFatura>& debites) = 0;
+    // "Agrupar por Pasta Relacionada": the related-folder invoice of these
+    // expenses; null (told) when nothing is to be printed.
+    virtual std::unique_ptr<report::Report> relacionada(TForm_FaturaDeb& tela, const std::vector<DebiteFatura>& debites) = 0;
     // The invoice cover of the screen's last figures.
     virtual std::unique_ptr<report::Report> capa(TForm_FaturaDeb& tela) = 0;
 };

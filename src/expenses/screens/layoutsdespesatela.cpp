@@ -8,6 +8,9 @@
 #include "core/routines/contadores.h"
 #include "core/routines/localfiles.h"
 #include "core/session.h"
+#include "core/money/valormoeda.h"
+#include "expenses/data/pastasrelacionadasdados.h"
+#include "expenses/reports/faturapastarelacionada.h"
 #include "expenses/reports/layoutsdespesadeb.h"
 #include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/layoutsdespesafaturadeb.h"
@@ -54,12 +57,56 @@ public:
         if (debites.empty()) return nullptr;
         const FaturaDebImpressa f = faturaDespesaTela(t, debites);
         if (layout == 1) return Qrpsintetico(f);
-        if (core::PerfilAbrange(s("Merrow"), f.perfil)) {
-            // The Merrow installation's own report is not part of this version.
-            ui::showMessage(core::notAvailableMessage());
+        if (core::PerfilAbrange(s("Merrow"), f.perfil)) return repMerrow(faturaMerrowTela(t, debites));
+        return qrReembolsodespesaOstrem(f);
+    }
+
+    std::unique_ptr<report::Report> relacionada(TForm_FaturaDeb& t, const std::vector<DebiteFatura>& debites) override
+    {
+        const AmbienteFaturaDeb a = t.ambiente();
+        const CriteriosFaturaDeb c = t.criterios();
+        std::vector<ContaPastaDeb> contas;
+        QStringList pastas;
+        for (const DebiteFatura& d : debites) {
+            contas.push_back({d.prConta, d.pasta});
+            pastas << d.pasta;
+        }
+        pastas.removeDuplicates();
+        db::Database& db = core::database();
+        const OrdemPastasDeb ordem = OrdenaPastasRelacionadas(a, c, contas, LigacoesPastasDeb(db, pastas));
+        if (ordem.erro) {
+            ui::error(*ordem.erro);
             return nullptr;
         }
-        return qrReembolsodespesaOstrem(f);
+        if (debites.empty()) return nullptr;
+        FaturaRelacionadaDeb r;
+        r.fatura = faturaDespesaTela(t, debites);
+        r.ordem = ordem.ordem;
+        r.pastas = PastasRelacionadasDeb(db, pastas);
+        r.opcoes = {t.filtros->cbOutraParte->isChecked(), t.filtros->cbDistribuicao->isChecked(),
+                    t.filtros->cbObjeto->isChecked()};
+        r.usarDatas = c.usarDatas;
+        r.observacao = core::PerfilAbrange(s("Norvik|Tessar"), r.fatura.perfil);
+        r.clienteConhecido = ClienteExisteDeb(db, r.fatura.codigoPagador);
+        // The rows in the screen's currency at today's date; the running
+        // total at the typed exchange date, rounded to cents.
+        const QString destino = t.dblMoeda->currentText();
+        const QDate cambio = DataCompletaDeb(t.edtDataCambio->text()).value_or(QDate::currentDate());
+        const bool converte = t.Conv->isChecked() && !destino.isEmpty();
+        for (const DebiteFatura& d : debites) {
+            if (converte) {
+                r.convertidos.insert(d.numero, core::dbfunctions::ConverteValorMoeda(db, d.moeda, destino, d.valorT,
+                                                                                     QDate::currentDate(), Currency(), Currency())
+                                                   .value_or(Currency()));
+            }
+            r.totalCorrente += converte && t.MultiMoeda
+                                   ? core::dbfunctions::ConverteValorMoeda(db, d.moeda, destino, d.valorT, cambio, Currency(),
+                                                                           Currency())
+                                         .value_or(Currency())
+                                         .rounded(2)
+                                   : d.valorT;
+        }
+        return repRelac(r);
     }
 
     std::unique_ptr<report::Report> capa(TForm_FaturaDeb& t) override
@@ -86,6 +133,26 @@ public:
 };
 
 } // namespace
+
+FaturaMerrowDeb faturaMerrowTela(TForm_FaturaDeb& t, const std::vector<DebiteFatura>& debites)
+{
+    db::Database& db = core::database();
+    const shell::PerfilInstalacao perfil = shell::perfilAtual();
+    const CriteriosFaturaDeb c = t.criterios();
+    QStringList clientes;
+    for (const DebiteFatura& d : debites) clientes << d.cliente;
+    clientes.removeDuplicates();
+    FaturaMerrowDeb m;
+    m.linhas = qryMerrowDeb(debites, NomesClientesDeb(db, clientes), core::datamGer().sistemaLogico(s("TransConta")));
+    m.cnpj = perfil.CNPJ;
+    m.cliente = NomeClienteMerrowDeb(db, t.filtros->cliente());
+    m.usarDatas = c.usarDatas;
+    m.inicio = DataCompletaDeb(c.inicio).value_or(QDate());
+    m.fim = DataCompletaDeb(c.fim).value_or(QDate());
+    m.frenteVerso = t.chkFrenteVerso->isChecked();
+    m.endereco = {perfil.Endereco, perfil.Bairro, perfil.Cidade, perfil.UF, perfil.CEP, perfil.Telefone, perfil.Fax};
+    return m;
+}
 
 std::unique_ptr<report::Report> ReciboYelvarDeb(TForm_FaturaDeb& t)
 {

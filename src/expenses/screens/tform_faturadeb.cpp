@@ -212,6 +212,8 @@ QWidget* TForm_FaturaDeb::montaFatura(QWidget* pai)
     cbExibeNumero->setObjectName(s("cbExibeNumero"));
     cbIdentCliente = new QCheckBox(s("Exibir ident. do cliente (nº próprio)"), bloco);
     cbIdentCliente->setObjectName(s("cbIdentCliente"));
+    chkFrenteVerso = new QCheckBox(s("Imprime Frente/Verso?"), bloco);
+    chkFrenteVerso->setObjectName(s("chkFrenteVerso"));
 
     auto* moeda = new QHBoxLayout;
     moeda->addWidget(new QLabel(s("Moeda"), bloco));
@@ -236,6 +238,7 @@ QWidget* TForm_FaturaDeb::montaFatura(QWidget* pai)
     f->addRow(s("Visualização da Fatura"), CBTipoFatura);
     f->addRow(cbExibeNumero);
     f->addRow(cbIdentCliente);
+    f->addRow(chkFrenteVerso);
     return bloco;
 }
 
@@ -305,6 +308,7 @@ void TForm_FaturaDeb::FormCreate()
     filtros->CkJapago->setChecked(pagosCaixa);
     filtros->CkJapago->setEnabled(!pagosCaixa);
     cbExibeNumero->setChecked(m_ajuste.exibeNumeroDebite);
+    chkFrenteVerso->setVisible(m_ajuste.frenteVerso);
     filtros->cbAgrupaTipo->setVisible(m_ajuste.agrupaTipo);
     filtros->cbAgrupaPasta->setVisible(!m_ajuste.agrupaTipo);
     filtros->cbOrdemPasta->setVisible(m_ajuste.ordemPasta);

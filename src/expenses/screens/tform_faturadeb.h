@@ -160,6 +160,7 @@ public:
     QComboBox* CBTipoFatura;
     QCheckBox* cbExibeNumero;
     QCheckBox* cbIdentCliente;
+    QCheckBox* chkFrenteVerso; // "Imprime Frente/Verso?": the Merrow summary on both sides
     QCheckBox* cbTextosOriginais;
     QPushButton* BtOk;
     QLabel* StatusBar1Panel1;

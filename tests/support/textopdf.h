@@ -1,0 +1,36 @@
+#pragma once
+// A report written as PDF and read back by pdftotext (whitespace made
+// single), and the check that texts follow each other in it.
+#include "platform/report/bandedreport.h"
+#include "platform/report/render.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace lavrix::test {
+
+inline QString TextoPdfRelatorio(report::Report& r)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
+    report::writePdf(r.prepare(), pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// Each expected text found after the start of the previous one.
+inline void EsperaEmOrdem(const QString& texto, const QStringList& esperados)
+{
+    qsizetype de = 0;
+    for (const QString& e : esperados) {
+        const qsizetype i = texto.indexOf(e, de);
+        EXPECT_GE(i, 0) << e.toStdString() << "\n" << texto.toStdString();
+        if (i >= 0) de = i + 1;
+    }
+}
+
+} // namespace lavrix::test
