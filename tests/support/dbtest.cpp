@@ -79,7 +79,8 @@ QString sqliteTemplate()
 {
     static QString path;
     if (!path.isEmpty()) return path;
-    const QString dir = QDir::tempPath() + QStringLiteral("/lavrix-test-templates");
+    const QString shared = qEnvironmentVariable("LAVRIX_TEST_TEMPLATES");
+    const QString dir = shared.isEmpty() ? QDir::tempPath() + QStringLiteral("/lavrix-test-templates") : shared;
     QDir().mkpath(dir);
     const QString file = dir + QStringLiteral("/") + QString::fromLatin1(scriptsHash()) + QStringLiteral(".db");
     QLockFile lock(file + QStringLiteral(".lock"));

@@ -4,6 +4,7 @@
 #include "platform/spreadsheet/xlsprocess.h"
 #include "platform/ui/application.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     // Each test program (each test under ctest) gets a temporary folder of its
     // own: the per-machine settings, logs and exported files kept there by the
     // program never leak from one test into another running beside it.
+    // The databases built once for every test program stay in the shared one.
+    if (qEnvironmentVariableIsEmpty("LAVRIX_TEST_TEMPLATES"))
+        qputenv("LAVRIX_TEST_TEMPLATES", QFile::encodeName(QDir::tempPath() + QStringLiteral("/lavrix-test-templates")));
     QTemporaryDir temporaria;
     if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
