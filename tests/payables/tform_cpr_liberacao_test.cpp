@@ -213,6 +213,44 @@ TEST_P(LiberacaoTelaCprTest, RejectAsksTheSubStatusAgainKeepingTheReason)
     core::datamGer().AtualizarParametros();
 }
 
+TEST_P(LiberacaoTelaCprTest, RejectCancelsTheCommissionsOnlyWithItsSave)
+{
+    db().exec("UPDATE Rirod_Default_ SET LanVenda = 'HON', LanComissao = 'COMI'");
+    core::datamGer().RefreshSistema();
+    const int bom = cpr("1", "R", 0);
+    const int semSetor = cpr("2", "R", 0, 100, "");
+    const auto comissao = [this](int origem) {
+        return payables::InsereCPR(db(), {{"Tipodoc", "COM"}, {"Numdoc", QString::number(origem)}, {"Tipo", "P"},
+                                          {"Tipolan", "COMI"}, {"Cliente", "11222333000181"}, {"Centro", "S1"},
+                                          {"Valor", 10}, {"Valor_Or", 10}, {"Valor_pg", 0}, {"Status", 0},
+                                          {"Origem_cpr", origem}});
+    };
+    const int c1 = comissao(bom);
+    const int c2 = comissao(semSetor);
+    test::OnModal<TForm_Libera> sim(
+        [](TForm_Libera* d) {
+            d->Editrestr->setPlainText("duplicada");
+            d->BitBtn1->click();
+        },
+        true);
+    auto* w = abre("R", semSetor);
+    ASSERT_TRUE(click(w, "BtRej"));
+    EXPECT_TRUE(prompts.texts().contains("Favor selecionar o centro de custo !"));
+    EXPECT_EQ(status(semSetor), 0);
+    EXPECT_EQ(status(c2), 0); // the refused save took the commission's change back
+    // The record stays in edit with the step's values for the user to mend or cancel.
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Edit);
+    EXPECT_EQ(w->cpr().value("Status").toInt(), 6);
+    prompts.answer(ui::Answer::Yes);
+    w->BtCancelaClick();
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", bom));
+    w->registro->setCurrentWidget(w->registro->tsLiberacao);
+    ASSERT_TRUE(click(w, "BtRej"));
+    EXPECT_EQ(status(bom), 6);
+    EXPECT_EQ(status(c1), 5);
+    EXPECT_TRUE(historico(bom).endsWith(" por: U1\r Motivo: duplicada"));
+}
+
 TEST_P(LiberacaoTelaCprTest, ApproveAllByRangeMovesOnlyWhatTheUserMay)
 {
     const int zero = cpr("1", "P", 0);
