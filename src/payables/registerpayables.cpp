@@ -11,6 +11,7 @@
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_duplic.h"
 #include "payables/screens/tform_cheque.h"
+#include "payables/screens/tform_libera.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
 #include "payables/screens/tfrmvinculacomissao.h"
@@ -18,6 +19,7 @@
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/money/comissoes.h"
 #include "core/session.h"
+#include "shell/main/tmain_form.h"
 #include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
 #include "core/services/estadomenu.h"
@@ -138,6 +140,13 @@ void registerPayables()
             return nullptr;
         }
         return w;
+    });
+    // "Liberação": created with the program's modules and reused; by name
+    // the run's one dialog, which its callers run through inicia and never free.
+    shell::TMain_Form::registraModulo(QStringLiteral("TForm_Libera"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TForm_Libera(janela); });
+    ui_common::registerScreen(QStringLiteral("TForm_Libera"), [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return TForm_Libera::instancia();
     });
     registraTelaBaixas();
     registraTelaVinculaComissao();

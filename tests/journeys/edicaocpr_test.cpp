@@ -2,14 +2,19 @@
 // payables screen the menu opens, in the program as apps/lavrix assembles
 // it: "&Inserir", the field checks on leaving each field, "&Gravar", the
 // retentions typed by hand and applied, "&Duplicar" through its registered
-// dialog, "&Apagar" with its question.
+// dialog, "&Apagar" with its question; and payables approved on the tab
+// "Liberação" through the dialog the program creates at start: the
+// department's step on one record, then "&Todas" over the listing with
+// "Liberar por faixa".
 #include "jornada.h"
 
+#include "payables/screens/painelliberacaocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "shell/main/tmain_form.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_duplic.h"
+#include "payables/screens/tform_libera.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +98,49 @@ TEST_P(EdicaoContas, APayableIsTypedCopiedAndDeleted)
     ASSERT_TRUE(click(w, "BtApaga"));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '7003'").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Apagar'").toInt(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+TEST_P(EdicaoContas, PayablesAreApprovedOneByOneAndByRange)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    for (const char* numero : {"8001", "8002", "8003"})
+        db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, Valor_pg, "
+                  "Moeda, Status, Baixado, Dt_Digit, Dt_aceite, Dt_Progr, Dt_Vencim) VALUES ('REC', :n, "
+                  "'11222333000181', 'P', 'ALUG', 'ADM', 300, 300, 0, 'R$', 0, 0, :d, :d, :d, :d)",
+                  {{"n", QString::fromLatin1(numero)}, {"d", QDate(2026, 1, 10).startOfDay()}});
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    // The confirmation dialog is one of the program's modules.
+    ASSERT_TRUE(qobject_cast<payables::TForm_Libera*>(window->modulo(QStringLiteral("TForm_Libera"))));
+
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    w->pesquisa->udata->setChecked(false);
+    w->pesquisa->proc->setText(QStringLiteral("800"));
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 3);
+    w->registro->setCurrentWidget(w->registro->tsLiberacao);
+    const int primeira = w->cpr().value("Cpr_ident").toInt();
+    modals.on(QStringLiteral("TForm_Libera"), [](QWidget* d) { static_cast<payables::TForm_Libera*>(d)->BitBtn1->click(); }, true);
+    ASSERT_TRUE(click(w, "BtDep"));
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", primeira}}).toInt(), 1);
+    EXPECT_TRUE(isEnabled(w, "BtVolta")); // now waiting for the directors
+
+    // The rest approved at once over the listing.
+    ASSERT_EQ(w->cpr().value("Cpr_ident").toInt(), primeira);
+    w->cpr().setRow(w->cpr().row() == 0 ? 1 : 0);
+    ASSERT_EQ(w->cpr().value("Status").toInt(), 0);
+    w->liberacao->chkFaixa->setChecked(true);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BTTodos"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc LIKE '800%' AND Status = 2").toInt(), 3)
+        << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(modals.seen(QStringLiteral("TForm_Libera")), 2);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

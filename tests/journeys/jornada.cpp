@@ -42,6 +42,8 @@ void ModalWatch::on(const QString& className, std::function<void(QWidget*)> hand
 void ModalWatch::check()
 {
     QWidget* w = QApplication::activeModalWidget();
+    // A dialog the program reuses is answered again once it has closed.
+    if (!w) m_busy = nullptr;
     if (!w || w == m_busy) return;
     // A handler may open another modal window; its own is answered once.
     m_busy = w;

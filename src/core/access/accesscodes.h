@@ -281,6 +281,16 @@ namespace lavrix::core::access {
     X(CprDuplicarReceber, "D3R3") /* payables/receivables screen: "&Duplicar" */                   \
     X(CprDuplicarPagar, "D3M3")                                                                  \
     X(CprStatusManual, "D7")     /* payables/receivables screen: the "Controle" tab */             \
+    X(CprDepartamentoReceber, "D3R3") /* tab "Liberação": "&Departamento" */                       \
+    X(CprDepartamentoPagar, "D3M3")                                                              \
+    X(CprDiretoriaReceber, "D7R7") /* "&Diretoria"; "&Todas" at or above ValorMax */            \
+    X(CprDiretoriaPagar, "D7M7")                                                                 \
+    X(CprRejeitarReceber, "D4R4") /* "&Rejeitado" */                                             \
+    X(CprRejeitarPagar, "D4M4")                                                                  \
+    X(CprTodasReceber, "D4R4")   /* "&Todas" */                                                  \
+    X(CprTodasPagar, "D4M4")                                                                     \
+    X(CprLiberaFaixaReceber, "D5R5") /* "Liberar por faixa" */                                   \
+    X(CprLiberaFaixaPagar, "D5M5")                                                               \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

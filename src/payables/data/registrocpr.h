@@ -21,6 +21,7 @@ struct RegistroCPR {
     int ident = 0;  // Cpr_ident; 0 while inserting
     QString tipo, tipodoc, numdoc, numNf, numDocOr, cliente, centro, tipolan, unidade, moeda, prConta,
         contrato, portador, codigoBarras, historico, obs, nossoNumero, clienteServico;
+    QString autoriz; // the directors' authorisation code
     int status = 0;
     int identRate = 0;
     int idSubstatus = 0;

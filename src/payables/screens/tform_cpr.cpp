@@ -149,6 +149,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     v->addLayout(estado);
     v->addWidget(montaBotoes());
     montaEdicao();
+    montaLiberacao();
 
     pnlPagFor->setVisible(false);
     btnPagFornecedor->setVisible(false);
@@ -239,9 +240,6 @@ QWidget* TForm_cpr::montaBotoes()
                                        BtCancela,
                                        BtApaga,
                                        BtDuplica,
-                                       botao(barra, "BtDepartamento", s("&Departamento")),
-                                       botao(barra, "BtDiretoria", s("Di&retoria")),
-                                       botao(barra, "BtNaoAprova", s("&Não Aprovar")),
                                        botao(barra, "BtBaixa", s("&Baixa")),
                                        botao(barra, "BitBtn4", s("Baixa por &Seleção"))};
     btnPagFornecedor = botao(barra, "btnPagFornecedor", s("Pag. Fornecedor"));

@@ -7,6 +7,7 @@
 // One window at a time; the two menu items stay disabled while it lives.
 #include "payables/data/conversaocpr.h"
 #include "payables/rules/edicaocpr.h"
+#include "payables/rules/liberacaocpr.h"
 #include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telacpr.h"
@@ -28,6 +29,7 @@ class Grid;
 
 namespace lavrix::payables {
 
+class PainelLiberacaoCPR;
 class PainelPesquisaCPR;
 class PainelRegistroCPR;
 
@@ -148,6 +150,15 @@ public:
     void DBEdit20Exit();
     void SpeedButton3Click();
 
+    // The approval steps of the tab "Liberação" (tform_cpr_liberacao.cpp)
+    // and libera, its buttons by the current record.
+    void BtDepClick();
+    void BTDirClick();
+    void BtRejClick();
+    void BTTodosClick();
+    void libera();
+    PainelLiberacaoCPR* liberacao = nullptr;
+
     QPushButton* BtGrava = nullptr;
     QPushButton* BtCancela = nullptr;
     QPushButton* BtApaga = nullptr;
@@ -230,6 +241,21 @@ private:
     void TcprBeforeEdit();
     void TcprAfterInsert();
 
+    enum class ResultadoLiberacao { Ignorado, Gravado, Recusado };
+    struct AlvoLiberacao {
+        PassoLiberacao passo;
+        bool faixa = false;
+        QString motivo;
+        int subStatus = 0;
+        QString textoSubStatus;
+    };
+    void montaLiberacao();
+    // Prepares the confirmation dialog; answers whether it asks a sub-status.
+    bool preparaDialogoLiberacao(PassoLiberacao passo);
+    void passoLiberacao(PassoLiberacao passo);
+    void liberaFaixa(const AlvoLiberacao& alvo);
+    ResultadoLiberacao aplicaLiberacao(const AlvoLiberacao& alvo);
+
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
     QHash<int, ValoresReaisCPR> m_reais;
@@ -241,6 +267,9 @@ private:
     bool m_importacaoWendal = false;
     bool m_excluiAposRateio = false;
     bool m_verificaDataBloqueio = false;
+    // While set, a save leaves the listing as it is (the range steps search
+    // once at their end).
+    bool m_posGravacaoSuspensa = false;
     bool m_mostraDesconto = false;
     // The programmed-date offsets of a new and of an edited record, each a
     // flag and a number of days.

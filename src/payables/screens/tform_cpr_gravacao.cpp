@@ -78,7 +78,7 @@ int TForm_cpr::GravaCPR(RegistroCPR& r, bool inserindo)
     m_cprIdentAtual = g.ident;
     // What was typed is saved: the listing is read again.
     if (Tcpr.isEditing()) Tcpr.cancel();
-    ProcuraNovamente(g.ident);
+    if (!m_posGravacaoSuspensa) ProcuraNovamente(g.ident);
     return g.ident;
 }
 
