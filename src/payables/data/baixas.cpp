@@ -3,6 +3,7 @@
 #include "core/audit/audit.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/recalculastatuscpr.h"
+#include "payables/data/vinculosbaixa.h"
 #include "payables/rules/pesquisabaixas.h"
 #include "platform/db/query.h"
 
@@ -136,6 +137,7 @@ void ApagaBaixaTela(db::Database& db, int bIdent, bool multiplasMoedas, const QS
     const std::optional<Baixa> b = LeBaixa(db, bIdent);
     if (!b) return;
     db::Transaction t(db);
+    ApagaConciliacoesBaixa(db, *b, usuario);
     AuditaBaixa(db, *b, {usuario, sbx("Apagar")});
     ExcluiBaixa(db, bIdent, multiplasMoedas);
     t.commit();

@@ -57,8 +57,10 @@ int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autori
 // The edited payment by B_Ident: every column the screen edits (not the
 // import, export, discount and slip columns), with its audit row.
 void AtualizaBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria);
-// Deletes the payment with the audit row "Apagar" and brings its record in
-// line with its remaining payments, all in one transaction.
+// Deletes the payment's bank-reconciliation links (with their audit row),
+// the payment with the audit row "Apagar", and brings its record in line
+// with its remaining payments (its reversal flag passed on), all in one
+// transaction.
 void ApagaBaixaTela(db::Database& db, int bIdent, bool multiplasMoedas, const QString& usuario);
 // Sets the clearing date of one payment only.
 void CompensaBaixa(db::Database& db, int bIdent, const QDateTime& data);

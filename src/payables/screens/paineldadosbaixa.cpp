@@ -5,6 +5,7 @@
 #include "core/routines/contadores.h"
 #include "core/session.h"
 #include "payables/rules/ajustebaixas.h"
+#include "payables/rules/vinculosbaixa.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/camposobrigatorios.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,6 +73,9 @@ PainelDadosBaixa::PainelDadosBaixa(QWidget* parent) : QWidget(parent)
     lblCliente->setBuddy(editcliente);
     g->addWidget(editcliente, 4, 1);
     auto* clientes = botao(g, "procbuton", sd("Escolher cliente ou fornecedor"), 4, 2);
+    DBText1 = new QLabel(this);
+    DBText1->setObjectName(sd("DBText1"));
+    g->addWidget(DBText1, 4, 3);
     DBEdit7 = caixa(g, "DBEdit7", sd("Centro"), 5, 0);
     auto* setores = botao(g, "SpeedButton1", sd("Escolher setor de custo"), 5, 2);
     DBEdit20 = caixa(g, "DBEdit20", sd("Banco ou Conta"), 6, 0);
@@ -108,10 +113,18 @@ PainelDadosBaixa::PainelDadosBaixa(QWidget* parent) : QWidget(parent)
     m_rotuloRateio = new QLabel(sd("Rateio"), this);
     m_rotuloRateio->setObjectName(sd("lblRateio"));
     g->addWidget(m_rotuloRateio, 11, 0);
-    BtRateio = new QPushButton(sd("Rateio"), this);
-    BtRateio->setObjectName(sd("BtRateio"));
-    BtRateio->setAutoDefault(false);
-    g->addWidget(BtRateio, 11, 1);
+    SpeedButton13 = new QPushButton(sd("R"), this);
+    SpeedButton13->setObjectName(sd("SpeedButton13"));
+    SpeedButton13->setToolTip(sd("Rateio da baixa"));
+    SpeedButton13->setAutoDefault(false);
+    SpeedButton13->setMaximumWidth(30);
+    DBText6 = new QLabel(this);
+    DBText6->setObjectName(sd("DBText6"));
+    auto* linhaRateio = new QHBoxLayout;
+    linhaRateio->addWidget(SpeedButton13);
+    linhaRateio->addWidget(DBText6);
+    linhaRateio->addStretch(1);
+    g->addLayout(linhaRateio, 11, 1);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(5, 1);
     g->setRowStretch(12, 1);
@@ -140,10 +153,13 @@ PainelDadosBaixa::PainelDadosBaixa(QWidget* parent) : QWidget(parent)
     });
     ui::conecta(clientes, &QToolButton::clicked, this, [this] {
         if (!garanteEdicao()) return;
-        const QString operacao = DBEdit8->text().trimmed() == QLatin1String("TRANSF") ? sd("IniciaBanco")
-                                 : DBTipo->currentData().toString() == QLatin1String("R") ? sd("Iniciacli")
-                                                                                          : sd("Iniciafor");
-        editcliente->setText(ui_common::escolheCodigo(operacao, editcliente->text()));
+        // A transfer's party is its destination account.
+        if (DBEdit8->text().trimmed() == QLatin1String("TRANSF"))
+            editcliente->setText(ui_common::Form_entrFin().IniciaBan(editcliente->text()));
+        else
+            editcliente->setText(ui_common::escolheCodigo(
+                DBTipo->currentData().toString() == QLatin1String("R") ? sd("Iniciacli") : sd("Iniciafor"), editcliente->text()));
+        atualizaRotuloCliente();
     });
     ui::conecta(setores, &QToolButton::clicked, this, [this] {
         const bool editando = m_estado == EstadoBaixas::Editando || m_estado == EstadoBaixas::Inserindo;
@@ -159,7 +175,7 @@ PainelDadosBaixa::PainelDadosBaixa(QWidget* parent) : QWidget(parent)
     });
     ui::conecta(Button4, &QPushButton::clicked, this, [this] { numera(sd("CPR")); });
     ui::conecta(Button5, &QPushButton::clicked, this, [this] { numera(sd("FAT")); });
-    ui::conecta(BtRateio, &QPushButton::clicked, this, [this] { emit rateioPedido(); });
+    ui::conecta(SpeedButton13, &QPushButton::clicked, this, [this] { emit rateioPedido(); });
     defineEstado(EstadoBaixas::Inativo);
 }
 
@@ -233,6 +249,7 @@ void PainelDadosBaixa::mostra(const std::optional<Baixa>& b)
     dbUnidade->setCurrentIndex(u);
     DBEdit16->setText(v.histUsuario);
     DBMemo1->setPlainText(v.obs);
+    DBText6->setText(v.identRate == 1 ? sd("Sim") : QString());
     atualizaRotuloCliente();
     m_preenchendo = false;
 }
@@ -290,7 +307,8 @@ void PainelDadosBaixa::ocultaRepresentante(bool oculta)
 
 void PainelDadosBaixa::ocultaRateio(bool oculta)
 {
-    BtRateio->setVisible(!oculta);
+    SpeedButton13->setVisible(!oculta);
+    DBText6->setVisible(!oculta);
     m_rotuloRateio->setVisible(!oculta);
 }
 
@@ -320,15 +338,20 @@ void PainelDadosBaixa::alterado()
 
 void PainelDadosBaixa::atualizaRotuloCliente()
 {
-    if (DBEdit8->text().trimmed() == QLatin1String("TRANSF")) lblCliente->setText(sd("Banco de destino"));
-    else lblCliente->setText(DBTipo->currentData().toString() == QLatin1String("R") ? sd("Cliente") : sd("Fornecedor"));
+    const QString tipolan = DBEdit8->text().trimmed();
+    lblCliente->setText(RotuloParteBaixa(tipolan, DBTipo->currentData().toString()));
+    DBText1->setText(NomeParteBaixa(core::database(), tipolan, editcliente->text().trimmed()));
 }
 
 void PainelDadosBaixa::saidaCliente()
 {
     const QString codigo = editcliente->text().trimmed();
     if ((m_estado != EstadoBaixas::Editando && m_estado != EstadoBaixas::Inserindo) || codigo.isEmpty()) return;
-    if (DBEdit8->text().trimmed() == QLatin1String("TRANSF")) return;
+    // A transfer's destination account needs no client or supplier check.
+    if (DBEdit8->text().trimmed() == QLatin1String("TRANSF")) {
+        atualizaRotuloCliente();
+        return;
+    }
     ui_common::TForm_entrcad& cad = ui_common::Form_entrcad();
     if (DBTipo->currentData().toString() == QLatin1String("R")) {
         if (cad.askcad(codigo).isEmpty()) editcliente->setFocus();

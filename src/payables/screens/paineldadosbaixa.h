@@ -47,7 +47,8 @@ public:
     QComboBox* DBTipo = nullptr;    // Tipo
     QLineEdit* DBEdit8 = nullptr;   // Tipolan
     QLineEdit* editcliente = nullptr;
-    QLabel* lblCliente = nullptr;
+    QLabel* lblCliente = nullptr;   // Label6: the party's label
+    QLabel* DBText1 = nullptr;      // the party's name
     QLineEdit* DBEdit7 = nullptr;   // Centro
     QLineEdit* DBEdit20 = nullptr;  // Portador
     QLineEdit* DBEdit3 = nullptr;   // Dt_baixa
@@ -67,7 +68,8 @@ public:
     QPlainTextEdit* DBMemo1 = nullptr; // Obs
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
-    QPushButton* BtRateio = nullptr;
+    QPushButton* SpeedButton13 = nullptr; // "R": the payment's apportionment
+    QLabel* DBText6 = nullptr;            // Rateado
 
 signals:
     // The user began to change the payment while the list browses.

@@ -10,6 +10,7 @@
 #include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/numeros.h"
+#include "core/routines/documentosged.h"
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/services/selecaomoeda.h"
@@ -17,11 +18,14 @@
 #include "payables/reports/relatoriobaixas.h"
 #include "payables/rules/ajustebaixas.h"
 #include "payables/rules/conversaobaixa.h"
+#include "payables/rules/vinculosbaixa.h"
+#include "payables/screens/painelvinculosbaixa.h"
 #include "payables/screens/painelfiltrosbaixas.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/main/instalacao.h"
 #include "ui_common/acesso.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
@@ -128,6 +132,7 @@ TForm_Baixas::TForm_Baixas(QWidget* parent) : QWidget(parent)
     memHistorico->setReadOnly(true);
     vh->addWidget(memHistorico);
     PageControl1->addTab(TabSheet4, st("Histórico"));
+    vinculos = new PainelVinculosBaixa(PageControl1, TabSheet4);
     v->addWidget(PageControl1, 1);
     montaGrade();
     v->addWidget(cxBaixas, 1);
@@ -312,6 +317,17 @@ void TForm_Baixas::procura()
 {
     if (m_estado == EstadoBaixas::Editando || m_estado == EstadoBaixas::Inserindo) return;
     abreLista(filtros->filtro());
+    // The current payment's apportionment flag follows its lines; the list
+    // shows the new flag on the same payment.
+    const int chave = baixaAtual();
+    if (!chave || !SincronizaRateioBaixa(core::database(), chave)) return;
+    localizaDocumento(m_lista.value(st("Numdoc")), m_lista.value(st("Tipodoc")), m_lista.value(st("Cliente")));
+}
+
+void TForm_Baixas::localizaDocumento(const QVariant& numdoc, const QVariant& tipodoc, const QVariant& cliente)
+{
+    abreLista(m_ultimoFiltro);
+    if (m_lista.locate(st("Numdoc;Tipodoc;Cliente"), {numdoc, tipodoc, cliente})) linhaMudou();
 }
 
 void TForm_Baixas::abreLista(const FiltroBaixas& f)
@@ -349,7 +365,9 @@ void TForm_Baixas::linhaMudou()
     const std::optional<Baixa> b = chave ? LeBaixa(core::database(), chave) : std::nullopt;
     dados->mostra(b);
     memHistorico->setPlainText(b ? b->historico : QString());
-    BtGed->setText(st("GED"));
+    BtGed->setText(st("GED ( %1 )").arg(b ? core::QtdDocsGED(0, QString::number(chave), kTabelaGedBaixa) : 0));
+    if (b) vinculos->atualiza(chave, b->identCpr);
+    else vinculos->oculta();
 }
 
 void TForm_Baixas::defineEstado(EstadoBaixas e)
@@ -451,7 +469,11 @@ bool TForm_Baixas::grava()
         m_memoria = b;
     } else {
         b.bIdent = m_chave;
-        AtualizaBaixaTela(core::database(), b, {usuario, st("Gravar")});
+        // A new value drops the apportionment and a new date or account
+        // reaches the paid expenses, with the save.
+        if (!GravaEdicaoBaixa(core::database(), b, *anterior, {usuario, st("Gravar")},
+                              core::datamGer().LeParametroLogico(st("UsaRateioUCusteio"))))
+            return false;
     }
     defineEstado(EstadoBaixas::Navegando);
     abreLista(m_ultimoFiltro);
@@ -513,8 +535,7 @@ void TForm_Baixas::compensa()
     // history line do not run for the clearing date.
     AuditaBaixa(core::database(), *b, {core::session().userCode, st("Alterar")});
     CompensaBaixa(core::database(), chave, data.isValid() ? data.startOfDay() : QDateTime());
-    abreLista(m_ultimoFiltro);
-    if (m_lista.locate(st("Numdoc;Tipodoc;Cliente"), {b->numdoc, b->tipodoc, b->cliente})) linhaMudou();
+    localizaDocumento(b->numdoc, b->tipodoc, b->cliente);
 }
 
 void TForm_Baixas::imprime()
@@ -576,10 +597,14 @@ void TForm_Baixas::limpaUnidade()
 
 void TForm_Baixas::rateio()
 {
+    if (m_estado == EstadoBaixas::Inserindo) {
+        ui::warning(st("Salve os dados da baixa antes de incluir o rateio."));
+        return;
+    }
     const int chave = baixaAtual();
     if (!chave || m_estado != EstadoBaixas::Navegando) return;
     const std::optional<Baixa> b = LeBaixa(core::database(), chave);
-    if (!b) return;
+    if (!b || b->numdoc.isEmpty()) return;
     core::PedidoRateio p;
     p.modo = 1;
     p.origem = chave;
@@ -588,14 +613,22 @@ void TForm_Baixas::rateio()
     p.valorBruto = b->valor.value_or(Currency());
     p.moeda = b->moeda;
     p.setorPadrao = b->centro;
+    p.textoConta = b->tipodoc + QLatin1Char('-') + b->numdoc;
     p.valorLiquido = p.valorBruto;
     p.rateado = b->identRate;
-    if (core::F_Inicia_Rateio(p)) localiza(chave);
+    const bool alterou = core::F_Inicia_Rateio(p);
+    if (!alterou) {
+        abreLista(m_ultimoFiltro);
+        return;
+    }
+    localizaDocumento(b->numdoc, b->tipodoc, b->cliente);
 }
 
 void TForm_Baixas::abreGed()
 {
-    if (const int chave = baixaAtual()) ui_common::AbreGED(kTabelaGedBaixa, QString::number(chave));
+    const int chave = baixaAtual();
+    if (!chave || m_lista.value(st("Tipodoc")).toString().trimmed().isEmpty()) return;
+    ui_common::AbreGED(kTabelaGedBaixa, QString::number(chave));
 }
 
 void TForm_Baixas::visualizaGed()
@@ -605,6 +638,7 @@ void TForm_Baixas::visualizaGed()
     ui_common::TelaGedVisualizaArquivo* tela = nullptr;
     QWidget* w = ui_common::createScreenWith(st("TFrm_GED_Visualiza_Arquivo"), this, tela);
     if (!w) return;
+    ui_common::DesabilitaMinimizar(w);
     tela->inicia(kTabelaGedBaixa, QString::number(chave));
     ui_common::showModal(w);
 }

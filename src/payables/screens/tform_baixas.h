@@ -25,6 +25,7 @@ class Grid;
 namespace lavrix::payables {
 
 class PainelFiltrosBaixas;
+class PainelVinculosBaixa;
 
 // The colours of a cell of the Tipo column: "R" blue, "P" red, white bold
 // text; nothing for other cells.
@@ -84,6 +85,7 @@ public:
     QPlainTextEdit* memHistorico = nullptr;
     PainelFiltrosBaixas* filtros = nullptr;
     PainelDadosBaixa* dados = nullptr;
+    PainelVinculosBaixa* vinculos = nullptr; // the three linked tabs
     ui_common::Grid* cxBaixas = nullptr;
     QAction* PopGridZebrado = nullptr;
 
@@ -94,6 +96,8 @@ private:
     void defineEstado(EstadoBaixas e);
     void linhaMudou();
     void localiza(int bIdent);
+    // The list searched again and the payment found by its document.
+    void localizaDocumento(const QVariant& numdoc, const QVariant& tipodoc, const QVariant& cliente);
     AmbienteBaixa ambiente() const;
     AmbientePesquisaBaixas ambientePesquisa() const;
     void alternaZebrado();
