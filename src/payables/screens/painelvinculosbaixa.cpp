@@ -10,6 +10,7 @@
 #include "ui_common/grids/cellbuttons.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telapastaconsultivo.h"
 #include "ui_common/telaslancamentopasta.h"
@@ -119,6 +120,10 @@ QWidget* PainelVinculosBaixa::montaAba(const char* nome, const QString& titulo, 
         if (aba == AbaVinculoBaixa::DebitesPagos) colunas << ui_common::ColunaGrid{svp("DataPag"), svp("Pagamento"), 85};
     }
     ui_common::bindGrid(grade, &lista(aba), colunas);
+    grade->updateColumn(grade->columnByField(svp("ValorT")), [](ui_common::GridColumn& c) {
+        c.mask = svp("##,#####0.00");
+        c.alignment = svp("D");
+    });
     grade->view()->setItemDelegate(new PintorVinculosBaixa(grade, [this, aba](const QString& campo) { botao(aba, campo); }));
     return w;
 }
