@@ -45,17 +45,6 @@ private:
     ui_common::CellButtons m_botoes;
 };
 
-void abreConsulta(db::RecordSet& rs, const ConsultaBaixas& c)
-{
-    if (rs.isActive()) rs.close();
-    rs.setDatabase(core::database());
-    rs.setSql(c.sql);
-    rs.clearParams();
-    for (auto it = c.params.cbegin(); it != c.params.cend(); ++it) rs.setParam(it.key(), it.value());
-    rs.open();
-    if (!rs.isEmpty()) rs.first();
-}
-
 // The screen of a menu item, single: the open one is brought up after the
 // message; a new one is created, asked and shown as the item's window.
 template <class I, class Pedido>
@@ -80,6 +69,17 @@ void abreTelaDoItem(const char* item, const char* tela, const char* mensagem, Pe
 }
 
 } // namespace
+
+void AbreConsultaBaixas(db::RecordSet& rs, const ConsultaBaixas& c)
+{
+    if (rs.isActive()) rs.close();
+    rs.setDatabase(core::database());
+    rs.setSql(c.sql);
+    rs.clearParams();
+    for (auto it = c.params.cbegin(); it != c.params.cend(); ++it) rs.setParam(it.key(), it.value());
+    rs.open();
+    if (!rs.isEmpty()) rs.first();
+}
 
 PainelVinculosBaixa::PainelVinculosBaixa(QTabWidget* abas, QWidget* antes) : QObject(abas), m_abas(abas)
 {
@@ -156,9 +156,9 @@ void PainelVinculosBaixa::atualiza(int bIdent, int identCpr)
     db::Database& db = core::database();
     const AbasVinculosBaixa abas =
         DecideAbasVinculosBaixa(TemDebitesDaBaixa(db, bIdent, identCpr), PrimeiroFaturamentoDaCpr(db, identCpr));
-    if (abas.debitesPagos) abreConsulta(m_debitesPagos, ConsultaDebitesPagosBaixa(bIdent, identCpr));
-    if (abas.debitesFaturados) abreConsulta(m_debitesFaturados, ConsultaDebitesFaturadosBaixa(identCpr));
-    if (abas.fichasFaturadas) abreConsulta(m_fichas, ConsultaFichasFaturadasBaixa(identCpr));
+    if (abas.debitesPagos) AbreConsultaBaixas(m_debitesPagos, ConsultaDebitesPagosBaixa(bIdent, identCpr));
+    if (abas.debitesFaturados) AbreConsultaBaixas(m_debitesFaturados, ConsultaDebitesFaturadosBaixa(identCpr));
+    if (abas.fichasFaturadas) AbreConsultaBaixas(m_fichas, ConsultaFichasFaturadasBaixa(identCpr));
     mostraAba(tabPagDebite, abas.debitesPagos);
     mostraAba(tabFatDebite, abas.debitesFaturados);
     mostraAba(tabFatFT, abas.fichasFaturadas);

@@ -18,6 +18,9 @@ class Grid;
 
 namespace lavrix::payables {
 
+// The record set opened on the statement (on the first row when it has rows).
+void AbreConsultaBaixas(db::RecordSet& rs, const ConsultaBaixas& c);
+
 enum class AbaVinculoBaixa { DebitesPagos, DebitesFaturados, FichasFaturadas };
 
 class PainelVinculosBaixa : public QObject {

@@ -334,17 +334,8 @@ void TForm_Baixas::abreLista(const FiltroBaixas& f)
 {
     m_ultimoFiltro = f;
     m_pesquisou = true;
-    const ConsultaBaixas c = MontaPesquisaBaixas(f, ambientePesquisa());
-    if (m_lista.isActive()) m_lista.close();
-    m_lista.setDatabase(core::database());
-    m_lista.setSql(c.sql);
-    m_lista.clearParams();
-    for (auto it = c.params.cbegin(); it != c.params.cend(); ++it) m_lista.setParam(it.key(), it.value());
-    m_lista.open();
-    if (!m_lista.isEmpty()) {
-        m_lista.first();
-        if (m_chave == 0) m_chave = baixaAtual();
-    }
+    AbreConsultaBaixas(m_lista, MontaPesquisaBaixas(f, ambientePesquisa()));
+    if (!m_lista.isEmpty() && m_chave == 0) m_chave = baixaAtual();
     const TotaisBaixas t = LeTotaisBaixas(core::database(), MontaTotaisBaixas(f, ambientePesquisa()));
     Label50->setText(core::FormataDecimais(2, true, t.valor.toDouble()));
     Label8->setText(core::FormataValor(6, 0, t.contas).trimmed());
