@@ -435,11 +435,14 @@ TEST_P(VinculosBaixa, TheExpenseAndTimeSheetScreensOpenOnce)
     EXPECT_EQ(menu->chamadas, (QStringList{"frente TForm_Debite", "frente TForm_ficha"}));
     EXPECT_EQ(DebiteGravado::pedidos().size(), 1);
 
-    // A null number does nothing.
-    db().exec("UPDATE Rirod_Faturamento_Assoc SET Num_FichaT = NULL");
-    menu->chamadas.clear();
-    w->vinculos->abreDebite(AbaVinculoBaixa::DebitesFaturados);
-    EXPECT_TRUE(menu->chamadas.isEmpty());
+    // An expense without folder: its folder button does nothing (no
+    // folder screen is installed here, so a call would say so).
+    db().exec("UPDATE Rirod_Debite SET Pasta = NULL");
+    ASSERT_TRUE(w->lista().locate("Numdoc", "1"));
+    w->procura();
+    const int avisos = prompts.texts().size();
+    w->vinculos->abrePasta(AbaVinculoBaixa::DebitesPagos);
+    EXPECT_EQ(prompts.texts().size(), avisos);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(VinculosBaixa);
