@@ -103,6 +103,7 @@ bool TfrmIntegracaoNotaZZ::ListaLinksNotazz(const QList<qint64>& ids)
     grdPDF->clear();
     for (const LinkNotazz& l : links)
         new QTreeWidgetItem(grdPDF, {l.numero, l.nome, invoices::LegendaStatusGateway(l.status), l.linkPDF, l.linkXML});
+    for (int c = 0; c < grdPDF->columnCount(); ++c) grdPDF->resizeColumnToContents(c);
     grdPDF->setCurrentItem(grdPDF->topLevelItem(0));
     PageControl1->setTabVisible(PageControl1->indexOf(tsPDF), true);
     PageControl1->setCurrentWidget(tsPDF);

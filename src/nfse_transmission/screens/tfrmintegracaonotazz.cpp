@@ -286,6 +286,7 @@ void TfrmIntegracaoNotaZZ::mostraLista(ListaNotazz lista)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    for (int c = 0; c < Lst_NF->columnCount(); ++c) Lst_NF->resizeColumnToContents(c);
 }
 
 void TfrmIntegracaoNotaZZ::ListaNotasEnvio() { mostraLista(ListaNotazz::Envio); }
