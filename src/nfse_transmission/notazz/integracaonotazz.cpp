@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "invoices/data/envionfse.h"
 #include "invoices/data/nfsenotaf.h"
+#include "invoices/nfse/cancelanfse.h"
 #include "invoices/reports/pdfnotazz.h"
 #include "nfse_transmission/rules/pedidonotazz.h"
 #include "platform/net/httpclient.h"
@@ -29,7 +30,8 @@ namespace {
 const QString kMetodoEnvioNotazz = QStringLiteral("Envio");
 const QString kMetodoConsultaNotazz = QStringLiteral("Consulta");
 const QString kMetodoCancelaNotazz = QStringLiteral("Cancela");
-const QString kNumeroNotazz = QStringLiteral("nº: ");
+const QString kSemChaveNotazz = QStringLiteral("Não há uma API KEY cadastrada na unidade da nota fiscal nº: ");
+const QString kSemIdNotazz = QStringLiteral("Não há ID de Processamento da Notazz vinculado à nota fiscal nº: ");
 
 QString usuarioNotazz() { return core::session().userCode; }
 
@@ -101,12 +103,44 @@ void cancelamentoConfirmadoNotazz(db::Database& db, const NotaNotazz& n, const Q
         if (!servico) ui::information(core::notAvailableMessage());
     }
     db::Transaction t(db);
-    if (servico)
-        for (int b : boletos)
-            if (!core::CancelarBoleto(db, b))
-                throw std::runtime_error("O boleto " + std::to_string(b) + " não pôde ser cancelado.");
+    invoices::CancelaBoletosNFSe(db, boletos);
     GravaCancelamentoConfirmadoNotazz(db, n.id, n.numero, usuarioNotazz(), motivo);
     t.commit();
+}
+
+// An error reply: the box with a line break, the line with ". ".
+void erroApiNotazz(QStringList& erros, const char* texto, const QString& numero, const QString& resposta)
+{
+    const QString t = QString::fromUtf8(texto) + numero;
+    erroNotazz(erros, t + QStringLiteral("\nErro API: ") + resposta, t + QStringLiteral(". Erro API: ") + resposta);
+}
+
+// A check of consult or cancel: when it fails, the box ends with its
+// closing sentence and the line does not. True when it failed.
+bool confereNotazz(bool falta, const QString& texto, const QString& fecho, QStringList& erros)
+{
+    if (falta) erroNotazz(erros, texto + fecho, texto);
+    return falta;
+}
+
+// One invoice of consult or cancel inside its guard: any failure is a box,
+// an error line and an audit row of the request and reply so far, and the
+// run goes on.
+template <class Passo>
+void guardaNotazz(db::Database& db, const QString& metodo, int ambiente, const QString& caixa, const QString& linha,
+                  QStringList& erros, Passo passo)
+{
+    qint64 id = -1;
+    QString pedido, resposta;
+    try {
+        passo(id, pedido, resposta);
+    } catch (const ui::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString m = QString::fromUtf8(e.what());
+        erroNotazz(erros, caixa + QStringLiteral("\nErro: ") + m, linha + QStringLiteral(" Erro: ") + m);
+        auditaFalhaNotazz(db, id, metodo, ambiente, pedido, resposta, m);
+    }
 }
 
 } // namespace
@@ -182,8 +216,7 @@ bool EnviaNFSeNotazz(db::Database& db, const QList<NotaIdNotazzTela>& notas, int
         // A reply that is not an object holding "id" is reported as an error reply.
         if (RespostaErroNotazz(resposta) || idGateway.isEmpty()) {
             GravaErroEnvioNotazz(db, n.id, ambiente);
-            erroNotazz(erros, QStringLiteral("Erro na emissão da nota fiscal nº: ") + n.numero + QStringLiteral("\nErro API: ") + resposta,
-                       QStringLiteral("Erro na emissão da nota fiscal nº: ") + n.numero + QStringLiteral(". Erro API: ") + resposta);
+            erroApiNotazz(erros, "Erro na emissão da nota fiscal nº: ", n.numero, resposta);
         } else {
             const QDateTime emissao = QDateTime::fromString(DataHoraNotazzParaLocal(FormataDataHoraNotazz(e.emissao)),
                                                             QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -200,44 +233,33 @@ bool ConsultaNFSeNotazz(db::Database& db, const QList<NotaIdNotazzTela>& notas, 
 {
     erros.clear();
     sucessos.clear();
-    for (const NotaIdNotazzTela& sel : notas) {
-        qint64 id = -1;
-        QString pedidoTexto, resposta;
-        try {
+    for (const NotaIdNotazzTela& sel : notas)
+        guardaNotazz(db, kMetodoConsultaNotazz, ambiente, QStringLiteral("Algumas notas podem não ter sido consultadas."),
+                     QStringLiteral("Algumas notas podem não ter sido consultadsa."), erros,
+                     [&](qint64& id, QString& pedidoTexto, QString& resposta) {
             const NotaNotazz n = *abreNotaNotazz(db, sel.id);
             id = n.id;
             const QString chave = ChaveNotazz(db, n.unidade, ambiente);
-            bool falhou = false;
-            if (chave.isEmpty()) {
-                const QString t = QStringLiteral("Não há uma API KEY cadastrada na unidade da nota fiscal nº: ") + n.numero;
-                erroNotazz(erros, t + QStringLiteral(". Essa nota não será consultada."), t);
-                falhou = true;
-            }
-            if (n.idProcessamento.isEmpty()) {
-                const QString t = QStringLiteral("Não há ID de Processamento da Notazz vinculado à nota fiscal nº: ") + n.numero;
-                erroNotazz(erros, t + QStringLiteral(". Essa nota não será consultadas."), t);
-                falhou = true;
-            }
-            if (falhou) continue;
+            bool falhou = confereNotazz(chave.isEmpty(), kSemChaveNotazz + n.numero, QStringLiteral(". Essa nota não será consultada."), erros);
+            falhou = confereNotazz(n.idProcessamento.isEmpty(), kSemIdNotazz + n.numero, QStringLiteral(". Essa nota não será consultadas."),
+                                   erros) || falhou;
+            if (falhou) return;
             const PedidoNotazz pedido = PedidoConsultaNotazz(n, chave);
             pedidoTexto = pedido.textoMascarado();
             resposta = PostaNotazz(chave, pedido.texto());
             if (RespostaErroNotazz(resposta)) {
-                erroNotazz(erros, QStringLiteral("Erro na consulta da nota fiscal nº: ") + n.numero + QStringLiteral("\nErro API: ") + resposta,
-                           QStringLiteral("Erro na consulta da nota fiscal nº: ") + n.numero + QStringLiteral(". Erro API: ") + resposta);
+                erroApiNotazz(erros, "Erro na consulta da nota fiscal nº: ", n.numero, resposta);
                 auditaNotazz(db, id, kMetodoConsultaNotazz, ambiente, pedidoTexto, resposta);
-                continue;
+                return;
             }
             bool objeto = false;
             const QJsonObject o = objetoRespostaNotazz(resposta, &objeto);
             if (!objeto) throw std::runtime_error("a resposta da Notazz não é um objeto JSON.");
             const RetornoConsultaNotazz r = LeRetornoConsultaNotazz(o);
             if (r.vazio()) {
-                erroNotazz(erros,
-                           QStringLiteral("Não foram retornados dados da nota fiscal nº: ") + n.numero + QStringLiteral("\nErro API: ") + resposta,
-                           QStringLiteral("Não foram retornados dados da nota fiscal nº: ") + n.numero + QStringLiteral(". Erro API: ") + resposta);
+                erroApiNotazz(erros, "Não foram retornados dados da nota fiscal nº: ", n.numero, resposta);
                 auditaNotazz(db, id, kMetodoConsultaNotazz, ambiente, pedidoTexto, resposta);
-                continue;
+                return;
             }
             GravaConsultaNotazz(db, id, r.colunas);
             sucessos << n.numero + QStringLiteral(" => ") + r.palavraEstado;
@@ -245,15 +267,7 @@ bool ConsultaNFSeNotazz(db::Database& db, const QList<NotaIdNotazzTela>& notas, 
             const QString xml = textoMembroNotazz(o, "xml");
             if (!xml.isEmpty()) GravaXMLNotazz(db, id, xml, ambiente, erros);
             if (r.temEstado && r.estado == 5) cancelamentoConfirmadoNotazz(db, n, motivo);
-        } catch (const ui::Abort&) {
-            throw;
-        } catch (const std::exception& e) {
-            const QString m = QString::fromUtf8(e.what());
-            erroNotazz(erros, QStringLiteral("Algumas notas podem não ter sido consultadas.\nErro: ") + m,
-                       QStringLiteral("Algumas notas podem não ter sido consultadsa. Erro: ") + m);
-            auditaFalhaNotazz(db, id, kMetodoConsultaNotazz, ambiente, pedidoTexto, resposta, m);
-        }
-    }
+        });
     return erros.isEmpty();
 }
 
@@ -262,53 +276,34 @@ bool CancelaNFSeNotazz(db::Database& db, const QList<NotaIdNotazzTela>& notas, i
 {
     erros.clear();
     sucessos.clear();
-    for (const NotaIdNotazzTela& sel : notas) {
-        qint64 id = -1;
-        QString pedidoTexto, resposta;
-        try {
+    for (const NotaIdNotazzTela& sel : notas)
+        guardaNotazz(db, kMetodoCancelaNotazz, ambiente, QStringLiteral("Algumas notas podem não ter sido canceladas."),
+                     QStringLiteral("Algumas notas podem não ter sido canceladas."), erros,
+                     [&](qint64& id, QString& pedidoTexto, QString& resposta) {
             const NotaNotazz n = *abreNotaNotazz(db, sel.id);
             id = n.id;
             const QString chave = ChaveNotazz(db, n.unidade, ambiente);
-            bool falhou = false;
-            if (chave.isEmpty()) {
-                const QString t = QStringLiteral("Não há uma API KEY cadastrada na unidade da nota fiscal nº: ") + n.numero;
-                erroNotazz(erros, t + QStringLiteral(". Essa nota não será cancelada."), t);
-                falhou = true;
-            }
-            if (motivo.trimmed().isEmpty() && n.usaNFeUnidade) {
-                const QString t = QStringLiteral("Não foi informado o motivo do cancelamento, ele é obrigatório em algumas cidades. "
-                                                 "A nota fiscal nº: ") +
-                                  n.numero + QStringLiteral(" não será cancelada.");
-                erroNotazz(erros, t, t);
-                falhou = true;
-            }
-            if (n.idProcessamento.isEmpty()) {
-                const QString t = QStringLiteral("Não há ID de Processamento da Notazz vinculado à nota fiscal nº: ") + n.numero;
-                erroNotazz(erros, t + QStringLiteral(". Essa nota não será cancelada."), t);
-                falhou = true;
-            }
-            if (falhou) continue;
+            const QString fecho = QStringLiteral(". Essa nota não será cancelada.");
+            bool falhou = confereNotazz(chave.isEmpty(), kSemChaveNotazz + n.numero, fecho, erros);
+            falhou = confereNotazz(motivo.trimmed().isEmpty() && n.usaNFeUnidade,
+                                   QStringLiteral("Não foi informado o motivo do cancelamento, ele é obrigatório em algumas cidades. "
+                                                  "A nota fiscal nº: ") +
+                                       n.numero + QStringLiteral(" não será cancelada."),
+                                   QString(), erros) ||
+                     falhou;
+            falhou = confereNotazz(n.idProcessamento.isEmpty(), kSemIdNotazz + n.numero, fecho, erros) || falhou;
+            if (falhou) return;
             const PedidoNotazz pedido = PedidoCancelamentoNotazz(n, chave, motivo);
             pedidoTexto = pedido.textoMascarado();
             resposta = PostaNotazz(chave, pedido.texto());
             if (RespostaErroNotazz(resposta)) {
-                erroNotazz(erros,
-                           QStringLiteral("Erro no cancelamento da nota fiscal nº: ") + n.numero + QStringLiteral("\nErro API: ") + resposta,
-                           QStringLiteral("Erro no cancelamento da nota fiscal nº: ") + n.numero + QStringLiteral(". Erro API: ") + resposta);
+                erroApiNotazz(erros, "Erro no cancelamento da nota fiscal nº: ", n.numero, resposta);
             } else {
                 GravaCancelamentoPedidoNotazz(db, id, usuarioNotazz(), motivo);
                 sucessos << n.numero;
             }
             auditaNotazz(db, id, kMetodoCancelaNotazz, ambiente, pedidoTexto, resposta);
-        } catch (const ui::Abort&) {
-            throw;
-        } catch (const std::exception& e) {
-            const QString m = QString::fromUtf8(e.what());
-            erroNotazz(erros, QStringLiteral("Algumas notas podem não ter sido canceladas.\nErro: ") + m,
-                       QStringLiteral("Algumas notas podem não ter sido canceladas. Erro: ") + m);
-            auditaFalhaNotazz(db, id, kMetodoCancelaNotazz, ambiente, pedidoTexto, resposta, m);
-        }
-    }
+        });
     return erros.isEmpty();
 }
 

@@ -1,6 +1,7 @@
 #include "nfse_transmission/screens/tfrmintegracaonotazz.h"
 
 #include "core/routines/numeros.h"
+#include "nfse_transmission/screens/camposnfseenvio.h"
 #include "core/session.h"
 #include "invoices/data/legendasnotaf.h"
 #include "platform/text/texthelpers.h"
@@ -49,17 +50,6 @@ QToolButton* botaoPlanoNotazz(QWidget* pai, const char* nome, const char* texto)
     b->setText(s(texto));
     b->setAutoRaise(true);
     return b;
-}
-
-QTreeWidget* listaNotazz(QWidget* pai, const char* nome, const QStringList& colunas)
-{
-    auto* l = new QTreeWidget(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setRootIsDecorated(false);
-    l->setSortingEnabled(false);
-    l->setHeaderLabels(colunas);
-    l->header()->setStretchLastSection(true);
-    return l;
 }
 
 } // namespace
@@ -173,7 +163,7 @@ QWidget* TfrmIntegracaoNotaZZ::paginaNotas()
     ferramentas->addStretch();
     raiz->addLayout(ferramentas);
 
-    Lst_NF = listaNotazz(tsNotas, "Lst_NF",
+    Lst_NF = listaMarcavelNFSe(tsNotas, "Lst_NF",
                          {s("Número"), s("Cliente"), s("Valor"), s("Número NFSe"), s("Status na Notazz"), s("Ambiente"),
                           s("Utiliza Integração Notazz")});
     Lst_NF->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -225,7 +215,7 @@ QWidget* TfrmIntegracaoNotaZZ::paginaPDF()
     tsPDF = new QWidget(PageControl1);
     tsPDF->setObjectName(s("tsPDF"));
     auto* raiz = new QVBoxLayout(tsPDF);
-    grdPDF = listaNotazz(tsPDF, "grdPDF", {s("Número"), s("Cliente"), s("Status"), s("Link do PDF"), s("Link do XML")});
+    grdPDF = listaMarcavelNFSe(tsPDF, "grdPDF", {s("Número"), s("Cliente"), s("Status"), s("Link do PDF"), s("Link do XML")});
     raiz->addWidget(grdPDF, 1);
     auto* botoes = new QHBoxLayout;
     btnExibirPDF = botaoNotazz(tsPDF, "btnExibirPDF", "Exibir PDF");
@@ -269,9 +259,7 @@ void TfrmIntegracaoNotaZZ::mostraPagina(QWidget* pagina, bool sozinha)
 
 void TfrmIntegracaoNotaZZ::banner(const QString& texto, bool vermelho)
 {
-    pnlAcao->setText(texto);
-    pnlAcao->setStyleSheet(vermelho ? s("background: #c00000; color: white; font-weight: bold;")
-                                    : s("background: #1f4e9c; color: white; font-weight: bold;"));
+    bannerNFSe(pnlAcao, texto, vermelho);
 }
 
 void TfrmIntegracaoNotaZZ::mostraLista(ListaNotazz lista)
