@@ -131,6 +131,12 @@ TEST_P(IntegracaoNotazz, ChecksStopAnInvoiceBeforeTheGatewayAndTheTaxTextFollows
               QString::fromUtf8("Honorários  Valores aproximados de impostos : ISS = (R$ 12,50 / 5,00%) - CSLL = (R$ 0,00 / 1,00%)"
                                 " - COFINS = (R$ 0,00 / 3,00%) - PIS = (R$ 0,00 / 0,65%) - IR = (R$ 0,00 / 1,50%)"));
     EXPECT_EQ(sucessos, QStringList{QStringLiteral("8")});
+    // An invoice without items sends every rate as 0.0000, ISS included.
+    nota(QStringLiteral("9"));
+    EXPECT_TRUE(EnviaNFSeNotazz(db(), sel({QStringLiteral("9")}), 1, erros, sucessos));
+    const QJsonArray nove = membrosPython(servidor->requests().last().body);
+    EXPECT_EQ(valorDe(nove, "DOCUMENT_BASEVALUE").toString(), QStringLiteral("1500.00"));
+    for (const QJsonValue& a : valorDe(nove, "ALIQUOTAS").toArray()) EXPECT_EQ(a.toArray().at(1).toString(), QStringLiteral("0.0000"));
 }
 
 TEST_P(IntegracaoNotazz, AnErrorReplyMarksTheInvoiceAndProductionClearsHomologationLeftovers)
