@@ -1,6 +1,7 @@
 #include "nfse_transmission/registernfsetransmission.h"
 
 #include "nfse_transmission/screens/tfrm_nfse_envio.h"
+#include "nfse_transmission/screens/tfrmintegracaonotazz.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::nfse_transmission {
@@ -10,6 +11,10 @@ void registerNFSeTransmission()
     // The per-unit wizard the invoice register opens (ui_common::TelaNotasNFSe).
     ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Envio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_NFSe_Envio(pai);
+    });
+    // The Notazz gateway's wizard, opened by the register the same way.
+    ui_common::registerScreen(QStringLiteral("TfrmIntegracaoNotaZZ"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmIntegracaoNotaZZ(pai);
     });
 }
 

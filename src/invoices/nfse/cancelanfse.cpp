@@ -42,15 +42,19 @@ void gravaNotaCancelada(db::Database& db, const QString& nota, const QString& co
         if (!servico) ui::information(core::notAvailableMessage());
     }
     db::Transaction t(db);
-    if (servico)
-        for (int b : boletos)
-            if (!core::CancelarBoleto(db, b))
-                throw std::runtime_error("O boleto " + std::to_string(b) + " não pôde ser cancelado.");
+    CancelaBoletosNFSe(db, boletos);
     GravaCancelamentoNFSe(db, nota, core::session().userCode, codigo, motivo);
     t.commit();
 }
 
 } // namespace
+
+void CancelaBoletosNFSe(db::Database& db, const QList<int>& boletos)
+{
+    if (!core::service<core::ServicoBoletos>()) return;
+    for (int b : boletos)
+        if (!core::CancelarBoleto(db, b)) throw std::runtime_error("O boleto " + std::to_string(b) + " não pôde ser cancelado.");
+}
 
 QString MensagensCancelamentoNFSe(const RespostaNFSe& r)
 {

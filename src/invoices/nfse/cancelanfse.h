@@ -5,6 +5,7 @@
 #include "invoices/nfse/nfseengine.h"
 #include "platform/db/database.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ using ProgressoCancelamentoNFSe = std::function<void(int posicao, int maximo)>;
 // leaves. Any other failure ends the run with its message.
 bool CancelaNFSe(db::Database& db, NfseEngine& motor, const QStringList& notas, const QString& motivo,
                  const ProgressoCancelamentoNFSe& progresso = {}, bool silencioso = false);
+
+// The open slips of a cancelled note cancelled through the bank-slip
+// subsystem on the caller's connection (inside its transaction); a slip it
+// refuses throws. Without the subsystem installed nothing is cancelled.
+void CancelaBoletosNFSe(db::Database& db, const QList<int>& boletos);
 
 // The messages of a refused cancellation: "Código : " + code, line break,
 // "Mensagem : " + text, line break, for each.

@@ -30,7 +30,11 @@ QByteArray BaixaLinkNotazz(const QString& link, const QString& caFile, QString* 
     pedido.headers = {{"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
     pedido.connectTimeoutMs = 30000;
     pedido.receiveTimeoutMs = 60000;
+    // A document link is data from outside: its answer is bounded in size and time.
+    pedido.maxBodyBytes = kTamanhoMaximoDocumentoNotazz;
+    pedido.totalTimeoutMs = 120000;
     const net::HttpResponse r = net::httpExchange(pedido);
+    if (r.tooLarge) return falha(QStringLiteral("o arquivo passa do tamanho permitido."));
     if (!r.completed) return falha(r.error.isEmpty() ? QStringLiteral("falha na comunicação.") : r.error);
     if (r.status != 200) return falha(QStringLiteral("o servidor respondeu %1.").arg(r.status));
     if (erro) erro->clear();

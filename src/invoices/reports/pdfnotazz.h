@@ -2,6 +2,7 @@
 // The PDF and XML of an invoice issued through the Notazz gateway, read
 // from the links the gateway returned: HTTPS only (certificate verified, TLS 1.2 or
 // later), a body that is a readable PDF.
+#include <QByteArray>
 #include <QString>
 
 namespace lavrix::invoices {
@@ -10,7 +11,11 @@ namespace lavrix::invoices {
 // Notazz/CaFile; empty uses the system's store.
 QString CaFileNotazz();
 
-// The body a link answers: HTTPS only, status 200; the reason of a
+// The largest document a link may answer (bytes).
+inline constexpr qint64 kTamanhoMaximoDocumentoNotazz = 20 * 1024 * 1024;
+
+// The body a link answers: HTTPS only, status 200, at most
+// kTamanhoMaximoDocumentoNotazz within two minutes; the reason of a
 // failure in erro.
 QByteArray BaixaLinkNotazz(const QString& link, const QString& caFile, QString* erro);
 

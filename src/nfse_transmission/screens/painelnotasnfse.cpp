@@ -1,6 +1,7 @@
 #include "nfse_transmission/screens/painelnotasnfse.h"
 
 #include "invoices/rules/ordemnfse.h"
+#include "nfse_transmission/screens/camposnfseenvio.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -23,17 +24,6 @@ namespace lavrix::nfse_transmission {
 namespace {
 
 using ::lavrix::text::s;
-
-QTreeWidget* listaMarcavelNFSe(QWidget* pai, const char* nome, const QStringList& colunas)
-{
-    auto* l = new QTreeWidget(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setRootIsDecorated(false);
-    l->setSortingEnabled(false);
-    l->setHeaderLabels(colunas);
-    l->header()->setStretchLastSection(true);
-    return l;
-}
 
 QToolButton* botaoFerramentaNFSe(QWidget* pai, const char* nome, const char* texto, const char* dica)
 {
@@ -205,9 +195,7 @@ QList<qint64> PainelNotasNFSe::lotesMarcados() const
 
 void PainelNotasNFSe::banner(const QString& texto, bool vermelho)
 {
-    p_acao->setText(texto);
-    p_acao->setStyleSheet(vermelho ? s("background: #c00000; color: white; font-weight: bold;")
-                                   : s("background: #1f4e9c; color: white; font-weight: bold;"));
+    bannerNFSe(p_acao, texto, vermelho);
 }
 
 void PainelNotasNFSe::marca(int modo)

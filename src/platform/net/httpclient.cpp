@@ -8,9 +8,21 @@ namespace lavrix::net {
 
 namespace {
 
+struct BodySink {
+    QByteArray* body;
+    qint64 limit;
+    bool tooLarge = false;
+};
+
 size_t writeBody(char* data, size_t size, size_t count, void* userdata)
 {
-    static_cast<QByteArray*>(userdata)->append(data, qsizetype(size * count));
+    auto* sink = static_cast<BodySink*>(userdata);
+    const qsizetype n = qsizetype(size * count);
+    if (sink->limit > 0 && sink->body->size() + n > sink->limit) {
+        sink->tooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    sink->body->append(data, n);
     return size * count;
 }
 
@@ -95,7 +107,10 @@ HttpResponse httpExchange(const HttpRequest& request)
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response.body, request.maxBodyBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (request.maxBodyBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBodyBytes));
+    if (request.totalTimeoutMs > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.totalTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
 
@@ -114,6 +129,7 @@ HttpResponse httpExchange(const HttpRequest& request)
         return response;
     }
     response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    response.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
     response.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
     response.body.clear();
     return response;

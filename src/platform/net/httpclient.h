@@ -33,6 +33,8 @@ struct HttpRequest {
     bool allowLegacyTls = false;
     QByteArray cipherList;                // OpenSSL cipher list; empty: the default
     QByteArray soapAction;                // not empty: the SOAPAction header (quoted)
+    qint64 maxBodyBytes = 0;              // a longer answer fails the exchange; 0: no limit
+    int totalTimeoutMs = 0;               // the whole exchange must end within it; 0: no limit
 };
 
 struct HttpResponse {
@@ -43,6 +45,7 @@ struct HttpResponse {
     QString error;                        // libcurl's description when not completed
     bool timedOut = false;
     bool bodySent = false;                // the whole request body was handed to the network
+    bool tooLarge = false;                // the answer passed maxBodyBytes
 };
 
 HttpResponse httpExchange(const HttpRequest& request);
