@@ -136,9 +136,9 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     SpeedButton4 = ui_common::botaoFiltro(pagina, "SpeedButton4", s("R"), s("Recibo"));
     SpeedButton5 = ui_common::botaoFiltro(pagina, "SpeedButton5", s("F"), s("Fatura"));
     BtAbrir = ui_common::botaoAcaoFiltro(pagina, s("&Abrir"), "BtAbrir");
-    SpeedButton10 = ui_common::botaoFiltro(pagina, "SpeedButton10", s("GED"),
+    BTimpged = ui_common::botaoFiltro(pagina, "BTimpged", s("GED"),
                                            s("Imprime para a impressora padrao os arquivos anexados aos debites no GED."));
-    SpeedButton12 = ui_common::botaoFiltro(pagina, "SpeedButton12", s("GED"),
+    Btemailged = ui_common::botaoFiltro(pagina, "Btemailged", s("GED"),
                                            s("Cria e anexa a um email os arquivos anexados aos debites no GED."));
     BtGed = ui_common::botaoFiltro(pagina, "BtGed", s("GED "), s("Documentos do debite no GED"));
     SB_Visualizacao_GED = ui_common::botaoFiltro(pagina, "SB_Visualizacao_GED", s("Ver"), s("Visualização dos arquivos GED"));
@@ -163,7 +163,7 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
 
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, BitBtn1, BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
-                                                      SpeedButton10, SpeedButton12, BtMultiSelecao, BtAguardDocumentos})
+                                                      BTimpged, Btemailged, BtMultiSelecao, BtAguardDocumentos})
         botoes->addWidget(w);
     botoes->addStretch();
     auto* direita = new QVBoxLayout;
@@ -277,8 +277,8 @@ void TForm_FaturaDeb::ligaTela()
     ui::conecta(BtAguardDocumentos, &QPushButton::clicked, this, [this] { AguardandoDocumentosDaTela(*this); });
     // The document opening comes with its own screen.
     ui::conecta(BtAbrir, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
-    ui::conecta(SpeedButton10, &QToolButton::clicked, this, [this] { BTimpgedClick(); });
-    ui::conecta(SpeedButton12, &QToolButton::clicked, this, [this] { BtemailgedClick(); });
+    ui::conecta(BTimpged, &QToolButton::clicked, this, [this] { BTimpgedClick(); });
+    ui::conecta(Btemailged, &QToolButton::clicked, this, [this] { BtemailgedClick(); });
     ui::conecta(BtGed, &QToolButton::clicked, this, [this] { BtGedClick(); });
     ui::conecta(SB_Visualizacao_GED, &QToolButton::clicked, this, [this] { SB_Visualizacao_GEDClick(); });
     ui::conecta(filtros->CkUsaged, &QCheckBox::toggled, this, [this] { CkUsagedClick(); });
@@ -710,8 +710,8 @@ void TForm_FaturaDeb::habilitaAcoes(bool comDebites)
                                                       exporta->Button2})
         w->setEnabled(comDebites);
     const bool ged = comDebites && filtros->CkUsaged->isChecked();
-    SpeedButton10->setEnabled(ged);
-    SpeedButton12->setEnabled(ged);
+    BTimpged->setEnabled(ged);
+    Btemailged->setEnabled(ged);
 }
 
 void TForm_FaturaDeb::closeEvent(QCloseEvent* e)

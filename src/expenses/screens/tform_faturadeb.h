@@ -163,8 +163,8 @@ public:
     QToolButton* SpeedButton4; // "R"
     QToolButton* SpeedButton5; // "F"
     QPushButton* BtAbrir;
-    QToolButton* SpeedButton10; // "GED" (print)
-    QToolButton* SpeedButton12; // "GED" (mail)
+    QToolButton* BTimpged; // "GED" (print)
+    QToolButton* Btemailged; // "GED" (mail)
     QToolButton* BtGed;         // the grid's "GED " + count
     QToolButton* SB_Visualizacao_GED;
     QPushButton* BtMultiSelecao;
