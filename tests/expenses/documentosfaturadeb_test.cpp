@@ -7,6 +7,7 @@
 // extension, the launcher never opened; a merge that fails or outlasts its
 // limit; the boxes' enabling and the grid's document buttons.
 #include "support/screentest.h"
+#include "support/textopdf.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
@@ -55,14 +56,6 @@ void escrevePDFDocDeb(const QString& caminho, const QStringList& paginas)
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
         p.drawText(QRect(0, 0, 4000, 1000), paginas[i]);
     }
-}
-
-QString textoPDFDocDeb(const QString& caminho)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 int paginasPDFDocDeb(const QString& caminho)
@@ -119,7 +112,7 @@ protected:
                   {{"d", QDate(2026, 3, 10).startOfDay()}});
         print::setFilePrinter([this](const QString& caminho, QString* erro) {
             impressos << caminho;
-            textosImpressos << textoPDFDocDeb(caminho);
+            textosImpressos << test::TextoPdf(caminho);
             if (!recusaImpressao.isEmpty() && erro) *erro = recusaImpressao;
             return recusaImpressao.isEmpty();
         });
@@ -222,7 +215,7 @@ TEST_P(DocumentosFaturaDebTest, UmPDFNaoUnificaEVaiComoEle)
     EXPECT_FALSE(m.automatico);
     ASSERT_EQ(m.anexos.size(), 1);
     EXPECT_EQ(QFileInfo(m.anexos[0]).fileName(), QString("%1.pdf").arg(id));
-    EXPECT_TRUE(textoPDFDocDeb(m.anexos[0]).contains("Recibo alfa"));
+    EXPECT_TRUE(test::TextoPdf(m.anexos[0]).contains("Recibo alfa"));
 }
 
 TEST_P(DocumentosFaturaDebTest, DoisPDFsUnificadosEAPlanilhaAParte)
@@ -307,7 +300,7 @@ TEST_P(DocumentosFaturaDebTest, ListaVaziaLevaSoAFatura)
         EXPECT_EQ(QFileInfo(fatura).path(), faturas);
         EXPECT_TRUE(QRegularExpression("^FaturaDebite\\d{14}\\.PDF$").match(QFileInfo(fatura).fileName()).hasMatch()) << fatura.toStdString();
         EXPECT_FALSE(QFile::exists(velha));
-        const QString texto = textoPDFDocDeb(fatura);
+        const QString texto = test::TextoPdf(fatura);
         for (const QString& e : c.esperados) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
         w->close();
     }

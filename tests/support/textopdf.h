@@ -1,6 +1,6 @@
 #pragma once
-// A report written as PDF and read back by pdftotext (whitespace made
-// single), and the check that texts follow each other in it.
+// A PDF file, or a report written as PDF, read back by pdftotext
+// (whitespace made single), and the check that texts follow each other in it.
 #include "platform/report/bandedreport.h"
 #include "platform/report/render.h"
 
@@ -11,15 +11,21 @@
 
 namespace lavrix::test {
 
+// A PDF file's text.
+inline QString TextoPdf(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
 inline QString TextoPdfRelatorio(report::Report& r)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
     report::writePdf(r.prepare(), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    return TextoPdf(pdf);
 }
 
 // Each expected text found after the start of the previous one.
