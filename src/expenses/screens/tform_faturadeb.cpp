@@ -174,6 +174,8 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     botoesGrade->addWidget(SB_Visualizacao_GED);
     botoesGrade->addStretch();
     direita->addLayout(botoesGrade);
+    setTabOrder(DBGrid1->view(), BtGed);
+    setTabOrder(BtGed, SB_Visualizacao_GED);
     direita->addWidget(DBGrid2, 1);
     direita->addWidget(montaFatura(pagina));
     auto* h = new QHBoxLayout(pagina);
