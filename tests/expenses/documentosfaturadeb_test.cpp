@@ -6,8 +6,8 @@
 // in three layouts, read back by pdftotext; copies named by id and stored
 // extension, the launcher never opened; a merge that fails or outlasts its
 // limit; the boxes' enabling and the grid's document buttons.
-#include "support/screentest.h"
 #include "support/textopdf.h"
+#include "telafaturadebfixture.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
@@ -46,18 +46,6 @@ using namespace lavrix;
 
 namespace {
 
-// A PDF of one page per text.
-void escrevePDFDocDeb(const QString& caminho, const QStringList& paginas)
-{
-    QPdfWriter pdf(caminho);
-    QPainter p(&pdf);
-    for (int i = 0; i < paginas.size(); ++i) {
-        if (i > 0) pdf.newPage();
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
-        p.drawText(QRect(0, 0, 4000, 1000), paginas[i]);
-    }
-}
-
 int paginasPDFDocDeb(const QString& caminho)
 {
     QProcess p;
@@ -91,16 +79,13 @@ public:
     QString dono;
 };
 
-class DocumentosFaturaDebTest : public test::ScreenTest {
+class DocumentosFaturaDebTest : public test::TelaFaturaDebFixture {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        TelaFaturaDebFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(dir.isValid());
-        core::session().userCode = "U1";
-        core::session().access = QStringLiteral("D9R9");
-        core::session().allUnits = true;
         trabalho = dir.filePath("trabalho");
         faturas = trabalho + "/Faturas";
         db().exec("UPDATE Rirod_Default_ SET GED_PathWorkPlace = :p", {{"p", trabalho}});
@@ -128,9 +113,7 @@ protected:
         ui_common::setAbreArquivoHook(nullptr);
         mail::setTelaEnvioEmail(nullptr);
         expenses::definePausaUnificacaoPDF(nullptr);
-        core::datamGer().Fecha();
-        core::session().clear();
-        ScreenTest::TearDown();
+        TelaFaturaDebFixture::TearDown();
     }
     // The parameter's one row, replaced.
     void parametro(const char* sigla, bool ligado, int inteiro = 0)
@@ -152,25 +135,17 @@ protected:
     QString pdf(const QString& nome, const QStringList& paginas)
     {
         const QString caminho = dir.filePath(nome);
-        escrevePDFDocDeb(caminho, paginas);
+        test::EscrevePdf(caminho, paginas);
         return caminho;
     }
     // The screen searched for client C1 in March, with "Usar debites do
     // GED" and, when asked, "Unificar GEDs de PDF ".
     expenses::TForm_FaturaDeb* abre(bool unifica)
     {
-        auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
-        EXPECT_TRUE(w->inicia(1));
-        type(w, "Editraz", "C1");
-        type(w, "MaskEdit1", "01032026");
-        type(w, "MaskEdit2", "31032026");
-        type(w, "MaskEdit3", "10042026");
-        type(w, "MaskEdit4", "10042026");
-        w->filtros->indiceB->setCurrentIndex(1); // "Numero"
-        EXPECT_TRUE(click(w, "CkUsaged"));
-        if (unifica) EXPECT_TRUE(click(w, "chkUnificaPDFs"));
-        EXPECT_TRUE(click(w, "SpeedButton3"));
-        return w;
+        return procura([&](expenses::TForm_FaturaDeb* w) {
+            EXPECT_TRUE(click(w, "CkUsaged"));
+            if (unifica) EXPECT_TRUE(click(w, "chkUnificaPDFs"));
+        });
     }
     bool imprime(expenses::TForm_FaturaDeb* w)
     {
@@ -364,7 +339,7 @@ TEST_P(DocumentosFaturaDebTest, UnificacaoQueFalhaOuEsgotaOTempoNaoPrende)
     EXPECT_EQ(impressos.size(), 2);
 
     // A merge held past the limit: the wait ends with its message.
-    escrevePDFDocDeb(corrompido, {"Beta"});
+    test::EscrevePdf(corrompido, {"Beta"});
     parametro("TempoLimiteUnificacaoPDF", false, 1);
     expenses::definePausaUnificacaoPDF([](const std::atomic<bool>& cancelada) {
         for (int i = 0; i < 600 && !cancelada.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));

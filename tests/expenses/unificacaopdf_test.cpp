@@ -5,6 +5,7 @@
 // qpdf.
 #include "expenses/services/gerarpdfunificado.h"
 #include "expenses/services/unificacaopdf.h"
+#include "support/textopdf.h"
 #include "ui_common/reports/documentfetch.h"
 
 #include <QDir>
@@ -33,18 +34,6 @@ namespace {
 
 using expenses::UnificacaoPDF;
 
-// A PDF with one page per text, each page showing its text.
-void escrevePDFDeb(const QString& caminho, const QStringList& paginas)
-{
-    QPdfWriter pdf(caminho);
-    QPainter p(&pdf);
-    for (int i = 0; i < paginas.size(); ++i) {
-        if (i > 0) pdf.newPage();
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
-        p.drawText(QRect(0, 0, 4000, 1000), paginas[i]);
-    }
-}
-
 QString saidaDeb(const QString& programa, const QStringList& args, int* codigo = nullptr)
 {
     QProcess p;
@@ -65,7 +54,7 @@ protected:
                  {"um.pdf", {"Alfa um"}}, {"dois.pdf", {"Beta um", "Beta dois"}},
                  {"três.pdf", {"Gama um", "Gama dois", "Gama três"}}}) {
             entradas << QDir(pasta).filePath(nome);
-            escrevePDFDeb(entradas.back(), paginas);
+            test::EscrevePdf(entradas.back(), paginas);
         }
     }
     QTemporaryDir dir;

@@ -23,8 +23,6 @@
 #include "mail/mailhelpers.h"
 #include "platform/print/fileprinter.h"
 #include "ui_common/grids/grid.h"
-#include <QPainter>
-#include <QPdfWriter>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -280,9 +278,7 @@ TEST_P(ExpenseInvoicing, TheReceiptsArePrintedAndMailedWithTheInvoice)
     QStringList arquivos;
     for (const char* texto : {"Guia de custas", "Recibo do perito"}) {
         arquivos << dir.filePath(QString::number(arquivos.size()) + QStringLiteral(".pdf"));
-        QPdfWriter pdf(arquivos.back());
-        QPainter pintor(&pdf);
-        pintor.drawText(QRect(0, 0, 4000, 1000), QString::fromUtf8(texto));
+        EscrevePdf(arquivos.back(), {QString::fromUtf8(texto)});
     }
     arquivos << dir.filePath(QStringLiteral("planilha.xlsx"));
     {
