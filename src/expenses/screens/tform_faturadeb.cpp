@@ -5,7 +5,6 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/valormoeda.h"
-#include "core/routines/documentosged.h"
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
@@ -137,9 +136,9 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     SpeedButton5 = ui_common::botaoFiltro(pagina, "SpeedButton5", s("F"), s("Fatura"));
     BtAbrir = ui_common::botaoAcaoFiltro(pagina, s("&Abrir"), "BtAbrir");
     BTimpged = ui_common::botaoFiltro(pagina, "BTimpged", s("GED"),
-                                           s("Imprime para a impressora padrao os arquivos anexados aos debites no GED."));
+                                      s("Imprime para a impressora padrao os arquivos anexados aos debites no GED."));
     Btemailged = ui_common::botaoFiltro(pagina, "Btemailged", s("GED"),
-                                           s("Cria e anexa a um email os arquivos anexados aos debites no GED."));
+                                        s("Cria e anexa a um email os arquivos anexados aos debites no GED."));
     BtGed = ui_common::botaoFiltro(pagina, "BtGed", s("GED "), s("Documentos do debite no GED"));
     SB_Visualizacao_GED = ui_common::botaoFiltro(pagina, "SB_Visualizacao_GED", s("Ver"), s("Visualização dos arquivos GED"));
     BtMultiSelecao = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites"), "BtMultiSelecao");
