@@ -20,6 +20,7 @@
 #include "mail/mailhelpers.h"
 #include "platform/print/fileprinter.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/reports/documentfetch.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
@@ -423,6 +426,36 @@ TEST_P(DocumentosFaturaDebTest, BotoesDaGradeNoDebiteAtual)
     ASSERT_TRUE(click(w, "SB_Visualizacao_GED"));
     EXPECT_EQ(visualizador, nullptr);
     EXPECT_EQ(w->BtGed->text(), "GED ");
+}
+
+// The document subsystem's fetch: the stored versions are the test's files.
+class BuscaDocDeb final : public ui_common::DocumentFetch {
+public:
+    QHash<int, QString> arquivos;
+    bool fetch(int idDoc, int, const QString&, const QString& localPath) override
+    {
+        return arquivos.contains(idDoc) && QFile::copy(arquivos.value(idDoc), localPath);
+    }
+};
+
+// Under GEDWebService each document is fetched into the run folder under its
+// id, whatever its stored link; one the service cannot give is skipped.
+TEST_P(DocumentosFaturaDebTest, ComOServicoOsDocumentosSaoBuscados)
+{
+    parametro("GEDWebService", true);
+    const int buscado = documento(1, "\\\\servidor\\ged\\recibo.pdf", "Recibo");
+    const int ausente = documento(2, "\\\\servidor\\ged\\guia.pdf", "Guia");
+    BuscaDocDeb busca;
+    busca.arquivos = {{buscado, pdf("servico.pdf", {"Vindo do servidor"})}};
+    ui_common::setDocumentFetch(&busca);
+    const auto guarda = qScopeGuard([] { ui_common::setDocumentFetch(nullptr); });
+    auto* w = abre(false);
+    ASSERT_TRUE(imprime(w));
+    ASSERT_EQ(impressos.size(), 1) << ausente;
+    EXPECT_EQ(QFileInfo(impressos[0]).fileName(), QString("%1.pdf").arg(buscado));
+    EXPECT_TRUE(QFileInfo(impressos[0]).absolutePath().startsWith(faturas + "/.copias-"));
+    EXPECT_TRUE(textosImpressos[0].contains("Vindo do servidor"));
+    EXPECT_EQ(prompts.texts().size(), 1);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(DocumentosFaturaDebTest);
