@@ -121,8 +121,9 @@ lavrix_subsystem(nfse_transmission MODEL DEPENDS shell registries invoices)
 # payment listing, the invoice reversal and the revision mark), the payment
 # and revision screens with the printout, the service-code registry, and the
 # reimbursement invoicing screen with its generation (over the ledger's
-# writer and billing's shared generation rules) and the merge of PDF
-# receipts (the platform's PDF joining), and the importer of NFS-e issued
+# writer and billing's shared generation rules), the merge of PDF
+# receipts (the platform's PDF joining) and their printing (the platform's
+# CUPS printing) and mailing with the invoice, and the importer of NFS-e issued
 # outside the program (over the invoices' NFS-e document list), with the
 # IBGE's municipality table bundled.
 lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing invoices)

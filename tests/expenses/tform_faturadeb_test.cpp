@@ -26,6 +26,7 @@
 #include "ui_common/listarestrita.h"
 #include <QScopeGuard>
 #include "expensesfixture.h"
+#include "telafaturadebfixture.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 
@@ -45,45 +46,24 @@ using namespace lavrix;
 
 namespace {
 
-class TelaFaturaDebTest : public test::ScreenTest {
+class TelaFaturaDebTest : public test::TelaFaturaDebFixture {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        TelaFaturaDebFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        core::session().userCode = "U1";
-        core::session().access = QStringLiteral("D9R9");
-        core::session().allUnits = true;
-        // The settings row as this test's database holds it.
-        core::datamGer().RefreshSistema();
         db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES ('C1', 'Um', 'Um SA'), ('C2', 'Dois', 'Dois SA')");
         db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, Status, Setor, ValorT, DebPago) VALUES "
                   "(1, 'C1', 'ANA', :d, 0, 'S1', 400, 'N'), (2, 'C1', 'ANA', :d, 0, 'S2', 300, 'S'), "
                   "(3, 'C1', 'ANA', :d, 0, 'S2', 300, 'N')",
                   {{"d", QDate(2026, 3, 10).startOfDay()}});
     }
-    void TearDown() override
-    {
-        // The data module's record sets (the audit's among them) are bound
-        // to this test's database: closed, the next test binds its own.
-        core::datamGer().Fecha();
-        core::session().clear();
-        ScreenTest::TearDown();
-    }
     // The screen searched with client C1 in March; `filtros` types more.
     expenses::TForm_FaturaDeb* abre(const QList<QPair<const char*, QString>>& filtros = {})
     {
-        auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
-        EXPECT_TRUE(w->inicia(1));
-        type(w, "Editraz", "C1");
-        type(w, "MaskEdit1", "01032026");
-        type(w, "MaskEdit2", "31032026");
-        type(w, "MaskEdit3", "10042026");
-        type(w, "MaskEdit4", "10042026");
-        for (const auto& [campo, texto] : filtros) type(w, campo, texto);
-        w->filtros->indiceB->setCurrentIndex(1); // "Numero"
-        EXPECT_TRUE(click(w, "SpeedButton3"));
-        return w;
+        return procura([&](expenses::TForm_FaturaDeb* w) {
+            for (const auto& [campo, texto] : filtros) type(w, campo, texto);
+        });
     }
     static void marca(expenses::TForm_FaturaDeb* w, int linha)
     {

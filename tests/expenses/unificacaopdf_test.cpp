@@ -5,6 +5,7 @@
 // qpdf.
 #include "expenses/services/gerarpdfunificado.h"
 #include "expenses/services/unificacaopdf.h"
+#include "support/textopdf.h"
 #include "ui_common/reports/documentfetch.h"
 
 #include <QDir>
@@ -33,18 +34,6 @@ namespace {
 
 using expenses::UnificacaoPDF;
 
-// A PDF with one page per text, each page showing its text.
-void escrevePDFDeb(const QString& caminho, const QStringList& paginas)
-{
-    QPdfWriter pdf(caminho);
-    QPainter p(&pdf);
-    for (int i = 0; i < paginas.size(); ++i) {
-        if (i > 0) pdf.newPage();
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
-        p.drawText(QRect(0, 0, 4000, 1000), paginas[i]);
-    }
-}
-
 QString saidaDeb(const QString& programa, const QStringList& args, int* codigo = nullptr)
 {
     QProcess p;
@@ -65,7 +54,7 @@ protected:
                  {"um.pdf", {"Alfa um"}}, {"dois.pdf", {"Beta um", "Beta dois"}},
                  {"três.pdf", {"Gama um", "Gama dois", "Gama três"}}}) {
             entradas << QDir(pasta).filePath(nome);
-            escrevePDFDeb(entradas.back(), paginas);
+            test::EscrevePdf(entradas.back(), paginas);
         }
     }
     QTemporaryDir dir;
@@ -241,8 +230,8 @@ TEST_F(UnificaPDF, CopiasBuscadasVaoParaUmaPastaDaExecucao)
     UnificacaoPDF u;
     const auto r = expenses::GerarPDFUnificado(docs, trabalho, true, u);
     ASSERT_EQ(busca.destinos.size(), 2);
-    EXPECT_TRUE(busca.destinos[0].endsWith("/1_um.pdf"));
-    EXPECT_TRUE(busca.destinos[1].endsWith("/3_dois.pdf"));
+    EXPECT_TRUE(busca.destinos[0].endsWith("/1.pdf"));
+    EXPECT_TRUE(busca.destinos[1].endsWith("/3.pdf"));
     EXPECT_EQ(QFileInfo(busca.destinos[0]).absolutePath(), QFileInfo(busca.destinos[1]).absolutePath());
     EXPECT_TRUE(QFileInfo(busca.destinos[0]).absolutePath().startsWith(QDir(trabalho).filePath("Faturas")));
     ASSERT_TRUE(r.iniciada);
@@ -250,13 +239,21 @@ TEST_F(UnificaPDF, CopiasBuscadasVaoParaUmaPastaDaExecucao)
     EXPECT_TRUE(saidaDeb("pdfinfo", {r.saida}).contains(QRegularExpression("Pages:\\s+3\\b")));
 }
 
-TEST(NomeCopiaDocumento, SoONomeBase)
+TEST(NomeCopiaDocumento, OIdEAExtensaoGuardada)
 {
-    EXPECT_EQ(expenses::NomeCopiaDocumento(7, "C:\\GED\\rec.pdf"), "7_rec.pdf");
-    EXPECT_EQ(expenses::NomeCopiaDocumento(7, "/srv/ged/../rec.pdf"), "7_rec.pdf");
-    EXPECT_EQ(expenses::NomeCopiaDocumento(7, "/srv/ged/.."), "");
-    EXPECT_EQ(expenses::NomeCopiaDocumento(7, ""), "");
-    EXPECT_EQ(expenses::NomeCopiaDocumento(7, "a/"), "");
+    struct Caso {
+        const char* link;
+        const char* nome;
+    };
+    for (const Caso& c : std::initializer_list<Caso>{{"C:\\GED\\rec.pdf", "7.pdf"},
+                                                      {"/srv/ged/../rec.PDF", "7.PDF"},
+                                                      {"/srv/ged/atalho.desktop", "7.desktop"},
+                                                      {"/srv/ged/x.s h;", "7.sh"},
+                                                      {"/srv/ged/semextensao", "7"},
+                                                      {"/srv/ged/..", ""},
+                                                      {"", ""},
+                                                      {"a/", ""}})
+        EXPECT_EQ(expenses::NomeCopiaDocumento(7, QString::fromUtf8(c.link)), QString::fromUtf8(c.nome)) << c.link;
 }
 
 } // namespace

@@ -20,6 +20,11 @@
 #include "platform/report/bandedreport.h"
 #include "platform/report/page.h"
 #include "ui_common/reports/relatorios.h"
+#include "mail/mailhelpers.h"
+#include "platform/print/fileprinter.h"
+#include "ui_common/grids/grid.h"
+#include <QFileInfo>
+#include <QToolButton>
 
 #include <QCheckBox>
 #include <QTest>
@@ -248,6 +253,85 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsStoredForTheReceivable)
     EXPECT_EQ(cofre.guardados[0], (QStringList{"Fatura_42.PDF", "CPR", cpr, "Fatura de Debite 42"}));
     EsperaEmOrdem(cofre.texto, {"Fatura de Reembolso de Despesas", "Cliente: Cliente Um", "Período: De 01/03/2026 até 31/03/2026",
                           "Custas judiciais", "0001 10/03/2026 R$ 200,00", "Subtotal: R$ 200,00", "Total a pagar: R$ 200,00"});
+    ASSERT_TRUE(click(w, "BtOk"));
+}
+
+// The expenses' receipts travel with the invoice: with "Usar debites do
+// GED" and "Unificar GEDs de PDF " the search merges the two PDF receipts,
+// "GED" (print) sends the unified file to the default queue and names the
+// spreadsheet it cannot print, "GED" (mail) shows one message with the
+// invoice, the unified file and the spreadsheet's copy, and the grid's "GED "
+// counts the current expense's documents.
+TEST_P(ExpenseInvoicing, TheReceiptsArePrintedAndMailedWithTheInvoice)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    clienteETipoC1();
+    const QString trabalho = dir.filePath(QStringLiteral("ged"));
+    db().exec("UPDATE Rirod_Default_ SET GED_PathWorkPlace = :p", {{"p", trabalho}});
+    core::datamGer().RefreshSistema();
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('IncluirFaturaDebiteEmail', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb) VALUES "
+              "('C1', 'ANA', :d, 0, 'S1', 150, '1.01'), ('C1', 'ANA', :d, 0, 'S1', 50, '1.01')",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+    const QString primeiro = db().scalar("SELECT MIN(Numero) FROM Rirod_Debite").toString();
+    QStringList arquivos;
+    for (const char* texto : {"Guia de custas", "Recibo do perito"}) {
+        arquivos << dir.filePath(QString::number(arquivos.size()) + QStringLiteral(".pdf"));
+        EscrevePdf(arquivos.back(), {QString::fromUtf8(texto)});
+    }
+    arquivos << dir.filePath(QStringLiteral("planilha.xlsx"));
+    {
+        QFile f(arquivos.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("planilha");
+    }
+    for (int i = 0; i < arquivos.size(); ++i)
+        db().exec("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Link, Descricao) VALUES ('Debite', :c, :l, :d)",
+                  {{"c", primeiro}, {"l", arquivos[i]}, {"d", QStringLiteral("Documento %1").arg(i + 1)}});
+    db().exec("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or, Id_id_or) "
+              "SELECT ID_doc, 'Debite', Codigo_OR, 0 FROM Rirod_Ged_Main");
+    QStringList impressos;
+    print::setFilePrinter([&](const QString& caminho, QString*) {
+        impressos << caminho;
+        return true;
+    });
+    QList<mail::PedidoEmail> mensagens;
+    mail::setTelaEnvioEmail([&](const mail::PedidoEmail& p) { mensagens << p; });
+    const auto guarda = qScopeGuard([] {
+        print::setFilePrinter(nullptr);
+        mail::setTelaEnvioEmail(nullptr);
+    });
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
+
+    auto* w = abreFaturaC1();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(isEnabled(w, "chkUnificaPDFs"));
+    ASSERT_TRUE(click(w, "CkUsaged"));
+    ASSERT_TRUE(click(w, "chkUnificaPDFs"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    const QString unificado = trabalho + QStringLiteral("/Faturas/ArquivoUnico.PDF");
+    ASSERT_TRUE(QFile::exists(unificado)) << prompts.texts().join("|").toStdString();
+    EsperaEmOrdem(TextoPdf(unificado), {"Guia de custas", "Recibo do perito"});
+    EXPECT_EQ(w->BtGed->text(), QStringLiteral("GED ( 3 )"));
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BTimpged"));
+    EXPECT_EQ(impressos, QStringList{unificado});
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("\rDocumento 3"))) << prompts.texts().join("|").toStdString();
+
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "Btemailged"));
+    ASSERT_EQ(mensagens.size(), 1) << prompts.texts().join("|").toStdString();
+    const QStringList anexos = mensagens[0].anexos;
+    ASSERT_EQ(anexos.size(), 3) << anexos.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo(anexos[0]).fileName().startsWith(QStringLiteral("FaturaDebite")));
+    EsperaEmOrdem(TextoPdf(anexos[0]), {"Fatura de Reembolso de Despesas", "Cliente Um SA", "200,00"});
+    EXPECT_EQ(anexos[1], unificado);
+    EXPECT_TRUE(anexos[2].endsWith(QStringLiteral(".xlsx")));
+    EXPECT_TRUE(mensagens[0].assunto.isEmpty());
+    expectFramesFit();
     ASSERT_TRUE(click(w, "BtOk"));
 }
 

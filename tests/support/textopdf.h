@@ -1,9 +1,11 @@
 #pragma once
-// A report written as PDF and read back by pdftotext (whitespace made
-// single), and the check that texts follow each other in it.
+// A PDF file of given page texts; a PDF file, or a report written as PDF,
+// read back by pdftotext (whitespace made single); and the check that texts follow each other in it.
 #include "platform/report/bandedreport.h"
 #include "platform/report/render.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,15 +13,33 @@
 
 namespace lavrix::test {
 
+// A PDF with one page per text, each page showing its text.
+inline void EscrevePdf(const QString& caminho, const QStringList& paginas)
+{
+    QPdfWriter pdf(caminho);
+    QPainter p(&pdf);
+    for (int i = 0; i < paginas.size(); ++i) {
+        if (i > 0) pdf.newPage();
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
+        p.drawText(QRect(0, 0, 4000, 1000), paginas[i]);
+    }
+}
+
+// A PDF file's text.
+inline QString TextoPdf(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
 inline QString TextoPdfRelatorio(report::Report& r)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
     report::writePdf(r.prepare(), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    return TextoPdf(pdf);
 }
 
 // Each expected text found after the start of the previous one.

@@ -142,8 +142,10 @@ void PainelFiltrosFaturaDeb::ligaFiltrosFaturaDeb()
     for (QComboBox* c : {cbx_TipoPesquisaCliente, DblUnidade, DBLookupComboBox18, DBLookupComboBox1, dblGrupoEconomico,
                          dblPesMoeda, indiceB})
         connect(c, &QComboBox::currentIndexChanged, this, avisa);
-    for (QCheckBox* c : {udata, chbAgrupaClientes, Ck_fatOutrocli, CkJapago, CkUsaged, chkUnificaPDFs, cbAgrupaConta,
-                         cbAgrupaTipo, cbAgrupaPasta, cbOrdemPasta, cbQuebraConta, cbAdvCreditar, cbPastaRelacionada})
+    // "Usar debites do GED" and "Unificar GEDs de PDF " have handlers of
+    // the screen's own (the first closes the list there).
+    for (QCheckBox* c : {udata, chbAgrupaClientes, Ck_fatOutrocli, CkJapago, cbAgrupaConta, cbAgrupaTipo, cbAgrupaPasta,
+                         cbOrdemPasta, cbQuebraConta, cbAdvCreditar, cbPastaRelacionada})
         connect(c, &QCheckBox::toggled, this, avisa);
     ui::conecta(Editraz, &QLineEdit::editingFinished, this, [this] { AbreContasCliente(); });
     ui::conecta(SpeedButton1, &QToolButton::clicked, this, [this] {

@@ -5,7 +5,6 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/valormoeda.h"
-#include "core/routines/documentosged.h"
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
@@ -136,8 +135,12 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     SpeedButton4 = ui_common::botaoFiltro(pagina, "SpeedButton4", s("R"), s("Recibo"));
     SpeedButton5 = ui_common::botaoFiltro(pagina, "SpeedButton5", s("F"), s("Fatura"));
     BtAbrir = ui_common::botaoAcaoFiltro(pagina, s("&Abrir"), "BtAbrir");
-    SpeedButton10 = ui_common::botaoFiltro(pagina, "SpeedButton10", s("GED"), s("Imprimir os documentos do GED"));
-    SpeedButton12 = ui_common::botaoFiltro(pagina, "SpeedButton12", s("GED"), s("Enviar os documentos do GED por e-mail"));
+    BTimpged = ui_common::botaoFiltro(pagina, "BTimpged", s("GED"),
+                                      s("Imprime para a impressora padrao os arquivos anexados aos debites no GED."));
+    Btemailged = ui_common::botaoFiltro(pagina, "Btemailged", s("GED"),
+                                        s("Cria e anexa a um email os arquivos anexados aos debites no GED."));
+    BtGed = ui_common::botaoFiltro(pagina, "BtGed", s("GED "), s("Documentos do debite no GED"));
+    SB_Visualizacao_GED = ui_common::botaoFiltro(pagina, "SB_Visualizacao_GED", s("Ver"), s("Visualização dos arquivos GED"));
     BtMultiSelecao = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites"), "BtMultiSelecao");
     BtAguardDocumentos = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites \\ Aguardando Documentos"), "BtAguardDocumentos");
 
@@ -159,12 +162,19 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
 
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, BitBtn1, BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
-                                                      SpeedButton10, SpeedButton12, BtMultiSelecao, BtAguardDocumentos})
+                                                      BTimpged, Btemailged, BtMultiSelecao, BtAguardDocumentos})
         botoes->addWidget(w);
     botoes->addStretch();
     auto* direita = new QVBoxLayout;
     direita->addLayout(botoes);
     direita->addWidget(DBGrid1, 3);
+    auto* botoesGrade = new QHBoxLayout;
+    botoesGrade->addWidget(BtGed);
+    botoesGrade->addWidget(SB_Visualizacao_GED);
+    botoesGrade->addStretch();
+    direita->addLayout(botoesGrade);
+    setTabOrder(DBGrid1->view(), BtGed);
+    setTabOrder(BtGed, SB_Visualizacao_GED);
     direita->addWidget(DBGrid2, 1);
     direita->addWidget(montaFatura(pagina));
     auto* h = new QHBoxLayout(pagina);
@@ -266,9 +276,16 @@ void TForm_FaturaDeb::ligaTela()
     ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { ImprimeFaturaDeb(*this); });
     ui::conecta(BtMultiSelecao, &QPushButton::clicked, this, [this] { SelecionaDebitesDaTela(*this); });
     ui::conecta(BtAguardDocumentos, &QPushButton::clicked, this, [this] { AguardandoDocumentosDaTela(*this); });
-    // The GED prints and mail and the document opening come with their own screens.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BtAbrir, SpeedButton10, SpeedButton12})
-        ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
+    // The document opening comes with its own screen.
+    ui::conecta(BtAbrir, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
+    ui::conecta(BTimpged, &QToolButton::clicked, this, [this] { BTimpgedClick(); });
+    ui::conecta(Btemailged, &QToolButton::clicked, this, [this] { BtemailgedClick(); });
+    ui::conecta(BtGed, &QToolButton::clicked, this, [this] { BtGedClick(); });
+    ui::conecta(SB_Visualizacao_GED, &QToolButton::clicked, this, [this] { SB_Visualizacao_GEDClick(); });
+    ui::conecta(filtros->CkUsaged, &QCheckBox::toggled, this, [this] { CkUsagedClick(); });
+    ui::conecta(filtros->chkUnificaPDFs, &QCheckBox::toggled, this, [this] { chkUnificaPDFsClick(); });
+    ui::conecta(DBGrid1->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { AtualizaBotaoGED(); });
     ligaPaginas();
     LigaOpcoesFaturaDeb(*this);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
@@ -328,6 +345,7 @@ void TForm_FaturaDeb::FormCreate()
     ui_common::RestauraLayoutGrid(this, DBGrid1);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
+    filtros->chkUnificaPDFs->setEnabled(filtros->CkUsaged->isChecked());
 }
 
 bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
@@ -472,7 +490,6 @@ void TForm_FaturaDeb::MontaPesquisa()
     NumerosListados.clear();
     m_documentos.clear();
     if (m_debites.empty()) return;
-    SpeedButton10->setText(s("GED ") + core::QtdDocsGEDTexto(0, QString::number(m_debites.front().numero), s("Debite")));
     NumerosListados = NumerosListadosDeb(m_debites);
     if (filtros->CkUsaged->isChecked()) {
         QList<int> numeros;
@@ -677,6 +694,7 @@ void TForm_FaturaDeb::mostraDebites()
         ++r;
     }
     DBGrid1->refreshFooter();
+    AtualizaBotaoGED();
 }
 
 void TForm_FaturaDeb::mostraGrupos()
@@ -693,8 +711,8 @@ void TForm_FaturaDeb::habilitaAcoes(bool comDebites)
                                                       exporta->Button2})
         w->setEnabled(comDebites);
     const bool ged = comDebites && filtros->CkUsaged->isChecked();
-    SpeedButton10->setEnabled(ged);
-    SpeedButton12->setEnabled(ged);
+    BTimpged->setEnabled(ged);
+    Btemailged->setEnabled(ged);
 }
 
 void TForm_FaturaDeb::closeEvent(QCloseEvent* e)

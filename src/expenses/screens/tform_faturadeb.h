@@ -8,6 +8,7 @@
 #include "expenses/data/faturadebites.h"
 #include "expenses/data/geracaofaturadebdados.h"
 #include "expenses/rules/ajustefaturadeb.h"
+#include "expenses/services/documentosdebite.h"
 #include "expenses/services/gerarpdfunificado.h"
 #include "expenses/services/unificacaopdf.h"
 
@@ -92,6 +93,28 @@ public:
     const std::vector<DebiteFatura>& debites() const { return m_debites; }
     const std::vector<GrupoFaturaDeb>& grupos() const { return m_grupos; }
     const std::vector<DocumentoDebite>& documentos() const { return m_documentos; }
+    // The documents of the listed expenses (tform_faturadeb_ged.cpp).
+    // "GED" (print): every document on the default queue, or opened under
+    // ClienteCloud; the unified file first, standing for the PDFs.
+    void BTimpgedClick();
+    // "GED" (mail): one message in the mail screen with the invoice (under
+    // IncluirFaturaDebiteEmail), the unified file and the other documents.
+    void BtemailgedClick();
+    // "Unificar GEDs de PDF ": the unified file deleted, or merged again.
+    void chkUnificaPDFsClick();
+    // "Usar debites do GED": the list closed; the unify box follows it.
+    void CkUsagedClick();
+    // The grid's "GED": the document store on the current expense.
+    void BtGedClick();
+    // "Visualização dos arquivos GED": the viewer on the current expense.
+    void SB_Visualizacao_GEDClick();
+    // The grid's "GED " caption with the current expense's document count.
+    void AtualizaBotaoGED();
+    // "Faturas" under GED_PathWorkPlace.
+    QString pastaFaturas() const;
+    // The unified file when "Unificar GEDs de PDF " is checked and it exists.
+    QString arquivoUnificado() const;
+
     // The cover totals of the last "&Ver Fatura" (by client account).
     const std::vector<TotalCapaDeb>& totaisCapa() const { return m_capa; }
     CriteriosFaturaDeb criterios() const;
@@ -140,8 +163,10 @@ public:
     QToolButton* SpeedButton4; // "R"
     QToolButton* SpeedButton5; // "F"
     QPushButton* BtAbrir;
-    QToolButton* SpeedButton10; // "GED" (print)
-    QToolButton* SpeedButton12; // "GED" (mail)
+    QToolButton* BTimpged; // "GED" (print)
+    QToolButton* Btemailged; // "GED" (mail)
+    QToolButton* BtGed;         // the grid's "GED " + count
+    QToolButton* SB_Visualizacao_GED;
     QPushButton* BtMultiSelecao;
     QPushButton* BtAguardDocumentos; // "Selecionar Debites \ Aguardando Documentos"
     QComboBox* DBLookupComboBox15;
@@ -196,6 +221,7 @@ private:
     QStandardItemModel* m_modeloGrupos;
     UnificacaoPDF* m_unificacao;
     PDFUnificado m_pdf;
+    PastasCopiasDeb m_copias;
     std::function<void()> m_atualizaCentral;
 };
 

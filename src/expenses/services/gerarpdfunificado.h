@@ -18,9 +18,10 @@ class UnificacaoPDF;
 // The merged file's name.
 inline constexpr const char* kArquivoUnicoPDF = "ArquivoUnico.PDF";
 
-// The file name a fetched copy takes: the document id, "_" and the link's
-// base name (after its last "/" or "\"); empty when the link names no file
-// ("", ".", "..").
+// The file name a fetched or local copy takes: the document id and the
+// stored file's extension (the link's, letters and digits only: "12.pdf",
+// "13.desktop"), never its free-text description; empty when the link names
+// no file ("", ".", "..").
 QString NomeCopiaDocumento(int idDoc, const QString& link);
 
 struct PDFUnificado {

@@ -27,7 +27,15 @@ std::mutex& travaUnificacaoPDF()
     return m;
 }
 
+PausaUnificacaoPDF& pausaUnificacaoPDF()
+{
+    static PausaUnificacaoPDF pausa;
+    return pausa;
+}
+
 } // namespace
+
+void definePausaUnificacaoPDF(PausaUnificacaoPDF pausa) { pausaUnificacaoPDF() = std::move(pausa); }
 
 QString NomeTemporarioPDF(int quantidade)
 {
@@ -78,10 +86,11 @@ bool UnificacaoPDF::inicia(const QString& saida, const QStringList& entradas)
     const int ordem = ++m_iniciadas;
     auto cancelada = std::make_shared<std::atomic<bool>>(false);
     // The worker keeps its own copy of the list.
-    QThread* t = QThread::create([this, saida, entradas, ordem, cancelada] {
+    QThread* t = QThread::create([this, saida, entradas, ordem, cancelada, pausa = pausaUnificacaoPDF()] {
         QString motivo;
         {
             const std::lock_guard<std::mutex> vez(travaUnificacaoPDF());
+            if (pausa) pausa(*cancelada);
             motivo = UnificaPDFs(entradas, saida, cancelada.get());
         }
         QMetaObject::invokeMethod(

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -23,6 +24,12 @@ namespace lavrix::expenses {
 // the file is written: once set the merge stops and writes nothing.
 QString UnificaPDFs(const QStringList& entradas, const QString& saida,
                     const std::atomic<bool>* cancelada = nullptr);
+
+// A test's pause, run by a worker before it merges; it returns once the merge
+// is cancelled or its own time is over. nullptr: none. Each merge keeps the
+// pause set when it started.
+using PausaUnificacaoPDF = std::function<void(const std::atomic<bool>& cancelada)>;
+void definePausaUnificacaoPDF(PausaUnificacaoPDF pausa);
 
 // The temporary file's name for a count of inputs ("TMPPDF003.~pdf").
 QString NomeTemporarioPDF(int quantidade);
