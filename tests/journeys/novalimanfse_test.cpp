@@ -16,7 +16,6 @@
 #include "nfse_transmission/novalima/tfrmnfse_novalima.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
-#include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
 
 #include <QCheckBox>
@@ -29,14 +28,7 @@ namespace {
 
 QByteArray soapNovaLimaJornada(const char* operacao, const QByteArray& documento)
 {
-    xml::XmlWriter w;
-    w.startElement(QStringLiteral("S:Envelope"));
-    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(QStringLiteral("S:Body"));
-    w.startElement(QStringLiteral("ns2:") + QString::fromLatin1(operacao) + QStringLiteral("Response"));
-    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://nfse.abrasf.org.br"));
-    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
+    return cityHallAnswer(QString::fromLatin1(operacao), QStringLiteral("http://nfse.abrasf.org.br"), documento);
 }
 
 class NovaLimaNFSeJornada : public Journey {

@@ -13,7 +13,6 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "platform/xml/xmldocument.h"
-#include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
 #include "support/screentest.h"
 
@@ -34,14 +33,7 @@ const QString kAcaoNL = QStringLiteral("http://nfse.abrasf.org.br/");
 
 QByteArray soapNL(const QString& operacao, const QByteArray& documento)
 {
-    xml::XmlWriter w;
-    w.startElement(QStringLiteral("S:Envelope"));
-    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(QStringLiteral("S:Body"));
-    w.startElement(QStringLiteral("ns2:") + operacao + QStringLiteral("Response"));
-    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://nfse.abrasf.org.br"));
-    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
+    return cityHallAnswer(operacao, QStringLiteral("http://nfse.abrasf.org.br"), documento);
 }
 
 QByteArray protocoloNL(const char* protocolo)

@@ -2,6 +2,8 @@
 
 #include "support/testservers.h"
 
+#include "platform/xml/xmlwriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +13,18 @@
 #include <map>
 
 namespace lavrix::test {
+
+QByteArray cityHallAnswer(const QString& operation, const QString& serviceNamespace, const QByteArray& document)
+{
+    xml::XmlWriter w;
+    w.startElement(QStringLiteral("S:Envelope"));
+    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
+    w.startElement(QStringLiteral("S:Body"));
+    w.startElement(QStringLiteral("ns2:") + operation + QStringLiteral("Response"));
+    w.attribute(QStringLiteral("xmlns:ns2"), serviceNamespace);
+    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(document));
+    return w.finish();
+}
 
 namespace cityhalldetail {
 

@@ -32,6 +32,10 @@ const TestA1Certificate& testA1Certificate();
 // Another certificate of the same firm with another serial.
 const TestA1Certificate& otherTestA1Certificate();
 
+// A city hall's SOAP answer: the document escaped in outputXML of
+// <operation>Response in the service's namespace.
+QByteArray cityHallAnswer(const QString& operation, const QString& serviceNamespace, const QByteArray& document);
+
 class CityHallTestServer {
 public:
     struct Options {
