@@ -91,11 +91,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(testA1Certificate().ok);
         ASSERT_TRUE(m_servidor.isRunning()) << m_servidor.error().toStdString();
-        crypto::setKeyFile(m_dir.filePath(QStringLiteral("lavrix.key")));
-        core::log::setTempFolderForTesting(m_dir.filePath(QStringLiteral("tmp")));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("tmp")));
-        core::InstallationSettings::setFileName(m_dir.filePath(QStringLiteral("Lavrix.ini")));
-        core::InstallationSettings::setValue(QStringLiteral("PATH"), m_dir.filePath(QStringLiteral("programa")));
+        setUpNFSeTestFolders(m_dir);
         // Both environments of Nova Lima at the test city hall.
         const QString url = m_servidor.url(QStringLiteral("/nfe/snissdigitalsvc.dll/IuWebServiceIssDigital"));
         core::InstallationSettings::setValue(QStringLiteral("NFSe/ISSDigital_3144805_Producao"), url);
@@ -137,9 +133,7 @@ protected:
         ui::setAguarda({});
         core::datamGer().setInstalacao(QString());
         core::session().clear();
-        crypto::setKeyFile({});
-        core::log::setTempFolderForTesting({});
-        core::InstallationSettings::setFileName({});
+        tearDownNFSeTestFolders();
         ScreenTest::TearDown();
     }
 

@@ -2,6 +2,9 @@
 
 #include "support/testservers.h"
 
+#include "core/routines/installation.h"
+#include "core/routines/log.h"
+#include "platform/crypto/secretbox.h"
 #include "platform/xml/xmlwriter.h"
 
 #include <QDir>
@@ -13,6 +16,22 @@
 #include <map>
 
 namespace lavrix::test {
+
+void setUpNFSeTestFolders(const QTemporaryDir& dir)
+{
+    crypto::setKeyFile(dir.filePath(QStringLiteral("lavrix.key")));
+    core::log::setTempFolderForTesting(dir.filePath(QStringLiteral("tmp")));
+    QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+    core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+    core::InstallationSettings::setValue(QStringLiteral("PATH"), dir.filePath(QStringLiteral("programa")));
+}
+
+void tearDownNFSeTestFolders()
+{
+    crypto::setKeyFile({});
+    core::log::setTempFolderForTesting({});
+    core::InstallationSettings::setFileName({});
+}
 
 QByteArray cityHallAnswer(const QString& operation, const QString& serviceNamespace, const QByteArray& document)
 {
