@@ -197,6 +197,9 @@ TEST_P(ConfiguraNFSeTest, NovaLimaTakesItsCertificateFromTheParameters)
     EXPECT_EQ(cfg.certificado.senha, a1.password);
     EXPECT_EQ(cfg.pastaSchemas, m_dir.filePath(QStringLiteral("schemas-nl")) + QLatin1Char('/'));
     EXPECT_FALSE(cfg.assinaLote || cfg.assinaRps);
+    // ISSDigital's ABRASF 2.01; plain http stays refused unless the installation allows it.
+    EXPECT_EQ(cfg.versaoLayout, "2.01");
+    EXPECT_FALSE(cfg.permiteHttp);
 }
 
 TEST_P(ConfiguraNFSeTest, AlteraTlsOpensTls10ForItsOwnExchanges)
