@@ -415,7 +415,7 @@ TEST_P(NovaLimaNFSeTest, TenConsultsStillProcessingThenALaterBatchConsult)
     EXPECT_EQ(coluna("protocolo_numero", "500"), "9001");
     EXPECT_EQ(coluna("rps_status", "500"), "1");
     EXPECT_EQ(coluna("Numero_NFSE", "500"), QString());
-    // The component's wait before the first consult, none between the attempts.
+    // The engine's wait before the first consult, none between the attempts.
     EXPECT_EQ(m_pausas.first(), 5000);
     EXPECT_EQ(m_pausas.count(0), 9);
 
