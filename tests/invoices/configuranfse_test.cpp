@@ -30,11 +30,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(testA1Certificate().ok && otherTestA1Certificate().ok);
-        crypto::setKeyFile(m_dir.filePath(QStringLiteral("lavrix.key")));
-        core::log::setTempFolderForTesting(m_dir.filePath(QStringLiteral("tmp")));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("tmp")));
-        core::InstallationSettings::setFileName(m_dir.filePath(QStringLiteral("Lavrix.ini")));
-        core::InstallationSettings::setValue(QStringLiteral("PATH"), m_dir.filePath(QStringLiteral("programa")));
+        setUpNFSeTestFolders(m_dir);
         m_xml = m_dir.filePath(QStringLiteral("xml"));
         QDir().mkpath(m_xml);
         const auto& a1 = testA1Certificate();
@@ -67,9 +63,7 @@ protected:
     void TearDown() override
     {
         core::datamGer().lookup(QStringLiteral("TAudit"))->close();
-        crypto::setKeyFile({});
-        core::log::setTempFolderForTesting({});
-        core::InstallationSettings::setFileName({});
+        tearDownNFSeTestFolders();
         ScreenTest::TearDown();
     }
 
@@ -203,6 +197,9 @@ TEST_P(ConfiguraNFSeTest, NovaLimaTakesItsCertificateFromTheParameters)
     EXPECT_EQ(cfg.certificado.senha, a1.password);
     EXPECT_EQ(cfg.pastaSchemas, m_dir.filePath(QStringLiteral("schemas-nl")) + QLatin1Char('/'));
     EXPECT_FALSE(cfg.assinaLote || cfg.assinaRps);
+    // ISSDigital's ABRASF 2.01; plain http stays refused unless the installation allows it.
+    EXPECT_EQ(cfg.versaoLayout, "2.01");
+    EXPECT_FALSE(cfg.permiteHttp);
 }
 
 TEST_P(ConfiguraNFSeTest, AlteraTlsOpensTls10ForItsOwnExchanges)

@@ -1,6 +1,5 @@
 #include "ferramentasnfse.h"
 
-#include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
 
 #include <QDir>
@@ -89,14 +88,7 @@ invoices::LoteNFSe LoteBHISSTeste()
 
 QByteArray RespostaSoapBHISS(const QByteArray& documento, const QString& operacao)
 {
-    xml::XmlWriter w;
-    w.startElement(QStringLiteral("S:Envelope"));
-    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(QStringLiteral("S:Body"));
-    w.startElement(QStringLiteral("ns2:") + operacao + QStringLiteral("Response"));
-    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://ws.bhiss.pbh.gov.br"));
-    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
+    return cityHallAnswer(operacao, QStringLiteral("http://ws.bhiss.pbh.gov.br"), documento);
 }
 
 } // namespace lavrix::test

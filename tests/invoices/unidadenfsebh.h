@@ -29,11 +29,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(testA1Certificate().ok);
-        crypto::setKeyFile(m_dir.filePath(QStringLiteral("lavrix.key")));
-        core::log::setTempFolderForTesting(m_dir.filePath(QStringLiteral("tmp")));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("tmp")));
-        core::InstallationSettings::setFileName(m_dir.filePath(QStringLiteral("Lavrix.ini")));
-        core::InstallationSettings::setValue(QStringLiteral("PATH"), m_dir.filePath(QStringLiteral("programa")));
+        setUpNFSeTestFolders(m_dir);
         CopiaSchemasNFSe(m_dir.filePath(QStringLiteral("programa")), QStringLiteral("BHISS"));  // every request is checked
         core::InstallationSettings::setValue(QStringLiteral("Notazz/CaFile"), HttpTestServer::caFile());
         core::session().userCode = QStringLiteral("ANA");
@@ -54,9 +50,7 @@ protected:
     {
         core::datamGer().lookup(QStringLiteral("TAudit"))->close();
         core::session().clear();
-        crypto::setKeyFile({});
-        core::log::setTempFolderForTesting({});
-        core::InstallationSettings::setFileName({});
+        tearDownNFSeTestFolders();
         ScreenTest::TearDown();
     }
 

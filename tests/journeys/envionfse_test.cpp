@@ -17,7 +17,6 @@
 #include "nfse_transmission/screens/tfrm_nfse_envio.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
-#include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
 
 #include <QCheckBox>
@@ -32,14 +31,7 @@ namespace {
 
 QByteArray soapEnvioJornada(const QByteArray& documento, const char* operacao)
 {
-    xml::XmlWriter w;
-    w.startElement(QStringLiteral("S:Envelope"));
-    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(QStringLiteral("S:Body"));
-    w.startElement(QStringLiteral("ns2:") + QString::fromLatin1(operacao) + QStringLiteral("Response"));
-    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://ws.bhiss.pbh.gov.br"));
-    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
+    return cityHallAnswer(QString::fromLatin1(operacao), QStringLiteral("http://ws.bhiss.pbh.gov.br"), documento);
 }
 
 QByteArray protocoloJornada(const char* protocolo)

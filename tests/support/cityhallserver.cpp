@@ -2,6 +2,11 @@
 
 #include "support/testservers.h"
 
+#include "core/routines/installation.h"
+#include "core/routines/log.h"
+#include "platform/crypto/secretbox.h"
+#include "platform/xml/xmlwriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +16,34 @@
 #include <map>
 
 namespace lavrix::test {
+
+void setUpNFSeTestFolders(const QTemporaryDir& dir)
+{
+    crypto::setKeyFile(dir.filePath(QStringLiteral("lavrix.key")));
+    core::log::setTempFolderForTesting(dir.filePath(QStringLiteral("tmp")));
+    QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+    core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+    core::InstallationSettings::setValue(QStringLiteral("PATH"), dir.filePath(QStringLiteral("programa")));
+}
+
+void tearDownNFSeTestFolders()
+{
+    crypto::setKeyFile({});
+    core::log::setTempFolderForTesting({});
+    core::InstallationSettings::setFileName({});
+}
+
+QByteArray cityHallAnswer(const QString& operation, const QString& serviceNamespace, const QByteArray& document)
+{
+    xml::XmlWriter w;
+    w.startElement(QStringLiteral("S:Envelope"));
+    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
+    w.startElement(QStringLiteral("S:Body"));
+    w.startElement(QStringLiteral("ns2:") + operation + QStringLiteral("Response"));
+    w.attribute(QStringLiteral("xmlns:ns2"), serviceNamespace);
+    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(document));
+    return w.finish();
+}
 
 namespace cityhalldetail {
 

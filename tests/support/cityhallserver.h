@@ -32,6 +32,17 @@ const TestA1Certificate& testA1Certificate();
 // Another certificate of the same firm with another serial.
 const TestA1Certificate& otherTestA1Certificate();
 
+// The folders of an NFS-e test under dir: the secrets sealed with the test
+// key dir/lavrix.key, the log and state files under dir/tmp, the
+// installation file dir/Lavrix.ini with the program folder dir/programa.
+// tearDownNFSeTestFolders puts the program's own back.
+void setUpNFSeTestFolders(const QTemporaryDir& dir);
+void tearDownNFSeTestFolders();
+
+// A city hall's SOAP answer: the document escaped in outputXML of
+// <operation>Response in the service's namespace.
+QByteArray cityHallAnswer(const QString& operation, const QString& serviceNamespace, const QByteArray& document);
+
 class CityHallTestServer {
 public:
     struct Options {

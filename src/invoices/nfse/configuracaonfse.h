@@ -48,6 +48,13 @@ struct ConfiguracaoNFSe {
 
     bool assinaLote = false;
     bool assinaRps = false;
+
+    // The layout version of a provider that speaks more than one (ISSDigital:
+    // empty for 2.00, "2.01" for Nova Lima); empty: the provider's own.
+    QString versaoLayout;
+    // A plain http address is accepted (Nova Lima's service, only where the
+    // installation setting allows it); otherwise only https.
+    bool permiteHttp = false;
 };
 
 } // namespace lavrix::invoices

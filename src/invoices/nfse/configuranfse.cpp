@@ -246,6 +246,8 @@ bool ConfiguraNFSeCidade(db::Database& db, NfseEngine& motor, const QString& cid
     if (esquecerCertificado) motor.certificadoLembrado.reset();
     ConfiguracaoNFSe& c = motor.configuracao;
     c.unidade.clear();
+    c.versaoLayout.clear();
+    c.permiteHttp = false;
     if (bh) {
         if (!motor.certificadoLembrado && !escolheCertificado(motor)) avisaEAborta(QStringLiteral("Certificado inválido !"));
         // The remembered certificate keeps the password it was opened with.
@@ -268,6 +270,10 @@ bool ConfiguraNFSeCidade(db::Database& db, NfseEngine& motor, const QString& cid
         c.municipio = 3144805;
         c.assinaLote = false;
         c.assinaRps = false;
+        // ISSDigital's ABRASF 2.01; its published service is plain http,
+        // used only where the installation allows it (off by default).
+        c.versaoLayout = QStringLiteral("2.01");
+        c.permiteHttp = core::InstallationSettings::value(QStringLiteral("NFSe/NovaLima_PermiteHttp"), false).toBool();
     }
     c.provedor = provedorDoMunicipio(db, QString::number(c.municipio));
     return true;

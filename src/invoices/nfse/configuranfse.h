@@ -30,7 +30,9 @@ std::optional<PrestadorNFSe> PrestadorNFSeUnidade(db::Database& db, const QStrin
 PrestadorNFSe PrestadorConsultaNFSe(db::Database& db, const QString& unidade, const QString& cnpj, const QString& inscricao);
 // cidade: "1" or "3106200" (Belo Horizonte), "2" or "3144805" (Nova Lima);
 // any other code only reloads the XML folder. esquecerCertificado forgets
-// the remembered certificate first. Answers true.
+// the remembered certificate first. Nova Lima speaks ABRASF 2.01 and accepts
+// a plain http address only when the installation setting
+// "NFSe/NovaLima_PermiteHttp" is on. Answers true.
 bool ConfiguraNFSeCidade(db::Database& db, NfseEngine& motor, const QString& cidade, bool esquecerCertificado);
 
 // Around each exchange of a unit: a unit whose AlteraTLS is set accepts

@@ -22,7 +22,11 @@ NFSeRetornada leNota(const xml::XmlElement& inf, const xml::XmlElement& envoltor
     n.numeroNfse = inf.childText(QStringLiteral("Numero"));
     n.codigoVerificacao = inf.childText(QStringLiteral("CodigoVerificacao"));
     n.dataEmissao = dataHora(inf.childText(QStringLiteral("DataEmissao")));
-    n.competencia = dataHora(inf.childText(QStringLiteral("Competencia")));
+    // 1.00 states the competence in InfNfse; 2.0x in its declaration.
+    QString competencia = inf.childText(QStringLiteral("Competencia"));
+    if (competencia.isEmpty())
+        if (const xml::XmlElement* c = inf.find(QStringLiteral("Competencia"))) competencia = c->text.trimmed();
+    n.competencia = dataHora(competencia);
     // 1.00 names the RPS in InfNfse; 2.0x inside its DeclaracaoPrestacaoServico.
     const xml::XmlElement* id = inf.child(QStringLiteral("IdentificacaoRps"));
     if (!id) id = inf.find(QStringLiteral("IdentificacaoRps"));

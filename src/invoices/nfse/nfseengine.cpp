@@ -18,7 +18,7 @@ namespace enginedetail {
 
 std::unique_ptr<ProvedorServicoNFSe> provedorDe(const ConfiguracaoNFSe& cfg)
 {
-    auto p = criaProvedorServico(cfg.provedor);
+    auto p = criaProvedorServico(cfg.provedor, cfg.versaoLayout);
     if (!p)
         throw ErroNFSe(QStringLiteral("O provedor de NFS-e \"%1\" não está disponível nesta versão do Lavrix.").arg(cfg.provedor));
     return p;
@@ -53,6 +53,13 @@ void validaDocumento(const ProvedorServicoNFSe& provedor, const ConfiguracaoNFSe
     if (!erros.isEmpty())
         throw ErroNFSe(QStringLiteral("Falha na validação dos dados do documento (%1):\n").arg(pedido.operacao) +
                        erros.join(QLatin1Char('\n')));
+}
+
+// https always; plain http only where the configuration allows it.
+bool enderecoAceito(const QString& url, bool permiteHttp)
+{
+    return url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive) ||
+           (permiteHttp && url.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive));
 }
 
 } // namespace enginedetail
@@ -92,7 +99,7 @@ QString NfseEngine::enderecoServico(const QString& operacao) const
             endereco = EnderecoPublicadoNFSe(chave);
             if (!endereco.isEmpty()) break;
         }
-    if (!endereco.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+    if (!enginedetail::enderecoAceito(endereco, configuracao.permiteHttp))
         throw ErroNFSe(QStringLiteral("Endereço do serviço de NFS-e não configurado ou sem https: ") + chaves.last());
     return endereco;
 }
@@ -142,7 +149,7 @@ void NfseEngine::salvaTroca(const QString& operacao, const QString& sufixo, cons
 
 TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const QByteArray& soapAction, const QByteArray& envelope)
 {
-    if (!url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+    if (!enginedetail::enderecoAceito(url, configuracao.permiteHttp))
         throw ErroNFSe(QStringLiteral("O endereço do serviço de NFS-e deve usar https: ") + url);
     net::HttpRequest pedido;
     pedido.method = "POST";

@@ -44,6 +44,8 @@ public:
 
 // The provider of that name ("BHISS", "ISSDigital", "Abaco", "IssDSF",
 // "Prodam", "Recife"); nothing for a provider this version does not speak.
-std::unique_ptr<ProvedorServicoNFSe> criaProvedorServico(const QString& nome);
+// versao: the layout version of a provider that speaks more than one
+// (ConfiguracaoNFSe::versaoLayout); empty: its own.
+std::unique_ptr<ProvedorServicoNFSe> criaProvedorServico(const QString& nome, const QString& versao = {});
 
 } // namespace lavrix::invoices

@@ -114,9 +114,9 @@ void valorOpcional(xml::XmlWriter& w, const QString& nome, Currency v)
 QString zeros(const QString& texto, int tamanho) { return texto.right(tamanho).rightJustified(tamanho, QLatin1Char('0')); }
 QString centavos(Currency v) { return zeros(v.rounded(2).toString(2).remove(QLatin1Char('.')), 15); }
 
-void tomador(xml::XmlWriter& w, const TomadorNFSe& t, bool comPais)
+void tomador(xml::XmlWriter& w, const TomadorNFSe& t, bool comPais, const QString& elemento)
 {
-    w.startElement(QStringLiteral("Tomador"));
+    w.startElement(elemento);
     if (!t.cpfCnpj.isEmpty() || !t.inscricaoMunicipal.isEmpty()) {
         w.startElement(QStringLiteral("IdentificacaoTomador"));
         if (!t.cpfCnpj.isEmpty()) cpfCnpj(w, t.cpfCnpj);

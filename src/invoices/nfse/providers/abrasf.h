@@ -37,8 +37,8 @@ void valorOpcional(xml::XmlWriter& w, const QString& nome, Currency v);
 // The last `tamanho` characters, zeros on the left; a value in cents, 15 digits.
 QString zeros(const QString& texto, int tamanho);
 QString centavos(Currency v);
-// The taker (Tomador); comPais writes its address's CodigoPais (2.0x).
-void tomador(xml::XmlWriter& w, const TomadorNFSe& t, bool comPais);
+// The taker (Tomador, or the element named); comPais writes its address's CodigoPais (2.0x).
+void tomador(xml::XmlWriter& w, const TomadorNFSe& t, bool comPais, const QString& elemento = QStringLiteral("Tomador"));
 // The period and the totals of a lot's RPS (by the RPS date when the RPS has one).
 struct TotaisLote {
     QDate inicio, fim;

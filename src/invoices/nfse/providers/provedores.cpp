@@ -38,12 +38,13 @@ PedidoNFSe ProvedorServicoNFSe::cancelar(const PrestadorNFSe& prestador, const Q
     return cancelar(c, chave);
 }
 
-std::unique_ptr<ProvedorServicoNFSe> criaProvedorServico(const QString& nome)
+std::unique_ptr<ProvedorServicoNFSe> criaProvedorServico(const QString& nome, const QString& versao)
 {
     if (nome == QStringLiteral("BHISS")) return std::make_unique<ProvedorBHISS>();
     if (nome == QStringLiteral("Recife")) return std::make_unique<ProvedorRecife>();
     if (nome == QStringLiteral("Abaco")) return std::make_unique<ProvedorAbaco>();
-    if (nome == QStringLiteral("ISSDigital")) return std::make_unique<ProvedorISSDigital>();
+    if (nome == QStringLiteral("ISSDigital"))
+        return versao.isEmpty() ? std::make_unique<ProvedorISSDigital>() : std::make_unique<ProvedorISSDigital>(versao);
     if (nome == QStringLiteral("IssDSF")) return std::make_unique<ProvedorIssDSF>();
     if (nome == QStringLiteral("Prodam")) return std::make_unique<ProvedorProdam>();
     return nullptr;

@@ -8,17 +8,6 @@ namespace issdigitaldetail {
 
 const QString kNs = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
 const QString kWs = QStringLiteral("http://nfse.abrasf.org.br");
-const QString kVersao = QStringLiteral("2.00");
-
-PedidoNFSe envelope(const QString& operacao, const QByteArray& documento)
-{
-    const QByteArray cabecalho = abrasf::cabecalho(kNs, kVersao);
-    return PedidoNFSe{operacao, documento,
-                      abrasf::envelopeSoap(kWs, operacao,
-                                           {{QStringLiteral("nfseCabecMsg"), QString::fromUtf8(cabecalho)},
-                                            {QStringLiteral("nfseDadosMsg"), QString::fromUtf8(documento)}}),
-                      (kWs + QLatin1Char('/') + operacao).toUtf8()};
-}
 
 // Prestador with its credentials, as every request of this service carries it.
 void prestador(xml::XmlWriter& w, const PrestadorNFSe& p)
@@ -33,7 +22,7 @@ void prestador(xml::XmlWriter& w, const PrestadorNFSe& p)
 
 QString idRps(const RpsNFSe& r) { return QStringLiteral("rps") + r.numero + r.serie; }
 
-void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
+void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p, bool v201)
 {
     using abrasf::valor;
     using abrasf::valorOpcional;
@@ -60,7 +49,8 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
     valorOpcional(w, QStringLiteral("ValorIr"), r.valorIr);
     valorOpcional(w, QStringLiteral("ValorCsll"), r.valorCsll);
     valorOpcional(w, QStringLiteral("OutrasRetencoes"), r.outrasRetencoes);
-    valorOpcional(w, QStringLiteral("ValorIss"), r.valorIss);
+    // 2.01 has one ISS value: the withheld one when the taker withholds it.
+    valorOpcional(w, QStringLiteral("ValorIss"), v201 && r.issRetido ? r.valorIssRetido : r.valorIss);
     if (r.aliquota > 0) w.textElement(QStringLiteral("Aliquota"), abrasf::aliquota(r.aliquota, true));
     valorOpcional(w, QStringLiteral("DescontoIncondicionado"), r.descontoIncondicionado);
     valorOpcional(w, QStringLiteral("DescontoCondicionado"), r.descontoCondicionado);
@@ -76,18 +66,31 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
     if (r.exigibilidadeIss > 0) w.textElement(QStringLiteral("ExigibilidadeISS"), QString::number(r.exigibilidadeIss));
     w.textElement(QStringLiteral("MunicipioIncidencia"),
                   r.municipioIncidencia > 0 ? QString::number(r.municipioIncidencia) : r.codigoMunicipio);
+    if (v201) w.optionalElement(QStringLiteral("NumeroProcesso"), r.numeroProcesso);
     w.endElement();
     prestador(w, p);
-    abrasf::tomador(w, r.tomador, true);
+    abrasf::tomador(w, r.tomador, true, v201 ? QStringLiteral("TomadorServico") : QStringLiteral("Tomador"));
     if (r.regimeEspecialTributacao > 0)
         w.textElement(QStringLiteral("RegimeEspecialTributacao"), QString::number(r.regimeEspecialTributacao));
     w.textElement(QStringLiteral("OptanteSimplesNacional"), abrasf::simNao(r.optanteSimplesNacional));
-    w.textElement(QStringLiteral("IncentivadorCultural"), abrasf::simNao(r.incentivadorCultural));
+    w.textElement(v201 ? QStringLiteral("IncentivoFiscal") : QStringLiteral("IncentivadorCultural"),
+                  abrasf::simNao(r.incentivadorCultural));
     w.endElement();
     w.endElement();
 }
 
 } // namespace issdigitaldetail
+
+PedidoNFSe ProvedorISSDigital::envelope(const QString& operacao, const QByteArray& documento) const
+{
+    using namespace issdigitaldetail;
+    const QByteArray cabecalho = abrasf::cabecalho(kNs, m_versao);
+    return PedidoNFSe{operacao, documento,
+                      abrasf::envelopeSoap(kWs, operacao,
+                                           {{QStringLiteral("nfseCabecMsg"), QString::fromUtf8(cabecalho)},
+                                            {QStringLiteral("nfseDadosMsg"), QString::fromUtf8(documento)}}),
+                      (kWs + QLatin1Char('/') + operacao).toUtf8()};
+}
 
 PedidoNFSe ProvedorISSDigital::enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                                           const std::optional<xml::SigningKey>& chave) const
@@ -98,17 +101,18 @@ PedidoNFSe ProvedorISSDigital::enviarLote(const LoteNFSe& lote, const Configurac
     w.startElement(QStringLiteral("LoteRps"));
     const QString idLote = QStringLiteral("lote") + lote.numeroLote;
     w.attribute(QStringLiteral("Id"), idLote);
-    w.attribute(QStringLiteral("versao"), kVersao);
+    w.attribute(QStringLiteral("versao"), m_versao);
     w.textElement(QStringLiteral("NumeroLote"), lote.numeroLote);
     abrasf::cpfCnpj(w, lote.prestador.cnpj);
     w.textElement(QStringLiteral("InscricaoMunicipal"), lote.prestador.inscricaoMunicipal);
     w.textElement(QStringLiteral("QuantidadeRps"), QString::number(lote.rps.size()));
     w.startElement(QStringLiteral("ListaRps"));
-    for (const RpsNFSe& r : lote.rps) rps(w, r, lote.prestador);
+    for (const RpsNFSe& r : lote.rps) rps(w, r, lote.prestador, v201());
     QByteArray documento = w.finish();
     if (chave && cfg.assinaRps)
         for (const RpsNFSe& r : lote.rps) documento = abrasf::assina(documento, idRps(r), *chave);
-    if (chave) documento = abrasf::assina(documento, idLote, *chave);
+    // 2.00 always signs the lot; 2.01 as the configuration asks.
+    if (chave && (!v201() || cfg.assinaLote)) documento = abrasf::assina(documento, idLote, *chave);
     return envelope(QStringLiteral("RecepcionarLoteRps"), abrasf::semDeclaracao(documento));
 }
 
