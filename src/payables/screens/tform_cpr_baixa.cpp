@@ -254,7 +254,9 @@ bool TForm_cpr::apagaBaixaDaChave(int chave, bool varias)
         ui::error(s("A CPR do Ident %1 não localizada.\rEsta exclusão será ignorada").arg(chave));
         return false;
     }
-    // The payment: the one selected in the payments grid, or the last.
+    // The payment: the one selected in the payments grid (of the selected
+    // record), or the last.
+    if (!varias && Tcpr.value(s("Cpr_ident")).toInt() != chave) Tcpr.locate(s("Cpr_ident"), chave);
     std::optional<BaixaExclusao> baixa;
     if (!varias && Tbaixa.isActive() && !Tbaixa.isEmpty())
         baixa = LeBaixaExclusao(db, Tbaixa.value(s("B_Ident")).toInt());
