@@ -354,6 +354,28 @@ TEST_P(BaixaTelaCprTest, DeletesTheSelectedPaymentOfOneRecord)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Apagar'").toInt(), 2);
 }
 
+TEST_P(BaixaTelaCprTest, ARecordWithASlipAsksBeforeItsPaymentIsDeleted)
+{
+    const int k = cpr("35", 4, 100, "S1", 100);
+    db().exec("UPDATE Rirod_ContaPR SET codigo_boleto = 7 WHERE Cpr_ident = :k", {{"k", k}});
+    baixa(k, "100", 10);
+    auto* w = abre(k);
+    const QString pergunta = "Atenção, existe um boleto vínculado nesta CPR, o pagamento do boleto será cancelado "
+                             "!\rDeseja continuar ?";
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
+    w->BtApagaBaixaClick();
+    EXPECT_EQ(prompts.lastText(), pergunta);
+    EXPECT_EQ(baixas(k), 1);
+    EXPECT_EQ(auditoria("CancBaixa_ini"), 0);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    w->BtApagaBaixaClick();
+    EXPECT_EQ(baixas(k), 0);
+    EXPECT_EQ(status(k), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'CancQuitacaoBoleto' AND par1 = 'ID Boleto : 7'")
+                  .toInt(),
+              1);
+}
+
 TEST_P(BaixaTelaCprTest, DeletesTheLastPaymentOfEachSelectedRecordUntilOneIsMissing)
 {
     const int a = cpr("40", 4, 100, "S1", 100);
