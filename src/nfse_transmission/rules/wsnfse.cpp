@@ -123,6 +123,8 @@ QString nfse::chama(const QString& operacao, const input& parameters)
     pedido.soapAction = (m_configuracao.namespaceServico + QLatin1Char('/') + operacao).toUtf8();
     pedido.connectTimeoutMs = m_configuracao.tempoConexaoMs;
     pedido.sendTimeoutMs = pedido.receiveTimeoutMs = m_configuracao.tempoRespostaMs;
+    // A server that takes the request and never answers ends here too.
+    pedido.totalTimeoutMs = m_configuracao.tempoConexaoMs + m_configuracao.tempoRespostaMs;
     pedido.caFile = m_configuracao.arquivoCA;
     if (m_cliente.antesDoEnvio) {
         if (const std::optional<xml::SigningKey> chave = m_cliente.antesDoEnvio()) {
