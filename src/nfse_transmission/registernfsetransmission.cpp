@@ -1,6 +1,8 @@
 #include "nfse_transmission/registernfsetransmission.h"
 
+#include "core/serviceregistry.h"
 #include "nfse_transmission/screens/tfrm_nfse_envio.h"
+#include "nfse_transmission/screens/tfrmselecaocertificado.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::nfse_transmission {
@@ -11,6 +13,8 @@ void registerNFSeTransmission()
     ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Envio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_NFSe_Envio(pai);
     });
+    // The certificate selection dialog of the city NFS-e screens.
+    core::installService<SeletorCertificadoNFSe>(std::make_shared<SeletorCertificadoJanela>());
 }
 
 } // namespace lavrix::nfse_transmission
