@@ -186,7 +186,9 @@ TEST_F(WsNFSeTest, FailuresOfTheNFSeScreenReadErroAndTheirMessage)
             EXPECT_TRUE(e.texto().startsWith(c.inicio)) << e.texto().toStdString();
             EXPECT_GT(e.texto().size(), QStringLiteral("Erro : ").size());
         }
-        if (!c.comCertificado) EXPECT_EQ(servidor.requests().size(), antes); // refused before any request
+        if (!c.comCertificado) {
+            EXPECT_EQ(servidor.requests().size(), antes); // refused before any request
+        }
     }
 }
 
