@@ -3,6 +3,7 @@
 #include "core/serviceregistry.h"
 #include "nfse_transmission/screens/tfrm_nfse_envio.h"
 #include "nfse_transmission/screens/tfrmselecaocertificado.h"
+#include "nfse_transmission/screens/tform_nfe.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::nfse_transmission {
@@ -12,6 +13,10 @@ void registerNFSeTransmission()
     // The per-unit wizard the invoice register opens (ui_common::TelaNotasNFSe).
     ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Envio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_NFSe_Envio(pai);
+    });
+    // Belo Horizonte's RPS batch screen the invoice register opens (ui_common::TelaLoteNFSe).
+    ui_common::registerScreen(QStringLiteral("Tform_nfe"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tform_nfe(pai);
     });
     // The certificate selection dialog of the city NFS-e screens.
     core::installService<SeletorCertificadoNFSe>(std::make_shared<SeletorCertificadoJanela>());
