@@ -48,17 +48,17 @@ public:
     }
 };
 
-class CertificadosNFSeFixture : public ::testing::Test {
-protected:
-    void SetUp() override
+// The workstation's certificate section, the test key file and the
+// scripted dialog for the life of a test; the helpers register files.
+class AmbienteCertificadosNFSe {
+public:
+    AmbienteCertificadosNFSe()
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(testA1Certificate().ok && otherTestA1Certificate().ok);
         crypto::setKeyFile(m_dir.filePath(QStringLiteral("lavrix.key")));
         limpaSecao();
         core::installService<nfse_transmission::SeletorCertificadoNFSe>(seletor);
     }
-    void TearDown() override
+    ~AmbienteCertificadosNFSe()
     {
         limpaSecao();
         core::installService<nfse_transmission::SeletorCertificadoNFSe>(nullptr);
@@ -78,6 +78,12 @@ protected:
         core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), chave + QStringLiteral("_Arquivo"), arquivo);
         if (!senha.isEmpty())
             core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), chave + QStringLiteral("_Senha"), crypto::seal(senha));
+    }
+    // The test certificate, registered with its password kept.
+    static void registraTeste()
+    {
+        const auto& a1 = testA1Certificate();
+        registra(QStringLiteral("BH"), a1.pfxFile, a1.serialNumber, a1.password);
     }
     // A copy of the test certificate's file under another name (the same serial).
     QString copiaDoTeste(const QString& nome)
@@ -100,8 +106,18 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedPrompts prompts;
     std::shared_ptr<SeletorCertificadoRoteirizado> seletor = std::make_shared<SeletorCertificadoRoteirizado>();
+};
+
+class CertificadosNFSeFixture : public ::testing::Test, public AmbienteCertificadosNFSe {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(testA1Certificate().ok && otherTestA1Certificate().ok);
+    }
+
+    ScriptedPrompts prompts;
 };
 
 } // namespace lavrix::test
