@@ -17,14 +17,7 @@ namespace {
 
 const QString kServico = QStringLiteral("http://ws.bhiss.pbh.gov.br");
 
-QByteArray respostaSoap(const QString& operacao, const QString& documento)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
-                          "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ns2:%1Response "
-                          "xmlns:ns2=\"%2\"><outputXML>%3</outputXML></ns2:%1Response></soap:Body></soap:Envelope>")
-        .arg(operacao, kServico, documento.toHtmlEscaped())
-        .toUtf8();
-}
+QByteArray respostaSoap(const QString& operacao, const QString& documento) { return respostaSoapBH(operacao, documento); }
 
 } // namespace
 
