@@ -8,24 +8,20 @@
 // holding X509Data with the certificate (LimpaKeyInfo: nothing after it).
 // Each reference picks the first Signature whose XML text contains it
 // (LocalizaNoContendo).
+#include "nfse_transmission/rules/falhanfse.h"
 #include "nfse_transmission/rules/certificadosnfse.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <stdexcept>
 
 namespace lavrix::nfse_transmission {
 
 // The signature library itself failed: ends the caller's operation with its message.
-class FalhaAssinaturaNFSe : public std::runtime_error {
+class FalhaAssinaturaNFSe : public FalhaNFSe {
 public:
-    explicit FalhaAssinaturaNFSe(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
-    const QString& texto() const { return m_texto; }
-
-private:
-    QString m_texto;
+    using FalhaNFSe::FalhaNFSe;
 };
 
 // True with the signed text in resultado when every reference was signed.

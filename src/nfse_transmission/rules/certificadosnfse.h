@@ -11,6 +11,7 @@
 // batch), CertificadoAssinatura (the NFS-e screen, once per instance) and
 // CertificadoConexao (the NFS-e screen's HTTPS client certificate, before
 // every post).
+#include "nfse_transmission/rules/falhanfse.h"
 #include "platform/xml/xmlsignature.h"
 
 #include <QDate>
@@ -18,7 +19,6 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace lavrix::nfse_transmission {
 
@@ -36,13 +36,9 @@ struct CertificadoWizardNFSe {
 };
 
 // A refusal of the connection certificate, raised to the caller ("Erro : " + text on the NFS-e screen).
-class FalhaCertificadoNFSe : public std::runtime_error {
+class FalhaCertificadoNFSe : public FalhaNFSe {
 public:
-    explicit FalhaCertificadoNFSe(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
-    const QString& texto() const { return m_texto; }
-
-private:
-    QString m_texto;
+    using FalhaNFSe::FalhaNFSe;
 };
 
 // The usable certificates of the workstation, in the section's order (one

@@ -174,7 +174,7 @@ QString ChamadaTelaNFSe(const std::function<QString()>& chamada)
 {
     try {
         return chamada();
-    } catch (const FalhaWsNFSe& e) {
+    } catch (const FalhaNFSe& e) {
         throw FalhaWsNFSe(QStringLiteral("Erro : ") + e.texto());
     } catch (const std::exception& e) {
         throw FalhaWsNFSe(QStringLiteral("Erro : ") + QString::fromUtf8(e.what()));

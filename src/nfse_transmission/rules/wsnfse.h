@@ -14,6 +14,7 @@
 //   local WSDL file, for GetNfse's WSDL flag), NFSeBH/ArquivoCA (extra trust
 //   anchors), NFSeBH/TempoConexaoMs, NFSeBH/TempoRespostaMs, and
 //   NFSeNovaLima/Endereco (shown by the city wizard).
+#include "nfse_transmission/rules/falhanfse.h"
 #include "platform/xml/xmlsignature.h"
 
 #include <QString>
@@ -21,7 +22,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace lavrix::nfse_transmission {
 
@@ -39,13 +39,9 @@ struct ConfiguracaoWsNFSe {
 ConfiguracaoWsNFSe LeConfiguracaoWsNFSe();
 
 // A call that failed (address, connection, time-out, certificate, SOAP fault), with its message.
-class FalhaWsNFSe : public std::runtime_error {
+class FalhaWsNFSe : public FalhaNFSe {
 public:
-    explicit FalhaWsNFSe(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
-    const QString& texto() const { return m_texto; }
-
-private:
-    QString m_texto;
+    using FalhaNFSe::FalhaNFSe;
 };
 
 // The message classes: every request is an `input`, every response an `output`.

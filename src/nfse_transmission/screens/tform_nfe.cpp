@@ -8,6 +8,7 @@
 #include "nfse_transmission/screens/tfrmprotocolo.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "shell/main/instalacao.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrastela.h"
@@ -29,12 +30,6 @@ namespace lavrix::nfse_transmission {
 
 namespace tformnfedetail {
 
-QPushButton* botaoNfe(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QCheckBox* caixaNfe(QWidget* pai, const char* nome, const QString& texto, bool marcada)
 {
@@ -68,10 +63,10 @@ Tform_nfe::Tform_nfe(QWidget* parent) : QDialog(parent)
     dbgNota->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     centro->addWidget(dbgNota, 3);
     auto* setas = new QVBoxLayout;
-    SpeedButton3 = botaoNfe(this, "SpeedButton3", QStringLiteral(">>"));
-    SpeedButton1 = botaoNfe(this, "SpeedButton1", QStringLiteral(">"));
-    SpeedButton2 = botaoNfe(this, "SpeedButton2", QStringLiteral("<"));
-    SpeedButton4 = botaoNfe(this, "SpeedButton4", QStringLiteral("<<"));
+    SpeedButton3 = ui_common::botao(this, "SpeedButton3", QStringLiteral(">>"));
+    SpeedButton1 = ui_common::botao(this, "SpeedButton1", QStringLiteral(">"));
+    SpeedButton2 = ui_common::botao(this, "SpeedButton2", QStringLiteral("<"));
+    SpeedButton4 = ui_common::botao(this, "SpeedButton4", QStringLiteral("<<"));
     setas->addStretch(1);
     for (QPushButton* b : {SpeedButton3, SpeedButton1, SpeedButton2, SpeedButton4}) setas->addWidget(b);
     setas->addStretch(1);
@@ -103,8 +98,8 @@ Tform_nfe::Tform_nfe(QWidget* parent) : QDialog(parent)
     l->addLayout(opcoes);
 
     auto* botoes = new QHBoxLayout;
-    Button1 = botaoNfe(this, "Button1", QStringLiteral("Gerar arquivo"));
-    BtOk = botaoNfe(this, "BtOk", QStringLiteral("&OK"));
+    Button1 = ui_common::botao(this, "Button1", QStringLiteral("Gerar arquivo"));
+    BtOk = ui_common::botao(this, "BtOk", QStringLiteral("&OK"));
     botoes->addStretch(1);
     botoes->addWidget(Button1);
     botoes->addWidget(BtOk);

@@ -3,6 +3,7 @@
 #include "core/routines/cpfcnpj.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "registries/screens/tform_und.h"
 
 #include <QApplication>
@@ -16,22 +17,10 @@
 
 namespace lavrix::nfse_transmission {
 
-namespace selecaocertificadodetail {
-
-QPushButton* botaoSelecao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-} // namespace selecaocertificadodetail
-
 TfrmSelecaoCertificado::TfrmSelecaoCertificado(const QList<CertificadoDigital>& certificados, const QString& instrucao,
                                                QWidget* parent)
     : QDialog(parent), m_certificados(certificados)
 {
-    using selecaocertificadodetail::botaoSelecao;
     setObjectName(QStringLiteral("TfrmSelecaoCertificado"));
     resize(720, 320);
     auto* l = new QVBoxLayout(this);
@@ -49,9 +38,9 @@ TfrmSelecaoCertificado::TfrmSelecaoCertificado(const QList<CertificadoDigital>& 
     grdCertificados->verticalHeader()->hide();
     l->addWidget(grdCertificados, 1);
     auto* botoes = new QHBoxLayout;
-    btnAdicionar = botaoSelecao(this, "btnAdicionar", QStringLiteral("Adicionar arquivo..."));
-    btnOk = botaoSelecao(this, "btnOk", QStringLiteral("OK"));
-    btnCancelar = botaoSelecao(this, "btnCancelar", QStringLiteral("Cancelar"));
+    btnAdicionar = ui_common::botao(this, "btnAdicionar", QStringLiteral("Adicionar arquivo..."));
+    btnOk = ui_common::botao(this, "btnOk", QStringLiteral("OK"));
+    btnCancelar = ui_common::botao(this, "btnCancelar", QStringLiteral("Cancelar"));
     botoes->addWidget(btnAdicionar);
     botoes->addStretch(1);
     botoes->addWidget(btnOk);
