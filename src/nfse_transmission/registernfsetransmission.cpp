@@ -1,7 +1,10 @@
 #include "nfse_transmission/registernfsetransmission.h"
 
+#include "core/serviceregistry.h"
 #include "nfse_transmission/screens/tfrm_nfse_envio.h"
 #include "nfse_transmission/screens/tfrmintegracaonotazz.h"
+#include "nfse_transmission/screens/tfrmselecaocertificado.h"
+#include "nfse_transmission/screens/tform_nfe.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::nfse_transmission {
@@ -16,6 +19,11 @@ void registerNFSeTransmission()
     ui_common::registerScreen(QStringLiteral("TfrmIntegracaoNotaZZ"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmIntegracaoNotaZZ(pai);
     });
+    // Belo Horizonte's RPS batch screen the invoice register opens (ui_common::TelaLoteNFSe).
+    ui_common::registerScreen(QStringLiteral("Tform_nfe"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tform_nfe(pai);
+    // The certificate selection dialog of the city NFS-e screens.
+    core::installService<SeletorCertificadoNFSe>(std::make_shared<SeletorCertificadoJanela>());
 }
 
 } // namespace lavrix::nfse_transmission

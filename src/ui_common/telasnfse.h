@@ -5,7 +5,7 @@
 // com Notazz" (TfrmIntegracaoNotaZZ) take the listed invoice numbers, the
 // city wizard (TForm_NFSe_Wizard) the invoice's emission city and the
 // pending action ("imprimir", "cancelar" or empty), and the legacy lot
-// screen (Tform_nfe) its normal or resend mode. The caller shows the
+// screen (Tform_nfe) its normal or resend mode with the listed invoices. The caller shows the
 // screen modally afterwards.
 #include <QString>
 #include <QStringList>
@@ -31,8 +31,10 @@ public:
 class TelaLoteNFSe {
 public:
     virtual ~TelaLoteNFSe() = default;
-    // An empty lot: the normal mode; otherwise the lot is sent again.
-    virtual void inicia(const QString& loteReenvio) = 0;
+    // An empty lot: the normal mode; otherwise the lot is sent again. The
+    // invoice numbers the register lists, in its order, and the register's
+    // refresh after a batch (may be empty).
+    virtual void inicia(const QString& loteReenvio, const QStringList& notas, std::function<void()> atualizaRegistro) = 0;
 };
 
 } // namespace lavrix::ui_common

@@ -135,7 +135,7 @@ public:
         telasAbertasNFSe().cidade = cidade;
         telasAbertasNFSe().acao = acao;
     }
-    void inicia(const QString& lote) override { telasAbertasNFSe().lote = lote; }
+    void inicia(const QString& lote, const QStringList&, std::function<void()>) override { telasAbertasNFSe().lote = lote; }
 };
 
 class NFSeRegistro : public ScreenTest {

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """A test city hall: a SOAP web service over TLS that requires a client
-certificate (http.server on 127.0.0.1).
+certificate (http.server on 127.0.0.1; --client-cert-optional also takes a
+client without one, recording an empty subject).
 
 Answers are read from --dir/answers.json on every request: {"<SOAPAction>":
 ["<body>", ...]}; the n-th request of an action gets its n-th answer (the
 last one repeats); an action without answers gets a SOAP fault with status
 500. Every request is saved as NNN.json in --dir (action, path, client
-certificate subject, body). --tls10 accepts TLS 1.0 only; --close-after-body
+certificate subject, content type, body). --tls10 accepts TLS 1.0 only; --close-after-body
 reads the request body and closes the connection without answering. Prints
 "PORT <n>" once it accepts connections; stops when stdin closes.
 """
@@ -50,6 +51,7 @@ class Handler(BaseHTTPRequestHandler):
             server.count += 1
             save_record(server.folder, server.count,
                         {"action": action, "path": self.path, "subject": self.subject(),
+                         "contentType": self.headers.get("Content-Type") or "",
                          "body": body.decode("utf-8", errors="replace")})
             if server.close_after_body:
                 self.close_connection = True
@@ -100,6 +102,7 @@ def main():
     ap.add_argument("--client-ca", required=True)
     ap.add_argument("--tls10", action="store_true")
     ap.add_argument("--close-after-body", action="store_true")
+    ap.add_argument("--client-cert-optional", action="store_true")
     args = ap.parse_args()
 
     server = Server(("127.0.0.1", 0), Handler)
@@ -116,7 +119,7 @@ def main():
         context.minimum_version = ssl.TLSVersion.TLSv1
         context.maximum_version = ssl.TLSVersion.TLSv1
     context.load_cert_chain(args.cert, args.key)
-    context.verify_mode = ssl.CERT_REQUIRED
+    context.verify_mode = ssl.CERT_OPTIONAL if args.client_cert_optional else ssl.CERT_REQUIRED
     context.load_verify_locations(cafile=args.client_ca)
     server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     serve_until_stdin_closes(server)

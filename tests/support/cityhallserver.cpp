@@ -119,6 +119,7 @@ CityHallTestServer::CityHallTestServer(Options options)
                      QStringLiteral("--client-ca"), testA1Certificate().certificateFile};
     if (options.tls10Only) args << QStringLiteral("--tls10");
     if (options.closeAfterBody) args << QStringLiteral("--close-after-body");
+    if (options.clientCertificateOptional) args << QStringLiteral("--client-cert-optional");
     m_port = startServerScript(m_process, args, QStringLiteral("city hall"), m_error);
 }
 
@@ -153,7 +154,8 @@ QList<CityHallTestServer::Request> CityHallTestServer::requests() const
         if (name == QStringLiteral("answers.json")) continue;
         const QJsonObject o = QJsonDocument::fromJson(cityhalldetail::readAll(dir.filePath(name))).object();
         out.append({o.value(QStringLiteral("action")).toString(), o.value(QStringLiteral("path")).toString(),
-                    o.value(QStringLiteral("subject")).toString(), o.value(QStringLiteral("body")).toString().toUtf8()});
+                    o.value(QStringLiteral("subject")).toString(), o.value(QStringLiteral("contentType")).toString(),
+                    o.value(QStringLiteral("body")).toString().toUtf8()});
     }
     return out;
 }

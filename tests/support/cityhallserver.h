@@ -48,9 +48,10 @@ public:
     struct Options {
         bool tls10Only = false;
         bool closeAfterBody = false;
+        bool clientCertificateOptional = false; // a client without certificate is served too (empty subject)
     };
     struct Request {
-        QString action, path, subject;
+        QString action, path, subject, contentType;
         QByteArray body;
     };
 

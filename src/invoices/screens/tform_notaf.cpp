@@ -647,7 +647,10 @@ void TForm_Notaf::abreTelaLote(const QString& loteReenvio)
     }
     ui_common::TelaLoteNFSe* tela = nullptr;
     if (QWidget* t = ui_common::createScreenWith(s("Tform_nfe"), this, tela)) {
-        tela->inicia(loteReenvio);
+        tela->inicia(loteReenvio, notasListadas(), [this] {
+            m_ultimoNumero = numeroAtual();
+            Abre();
+        });
         ui_common::showModal(t);
     }
 }

@@ -25,6 +25,7 @@ struct HttpRequest {
     int connectTimeoutMs = 300000;
     int sendTimeoutMs = 300000;           // upload without progress this long fails
     int receiveTimeoutMs = 300000;        // download without progress this long fails
+    int totalTimeoutMs = 0;               // the whole exchange longer than this fails; 0: no limit
     QString caFile;                       // extra trust anchors (PEM); empty: the system's store
     QByteArray clientCertificatePem;      // client certificate for TLS; empty: none
     QByteArray clientKeyPem;              // its private key (PEM, unencrypted)

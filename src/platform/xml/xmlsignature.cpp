@@ -9,6 +9,8 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
+#include <libxml/xmlsave.h>
+
 #include <QList>
 
 #include <memory>
@@ -84,6 +86,103 @@ bool failWith(QString* error, const QString& text)
     return false;
 }
 
+// The private key with its certificate attached (for X509Data); null when either cannot be read.
+KeyPtr loadSigningKey(const SigningKey& key)
+{
+    KeyPtr signingKey(xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(key.privateKeyPem.constData()),
+                                                   static_cast<xmlSecSize>(key.privateKeyPem.size()), xmlSecKeyDataFormatPem, nullptr,
+                                                   nullptr, nullptr),
+                      &xmlSecKeyDestroy);
+    if (!signingKey || xmlSecCryptoAppKeyCertLoadMemory(signingKey.get(),
+                                                        reinterpret_cast<const xmlSecByte*>(key.certificatePem.constData()),
+                                                        static_cast<xmlSecSize>(key.certificatePem.size()), xmlSecKeyDataFormatPem) < 0)
+        return KeyPtr(nullptr, &xmlSecKeyDestroy);
+    return signingKey;
+}
+
+// The element's XML text as libxml writes it.
+QByteArray nodeText(xmlDocPtr doc, xmlNodePtr node)
+{
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, doc, node, 0, 0);
+    const QByteArray text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    return text;
+}
+
+// The first Signature in document order whose XML text contains the text.
+xmlNodePtr signatureContaining(xmlDocPtr doc, xmlNodePtr node, const QByteArray& text)
+{
+    for (xmlNodePtr n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (xmlSecCheckNodeName(n, xmlSecNodeSignature, xmlSecDSigNs) && nodeText(doc, n).contains(text)) return n;
+        if (xmlNodePtr found = signatureContaining(doc, n->children, text)) return found;
+    }
+    return nullptr;
+}
+
+xmlNodePtr dsigChild(xmlNodePtr parent, const xmlChar* name)
+{
+    return parent ? xmlSecFindChild(parent, name, xmlSecDSigNs) : nullptr;
+}
+
+// An empty KeyInfo gets X509Data with an X509Certificate to fill, added
+// without the blanks xmlsec's own template helpers put between nodes.
+void prepareKeyInfo(xmlNodePtr signature)
+{
+    xmlNsPtr ns = xmlSearchNsByHref(signature->doc, signature, xmlSecDSigNs);
+    xmlNodePtr keyInfo = dsigChild(signature, xmlSecNodeKeyInfo);
+    if (!keyInfo) keyInfo = xmlNewChild(signature, ns, xmlSecNodeKeyInfo, nullptr);
+    xmlNodePtr x509 = dsigChild(keyInfo, xmlSecNodeX509Data);
+    if (!x509) x509 = xmlNewChild(keyInfo, ns, xmlSecNodeX509Data, nullptr);
+    if (!dsigChild(x509, xmlSecNodeX509Certificate)) xmlNewChild(x509, ns, xmlSecNodeX509Certificate, nullptr);
+}
+
+// Every node of KeyInfo after its X509Data goes.
+void clearKeyInfo(xmlNodePtr signature)
+{
+    xmlNodePtr keyInfo = dsigChild(signature, xmlSecNodeKeyInfo);
+    xmlNodePtr x509 = dsigChild(keyInfo, xmlSecNodeX509Data);
+    if (!x509) return;
+    while (xmlNodePtr next = x509->next) {
+        xmlUnlinkNode(next);
+        xmlFreeNode(next);
+    }
+}
+
+// Line breaks out of the text below a node (base64 values are wrapped by xmlsec).
+void dropLineBreaks(xmlNodePtr node)
+{
+    for (xmlNodePtr n = node->children; n;) {
+        xmlNodePtr next = n->next;
+        if (n->type == XML_TEXT_NODE) {
+            QByteArray text(reinterpret_cast<const char*>(n->content));
+            text.replace('\n', QByteArray()).replace('\r', QByteArray());
+            if (text.isEmpty()) {
+                xmlUnlinkNode(n);
+                xmlFreeNode(n);
+            } else {
+                xmlNodeSetContentLen(n, xc(text.constData()), int(text.size()));
+            }
+        } else if (n->type == XML_ELEMENT_NODE) {
+            dropLineBreaks(n);
+        }
+        n = next;
+    }
+}
+
+// The root element alone, UTF-8, as written (no declaration, no added line break).
+QByteArray rootText(xmlDocPtr doc)
+{
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL);
+    xmlSaveTree(save, xmlDocGetRootElement(doc));
+    xmlSaveClose(save);
+    const QByteArray text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    return text;
+}
+
 } // namespace signaturedetail
 
 QByteArray signElement(const QByteArray& document, const QString& id, const SigningKey& key,
@@ -127,13 +226,8 @@ QByteArray signElement(const QByteArray& document, const QString& id, const Sign
         return {};
     }
 
-    KeyPtr signingKey(xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(key.privateKeyPem.constData()),
-                                                   static_cast<xmlSecSize>(key.privateKeyPem.size()), xmlSecKeyDataFormatPem, nullptr,
-                                                   nullptr, nullptr),
-                      &xmlSecKeyDestroy);
-    if (!signingKey || xmlSecCryptoAppKeyCertLoadMemory(signingKey.get(),
-                                                        reinterpret_cast<const xmlSecByte*>(key.certificatePem.constData()),
-                                                        static_cast<xmlSecSize>(key.certificatePem.size()), xmlSecKeyDataFormatPem) < 0) {
+    KeyPtr signingKey = loadSigningKey(key);
+    if (!signingKey) {
         failWith(error, QStringLiteral("Chave ou certificado de assinatura inválido"));
         return {};
     }
@@ -170,6 +264,57 @@ bool verifySignatures(const QByteArray& document, const QByteArray& certificateP
             return failWith(error, QStringLiteral("Assinatura inválida"));
     }
     return true;
+}
+
+TemplateSigning signTemplates(const QByteArray& document, const QStringList& references, const SigningKey& key)
+{
+    using namespace signaturedetail;
+    TemplateSigning out;
+    if (!ensureXmlsecReady(&out.error)) {
+        out.status = TemplateSigningStatus::LibraryUnavailable;
+        return out;
+    }
+    DocPtr doc(internal::readSafely(document, &out.error), &xmlFreeDoc);
+    if (!doc) {
+        out.status = TemplateSigningStatus::NotParsed;
+        return out;
+    }
+    registerIds(doc.get(), xmlDocGetRootElement(doc.get()));
+    for (int i = 0; i < references.size(); ++i) {
+        out.reference = i;
+        xmlNodePtr signature = signatureContaining(doc.get(), xmlDocGetRootElement(doc.get()), references[i].toUtf8());
+        if (!signature) {
+            out.status = TemplateSigningStatus::NoTemplate;
+            return out;
+        }
+        if (!dsigChild(signature, xmlSecNodeSignedInfo)) {
+            out.status = TemplateSigningStatus::TemplateUnusable;
+            return out;
+        }
+        KeyPtr signingKey = loadSigningKey(key);
+        if (!signingKey) {
+            out.status = TemplateSigningStatus::KeyUnavailable;
+            out.error = QStringLiteral("Chave ou certificado de assinatura inválido");
+            return out;
+        }
+        prepareKeyInfo(signature);
+        ContextPtr ctx(xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
+        ctx->enabledReferenceUris = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
+        ctx->signKey = signingKey.release();
+        if (xmlSecDSigCtxSign(ctx.get(), signature) < 0) {
+            out.status = TemplateSigningStatus::SigningFailed;
+            out.error = QStringLiteral("A assinatura da referência %1 falhou").arg(references[i]);
+            return out;
+        }
+        clearKeyInfo(signature);
+        // SignedInfo is signed as it stands; only the values after it lose their wrapping.
+        for (const xmlChar* name : {xmlSecNodeSignatureValue, xmlSecNodeKeyInfo})
+            if (xmlNodePtr n = dsigChild(signature, name)) dropLineBreaks(n);
+    }
+    out.reference = -1;
+    out.status = TemplateSigningStatus::Signed;
+    out.document = rootText(doc.get());
+    return out;
 }
 
 } // namespace lavrix::xml
