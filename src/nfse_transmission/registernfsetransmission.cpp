@@ -22,6 +22,7 @@ void registerNFSeTransmission()
     // Belo Horizonte's RPS batch screen the invoice register opens (ui_common::TelaLoteNFSe).
     ui_common::registerScreen(QStringLiteral("Tform_nfe"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new Tform_nfe(pai);
+    });
     // The certificate selection dialog of the city NFS-e screens.
     core::installService<SeletorCertificadoNFSe>(std::make_shared<SeletorCertificadoJanela>());
 }

@@ -111,7 +111,6 @@ HttpResponse httpExchange(const HttpRequest& request)
     BodySink sink{&response.body, request.maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     if (request.maxBodyBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBodyBytes));
-    if (request.totalTimeoutMs > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.totalTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
 

@@ -35,7 +35,6 @@ struct HttpRequest {
     QByteArray cipherList;                // OpenSSL cipher list; empty: the default
     QByteArray soapAction;                // not empty: the SOAPAction header (quoted)
     qint64 maxBodyBytes = 0;              // a longer answer fails the exchange; 0: no limit
-    int totalTimeoutMs = 0;               // the whole exchange must end within it; 0: no limit
 };
 
 struct HttpResponse {
