@@ -133,7 +133,7 @@ TForm_Liberapg::TForm_Liberapg(QWidget* parent) : QDialog(parent)
     t->setContentsMargins(0, 0, 0, 0);
     cbTransConta = new QCheckBox(sl("Utiliza transferência entre contas"), pnlTransferencia);
     cbTransConta->setObjectName(sl("cbTransConta"));
-    t->addWidget(cbTransConta, 0, 0, 1, 3);
+    t->addWidget(cbTransConta, 0, 0, 1, 3, Qt::AlignLeft);
     edtOrigem = new QLineEdit(pnlTransferencia);
     edtOrigem->setObjectName(sl("edtOrigem"));
     edtDestino = new QLineEdit(pnlTransferencia);

@@ -102,7 +102,7 @@ bool TForm_Liberapg::verifica(DigitadoLiberapg& d, bool& pagaJuros)
     if (!core::VerificaMesFechadoFin(dtBaixa)) return false;
     if (dtConcil.isValid() && !core::VerificaMesFechadoFin(dtConcil)) return false;
     // 13. The settlement begins.
-    core::GravaSeg(sc("TCpr"), sc("Baixa_ini"), m_cpr.tipodoc, m_cpr.numdoc, m_cpr.cliente, m_cpr.valor);
+    core::GravaSegNaConexao(db, core::session().userCode, sc("TCpr"), sc("Baixa_ini"), m_cpr.tipodoc, m_cpr.numdoc, m_cpr.cliente, m_cpr.valor);
     // 14. The payment as typed.
     d.tipodoc = DbEdit1->text().trimmed().toUpper();
     d.numdoc = DBEdit2->text().trimmed();
@@ -129,7 +129,7 @@ bool TForm_Liberapg::verifica(DigitadoLiberapg& d, bool& pagaJuros)
         if (!ui::confirm(PerguntaValorInconsistente(m_cpr.valorAtu, pagamento), sc(kTituloAtencaoLiberapg),
                          ui::PromptKind::Warning, ui::Answer::No))
             return false;
-        core::GravaSeg(sc("Tbaixa"), sc("InconsValor"), d.tipodoc, d.numdoc, transfere ? d.destino : m_cpr.cliente, pagamento);
+        core::GravaSegNaConexao(db, core::session().userCode, sc("Tbaixa"), sc("InconsValor"), d.tipodoc, d.numdoc, transfere ? d.destino : m_cpr.cliente, pagamento);
     }
     m_tipoBaixa = tipo;
     return true;
@@ -214,7 +214,8 @@ void TForm_Liberapg::grava(const DigitadoLiberapg& d, bool pagaJuros)
 void TForm_Liberapg::fechaComErro(const QString& mensagem, bool conflito)
 {
     // Written after the rollback, so it stays.
-    core::GravaSeg(sc("TCpr"), sc("Baixa_ERGB"), m_cpr.tipodoc, m_cpr.numdoc, m_cpr.cliente, m_cpr.valor);
+    db::Database db = core::database();
+    core::GravaSegNaConexao(db, core::session().userCode, sc("TCpr"), sc("Baixa_ERGB"), m_cpr.tipodoc, m_cpr.numdoc, m_cpr.cliente, m_cpr.valor);
     ui::error(mensagem);
     if (conflito && m_entrada.recarrega) m_entrada.recarrega(m_cpr.ident);
     reject();
