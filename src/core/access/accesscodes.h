@@ -291,6 +291,10 @@ namespace lavrix::core::access {
     X(CprTodasPagar, "D4M4")                                                                     \
     X(CprLiberaFaixaReceber, "D5R5") /* "Liberar por faixa" */                                   \
     X(CprLiberaFaixaPagar, "D5M5")                                                               \
+    X(CprBaixaReceber, "D4R4") /* "&Baixa", "Baixa por &Faixa", "Baixa por &Seleção" */         \
+    X(CprBaixaPagar, "D4M4")                                                                     \
+    X(CprApagarBaixaReceber, "D5R5") /* "A&pagar Bx." */                                         \
+    X(CprApagarBaixaPagar, "D5M5")                                                               \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

@@ -69,4 +69,12 @@ DatasRecorrenciaCPR DatasRecorrencia(int meses, const QDate& aceite, const QDate
     return d;
 }
 
+bool DadosCompletosBaixa(const QString& cliente, const QString& centro, const QString& tipolan,
+                         const QString& unidade, bool obrigaUnidade)
+{
+    for (const QString* v : {&cliente, &centro, &tipolan})
+        if (v->trimmed().isEmpty()) return false;
+    return !obrigaUnidade || !unidade.trimmed().isEmpty();
+}
+
 } // namespace lavrix::payables

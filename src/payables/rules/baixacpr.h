@@ -65,4 +65,12 @@ struct DatasRecorrenciaCPR {
 DatasRecorrenciaCPR DatasRecorrencia(int meses, const QDate& aceite, const QDate& vencimento,
                                      const QDate& programacao, QDate (*proximoDiaUtil)(const QDate&));
 
+// "&Baixa" needs the client, cost sector and entry type, and the unit too
+// under the settings' obriga_unidade.
+bool DadosCompletosBaixa(const QString& cliente, const QString& centro, const QString& tipolan,
+                         const QString& unidade, bool obrigaUnidade);
+inline constexpr const char* MsgDadosIncompletosBaixa =
+    "Dados incompletos. Verifique cliente, tipo e número de documento, tipo de lançamento, setor e unidade. A conta "
+    "não será baixada.";
+
 } // namespace lavrix::payables

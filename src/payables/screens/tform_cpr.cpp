@@ -150,6 +150,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     v->addWidget(montaBotoes());
     montaEdicao();
     montaLiberacao();
+    montaBaixa();
 
     pnlPagFor->setVisible(false);
     btnPagFornecedor->setVisible(false);
@@ -240,8 +241,8 @@ QWidget* TForm_cpr::montaBotoes()
                                        BtCancela,
                                        BtApaga,
                                        BtDuplica,
-                                       botao(barra, "BtBaixa", s("&Baixa")),
-                                       botao(barra, "BitBtn4", s("Baixa por &Seleção"))};
+                                       BtBaixa = botao(barra, "BtBaixa", s("&Baixa"), true),
+                                       BitBtn4 = botao(barra, "BitBtn4", s("Baixa por &Seleção"), true)};
     btnPagFornecedor = botao(barra, "btnPagFornecedor", s("Pag. Fornecedor"));
     btnRateioSetor = botao(barra, "btnRateioSetor", s("Rateio por Setor"), true);
     btnRateioGeral = botao(barra, "btnRateioGeral", s("Rateio Geral"), true);

@@ -18,7 +18,9 @@
 #include <QWidget>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -159,6 +161,25 @@ public:
     void libera();
     PainelLiberacaoCPR* liberacao = nullptr;
 
+    // The payments (tform_cpr_baixa.cpp): "&Baixa" on the current record
+    // through the settlement dialog "TForm_Liberapg", "Baixa por &Faixa" and
+    // "Baixa por &Seleção" through the batch dialog "TForm_LiberapgFX", and
+    // "A&pagar Bx.", which deletes the selected payment (one record) or the
+    // last payment of each selected record.
+    void BtBaixaClick();
+    void BitBtn2Click();
+    void BitBtn4Click();
+    void BtApagaBaixaClick();
+    // Every selected row (the current one without a selection) that has no
+    // payment holds one of the statuses.
+    bool SelecaoComStatus(const QList<int>& status) const;
+    QPushButton* BtBaixa = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BtApagaBaixa = nullptr;
+    QCheckBox* chkDataBase = nullptr;
+    QLineEdit* edtDataBase = nullptr;
+
     QPushButton* BtGrava = nullptr;
     QPushButton* BtCancela = nullptr;
     QPushButton* BtApaga = nullptr;
@@ -250,6 +271,14 @@ private:
         QString textoSubStatus;
     };
     void montaLiberacao();
+    void montaBaixa();
+    // The keys of the selected rows in grid order (the current one without
+    // a selection).
+    QList<int> chavesSelecionadasCpr() const;
+    // The batch dialog in its mode between its two audit rows.
+    void baixaEmLote(int modo, const QString& inicio, const QString& fim);
+    // One key of "A&pagar Bx."; false stops the remaining keys.
+    bool apagaBaixaDaChave(int chave, bool varias);
     // Prepares the confirmation dialog; answers whether it asks a sub-status.
     bool preparaDialogoLiberacao(PassoLiberacao passo);
     void passoLiberacao(PassoLiberacao passo);
