@@ -2,7 +2,9 @@
 // settlement kind as a table, payments in another currency, the next record
 // of a recurring entry type, a forced failure of the recurrence and another
 // user's change before the save.
+#include "payables/data/exclusaobaixacpr.h"
 #include "payables/data/geracprbaixa.h"
+#include "payables/rules/exclusaobaixacpr.h"
 #include "payables/rules/baixacpr.h"
 #include "payablesfixture.h"
 #include "support/scriptedprompts.h"
@@ -306,6 +308,101 @@ TEST_P(GeracprBaixaTest, AnotherUsersChangeRefusesThePayment)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao IN ('Baixa_FIM', 'Inserir')"), 0);
 }
 
+TEST_P(GeracprBaixaTest, RunningTotalAgainstTheStatusRuleWhenPaymentsAreDeleted)
+{
+    const int k = registro("100");
+    const auto valorPg = [&] {
+        return Currency::fromVariant(db().scalar("SELECT Valor_pg FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}}));
+    };
+    const auto apaga = [&](int b) {
+        ApagaBaixaCPR(db(), {*LeCPRExclusaoBaixa(db(), k), *LeBaixaExclusao(db(), b), false, false, "U1",
+                             QDateTime(QDate(2026, 3, 11), QTime(9, 0))});
+    };
+    // 30 without interest; 50 with 5 of accepted interest: the payment
+    // keeps 45 and 5 in Juros, the interest row holds the 5.
+    const int sem = RegistraBaixaCPR(db(), pagamento("30"), pedido(k, 3)).bIdent;
+    Baixa juros = pagamento("5");
+    juros.identCpr = k;
+    const int linhaJuros = InsereBaixaTela(db(), juros, {"U1", "Inserir"});
+    const int com = RegistraBaixaCPR(db(), pagamento("45", "5"), pedido(k, 3)).bIdent;
+    EXPECT_EQ(valorPg(), Currency(80));
+    apaga(linhaJuros);
+    EXPECT_EQ(valorPg(), Currency(75));
+    // A declined interest stays in Juros without its row: the running total
+    // counts it, the status rule does not.
+    const int recusado = RegistraBaixaCPR(db(), pagamento("10", "2"), pedido(k, 3)).bIdent;
+    EXPECT_EQ(valorPg(), Currency(87));
+    apaga(com);
+    EXPECT_EQ(valorPg(), Currency(40));
+    apaga(recusado);
+    EXPECT_EQ(valorPg(), Currency(30));
+    apaga(sem);
+    EXPECT_EQ(valorPg(), Currency());
+    EXPECT_EQ(conta("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}}), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Apagar'"), 4);
+}
+
+TEST_P(GeracprBaixaTest, DirectDeletionWritesNoAuditRowAndKeepsOtherRecordsPayments)
+{
+    const int k = registro("100");
+    const int outro = registro("100");
+    const int b = RegistraBaixaCPR(db(), pagamento("100"), pedido(k, 1)).bIdent;
+    const int alheia = RegistraBaixaCPR(db(), pagamento("100"), pedido(outro, 1)).bIdent;
+    db().exec("INSERT INTO Rirod_ConciliacaoVinculo (IDContPrBx) VALUES (:b), (:b), (:o)", {{"b", b}, {"o", alheia}});
+    ApagaBaixaCPR(db(), {*LeCPRExclusaoBaixa(db(), k), *LeBaixaExclusao(db(), b), true, false, "U1", {}});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = :k", {{"k", k}}), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = :k", {{"k", outro}}), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ConciliacaoVinculo"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Apagar'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'CancConciliaçao' "
+                    "AND par1 = :p",
+                    {{"p", QString("ID Baixa: %1").arg(b)}}),
+              1);
+    EXPECT_EQ(conta("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}}), 2);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(GeracprBaixaTest);
+
+TEST(ExclusaoBaixa, WhosePaymentAndWhichReversal)
+{
+    CPRExclusaoBaixa cpr;
+    cpr.ident = 7;
+    cpr.status = 4;
+    cpr.cliente = "C1";
+    cpr.tipodoc = "FAT";
+    cpr.numdoc = "77";
+    const struct {
+        const char* nome;
+        int identCpr;
+        const char* tipolan;
+        const char* portador;
+        const char* numDocOr;
+        bool pertence;
+    } casos[] = {
+        {"its own", 7, "HON", "CX", "1", true},
+        {"another record's", 8, "HON", "C1", "77", false},
+        {"a transfer to its account and document", 0, "TRANSF", "C1", "77", true},
+        {"a transfer of another document", 0, "TRANSF", "C1", "78", false},
+    };
+    for (const auto& c : casos) {
+        BaixaExclusao b;
+        b.identCpr = c.identCpr;
+        b.tipolan = c.tipolan;
+        b.portador = c.portador;
+        b.tipodocOr = "FAT";
+        b.numDocOr = c.numDocOr;
+        EXPECT_EQ(BaixaPertenceCPR(cpr, b), c.pertence) << c.nome;
+    }
+    BaixaExclusao estorno;
+    estorno.bIdent = 31;
+    estorno.estorno = true;
+    EXPECT_EQ(RecusaEstornoBaixa(cpr, estorno).value_or(""),
+              "A baixa 31 da CPR 77 é um estorno da CPR. Não é permitido a exclusão de estorno de CPR baixada.  ");
+    cpr.status = 3;
+    EXPECT_FALSE(RecusaEstornoBaixa(cpr, estorno));
+    QList<LinhaSelecaoCPR> linhas{{3, Currency(10)}, {2, Currency(5)}, {4, {}}};
+    EXPECT_TRUE(SelecaoComStatus(linhas, {3, 4}));
+    EXPECT_FALSE(SelecaoComStatus(linhas << LinhaSelecaoCPR{2, {}}, {3, 4}));
+}
 
 } // namespace

@@ -227,7 +227,9 @@ TEST_P(TelaCprTest, StatusDisagreeingWithPaymentsIsWarned)
     EXPECT_TRUE(w->lblErroStatus->isVisibleTo(w));
     ASSERT_TRUE(w->cpr().locate("Cpr_ident", n2));
     EXPECT_FALSE(w->lblErroStatus->isVisibleTo(w));
-    // A later action is not available yet.
+    // "&Baixa" reaches the settlement dialog by name: without it, not available.
+    acessos << "D4R4";
+    ui_common::unregisterScreen("TForm_Liberapg");
     ASSERT_TRUE(click(w, "BtBaixa"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
 }

@@ -5,6 +5,7 @@
 #include "core/money/comissoes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
+#include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/registrocpr.h"
 #include "payables/rules/conversaobaixa.h"
@@ -93,6 +94,8 @@ QVariant dataRecorrencia(const QDate& d) { return d.isValid() ? QVariant(QDateTi
 
 QDate proximoDiaUtilRecorrencia(const QDate& d) { return core::ProximoDiaUtil(d); }
 
+QString usuarioDaBaixa(const PedidoBaixaCPR& p) { return p.usuario.isEmpty() ? core::session().userCode : p.usuario; }
+
 } // namespace geracprbaixa
 
 PreviaBaixaCPR PreparaBaixaCPR(db::Database& db, int cprIdent, const Baixa& pagamento, const CambioBaixaCPR& cambio,
@@ -107,6 +110,7 @@ ResultadoBaixaCPR GeracprBaixa(db::Database& db, int bIdent, const PedidoBaixaCP
 {
     using namespace geracprbaixa;
     const QDateTime agora = pedido.agora.isValid() ? pedido.agora : core::systemClock().now();
+    const QString usuario = usuarioDaBaixa(pedido);
     const std::optional<Baixa> b = LeBaixa(db, bIdent);
     if (!b) throw BaixaNaoGravada(false, s("Não existe o lançamento de baixa"));
     const std::optional<CPRDaBaixa> cpr = leCPRDaBaixa(db, pedido.cprIdent, true);
@@ -132,11 +136,11 @@ ResultadoBaixaCPR GeracprBaixa(db::Database& db, int bIdent, const PedidoBaixaCP
         gravaDescontoUltimaBaixa(db, pedido.cprIdent, p.diferenca(), cpr->moeda);
 
     // 7. The audit row and the record's save.
-    core::GravaSegNaConexao(db, pedido.usuario, s("TCpr"), s("Baixa_FIM"), cpr->tipodoc, cpr->numdoc, cpr->cliente,
+    core::GravaSegNaConexao(db, usuario, s("TCpr"), s("Baixa_FIM"), cpr->tipodoc, cpr->numdoc, cpr->cliente,
                             cpr->valor);
     ResultadoAtualizacao gravacao;
     try {
-        gravacao = AtualizaCPR(db, pedido.cprIdent, lidos, novos, LinhaHistoricoBaixa(tipo, p, agora, pedido.usuario));
+        gravacao = AtualizaCPR(db, pedido.cprIdent, lidos, novos, LinhaHistoricoBaixa(tipo, p, agora, usuario));
     } catch (const db::DbError& e) {
         throw BaixaNaoGravada(false, s("Não foi possível gravar no CPR os dados da baixa.\r") +
                                          QString::fromStdString(e.what()));
@@ -161,21 +165,22 @@ ResultadoBaixaCPR GeracprBaixa(db::Database& db, int bIdent, const PedidoBaixaCP
 
 ResultadoBaixaCPR RegistraBaixaCPR(db::Database& db, const Baixa& pagamento, const PedidoBaixaCPR& pedido)
 {
+    const QString usuario = geracprbaixa::usuarioDaBaixa(pedido);
     try {
         db::Transaction t(db);
         Baixa b = pagamento;
         b.identCpr = pedido.cprIdent;
-        const int chave = InsereBaixaTela(db, b, {pedido.usuario, s("Inserir")});
+        const int chave = InsereBaixaTela(db, b, {usuario, s("Inserir")});
         ResultadoBaixaCPR r = GeracprBaixa(db, chave, pedido);
         t.commit();
         return r;
     } catch (const BaixaNaoGravada& e) {
         // The transaction is rolled back: the audit row of the failure stays.
         if (const auto cpr = geracprbaixa::leCPRDaBaixa(db, pedido.cprIdent, false))
-            core::GravaSegNaConexao(db, pedido.usuario, s("TCpr"), s("Baixa_ERGC"), cpr->tipodoc, cpr->numdoc,
+            core::GravaSegNaConexao(db, usuario, s("TCpr"), s("Baixa_ERGC"), cpr->tipodoc, cpr->numdoc,
                                     cpr->cliente, cpr->valor);
         else
-            core::GravaSegNaConexao(db, pedido.usuario, s("TCpr"), s("Baixa_ERGC"), QString(),
+            core::GravaSegNaConexao(db, usuario, s("TCpr"), s("Baixa_ERGC"), QString(),
                                     QString::number(pedido.cprIdent), QString(), Currency());
         if (e.conflito()) return {};
         throw;

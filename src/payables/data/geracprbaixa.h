@@ -54,7 +54,7 @@ struct PedidoBaixaCPR {
     int tipoBaixa = tipobaixa::Parcial;  // 1, 2 or 3, decided before the transaction
     bool multiplasMoedas = false;
     CambioBaixaCPR cambio;
-    QString usuario;
+    QString usuario;  // empty: the logged user
     QDateTime agora;  // the moment of the history lines (invalid: now)
     // The retentions of a recurring record's successor.
     CalculoRetencaoCPR calculaRetencao = &core::Calcula_retencao_master;

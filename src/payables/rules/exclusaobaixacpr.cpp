@@ -19,7 +19,8 @@ std::optional<QString> RecusaEstornoBaixa(const CPRExclusaoBaixa& cpr, const Bai
 {
     if (!baixa.estorno || cpr.status != 4) return std::nullopt;
     return s("A baixa %1 da CPR %2 é um estorno da CPR. Não é permitido a exclusão de estorno de CPR baixada.  ")
-        .arg(baixa.numdoc, cpr.numdoc);
+        .arg(baixa.bIdent)
+        .arg(cpr.numdoc);
 }
 
 bool BaixaPertenceCPR(const CPRExclusaoBaixa& cpr, const BaixaExclusao& baixa)

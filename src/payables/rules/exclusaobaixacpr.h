@@ -20,7 +20,8 @@ struct LinhaSelecaoCPR {
 // Every selected row without a payment holds one of the statuses.
 bool SelecaoComStatus(const QList<LinhaSelecaoCPR>& linhas, const QList<int>& status);
 
-// A reversal of a settled record (status 4) is not deleted: the warning.
+// A reversal of a settled record (status 4) is not deleted: the warning,
+// naming the payment by its key and the record by its number.
 std::optional<QString> RecusaEstornoBaixa(const CPRExclusaoBaixa& cpr, const BaixaExclusao& baixa);
 // The record's own payment, or a transfer ("TRANSF") whose account,
 // original document type and number are the record's client, document

@@ -275,8 +275,9 @@ private:
     // The keys of the selected rows in grid order (the current one without
     // a selection).
     QList<int> chavesSelecionadasCpr() const;
-    // The batch dialog in its mode between its two audit rows.
-    void baixaEmLote(int modo, const QString& inicio, const QString& fim);
+    // The batch dialog in its mode (2 "Baixa por &Faixa", 3 "Baixa por
+    // &Seleção") after its checks, between its two audit rows.
+    void baixaEmLote(int modo);
     // One key of "A&pagar Bx."; false stops the remaining keys.
     bool apagaBaixaDaChave(int chave, bool varias);
     // Prepares the confirmation dialog; answers whether it asks a sub-status.

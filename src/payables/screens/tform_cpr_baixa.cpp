@@ -169,8 +169,19 @@ void TForm_cpr::BtBaixaClick()
     AtualizaPaineisCPR();
 }
 
-void TForm_cpr::baixaEmLote(int modo, const QString& inicio, const QString& fim)
+void TForm_cpr::baixaEmLote(int modo)
 {
+    // Mode 2 "Baixa por &Faixa", mode 3 "Baixa por &Seleção".
+    const bool faixa = modo == 2;
+    if (!Tcpr.isActive() || Tcpr.isEmpty()) return;
+    if (!F_TemAcesso(access::CprBaixaReceber, access::CprBaixaPagar, true)) return;
+    if (!SelecaoComStatus({2})) {
+        ui::warning(s("Para fazer uma baixa por %1, é necessário que todas as faturas selecionadas estejam com "
+                      "status \"Liberado para Baixa\" ")
+                        .arg(faixa ? s("faixa") : s("seleção")));
+        return;
+    }
+    if (!ValidaStateCPR()) return;
     const QList<int> chaves = chavesSelecionadasCpr();
     const int atual = Tcpr.value(s("Cpr_ident")).toInt();
     TelaLiberapgFX* tela = nullptr;
@@ -192,38 +203,16 @@ void TForm_cpr::baixaEmLote(int modo, const QString& inicio, const QString& fim)
             m_posGravacaoSuspensa = posAntes;
             cxGridCprDBTableView->setUpdatesEnabled(true);
         });
-        gravaSegBaixaCpr(inicio, tipodoc, numdoc, cliente, valor);
+        gravaSegBaixaCpr(faixa ? s("BaixaFX_ini") : s("BaixaFX_Sel_ini"), tipodoc, numdoc, cliente, valor);
         tela->inicia(modo, chaves, m_multiplasMoedas);
     }
-    gravaSegBaixaCpr(fim, tipodoc, numdoc, cliente, valor);
+    gravaSegBaixaCpr(faixa ? s("BaixaFX_FIM") : s("BaixaFX_Sel_FIM"), tipodoc, numdoc, cliente, valor);
     ProcuraNovamente(atual);
 }
 
-void TForm_cpr::BitBtn2Click()
-{
-    if (!Tcpr.isActive() || Tcpr.isEmpty()) return;
-    if (!F_TemAcesso(access::CprBaixaReceber, access::CprBaixaPagar, true)) return;
-    if (!SelecaoComStatus({2})) {
-        ui::warning(s("Para fazer uma baixa por faixa, é necessário que todas as faturas selecionadas estejam com "
-                      "status \"Liberado para Baixa\" "));
-        return;
-    }
-    if (!ValidaStateCPR()) return;
-    baixaEmLote(2, s("BaixaFX_ini"), s("BaixaFX_FIM"));
-}
+void TForm_cpr::BitBtn2Click() { baixaEmLote(2); }
 
-void TForm_cpr::BitBtn4Click()
-{
-    if (!Tcpr.isActive() || Tcpr.isEmpty()) return;
-    if (!F_TemAcesso(access::CprBaixaReceber, access::CprBaixaPagar, true)) return;
-    if (!SelecaoComStatus({2})) {
-        ui::warning(s("Para fazer uma baixa por seleção, é necessário que todas as faturas selecionadas estejam com "
-                      "status \"Liberado para Baixa\" "));
-        return;
-    }
-    if (!ValidaStateCPR()) return;
-    baixaEmLote(3, s("BaixaFX_Sel_ini"), s("BaixaFX_Sel_FIM"));
-}
+void TForm_cpr::BitBtn4Click() { baixaEmLote(3); }
 
 void TForm_cpr::BtApagaBaixaClick()
 {
@@ -265,7 +254,9 @@ bool TForm_cpr::apagaBaixaDaChave(int chave, bool varias)
         ui::error(s("A CPR do Ident %1 não localizada.\rEsta exclusão será ignorada").arg(chave));
         return false;
     }
-    // The payment: the one selected in the payments grid, or the last.
+    // The payment: the one selected in the payments grid (of the selected
+    // record), or the last.
+    if (!varias && Tcpr.value(s("Cpr_ident")).toInt() != chave) Tcpr.locate(s("Cpr_ident"), chave);
     std::optional<BaixaExclusao> baixa;
     if (!varias && Tbaixa.isActive() && !Tbaixa.isEmpty())
         baixa = LeBaixaExclusao(db, Tbaixa.value(s("B_Ident")).toInt());

@@ -1,0 +1,422 @@
+// The payments of the payables/receivables screen, headless: "&Baixa"
+// refusing before its dialog opens and handing the record in edit to the
+// settlement dialog (a stand-in here that records through the payment
+// service), the batch buttons with their audit rows, and "A&pagar Bx." over
+// one record and over a selection, with its reversal, missing-record and
+// reconciliation-link cases.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "payables/data/gravacaocpr.h"
+#include "payables/data/geracprbaixa.h"
+#include "payables/registerpayables.h"
+#include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/painelregistrocpr.h"
+#include "payables/screens/telaliberapg.h"
+#include "payables/screens/tform_cpr.h"
+#include "support/screentest.h"
+#include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+
+using namespace lavrix;
+using namespace lavrix::payables;
+
+namespace {
+
+// The settlement dialog's stand-in: pays `valor` through the service the
+// dialog uses, the kind decided (and asked) before the transaction.
+struct RegistroLiberapg {
+    QList<int> modos;
+    QList<BaixaEmCursoCPR> baixas;
+    bool emEdicao = false;
+    QString valor = "100";
+};
+RegistroLiberapg g_liberapg;
+
+class LiberapgSubstituto : public QDialog, public TelaLiberapg {
+public:
+    using QDialog::QDialog;
+    DesfechoBaixaCPR inicia(int modo, const BaixaEmCursoCPR& b) override
+    {
+        g_liberapg.modos << modo;
+        g_liberapg.baixas << b;
+        g_liberapg.emEdicao = TForm_cpr::aberta() && TForm_cpr::aberta()->cpr().isEditing();
+        db::Database db = core::database();
+        Baixa p;
+        p.tipodoc = "FAT";
+        p.numdoc = "10";
+        p.cliente = "C1";
+        p.tipo = "R";
+        p.tipodocOr = "FAT";
+        p.numDocOr = "10";
+        p.tipolan = "HON";
+        p.centro = "S1";
+        p.portador = "CX";
+        p.dtBaixa = QDateTime(QDate(2026, 3, 12), QTime(0, 0));
+        p.valor = *Currency::parse(g_liberapg.valor);
+        const PreviaBaixaCPR previa = PreparaBaixaCPR(db, b.cprIdent, p, {}, b.multiplasMoedas);
+        PedidoBaixaCPR pedido;
+        pedido.cprIdent = b.cprIdent;
+        pedido.lidos = b.lidos;
+        pedido.tipoBaixa = TipoBaixaPerguntado(previa, b.tipoBaixaPreset);
+        pedido.usuario = core::session().userCode;
+        const ResultadoBaixaCPR r = RegistraBaixaCPR(db, p, pedido);
+        return {r.gravado, !r.gravado, r.bIdent};
+    }
+};
+
+struct RegistroLiberapgFX {
+    QList<int> modos;
+    QList<QList<int>> chaves;
+    int auditoriasAoAbrir = 0;
+};
+RegistroLiberapgFX g_liberapgFX;
+
+class LiberapgFXSubstituto : public QDialog, public TelaLiberapgFX {
+public:
+    using QDialog::QDialog;
+    void inicia(int modo, const QList<int>& chaves, bool) override
+    {
+        g_liberapgFX.modos << modo;
+        g_liberapgFX.chaves << chaves;
+        g_liberapgFX.auditoriasAoAbrir =
+            core::database().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao LIKE 'BaixaFX%'").toInt();
+    }
+};
+
+class BaixaTelaCprTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().userCode = "U1";
+        ui_common::setAccessCheck([this](const QString& codigo, bool) { return acessos.contains(codigo); });
+        payables::registerPayables();
+        g_liberapg = {};
+        g_liberapgFX = {};
+        db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON')");
+        db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Razao, Status, TipoCF) VALUES ('C1', 'Cliente', 'Ativo', 'A')");
+        core::datamGer().RefreshSistema();
+    }
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        ui_common::setAccessCheck({});
+        ui_common::unregisterScreen("TForm_Liberapg");
+        ui_common::unregisterScreen("TForm_LiberapgFX");
+        core::session().clear();
+    }
+    void registraDialogos()
+    {
+        ui_common::registerScreen("TForm_Liberapg", [](QWidget* pai, const ui_common::ScreenRequest&) {
+            return new LiberapgSubstituto(pai);
+        });
+        ui_common::registerScreen("TForm_LiberapgFX", [](QWidget* pai, const ui_common::ScreenRequest&) {
+            return new LiberapgFXSubstituto(pai);
+        });
+    }
+    int cpr(const char* numero, int status, int valor = 100, const char* centro = "S1", int valorPg = 0)
+    {
+        return InsereCPR(db(), {{"Tipodoc", "FAT"},
+                                {"Numdoc", numero},
+                                {"Cliente", "C1"},
+                                {"Tipo", "R"},
+                                {"Tipolan", "HON"},
+                                {"Centro", centro},
+                                {"Valor", valor},
+                                {"Valor_Or", valor},
+                                {"Valor_pg", valorPg},
+                                {"Moeda", "R$"},
+                                {"Status", status},
+                                {"Dt_Digit", QDate(2026, 3, 1).startOfDay()},
+                                {"Dt_aceite", QDate(2026, 3, 10).startOfDay()},
+                                {"Dt_Progr", QDate(2026, 3, 10).startOfDay()},
+                                {"Dt_Vencim", QDate(2026, 3, 10).startOfDay()}});
+    }
+    int baixa(int k, const char* valor, int dia, bool estorno = false)
+    {
+        return InsereBaixa(db(), {{"Tipodoc", "FAT"},
+                                  {"Numdoc", "10"},
+                                  {"Cliente", "C1"},
+                                  {"Tipo", "R"},
+                                  {"TipodocOr", "FAT"},
+                                  {"NumDocOr", "10"},
+                                  {"Tipolan", "HON"},
+                                  {"Centro", "S1"},
+                                  {"Portador", "CX"},
+                                  {"Dt_baixa", QDate(2026, 3, dia).startOfDay()},
+                                  {"Valor", Currency::parse(QString::fromLatin1(valor))->toVariant()},
+                                  {"Ident_Cpr", k},
+                                  {"estorno", estorno ? 1 : 0},
+                                  {"moeda", "R$"}});
+    }
+    TForm_cpr* abre(int ident)
+    {
+        auto* w = show(new TForm_cpr);
+        EXPECT_TRUE(w->Inicia("R"));
+        w->pesquisa->udata->setChecked(false);
+        EXPECT_TRUE(click(w->pesquisa, "procb"));
+        EXPECT_TRUE(w->cpr().locate("Cpr_ident", ident));
+        w->registro->setCurrentWidget(w->registro->tsBaixa);
+        return w;
+    }
+    // Selects the listing's rows of these keys.
+    static void seleciona(TForm_cpr* w, const QList<int>& chaves)
+    {
+        QTreeView* v = w->cxGridCprDBTableView->view();
+        v->clearSelection();
+        for (int i = 0; i < w->cpr().recordCount(); ++i)
+            if (chaves.contains(w->cpr().valueAt(i, "Cpr_ident").toInt()))
+                v->selectionModel()->select(v->model()->index(i, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    int status(int k) { return scalar("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}}).toInt(); }
+    int baixas(int k) { return scalar("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = :k", {{"k", k}}).toInt(); }
+    int auditoria(const char* operacao)
+    {
+        return scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = :o",
+                      {{"o", QString::fromUtf8(operacao)}})
+            .toInt();
+    }
+
+    QStringList acessos{"D4R4", "D5R5"};
+};
+
+TEST_P(BaixaTelaCprTest, PaysTheCurrentRecordThroughTheSettlementDialog)
+{
+    registraDialogos();
+    const int k = cpr("10", 2);
+    auto* w = abre(k);
+    g_liberapg.valor = "60";
+    prompts.answer(ui::Answer::Ok);  // the shortfall as a discount
+    ASSERT_TRUE(click(w, "BtBaixa"));
+    ASSERT_EQ(g_liberapg.modos, QList<int>{1});
+    const BaixaEmCursoCPR& b = g_liberapg.baixas.first();
+    EXPECT_EQ(b.cprIdent, k);
+    EXPECT_FALSE(b.lidos.isEmpty());
+    EXPECT_EQ(b.tipoBaixaPreset, tipobaixa::Indefinido);
+    EXPECT_FALSE(b.dataBase.has_value());
+    EXPECT_TRUE(g_liberapg.emEdicao);
+    EXPECT_EQ(auditoria("Alterar"), 1);
+    EXPECT_TRUE(prompts.texts().join("|").contains("Considerar como desconto?"));
+    EXPECT_EQ(status(k), 4);
+    // Back on the record, its payment listed, nothing in edit.
+    EXPECT_FALSE(w->cpr().isEditing());
+    EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), k);
+    EXPECT_EQ(w->cpr().value("Status").toInt(), 4);
+    EXPECT_EQ(w->baixas().recordCount(), 1);
+    EXPECT_FALSE(w->lblErroStatus->isVisible());
+
+    // The base date goes to the dialog.
+    const int outro = cpr("11", 2);
+    w->procbClick();
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", outro));
+    w->chkDataBase->setChecked(true);
+    type(w, "edtDataBase", "05/03/2026");
+    g_liberapg.valor = "100";
+    w->BtBaixaClick();
+    ASSERT_EQ(g_liberapg.baixas.size(), 2);
+    EXPECT_EQ(g_liberapg.baixas[1].dataBase, QDate(2026, 3, 5));
+    EXPECT_EQ(status(outro), 4);
+}
+
+TEST_P(BaixaTelaCprTest, RefusalsBeforeTheDialogOpens)
+{
+    const int k = cpr("10", 2);
+    const int semSetor = cpr("12", 2, 100, "");
+    auto* w = abre(k);
+    const struct {
+        const char* nome;
+        int registro;
+        std::function<void()> prepara;
+        const char* mensagem;
+    } casos[] = {
+        {"the record in edit", k, [&] { w->cpr().edit(); },
+         "A CPR está em modo de inserção ou edição, favor salvar\\cancelar o registro antes de continuar !"},
+        {"two rows selected", k, [&] { seleciona(w, {k, semSetor}); }, "Favor selecionar somente uma CPR para realizar a baixa !"},
+        {"the base date empty", k, [&] { w->chkDataBase->setChecked(true); }, "Preencha uma data base de baixa válida."},
+        {"no sector", semSetor, [] {}, "Dados incompletos. Verifique cliente, tipo e número de documento, tipo de "
+                                        "lançamento, setor e unidade. A conta não será baixada."},
+        {"no dialog yet", k, [] {}, "Esta função não está disponível nesta versão do Lavrix."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w->cpr().locate("Cpr_ident", c.registro);
+        w->cxGridCprDBTableView->view()->clearSelection();
+        w->chkDataBase->setChecked(false);
+        prompts.clear();
+        c.prepara();
+        w->BtBaixaClick();
+        EXPECT_EQ(prompts.lastText(), QString::fromUtf8(c.mensagem));
+        if (w->cpr().isEditing()) w->cpr().cancel();
+        EXPECT_EQ(status(c.registro), 2);
+    }
+    // Without "D4R4" nothing opens and nothing is said by the screen.
+    registraDialogos();
+    acessos.removeAll("D4R4");
+    const int alteracoes = auditoria("Alterar");
+    w->cpr().locate("Cpr_ident", k);
+    w->BtBaixaClick();
+    EXPECT_TRUE(g_liberapg.modos.isEmpty());
+    EXPECT_EQ(auditoria("Alterar"), alteracoes);
+}
+
+TEST_P(BaixaTelaCprTest, BatchButtonsOpenTheBatchDialogBetweenTheirAuditRows)
+{
+    const int a = cpr("20", 2);
+    const int b = cpr("21", 2);
+    const int pago = cpr("22", 4, 100, "S1", 100);
+    auto* w = abre(a);
+    w->BitBtn2Click();
+    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+    EXPECT_EQ(auditoria("BaixaFX_ini"), 0);
+
+    registraDialogos();
+    seleciona(w, {a, b});
+    w->BitBtn2Click();
+    ASSERT_EQ(g_liberapgFX.modos, QList<int>{2});
+    EXPECT_EQ(g_liberapgFX.chaves[0], (QList<int>{a, b}));
+    EXPECT_EQ(g_liberapgFX.auditoriasAoAbrir, 1);  // "BaixaFX_ini" before the dialog
+    EXPECT_EQ(auditoria("BaixaFX_FIM"), 1);
+    EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), a);
+
+    seleciona(w, {b});
+    w->BitBtn4Click();
+    EXPECT_EQ(g_liberapgFX.modos, (QList<int>{2, 3}));
+    EXPECT_EQ(auditoria("BaixaFX_Sel_ini"), 1);
+    EXPECT_EQ(auditoria("BaixaFX_Sel_FIM"), 1);
+
+    // A record without payments outside status 2 refuses both (one with
+    // payments does not count).
+    const int parado = cpr("23", 0);
+    w->procbClick();
+    seleciona(w, {a, pago, parado});
+    prompts.clear();
+    w->BitBtn2Click();
+    EXPECT_EQ(prompts.lastText(), "Para fazer uma baixa por faixa, é necessário que todas as faturas selecionadas "
+                                  "estejam com status \"Liberado para Baixa\" ");
+    w->BitBtn4Click();
+    EXPECT_EQ(prompts.lastText(), "Para fazer uma baixa por seleção, é necessário que todas as faturas selecionadas "
+                                  "estejam com status \"Liberado para Baixa\" ");
+    seleciona(w, {a, pago});
+    w->BitBtn2Click();
+    EXPECT_EQ(g_liberapgFX.modos.size(), 3);
+}
+
+TEST_P(BaixaTelaCprTest, DeletesTheSelectedPaymentOfOneRecord)
+{
+    const struct {
+        const char* nome;
+        int status;
+        QList<std::pair<const char*, bool>> pagamentos;  // value, reversal; the last one is deleted
+        bool apagada;
+        int statusDepois;
+        const char* aviso;
+    } casos[] = {
+        {"the only payment of a paid record", 4, {{"100", false}}, true, 2, nullptr},
+        {"a reversal of a settled record", 4, {{"100", false}, {"100", false}, {"100", true}}, false, 4,
+         "é um estorno da CPR. Não é permitido a exclusão de estorno de CPR baixada.  "},
+        {"a reversal of a partly paid record", 3, {{"50", false}, {"20", true}}, true, 3, nullptr},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int k = cpr(QByteArray::number(30 + ++n).constData(), c.status, 100, "S1", 50);
+        int ultima = 0;
+        int dia = 10;
+        for (const auto& [valor, estorno] : c.pagamentos) ultima = baixa(k, valor, dia++, estorno);
+        db().exec("INSERT INTO Rirod_ConciliacaoVinculo (IDContPrBx) VALUES (:b)", {{"b", ultima}});
+        auto* w = abre(k);
+        ASSERT_TRUE(w->baixas().locate("B_Ident", ultima));
+        prompts.clear();
+        if (c.apagada) prompts.answer(ui::Answer::Yes);  // "Cancelar esta baixa?"
+        ASSERT_TRUE(click(w, "BtApagaBaixa"));
+        EXPECT_EQ(baixas(k), int(c.pagamentos.size()) - (c.apagada ? 1 : 0));
+        EXPECT_EQ(status(k), c.statusDepois);
+        const int links = scalar("SELECT COUNT(*) FROM Rirod_ConciliacaoVinculo WHERE IDContPrBx = :b", {{"b", ultima}}).toInt();
+        EXPECT_EQ(links, c.apagada ? 0 : 1);
+        if (c.aviso) EXPECT_TRUE(prompts.lastText().endsWith(QString::fromUtf8(c.aviso))) << prompts.lastText().toStdString();
+        w->close();
+    }
+    EXPECT_EQ(auditoria("CancConciliaçao"), 2);
+    EXPECT_EQ(auditoria("CancBaixa_ini"), 2);
+    EXPECT_EQ(auditoria("CancBaixa_FIM"), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Apagar'").toInt(), 2);
+}
+
+TEST_P(BaixaTelaCprTest, ARecordWithASlipAsksBeforeItsPaymentIsDeleted)
+{
+    const int k = cpr("35", 4, 100, "S1", 100);
+    db().exec("UPDATE Rirod_ContaPR SET codigo_boleto = 7 WHERE Cpr_ident = :k", {{"k", k}});
+    baixa(k, "100", 10);
+    auto* w = abre(k);
+    const QString pergunta = "Atenção, existe um boleto vínculado nesta CPR, o pagamento do boleto será cancelado "
+                             "!\rDeseja continuar ?";
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
+    w->BtApagaBaixaClick();
+    EXPECT_EQ(prompts.lastText(), pergunta);
+    EXPECT_EQ(baixas(k), 1);
+    EXPECT_EQ(auditoria("CancBaixa_ini"), 0);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    w->BtApagaBaixaClick();
+    EXPECT_EQ(baixas(k), 0);
+    EXPECT_EQ(status(k), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'CancQuitacaoBoleto' AND par1 = 'ID Boleto : 7'")
+                  .toInt(),
+              1);
+}
+
+TEST_P(BaixaTelaCprTest, DeletesTheLastPaymentOfEachSelectedRecordUntilOneIsMissing)
+{
+    const int a = cpr("40", 4, 100, "S1", 100);
+    const int b = cpr("41", 3, 100, "S1", 50);
+    const int c = cpr("42", 4, 100, "S1", 100);
+    baixa(a, "60", 10);
+    const int ultimaA = baixa(a, "40", 11);
+    baixa(b, "50", 10);
+    baixa(c, "100", 10);
+    auto* w = abre(a);
+    seleciona(w, {a, b, c});
+    db::Database outra = secondConnection();
+    outra.exec("DELETE FROM Rirod_ContPrBx WHERE Ident_Cpr = :k", {{"k", b}});
+    outra.exec("DELETE FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", b}});
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtApagaBaixa"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE B_Ident = :b", {{"b", ultimaA}}).toInt(), 0);
+    EXPECT_EQ(baixas(a), 1);
+    EXPECT_EQ(status(a), 3);
+    EXPECT_EQ(baixas(c), 1);  // not processed after the missing one
+    EXPECT_EQ(status(c), 4);
+    EXPECT_TRUE(prompts.texts().contains(QString("A CPR do Ident %1 não localizada.\rEsta exclusão será ignorada").arg(b)));
+    EXPECT_FALSE(prompts.texts().contains("Cancelar esta baixa?"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'ExclusaoSelecao' AND par1 = 'MsgUsuario'").toInt(), 1);
+
+    // A selection with a record without payment outside 3 and 4 is refused.
+    const int livre = cpr("43", 2);
+    w->procbClick();
+    seleciona(w, {a, livre});
+    prompts.clear();
+    w->BtApagaBaixaClick();
+    EXPECT_EQ(prompts.lastText(), "Para apagar uma baixa, é necessário que todas as faturas selecionadas estejam com "
+                                  "status \"Baixado\" ou \"Baixado Parcialmente\".");
+    // Without "D5R5" the payment stays.
+    acessos.removeAll("D5R5");
+    w->cpr().locate("Cpr_ident", c);
+    w->cxGridCprDBTableView->view()->clearSelection();
+    w->BtApagaBaixaClick();
+    EXPECT_EQ(baixas(c), 1);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(BaixaTelaCprTest);
+
+} // namespace
