@@ -120,6 +120,7 @@ private:
     void imprimeRecibo(const DigitadoLiberapg& d);
     void fechaComErro(const QString& mensagem, bool conflito);
 
+    QLabel* m_rotuloJuros = nullptr;
     EntradaLiberapg m_entrada;
     CPRLiberapg m_cpr;
     db::Params m_lidos;
