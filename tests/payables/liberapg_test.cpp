@@ -517,6 +517,37 @@ TEST_P(LiberapgTest, TheChequeOfAPayable)
     EXPECT_EQ(pagamentos(r), 0);
 }
 
+TEST_P(LiberapgTest, TheParametersDuplicatesAndTransferCurrencies)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('VerificarDuplicidadeCPR', 'V'), "
+              "('MultiplasMoedas', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('US', 'Conta em dólar', 'U$')");
+    // Another record of the same document, client, kind, sector, entry type and unit.
+    const int r = cpr("R", "100");
+    cpr("R", "50");
+    TForm_Liberapg* w = abre(r);
+    digita(w, "100,00");
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_TRUE(prompts.records().last().text.startsWith("Existe uma conta do mesmo Número, Cliente, Tipo, Centro"));
+    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Information);
+    EXPECT_EQ(pagamentos(r), 0);
+
+    const int t = cpr("R", "100", "IPI");
+    db().exec("UPDATE Rirod_ContaPR SET Numdoc = '11' WHERE Cpr_ident = :k", {{"k", t}});
+    w = abre(t);
+    ASSERT_TRUE(click(w, "cbTransConta"));
+    digita(w, "100,00");
+    w->edtOrigem->setText("CX");
+    w->edtDestino->setText("US");
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(prompts.records().last().text.toStdString(),
+              "O tipo de moeda do banco de origem e banco de destino precisam ser iguais.");
+    EXPECT_EQ(pagamentos(t), 0);
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro IN ('VerificarDuplicidadeCPR', 'MultiplasMoedas')");
+    core::datamGer().AtualizarParametros();
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(LiberapgTest);
 
 } // namespace
