@@ -341,6 +341,8 @@ TEST_P(LiberapgTest, AnotherUsersChangeWritesNothing)
               "outro usuário serão carregadas na tela, posteriormente, refaça a baixa.");
     EXPECT_EQ(pagamentos(r), 0); // neither the payment nor the interest row
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Baixa_ERGB'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Baixa_ERGC'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Inserir'").toInt(), 0);
 }
 
 TEST_P(LiberapgTest, TwoOpenSlipsWarnAndStayOpen)

@@ -1,5 +1,6 @@
 #include "payables/data/liberapgdados.h"
 
+#include "core/audit/audit.h"
 #include "core/services/boletos.h"
 #include "payables/data/geracprbaixa.h"
 #include "payables/data/registrocpr.h"
@@ -156,6 +157,9 @@ ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& 
         t.commit();
         return {true, chave, r.status};
     } catch (const BaixaNaoGravada& e) {
+        // The record's save failed: its audit row after the rollback.
+        core::GravaSegNaConexao(db, g.usuario, s("TCpr"), s("Baixa_ERGC"), g.cpr.tipodoc, g.cpr.numdoc, g.cpr.cliente,
+                                g.cpr.valor);
         if (e.conflito()) return {};
         throw;
     }
