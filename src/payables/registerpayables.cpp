@@ -12,6 +12,7 @@
 #include "payables/screens/tform_duplic.h"
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tform_libera.h"
+#include "payables/screens/tform_liberapg.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
 #include "payables/screens/tfrmvinculacomissao.h"
@@ -149,6 +150,8 @@ void registerPayables()
         return TForm_Libera::instancia();
     });
     registraTelaBaixas();
+    // "Baixa De Conta": the settlement of one record, through TelaLiberapg.
+    registraTelaLiberapg();
     registraTelaVinculaComissao();
     registraTelaDuplic();
 }

@@ -100,6 +100,8 @@ protected:
         core::session().userCode = "U1";
         ui_common::setAccessCheck([this](const QString& codigo, bool) { return acessos.contains(codigo); });
         payables::registerPayables();
+        // The real settlement dialog is modal: these tests register stand-ins.
+        ui_common::unregisterScreen("TForm_Liberapg");
         g_liberapg = {};
         g_liberapgFX = {};
         db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON')");

@@ -1,0 +1,16 @@
+#pragma once
+// "Recibo": the receipt of one settlement (A4, previewed), under the firm's
+// name with the logo placed by the settings row, the justified text of the
+// payment and the signature line.
+#include "core/routines/logorelatorio.h"
+#include "payables/rules/liberapg.h"
+#include "platform/report/bandedreport.h"
+
+#include <memory>
+
+namespace lavrix::payables {
+
+std::unique_ptr<report::BandedReport> ReciboLiberapg(const DadosReciboLiberapg& dados, const report::FirmHeader& empresa,
+                                                     const core::PosicaoLogo& logo);
+
+} // namespace lavrix::payables

@@ -1,0 +1,72 @@
+// Receiving a client's receivable through the program as apps/lavrix
+// assembles it: "&3 Contas a Receber" lists the released record, "&Baixa"
+// opens "Baixa De Conta" on it, the value typed above the current value
+// becomes interest, "&Sim" with the interest confirmed writes the payment
+// and its interest row and settles the record, which the listing shows.
+#include "jornada.h"
+
+#include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_liberapg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+
+namespace lavrix::test {
+namespace {
+
+class SettlementJourney : public Journey {};
+
+TEST_P(SettlementJourney, ARecordIsReceivedWithItsInterest)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON', 'JUR')");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R'), "
+              "('JUR', 'Juros recebidos', 'R')");
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$')");
+    db().exec("UPDATE Rirod_Default_ SET Gerajuros = 1, LanJuros = 'JUR', LanJurosDeb = 'JUR'");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Portador, Valor, Valor_Or, "
+              "Valor_pg, Status, Moeda, Dt_Vencim, Dt_Progr, Dt_aceite) VALUES ('FAT', '701', 'C1', 'R', 'HON', 'S1', 'CX', "
+              "200, 200, 0, 2, 'R$', :d, :d, :d)",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+
+    runCommand(QStringLiteral("ContasaReceber1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    w->pesquisa->udata->setChecked(false);
+    type(w, "Edit3", "C1");
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+
+    bool viu = false;
+    modals.on(QStringLiteral("TForm_Liberapg"), [this, &viu](QWidget* m) {
+        viu = true;
+        QApplication::setActiveWindow(m); // the typed exits need the dialog active
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("Baixa De Conta"));
+        EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("DBValorPg"))->text(), QStringLiteral("200,00"));
+        type(m, "DbEdit1", "DEP");
+        type(m, "DBEdit2", "9001");
+        type(m, "DBValorPg", "230,00");
+        type(m, "DBEdit2", "9001");
+        EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("DBEdit7"))->text(), QStringLiteral("30,00"));
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No); // the interest, no receipt
+        EXPECT_TRUE(click(m, "BitBtn1"));
+        if (m->isVisible()) static_cast<QDialog*>(m)->reject(); // a refusal keeps it open
+    });
+    ASSERT_TRUE(click(w, "BtBaixa"));
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE NumDocOr = '701'").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT Valor FROM Rirod_ContPrBx WHERE NumDocOr = '701' AND Tipolan = 'JUR'").toDouble(), 30.0);
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = '701'").toInt(), 4);
+    EXPECT_EQ(w->cpr().value("Status").toInt(), 4);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(SettlementJourney);
+
+} // namespace
+} // namespace lavrix::test
