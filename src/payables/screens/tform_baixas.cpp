@@ -30,6 +30,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
