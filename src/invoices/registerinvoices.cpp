@@ -18,6 +18,8 @@
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
 #include "invoices/screens/tform_notaf.h"
+#include "invoices/screens/tfrm_nfse_cambio.h"
+#include "invoices/screens/tfrm_nfse_gerar.h"
 #include "ui_common/screenregistry.h"
 
 #include <memory>
@@ -137,6 +139,14 @@ void registerInvoices()
         auto* tela = new TForm_Notaf(pai);
         tela->inicia();
         return tela;
+    });
+    // The invoice generation and its exchange screen; their openers reach
+    // them through ui_common/telagerarnfse.h.
+    ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Gerar"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Gerar(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Cambio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Cambio(pai);
     });
 }
 
