@@ -28,7 +28,6 @@ std::vector<LinhaCambioNF> LeCambioCPR(db::Database& db, const QList<qint64>& id
             cond.text(),
         p);
     std::vector<LinhaCambioNF> r;
-    QHash<QString, Currency> taxas;
     while (q.next()) {
         LinhaCambioNF l;
         l.cprIdent = q.toLongLong(s("Cpr_ident"));
@@ -41,14 +40,18 @@ std::vector<LinhaCambioNF> LeCambioCPR(db::Database& db, const QList<qint64>& id
             l.taxa = q.money(s("media_cambio"));
             const QDateTime data = q.dateTime(s("ultima_data"));
             l.dataCambio = data.isValid() ? data.date() : hoje;
-        } else {
-            if (!taxas.contains(l.moeda))
-                taxas.insert(l.moeda, core::dbfunctions::DescobreValorMoeda(db, hoje, l.moeda).value_or(Currency()));
-            l.taxa = taxas.value(l.moeda);
-            l.novoValor = ConverteCambioNF(l.valor, l.taxa);
-            l.dataCambio = hoje;
         }
         r.push_back(l);
+    }
+    // The current rates once the rows are read (one statement at a time on the connection).
+    QHash<QString, Currency> taxas;
+    for (LinhaCambioNF& l : r) {
+        if (l.status == 3 || l.status == 4) continue;
+        if (!taxas.contains(l.moeda))
+            taxas.insert(l.moeda, core::dbfunctions::DescobreValorMoeda(db, hoje, l.moeda).value_or(Currency()));
+        l.taxa = taxas.value(l.moeda);
+        l.novoValor = ConverteCambioNF(l.valor, l.taxa);
+        l.dataCambio = hoje;
     }
     return r;
 }

@@ -131,14 +131,6 @@ std::vector<AssociacaoGeracaoNFSe> AssociacoesGeracaoNFSe(db::Database& db, cons
     return porTipo.empty() ? semTipo : porTipo;
 }
 
-std::optional<IBPTUnidade> LeIBPTUnidade(db::Database& db, const QString& unidade)
-{
-    db::Query q = db.select(s("SELECT IBPTAtivo, IBPTPercentual, IBPTMensagem FROM Rirod_Unidade WHERE Codigo = :u"),
-                            {{s("u"), unidade}});
-    if (!q.next()) return std::nullopt;
-    return IBPTUnidade{q.toInt(s("IBPTAtivo")) != 0, q.toDouble(s("IBPTPercentual")), q.text(s("IBPTMensagem"))};
-}
-
 std::optional<LoteSituacaoNFSe> LeLoteSituacaoNFSe(db::Database& db, const QString& nota)
 {
     db::Query q = db.select(s("SELECT L.codigo_situacao_lote AS situacao, L.num_protocolo, L.mensagem FROM Rirod_NFSe_Lote L "

@@ -2,7 +2,7 @@
 // What "Gerar NFSe" reads and writes: the chosen receivables (or a slip's)
 // with their client and entry type, the slip, the client's ISS retention,
 // the unit's service associations for the receivables' entry types, its
-// approximate-tax settings, the invoice's lot, and the invoice with its
+// the invoice's lot, and the invoice with its
 // items written in the caller's transaction. Every value is bound; codes
 // are compared by equality.
 #include "platform/db/database.h"
@@ -73,13 +73,6 @@ struct AssociacaoGeracaoNFSe {
 // entry types; when none, those without entry type.
 std::vector<AssociacaoGeracaoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade,
                                                           const QStringList& tiposLan);
-
-struct IBPTUnidade {
-    bool ativo = false;
-    double percentual = 0;
-    QString mensagem;
-};
-std::optional<IBPTUnidade> LeIBPTUnidade(db::Database& db, const QString& unidade);
 
 // The invoice's NFS-e number, and its first lot's situation, protocol and message.
 struct LoteSituacaoNFSe {

@@ -3,6 +3,7 @@
 #include "core/routines/contadores.h"
 #include "core/routines/localsettings.h"
 #include "invoices/data/consultasnfse.h"
+#include "invoices/rules/gravacaonotaf.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "platform/text/texthelpers.h"
@@ -136,18 +137,9 @@ int RetIndexCidade(const QString& ibge)
     return 1;  // 3106200 and every other municipality
 }
 
-QString TextoObsIBPT(const IBPTUnidade& ibpt, Currency bruto)
-{
-    if (!ibpt.ativo) return {};
-    const Currency perc = Currency::fromDouble(ibpt.percentual);
-    const Currency valor = (perc * bruto / Currency(100)).rounded(2);
-    return ibpt.mensagem + s(" - ") + TextoValorNFSe(perc) + s("%: ") + valor.toBr(2);
-}
-
 QString RetornaObsIBPT(db::Database& db, const QString& unidade, Currency bruto)
 {
-    const std::optional<IBPTUnidade> ibpt = LeIBPTUnidade(db, unidade);
-    return ibpt ? TextoObsIBPT(*ibpt, bruto) : QString();
+    return TextoIBPTUnidade(db, unidade, bruto);
 }
 
 std::optional<QString> ValidaNFSe(const ValidacaoNFSe& v)

@@ -70,10 +70,9 @@ QString DicaAliquotaNFSe(double aliquota);
 
 // IBGE code to the emission city index.
 int RetIndexCidade(const QString& ibge);
-// The approximate-tax text of the unit for the gross amount; empty when
-// the unit has none active.
+// The approximate-tax text of the unit for the gross amount (the
+// register's TextoIBPTUnidade); empty when the unit has none active.
 QString RetornaObsIBPT(db::Database& db, const QString& unidade, Currency bruto);
-QString TextoObsIBPT(const IBPTUnidade& ibpt, Currency bruto);
 
 // What the checks before writing look at.
 struct ValidacaoNFSe {
