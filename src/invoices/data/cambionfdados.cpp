@@ -48,7 +48,8 @@ std::vector<LinhaCambioNF> LeCambioCPR(db::Database& db, const QList<qint64>& id
     for (LinhaCambioNF& l : r) {
         if (l.status == 3 || l.status == 4) continue;
         if (!taxas.contains(l.moeda))
-            taxas.insert(l.moeda, core::dbfunctions::DescobreValorMoeda(db, hoje, l.moeda).value_or(Currency()));
+            taxas.insert(l.moeda, l.moeda == s("R$") ? Currency(1)  // the basic currency
+                                                     : core::dbfunctions::DescobreValorMoeda(db, hoje, l.moeda).value_or(Currency()));
         l.taxa = taxas.value(l.moeda);
         l.novoValor = ConverteCambioNF(l.valor, l.taxa);
         l.dataCambio = hoje;

@@ -12,7 +12,7 @@ namespace lavrix::invoices {
 // partly paid one (status 3 or 4) proposes the averages of its payments'
 // values and rates and their latest exchange date (a payment without one
 // counts as today); any other the current rate of its currency
-// (DescobreValorMoeda today, 0 when none) and its value at that rate.
+// (DescobreValorMoeda today, 0 when none; reais 1) and its value at that rate.
 std::vector<LinhaCambioNF> LeCambioCPR(db::Database& db, const QList<qint64>& ids);
 
 // The items of the invoice numbered so that bill the converted
