@@ -26,14 +26,12 @@ void TForm_cpr::gerarNFClick()
     QItemSelectionModel* sel = cxGridCprDBTableView->view()->selectionModel();
     // The selected records in view order (group rows are never records);
     // without a selection, the current one.
-    QModelIndexList linhas;
+    QList<int> linhas;
     for (const QModelIndex& i : modelo->recordIndexes())
-        if (sel && sel->isRowSelected(i.row(), i.parent())) linhas << i;
-    if (linhas.isEmpty() && cxGridCprDBTableView->currentIndex().isValid()) linhas << cxGridCprDBTableView->currentIndex();
+        if (sel && sel->isRowSelected(i.row(), i.parent()) && !modelo->isGroup(i)) linhas << modelo->sourceIndex(i).row();
+    if (linhas.isEmpty()) linhas << Tcpr.row();
     QList<qint64> ids;
-    for (const QModelIndex& i : linhas) {
-        if (modelo->isGroup(i)) continue;
-        const int linha = modelo->sourceIndex(i).row();
+    for (const int linha : linhas) {
         if (linha < 0) continue;
         if (Tcpr.valueAt(linha, s("Tipo")).toString().trimmed() == QLatin1String("P")) {
             ui::warning(s("Não é permitido emitir NF de contas do tipo a pagar \"P\"."));
