@@ -34,6 +34,7 @@ QTableWidget* tabelaGerarNFSe(QWidget* pai, const char* nome, const QStringList&
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->setVisible(false);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->setMinimumHeight(110);
     return t;
 }
 
@@ -132,6 +133,7 @@ void PainelCPRNFSeGerar::carrega(const AberturaNFSe& a, bool semTipoLan)
         celulaGerarNFSe(gridItens, i, igDescricao, semTipoLan ? QString() : c.descricaoTipoLan);
         celulaGerarNFSe(gridItens, i, igTipoLan, c.tipoLan);
     }
+    gridCPR->resizeColumnsToContents();
 }
 
 void PainelCPRNFSeGerar::aplicaDescricoes(const QString& unidade)

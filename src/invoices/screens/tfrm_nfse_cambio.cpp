@@ -86,7 +86,7 @@ TFrm_NFSe_Cambio::TFrm_NFSe_Cambio(QWidget* parent) : QDialog(parent)
     btnSalvar->setObjectName(s("btnSalvar"));
     botoes->addWidget(btnSalvar);
     raiz->addLayout(botoes);
-    resize(760, 420);
+    resize(900, 440);
 
     ui::conecta(gridCambio, &QTableWidget::currentCellChanged, this, [this](int linha, int, int, int) { mostraLinha(linha); });
     ui::conecta(edtValorCambio, &QLineEdit::editingFinished, this, [this] { saiValorCambio(); });
@@ -129,6 +129,7 @@ void TFrm_NFSe_Cambio::preencheGrid()
             item->setText(celulas[c]);
         }
     }
+    gridCambio->resizeColumnsToContents();
 }
 
 void TFrm_NFSe_Cambio::mostraLinha(int linha)

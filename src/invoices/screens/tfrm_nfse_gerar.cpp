@@ -108,7 +108,7 @@ TFrm_NFSe_Gerar::TFrm_NFSe_Gerar(QWidget* parent) : QDialog(parent)
     rodape->addWidget(btnGerarNFSe);
     rodape->addWidget(btnSair);
     raiz->addLayout(rodape);
-    resize(1100, 860);
+    resize(1100, 940);
 
     ui::conecta(cbUnidade, &QComboBox::currentIndexChanged, this, [this] { unidadeMudou(); });
     ui::conecta(SB_LocalizarTipoServico, &QToolButton::clicked, this, [this] { localizarUnidadeClick(); });
