@@ -17,6 +17,7 @@
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
+#include "invoices/screens/tform_inscpr.h"
 #include "invoices/screens/tform_notaf.h"
 #include "invoices/screens/tfrm_nfse_cambio.h"
 #include "invoices/screens/tfrm_nfse_gerar.h"
@@ -144,6 +145,9 @@ void registerInvoices()
     // them through ui_common/telagerarnfse.h.
     ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Gerar"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_NFSe_Gerar(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_InsCPR"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_InsCPR(pai);
     });
     ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Cambio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_NFSe_Cambio(pai);
