@@ -110,8 +110,13 @@ PainelItensNotaF::PainelItensNotaF(db::RecordSet* notas, std::function<bool()> s
         const Currency depois = Currency::fromVariant(r.value(s("Valor")));
         if (const int boleto = boletoDaNota(); boleto && antes.rounded(2) != depois.rounded(2))
             ui::warning(mensagemBoletoItens(boleto, "Favor cancelar o boleto primeiro antes de alterar o registro."));
-        core::GravaSeg(s("TNFItem"), r.state() == db::DataSetState::Insert ? s("Inserir") : s("Alterar"), numeroNota(),
-                       texto(r.value(s("Descricao"))), QString(), depois);
+        m_operacaoItem = r.state() == db::DataSetState::Insert ? s("Inserir") : s("Alterar");
+    };
+    // The audit row in the write's transaction.
+    m_itens.afterWrite = [this](db::RecordSet& r) {
+        db::Database db = core::database();
+        core::GravaSegNaConexao(db, core::session().userCode, s("TNFItem"), m_operacaoItem, numeroNota(),
+                                texto(r.value(s("Descricao"))), QString(), Currency::fromVariant(r.value(s("Valor"))));
     };
     connect(&m_itens, &db::RecordSet::stateChanged, this, [this] { estadoBotoes(); });
     ui::conecta(edtQuantidade, &QLineEdit::editingFinished, this, [this] { recalculaValor(); });
@@ -244,8 +249,9 @@ void PainelItensNotaF::apagarClick()
     v.unidade = unidadeNota();
     v.apagar = true;
     VinculaCPRNotaFiscal(core::database(), v);
-    core::GravaSeg(s("TNFItem"), s("Apagar"), v.numero, texto(m_itens.value(s("Descricao"))), QString(),
-                   Currency::fromVariant(m_itens.value(s("Valor"))));
+    db::Database db = core::database();
+    core::GravaSegNaConexao(db, core::session().userCode, s("TNFItem"), s("Apagar"), v.numero,
+                            texto(m_itens.value(s("Descricao"))), QString(), Currency::fromVariant(m_itens.value(s("Valor"))));
     if (core::ApagaDataSet(m_itens)) CalculaTotalizadorNF();
 }
 

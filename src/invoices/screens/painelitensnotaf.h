@@ -70,6 +70,7 @@ private:
     std::function<bool()> m_salvaNota;
     db::RecordSet m_itens;
     AliquotasNotaF m_aliquotas;
+    QString m_operacaoItem;  // "Inserir" or "Alterar", for the audit row
 };
 
 } // namespace lavrix::invoices
