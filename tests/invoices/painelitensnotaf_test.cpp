@@ -2,7 +2,6 @@
 // typed and saved totals and saves the invoice, its deletion clears the
 // totals; "Inserir CPR" refuses while the receivables screen edits a record
 // and otherwise adds the chosen receivables through "Insere CPR".
-#include "invoices/registerinvoices.h"
 #include "invoices/screens/painelitensnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_inscpr.h"
@@ -40,7 +39,9 @@ protected:
     {
         ScreenTest::SetUp();
         core::setAccessCheck([](const QString&, bool) { return true; });
-        registerInvoices();
+        ui_common::registerScreen("TForm_InsCPR", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+            return new TForm_InsCPR(pai);
+        });
         edicao = std::make_shared<EdicaoCPRItens>();
         core::installService<core::EdicaoCPR>(edicao);
         db().execBatch(
@@ -57,8 +58,7 @@ protected:
     void TearDown() override
     {
         core::installService<core::EdicaoCPR>(nullptr);
-        for (const char* t : {"TForm_InsCPR", "TFrm_NFSe_Gerar", "TFrm_NFSe_Cambio", "TForm_Notaf"})
-            ui_common::unregisterScreen(t);
+        ui_common::unregisterScreen("TForm_InsCPR");
         core::setAccessCheck({});
         ScreenTest::TearDown();
     }

@@ -5,7 +5,6 @@
 // without protocol; the refusals of the opening; a receivable in dollars
 // converted in the exchange screen before the screen shows, which cannot
 // be closed before "Salvar".
-#include "invoices/registerinvoices.h"
 #include "invoices/screens/painelcprnfsegerar.h"
 #include "invoices/screens/painelvaloresnfsegerar.h"
 #include "invoices/screens/tfrm_nfse_cambio.h"
@@ -15,6 +14,7 @@
 #include "core/services/transmissaonfse.h"
 #include "shell/onmodal.h"
 #include "support/screentest.h"
+#include "telaboletosduble.h"
 #include "ui_common/boleto.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telagerarnfse.h"
@@ -67,39 +67,11 @@ QStringList& boletosGerarNFSe()
     return b;
 }
 
-// The slip screen as AbreBoleto fills it.
-class BoletoGerarNFSe : public QDialog, public ui_common::TelaBoletos {
-public:
-    explicit BoletoGerarNFSe(QWidget* pai) : QDialog(pai)
-    {
-        for (const char* nome : {"edtNumeroTitulo", "mskDataVencimento", "edtNossoNumeroBco", "edtValorDocto",
-                                 "edtOutrosAcrescimos", "edtDescAbatimentos", "edtOutrasDeducoes"})
-            (new QLineEdit(this))->setObjectName(nome);
-    }
-    void defineOrigem(const QStringList& refs, bool marcador, int tipo) override
-    {
-        m_origem = QString("%1 %2 %3").arg(refs.join('|')).arg(marcador).arg(tipo);
-    }
-    void DadosCliente(const QString& c) override { m_cliente = c; }
-    bool selecionaConta(const QString& conta) override
-    {
-        m_conta = conta;
-        return true;
-    }
-    void AtivaRegraBoleto() override {}
-    void showEvent(QShowEvent* e) override
-    {
-        QDialog::showEvent(e);
-        boletosGerarNFSe() << QString("%1 %2 %3 %4 %5 %6")
-                                  .arg(findChild<QLineEdit*>("edtNumeroTitulo")->text(),
-                                       findChild<QLineEdit*>("mskDataVencimento")->text(),
-                                       findChild<QLineEdit*>("edtValorDocto")->text(), m_conta, m_cliente, m_origem);
-        QTimer::singleShot(0, this, &QDialog::accept);
-    }
-
-private:
-    QString m_origem, m_cliente, m_conta;
-};
+QStringList& vencimentosGerarNFSe()
+{
+    static QStringList v;
+    return v;
+}
 
 } // namespace
 
@@ -108,13 +80,21 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        registerInvoices();
+        // The two screens as registerInvoices registers them (the journeys
+        // run that registration); the services it installs stay out.
+        ui_common::registerScreen("TFrm_NFSe_Gerar", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+            return new TFrm_NFSe_Gerar(pai);
+        });
+        ui_common::registerScreen("TFrm_NFSe_Cambio", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+            return new TFrm_NFSe_Cambio(pai);
+        });
         transmissao = std::make_shared<TransmissaoGerarNFSe>(db());
         core::installService<core::TransmissaoNFSe>(transmissao);
         ui_common::registerScreen("TfrmBoletos", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
-            return new BoletoGerarNFSe(pai);
+            return new test::TelaBoletosDuble(pai, &boletosGerarNFSe(), &vencimentosGerarNFSe());
         });
         boletosGerarNFSe().clear();
+        vencimentosGerarNFSe().clear();
         db().execBatch(
             "INSERT INTO Rirod_Unidade (Codigo, Descricao, aliquota_iss_padrao, aliquota_pis_padrao, codigo_municipio, "
             "nfse_tipo_servico, nfse_codigo_cnae, nfse_tributacao, nfse_tipo_rps, nfse_natureza_operacao) VALUES "
@@ -131,7 +111,7 @@ protected:
     void TearDown() override
     {
         core::installService<core::TransmissaoNFSe>(nullptr);
-        for (const char* t : {"TfrmBoletos", "TFrm_NFSe_Gerar", "TFrm_NFSe_Cambio", "TForm_Notaf"})
+        for (const char* t : {"TfrmBoletos", "TFrm_NFSe_Gerar", "TFrm_NFSe_Cambio"})
             ui_common::unregisterScreen(t);
         ScreenTest::TearDown();
     }
@@ -199,8 +179,8 @@ TEST_P(GerarNFSeTela, GeneratesOnceTransmitsAndOffersTheSlip)
     EXPECT_EQ(transmissao->envios, QStringList({"42|0|3"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaF").toInt(), 1);
     EXPECT_EQ(scalar("SELECT UltimaNotaFiscal FROM Rirod_Default_").toString(), "42");
-    EXPECT_EQ(boletosGerarNFSe(),
-              QStringList({"42 " + QDate::currentDate().toString("dd/MM/yyyy") + " 1500,00 001 C1 ||900|42 0 4"}));
+    EXPECT_EQ(boletosGerarNFSe(), QStringList({"boleto 42 1500,00 001 C1 ||900|42 0 4"}));
+    EXPECT_EQ(vencimentosGerarNFSe(), QStringList({QDate::currentDate().toString("dd/MM/yyyy")}));
     EXPECT_FALSE(w->isVisible());
 }
 
