@@ -1,6 +1,7 @@
 #include "invoices/rules/itensnotaf.h"
 
 #include "core/routines/clienteexterior.h"
+#include "invoices/data/aliquotaspadrao.h"
 #include "invoices/rules/geracaonfse.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -13,12 +14,6 @@ namespace lavrix::invoices {
 using text::s;
 
 namespace {
-constexpr const char* kAliquotasItensBrasil[] = {"aliquota_iss_padrao",    "aliquota_irrf_padrao", "aliquota_csll_padrao",
-                                                 "aliquota_cofins_padrao", "aliquota_pis_padrao",  "aliquota_inss_padrao"};
-constexpr const char* kAliquotasItensExterior[] = {"CliExtrAliqtISSPadrao",    "CliExtrAliqtIRRFPadrao",
-                                                   "CliExtrAliqtCSLLPadrao",   "CliExtrAliqtCOFINSPadrao",
-                                                   "CliExtrAliqtPISPadrao",    "CliExtrAliqtINSSPadrao"};
-
 Currency impostoItensNotaF(Currency valor, double aliquota) { return valor * Currency::fromDouble(aliquota) / Currency(100); }
 
 QString percentualItensNotaF(Currency imposto, Currency valor)
@@ -34,15 +29,15 @@ AliquotasNotaF AtualizaAliquota(db::Database& db, const QString& unidade, const 
     a.porUnidade = usaNFSePorUnidade;
     a.exterior = core::ClienteExterior(db, cliente);
     if (unidade.trimmed().isEmpty()) return a;
-    QStringList colunas;
-    for (int i = 0; i < 6; ++i) colunas << QLatin1String(a.exterior ? kAliquotasItensExterior[i] : kAliquotasItensBrasil[i]);
-    db::Query q = db.select(s("SELECT ") + colunas.join(s(", ")) +
-                                s(" FROM Rirod_Unidade WHERE Codigo = :u AND usar_aliquota_unidade = 1"),
-                            {{s("u"), unidade.trimmed()}});
-    if (!q.next()) return a;
+    const AliquotasPadrao p = LeAliquotasProprias(db, unidade.trimmed(), a.exterior);
+    if (!p.encontrada) return a;
     a.unidadePropria = true;
-    double* destino[] = {&a.iss, &a.irrf, &a.csll, &a.cofins, &a.pis, &a.inss};
-    for (int i = 0; i < 6; ++i) *destino[i] = q.value(i).toDouble();
+    a.iss = p.iss.valor;
+    a.irrf = p.irrf.valor;
+    a.csll = p.csll.valor;
+    a.cofins = p.cofins.valor;
+    a.pis = p.pis.valor;
+    a.inss = p.inss.valor;
     return a;
 }
 
