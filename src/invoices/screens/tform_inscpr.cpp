@@ -11,7 +11,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
-#include "ui_common/seletores.h"
+#include "ui_common/pickers/tform_entrfin.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,7 +142,12 @@ TForm_InsCPR::TForm_InsCPR(QWidget* parent) : QDialog(parent)
     ui::conecta(btnLimpaUnidade, &QToolButton::clicked, this, [this] { cbUnidade->setCurrentIndex(-1); });
     ui::conecta(btnLimpaStatus, &QToolButton::clicked, this, [this] { cbStatus->setCurrentIndex(-1); });
     ui::conecta(btnTipoLan, &QToolButton::clicked, this, [this] {
-        edtTipoLan->setText(ui_common::escolheCodigo(s("IniciaLan"), edtTipoLan->text()));
+        edtTipoLan->setText(ui_common::Form_entrFin().IniciaLan(edtTipoLan->text()));
+    });
+    // A typed entry type is checked on leaving it; an unknown one is told and left to correct.
+    ui::conecta(edtTipoLan, &QLineEdit::editingFinished, this, [this] {
+        const QString codigo = edtTipoLan->text().trimmed();
+        if (!codigo.isEmpty() && ui_common::Form_entrFin().AskLan(codigo, false).isEmpty()) edtTipoLan->setFocus();
     });
     ui::conecta(btnProcura, &QPushButton::clicked, this, [this] { procuraClick(); });
     ui::conecta(btnTransferir, &QPushButton::clicked, this, [this] { transferirClick(); });
