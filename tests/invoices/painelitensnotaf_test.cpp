@@ -5,6 +5,7 @@
 #include "invoices/screens/painelitensnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_inscpr.h"
+#include "invoices/screens/tfrm_nfse_cambio.h"
 #include "invoices/screens/tform_notaf.h"
 
 #include "core/access/access.h"
@@ -140,6 +141,37 @@ TEST_P(ItensNotaFTela, InsertingReceivablesThroughInsereCPR)
     EXPECT_EQ(nota("Valor").toDouble(), 400.0) << prompts.texts().join(" / ").toStdString();
     EXPECT_EQ(nota("Valor_ISS").toDouble(), 20.0);
     EXPECT_EQ(w->itens->itens().recordCount(), 2);
+}
+
+TEST_P(ItensNotaFTela, ADollarReceivableIsConvertedIntoTheItemsOfThisInvoice)
+{
+    ui_common::registerScreen("TFrm_NFSe_Cambio", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Cambio(pai);
+    });
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:d, 'US$', 5)",
+              {{"d", QDate::currentDate().addDays(-1).startOfDay()}});
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Unidade, Centro, Status, Dt_Vencim, "
+              "Moeda) VALUES ('FAT', 'US1', 'C1', 'R', 'HON', 100, 'U1', 'S1', 0, :d, 'US$')",
+              {{"d", QDate::currentDate().startOfDay()}});
+    TForm_Notaf* w = abre();
+    QList<qint64> convertidos;
+    test::OnModal<TFrm_NFSe_Cambio> cambio([&](TFrm_NFSe_Cambio* c) {
+        for (int r = 0; r < c->gridCambio->rowCount(); ++r) convertidos << c->gridCambio->item(r, 0)->text().toLongLong();
+        prompts.answer(ui::Answer::Yes);
+        click(c, "btnSalvar");
+    });
+    test::OnModal<TForm_InsCPR> insere([&](TForm_InsCPR* d) {
+        click(d, "btnProcura");
+        d->gridCPR->selectRow(0);
+        click(d, "btnTransferir");
+    });
+    ASSERT_TRUE(click(w->itens, "btnInserirCPR"));
+    EXPECT_EQ(cambio.seen(), 1);
+    EXPECT_EQ(convertidos, QList<qint64>({scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = 'US1'").toLongLong()}));
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_NotaFDet WHERE Numero = '30'").toDouble(), 500.0);
+    EXPECT_EQ(scalar("SELECT moeda FROM Rirod_NotaFDet WHERE Numero = '30'").toString(), "US$");
+    EXPECT_EQ(nota("Valor").toDouble(), 500.0);
+    ui_common::unregisterScreen("TFrm_NFSe_Cambio");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ItensNotaFTela);
