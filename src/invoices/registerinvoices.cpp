@@ -17,7 +17,10 @@
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
+#include "invoices/screens/tform_inscpr.h"
 #include "invoices/screens/tform_notaf.h"
+#include "invoices/screens/tfrm_nfse_cambio.h"
+#include "invoices/screens/tfrm_nfse_gerar.h"
 #include "ui_common/screenregistry.h"
 
 #include <memory>
@@ -137,6 +140,17 @@ void registerInvoices()
         auto* tela = new TForm_Notaf(pai);
         tela->inicia();
         return tela;
+    });
+    // The invoice generation and its exchange screen; their openers reach
+    // them through ui_common/telagerarnfse.h.
+    ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Gerar"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Gerar(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_InsCPR"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_InsCPR(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TFrm_NFSe_Cambio"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_NFSe_Cambio(pai);
     });
 }
 

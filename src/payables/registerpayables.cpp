@@ -1,4 +1,5 @@
 #include "payables/registerpayables.h"
+#include "core/services/edicaocpr.h"
 
 #include "payables/data/datamfin.h"
 #include "payables/data/gravacaocpr.h"
@@ -94,10 +95,21 @@ QWidget* criaTelaCpr(QWidget* pai, const ui_common::ScreenRequest& r)
     return t;
 }
 
+// "Inserir CPR" of the invoices asks whether the open window edits a record.
+class EdicaoCPRAberta : public core::EdicaoCPR {
+public:
+    bool CPREmEdicao() override
+    {
+        TForm_cpr* t = TForm_cpr::aberta();
+        return t && t->cpr().isEditing();
+    }
+};
+
 } // namespace
 
 void registerPayables()
 {
+    core::installService<core::EdicaoCPR>(std::make_shared<EdicaoCPRAberta>());
     ui_common::registerScreen(QStringLiteral("TForm_cpr"), criaTelaCpr);
     core::installService<core::ModuloFinanceiro>(std::make_shared<DatamFin>());
     core::installService<core::RateioPadrao>(std::make_shared<RateioPadraoCPR>());

@@ -53,6 +53,16 @@ public:
     virtual void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) = 0;
 };
 
+// TForm_cpr on a document billed by an invoice: ProcuraDocumento's search
+// narrowed to that invoice number and, with somenteReceber, to receivables
+// (an invoice item's double click).
+class TelaCprDocumentoNota {
+public:
+    virtual ~TelaCprDocumentoNota() = default;
+    virtual void ProcuraDocumentoNota(int modo, const QString& tipoDoc, const QString& numDoc, const QString& numeroNota,
+                                      bool somenteReceber) = 0;
+};
+
 // TForm_cpr on one receivable (the contract's receivables): Inicia(modo),
 // the date filter off, the pay/receive selector disabled, the receivable id
 // into its filter, then its search.

@@ -4,7 +4,9 @@
 // test mail screen, a returned city-hall file stored, the gateway's XML
 // downloaded from a local HTTPS server, and the transmission screens
 // opened by name with what they need.
+#include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
 #include "core/session.h"

@@ -9,6 +9,7 @@
 #include "invoices/screens/tform_notaf.h"
 
 #include "boletosnotaduble.h"
+#include "telaboletosduble.h"
 #include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
@@ -52,37 +53,6 @@ QStringList& abertosNotaF()
     static QStringList a;
     return a;
 }
-
-class BoletoTelaNotaF : public QDialog, public ui_common::TelaBoletos {
-public:
-    explicit BoletoTelaNotaF(QWidget* pai) : QDialog(pai)
-    {
-        for (const char* nome : {"edtNumeroTitulo", "mskDataVencimento", "edtNossoNumeroBco", "edtValorDocto",
-                                 "edtOutrosAcrescimos", "edtDescAbatimentos", "edtOutrasDeducoes"})
-            (new QLineEdit(this))->setObjectName(nome);
-    }
-    void defineOrigem(const QStringList& refs, bool marcador, int tipo) override
-    {
-        m_origem = QString("%1 %2 %3").arg(refs.join('|')).arg(marcador).arg(tipo);
-    }
-    void DadosCliente(const QString& c) override { m_cliente = c; }
-    bool selecionaConta(const QString& conta) override
-    {
-        m_conta = conta;
-        return false;
-    }
-    void AtivaRegraBoleto() override {}
-    void showEvent(QShowEvent* e) override
-    {
-        QDialog::showEvent(e);
-        abertosNotaF() << QString("boleto %1 %2 %3 %4 %5")
-                              .arg(findChild<QLineEdit*>("edtNumeroTitulo")->text(),
-                                   findChild<QLineEdit*>("edtValorDocto")->text(), m_conta, m_cliente, m_origem);
-    }
-
-private:
-    QString m_origem, m_cliente, m_conta;
-};
 
 class BoletaTelaNotaF : public QDialog, public ui_common::TelaBoletaBancaria {
 public:
@@ -369,7 +339,7 @@ TEST_P(TelaNotaF, AConfirmedPrintSavesTheInvoiceAsPrinted)
 TEST_P(TelaNotaF, SlipsReachTheSlipScreens)
 {
     ui_common::registerScreen("TfrmBoletos",
-                              [](QWidget* pai, const ui_common::ScreenRequest&) { return new BoletoTelaNotaF(pai); });
+                              [](QWidget* pai, const ui_common::ScreenRequest&) { return new test::TelaBoletosDuble(pai, &abertosNotaF()); });
     ui_common::registerScreen("TForm_BoletaB",
                               [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* { return new BoletaTelaNotaF; });
     auto boletos = std::make_shared<test::BoletosNotaDuble>(31);

@@ -16,12 +16,13 @@ constexpr const char* kColunasExterior[] = {"CliExtrAliqtISSPadrao",    "CliExtr
                                             "CliExtrAliqtCOFINSPadrao", "CliExtrAliqtPISPadrao",  "CliExtrAliqtINSSPadrao"};
 } // namespace
 
-AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool exterior)
+namespace {
+AliquotasPadrao leAliquotasUnidade(db::Database& db, const QString& unidade, bool exterior, const QString& condicao)
 {
     QStringList lista;
     for (int i = 0; i < 6; ++i) lista << QLatin1String(exterior ? kColunasExterior[i] : kColunasBrasil[i]);
     db::Query q = db.select(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) +
-                                QStringLiteral(" FROM Rirod_Unidade WHERE Codigo = :u"),
+                                QStringLiteral(" FROM Rirod_Unidade WHERE Codigo = :u") + condicao,
                             {{QStringLiteral("u"), unidade}});
     AliquotasPadrao r;
     if (!q.next()) return r;
@@ -34,7 +35,17 @@ AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool
     }
     return r;
 }
+} // namespace
 
+AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool exterior)
+{
+    return leAliquotasUnidade(db, unidade, exterior, {});
+}
+
+AliquotasPadrao LeAliquotasProprias(db::Database& db, const QString& unidade, bool exterior)
+{
+    return leAliquotasUnidade(db, unidade, exterior, QStringLiteral(" AND usar_aliquota_unidade = 1"));
+}
 
 AliquotasPadrao LeAliquotasPadraoCliente(db::Database& db, const QString& unidade, const QString& cliente)
 {

@@ -21,6 +21,9 @@ struct AliquotasPadrao {
 
 // The unit's rates of the domestic set or of the set for clients abroad.
 AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool exterior);
+// The same for a unit that uses rates of its own (usar_aliquota_unidade 1);
+// not found for any other.
+AliquotasPadrao LeAliquotasProprias(db::Database& db, const QString& unidade, bool exterior);
 // The set the client calls for: abroad when its Ing flag is set; a blank or
 // unknown client is in Brazil.
 AliquotasPadrao LeAliquotasPadraoCliente(db::Database& db, const QString& unidade, const QString& cliente);

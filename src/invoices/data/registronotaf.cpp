@@ -149,13 +149,20 @@ void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil)
 
 std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero)
 {
-    auto rs = std::make_unique<db::RecordSet>(
-        db, QStringLiteral("SELECT * FROM Rirod_NotaFDet WHERE Numero = :numero ORDER BY codigo"));
-    rs->setParam(QStringLiteral("numero"), numero.trimmed());
-    rs->setUpdateTable(QStringLiteral("Rirod_NotaFDet"), {QStringLiteral("codigo")});
-    rs->open();
-    rs->fieldByName(QStringLiteral("codigo")).setAutoIncrement();
+    auto rs = std::make_unique<db::RecordSet>();
+    AbreItensNotaF(*rs, db, numero);
     return rs;
+}
+
+void AbreItensNotaF(db::RecordSet& rs, const db::Database& db, const QString& numero)
+{
+    if (rs.isActive()) rs.close();
+    rs.setDatabase(db);
+    rs.setSql(QStringLiteral("SELECT * FROM Rirod_NotaFDet WHERE Numero = :numero ORDER BY codigo"));
+    rs.setParam(QStringLiteral("numero"), numero.trimmed());
+    rs.setUpdateTable(QStringLiteral("Rirod_NotaFDet"), {QStringLiteral("codigo")});
+    rs.open();
+    rs.fieldByName(QStringLiteral("codigo")).setAutoIncrement();
 }
 
 db::SqlCondition CondicaoNotas(const QString& coluna, const QStringList& numeros)

@@ -8,6 +8,7 @@
 #include "core/routines/localsettings.h"
 #include "core/services/boletos.h"
 #include "core/services/transmissaonfse.h"
+#include "invoices/screens/painelitensnotaf.h"
 #include "invoices/screens/painellotenotaf.h"
 #include "invoices/screens/painelnfsenotaf.h"
 #include "ui_common/telasnfse.h"
@@ -120,7 +121,8 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     PageControl1->addTab(pesquisa, s("Pesquisa"));
     nota = new PainelNotaF(&m_notas, PageControl1);
     PageControl1->addTab(nota, s("Nota"));
-    PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsItens"), s("Itens"));
+    itens = new PainelItensNotaF(&m_notas, [this] { return salvaTotalizada(); }, PageControl1);
+    PageControl1->addTab(itens, s("Itens"));
     m_paginaConta = paginaVaziaNotaF(PageControl1, "tbsContaCliente");
     PageControl1->addTab(m_paginaConta, s("Conta Cliente"));
     painelNFSe = new PainelNFSeNotaF(&m_notas, PageControl1);
@@ -133,6 +135,7 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     PageControl1->addTab(painelNotazz, s("Integração Notazz"));
     PageControl1->setTabVisible(PageControl1->indexOf(m_paginaConta), false);
     montaGrade();
+    connect(itens, &PainelItensNotaF::itensInseridos, this, [this] { ui::executa(this, [this] { itensInseridos(); }); });
     topo->addWidget(PageControl1, 1);
     topo->addWidget(montaBotoes());
     v->addLayout(topo, 3);
@@ -358,6 +361,7 @@ void TForm_Notaf::AtualizarInformacoesNota()
 {
     if (!m_notas.isActive()) return;
     CarregarDetalheNF();
+    itens->atualiza();
     const bool vazio = m_notas.isEmpty();
     const bool temRps = !texto(vazio ? QVariant() : m_notas.value(s("rps_numero"))).trimmed().isEmpty();
     nota->atualizaEstado(m_notas.isEditing(), temRps, ehSaoPaulo());
@@ -448,6 +452,27 @@ void TForm_Notaf::gravarClick()
     m_ultimoId = nova ? QVariant() : m_notas.value(s("id_nf"));
     if (!GravaNotaF(m_notas)) return;
     Abre();
+}
+
+bool TForm_Notaf::salvaTotalizada()
+{
+    if (!m_notas.isEditing()) return false;
+    m_ultimoNumero = numeroAtual();
+    m_ultimoId = m_notas.state() == db::DataSetState::Insert ? QVariant() : m_notas.value(s("id_nf"));
+    if (!GravaNotaF(m_notas)) return false;
+    Abre();
+    return true;
+}
+
+void TForm_Notaf::itensInseridos()
+{
+    const QString unidade = texto(m_notas.value(s("Unidade"))).trimmed();
+    if (!unidade.isEmpty()) {
+        if (!m_notas.isEditing()) m_notas.edit();
+        painelNFSe->AplicaServicoUnidade(unidade, numeroAtual());
+        salvaTotalizada();
+    }
+    painelNFSe->AtualizarNatOperacao(texto(m_notas.value(s("codigo_municipio_IBGE"))).trimmed());
 }
 
 void TForm_Notaf::okClick()

@@ -24,6 +24,7 @@ namespace lavrix::invoices {
 
 class PainelAcoesNotaF;
 class PainelLoteNotaF;
+class PainelItensNotaF;
 class PainelNFSeNotaF;
 class PainelNotazzNotaF;
 class PainelNotaF;
@@ -72,6 +73,12 @@ public:
     // the per-unit screen); without the per-unit screen the register prints
     // (the XML tab's print) or cancels (the reason asked) itself.
     void executaNFSe(const QString& acao);
+    // The items' totaliser's save: the row through the register's save, then
+    // the search again on it. True when saved.
+    bool salvaTotalizada();
+    // After "Inserir CPR": the unit's service association, the save and the
+    // option groups of the invoice's municipality.
+    void itensInseridos();
     // The taker of the current invoice from the client registry.
     void AtualizarDadosCliente();
 
@@ -82,6 +89,7 @@ public:
     PainelNotaF* nota = nullptr;
     PainelSituacaoNotaF* situacao = nullptr;
     PainelXMLNotaF* painelXml = nullptr;
+    PainelItensNotaF* itens = nullptr;
     PainelNFSeNotaF* painelNFSe = nullptr;
     PainelLoteNotaF* painelLote = nullptr;
     PainelNotazzNotaF* painelNotazz = nullptr;

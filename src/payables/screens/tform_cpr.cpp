@@ -253,7 +253,7 @@ QWidget* TForm_cpr::montaBotoes()
     btnRateioContrato = botao(barra, "btnRateioContrato", s("Rateio por Contratos"));
     ui::conecta(btnRateioContrato, &QPushButton::clicked, this, [this] { abreRateioContrato(); });
     btnComissoes = botao(barra, "btnComissoes", s("Comissões"), true);
-    btnGerarNF = botao(barra, "btnGerarNF", s("Gerar NF"));
+    btnGerarNF = botao(barra, "btnGerarNF", s("Gerar NF"), true);
     btnEmailBoleto = botao(barra, "btnEmailBoleto", s("E-mail Boleto"));
     btnEmailNF = botao(barra, "btnEmailNF", s("E-mail NF"));
     btnExportaXML = botao(barra, "btnExportaXML", s("Exportar XML"));

@@ -87,6 +87,9 @@ public:
     // "F" ("Imprime Fatura"): the current receivable's invoice, the cover
     // and the invoice letter (tform_cpr_fatura.cpp).
     void SpeedButton4Click();
+    // "Gerar NF": the selected receivables to the invoice generation
+    // screen (tform_cpr_gerarnf.cpp).
+    void gerarNFClick();
     // "Comissões" (empty) and "Editar vínculos" (the current record): the
     // commission-link screen, modally; the list is searched again after it.
     void abreVinculosComissao(bool doRegistro);

@@ -35,6 +35,7 @@ using ::lavrix::text::s;
 void TForm_cpr::ligaComissoesEFatura()
 {
     ui::conecta(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
+    ui::conecta(btnGerarNF, &QPushButton::clicked, this, [this] { gerarNFClick(); });
     ui::conecta(btnComissoes, &QPushButton::clicked, this, [this] { abreVinculosComissao(false); });
     auto* v = new QVBoxLayout(tsComissoes);
     btnEditarVinculos = new QPushButton(s("Editar vínculos"), tsComissoes);

@@ -1,0 +1,106 @@
+#include "invoices/rules/insercaocpr.h"
+
+#include "core/audit/audit.h"
+#include "core/datamodule/consultasdados.h"
+#include "core/routines/installation.h"
+#include "invoices/data/consultasnfse.h"
+#include "invoices/rules/itensnotaf.h"
+#include "platform/text/texthelpers.h"
+
+namespace lavrix::invoices {
+
+using text::s;
+
+bool TransfereDescricaoNoPerfil(const QString& perfil)
+{
+    return perfil == QLatin1String("Ulvest") || perfil == QLatin1String("Merrow");
+}
+
+bool TextoHonorariosNoPerfil(const QString& perfil) { return perfil == QLatin1String("Ulvest"); }
+
+QStringList AssinaturasHonorarios()
+{
+    return {core::InstallationSettings::value(s("InsereCPR/Assinatura1")).toString(),
+            core::InstallationSettings::value(s("InsereCPR/Assinatura2")).toString()};
+}
+
+QString DescricaoItemInsCPR(db::Database& db, const TransferenciaInsCPR& t, const LinhaInsCPR& l)
+{
+    if (t.naoTipoLan) return {};
+    if (t.porUnidade) {
+        const QString servico = DescricaoServicoTipoLan(db, t.unidade, l.tipoLan, l.valorBruto());
+        if (!servico.isEmpty()) return servico;
+    }
+    return l.descricao;
+}
+
+ResultadoInsCPR TransfereInsCPR(db::Database& db, const TransferenciaInsCPR& t, const std::vector<LinhaInsCPR>& linhas)
+{
+    ResultadoInsCPR r;
+    db::Transaction tx(db);
+    QString obs = text::texto(db.scalar(s("SELECT OBS FROM Rirod_NotaF WHERE Numero = :n"), {{s("n"), t.numero}}));
+    const QString obsAntes = obs;
+    for (const LinhaInsCPR& l : linhas) {
+        r.ids << l.cprIdent;
+        if (l.moeda != QLatin1String("R$")) r.moedaEstrangeira = true;
+        r.ultimoDocumento = l.numDoc;
+        if (l.numDoc.isEmpty()) continue;
+        if (CPREmNotaFiscalAtiva(db, l.cprIdent)) {
+            r.recusas << s("Não é possível inserir a CPR ") + l.numDoc + s("\r") + s("Esta CPR já esta vinculada a NF ") + l.numNf +
+                             s(".");
+            continue;
+        }
+        const QString descricao = DescricaoItemInsCPR(db, t, l);
+        const Currency unitario = l.valorBruto().rounded(2);
+        db.exec(s("INSERT INTO Rirod_NotaFDet (Numero, Quantidade, Descricao, Valor_Unit, Valor, R_ISS, R_INSS, R_COFINS, R_PIS, "
+                  "R_CSLL, R_IRRF, A_ISS, Unidade, NumDocCPR, TipoDocCPR, Cpr_Ident, usuario) VALUES (:n, 1, :d, :u, :u, :iss, "
+                  ":inss, :cofins, :pis, :csll, :irrf, :a, :un, :nd, :td, :cpr, :us)"),
+                {{s("n"), t.numero},
+                 {s("d"), descricao},
+                 {s("u"), unitario.toVariant()},
+                 {s("iss"), l.iss.toVariant()},
+                 {s("inss"), l.inss.toVariant()},
+                 {s("cofins"), l.cofins.toVariant()},
+                 {s("pis"), l.pis.toVariant()},
+                 {s("csll"), l.csll.toVariant()},
+                 {s("irrf"), l.irrf.toVariant()},
+                 {s("a"), t.aliquotaIss},
+                 {s("un"), t.unidade},
+                 {s("nd"), l.numDoc},
+                 {s("td"), l.tipoDoc},
+                 {s("cpr"), l.cprIdent},
+                 {s("us"), t.usuario}});
+        core::GravaSegNaConexao(db, t.usuario, s("TNFItem"), s("Inserir"), t.numero, descricao, QString(), unitario);
+        if (t.transferirDescricao) {
+            if (!obs.trimmed().isEmpty()) obs += s("\r");
+            if (!t.textoHonorarios) {
+                obs += ObsCPRInsCPR(db, l.cprIdent);
+            } else {
+                obs += s("Honorários Advocatícios") + s("\r") + core::DescricaoTipoLan(l.tipoLan);
+                const QString campo = core::DescobreCampoConfig(s("observação"));
+                if (const std::optional<QString> pasta = campo.isEmpty() ? std::nullopt
+                                                                         : ObsPastaInsCPR(db, campo, t.cliente, l.contrato))
+                    obs += s("\r") + s("Observação: ") + *pasta;
+                obs += s("\r\r") + t.assinaturas.join(s("\r"));
+            }
+        }
+        VinculoCPRNota v;
+        v.numero = t.numero;
+        v.cliente = t.cliente;
+        v.tipo = s("Inserir");
+        v.cprIdent = l.cprIdent;
+        v.centro = l.centro;
+        v.vencimento = l.vencimento;
+        v.unidade = l.unidade;
+        v.tipoLan = l.tipoLan;
+        v.numDoc = l.numDoc;
+        v.tipoDoc = l.tipoDoc;
+        VinculaCPRNotaFiscal(db, v);
+        ++r.inseridos;
+    }
+    if (obs != obsAntes) db.exec(s("UPDATE Rirod_NotaF SET OBS = :o WHERE Numero = :n"), {{s("o"), obs}, {s("n"), t.numero}});
+    tx.commit();
+    return r;
+}
+
+} // namespace lavrix::invoices

@@ -1,0 +1,60 @@
+// "Gerar NF" of the payables/receivables screen: the selected receivables,
+// in view order, to the invoice generation screen by name.
+#include "payables/screens/tform_cpr.h"
+
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/contadores.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telagerarnfse.h"
+
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+
+namespace lavrix::payables {
+
+using ::lavrix::text::s;
+
+void TForm_cpr::gerarNFClick()
+{
+    if (!Tcpr.isActive() || Tcpr.isEmpty() || Tcpr.isEditing()) return;
+    ui_common::GridModel* modelo = cxGridCprDBTableView->gridModel();
+    QItemSelectionModel* sel = cxGridCprDBTableView->view()->selectionModel();
+    // The selected records in view order (group rows are never records);
+    // without a selection, the current one.
+    QList<int> linhas;
+    for (const QModelIndex& i : modelo->recordIndexes())
+        if (sel && sel->isRowSelected(i.row(), i.parent()) && !modelo->isGroup(i)) linhas << modelo->sourceIndex(i).row();
+    if (linhas.isEmpty()) linhas << Tcpr.row();
+    QList<qint64> ids;
+    for (const int linha : linhas) {
+        if (linha < 0) continue;
+        if (Tcpr.valueAt(linha, s("Tipo")).toString().trimmed() == QLatin1String("P")) {
+            ui::warning(s("Não é permitido emitir NF de contas do tipo a pagar \"P\"."));
+            cxGridCprDBTableView->view()->clearSelection();
+            return;
+        }
+        if (!Tcpr.valueAt(linha, s("NumNF")).toString().trimmed().isEmpty()) {
+            ui::warning(s("A CPR ") + Tcpr.valueAt(linha, s("Numdoc")).toString().trimmed() + s(" já está associado a uma NF !"));
+            cxGridCprDBTableView->view()->clearSelection();
+            return;
+        }
+        ids << Tcpr.valueAt(linha, s("Cpr_ident")).toLongLong();
+    }
+    if (ids.isEmpty()) return;
+    ui_common::TelaGerarNFSe* gerar = nullptr;
+    QWidget* tela = ui_common::createScreenWith(s("TFrm_NFSe_Gerar"), this, gerar);
+    if (!tela) return;
+    if (core::datamGer().LeParametroLogico(s("NumeroTituloIgualCPR"))) gerar->defineNumeroFatura(core::MaiorNumDocCPR(ids));
+    if (gerar->Inicia(ids, 0)) ui_common::showModal(tela);
+    else delete tela;
+    const int atual = Tcpr.value(s("Cpr_ident")).toInt();
+    abrecpr(false);
+    if (atual) Tcpr.locate(s("Cpr_ident"), atual);
+}
+
+} // namespace lavrix::payables

@@ -1,0 +1,71 @@
+// An invoice's items through the program as apps/lavrix assembles it:
+// "Notas Fiscais" opens the register on a saved invoice, "Itens" ›
+// "Inserir CPR" opens "Insere CPR" on the invoice's client, the chosen
+// receivable becomes an item linked to the invoice, and the invoice is
+// totalled at the settings row's rate and saved.
+#include "jornada.h"
+
+#include "invoices/screens/painelitensnotaf.h"
+#include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/tform_inscpr.h"
+#include "invoices/screens/tform_notaf.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace lavrix::test {
+namespace {
+
+class InvoiceItemsFromReceivables : public Journey {};
+
+TEST_P(InvoiceItemsFromReceivables, InsereCPRAddsAReceivableToAnInvoice)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().execBatch(
+        "DELETE FROM Rirod_Tipolan WHERE Codigo = 'HON';"
+        "UPDATE Rirod_Default_ SET A_ISS = 2;"
+        "INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R');"
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, usar_aliquota_unidade, aliquota_iss_padrao, aliquota_irrf_padrao, "
+        "aliquota_csll_padrao, aliquota_cofins_padrao, aliquota_pis_padrao, aliquota_inss_padrao) VALUES "
+        "('U1', 'Matriz', 1, 2, 0, 0, 0, 0, 0);"
+        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C');"
+        "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Unidade, Valor, Status, Data) VALUES "
+        "('90', 'C1', 'Cliente Um SA', 'U1', 0, 0, CURRENT_TIMESTAMP);");
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Unidade, Centro, Status, Dt_Vencim, "
+              "Moeda) VALUES ('FAT', '701', 'C1', 'R', 'HON', 500, 'U1', 'S1', 2, :d, 'R$')",
+              {{"d", QDate::currentDate().startOfDay()}});
+
+    runCommand(QStringLiteral("NotasFiscais1"));
+    auto* w = screen<invoices::TForm_Notaf>();
+    ASSERT_TRUE(w);
+    w->pesquisa->udata->setChecked(false);
+    w->Abre();
+    ASSERT_EQ(w->notas().recordCount(), 1);
+    w->PageControl1->setCurrentWidget(w->itens);
+
+    bool aberta = false;
+    modals.on(QStringLiteral("TForm_InsCPR"), [&](QWidget* tela) {
+        auto* d = static_cast<invoices::TForm_InsCPR*>(tela);
+        aberta = true;
+        click(d, "btnProcura");
+        ASSERT_EQ(d->gridCPR->rowCount(), 1);
+        d->gridCPR->selectRow(0);
+        click(d, "btnTransferir");
+    });
+    ASSERT_TRUE(click(w->itens, "btnInserirCPR"));
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(db().scalar("SELECT NumNf FROM Rirod_ContaPR WHERE Numdoc = '701'").toString().trimmed(), QStringLiteral("90"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaFDet WHERE Numero = '90'").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT Valor FROM Rirod_NotaF WHERE Numero = '90'").toDouble(), 500.0)
+        << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT Valor_ISS FROM Rirod_NotaF WHERE Numero = '90'").toDouble(), 10.0);
+    EXPECT_EQ(w->itens->itens().recordCount(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(InvoiceItemsFromReceivables);
+
+} // namespace
+} // namespace lavrix::test
