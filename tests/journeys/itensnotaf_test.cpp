@@ -2,15 +2,18 @@
 // "Notas Fiscais" opens the register on a saved invoice, "Itens" ›
 // "Inserir CPR" opens "Insere CPR" on the invoice's client, the chosen
 // receivable becomes an item linked to the invoice, and the invoice is
-// totalled at the settings row's rate and saved.
+// totalled at the settings row's rate and saved; a double click on the item
+// opens the receivables screen on that receivable of this invoice.
 #include "jornada.h"
 
 #include "invoices/screens/painelitensnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_inscpr.h"
 #include "invoices/screens/tform_notaf.h"
+#include "payables/screens/tform_cpr.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -62,6 +65,20 @@ TEST_P(InvoiceItemsFromReceivables, InsereCPRAddsAReceivableToAnInvoice)
         << prompts.texts().join(" / ").toStdString();
     EXPECT_EQ(db().scalar("SELECT Valor_ISS FROM Rirod_NotaF WHERE Numero = '90'").toDouble(), 10.0);
     EXPECT_EQ(w->itens->itens().recordCount(), 1);
+
+    // A payable with the same document number and another invoice's
+    // receivable must stay out of the listing.
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Unidade, Centro, Status, Dt_Vencim, "
+              "Moeda, NumNf) VALUES ('FAT', '701', 'C1', 'P', 'HON', 70, 'U1', 'S1', 2, :d, 'R$', '90'), "
+              "('FAT', '701', 'C1', 'R', 'HON', 80, 'U1', 'S1', 2, :d, 'R$', '91')",
+              {{"d", QDate::currentDate().startOfDay()}});
+    w->itens->itemDuploClique();
+    QCoreApplication::processEvents();
+    auto* cpr = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(cpr) << prompts.texts().join(" / ").toStdString();
+    ASSERT_EQ(cpr->cpr().recordCount(), 1);
+    EXPECT_EQ(cpr->cpr().value("NumNf").toString().trimmed(), QStringLiteral("90"));
+    EXPECT_EQ(cpr->cpr().value("Tipo").toString(), QStringLiteral("R"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -316,14 +316,11 @@ void PainelItensNotaF::itemDuploClique()
     const QString numDoc = texto(m_itens.value(s("NumDocCPR"))).trimmed();
     if (numDoc.isEmpty()) return;
     // The single window may be open already: it is never freed here.
-    QWidget* tela = ui_common::createScreen(s("TForm_cpr"), window());
+    ui_common::TelaCprDocumentoNota* cpr = nullptr;
+    QWidget* tela = ui_common::createScreenWith(s("TForm_cpr"), nullptr, cpr, s("Inicia(82)"));
     if (!tela) return;
-    auto* cpr = dynamic_cast<ui_common::TelaCprDocumentoNota*>(tela);
-    if (!cpr) {
-        ui_common::tellNotAvailable();
-        return;
-    }
     cpr->ProcuraDocumentoNota(82, tipoDoc, numDoc, numeroNota(), true);
+    tela->show();
 }
 
 } // namespace lavrix::invoices

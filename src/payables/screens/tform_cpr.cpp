@@ -439,6 +439,18 @@ void TForm_cpr::ProcuraDocumento(int modo, const QString& tipoDoc, const QString
     IniciaPesquisa(QString::number(modo), tipoDoc, numDoc);
 }
 
+void TForm_cpr::ProcuraDocumentoNota(int modo, const QString& tipoDoc, const QString& numDoc, const QString& numeroNota,
+                                     bool somenteReceber)
+{
+    if (m_modo != modoDaEntradaCpr(QString::number(modo)) && !Inicia(QString::number(modo))) return;
+    pesquisa->ProcDoc->setText(tipoDoc);
+    pesquisa->proc->setText(numDoc);
+    pesquisa->Editraz->setText(numeroNota);
+    if (somenteReceber) pesquisa->defineTipo(TipoPesquisaCPR::Receber);
+    pesquisa->udata->setChecked(false);
+    procbClick();
+}
+
 void TForm_cpr::ProcuraConta(int modo, int cprIdent)
 {
     if (m_modo != modoDaEntradaCpr(QString::number(modo)) && !Inicia(QString::number(modo))) return;
