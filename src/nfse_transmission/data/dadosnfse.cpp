@@ -19,6 +19,23 @@ DadosPrestadorNFSe unidadeDaLinha(const db::Query& q)
             q.text(QStringLiteral("inscricaom")), q.text(QStringLiteral("codigo_municipio")), q.text(QStringLiteral("Rps_Socios"))};
 }
 
+// The taker's columns: the invoice's payer's or the client's.
+struct ColunaTomador {
+    QString DadosRpsNFSe::*campo;
+    const char* pagador;
+    const char* cliente;
+};
+const ColunaTomador kColunasTomador[] = {
+    {&DadosRpsNFSe::vRazaoSocial, "NomeRespPRConta", "Razao"},
+    {&DadosRpsNFSe::vEmailTomador, "EmailRespPRConta", "eMail_nfse"},
+    {&DadosRpsNFSe::vFoneTomador, "Fone1RespPRConta", "Fone1"},
+    {&DadosRpsNFSe::eEndereco, "EnderecoPRConta", "Endereco"},
+    {&DadosRpsNFSe::eComplemento, "ComplementoPRConta", "Complemento"},
+    {&DadosRpsNFSe::eBairro, "BairroPRConta", "Bairro"},
+    {&DadosRpsNFSe::eUf, "UFPRConta", "UF"},
+    {&DadosRpsNFSe::eCep, "CEPPRConta", "Cep"},
+};
+
 const QString kColunasUnidade = QStringLiteral("U.Codigo, U.Descricao, U.CNPJ, U.inscricaom, U.codigo_municipio, U.Rps_Socios");
 
 } // namespace dadosnfsedetail
@@ -60,27 +77,11 @@ QList<DadosRpsNFSe> AbreDadosRps(db::Database& db, const QStringList& notas)
         const bool pagador = q.toInt(QStringLiteral("UsaPRConta")) == 1;
         const bool exterior = q.toInt(QStringLiteral("Ing")) == 1;
         r.tCpfCnpj = exterior ? QString() : pagador ? q.text(QStringLiteral("CPFRespPRConta")) : r.CnpjCpfCliente;
-        if (pagador) {
-            r.vRazaoSocial = q.text(QStringLiteral("NomeRespPRConta"));
-            r.vEmailTomador = q.text(QStringLiteral("EmailRespPRConta"));
-            r.vFoneTomador = q.text(QStringLiteral("Fone1RespPRConta"));
-            r.eEndereco = q.text(QStringLiteral("EnderecoPRConta"));
-            r.eNumero = textoOuZero(q.value(QStringLiteral("NumeroPRConta")));
-            r.eComplemento = q.text(QStringLiteral("ComplementoPRConta"));
-            r.eBairro = q.text(QStringLiteral("BairroPRConta"));
-            r.eUf = q.text(QStringLiteral("UFPRConta"));
-            r.eCep = q.text(QStringLiteral("CEPPRConta"));
-        } else {
+        for (const ColunaTomador& c : kColunasTomador)
+            r.*c.campo = q.text(QLatin1String(pagador ? c.pagador : c.cliente));
+        r.eNumero = textoOuZero(q.value(pagador ? QStringLiteral("NumeroPRConta") : QStringLiteral("cli_numero")));
+        if (!pagador) {
             r.tInscricaoMunicipal = q.text(QStringLiteral("cli_inscricao"));
-            r.vRazaoSocial = q.text(QStringLiteral("Razao"));
-            r.vEmailTomador = q.text(QStringLiteral("eMail_nfse"));
-            r.vFoneTomador = q.text(QStringLiteral("Fone1"));
-            r.eEndereco = q.text(QStringLiteral("Endereco"));
-            r.eNumero = textoOuZero(q.value(QStringLiteral("cli_numero")));
-            r.eComplemento = q.text(QStringLiteral("Complemento"));
-            r.eBairro = q.text(QStringLiteral("Bairro"));
-            r.eUf = q.text(QStringLiteral("UF"));
-            r.eCep = q.text(QStringLiteral("Cep"));
             r.eCodigoMunicipio = q.text(QStringLiteral("cli_municipio"));
         }
         linhas.append(r);

@@ -9,6 +9,7 @@
 #include "nfse_transmission/data/loterps.h"
 #include "nfse_transmission/rules/assinaturanfse.h"
 #include "nfse_transmission/rules/enviarloterpsenvio.h"
+#include "nfse_transmission/rules/modeloassinaturanfse.h"
 #include "nfse_transmission/rules/wsnfse.h"
 #include "platform/ui/prompt.h"
 #include "platform/xml/xmlwriter.h"
@@ -35,21 +36,6 @@ QString plano(const QString& t) { return invoices::RemoveAcentosNFSe(t); }
 QString semPontuacao(QString t)
 {
     return t.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
-}
-
-const QString kDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
-
-void algoritmoNFSe(xml::XmlWriter& w, const char* elemento, const QString& uri)
-{
-    w.startElement(QLatin1String(elemento));
-    w.attribute(QStringLiteral("Algorithm"), uri);
-    w.endElement();
-}
-
-void vazioNFSe(xml::XmlWriter& w, const char* elemento)
-{
-    w.startElement(QLatin1String(elemento));
-    w.endElement();
 }
 
 const QString kUnidadeSemCnpj = QStringLiteral(
@@ -200,27 +186,20 @@ bool TForm_NFSe::documento(const QString& raiz, const std::function<void()>& con
     return true;
 }
 
-bool TForm_NFSe::XMLEnviarLoteRps()
+bool TForm_NFSe::documentoLote(const QString& raiz)
 {
     ReferenciasAssinatura.clear();
     ReferenciasRps.clear();
-    return documento(QStringLiteral("EnviarLoteRpsEnvio"), [this] {
+    return documento(raiz, [this] {
         AdicionaLoteRps();
         AdicionaAssinaturaModelo(QStringLiteral("Ass_lote"), QStringLiteral("lote"));
         ReferenciasAssinatura << QStringLiteral("lote");
     });
 }
 
-bool TForm_NFSe::XMLGerarNfse()
-{
-    ReferenciasAssinatura.clear();
-    ReferenciasRps.clear();
-    return documento(QStringLiteral("GerarNfseEnvio"), [this] {
-        AdicionaLoteRps();
-        AdicionaAssinaturaModelo(QStringLiteral("Ass_lote"), QStringLiteral("lote"));
-        ReferenciasAssinatura << QStringLiteral("lote");
-    });
-}
+bool TForm_NFSe::XMLEnviarLoteRps() { return documentoLote(QStringLiteral("EnviarLoteRpsEnvio")); }
+
+bool TForm_NFSe::XMLGerarNfse() { return documentoLote(QStringLiteral("GerarNfseEnvio")); }
 
 bool TForm_NFSe::XMLCancelarNfse(const QString& numeroNfse)
 {
@@ -228,10 +207,10 @@ bool TForm_NFSe::XMLCancelarNfse(const QString& numeroNfse)
     return documento(QStringLiteral("CancelarNfseEnvio"), [this, &numeroNfse] { AdicionaPedidoCancelamento(numeroNfse); });
 }
 
-bool TForm_NFSe::XMLConsultarSituacaoLoteRps()
+bool TForm_NFSe::consultaLote(const QString& raiz)
 {
     return documento(
-        QStringLiteral("ConsultarSituacaoLoteRpsEnvio"),
+        raiz,
         [this] {
             AdicionaPrestador();
             m_w->textElement(QStringLiteral("Protocolo"), edtProtocolo);
@@ -239,16 +218,9 @@ bool TForm_NFSe::XMLConsultarSituacaoLoteRps()
         false);
 }
 
-bool TForm_NFSe::XMLConsultarLoteRps()
-{
-    return documento(
-        QStringLiteral("ConsultarLoteRpsEnvio"),
-        [this] {
-            AdicionaPrestador();
-            m_w->textElement(QStringLiteral("Protocolo"), edtProtocolo);
-        },
-        false);
-}
+bool TForm_NFSe::XMLConsultarSituacaoLoteRps() { return consultaLote(QStringLiteral("ConsultarSituacaoLoteRpsEnvio")); }
+
+bool TForm_NFSe::XMLConsultarLoteRps() { return consultaLote(QStringLiteral("ConsultarLoteRpsEnvio")); }
 
 bool TForm_NFSe::XMLConsultarNfseRps()
 {
@@ -484,25 +456,7 @@ void TForm_NFSe::AdicionaIdentificacaoNfse(const QString& numeroNfse)
 
 void TForm_NFSe::AdicionaAssinaturaModelo(const QString& nome, const QString& referencia)
 {
-    using namespace tformnfsedetail;
-    xml::XmlWriter& w = *m_w;
-    w.startElement(QStringLiteral("Signature"), kDsig);
-    w.attribute(QStringLiteral("Id"), nome);
-    w.startElement(QStringLiteral("SignedInfo"));
-    algoritmoNFSe(w, "CanonicalizationMethod", QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments"));
-    algoritmoNFSe(w, "SignatureMethod", kDsig + QStringLiteral("rsa-sha1"));
-    w.startElement(QStringLiteral("Reference"));
-    w.attribute(QStringLiteral("URI"), QLatin1Char('#') + referencia);
-    w.startElement(QStringLiteral("Transforms"));
-    algoritmoNFSe(w, "Transform", kDsig + QStringLiteral("enveloped-signature"));
-    w.endElement();
-    algoritmoNFSe(w, "DigestMethod", kDsig + QStringLiteral("sha1"));
-    vazioNFSe(w, "DigestValue");
-    w.endElement(); // Reference
-    w.endElement(); // SignedInfo
-    vazioNFSe(w, "SignatureValue");
-    vazioNFSe(w, "KeyInfo");
-    w.endElement();
+    EscreveModeloAssinatura(*m_w, VarianteAssinatura::TelaNFSe, referencia, nome);
 }
 
 bool TForm_NFSe::GeraXMLLote(bool geracao)

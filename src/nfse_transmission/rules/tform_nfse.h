@@ -104,6 +104,8 @@ public:
 
 private:
     bool documento(const QString& raiz, const std::function<void()>& conteudo, bool blankNaDeclaracao = true);
+    bool documentoLote(const QString& raiz);
+    bool consultaLote(const QString& raiz);
     void AdicionaLoteRps();
     void AdicionaRpsXML(const DadosRpsNFSe& r);
     void AdicionaInfRps(const DadosRpsNFSe& r);
