@@ -4,15 +4,12 @@
 // start (the workstation's A1 file, its password asked once), the batch
 // document signed into the request file, then a cancellation request on
 // the same instance without asking for the certificate again.
-#include "jornada.h"
+#include "certificadobhjornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
-#include "core/routines/localsettings.h"
 #include "core/session.h"
 #include "nfse_transmission/rules/tform_nfse.h"
 #include "nfse_transmission/screens/tfrmselecaocertificado.h"
-#include "platform/crypto/secretbox.h"
-#include "support/cityhallserver.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -20,23 +17,12 @@
 namespace lavrix::test {
 namespace {
 
-class DocumentosNFSe : public Journey {
-protected:
-    void TearDown() override
-    {
-        crypto::setKeyFile({});
-        Journey::TearDown();
-    }
-};
+using DocumentosNFSe = JornadaCertificadoBH;
 
 TEST_P(DocumentosNFSe, TheWizardsBatchAndCancellationAreSignedWithTheInstalledCertificateDialog)
 {
-    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    ASSERT_TRUE(testA1Certificate().ok);
+    ASSERT_TRUE(entraComCertificadoBH());
     const auto& a1 = testA1Certificate();
-    crypto::setKeyFile(dir.filePath(QStringLiteral("lavrix.key")));
-    core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("BH"), a1.serialNumber);
-    core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("BH_Arquivo"), a1.pfxFile);
     db().execBatch(QStringLiteral(
         "UPDATE Rirod_Default_ SET inscricaom = '0123456001', rps_codigo_municipio = '3106200', rps_ultimo_lote = 40;"
         "INSERT INTO Rirod_Unidade (Codigo, Descricao, Razao, CNPJ, inscricaom, codigo_municipio, usar_rps_automatico) VALUES "
