@@ -4,17 +4,14 @@
 // offers the workstation's A1 file (its password asked once), the signed
 // file is written, and the protocol typed in the upload dialog links the
 // invoices.
-#include "jornada.h"
+#include "certificadobhjornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
-#include "core/routines/localsettings.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
 #include "nfse_transmission/screens/tfrmprotocolo.h"
 #include "nfse_transmission/screens/tfrmselecaocertificado.h"
 #include "nfse_transmission/screens/tform_nfe.h"
-#include "platform/crypto/secretbox.h"
-#include "support/cityhallserver.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -28,23 +25,12 @@
 namespace lavrix::test {
 namespace {
 
-class LoteRpsRegistro : public Journey {
-protected:
-    void TearDown() override
-    {
-        crypto::setKeyFile({});
-        Journey::TearDown();
-    }
-};
+using LoteRpsRegistro = JornadaCertificadoBH;
 
 TEST_P(LoteRpsRegistro, TheRegistersInvoicesBecomeASignedBatchFileAndTheProtocolLinksThem)
 {
-    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    ASSERT_TRUE(testA1Certificate().ok);
+    ASSERT_TRUE(entraComCertificadoBH());
     const auto& a1 = testA1Certificate();
-    crypto::setKeyFile(dir.filePath(QStringLiteral("lavrix.key")));
-    core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("BH"), a1.serialNumber);
-    core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("BH_Arquivo"), a1.pfxFile);
     db().execBatch(QStringLiteral(
         "UPDATE Rirod_Default_ SET inscricaom = '0123456001', rps_codigo_municipio = '3106200', "
         "rps_url = 'https://bhissdigital.pbh.gov.br/envio';"

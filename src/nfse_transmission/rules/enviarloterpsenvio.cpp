@@ -1,6 +1,7 @@
 #include "nfse_transmission/rules/enviarloterpsenvio.h"
 
 #include "invoices/rules/textonfse.h"
+#include "nfse_transmission/rules/modeloassinaturanfse.h"
 #include "platform/money/currency.h"
 #include "platform/ui/prompt.h"
 #include "platform/xml/xmlwriter.h"
@@ -24,22 +25,6 @@ TXMLGrupo grupo(const char* tag, QList<TXMLValor> valores)
 }
 // A text column: null when empty.
 QVariant coluna(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-const QString kDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
-const QString kC14n = QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
-
-void algoritmo(xml::XmlWriter& w, const char* elemento, const QString& uri)
-{
-    w.startElement(QLatin1String(elemento));
-    w.attribute(QStringLiteral("Algorithm"), uri);
-    w.endElement();
-}
-
-void vazio(xml::XmlWriter& w, const char* elemento)
-{
-    w.startElement(QLatin1String(elemento));
-    w.endElement();
-}
 
 void GeraXMLRps(EscritaXML& e, const TInfRps& r)
 {
@@ -129,24 +114,7 @@ void GrupoParaXML(EscritaXML& e, const TXMLGrupo& g)
 
 void TemplateAssinaturaLote(xml::XmlWriter& w, const QString& id)
 {
-    using namespace enviarlotedetail;
-    w.startElement(QStringLiteral("Signature"), kDsig);
-    w.startElement(QStringLiteral("SignedInfo"));
-    algoritmo(w, "CanonicalizationMethod", kC14n);
-    algoritmo(w, "SignatureMethod", QStringLiteral("http://www.w3.org/2000/09/xmldsig#rsa-sha1"));
-    w.startElement(QStringLiteral("Reference"));
-    w.attribute(QStringLiteral("URI"), QLatin1Char('#') + id);
-    w.startElement(QStringLiteral("Transforms"));
-    algoritmo(w, "Transform", QStringLiteral("http://www.w3.org/2000/09/xmldsig#enveloped-signature"));
-    algoritmo(w, "Transform", kC14n);
-    w.endElement();
-    algoritmo(w, "DigestMethod", QStringLiteral("http://www.w3.org/2000/09/xmldsig#sha1"));
-    vazio(w, "DigestValue");
-    w.endElement(); // Reference
-    w.endElement(); // SignedInfo
-    vazio(w, "SignatureValue");
-    vazio(w, "KeyInfo");
-    w.endElement(); // Signature
+    EscreveModeloAssinatura(w, VarianteAssinatura::TelaLote, id);
 }
 
 QString SerieRpsLote() { return QStringLiteral("ABCDZ"); }
