@@ -19,7 +19,26 @@
 namespace lavrix::test {
 namespace {
 
-class SettlementJourney : public Journey {};
+class SettlementJourney : public Journey {
+protected:
+    // The client's record in its currency, listed on "&3 Contas a Receber".
+    payables::TForm_cpr* lista(const char* numdoc, int valor, const char* moeda)
+    {
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
+        db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Portador, Valor, Valor_Or, "
+                  "Valor_pg, Status, Moeda, Dt_Vencim, Dt_Progr, Dt_aceite) VALUES ('FAT', :n, 'C1', 'R', 'HON', 'S1', 'CX', "
+                  ":v, :v, 0, 2, :m, :d, :d, :d)",
+                  {{"n", numdoc}, {"v", valor}, {"m", moeda}, {"d", QDate(2026, 3, 10).startOfDay()}});
+        runCommand(QStringLiteral("ContasaReceber1"));
+        auto* w = screen<payables::TForm_cpr>();
+        if (!w) return nullptr;
+        w->pesquisa->udata->setChecked(false);
+        type(w, "Edit3", "C1");
+        click(w->pesquisa, "procb");
+        return w;
+    }
+};
 
 TEST_P(SettlementJourney, ARecordIsReceivedWithItsInterest)
 {
@@ -29,19 +48,8 @@ TEST_P(SettlementJourney, ARecordIsReceivedWithItsInterest)
     db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$')");
     db().exec("UPDATE Rirod_Default_ SET Gerajuros = 1, LanJuros = 'JUR', LanJurosDeb = 'JUR'");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
-    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Portador, Valor, Valor_Or, "
-              "Valor_pg, Status, Moeda, Dt_Vencim, Dt_Progr, Dt_aceite) VALUES ('FAT', '701', 'C1', 'R', 'HON', 'S1', 'CX', "
-              "200, 200, 0, 2, 'R$', :d, :d, :d)",
-              {{"d", QDate(2026, 3, 10).startOfDay()}});
-
-    runCommand(QStringLiteral("ContasaReceber1"));
-    auto* w = screen<payables::TForm_cpr>();
+    auto* w = lista("701", 200, "R$");
     ASSERT_TRUE(w);
-    w->pesquisa->udata->setChecked(false);
-    type(w, "Edit3", "C1");
-    ASSERT_TRUE(click(w->pesquisa, "procb"));
     ASSERT_EQ(w->cpr().recordCount(), 1);
 
     bool viu = false;
@@ -75,19 +83,8 @@ TEST_P(SettlementJourney, ADollarRecordIsReceivedInReaisAtATypedRate)
     db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$')");
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MultiplasMoedas', 'V')");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
-    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Portador, Valor, Valor_Or, "
-              "Valor_pg, Status, Moeda, Dt_Vencim, Dt_Progr, Dt_aceite) VALUES ('FAT', '702', 'C1', 'R', 'HON', 'S1', 'CX', "
-              "100, 100, 0, 2, 'U$', :d, :d, :d)",
-              {{"d", QDate(2026, 3, 10).startOfDay()}});
-
-    runCommand(QStringLiteral("ContasaReceber1"));
-    auto* w = screen<payables::TForm_cpr>();
+    auto* w = lista("702", 100, "U$");
     ASSERT_TRUE(w);
-    w->pesquisa->udata->setChecked(false);
-    type(w, "Edit3", "C1");
-    ASSERT_TRUE(click(w->pesquisa, "procb"));
     ASSERT_EQ(w->cpr().recordCount(), 1);
 
     bool viu = false;

@@ -41,10 +41,12 @@ PainelCambioLiberapg::PainelCambioLiberapg(QWidget* parent, std::function<QDate(
     dtCambio = new QLineEdit(this);
     dtCambio->setObjectName(pc("dtCambio"));
     dtCambio->setInputMask(QStringLiteral("99/99/9999;_"));
-    dtCambio->setMaximumWidth(100);
+    dtCambio->setMinimumWidth(95);
+    dtCambio->setMaximumWidth(110);
     vrCambio = new QLineEdit(this);
     vrCambio->setObjectName(pc("vrCambio"));
-    vrCambio->setMaximumWidth(100);
+    vrCambio->setMinimumWidth(95);
+    vrCambio->setMaximumWidth(110);
     auto* ld = new QLabel(pc("Data Câmbio"), this);
     ld->setBuddy(dtCambio);
     auto* lv = new QLabel(pc("Valor Câmbio"), this);
