@@ -81,8 +81,9 @@ struct ResultadoBaixaConta {
 // ledger's writer, the interest rows, the payables it creates, the record brought up to date
 // (GeracprBaixa: Valor_pg, status, history, commissions, recurrence), the
 // expenses of a payable given the account in nomebanco, and the record's
-// slip settled when all its records are. A conflict rolls everything back
-// and answers gravado false; any other failure is thrown after the
+// slip settled when all its records are. A failed save of the record rolls
+// everything back and writes "TCpr"/"Baixa_ERGC"; the conflict then answers
+// gravado false; any other failure is thrown after the
 // rollback (BaixaDeOutraCPR before anything is written).
 ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& g);
 

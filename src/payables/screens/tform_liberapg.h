@@ -128,7 +128,10 @@ private:
     bool verifica(DigitadoLiberapg& d, bool& pagaJuros);
     void grava(const DigitadoLiberapg& d, bool pagaJuros);
     void imprimeRecibo(const DigitadoLiberapg& d);
-    void fechaComErro(const QString& mensagem, bool conflito);
+    // After a failed save: the audit row "TCpr"/"Baixa_ERGB", the message
+    // (an error, or a warning), the record reloaded after a conflict, the
+    // dialog closed.
+    void fechaComErro(const QString& mensagem, bool conflito, bool aviso = false);
     // The payment's currency: the account's (the record's when empty).
     QString moedaDaContaEscolhida() const;
     // The tuition extras (tform_liberapg_mensalidade.cpp): the interest
@@ -138,6 +141,7 @@ private:
     void acrescentaMensalidade(GravacaoBaixaConta& g, const DigitadoLiberapg& d) const;
     void lancaImpostosMensalidade(int status);
 
+    QLabel* m_rotuloJuros = nullptr;
     EntradaLiberapg m_entrada;
     CPRLiberapg m_cpr;
     db::Params m_lidos;
