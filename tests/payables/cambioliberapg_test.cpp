@@ -12,6 +12,7 @@
 #include "payables/rules/cambioliberapg.h"
 #include "payables/rules/mensalidadeliberapg.h"
 #include "payables/screens/tform_liberapg.h"
+#include "liberapgfixture.h"
 #include "support/screentest.h"
 
 #include <QLabel>
@@ -82,11 +83,11 @@ TEST(MensalidadeLiberapg, TheInterestSplitAndTheTaxes)
     EXPECT_EQ(LinhaResumoImposto({"ISS", rc("5"), "TIS"}), "Tipo Imposto : ISS |  Valor : 5,00");
 }
 
-class CambioLiberapgTest : public test::ScreenTest {
+class CambioLiberapgTest : public LiberapgScreenTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        LiberapgScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = "U1";
         db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$'), "
@@ -129,13 +130,6 @@ protected:
         }
         show(w);
         return w;
-    }
-    void digita(TForm_Liberapg* w, const char* valor)
-    {
-        type(w, "DbEdit1", "DEP");
-        type(w, "DBEdit2", "55");
-        type(w, "DBValorPg", valor);
-        type(w, "DBEdit2", "55");
     }
     QVariant daBaixa(int r, const char* coluna, const char* tipolan = "HON")
     {
