@@ -2,7 +2,9 @@
 // assembles it: "&3 Contas a Receber" lists the released record, "&Baixa"
 // opens "Baixa De Conta" on it, the value typed above the current value
 // becomes interest, "&Sim" with the interest confirmed writes the payment
-// and its interest row and settles the record, which the listing shows.
+// and its interest row and settles the record, which the listing shows;
+// under MultiplasMoedas a dollar record is received in reais at a typed
+// rate through the dialog's currency panel.
 #include "jornada.h"
 
 #include "payables/screens/painelpesquisacpr.h"
@@ -17,7 +19,26 @@
 namespace lavrix::test {
 namespace {
 
-class SettlementJourney : public Journey {};
+class SettlementJourney : public Journey {
+protected:
+    // The client's record in its currency, listed on "&3 Contas a Receber".
+    payables::TForm_cpr* lista(const char* numdoc, int valor, const char* moeda)
+    {
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
+        db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Portador, Valor, Valor_Or, "
+                  "Valor_pg, Status, Moeda, Dt_Vencim, Dt_Progr, Dt_aceite) VALUES ('FAT', :n, 'C1', 'R', 'HON', 'S1', 'CX', "
+                  ":v, :v, 0, 2, :m, :d, :d, :d)",
+                  {{"n", numdoc}, {"v", valor}, {"m", moeda}, {"d", QDate(2026, 3, 10).startOfDay()}});
+        runCommand(QStringLiteral("ContasaReceber1"));
+        auto* w = screen<payables::TForm_cpr>();
+        if (!w) return nullptr;
+        w->pesquisa->udata->setChecked(false);
+        type(w, "Edit3", "C1");
+        click(w->pesquisa, "procb");
+        return w;
+    }
+};
 
 TEST_P(SettlementJourney, ARecordIsReceivedWithItsInterest)
 {
@@ -27,19 +48,8 @@ TEST_P(SettlementJourney, ARecordIsReceivedWithItsInterest)
     db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$')");
     db().exec("UPDATE Rirod_Default_ SET Gerajuros = 1, LanJuros = 'JUR', LanJurosDeb = 'JUR'");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1)");
-    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Portador, Valor, Valor_Or, "
-              "Valor_pg, Status, Moeda, Dt_Vencim, Dt_Progr, Dt_aceite) VALUES ('FAT', '701', 'C1', 'R', 'HON', 'S1', 'CX', "
-              "200, 200, 0, 2, 'R$', :d, :d, :d)",
-              {{"d", QDate(2026, 3, 10).startOfDay()}});
-
-    runCommand(QStringLiteral("ContasaReceber1"));
-    auto* w = screen<payables::TForm_cpr>();
+    auto* w = lista("701", 200, "R$");
     ASSERT_TRUE(w);
-    w->pesquisa->udata->setChecked(false);
-    type(w, "Edit3", "C1");
-    ASSERT_TRUE(click(w->pesquisa, "procb"));
     ASSERT_EQ(w->cpr().recordCount(), 1);
 
     bool viu = false;
@@ -63,6 +73,42 @@ TEST_P(SettlementJourney, ARecordIsReceivedWithItsInterest)
     EXPECT_EQ(db().scalar("SELECT Valor FROM Rirod_ContPrBx WHERE NumDocOr = '701' AND Tipolan = 'JUR'").toDouble(), 30.0);
     EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = '701'").toInt(), 4);
     EXPECT_EQ(w->cpr().value("Status").toInt(), 4);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+TEST_P(SettlementJourney, ADollarRecordIsReceivedInReaisAtATypedRate)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'HON'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MultiplasMoedas', 'V')");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    auto* w = lista("702", 100, "U$");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+
+    bool viu = false;
+    modals.on(QStringLiteral("TForm_Liberapg"), [this, &viu](QWidget* m) {
+        viu = true;
+        QApplication::setActiveWindow(m);
+        EXPECT_TRUE(m->findChild<QWidget*>(QStringLiteral("pnlCambio"))->isVisible());
+        type(m, "DbEdit1", "DEP");
+        type(m, "DBEdit2", "9002");
+        EXPECT_TRUE(click(m, "rbCambioValor"));
+        type(m, "vrCambio", "5,00");
+        type(m, "DBValorPg", "100,00");
+        type(m, "DBEdit2", "9002");
+        prompts.answer(ui::Answer::No); // no receipt
+        EXPECT_TRUE(click(m, "BitBtn1"));
+        if (m->isVisible()) static_cast<QDialog*>(m)->reject();
+    });
+    ASSERT_TRUE(click(w, "BtBaixa"));
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(db().scalar("SELECT Valor FROM Rirod_ContPrBx WHERE NumDocOr = '702'").toDouble(), 500.0);
+    EXPECT_EQ(db().scalar("SELECT moeda FROM Rirod_ContPrBx WHERE NumDocOr = '702'").toString(), QStringLiteral("R$"));
+    EXPECT_EQ(db().scalar("SELECT valorCambioBX FROM Rirod_ContPrBx WHERE NumDocOr = '702'").toDouble(), 5.0);
+    EXPECT_EQ(db().scalar("SELECT Valor_pg FROM Rirod_ContaPR WHERE Numdoc = '702'").toDouble(), 100.0);
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = '702'").toInt(), 4);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

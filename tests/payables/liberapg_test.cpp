@@ -13,6 +13,7 @@
 #include "payables/rules/liberapg.h"
 #include "payables/screens/tform_liberapg.h"
 #include "platform/report/render.h"
+#include "liberapgfixture.h"
 #include "support/screentest.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -150,11 +151,11 @@ public:
     void ImprimeBoletoTeste(const QString&) override {}
 };
 
-class LiberapgTest : public test::ScreenTest {
+class LiberapgTest : public LiberapgScreenTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        LiberapgScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = "U1";
         boletos = std::make_shared<SlipsSpy>();
@@ -198,15 +199,6 @@ protected:
         EXPECT_TRUE(w->prepara(1, e));
         show(w);
         return w;
-    }
-
-    // Document, number and value typed, the value's exit run.
-    void digita(TForm_Liberapg* w, const char* valor)
-    {
-        type(w, "DbEdit1", "DEP");
-        type(w, "DBEdit2", "55");
-        type(w, "DBValorPg", valor);
-        type(w, "DBEdit2", "55");
     }
 
     int pagamentos(int ident)

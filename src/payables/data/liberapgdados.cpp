@@ -3,6 +3,7 @@
 #include "core/audit/audit.h"
 #include "core/services/boletos.h"
 #include "payables/data/geracprbaixa.h"
+#include "payables/data/gravacaocpr.h"
 #include "payables/data/registrocpr.h"
 #include "payables/rules/valoresderivados.h"
 #include "platform/db/query.h"
@@ -138,14 +139,16 @@ ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& 
     try {
         db::Transaction t(db);
         // The interest row first, so the payment stays the record's newest.
+        for (const db::Params& c : g.outrasCPR) InsereCPR(db, c);
         if (g.juros) InsereBaixaTela(db, *g.juros, {g.usuario, QString()});
+        for (const Baixa& j : g.outrosJuros) InsereBaixaTela(db, j, {g.usuario, QString()});
         const int chave = InsereBaixaTela(db, g.pagamento, {g.usuario, s("Inserir")});
         PedidoBaixaCPR pedido;
         pedido.cprIdent = g.cpr.ident;
         pedido.lidos = g.lidos;
         pedido.tipoBaixa = g.tipoBaixa;
         pedido.multiplasMoedas = g.multiplasMoedas;
-        pedido.cambio.taxa = g.taxa;
+        pedido.cambio = g.cambio;
         pedido.usuario = g.usuario;
         const ResultadoBaixaCPR r = GeracprBaixa(db, chave, pedido);
         // The expenses a payable pays take its account.

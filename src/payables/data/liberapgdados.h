@@ -4,12 +4,14 @@
 // slip's manual interest, duplicates, other open slips), the cheque number
 // taken atomically, the names the receipt and the cheque print, and the
 // settlement's one transaction (GravaBaixaConta).
+#include "payables/data/geracprbaixa.h"
 #include "payables/rules/liberapg.h"
 #include "platform/db/database.h"
 
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace lavrix::payables {
 
@@ -60,10 +62,12 @@ struct GravacaoBaixaConta {
     db::Params lidos;          // the record as read when the dialog opened (LeCPR)
     Baixa pagamento;           // the payment row, interest split off
     std::optional<Baixa> juros; // the interest row, when the interest was confirmed
+    std::vector<Baixa> outrosJuros;     // further interest rows (a tuition agreement's fee part)
+    std::vector<db::Params> outrasCPR;  // payables the settlement creates (a passed-on interest)
     int tipoBaixa = 3;         // 1, 2 or 3, decided before the transaction
     bool transferencia = false;
     bool multiplasMoedas = false;
-    double taxa = 1;
+    CambioBaixaCPR cambio;     // how the payment converts back to the record's currency
     QString usuario;
 };
 
@@ -74,7 +78,7 @@ struct ResultadoBaixaConta {
 };
 
 // In one transaction: the payment (audit "TBaixa"/"Inserir") through the
-// ledger's writer, the interest row, the record brought up to date
+// ledger's writer, the interest rows, the payables it creates, the record brought up to date
 // (GeracprBaixa: Valor_pg, status, history, commissions, recurrence), the
 // expenses of a payable given the account in nomebanco, and the record's
 // slip settled when all its records are. A failed save of the record rolls

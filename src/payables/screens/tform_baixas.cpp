@@ -33,6 +33,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"

@@ -1,6 +1,8 @@
 #include "payables/screens/tform_liberapg.h"
 
+#include "core/clock.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/money/valormoeda.h"
 #include "core/routines/contadores.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
@@ -150,10 +152,7 @@ TForm_Liberapg::TForm_Liberapg(QWidget* parent) : QDialog(parent)
     t->addWidget(btnDestino, 2, 2);
     v->addWidget(pnlTransferencia);
 
-    // The settlement in another currency fills this panel.
-    pnlCambio = new QWidget(this);
-    pnlCambio->setObjectName(sl("pnlCambio"));
-    pnlCambio->hide();
+    pnlCambio = new PainelCambioLiberapg(this, [this] { return dataDe(DBEdit3).date(); });
     v->addWidget(pnlCambio);
 
     auto* botoes = new QHBoxLayout;
@@ -182,6 +181,7 @@ TForm_Liberapg::TForm_Liberapg(QWidget* parent) : QDialog(parent)
     ui::conecta(btcheque, &QPushButton::clicked, this, [this] { btchequeClick(); });
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    ui::conecta(pnlCambio->btnCalculaBaixa, &QPushButton::clicked, this, [this] { btnCalculaBaixaClick(); });
 
     // FormCreate.
     db::Database db = core::database();
@@ -189,6 +189,7 @@ TForm_Liberapg::TForm_Liberapg(QWidget* parent) : QDialog(parent)
     core::TDatam_Ger& dm = core::datamGer();
     m_multiplasMoedas = dm.LeParametroLogico(sl("MultiplasMoedas"));
     m_verificaDuplicidade = dm.LeParametroLogico(sl("VerificarDuplicidadeCPR"));
+    pnlCambio->setVisible(m_multiplasMoedas);
     QStringList tipos;
     if (db::RecordSet* tdoc = dm.lookup(sl("TDoc")); tdoc && tdoc->isActive())
         for (int i = 0; i < tdoc->recordCount(); ++i) tipos << tdoc->valueAt(i, sl("Codigo")).toString();
@@ -213,6 +214,9 @@ DesfechoBaixaCPR TForm_Liberapg::inicia(int modo, const BaixaEmCursoCPR& baixa)
     EntradaLiberapg e;
     e.cprIdent = baixa.cprIdent;
     e.lidos = baixa.lidos;
+    e.opcaoDataBase = true;
+    e.dataBaseMarcada = baixa.dataBase.has_value();
+    if (baixa.dataBase) e.dataBase = *baixa.dataBase;
     m_desfecho = {};
     if (!prepara(modo, e)) return m_desfecho;
     exec();
@@ -240,8 +244,21 @@ bool TForm_Liberapg::prepara(int modo, const EntradaLiberapg& entrada)
     DBMemo1->setPlainText(m_cpr.obs);
     if (!m_cpr.pagar() && !TemAjusteLiberapg(perfil, DiferencaLiberapg::SemConciliacaoPadrao))
         DBEdit9->setText(textoDataLiberapg(m_cpr.dtProgr));
-    // 3. The exchange rate (the settlement in another currency finds it).
+    // 3. The exchange rate of a foreign record paid in reais; a refused
+    // quote cancels the settlement.
     m_taxa = 1;
+    if (!m_multiplasMoedas && MoedasDiferentes(m_cpr.moeda, sl("R$"))) {
+        const ReferenciaCambioUnico ref =
+            ReferenciaCambioMoedaUnica(entrada.dataBaseMarcada, entrada.dataBase, core::systemClock().now().date());
+        if (ref.consulta) {
+            const std::optional<double> taxa = TaxaDaCotacao(core::GetValorMoeda(m_cpr.moeda, true, ref.data));
+            if (!taxa) {
+                if (entrada.opcaoDataBase) ui::warning(sl(MensagemBaixaAlternativa));
+                return false;
+            }
+            m_taxa = *taxa;
+        }
+    }
     // 4. Defaults.
     mostraValor(DBValorPg, Currency::fromDouble(m_cpr.valorAtu.toDouble() * m_taxa));
     DBEdit4->setText(TemAjusteLiberapg(perfil, DiferencaLiberapg::ContaVazia) ? QString() : m_cpr.portador);
@@ -265,6 +282,7 @@ void TForm_Liberapg::showEvent(QShowEvent* e)
     if (m_mostrado) return;
     m_mostrado = true;
     DbEdit1->setFocus();
+    if (m_multiplasMoedas) pnlCambio->inicia();
 }
 
 void TForm_Liberapg::closeEvent(QCloseEvent* e)
@@ -378,6 +396,18 @@ void TForm_Liberapg::btchequeClick()
 }
 
 void TForm_Liberapg::BitBtn2Click() { reject(); }
+
+QString TForm_Liberapg::moedaDaContaEscolhida() const
+{
+    return MoedaPagamentoLiberapg(MoedaDaConta(core::database(), DBEdit4->text().trimmed()), m_cpr, true);
+}
+
+void TForm_Liberapg::btnCalculaBaixaClick()
+{
+    db::Database db = core::database();
+    ui::information(MensagemValorBaixaCambio(db, valorDigitado(), jurosDigitados(), m_cpr.moeda, moedaDaContaEscolhida(),
+                                             pnlCambio->cambio()));
+}
 
 void TForm_Liberapg::BitBtn1Click()
 {

@@ -7,10 +7,14 @@
 // row and the record's settlement in one transaction
 // (payables/data/liberapgdados.h); "&Não" or closing writes nothing. A
 // payment between two of the firm's own accounts is the transfer mode. The
-// exchange rate of a record in another currency stays 1 and its panel
-// (pnlCambio) hidden until the settlement in another currency fills them.
+// record in another currency is paid in reais at the rate found when the
+// dialog opens, or under MultiplasMoedas in the account's currency through
+// the currency panel (painelcambioliberapg.h); the tuition-collection
+// extras are tform_liberapg_mensalidade.cpp.
 #include "payables/data/liberapgdados.h"
 #include "payables/rules/liberapg.h"
+#include "payables/rules/mensalidadeliberapg.h"
+#include "payables/screens/painelcambioliberapg.h"
 #include "payables/screens/telaliberapg.h"
 
 #include <QDialog>
@@ -33,6 +37,11 @@ struct EntradaLiberapg {
     // After a save or a conflict: the record relocated and its payments
     // reopened (empty: the opener does it).
     std::function<void(int cprIdent)> recarrega;
+    // The screen's "Usar data base para conversão da moeda": shown, ticked
+    // and its date (invalid: empty).
+    bool opcaoDataBase = false;
+    bool dataBaseMarcada = false;
+    QDate dataBase;
 };
 
 class TForm_Liberapg : public QDialog, public TelaLiberapg {
@@ -70,6 +79,7 @@ public:
     void btchequeClick();
     void BitBtn1Click();
     void BitBtn2Click();
+    void btnCalculaBaixaClick();
     // The interest rule; aoSairValor: run by leaving the value.
     void RegraJuros(bool aoSairValor);
 
@@ -96,7 +106,7 @@ public:
     QLineEdit* edtDestino;
     QToolButton* btnOrigem;
     QToolButton* btnDestino;
-    QWidget* pnlCambio;
+    PainelCambioLiberapg* pnlCambio;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* btcheque;
@@ -122,6 +132,14 @@ private:
     // (an error, or a warning), the record reloaded after a conflict, the
     // dialog closed.
     void fechaComErro(const QString& mensagem, bool conflito, bool aviso = false);
+    // The payment's currency: the account's (the record's when empty).
+    QString moedaDaContaEscolhida() const;
+    // The tuition extras (tform_liberapg_mensalidade.cpp): the interest
+    // split and its refusals before anything is written; the rows and the
+    // payable they add to the transaction; the tax payables afterwards.
+    bool verificaMensalidade(const DigitadoLiberapg& d, bool pagaJuros);
+    void acrescentaMensalidade(GravacaoBaixaConta& g, const DigitadoLiberapg& d) const;
+    void lancaImpostosMensalidade(int status);
 
     QLabel* m_rotuloJuros = nullptr;
     EntradaLiberapg m_entrada;
@@ -139,6 +157,12 @@ private:
     bool m_mostrado = false;
     // The cheque number is taken once per payment.
     bool m_chequeNumerado = false;
+    // The tuition extras of this settlement: the flag, the configuration,
+    // the folder and the interest split (none: usual interest).
+    bool m_mensalidade = false;
+    ConfigMensalidade m_configMensalidade;
+    QString m_pasta;
+    std::optional<DivisaoJurosAcordo> m_divisaoJuros;
 };
 
 // Registers "TForm_Liberapg", created for TelaLiberapg (createScreenWith);

@@ -10,6 +10,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "payables/data/geracprbaixa.h"
+#include "payables/rules/cambioliberapg.h"
 #include "payables/reports/reciboliberapg.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -111,6 +112,11 @@ bool TForm_Liberapg::verifica(DigitadoLiberapg& d, bool& pagaJuros)
     d.dtBaixa = dtBaixa;
     d.dtConcil = dtConcil;
     d.valor = valor;
+    // 16. Paid in another currency, the interest follows the interest rule
+    // again before it is converted.
+    const bool cambia = m_multiplasMoedas && !transfere;
+    const QString moedaConta = cambia ? moedaDaContaEscolhida() : QString();
+    if (cambia && MoedasDiferentes(m_cpr.moeda, moedaConta) && m_cpr.tipolan != m_config.lanIpi) RegraJuros(false);
     d.juros = m_modo == 1 ? jurosDigitados() : Currency();
     d.transferencia = transfere;
     d.origem = edtOrigem->text().trimmed();
@@ -119,6 +125,12 @@ bool TForm_Liberapg::verifica(DigitadoLiberapg& d, bool& pagaJuros)
     // 16-17. The interest: its own row only when confirmed; the payment's
     // value goes without it either way and keeps it in Juros.
     pagaJuros = d.juros > Currency() && ui::confirm(sc("Confirma pagamento dos juros ?"));
+    // 15-16. The tuition extras refuse before anything is written.
+    if (!verificaMensalidade(d, pagaJuros)) return false;
+    // 18. An expense-invoice record paid in another currency.
+    if (cambia && PerguntaMoedaFaturaDebite(m_cpr.tipolan, m_config.lanIpi, m_cpr.moeda, moedaConta) &&
+        !ui::confirm(sc(PerguntaFaturaDebite)))
+        return false;
     // 19. The receipt, before saving.
     if (ui::confirm(sc("Imprime recibo?"))) imprimeRecibo(d);
     // 20. The final checks.
@@ -164,21 +176,32 @@ void TForm_Liberapg::grava(const DigitadoLiberapg& d, bool pagaJuros)
     g.lidos = m_lidos;
     g.pagamento = BaixaLiberapg(m_cpr, d, usuario);
     if (pagaJuros) g.juros = BaixaJurosLiberapg(m_cpr, d, usuario, m_config.lanJuros, m_config.lanJurosDeb);
+    acrescentaMensalidade(g, d);
     g.transferencia = d.transferencia;
     g.multiplasMoedas = m_multiplasMoedas;
-    g.taxa = m_taxa;
+    g.cambio.taxa = m_taxa;
+    // The payment and its interest rows in the account's currency (an
+    // expense-invoice record's interest row as it is), converted back by
+    // the same choice when the record is brought up to date.
+    if (m_multiplasMoedas && !d.transferencia) {
+        const CambioLiberapg c = pnlCambio->cambio();
+        AplicaCambioBaixa(db, g.pagamento, m_cpr.moeda, d.moeda, c);
+        if (m_cpr.tipolan != m_config.lanIpi) {
+            if (g.juros) AplicaCambioBaixa(db, *g.juros, m_cpr.moeda, d.moeda, c);
+            for (Baixa& j : g.outrosJuros) AplicaCambioBaixa(db, j, m_cpr.moeda, d.moeda, c);
+        }
+        g.cambio.base = c.base == BaseCambio::PorData ? BaseCambioBaixa::DataCambio : BaseCambioBaixa::ValorCambio;
+        g.cambio.dataCambio = c.data.startOfDay();
+    }
     g.usuario = usuario;
     ResultadoBaixaConta r;
     try {
         // A kind the dialog left undecided: the payment-recording step's
         // question, before the transaction opens.
         g.tipoBaixa = m_tipoBaixa;
-        if (g.tipoBaixa < 1) {
-            CambioBaixaCPR cambio;
-            cambio.taxa = m_taxa;
-            g.tipoBaixa = TipoBaixaPerguntado(PreparaBaixaCPR(db, m_cpr.ident, g.pagamento, cambio, m_multiplasMoedas),
+        if (g.tipoBaixa < 1)
+            g.tipoBaixa = TipoBaixaPerguntado(PreparaBaixaCPR(db, m_cpr.ident, g.pagamento, g.cambio, m_multiplasMoedas),
                                               tipobaixa::Indefinido);
-        }
         m_tipoBaixa = g.tipoBaixa;
         r = GravaBaixaConta(db, g);
         if (!r.gravado) {
@@ -210,6 +233,8 @@ void TForm_Liberapg::grava(const DigitadoLiberapg& d, bool pagaJuros)
     }
     m_desfecho.gravado = true;
     m_desfecho.bIdent = r.bIdent;
+    // 24. The tax payables of a settled tuition invoice, after the commit.
+    lancaImpostosMensalidade(r.status);
     // 22. The record relocated and its payments reopened.
     if (m_entrada.recarrega) m_entrada.recarrega(m_cpr.ident);
     accept();
