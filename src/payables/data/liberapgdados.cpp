@@ -29,8 +29,13 @@ std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent)
 {
     db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
     if (!q.next()) return std::nullopt;
+    return CPRLiberapgDaLinha(q);
+}
+
+CPRLiberapg CPRLiberapgDaLinha(db::Query& q)
+{
     CPRLiberapg r;
-    r.ident = cprIdent;
+    r.ident = q.toInt(s("Cpr_ident"));
     r.tipo = q.text(s("Tipo"));
     r.tipodoc = q.text(s("Tipodoc"));
     r.numdoc = q.text(s("Numdoc"));
@@ -128,6 +133,13 @@ QString DescricaoTipoLanLiberapg(db::Database& db, const QString& codigo)
     return db.scalar(s("SELECT Descricao FROM Rirod_Tipolan WHERE Codigo = :c"), {{s("c"), codigo}}).toString();
 }
 
+void AtribuiContaDebitesCPR(db::Database& db, int cprIdent, const QString& conta)
+{
+    db.exec(s("UPDATE Rirod_Debite SET nomebanco = :banco WHERE Numero IN (SELECT Cod_Debite FROM "
+              "Rirod_Debite_Assoc WHERE Cpr_Ident = :k)"),
+            {{s("banco"), conta}, {s("k"), cprIdent}});
+}
+
 ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& g)
 {
     if (g.pagamento.identCpr != g.cpr.ident) throw BaixaDeOutraCPR();
@@ -146,9 +158,7 @@ ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& 
         const ResultadoBaixaCPR r = GeracprBaixa(db, chave, pedido);
         // The expenses a payable pays take its account.
         if (g.cpr.pagar() && !g.transferencia)
-            db.exec(s("UPDATE Rirod_Debite SET nomebanco = :banco WHERE Numero IN (SELECT Cod_Debite FROM "
-                      "Rirod_Debite_Assoc WHERE Cpr_Ident = :k)"),
-                    {{s("banco"), g.pagamento.portador}, {s("k"), g.cpr.ident}});
+            AtribuiContaDebitesCPR(db, g.cpr.ident, g.pagamento.portador);
         // The slip closes when all its records are settled.
         const int boleto =
             db.scalar(s("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), g.cpr.ident}}).toInt();

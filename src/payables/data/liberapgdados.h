@@ -11,6 +11,10 @@
 #include <optional>
 #include <stdexcept>
 
+namespace lavrix::db {
+class Query;
+}
+
 namespace lavrix::payables {
 
 // The settings row's columns the dialog reads (Rirod_Default_).
@@ -24,6 +28,8 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db);
 
 // The record with its current value; nullopt when it does not exist.
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent);
+// The record from the current row of a "SELECT *" of Rirod_ContaPR.
+CPRLiberapg CPRLiberapgDaLinha(db::Query& q);
 
 // Whether a bank or cash account with this code exists.
 bool ContaLiberapgExiste(db::Database& db, const QString& codigo);
@@ -53,6 +59,10 @@ class BaixaDeOutraCPR : public std::runtime_error {
 public:
     BaixaDeOutraCPR() : std::runtime_error("Esta baixa não pertence à CPR selecionada!") {}
 };
+
+// The expenses linked to a payable (Rirod_Debite_Assoc) take the account
+// that paid it in nomebanco.
+void AtribuiContaDebitesCPR(db::Database& db, int cprIdent, const QString& conta);
 
 // What one settlement writes.
 struct GravacaoBaixaConta {
