@@ -57,7 +57,7 @@ QList<ValidacaoCPRLiberapgFX> LeValidacaoLiberapgFX(db::Database& db, const QLis
 QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents)
 {
     const db::SqlCondition c = elegiveisLiberapgFX(idents);
-    db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE ") + c.text(), c.params());
+    db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE ") + c.text() + s(" ORDER BY Cpr_ident"), c.params());
     QList<CPRLiberapgFX> linhas;
     while (q.next()) {
         CPRLiberapgFX r;
