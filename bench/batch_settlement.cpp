@@ -8,6 +8,7 @@
 // 10 s goal.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "payables/data/baixas.h"
 #include "payables/data/liberapgfxdados.h"
 #include "platform/db/database.h"
 #include "benchsupport.h"
@@ -86,6 +87,7 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
                          QDate(2026, 3, 16).startOfDay(), {}};
     ContextoValorLiberapgFX contexto;
     contexto.conta = d.portador;
+    contexto.moedaConta = MoedaDaConta(db, d.portador);
     contexto.dtBaixa = d.dtBaixa;
     contexto.hoje = QDate(2026, 3, 16);
     int baixadas = 0;
@@ -94,6 +96,7 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         reabreLote(db);
         state.ResumeTiming();
         baixadas = 0;
+        const QSet<QString> recorrentes = TiposLanRecorrentes(db);
         for (const CPRLiberapgFX& r : LeCPRsLiberapgFX(db, selecionados)) {
             GravacaoLiberapgFX g;
             g.registro = r;
@@ -101,6 +104,7 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
             g.modo = modofx::Selecao;
             g.usuario = QStringLiteral("BENCH");
             g.agora = d.dtBaixa;
+            g.recorrente = recorrentes.contains(r.cpr.tipolan);
             if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
         }
     }

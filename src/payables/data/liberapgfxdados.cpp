@@ -62,12 +62,21 @@ QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents
     while (q.next()) {
         CPRLiberapgFX r;
         r.cpr = CPRLiberapgDaLinha(q);
-        r.statusEnvioPagfor = q.toInt(s("status_envio_pagfor"));
+        r.statusEnvioLido = q.value(s("status_envio_pagfor"));
+        r.statusEnvioPagfor = r.statusEnvioLido.toInt();
         r.origemCpr = q.toInt(s("origem_cpr"));
         r.codigoComp = q.text(s("Codigo_Comp"));
         linhas << r;
     }
     return linhas;
+}
+
+QSet<QString> TiposLanRecorrentes(db::Database& db)
+{
+    QSet<QString> tipos;
+    db::Query q = db.select(s("SELECT Codigo FROM Rirod_Tipolan WHERE Recorrencia > 0"));
+    while (q.next()) tipos.insert(q.text(s("Codigo")));
+    return tipos;
 }
 
 QList<LinhaChequeLiberapgFX> LeChequeLiberapgFX(db::Database& db, const QList<int>& idents)
@@ -90,7 +99,7 @@ ValorBaixaLiberapgFX ValorBaixaDaCPRLiberapgFX(db::Database& db, const CPRLibera
 {
     const Currency saldo = r.saldo();
     ValorBaixaLiberapgFX v;
-    const QString moedaConta = MoedaDaConta(db, c.conta.trimmed());
+    const QString& moedaConta = c.moedaConta;
     if (c.multiplasMoedas) {
         const QString destino = moedaNormalizada(moedaConta);
         v.moeda = destino;
@@ -134,16 +143,12 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
         // since then leaves it alone.
         const db::Params lidos{{s("Status"), cpr.status},
                                {s("Valor"), cpr.valor.toVariant()},
-                               {s("Valor_pg"), cpr.valorPg.toVariant()}};
+                               {s("Valor_pg"), cpr.valorPg.toVariant()},
+                               {s("status_envio_pagfor"), g.registro.statusEnvioLido}};
         const db::Params novos{{s("Baixado"), 1},
                                {s("Dt_baixa"), pagamento.dtBaixa},
                                {s("Status"), 4},
                                {s("Valor_pg"), cpr.valor.toVariant()}};
-        // status_envio_pagfor is read as 0 (an eligible record): still 0 or Null.
-        if (db.scalar(s("SELECT COALESCE(status_envio_pagfor, 0) FROM Rirod_ContaPR WHERE Cpr_ident = :k"),
-                      {{s("k"), cpr.ident}})
-                .toInt() != 0)
-            throw AlteradaLiberapgFX();
         const QString linha = linhaHistorico(TextoHistoricoLiberapgFX(g.modo), g.agora, g.usuario);
         if (AtualizaCPR(db, cpr.ident, lidos, novos, linha) == ResultadoAtualizacao::AlteradoPorOutro)
             throw AlteradaLiberapgFX();
@@ -153,7 +158,7 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
         const double proporcao = valorBaixa.isZero() ? 0.0 : cpr.valor.toDouble() / valorBaixa.toDouble();
         core::AlteraComissao(core::alteracaocomissao::Libera, cpr.ident, proporcao, cpr.tipolan, cpr.tipo, g.agora);
         // As for a single payment, a record already partly paid makes no new one.
-        if (cpr.status == 2) {
+        if (cpr.status == 2 && g.recorrente) {
             try {
                 r.recorrencia = GeraRecorrencia(db, cpr.ident, g.agora, g.calculaRetencao);
             } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace lavrix::payables {
@@ -24,6 +25,9 @@ struct ValidacaoCPRLiberapgFX {
 QList<ValidacaoCPRLiberapgFX> LeValidacaoLiberapgFX(db::Database& db, const QList<int>& idents);
 QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents);
 
+// The entry types with a recurrence (Rirod_Tipolan.Recorrencia above 0).
+QSet<QString> TiposLanRecorrentes(db::Database& db);
+
 // The records the cheque adds up (all of them, eligible or not).
 QList<LinhaChequeLiberapgFX> LeChequeLiberapgFX(db::Database& db, const QList<int>& idents);
 
@@ -31,6 +35,7 @@ QList<LinhaChequeLiberapgFX> LeChequeLiberapgFX(db::Database& db, const QList<in
 struct ContextoValorLiberapgFX {
     bool multiplasMoedas = false;
     QString conta;          // the chosen account
+    QString moedaConta;     // its currency (MoedaDaConta), read once per batch
     CambioLiberapgFX cambio; // the currency panel (MultiplasMoedas only)
     QDateTime dtBaixa;
     QDate hoje;             // the quote date without MultiplasMoedas
@@ -49,6 +54,9 @@ struct GravacaoLiberapgFX {
     int modo = modofx::Faixa;
     QString usuario;
     QDateTime agora; // the history line's moment
+    // The entry type recurs (TiposLanRecorrentes, read once per batch):
+    // false spares the recurrence's reads.
+    bool recorrente = true;
     CalculoRetencaoCPR calculaRetencao = &core::Calcula_retencao_master;
 };
 struct ResultadoLiberapgFX {

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,7 @@ bool CPRElegivelLiberapgFX(int status, int statusEnvioPagfor);
 struct CPRLiberapgFX {
     CPRLiberapg cpr;
     int statusEnvioPagfor = 0;
+    QVariant statusEnvioLido; // status_envio_pagfor as read (Null or 0)
     int origemCpr = 0;
     QString codigoComp;
     // The open balance B = Valor - Valor_pg.

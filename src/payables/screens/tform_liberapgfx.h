@@ -88,6 +88,9 @@ private:
     bool m_verificaDuplicidade = false;
     ConfiguracaoLiberapg m_config;
     int m_baixadas = 0;
+    // Read once per batch.
+    QString m_moedaConta;
+    QSet<QString> m_recorrentes;
     bool m_mostrado = false;
 };
 

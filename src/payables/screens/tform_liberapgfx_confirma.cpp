@@ -9,6 +9,7 @@
 #include "core/routines/datas.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
+#include "payables/data/baixas.h"
 #include "payables/screens/painelcambioliberapgfx.h"
 #include "payables/screens/tform_cpr.h"
 #include "platform/ui/failure.h"
@@ -143,6 +144,8 @@ void TForm_LiberapgFX::baixa()
     d.dtBaixa = dataDe(MaskEdit1);
     d.dtConcil = dataDe(MaskEdit2);
     const QList<CPRLiberapgFX> registros = LeCPRsLiberapgFX(db, m_idents);
+    m_moedaConta = MoedaDaConta(db, d.portador);
+    m_recorrentes = TiposLanRecorrentes(db);
     // 10. Each record, then the screen searches again.
     m_baixadas = 0;
     for (const CPRLiberapgFX& r : registros)
@@ -176,6 +179,7 @@ bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, c
     ContextoValorLiberapgFX contexto;
     contexto.multiplasMoedas = m_multiplasMoedas;
     contexto.conta = d.portador;
+    contexto.moedaConta = m_moedaConta;
     if (m_multiplasMoedas) contexto.cambio = pnlCambio->cambio();
     contexto.dtBaixa = d.dtBaixa;
     const QDateTime agora = core::systemClock().now();
@@ -186,6 +190,7 @@ bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, c
     g.modo = m_modo;
     g.usuario = core::session().userCode;
     g.agora = agora;
+    g.recorrente = m_recorrentes.contains(c.tipolan);
     // 6 to 9. The record's transaction.
     try {
         if (!BaixaCPRLiberapgFX(db, g).gravado) {
