@@ -6,6 +6,7 @@
 #include "payables/screens/painelcambioliberapgfx.h"
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_liberapg.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
@@ -16,7 +17,6 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
-#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,14 +123,8 @@ TForm_LiberapgFX::TForm_LiberapgFX(QWidget* parent) : QDialog(parent)
 
     db::Database db = core::database();
     m_config = LeConfiguracaoLiberapg(db);
-    core::TDatam_Ger& dm = core::datamGer();
-    m_verificaDuplicidade = dm.LeParametroLogico(sfx("VerificarDuplicidadeCPR"));
-    QStringList tipos;
-    if (db::RecordSet* tdoc = dm.lookup(sfx("TDoc")); tdoc && tdoc->isActive())
-        for (int i = 0; i < tdoc->recordCount(); ++i) tipos << tdoc->valueAt(i, sfx("Codigo")).toString();
-    auto* completa = new QCompleter(tipos, DbEdit1);
-    completa->setCaseSensitivity(Qt::CaseInsensitive);
-    DbEdit1->setCompleter(completa);
+    m_verificaDuplicidade = core::datamGer().LeParametroLogico(sfx("VerificarDuplicidadeCPR"));
+    CompletaTiposDocLiberapg(DbEdit1);
     ui_common::ConfiguraComponentes(this);
     ui_common::AplicaRegrasTela(this);
 }
