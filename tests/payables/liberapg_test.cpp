@@ -14,8 +14,14 @@
 #include "payables/screens/tform_liberapg.h"
 #include "platform/report/render.h"
 #include "support/screentest.h"
+#include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "payables/screens/tform_cheque.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -335,6 +341,8 @@ TEST_P(LiberapgTest, AnotherUsersChangeWritesNothing)
               "outro usuário serão carregadas na tela, posteriormente, refaça a baixa.");
     EXPECT_EQ(pagamentos(r), 0); // neither the payment nor the interest row
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Baixa_ERGB'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Baixa_ERGC'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Inserir'").toInt(), 0);
 }
 
 TEST_P(LiberapgTest, TwoOpenSlipsWarnAndStayOpen)
@@ -423,6 +431,123 @@ TEST_P(LiberapgTest, TwoWorkstationsGetTwoChequeNumbers)
     type(w, "DbEdit1", "CH");
     type(w, "DBValorPg", "100,00");
     EXPECT_EQ(find<QLineEdit>(w, "DBEdit2")->text(), "43");
+}
+
+TEST_P(LiberapgTest, TheRestOfAPartlyPaidRecordIsDecidedByThePaymentRecording)
+{
+    const int r = cpr("R", "100", "HON", 3);
+    db().exec("UPDATE Rirod_ContaPR SET Valor_pg = 60 WHERE Cpr_ident = :k", {{"k", r}});
+    TForm_Liberapg* w = abre(r);
+    EXPECT_EQ(find<QLineEdit>(w, "DBValorPg")->text(), "40,00");
+    digita(w, "40,00");
+    prompts.answer(ui::Answer::No);
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_TRUE(w->gravou());
+    EXPECT_EQ(w->tipoBaixa(), 1); // undecided by the dialog, paid in full by the recording step
+    EXPECT_EQ(scalar(QString("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = %1").arg(r)).toInt(), 4);
+}
+
+TEST_P(LiberapgTest, ThePaymentAboveTheValueWithoutInterestIsAsked)
+{
+    db().exec("UPDATE Rirod_Default_ SET Gerajuros = 0");
+    const int r = cpr("R", "100");
+    for (const bool continua : {false, true}) {
+        TForm_Liberapg* w = abre(r);
+        EXPECT_FALSE(find<QCheckBox>(w, "geraj")->isChecked());
+        digita(w, "150,00");
+        prompts.answer(ui::Answer::No).answer(continua ? ui::Answer::Yes : ui::Answer::No); // no receipt
+        EXPECT_TRUE(click(w, "BitBtn1"));
+        EXPECT_EQ(prompts.records().last().text.toStdString(),
+                  "O valor da CPR 100,00 não confere com a baixa 150,00! \rDeseja realmente continuar?");
+        EXPECT_EQ(prompts.records().last().caption.toStdString(), "** ATENÇÃO **");
+        EXPECT_EQ(w->gravou(), continua);
+        EXPECT_EQ(pagamentos(r), continua ? 1 : 0);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Tbaixa' AND Operacao = 'InconsValor'").toInt(), 1);
+}
+
+TEST_P(LiberapgTest, TheReceiptIsPreviewedBeforeTheSave)
+{
+    const int r = cpr("R", "100");
+    QString titulo, texto;
+    int pagamentosAoImprimir = -1;
+    ui_common::setExibeRelatorio([&](report::Report& rel, const QString& t) {
+        titulo = t;
+        texto = textoReciboPdf(rel);
+        pagamentosAoImprimir = pagamentos(r);
+    });
+    TForm_Liberapg* w = abre(r);
+    digita(w, "100,00");
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    ui_common::setExibeRelatorio({});
+    EXPECT_EQ(titulo, "Recibo");
+    EXPECT_EQ(pagamentosAoImprimir, 0);
+    EXPECT_TRUE(texto.contains("Recebemos de Cliente Um a quantia de R$ 100,00 (CEM")) << texto.toStdString();
+    for (const char* parte : {"REAIS", "relativa a Honorários", "Observação da conta"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte;
+    EXPECT_TRUE(w->gravou());
+    EXPECT_TRUE(w->estadoRecibo());
+    EXPECT_EQ(w->valorPagoRecibo(), rs("100"));
+}
+
+TEST_P(LiberapgTest, TheChequeOfAPayable)
+{
+    ui_common::registerScreen("TForm_cheque", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_cheque(pai);
+    });
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Razao, Status, TipoCF) VALUES ('F1', 'Fornecedor Um SA', 'Ativo', 'F')");
+    const int r = cpr("P", "1234.5", "DESP");
+    db().exec("UPDATE Rirod_ContaPR SET Cliente = 'F1', Autoriz = '40312' WHERE Cpr_ident = :k", {{"k", r}});
+    TForm_Liberapg* w = abre(r);
+    QString nominal, valor, autorizacao, data;
+    QTimer::singleShot(0, [&] {
+        if (auto* c = qobject_cast<TForm_cheque*>(QApplication::activeModalWidget())) {
+            nominal = c->Nominala->text();
+            valor = c->valor->text();
+            autorizacao = c->Auto->text();
+            data = c->Data->text();
+            c->reject();
+        }
+    });
+    EXPECT_TRUE(click(w, "btcheque"));
+    ui_common::unregisterScreen("TForm_cheque");
+    EXPECT_EQ(nominal, "Fornecedor Um SA");
+    EXPECT_EQ(valor, "1234.50");
+    EXPECT_EQ(autorizacao, "40312");
+    EXPECT_EQ(data, "10/03/2026");
+    EXPECT_EQ(pagamentos(r), 0);
+}
+
+TEST_P(LiberapgTest, TheParametersDuplicatesAndTransferCurrencies)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('VerificarDuplicidadeCPR', 'V'), "
+              "('MultiplasMoedas', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('US', 'Conta em dólar', 'U$')");
+    // Another record of the same document, client, kind, sector, entry type and unit.
+    const int r = cpr("R", "100");
+    cpr("R", "50");
+    TForm_Liberapg* w = abre(r);
+    digita(w, "100,00");
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_TRUE(prompts.records().last().text.startsWith("Existe uma conta do mesmo Número, Cliente, Tipo, Centro"));
+    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Information);
+    EXPECT_EQ(pagamentos(r), 0);
+
+    const int t = cpr("R", "100", "IPI");
+    db().exec("UPDATE Rirod_ContaPR SET Numdoc = '11' WHERE Cpr_ident = :k", {{"k", t}});
+    w = abre(t);
+    ASSERT_TRUE(click(w, "cbTransConta"));
+    digita(w, "100,00");
+    w->edtOrigem->setText("CX");
+    w->edtDestino->setText("US");
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(prompts.records().last().text.toStdString(),
+              "O tipo de moeda do banco de origem e banco de destino precisam ser iguais.");
+    EXPECT_EQ(pagamentos(t), 0);
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro IN ('VerificarDuplicidadeCPR', 'MultiplasMoedas')");
+    core::datamGer().AtualizarParametros();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(LiberapgTest);

@@ -1,7 +1,9 @@
 #include "payables/data/liberapgdados.h"
 
+#include "core/audit/audit.h"
 #include "core/services/boletos.h"
 #include "payables/data/geracprbaixa.h"
+#include "payables/data/gravacaocpr.h"
 #include "payables/data/registrocpr.h"
 #include "payables/rules/valoresderivados.h"
 #include "platform/db/query.h"
@@ -10,6 +12,14 @@
 namespace lavrix::payables {
 
 using ::lavrix::text::s;
+
+QVariant ColunaLiberapg(const db::Params& c, const char* nome)
+{
+    const QString n = QString::fromLatin1(nome);
+    for (auto it = c.cbegin(); it != c.cend(); ++it)
+        if (it.key().compare(n, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
 
 ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db)
 {
@@ -27,46 +37,48 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db)
 
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent)
 {
-    db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
-    if (!q.next()) return std::nullopt;
-    return CPRLiberapgDaLinha(q);
+    const db::Params c = LeCPR(db, cprIdent);
+    if (c.isEmpty()) return std::nullopt;
+    return CPRLiberapgDeColunas(c);
 }
 
-CPRLiberapg CPRLiberapgDaLinha(db::Query& q)
+CPRLiberapg CPRLiberapgDeColunas(const db::Params& c)
 {
+    const RegistroCPR g = RegistroDeColunas(c);
     CPRLiberapg r;
-    r.ident = q.toInt(s("Cpr_ident"));
-    r.tipo = q.text(s("Tipo"));
-    r.tipodoc = q.text(s("Tipodoc"));
-    r.numdoc = q.text(s("Numdoc"));
-    r.cliente = q.text(s("Cliente"));
-    r.centro = q.text(s("Centro"));
-    r.tipolan = q.text(s("Tipolan"));
-    r.unidade = q.text(s("Unidade"));
-    r.moeda = q.text(s("Moeda"));
-    if (r.moeda.isEmpty()) r.moeda = s("R$");
-    r.prConta = q.text(s("PRConta"));
-    r.contrato = q.text(s("Contrato"));
-    r.numNf = q.text(s("NumNf"));
-    r.numDocOr = q.text(s("NumDocOr"));
-    r.portador = q.text(s("Portador"));
-    r.clienteServico = q.text(s("cliente_servico"));
-    r.obs = q.text(s("Obs"));
-    r.autoriz = q.text(s("Autoriz"));
-    r.status = q.toInt(s("Status"));
-    r.identRate = q.toInt(s("Ident_Rate"));
-    r.codigoBoleto = q.toInt(s("codigo_boleto"));
-    r.dtAceite = q.dateTime(s("Dt_aceite"));
-    r.dtProgr = q.dateTime(s("Dt_Progr"));
-    r.valor = q.money(s("Valor"));
-    r.valorOr = q.money(s("Valor_Or"));
-    r.valorPg = q.money(s("Valor_pg"));
+    r.ident = g.ident;
+    r.tipo = g.tipo;
+    r.tipodoc = g.tipodoc;
+    r.numdoc = g.numdoc;
+    r.cliente = g.cliente;
+    r.centro = g.centro;
+    r.tipolan = g.tipolan;
+    r.unidade = g.unidade;
+    r.moeda = g.moeda.isEmpty() ? s("R$") : g.moeda;
+    r.prConta = g.prConta;
+    r.contrato = g.contrato;
+    r.numNf = g.numNf;
+    r.numDocOr = g.numDocOr;
+    r.portador = g.portador;
+    r.clienteServico = g.clienteServico;
+    r.obs = g.obs;
+    r.autoriz = g.autoriz;
+    r.status = g.status;
+    r.identRate = g.identRate;
+    r.dtAceite = g.dtAceite;
+    r.dtProgr = g.dtProgr;
+    r.valor = g.valor;
+    r.valorOr = g.valorOr;
+    // What the record's own columns leave out: the paid amount and the slip.
+    const QVariant pago = ColunaLiberapg(c, "Valor_pg");
+    r.valorPg = pago.isNull() ? Currency() : Currency::fromVariant(pago);
+    r.codigoBoleto = ColunaLiberapg(c, "codigo_boleto").toInt();
     ValoresCPR v;
     v.status = r.status;
     v.valor = r.valor;
     v.valorPg = r.valorPg;
     v.valorOr = r.valorOr;
-    v.desconto = q.money(s("Desconto"));
+    v.desconto = g.desconto;
     r.valorAtu = calculaValoresDerivados(v).valoratu;
     return r;
 }
@@ -166,6 +178,9 @@ ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& 
         t.commit();
         return {true, chave, r.status};
     } catch (const BaixaNaoGravada& e) {
+        // The record's save failed: its audit row after the rollback.
+        core::GravaSegNaConexao(db, g.usuario, s("TCpr"), s("Baixa_ERGC"), g.cpr.tipodoc, g.cpr.numdoc, g.cpr.cliente,
+                                g.cpr.valor);
         if (e.conflito()) return {};
         throw;
     }

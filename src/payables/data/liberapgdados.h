@@ -11,10 +11,6 @@
 #include <optional>
 #include <stdexcept>
 
-namespace lavrix::db {
-class Query;
-}
-
 namespace lavrix::payables {
 
 // The settings row's columns the dialog reads (Rirod_Default_).
@@ -28,8 +24,10 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db);
 
 // The record with its current value; nullopt when it does not exist.
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent);
-// The record from the current row of a "SELECT *" of Rirod_ContaPR.
-CPRLiberapg CPRLiberapgDaLinha(db::Query& q);
+// The record from every column of its row (LeCPR, ColunasDaLinhaCPR).
+CPRLiberapg CPRLiberapgDeColunas(const db::Params& colunas);
+// A column of such a row by name, whatever case the engine gave it.
+QVariant ColunaLiberapg(const db::Params& colunas, const char* nome);
 
 // Whether a bank or cash account with this code exists.
 bool ContaLiberapgExiste(db::Database& db, const QString& codigo);
@@ -87,8 +85,9 @@ struct ResultadoBaixaConta {
 // ledger's writer, the interest row, the record brought up to date
 // (GeracprBaixa: Valor_pg, status, history, commissions, recurrence), the
 // expenses of a payable given the account in nomebanco, and the record's
-// slip settled when all its records are. A conflict rolls everything back
-// and answers gravado false; any other failure is thrown after the
+// slip settled when all its records are. A failed save of the record rolls
+// everything back and writes "TCpr"/"Baixa_ERGC"; the conflict then answers
+// gravado false; any other failure is thrown after the
 // rollback (BaixaDeOutraCPR before anything is written).
 ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& g);
 

@@ -60,12 +60,13 @@ QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents
     db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE ") + c.text() + s(" ORDER BY Cpr_ident"), c.params());
     QList<CPRLiberapgFX> linhas;
     while (q.next()) {
+        const db::Params c = ColunasDaLinhaCPR(q);
         CPRLiberapgFX r;
-        r.cpr = CPRLiberapgDaLinha(q);
-        r.statusEnvioLido = q.value(s("status_envio_pagfor"));
+        r.cpr = CPRLiberapgDeColunas(c);
+        r.statusEnvioLido = ColunaLiberapg(c, "status_envio_pagfor");
         r.statusEnvioPagfor = r.statusEnvioLido.toInt();
-        r.origemCpr = q.toInt(s("origem_cpr"));
-        r.codigoComp = q.text(s("Codigo_Comp"));
+        r.origemCpr = ColunaLiberapg(c, "origem_cpr").toInt();
+        r.codigoComp = ColunaLiberapg(c, "Codigo_Comp").toString();
         linhas << r;
     }
     return linhas;

@@ -110,15 +110,13 @@ TForm_Liberapg::TForm_Liberapg(QWidget* parent) : QDialog(parent)
     j->setContentsMargins(0, 0, 0, 0);
     DBEdit7 = campo("DBEdit7", 545);
     DBEdit7->setParent(pnlJuros);
-    auto* lj = new QLabel(sl("Juros"), pnlJuros);
-    lj->setBuddy(DBEdit7);
-    j->addWidget(lj);
+    m_rotuloJuros = rotulo(sl("Juros"), DBEdit7, 5, 0);
     j->addWidget(DBEdit7);
     geraj = new QCheckBox(sl("Gerar Juros"), pnlJuros);
     geraj->setObjectName(sl("geraj"));
     j->addWidget(geraj);
     j->addStretch(1);
-    g->addWidget(pnlJuros, 5, 0, 1, 5);
+    g->addWidget(pnlJuros, 5, 1, 1, 4);
 
     DBMemo1 = new QPlainTextEdit(this);
     DBMemo1->setObjectName(sl("DBMemo1"));
@@ -253,12 +251,14 @@ bool TForm_Liberapg::prepara(int modo, const EntradaLiberapg& entrada)
     mostraValor(DBValorPg, Currency::fromDouble(m_cpr.valorAtu.toDouble() * m_taxa));
     DBEdit4->setText(TemAjusteLiberapg(perfil, DiferencaLiberapg::ContaVazia) ? QString() : m_cpr.portador);
     DBEdit3->setText(textoDataLiberapg(m_cpr.dtProgr));
+    DBText1->setText(DescricaoContaLiberapg(db, DBEdit4->text()));
     geraj->setChecked(m_config.geraJuros);
     mostraValor(DBEdit6, m_cpr.valorAtu);
     DBEdit8->setText(m_cpr.moeda);
     mostraValor(DBEdit7, Currency());
     // 5. The interest panel in mode 1.
     pnlJuros->setVisible(modo == 1);
+    m_rotuloJuros->setVisible(modo == 1);
     btcheque->setEnabled(m_cpr.pagar());
     ui_common::DesabilitaMinimizar(this);
     return true;

@@ -118,8 +118,12 @@ private:
     bool verifica(DigitadoLiberapg& d, bool& pagaJuros);
     void grava(const DigitadoLiberapg& d, bool pagaJuros);
     void imprimeRecibo(const DigitadoLiberapg& d);
-    void fechaComErro(const QString& mensagem, bool conflito);
+    // After a failed save: the audit row "TCpr"/"Baixa_ERGB", the message
+    // (an error, or a warning), the record reloaded after a conflict, the
+    // dialog closed.
+    void fechaComErro(const QString& mensagem, bool conflito, bool aviso = false);
 
+    QLabel* m_rotuloJuros = nullptr;
     EntradaLiberapg m_entrada;
     CPRLiberapg m_cpr;
     db::Params m_lidos;

@@ -193,6 +193,10 @@ void TForm_Liberapg::grava(const DigitadoLiberapg& d, bool pagaJuros)
     } catch (const BaixaDeOutraCPR& e) {
         fechaComErro(QString::fromUtf8(e.what()), false);
         return;
+    } catch (const ErroRecorrencia& e) {
+        // "Erro ao gerar recorrência: " and its cause; nothing was written.
+        fechaComErro(QString::fromUtf8(e.what()), false, true);
+        return;
     } catch (const std::exception& e) {
         if (core::TrataErroRede(this, e)) {
             reject();
@@ -211,12 +215,15 @@ void TForm_Liberapg::grava(const DigitadoLiberapg& d, bool pagaJuros)
     accept();
 }
 
-void TForm_Liberapg::fechaComErro(const QString& mensagem, bool conflito)
+void TForm_Liberapg::fechaComErro(const QString& mensagem, bool conflito, bool aviso)
 {
     // Written after the rollback, so it stays.
     db::Database db = core::database();
     core::GravaSegNaConexao(db, core::session().userCode, sc("TCpr"), sc("Baixa_ERGB"), m_cpr.tipodoc, m_cpr.numdoc, m_cpr.cliente, m_cpr.valor);
-    ui::error(mensagem);
+    if (aviso)
+        ui::warning(mensagem);
+    else
+        ui::error(mensagem);
     if (conflito && m_entrada.recarrega) m_entrada.recarrega(m_cpr.ident);
     reject();
 }
