@@ -15,6 +15,8 @@
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_liberapgfx.h"
+#include "payables/screens/tform_cheque.h"
+#include "shell/onmodal.h"
 #include "support/screentest.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -537,6 +539,35 @@ TEST_P(LiberapgFXTest, FromTheScreenTheGridIsClearedAndSearchedAgain)
         const int k = tela->cpr().valueAt(i, "Cpr_ident").toInt();
         EXPECT_EQ(tela->cpr().valueAt(i, "Status").toInt(), k == outra ? 2 : 4); // the listing read again
     }
+}
+
+TEST_P(LiberapgFXTest, TheChequeOfTheSelectedPayables)
+{
+    registerPayables();
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Razao, Status, TipoCF) VALUES ('F1', 'Fornecedor Um Ltda', 'Ativo', 'F')");
+    const int a = cpr({.numero = "111", .tipo = "P", .valor = "100", .tipolan = "DESP", .cliente = "F1"});
+    const int b = cpr({.numero = "112", .tipo = "P", .valor = "80", .valorPg = "30", .status = 3, .tipolan = "DESP",
+                       .cliente = "F1"});
+    const int receber = cpr({.numero = "113", .valor = "10"});
+    TForm_LiberapgFX* w = abre(3, {a, b});
+    type(w, "MaskEdit1", "16/03/2026");
+    QString valor, data;
+    test::OnModal<TForm_cheque> cheque([&](TForm_cheque* c) {
+        valor = c->findChild<QLineEdit*>("valor")->text();
+        data = c->findChild<QLineEdit*>("Data")->text();
+        c->reject();
+    });
+    EXPECT_TRUE(click(w, "btcheque"));
+    EXPECT_EQ(cheque.seen(), 1);
+    EXPECT_EQ(prompts.texts(), QStringList{AvisoChequeLiberapgFX(3)});
+    EXPECT_EQ(valor, "150.00");
+    EXPECT_EQ(data, "16/03/2026");
+    delete w;
+    // A receivable in the selection refuses the cheque.
+    w = abre(3, {a, receber});
+    prompts.clear();
+    EXPECT_TRUE(click(w, "btcheque"));
+    EXPECT_EQ(prompts.lastText(), "A CPR 113 não é do tipo a pagar ! \rImpossível imprimir cheque.");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(LiberapgFXTest);

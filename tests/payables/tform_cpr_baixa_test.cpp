@@ -319,6 +319,7 @@ TEST_P(BaixaTelaCprTest, BatchButtonsOpenTheBatchDialogBetweenTheirAuditRows)
     seleciona(w, {a, pago});
     w->BitBtn2Click();
     EXPECT_EQ(g_liberapgFX.modos.size(), 2);
+    seleciona(w, {a, pago}); // the range selected every row
     w->BitBtn4Click();
     EXPECT_EQ(g_liberapgFX.modos.size(), 3);
 }
