@@ -3,6 +3,7 @@
 // a record failing at its insert, another payment between the read and the
 // update, a long history, the refusals before the question, the
 // recurrence, and the screen's grid cleared and searched again.
+#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
 #include "core/session.h"
@@ -539,6 +540,27 @@ TEST_P(LiberapgFXTest, FromTheScreenTheGridIsClearedAndSearchedAgain)
         const int k = tela->cpr().valueAt(i, "Cpr_ident").toInt();
         EXPECT_EQ(tela->cpr().valueAt(i, "Status").toInt(), k == outra ? 2 : 4); // the listing read again
     }
+}
+
+TEST_P(LiberapgFXTest, ADuplicateIsSkippedUnderItsParameter)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('VerificarDuplicidadeCPR', 'V')");
+    core::datamGer().AtualizarParametros();
+    const int a = cpr({.numero = "121"});
+    cpr({.numero = "121", .valor = "50", .status = 0}); // the same document, client, kind, sector and entry type
+    const int b = cpr({.numero = "122"});
+    TForm_LiberapgFX* w = abre(2, {a, b});
+    digita(w);
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'VerificarDuplicidadeCPR'");
+    core::datamGer().AtualizarParametros();
+    ASSERT_EQ(prompts.records().size(), 2u);
+    EXPECT_EQ(prompts.records()[1].kind, ui::PromptKind::Information);
+    EXPECT_TRUE(prompts.records()[1].text.contains("\r\n[Baixa por faixa]\r\n"));
+    EXPECT_EQ(pagamentos(a), 0);
+    EXPECT_EQ(pagamentos(b), 1);
+    EXPECT_EQ(motivos(), QStringList{"Duplicidade"});
 }
 
 TEST_P(LiberapgFXTest, TheChequeOfTheSelectedPayables)
