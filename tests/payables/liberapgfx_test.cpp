@@ -351,6 +351,27 @@ TEST_P(LiberapgFXTest, APaymentByAnotherUserBetweenTheReadAndTheUpdate)
     EXPECT_EQ(w->baixadas(), 1);
 }
 
+TEST_P(LiberapgFXTest, ALostConnectionStopsTheBatch)
+{
+    if (engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "a lost server connection";
+    const int primeira = cpr({.numero = "131", .boleto = 9});
+    const int segunda = cpr({.numero = "132"});
+    const int pid = scalar("SELECT pg_backend_pid()").toInt();
+    db::Database outra = secondConnection();
+    boletos->aoQuitar = [&outra, pid](int) { outra.exec("SELECT pg_terminate_backend(:p)", {{"p", pid}}); };
+    TForm_LiberapgFX* w = abre(3, {primeira, segunda});
+    digita(w);
+    prompts.answer(ui::Answer::Yes);
+    click(w, "BitBtn1");
+    EXPECT_EQ(w->baixadas(), 0);
+    EXPECT_FALSE(isEnabled(w, "BitBtn1"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(outra.scalar("SELECT COUNT(*) FROM Rirod_ContPrBx").toInt(), 0);
+    EXPECT_EQ(outra.scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Status = 4").toInt(), 0);
+    for (const QString& texto : prompts.texts()) EXPECT_FALSE(texto.startsWith("Erro ao realizar a baixa"));
+    EXPECT_TRUE(prompts.lastText().contains("terminating connection")) << prompts.lastText().toUtf8().toStdString();
+}
+
 TEST_P(LiberapgFXTest, TheRecordChangedOnAnotherConnectionIsLeftAlone)
 {
     const int k = cpr({.numero = "53"});

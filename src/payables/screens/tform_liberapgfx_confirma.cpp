@@ -205,8 +205,15 @@ bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, c
         recusa(scf("Operação cancelada"), c.numdoc, ident, c.valor);
     } catch (const std::exception& e) {
         const QString erro = QString::fromUtf8(e.what());
+        if (core::TrataErroRede(this, e)) {
+            // The batch stops; the audit row only if the connection still takes it.
+            try {
+                recusa(erro.left(250), c.numdoc, ident, c.valor);
+            } catch (const std::exception&) {
+            }
+            return false;
+        }
         recusa(erro.left(250), c.numdoc, ident, c.valor);
-        if (core::TrataErroRede(this, e)) return false;
         ui::warning(MensagemErroLiberapgFX(c.numdoc, erro));
     }
     return true;
