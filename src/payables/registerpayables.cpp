@@ -14,6 +14,7 @@
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tform_libera.h"
 #include "payables/screens/tform_liberapg.h"
+#include "payables/screens/tform_liberapgfx.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
 #include "payables/screens/tfrmvinculacomissao.h"
@@ -164,6 +165,8 @@ void registerPayables()
     registraTelaBaixas();
     // "Baixa De Conta": the settlement of one record, through TelaLiberapg.
     registraTelaLiberapg();
+    // "Baixa de Conta(s)": the batch settlement, through TelaLiberapgFX.
+    registraTelaLiberapgFX();
     registraTelaVinculaComissao();
     registraTelaDuplic();
 }

@@ -100,8 +100,9 @@ protected:
         core::session().userCode = "U1";
         ui_common::setAccessCheck([this](const QString& codigo, bool) { return acessos.contains(codigo); });
         payables::registerPayables();
-        // The real settlement dialog is modal: these tests register stand-ins.
+        // The real settlement dialogs are modal: these tests register stand-ins.
         ui_common::unregisterScreen("TForm_Liberapg");
+        ui_common::unregisterScreen("TForm_LiberapgFX");
         g_liberapg = {};
         g_liberapgFX = {};
         db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON')");
@@ -287,7 +288,11 @@ TEST_P(BaixaTelaCprTest, BatchButtonsOpenTheBatchDialogBetweenTheirAuditRows)
     seleciona(w, {a, b});
     w->BitBtn2Click();
     ASSERT_EQ(g_liberapgFX.modos, QList<int>{2});
-    EXPECT_EQ(g_liberapgFX.chaves[0], (QList<int>{a, b}));
+    // The range is every listed record, whatever was selected.
+    QList<int> listadas;
+    for (int i = 0; i < w->cpr().recordCount(); ++i) listadas << w->cpr().valueAt(i, "Cpr_ident").toInt();
+    EXPECT_EQ(g_liberapgFX.chaves[0], listadas);
+    EXPECT_EQ(listadas.size(), 3);
     EXPECT_EQ(g_liberapgFX.auditoriasAoAbrir, 1);  // "BaixaFX_ini" before the dialog
     EXPECT_EQ(auditoria("BaixaFX_FIM"), 1);
     EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), a);
@@ -295,11 +300,12 @@ TEST_P(BaixaTelaCprTest, BatchButtonsOpenTheBatchDialogBetweenTheirAuditRows)
     seleciona(w, {b});
     w->BitBtn4Click();
     EXPECT_EQ(g_liberapgFX.modos, (QList<int>{2, 3}));
+    EXPECT_EQ(g_liberapgFX.chaves[1], QList<int>{b});
     EXPECT_EQ(auditoria("BaixaFX_Sel_ini"), 1);
     EXPECT_EQ(auditoria("BaixaFX_Sel_FIM"), 1);
 
     // A record without payments outside status 2 refuses both (one with
-    // payments does not count).
+    // payments does not count); the range looks at every listed record.
     const int parado = cpr("23", 0);
     w->procbClick();
     seleciona(w, {a, pago, parado});
@@ -312,6 +318,9 @@ TEST_P(BaixaTelaCprTest, BatchButtonsOpenTheBatchDialogBetweenTheirAuditRows)
                                   "estejam com status \"Liberado para Baixa\" ");
     seleciona(w, {a, pago});
     w->BitBtn2Click();
+    EXPECT_EQ(g_liberapgFX.modos.size(), 2);
+    seleciona(w, {a, pago}); // the range selected every row
+    w->BitBtn4Click();
     EXPECT_EQ(g_liberapgFX.modos.size(), 3);
 }
 

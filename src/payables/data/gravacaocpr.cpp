@@ -169,9 +169,14 @@ void RateiaBaixaPadrao(db::Database& db, int bIdent)
 
 db::Params LeCPR(db::Database& db, int cprIdent)
 {
-    db::Params lidos;
     db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
-    if (!q.next()) return lidos;
+    if (!q.next()) return {};
+    return ColunasDaLinhaCPR(q);
+}
+
+db::Params ColunasDaLinhaCPR(db::Query& q)
+{
+    db::Params lidos;
     for (int i = 0; i < q.columnCount(); ++i) {
         const bool exato = q.columnType(i) == db::ColumnType::Numeric && !q.value(i).isNull();
         lidos.insert(q.columnName(i), exato ? q.money(i).toVariant() : q.value(i));

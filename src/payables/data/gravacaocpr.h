@@ -32,6 +32,8 @@ void RateiaBaixaPadrao(db::Database& db, int bIdent);
 // Every column of a record as read (amounts exact), for AtualizaCPR's
 // condition; empty when the record does not exist.
 db::Params LeCPR(db::Database& db, int cprIdent);
+// The same of the current row of a "SELECT *" of Rirod_ContaPR.
+db::Params ColunasDaLinhaCPR(db::Query& q);
 
 enum class ResultadoAtualizacao { Gravado, AlteradoPorOutro };
 

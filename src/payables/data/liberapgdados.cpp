@@ -13,6 +13,14 @@ namespace lavrix::payables {
 
 using ::lavrix::text::s;
 
+QVariant ColunaLiberapg(const db::Params& c, const char* nome)
+{
+    const QString n = QString::fromLatin1(nome);
+    for (auto it = c.cbegin(); it != c.cend(); ++it)
+        if (it.key().compare(n, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
 ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db)
 {
     ConfiguracaoLiberapg c;
@@ -29,44 +37,48 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db)
 
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent)
 {
-    const std::optional<RegistroCPR> g = LeRegistroCPR(db, cprIdent);
-    if (!g) return std::nullopt;
+    const db::Params c = LeCPR(db, cprIdent);
+    if (c.isEmpty()) return std::nullopt;
+    return CPRLiberapgDeColunas(c);
+}
+
+CPRLiberapg CPRLiberapgDeColunas(const db::Params& c)
+{
+    const RegistroCPR g = RegistroDeColunas(c);
     CPRLiberapg r;
-    r.ident = cprIdent;
-    r.tipo = g->tipo;
-    r.tipodoc = g->tipodoc;
-    r.numdoc = g->numdoc;
-    r.cliente = g->cliente;
-    r.centro = g->centro;
-    r.tipolan = g->tipolan;
-    r.unidade = g->unidade;
-    r.moeda = g->moeda.isEmpty() ? s("R$") : g->moeda;
-    r.prConta = g->prConta;
-    r.contrato = g->contrato;
-    r.numNf = g->numNf;
-    r.numDocOr = g->numDocOr;
-    r.portador = g->portador;
-    r.clienteServico = g->clienteServico;
-    r.obs = g->obs;
-    r.autoriz = g->autoriz;
-    r.status = g->status;
-    r.identRate = g->identRate;
-    r.dtAceite = g->dtAceite;
-    r.dtProgr = g->dtProgr;
-    r.valor = g->valor;
-    r.valorOr = g->valorOr;
+    r.ident = g.ident;
+    r.tipo = g.tipo;
+    r.tipodoc = g.tipodoc;
+    r.numdoc = g.numdoc;
+    r.cliente = g.cliente;
+    r.centro = g.centro;
+    r.tipolan = g.tipolan;
+    r.unidade = g.unidade;
+    r.moeda = g.moeda.isEmpty() ? s("R$") : g.moeda;
+    r.prConta = g.prConta;
+    r.contrato = g.contrato;
+    r.numNf = g.numNf;
+    r.numDocOr = g.numDocOr;
+    r.portador = g.portador;
+    r.clienteServico = g.clienteServico;
+    r.obs = g.obs;
+    r.autoriz = g.autoriz;
+    r.status = g.status;
+    r.identRate = g.identRate;
+    r.dtAceite = g.dtAceite;
+    r.dtProgr = g.dtProgr;
+    r.valor = g.valor;
+    r.valorOr = g.valorOr;
     // What the record's own columns leave out: the paid amount and the slip.
-    db::Query q = db.select(s("SELECT Valor_pg, codigo_boleto FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
-    if (q.next()) {
-        r.valorPg = q.money(s("Valor_pg"));
-        r.codigoBoleto = q.toInt(s("codigo_boleto"));
-    }
+    const QVariant pago = ColunaLiberapg(c, "Valor_pg");
+    r.valorPg = pago.isNull() ? Currency() : Currency::fromVariant(pago);
+    r.codigoBoleto = ColunaLiberapg(c, "codigo_boleto").toInt();
     ValoresCPR v;
     v.status = r.status;
     v.valor = r.valor;
     v.valorPg = r.valorPg;
     v.valorOr = r.valorOr;
-    v.desconto = g->desconto;
+    v.desconto = g.desconto;
     r.valorAtu = calculaValoresDerivados(v).valoratu;
     return r;
 }
@@ -133,6 +145,13 @@ QString DescricaoTipoLanLiberapg(db::Database& db, const QString& codigo)
     return db.scalar(s("SELECT Descricao FROM Rirod_Tipolan WHERE Codigo = :c"), {{s("c"), codigo}}).toString();
 }
 
+void AtribuiContaDebitesCPR(db::Database& db, int cprIdent, const QString& conta)
+{
+    db.exec(s("UPDATE Rirod_Debite SET nomebanco = :banco WHERE Numero IN (SELECT Cod_Debite FROM "
+              "Rirod_Debite_Assoc WHERE Cpr_Ident = :k)"),
+            {{s("banco"), conta}, {s("k"), cprIdent}});
+}
+
 ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& g)
 {
     if (g.pagamento.identCpr != g.cpr.ident) throw BaixaDeOutraCPR();
@@ -153,9 +172,7 @@ ResultadoBaixaConta GravaBaixaConta(db::Database& db, const GravacaoBaixaConta& 
         const ResultadoBaixaCPR r = GeracprBaixa(db, chave, pedido);
         // The expenses a payable pays take its account.
         if (g.cpr.pagar() && !g.transferencia)
-            db.exec(s("UPDATE Rirod_Debite SET nomebanco = :banco WHERE Numero IN (SELECT Cod_Debite FROM "
-                      "Rirod_Debite_Assoc WHERE Cpr_Ident = :k)"),
-                    {{s("banco"), g.pagamento.portador}, {s("k"), g.cpr.ident}});
+            AtribuiContaDebitesCPR(db, g.cpr.ident, g.pagamento.portador);
         // The slip closes when all its records are settled.
         const int boleto =
             db.scalar(s("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), g.cpr.ident}}).toInt();

@@ -26,6 +26,10 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db);
 
 // The record with its current value; nullopt when it does not exist.
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent);
+// The record from every column of its row (LeCPR, ColunasDaLinhaCPR).
+CPRLiberapg CPRLiberapgDeColunas(const db::Params& colunas);
+// A column of such a row by name, whatever case the engine gave it.
+QVariant ColunaLiberapg(const db::Params& colunas, const char* nome);
 
 // Whether a bank or cash account with this code exists.
 bool ContaLiberapgExiste(db::Database& db, const QString& codigo);
@@ -55,6 +59,10 @@ class BaixaDeOutraCPR : public std::runtime_error {
 public:
     BaixaDeOutraCPR() : std::runtime_error("Esta baixa não pertence à CPR selecionada!") {}
 };
+
+// The expenses linked to a payable (Rirod_Debite_Assoc) take the account
+// that paid it in nomebanco.
+void AtribuiContaDebitesCPR(db::Database& db, int cprIdent, const QString& conta);
 
 // What one settlement writes.
 struct GravacaoBaixaConta {

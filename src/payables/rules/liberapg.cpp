@@ -121,11 +121,11 @@ Baixa BaixaJurosLiberapg(const CPRLiberapg& r, const DigitadoLiberapg& d, const 
     return b;
 }
 
-QString MensagemDuplicidadeLiberapg(const CPRLiberapg& r)
+QString MensagemDuplicidadeLiberapg(const CPRLiberapg& r, const QString& origem)
 {
     const QString nl = tl("\r\n");
     return tl("Existe uma conta do mesmo Número, Cliente, Tipo, Centro, Número de Origem, Lançamento e Unidade na base de dados.") +
-           nl + tl("[Verificar duplicidade] Impossível continuar com a baixa desta conta. ") + nl + tl("[Baixa]") + nl +
+           nl + tl("[Verificar duplicidade] Impossível continuar com a baixa desta conta. ") + nl + origem + nl +
            tl("  Dados da duplicidade: ") + nl + tl("    - Número  : ") + r.numdoc + nl + tl("    - Cliente : ") + r.cliente +
            nl + tl("    - Tipo    : ") + r.tipodoc + nl + tl("    - Centro  : ") + r.centro + nl + tl("    - Nº Orig.: ") +
            r.numDocOr + nl + tl("    - Lanç.   : ") + r.tipolan + nl + tl("    - Unidade : ") + r.unidade;

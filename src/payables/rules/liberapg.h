@@ -106,7 +106,8 @@ Baixa BaixaJurosLiberapg(const CPRLiberapg& r, const DigitadoLiberapg& d, const 
 // --- texts -------------------------------------------------------------------
 
 // The duplicate refusal under VerificarDuplicidadeCPR.
-QString MensagemDuplicidadeLiberapg(const CPRLiberapg& r);
+// origem: the line naming the settlement ("[Baixa]", the batch's "[Baixa por faixa]").
+QString MensagemDuplicidadeLiberapg(const CPRLiberapg& r, const QString& origem = QStringLiteral("[Baixa]"));
 // "O valor da CPR 1.000,00 não confere com a baixa 1.200,00! \rDeseja realmente continuar?"
 QString PerguntaValorInconsistente(Currency valorAtu, Currency pagamento);
 // Whether that question is asked: same currency, payment above the current

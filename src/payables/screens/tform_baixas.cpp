@@ -1,5 +1,7 @@
 #include "payables/screens/tform_baixas.h"
 
+#include "ui_common/listarestrita.h"
+
 #include "core/routines/verificacoes.h"
 
 #include "core/access/accesscodes.h"

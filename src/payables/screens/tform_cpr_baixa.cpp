@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace lavrix::payables {
@@ -175,6 +176,8 @@ void TForm_cpr::baixaEmLote(int modo)
     const bool faixa = modo == 2;
     if (!Tcpr.isActive() || Tcpr.isEmpty()) return;
     if (!F_TemAcesso(access::CprBaixaReceber, access::CprBaixaPagar, true)) return;
+    // The range is every record on the screen: all the grid's rows selected first.
+    if (faixa) cxGridCprDBTableView->view()->selectAll();
     if (!SelecaoComStatus({2})) {
         ui::warning(s("Para fazer uma baixa por %1, é necessário que todas as faturas selecionadas estejam com "
                       "status \"Liberado para Baixa\" ")

@@ -190,14 +190,19 @@ TForm_Liberapg::TForm_Liberapg(QWidget* parent) : QDialog(parent)
     m_multiplasMoedas = dm.LeParametroLogico(sl("MultiplasMoedas"));
     m_verificaDuplicidade = dm.LeParametroLogico(sl("VerificarDuplicidadeCPR"));
     pnlCambio->setVisible(m_multiplasMoedas);
-    QStringList tipos;
-    if (db::RecordSet* tdoc = dm.lookup(sl("TDoc")); tdoc && tdoc->isActive())
-        for (int i = 0; i < tdoc->recordCount(); ++i) tipos << tdoc->valueAt(i, sl("Codigo")).toString();
-    auto* completa = new QCompleter(tipos, DbEdit1);
-    completa->setCaseSensitivity(Qt::CaseInsensitive);
-    DbEdit1->setCompleter(completa);
+    CompletaTiposDocLiberapg(DbEdit1);
     ui_common::ConfiguraComponentes(this);
     ui_common::AplicaRegrasTela(this);
+}
+
+void CompletaTiposDocLiberapg(QLineEdit* e)
+{
+    QStringList tipos;
+    if (db::RecordSet* tdoc = core::datamGer().lookup(sl("TDoc")); tdoc && tdoc->isActive())
+        for (int i = 0; i < tdoc->recordCount(); ++i) tipos << tdoc->valueAt(i, sl("Codigo")).toString();
+    auto* completa = new QCompleter(tipos, e);
+    completa->setCaseSensitivity(Qt::CaseInsensitive);
+    e->setCompleter(completa);
 }
 
 QLineEdit* TForm_Liberapg::campo(const char* nome, int tag)

@@ -165,6 +165,9 @@ private:
     std::optional<DivisaoJurosAcordo> m_divisaoJuros;
 };
 
+// The document-type codes (the lookup "TDoc") offered as the field is typed.
+void CompletaTiposDocLiberapg(QLineEdit* e);
+
 // Registers "TForm_Liberapg", created for TelaLiberapg (createScreenWith);
 // with the entry "inicia(1)" it is prepared on the current record of the
 // payables/receivables screen given as parent (or the open one).

@@ -1,0 +1,178 @@
+#include "payables/data/liberapgfxdados.h"
+
+#include "core/money/comissoes.h"
+#include "core/money/valormoeda.h"
+#include "core/services/boletos.h"
+#include "payables/data/geracprbaixa.h"
+#include "payables/data/gravacaocpr.h"
+#include "payables/data/liberapgdados.h"
+#include "payables/rules/conversaobaixa.h"
+#include "payables/rules/historicocpr.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
+
+namespace lavrix::payables {
+
+using ::lavrix::text::s;
+
+namespace {
+
+// The eligible records among the identifiers, bound.
+db::SqlCondition elegiveisLiberapgFX(const QList<int>& idents)
+{
+    QVariantList valores;
+    for (int k : idents) valores << k;
+    return db::SqlCondition::in(s("Cpr_ident"), valores) &&
+           db::SqlCondition(s("Status IN (2, 3) AND COALESCE(status_envio_pagfor, 0) NOT IN (1, 2)"));
+}
+
+db::SqlCondition identsLiberapgFX(const QList<int>& idents)
+{
+    QVariantList valores;
+    for (int k : idents) valores << k;
+    return db::SqlCondition::in(s("Cpr_ident"), valores);
+}
+
+class AlteradaLiberapgFX : public std::runtime_error {
+public:
+    AlteradaLiberapgFX() : std::runtime_error(MsgCPRAlteradaLiberapgFX) {}
+};
+
+} // namespace
+
+QList<ValidacaoCPRLiberapgFX> LeValidacaoLiberapgFX(db::Database& db, const QList<int>& idents)
+{
+    const db::SqlCondition c = elegiveisLiberapgFX(idents);
+    db::Query q = db.select(s("SELECT Cpr_ident, Numdoc, Dt_Progr, Unidade, codigo_boleto FROM Rirod_ContaPR WHERE ") +
+                                c.text(),
+                            c.params());
+    QList<ValidacaoCPRLiberapgFX> linhas;
+    while (q.next())
+        linhas << ValidacaoCPRLiberapgFX{q.toInt(s("Cpr_ident")), q.text(s("Numdoc")), q.text(s("Unidade")),
+                                         q.dateTime(s("Dt_Progr")), q.toInt(s("codigo_boleto"))};
+    return linhas;
+}
+
+QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents)
+{
+    const db::SqlCondition c = elegiveisLiberapgFX(idents);
+    db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE ") + c.text() + s(" ORDER BY Cpr_ident"), c.params());
+    QList<CPRLiberapgFX> linhas;
+    while (q.next()) {
+        const db::Params c = ColunasDaLinhaCPR(q);
+        CPRLiberapgFX r;
+        r.cpr = CPRLiberapgDeColunas(c);
+        r.statusEnvioLido = ColunaLiberapg(c, "status_envio_pagfor");
+        r.statusEnvioPagfor = r.statusEnvioLido.toInt();
+        r.origemCpr = ColunaLiberapg(c, "origem_cpr").toInt();
+        r.codigoComp = ColunaLiberapg(c, "Codigo_Comp").toString();
+        linhas << r;
+    }
+    return linhas;
+}
+
+QSet<QString> TiposLanRecorrentes(db::Database& db)
+{
+    QSet<QString> tipos;
+    db::Query q = db.select(s("SELECT Codigo FROM Rirod_Tipolan WHERE Recorrencia > 0"));
+    while (q.next()) tipos.insert(q.text(s("Codigo")));
+    return tipos;
+}
+
+QList<LinhaChequeLiberapgFX> LeChequeLiberapgFX(db::Database& db, const QList<int>& idents)
+{
+    const db::SqlCondition c = identsLiberapgFX(idents);
+    db::Query q = db.select(s("SELECT Tipo, Numdoc, Status, status_envio_pagfor, Valor, Valor_pg FROM Rirod_ContaPR "
+                              "WHERE ") +
+                                c.text(),
+                            c.params());
+    QList<LinhaChequeLiberapgFX> linhas;
+    while (q.next())
+        linhas << LinhaChequeLiberapgFX{q.text(s("Tipo")),        q.text(s("Numdoc")),
+                                        q.toInt(s("Status")),     q.toInt(s("status_envio_pagfor")),
+                                        q.money(s("Valor")),      q.money(s("Valor_pg"))};
+    return linhas;
+}
+
+ValorBaixaLiberapgFX ValorBaixaDaCPRLiberapgFX(db::Database& db, const CPRLiberapgFX& r,
+                                               const ContextoValorLiberapgFX& c)
+{
+    const Currency saldo = r.saldo();
+    ValorBaixaLiberapgFX v;
+    const QString& moedaConta = c.moedaConta;
+    if (c.multiplasMoedas) {
+        const QString destino = moedaNormalizada(moedaConta);
+        v.moeda = destino;
+        if (destino != moedaNormalizada(r.cpr.moeda)) {
+            const QDateTime data = c.cambio.data.startOfDay();
+            v.dataCambio = data;
+            if (c.cambio.porValor) {
+                v.valorCambio = c.cambio.valor;
+                v.valor = converteBaixa(db, {saldo, r.cpr.moeda, data, c.cambio.valor}, destino);
+            } else {
+                v.valorCambio = core::GetValorMoeda(destino, false, c.cambio.data);
+                v.valor = converteBaixa(db, {saldo, r.cpr.moeda, data, Currency()}, destino);
+            }
+        } else {
+            v.valor = saldo;
+            v.dataCambio = c.dtBaixa;
+            v.valorCambio = Currency::fromDouble(1);
+        }
+        return v;
+    }
+    double taxa = 1;
+    if (moedaNormalizada(r.cpr.moeda) != s("R$")) {
+        const double cotacao = core::GetValorMoeda(moedaNormalizada(r.cpr.moeda), false, c.hoje).toDouble();
+        if (cotacao != 0) taxa = cotacao;
+    }
+    v.valor = Currency::fromDouble(saldo.toDouble() * taxa);
+    v.moeda = moedaConta;
+    return v;
+}
+
+ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g)
+{
+    const CPRLiberapg& cpr = g.registro.cpr;
+    ResultadoLiberapgFX r;
+    try {
+        db::Transaction t(db);
+        Baixa pagamento = g.pagamento;
+        pagamento.identCpr = cpr.ident;
+        r.bIdent = InsereBaixaTela(db, pagamento, {g.usuario, s("Inserir")});
+        // The record as it was read before the loop: another user's payment
+        // since then leaves it alone.
+        const db::Params lidos{{s("Status"), cpr.status},
+                               {s("Valor"), cpr.valor.toVariant()},
+                               {s("Valor_pg"), cpr.valorPg.toVariant()},
+                               {s("status_envio_pagfor"), g.registro.statusEnvioLido}};
+        const db::Params novos{{s("Baixado"), 1},
+                               {s("Dt_baixa"), pagamento.dtBaixa},
+                               {s("Status"), 4},
+                               {s("Valor_pg"), cpr.valor.toVariant()}};
+        const QString linha = linhaHistorico(TextoHistoricoLiberapgFX(g.modo), g.agora, g.usuario);
+        if (AtualizaCPR(db, cpr.ident, lidos, novos, linha) == ResultadoAtualizacao::AlteradoPorOutro)
+            throw AlteradaLiberapgFX();
+        if (cpr.pagar()) AtribuiContaDebitesCPR(db, cpr.ident, pagamento.portador);
+        // The commissions by the record's value over the payment's.
+        const Currency valorBaixa = pagamento.valor.value_or(Currency());
+        const double proporcao = valorBaixa.isZero() ? 0.0 : cpr.valor.toDouble() / valorBaixa.toDouble();
+        core::AlteraComissao(core::alteracaocomissao::Libera, cpr.ident, proporcao, cpr.tipolan, cpr.tipo, g.agora);
+        // As for a single payment, a record already partly paid makes no new one.
+        if (cpr.status == 2 && g.recorrente) {
+            try {
+                r.recorrencia = GeraRecorrencia(db, cpr.ident, g.agora, g.calculaRetencao);
+            } catch (const std::exception& e) {
+                throw ErroRecorrencia(QString::fromUtf8(e.what()));
+            }
+        }
+        if (cpr.codigoBoleto > 0) core::QuitaBoletoCPRsBaixadas(cpr.codigoBoleto);
+        t.commit();
+        r.gravado = true;
+        return r;
+    } catch (const AlteradaLiberapgFX&) {
+        return {};
+    }
+}
+
+} // namespace lavrix::payables

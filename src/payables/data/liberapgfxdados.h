@@ -1,0 +1,79 @@
+#pragma once
+// The statements of the batch settlement "Baixa de Conta(s)": the
+// validation read and the whole read of the eligible records (identifier
+// lists bound), the payment's value and currency, the cheque's records,
+// and one record's settlement in its own transaction (BaixaCPRLiberapgFX).
+#include "payables/rules/liberapgfx.h"
+#include "payables/rules/retencaocpr.h"
+#include "platform/db/database.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace lavrix::payables {
+
+// The columns the validation pass looks at.
+struct ValidacaoCPRLiberapgFX {
+    int ident = 0;
+    QString numdoc, unidade;
+    QDateTime dtProgr;
+    int codigoBoleto = 0;
+};
+// The eligible records among the identifiers (status 2 or 3, not sent to
+// the bank), in the order the database returns them.
+QList<ValidacaoCPRLiberapgFX> LeValidacaoLiberapgFX(db::Database& db, const QList<int>& idents);
+QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents);
+
+// The entry types with a recurrence (Rirod_Tipolan.Recorrencia above 0).
+QSet<QString> TiposLanRecorrentes(db::Database& db);
+
+// The records the cheque adds up (all of them, eligible or not).
+QList<LinhaChequeLiberapgFX> LeChequeLiberapgFX(db::Database& db, const QList<int>& idents);
+
+// What the payment's value depends on besides the record.
+struct ContextoValorLiberapgFX {
+    bool multiplasMoedas = false;
+    QString conta;          // the chosen account
+    QString moedaConta;     // its currency (MoedaDaConta), read once per batch
+    CambioLiberapgFX cambio; // the currency panel (MultiplasMoedas only)
+    QDateTime dtBaixa;
+    QDate hoje;             // the quote date without MultiplasMoedas
+};
+// The whole balance in the payment's currency: under MultiplasMoedas the
+// account's currency, converted by the typed rate or by the exchange date's
+// quote (payables/rules/conversaobaixa.h), rate 1 for the same currency;
+// without it the balance times today's quote of a record in another
+// currency (a missing quote counts 1).
+ValorBaixaLiberapgFX ValorBaixaDaCPRLiberapgFX(db::Database& db, const CPRLiberapgFX& r,
+                                               const ContextoValorLiberapgFX& c);
+
+struct GravacaoLiberapgFX {
+    CPRLiberapgFX registro; // as read before the loop
+    Baixa pagamento;
+    int modo = modofx::Faixa;
+    QString usuario;
+    QDateTime agora; // the history line's moment
+    // The entry type recurs (TiposLanRecorrentes, read once per batch):
+    // false spares the recurrence's reads.
+    bool recorrente = true;
+    CalculoRetencaoCPR calculaRetencao = &core::Calcula_retencao_master;
+};
+struct ResultadoLiberapgFX {
+    bool gravado = false; // false: the record changed since it was read; nothing written
+    int bIdent = 0;
+    int recorrencia = 0;
+};
+inline constexpr const char* MsgCPRAlteradaLiberapgFX = "A CPR foi alterada por outro usuário depois da leitura.";
+
+// In one transaction: the payment through the ledger's writer (audit
+// "TBaixa"/"Inserir", the record's apportionment copied), the record settled
+// only if it is still as read (status, value, paid amount, bank file), its
+// history line appended by the database, a payable's expenses given the
+// account, the commissions, the next record of a recurring entry type (a
+// record released before the settlement only) and the slip closed when all
+// its records are settled. Any failure rolls all of it back and reaches the
+// caller; a record changed by another user answers gravado false.
+ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g);
+
+} // namespace lavrix::payables

@@ -1,0 +1,100 @@
+#pragma once
+// "Baixa de Conta(s)": settles many records of the payables/receivables
+// screen at once, each for its whole open balance, with one document, date,
+// conciliation date, account and observation. Mode 2 ("Baixa por &Faixa")
+// the records listed in the grid, mode 3 ("Baixa por &Seleção") the
+// selected ones. "&Sim" runs the checks (each refusal writes only its audit
+// row "TBaixa"/"ErroBx_Fx"), asks the mode's question and settles each
+// eligible record in its own transaction (payables/data/liberapgfxdados.h):
+// a failed record is rolled back and told, the batch goes on, except after
+// a lost connection. Then the grid's selection is cleared, the screen
+// searches again and the dialog closes. "&Imprime Cheque" opens the cheque
+// dialog for the payables' total.
+#include "payables/data/liberapgdados.h"
+#include "payables/data/liberapgfxdados.h"
+#include "payables/screens/telaliberapg.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace lavrix::payables {
+
+class PainelCambioLiberapgFX;
+class TForm_cpr;
+
+class TForm_LiberapgFX : public QDialog, public TelaLiberapgFX {
+    Q_OBJECT
+public:
+    // The parent is the payables/receivables screen whose grid it settles.
+    explicit TForm_LiberapgFX(QWidget* parent = nullptr);
+
+    // The mode, the records (grid order) and the caption; the dialog is not shown.
+    void prepara(int modo, const QList<int>& cprIdents, bool multiplasMoedas);
+    // TelaLiberapgFX: prepares and runs the dialog modally.
+    void inicia(int modo, const QList<int>& cprIdents, bool multiplasMoedas) override;
+
+    int modo() const { return m_modo; }
+    // Records settled by the last confirm.
+    int baixadas() const { return m_baixadas; }
+
+    // Event handlers by control.
+    void Button4Click();
+    void SpeedButton1Click();
+    void Edit1Exit();
+    void tipoCambioClick();
+    void btchequeClick();
+    void BitBtn1Click();
+
+    QLineEdit* DbEdit1;
+    QLineEdit* Edit2;
+    QPushButton* Button4;
+    QLineEdit* MaskEdit1;
+    QLineEdit* MaskEdit2;
+    QLineEdit* Edit1;
+    QToolButton* SpeedButton1;
+    QLabel* lblConta;
+    QPlainTextEdit* Memo1;
+    PainelCambioLiberapgFX* pnlCambio;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* btcheque;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    QDateTime dataDe(const QLineEdit* e) const;
+    bool preenchida(const QLineEdit* e) const;
+    // The confirm (tform_liberapgfx_confirma.cpp): steps 1-7 answer whether
+    // the batch may run; baixa settles the records read again.
+    bool verifica();
+    bool validaRegistros(db::Database& db);
+    void baixa();
+    // One record; false stops the batch (a lost connection).
+    bool baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d);
+    void recusa(const QString& motivo, const QString& par2 = {}, const QString& cliente = {}, Currency valor = {});
+    TForm_cpr* telaCpr() const;
+
+    int m_modo = modofx::Faixa;
+    QList<int> m_idents;
+    bool m_multiplasMoedas = false;
+    bool m_verificaDuplicidade = false;
+    ConfiguracaoLiberapg m_config;
+    int m_baixadas = 0;
+    // Read once per batch.
+    QString m_moedaConta;
+    QSet<QString> m_recorrentes;
+    bool m_mostrado = false;
+};
+
+// Registers "TForm_LiberapgFX", created for TelaLiberapgFX (createScreenWith).
+void registraTelaLiberapgFX();
+
+} // namespace lavrix::payables
