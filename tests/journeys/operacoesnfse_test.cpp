@@ -6,7 +6,6 @@
 // the logged user).
 #include "certificadobhjornada.h"
 
-#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
 #include "core/session.h"
 #include "nfse_transmission/rules/tform_nfse.h"
@@ -19,17 +18,14 @@ namespace {
 
 using OperacoesNFSe = JornadaCertificadoBH;
 
+// The city hall's SOAP answer with one ABRASF document.
 QByteArray respostaJornadaBH(const QString& operacao, const QString& raiz, const QString& conteudo)
 {
-    const QString documento = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + raiz +
-                              QStringLiteral(" xmlns=\"http://www.abrasf.org.br/nfse.xsd\">") + conteudo + QStringLiteral("</") + raiz +
-                              QLatin1Char('>');
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
-                          "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ns2:%1Response "
-                          "xmlns:ns2=\"http://ws.bhiss.pbh.gov.br\"><outputXML>%2</outputXML></ns2:%1Response></soap:Body>"
-                          "</soap:Envelope>")
-        .arg(operacao, documento.toHtmlEscaped())
-        .toUtf8();
+    return cityHallAnswer(operacao, QStringLiteral("http://ws.bhiss.pbh.gov.br"),
+                          (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + raiz +
+                           QStringLiteral(" xmlns=\"http://www.abrasf.org.br/nfse.xsd\">") + conteudo + QStringLiteral("</") + raiz +
+                           QLatin1Char('>'))
+                              .toUtf8());
 }
 
 TEST_P(OperacoesNFSe, TheWizardsBatchIsSentAndItsNFSeCancelledWithTheCityHallsAnswers)
@@ -51,18 +47,7 @@ TEST_P(OperacoesNFSe, TheWizardsBatchIsSentAndItsNFSeCancelledWithTheCityHallsAn
                                                       "</IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento>"
                                                       "</InfPedidoCancelamento></Pedido><DataHora>2026-12-19T11:00:00</DataHora>"
                                                       "</Confirmacao></NfseCancelamento></RetCancelamento>"))});
-    db().execBatch(QStringLiteral(
-        "UPDATE Rirod_Default_ SET inscricaom = '0123456001', rps_codigo_municipio = '3106200', rps_ultimo_lote = 40;"
-        "INSERT INTO Rirod_Unidade (Codigo, Descricao, Razao, CNPJ, inscricaom, codigo_municipio, usar_rps_automatico) VALUES "
-        "('BH', 'Unidade BH', 'Escritorio', '12.345.678/0001-95', '0123456001', '3106200', 1);"
-        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Endereco, Numero, Bairro, UF, Cep, codigo_municipio, Status, TipoCF) "
-        "VALUES ('11222333000181', 'Tomador', 'Tomador SA', 'Av. Afonso Pena', '1000', 'Centro', 'MG', '30130-003', "
-        "'3106200', 'Ativo', 'C');"
-        "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Unidade, Valor, Status, rps_tipo, rps_natureza_operacao, "
-        "rps_optante_simples, rps_incentivador_cultural, rps_lista_servico, Data, Obs, Numero_NFSE) VALUES "
-        "('61', '11222333000181', 'Tomador SA', 'BH', 800, 0, 1, 1, 2, 2, '17.14', '2026-12-10', 'Honorários', '2026000000061');"
-        "INSERT INTO Rirod_NotaFDet (Numero, Descricao, Valor, A_ISS) VALUES ('61', 'Consultoria', 800, 5);"));
-    core::datamGer().AtualizarParametros();
+    insereNotaBH();
     modals.on(QStringLiteral("TfrmSelecaoCertificado"), [&](QWidget* d) {
         auto* selecao = qobject_cast<nfse_transmission::TfrmSelecaoCertificado*>(d);
         ASSERT_TRUE(selecao);
