@@ -112,27 +112,29 @@ void TForm_NFSe::chamaServico(const QString& dados, const std::function<QString(
         return s.operacao(r).outputXML;                                                                                           \
     }
 
-void TForm_NFSe::btnRecepcionarLoteRpsClick()
+void TForm_NFSe::enviaArquivo(const std::function<QString(nfse&, const input&)>& operacao, const QString& operacaoAuditoria,
+                               const QString& parametroAuditoria, int n, int v)
 {
     const QString dados = ChamadaTelaNFSe([this] { return dadosDoArquivo(); });
     if (dados.isEmpty()) return;
-    chamaServico(dados, LAVRIX_CHAMADA_NFSE(RecepcionarLoteRps, RecepcionarLoteRpsRequest), QStringLiteral("Recepcao Lote de RPS"),
+    chamaServico(dados, operacao, operacaoAuditoria, parametroAuditoria, n, v);
+}
+
+void TForm_NFSe::btnRecepcionarLoteRpsClick()
+{
+    enviaArquivo(LAVRIX_CHAMADA_NFSE(RecepcionarLoteRps, RecepcionarLoteRpsRequest), QStringLiteral("Recepcao Lote de RPS"),
                  QStringLiteral("Lote de RPS enviado"), 1, 0);
 }
 
 void TForm_NFSe::btnGerarNfseClick()
 {
-    const QString dados = ChamadaTelaNFSe([this] { return dadosDoArquivo(); });
-    if (dados.isEmpty()) return;
-    chamaServico(dados, LAVRIX_CHAMADA_NFSE(GerarNfse, GerarNfseRequest), QStringLiteral("Geracao da NFSe"),
+    enviaArquivo(LAVRIX_CHAMADA_NFSE(GerarNfse, GerarNfseRequest), QStringLiteral("Geracao da NFSe"),
                  QStringLiteral("Nota enviada/gerada"), 2, 1);
 }
 
 void TForm_NFSe::btnCancelarNfseClick()
 {
-    const QString dados = ChamadaTelaNFSe([this] { return dadosDoArquivo(); });
-    if (dados.isEmpty()) return;
-    chamaServico(dados, LAVRIX_CHAMADA_NFSE(CancelarNfse, CancelarNfseRequest), QStringLiteral("Cancela NFSe"),
+    enviaArquivo(LAVRIX_CHAMADA_NFSE(CancelarNfse, CancelarNfseRequest), QStringLiteral("Cancela NFSe"),
                  QStringLiteral("Fim cancelamento"), 7, 2);
 }
 

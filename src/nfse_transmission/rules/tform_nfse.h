@@ -142,6 +142,9 @@ private:
     // A call: the data document, the operation, the answer kept, the audit row and the analysis.
     void chamaServico(const QString& dados, const std::function<QString(nfse&, const input&)>& operacao,
                       const QString& operacaoAuditoria, const QString& parametroAuditoria, int n, int v);
+    // The same with the request file's text; a file without lines ends silently.
+    void enviaArquivo(const std::function<QString(nfse&, const input&)>& operacao, const QString& operacaoAuditoria,
+                      const QString& parametroAuditoria, int n, int v);
     // The lines of the request file edtArqXML joined; empty for a file without lines.
     QString dadosDoArquivo() const;
     // A "NFSe WS" row; the second parameter the batch number unless given.
