@@ -6,7 +6,6 @@
 // the same instance without asking for the certificate again.
 #include "certificadobhjornada.h"
 
-#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "nfse_transmission/rules/tform_nfse.h"
 #include "nfse_transmission/screens/tfrmselecaocertificado.h"
@@ -23,18 +22,7 @@ TEST_P(DocumentosNFSe, TheWizardsBatchAndCancellationAreSignedWithTheInstalledCe
 {
     ASSERT_TRUE(entraComCertificadoBH());
     const auto& a1 = testA1Certificate();
-    db().execBatch(QStringLiteral(
-        "UPDATE Rirod_Default_ SET inscricaom = '0123456001', rps_codigo_municipio = '3106200', rps_ultimo_lote = 40;"
-        "INSERT INTO Rirod_Unidade (Codigo, Descricao, Razao, CNPJ, inscricaom, codigo_municipio, usar_rps_automatico) VALUES "
-        "('BH', 'Unidade BH', 'Escritorio', '12.345.678/0001-95', '0123456001', '3106200', 1);"
-        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Endereco, Numero, Bairro, UF, Cep, codigo_municipio, Status, TipoCF) "
-        "VALUES ('11222333000181', 'Tomador', 'Tomador & Filhos SA', 'Av. Afonso Pena', '1000', 'Centro', 'MG', '30130-003', "
-        "'3106200', 'Ativo', 'C');"
-        "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Unidade, Valor, Status, rps_tipo, rps_natureza_operacao, "
-        "rps_optante_simples, rps_incentivador_cultural, rps_lista_servico, Data, Obs, Numero_NFSE) VALUES "
-        "('61', '11222333000181', 'Tomador SA', 'BH', 800, 0, 1, 1, 2, 2, '17.14', '2026-12-10', 'Honorários', '2026000000061');"
-        "INSERT INTO Rirod_NotaFDet (Numero, Descricao, Valor, A_ISS) VALUES ('61', 'Consultoria', 800, 5);"));
-    core::datamGer().AtualizarParametros();
+    insereNotaBH();
 
     int certificados = 0;
     modals.on(QStringLiteral("TfrmSelecaoCertificado"), [&](QWidget* d) {

@@ -208,6 +208,13 @@ TEST_P(TFormNFSeTest, TheBatchAndTheGenerationAreSignedAndTakenByTheSchemaAndThe
         EXPECT_TRUE(t->ReferenciasRps.first().startsWith(QStringLiteral("101;")));
         EXPECT_TRUE(t->ReferenciasRps.first().endsWith(QStringLiteral(";ABCDZ;1")));
         EXPECT_TRUE(t->XMLAssinado.contains(QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Ass_lote\">")));
+        // The listed invoices are linked to the batch and marked sent (the next document would ask about a duplicate).
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_NotaF WHERE rps_Enviada = 1 AND rps_numero = :l AND "
+                                        "rps_Homologacao = 0"),
+                         {{QStringLiteral("l"), QString::number(t->NumeroLote)}})
+                      .toInt(),
+                  3);
+        db().exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_Enviada = 0"));
     }
     // The RPS numbers were stored on the invoices and kept by the second document.
     EXPECT_EQ(scalar(QStringLiteral("SELECT rps_ultimo_numero FROM Rirod_Default_")).toInt(), 793);

@@ -165,13 +165,14 @@ QString EnderecoEnvioLote(db::Database& db)
     return db.scalar(QStringLiteral("SELECT rps_url FROM Rirod_Default_")).toString().trimmed();
 }
 
-void VinculaProtocolo(db::Database& db, const QStringList& notas, qint64 numeroLote, const QString& protocolo)
+void VinculaProtocolo(db::Database& db, const QStringList& notas, qint64 numeroLote, const QString& protocolo, int status)
 {
     const db::SqlCondition lista = invoices::CondicaoNotas(QStringLiteral("numero"), notas);
     db::Params p = lista.params(QStringLiteral("nt"));
     p.insert(QStringLiteral("lote"), QString::number(numeroLote));
     p.insert(QStringLiteral("protocolo"), protocolo);
-    db.exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_status = 0, rps_numero = :lote, protocolo_numero = :protocolo WHERE ") +
+    p.insert(QStringLiteral("status"), status);
+    db.exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_status = :status, rps_numero = :lote, protocolo_numero = :protocolo WHERE ") +
                 lista.text(QStringLiteral("nt")),
             p);
 }

@@ -7,6 +7,7 @@
 #include "core/routines/texto.h"
 #include "invoices/rules/textonfse.h"
 #include "nfse_transmission/data/loterps.h"
+#include "nfse_transmission/data/retornonfsebh.h"
 #include "nfse_transmission/rules/assinaturanfse.h"
 #include "nfse_transmission/rules/enviarloterpsenvio.h"
 #include "nfse_transmission/rules/modeloassinaturanfse.h"
@@ -467,9 +468,19 @@ bool TForm_NFSe::GeraXMLLote(bool geracao)
         ui::showMessage(QStringLiteral("Não foram selecionadas Notas Fiscais."));
         return false;
     }
+    ReferenciasAssinatura.clear();
     NumeroLote = ProximoNumeroLote(m_db);
+    AjustaNomesArquivos();
+    try {
+        VinculaNotasLote(m_db, edtNF, NumeroLote, cbHomologacao);
+    } catch (const std::exception&) {
+        // The batch link is written again with the protocol of the answer.
+    }
     if (!(geracao ? XMLGerarNfse() : XMLEnviarLoteRps())) return false;
-    return AssinaEGravaXML();
+    if (!AssinaEGravaXML()) return false;
+    gravaAuditoria(geracao ? QStringLiteral("Geracao da NFSe") : QStringLiteral("Recepcao Lote de RPS"), QStringLiteral("Gerou XML"));
+    MarcaNotasEnviadas(m_db, edtNF);
+    return true;
 }
 
 bool TForm_NFSe::GeraXMLCancelamento()
@@ -480,9 +491,13 @@ bool TForm_NFSe::GeraXMLCancelamento()
         ui::showMessage(QStringLiteral("Não foram encontradas notas com o número de NFS-e informado."));
         return false;
     }
+    ReferenciasAssinatura.clear();
     NumeroLote = ProximoNumeroLote(m_db);
+    AjustaNomesArquivos();
     if (!XMLCancelarNfse(notas.first().NumeroNFSe)) return false;
-    return AssinaEGravaXML();
+    if (!AssinaEGravaXML()) return false;
+    gravaAuditoria(QStringLiteral("Cancela NFSe"), QStringLiteral("Gerou XML"));
+    return true;
 }
 
 bool TForm_NFSe::AssinaEGravaXML()

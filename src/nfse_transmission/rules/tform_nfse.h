@@ -17,6 +17,7 @@
 // invoice whose request the city confirms is marked cancelled.
 #include "nfse_transmission/data/dadosnfse.h"
 #include "nfse_transmission/rules/certificadosnfse.h"
+#include "nfse_transmission/rules/wsnfse.h"
 #include "platform/db/database.h"
 
 #include <QList>
@@ -63,8 +64,15 @@ public:
     // Inputs the wizard fills.
     QStringList edtNF; // the invoice numbers
     QString edtNumRps, edtProtocolo, edtUnidade, edtCodigoCancelamento, edtArqXML;
+    QString edtArqXMLResposta, edtURL, edtSerialCertificado;
     bool cbHomologacao = false;
     CertificadoWizardNFSe* wizard = nullptr;
+
+    // The raw answer of the last call and the analysed answer, line by line.
+    QString mmResposta;
+    QStringList mmRespostaFormatada;
+    // The session's user (the cancellation's user; the logged user unless set).
+    QString usuario;
 
     // The installation: its profile code, the firm's CNPJ and the ABRASF
     // namespace (from the program and the settings unless set).
@@ -101,8 +109,47 @@ public:
     // Signs XMLEnvio over ReferenciasAssinatura into XMLAssinado (the
     // certificate taken when the instance has none) and writes it to edtArqXML.
     bool AssinaEGravaXML();
+    // The batch number in the names of edtArqXML and edtArqXMLResposta.
+    void AjustaNomesArquivos();
+
+    // The buttons, in the order the city wizard presses them. "Gerar XML"
+    // and "Busca dados" answer false after a plain message (or silently
+    // when a document stopped); the calls raise FalhaWsNFSe("Erro : " + …).
+    bool btnXMLRecepcionarLoteClick();
+    bool btnXMLGerarNFSeClick();
+    bool btnXMLCancelarNFSeClick();
+    bool btnDadosConsultarSituacaoLoteClick();
+    bool btnDadosConsultarNFSeRPSClick();
+    void btnRecepcionarLoteRpsClick();
+    void btnGerarNfseClick();
+    void btnSituacaoLoteRpsClick();
+    void btnNfsePorRpsClick();
+    void btnConsultarLoteRpsClick();
+    void btnCancelarNfseClick();
+    // "Analisa Retorno" over the answer already in mmResposta (a failure reaches the caller).
+    void btnAnalisaRetornoRecepcionarLoteRPSClick() { AnalisaRetorno(1, 0); }
+    void btnAnalisaRetornoGerarNFSeClick() { AnalisaRetorno(2, 1); }
+    void btnAnalisaRetornoConsultarLoteRpsClick() { AnalisaRetorno(6, 1); }
+
+    // The answer of operation n into mmRespostaFormatada and the invoices, v the status value.
+    void AnalisaRetorno(int n, int v);
+
+    // The client of the calls: the address of edtURL, the connection
+    // certificate taken anew before every post.
+    ClienteSoapNFSe ClienteServico();
 
 private:
+    // A call: the data document, the operation, the answer kept, the audit row and the analysis.
+    void chamaServico(const QString& dados, const std::function<QString(nfse&, const input&)>& operacao,
+                      const QString& operacaoAuditoria, const QString& parametroAuditoria, int n, int v);
+    // The same with the request file's text; a file without lines ends silently.
+    void enviaArquivo(const std::function<QString(nfse&, const input&)>& operacao, const QString& operacaoAuditoria,
+                      const QString& parametroAuditoria, int n, int v);
+    // The lines of the request file edtArqXML joined; empty for a file without lines.
+    QString dadosDoArquivo() const;
+    // A "NFSe WS" row; the second parameter the batch number unless given.
+    void gravaAuditoria(const QString& operacao, const QString& parametro, const std::optional<QString>& segundo = std::nullopt);
+
     bool documento(const QString& raiz, const std::function<void()>& conteudo, bool blankNaDeclaracao = true);
     bool documentoLote(const QString& raiz);
     bool consultaLote(const QString& raiz);
