@@ -222,12 +222,15 @@ TEST_P(XmlNFSeGuardado, TheDocumentIsShownExportedAndAttached)
     EXPECT_TRUE(prompts.lastText().startsWith(s("O número da NFSe \"../x\" não serve")));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(s("x.XML"))));
 
-    // The attachments: the XML and the PDF of the city layout.
+    // The attachments: the XML and the PDF of the city layout (an issued
+    // NFS-e prints though its service code is not in the service list).
     QStringList anexos{s("outro.txt")};
     ASSERT_TRUE(GeraAnexosNFSe(db(), s("11"), s("88"), anexos, false));
-    ASSERT_EQ(anexos.size(), 2) << anexos.join(QLatin1Char('|')).toStdString();  // no service item: no city print
+    ASSERT_EQ(anexos.size(), 3) << anexos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(anexos[1], QDir(PastaAnexosNFSe()).filePath(s("88.XML")));
     EXPECT_TRUE(anexos[1].startsWith(core::PastaBaseLavrix()));
+    EXPECT_EQ(anexos[2], QDir(PastaAnexosNFSe()).filePath(s("88.PDF")));
+    EXPECT_TRUE(QFile::exists(anexos[2]));
 }
 
 TEST_P(XmlNFSeGuardado, ExportWithThePdfOfTheGenericLayout)

@@ -1,5 +1,6 @@
 #include "invoices/data/impressaonfsecidade.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "invoices/data/registronotaf.h"
 #include "platform/db/sqltext.h"
 
@@ -22,10 +23,41 @@ QStringList UnidadesNotasNFSe(db::Database& db, const QStringList& numeros)
 std::vector<LinhaNFSeCidade> LeNFSeCidade(db::Database& db, const QStringList& numeros, const QString& unidade,
                                           bool enderecoCobranca)
 {
+    ConsultaNFSeCidade c;
+    c.numeros = numeros;
+    c.unidade = unidade;
+    c.enderecoCobranca = enderecoCobranca;
+    return LeNFSeCidade(db, c);
+}
+
+namespace {
+
+QString ordemNFSeCidade(const QString& ordem)
+{
+    switch ((ordem.isEmpty() ? QChar() : ordem.at(0)).unicode()) {
+    case '0': return QStringLiteral("NF.Numero");
+    case '1': return QStringLiteral("CL.Razao, NF.Numero");
+    case '2': return QStringLiteral("NF.Data, NF.Numero");
+    case '3': return QStringLiteral("NF.Numero_NFSE, NF.Numero");
+    default: return QStringLiteral("NF.Numero_NFSE, NF.Data, NF.Numero");
+    }
+}
+
+} // namespace
+
+std::vector<LinhaNFSeCidade> LeNFSeCidade(db::Database& db, const ConsultaNFSeCidade& consulta)
+{
     std::vector<LinhaNFSeCidade> linhas;
+    const QStringList& numeros = consulta.numeros;
+    const bool enderecoCobranca = consulta.enderecoCobranca;
     if (numeros.isEmpty()) return linhas;
     db::SqlCondition filtro = CondicaoNotas(QStringLiteral("NF.Numero"), numeros);
-    filtro &= db::SqlCondition::equals(QStringLiteral("NF.Unidade"), unidade);
+    if (!consulta.unidade.isEmpty()) filtro &= db::SqlCondition::equals(QStringLiteral("NF.Unidade"), consulta.unidade);
+    // The municipality printed (a column expression, never a value).
+    const QString municipio = consulta.municipioSempreDoPrestador
+                                  ? QStringLiteral("DF.rps_codigo_municipio")
+                                  : QStringLiteral("CASE WHEN NF.rps_natureza_operacao = 2 THEN CL.codigo_municipio "
+                                                   "ELSE DF.rps_codigo_municipio END");
 
     // The items' descriptions joined by " - ", in item order.
     QHash<QString, QStringList> itens;
@@ -53,11 +85,10 @@ std::vector<LinhaNFSeCidade> LeNFSeCidade(db::Database& db, const QStringList& n
             "CL.Codigo AS ClienteCodigo, CL.Ing, CL.InscricaoM AS ClienteIM, CL.Razao AS ClienteRazao, ") +
             endereco +
             QStringLiteral(
-                "CL.Fone1, CL.Fone2, CL.email_nfse, DF.eMail_NFSe AS EmailEmitente, CN.Descricao AS DescCNAE, "
-                "CASE WHEN NF.rps_natureza_operacao = 2 THEN CL.codigo_municipio ELSE DF.rps_codigo_municipio END "
-                "   AS vCodigoMunicipio, "
-                "(SELECT MIN(M.nome) FROM Rirod_Municipio_ibge M WHERE M.codigo = CASE WHEN NF.rps_natureza_operacao = 2 "
-                "   THEN CL.codigo_municipio ELSE DF.rps_codigo_municipio END) AS NomeMunicipio, "
+                "CL.Fone1, CL.Fone2, CL.email_nfse, DF.eMail_NFSe AS EmailEmitente, CN.Descricao AS DescCNAE, ") +
+            municipio + QStringLiteral(" AS vCodigoMunicipio, (SELECT MIN(M.nome) FROM Rirod_Municipio_ibge M WHERE M.codigo = ") +
+            municipio +
+            QStringLiteral(") AS NomeMunicipio, "
                 "(SELECT MIN(LS.descricao_servico) FROM rirod_lista_servico LS "
                 "   WHERE LS.codigo_servico = NF.rps_lista_servico) AS DescricaoServico, "
                 "COALESCE(T.ValorServicos, 0) AS ValorServicos, COALESCE(T.ValorPis, 0) AS ValorPis, "
@@ -75,8 +106,8 @@ std::vector<LinhaNFSeCidade> LeNFSeCidade(db::Database& db, const QStringList& n
                 "   SUM(COALESCE(D.R_ISS, 0)) AS ValorIssRetido, "
                 "   SUM(COALESCE(D.Valor, 0) * COALESCE(D.A_ISS, 0) / 100) AS ValorIss, MAX(D.A_ISS) AS Aliquota "
                 "   FROM Rirod_NotaFDet D GROUP BY D.Numero) T ON T.Numero = NF.Numero "
-                "WHERE EXISTS (SELECT 1 FROM rirod_lista_servico LS WHERE LS.codigo_servico = NF.rps_lista_servico) AND ") +
-            filtro.text(QStringLiteral("nf")) + QStringLiteral(" ORDER BY NF.Numero_NFSE, NF.Data, NF.Numero"),
+                "WHERE ") +
+            filtro.text(QStringLiteral("nf")) + QStringLiteral(" ORDER BY ") + ordemNFSeCidade(consulta.ordem),
         filtro.params(QStringLiteral("nf")));
     while (q.next()) {
         LinhaNFSeCidade l;
@@ -86,6 +117,7 @@ std::vector<LinhaNFSeCidade> LeNFSeCidade(db::Database& db, const QStringList& n
         const auto numero = [&q, &t](const char* c) { return q.isNull(QString::fromLatin1(c)) ? QStringLiteral("0") : t(c); };
         l.numero = t("Numero");
         l.numeroNFSe = t("Numero_NFSE");
+        l.rpsNumero = t("rps_numero");
         l.dataEmissao = t("rps_DataEmissao");
         l.dataCompetencia = t("rps_DataCompetencia");
         l.codVerificacao = t("rps_CodVerificacao");
@@ -145,6 +177,17 @@ std::vector<LinhaNFSeCidade> LeNFSeCidade(db::Database& db, const QStringList& n
         l.descontoCondicionado = m("Desconto");
         linhas.push_back(std::move(l));
     }
+    // The provider's own municipality for operations taxed in it.
+    if (!consulta.municipioPrestador.isEmpty()) {
+        const QString nome = db.scalar(QStringLiteral("SELECT MIN(nome) FROM Rirod_Municipio_ibge WHERE codigo = :c"),
+                                       {{QStringLiteral("c"), consulta.municipioPrestador}})
+                                 .toString();
+        for (LinhaNFSeCidade& l : linhas)
+            if (consulta.municipioSempreDoPrestador || l.natOperacao.trimmed() != QLatin1String("2")) {
+                l.codigoMunicipio = consulta.municipioPrestador;
+                l.nomeMunicipio = nome;
+            }
+    }
     return linhas;
 }
 
@@ -184,6 +227,16 @@ EmitenteNFSe DadosEmitenteNFSe(db::Database& db, const QString& unidade, const s
     e.cep = firma.CEP;
     e.cidade = firma.Cidade;
     e.uf = firma.UF;
+    return e;
+}
+
+EmitenteNFSe DadosPrestadorNovaLima(db::Database& db, const QString& unidade, const shell::PerfilInstalacao& firma)
+{
+    EmitenteNFSe e = DadosEmitenteNFSe(db, unidade, firma);
+    core::TDatam_Ger& ger = core::datamGer();
+    e.cnpj = ger.LeParametroTexto(QStringLiteral("CNPJ_NovaLima"));
+    e.inscricaoM = ger.LeParametroTexto(QStringLiteral("InscricaoM_NL"));
+    e.codigoMunicipio = ger.LeParametroTexto(QStringLiteral("RPS_NL_Codigo_Municipio"));
     return e;
 }
 

@@ -332,21 +332,30 @@ std::unique_ptr<report::BandedReport> TQR_ImpressaoNFSe(const std::vector<LinhaI
 }
 
 std::unique_ptr<report::BandedReport> TQR_ImprimirNFSeCidade(const std::vector<NFSeCidadeImpressa>& lista,
-                                                             const OpcoesLayoutNFSe& o, LayoutCidadeNFSe cidade)
+                                                             const OpcoesLayoutNFSe& o, LayoutCidadeNFSe cidade, bool umaNotaBH)
 {
-    // The city's own header lines on every page, whatever the invoice's municipality.
+    // The city's own header lines on every page, whatever the invoice's
+    // municipality; the city's layout names its city hall by its own caption
+    // unless the installation's file names it.
+    OpcoesLayoutNFSe opcoes = o;
     const int prefeitura = IndicePrefeitura(
-        o.prefeituras, cidade == LayoutCidadeNFSe::BeloHorizonte ? QStringLiteral("3106200") : QStringLiteral("3144805"));
+        opcoes.prefeituras, cidade == LayoutCidadeNFSe::BeloHorizonte ? QStringLiteral("3106200") : QStringLiteral("3144805"));
+    if (prefeitura >= 0 && !opcoes.prefeituras[std::size_t(prefeitura)].nomeDoArquivo)
+        opcoes.prefeituras[std::size_t(prefeitura)].nome = cidade == LayoutCidadeNFSe::BeloHorizonte
+                                                               ? QStringLiteral("Prefeitura de Belo Horizonte - Secretaria Municipal de Finanças")
+                                                               : QStringLiteral("Prefeitura Municipal de Nova Lima / MG");
     std::vector<NotaImpressa> notas;
     for (const NFSeCidadeImpressa& n : lista) {
         NotaImpressa x;
         x.linha = n.linha;
         x.campos = n.campos;
         x.prefeitura = prefeitura;
-        x.logo = logoNFSe(n.linha.logoMarca, o);
+        x.logo = logoNFSe(n.linha.logoMarca, opcoes);
         notas.push_back(std::move(x));
     }
-    return montaLayoutNFSe(std::move(notas), o, textosCidadeNFSe());
+    TextosLayoutNFSe textos = textosCidadeNFSe();
+    if (umaNotaBH) textos.cnae = QStringLiteral("CNAE/BH:");
+    return montaLayoutNFSe(std::move(notas), opcoes, textos);
 }
 
 } // namespace lavrix::invoices

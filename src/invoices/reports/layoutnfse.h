@@ -27,8 +27,10 @@ std::unique_ptr<report::BandedReport> TQR_ImpressaoNFSe(const std::vector<LinhaI
 
 // The Belo Horizonte or Nova Lima layout: the same arrangement with the
 // city's captions and its city-hall lines, one page per invoice.
+// umaNotaBH: Belo Horizonte's one-NFS-e print, whose code line reads "CNAE/BH:".
 std::unique_ptr<report::BandedReport> TQR_ImprimirNFSeCidade(const std::vector<NFSeCidadeImpressa>& notas,
-                                                             const OpcoesLayoutNFSe& opcoes, LayoutCidadeNFSe cidade);
+                                                             const OpcoesLayoutNFSe& opcoes, LayoutCidadeNFSe cidade,
+                                                             bool umaNotaBH = false);
 
 // Lines the fixed description band holds.
 constexpr int kLinhasDescricaoFixaNFSe = 7;

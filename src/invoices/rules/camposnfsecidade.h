@@ -20,6 +20,7 @@ struct EmitenteNFSe {
 
 struct LinhaNFSeCidade {
     QString numero, numeroNFSe, dataEmissao, dataCompetencia, codVerificacao;
+    QString rpsNumero;           // the invoice's batch number
     QString eMailEmitente;       // the settings row's NFS-e e-mail
     QString codigoMunicipioIbge, unidade, cidadeNFSe;
     int status = 0;

@@ -38,7 +38,9 @@ std::vector<DadosPrefeitura> CarregaDadosPrefeituras(const QString& arquivoIni)
         if (!v.isEmpty()) linha = v;
     };
     for (DadosPrefeitura& p : t) {
+        const QString nome = p.nome;
         sobrepoe(p.codigoIbge, "Nome", p.nome);
+        p.nomeDoArquivo = p.nome != nome;
         sobrepoe(p.codigoIbge, "Endereco", p.endereco);
         sobrepoe(p.codigoIbge, "Telefone", p.telefone);
         sobrepoe(p.codigoIbge, "Email", p.email);

@@ -17,6 +17,7 @@ struct DadosPrefeitura {
     QString telefone;
     QString email;
     int tipoLayout = 0;
+    bool nomeDoArquivo = false; // the name comes from the installation's file
 };
 
 // The seven records in their order, with the file's overrides (a missing

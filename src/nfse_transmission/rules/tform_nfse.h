@@ -138,6 +138,16 @@ public:
     // certificate taken anew before every post.
     ClienteSoapNFSe ClienteServico();
 
+    // The prints (tform_nfse_impressao.cpp): the inputs the wizard fills and
+    // the two buttons, each answering whether something was printed or mailed.
+    QString edtOrdenacaoImp;       // first character: '0' number, '1' client, '2' date, '3' NFS-e number
+    bool cbImpEnderecoCob = false; // "Imprime endereço de cobrança" (several NFS-e)
+    bool chkEnviaEmail = false;    // "Enviar NFS-e em PDF para e-mail do cliente"
+    // "Imprimir NFS-e": the first listed invoice.
+    bool btnImprimirClick();
+    // "Imprimir várias NFS-e": one page per listed invoice, or the mail.
+    bool btnImprimirVariasClick();
+
 private:
     // A call: the data document, the operation, the answer kept, the audit row and the analysis.
     void chamaServico(const QString& dados, const std::function<QString(nfse&, const input&)>& operacao,

@@ -1,0 +1,85 @@
+// The city NFS-e prints in the program as apps/lavrix assembles it: the
+// invoice register opened from the menu finds the issued invoices; Belo
+// Horizonte's "Imprimir várias NFS-e" and Nova Lima's print, run as the city
+// wizard runs them, show their city's layout in the report runner; Yelvar's
+// mail, ticked, writes the PDF into the report folder and goes to the
+// program's mail dialog.
+#include "jornada.h"
+
+#include "core/datamodule/tdatam_ger.h"
+#include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/tform_notaf.h"
+#include "nfse_transmission/novalima/tform_impnfsenl.h"
+#include "nfse_transmission/rules/tform_nfse.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QLineEdit>
+
+namespace lavrix::test {
+namespace {
+
+class ImpressaoNFSeCidadeJornada : public Journey {
+protected:
+    void TearDown() override
+    {
+        ui_common::setExibeRelatorio(nullptr);
+        core::datamGer().setInstalacao({});
+        Journey::TearDown();
+    }
+};
+
+TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Municipio_ibge (codigo, nome) VALUES ('3106200', 'Belo Horizonte'), ('3144805', 'Nova Lima');"
+        "INSERT INTO Rirod_Unidade (Codigo, Razao, CNPJ, codigo_municipio) VALUES ('U1', 'Escritório Centro', '12345678000195', "
+        "'3106200');"
+        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, email_nfse) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', "
+        "'Ativo', 'C', 'um@cliente.test');"
+        "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Unidade, Valor, Numero_NFSE, rps_numero, rps_CodVerificacao, "
+        "rps_DataEmissao, codigo_municipio_IBGE, rps_lista_servico) VALUES "
+        "('42', 'C1', 'Cliente Um SA', 'U1', 1500, '201500000000042', 9, 'X1Y2', '2015-03-10T14:05:09', '3106200', '1714'), "
+        "('43', 'C1', 'Cliente Um SA', 'U1', 900, '77', 10, 'Z9', '2015-03-11', '3144805', '1714');"));
+    QStringList exibidos;
+    ui_common::setExibeRelatorio([&exibidos](report::Report& r, const QString& titulo) {
+        exibidos << titulo << r.prepare().lines().join(QLatin1Char(' '));
+    });
+
+    // The register finds the invoice the print is asked for.
+    runCommand(QStringLiteral("NotasFiscais1"));
+    auto* w = screen<invoices::TForm_Notaf>();
+    ASSERT_TRUE(w);
+    w->pesquisa->edtProc->setText(QStringLiteral("42"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+
+    nfse_transmission::TForm_NFSe bh(db());
+    bh.edtNF = {QStringLiteral("42")};
+    ASSERT_TRUE(bh.btnImprimirVariasClick());
+    ASSERT_EQ(exibidos.size(), 2);
+    EXPECT_EQ(exibidos[0], QStringLiteral("NOTAS FISCAIS DE BELO HORIZONTE-MG"));
+    EXPECT_TRUE(exibidos[1].contains(QStringLiteral("2015/42"))) << exibidos[1].toStdString();
+    EXPECT_TRUE(exibidos[1].contains(QStringLiteral("10/03/2015 às 14:05:09")));
+
+    exibidos.clear();
+    nfse_transmission::TForm_ImpNFSeNL nl(db());
+    nl.edtNF = {QStringLiteral("43")};
+    ASSERT_TRUE(nl.btnImprimirVariasClick());
+    ASSERT_EQ(exibidos.size(), 2);
+    EXPECT_EQ(exibidos[0], QStringLiteral("NOTAS FISCAIS DE NOVA LIMA-MG"));
+    EXPECT_TRUE(exibidos[1].contains(QStringLiteral("Prefeitura Municipal de Nova Lima / MG"))) << exibidos[1].toStdString();
+
+    // Yelvar, ticked: no print shown, the mail goes to the program's mail dialog.
+    exibidos.clear();
+    core::datamGer().setInstalacao(QStringLiteral("Yelvar"));
+    bh.chkEnviaEmail = true;
+    prompts.clear();
+    ASSERT_TRUE(bh.btnImprimirVariasClick());
+    EXPECT_TRUE(exibidos.isEmpty());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação."));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(ImpressaoNFSeCidadeJornada);
+
+} // namespace
+} // namespace lavrix::test
