@@ -238,6 +238,7 @@ void ProcessamentoWizardNFSe::AnalisaIntegridadeNFSe()
                                     "Observação : o sistema irá retornar um XML para cada NFSe."),
                      QStringLiteral("** ATENÇÃO **"), ui::PromptKind::Warning))
         return;
+    if (aoAnalisar) aoAnalisar();
     const QList<NotaWizardNFSe> notas = notasRegistro();
     const QString pasta = PastaXmlWizard(RpsPathXmlWizard(m_db));
     maximo(int(notas.size()));

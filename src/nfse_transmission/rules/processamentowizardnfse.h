@@ -76,6 +76,8 @@ public:
     // The register's invoices, read again (ExisteNFSeErroEnvio walks them).
     std::function<QList<NotaWizardNFSe>()> notasRegistro;
     QString enderecoOficial, enderecoHomologacao;
+    // Called when the user agrees to the integrity analysis, before its consults.
+    std::function<void()> aoAnalisar;
 
     // The certificate serial chosen during the wizard's life.
     QString serialCertificado;

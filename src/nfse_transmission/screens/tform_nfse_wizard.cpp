@@ -605,13 +605,16 @@ void TForm_NFSe_Wizard::Timer1Timer()
     IntegridadeVerificada = true;
     Timer1->stop();
     if (!processamento.ExisteNFSeErroEnvio()) return;
-    mostraPasso(tabPasso4);
-    for (QWidget* w : {static_cast<QWidget*>(btnConfirma), static_cast<QWidget*>(btnAnteriorPasso4),
-                       static_cast<QWidget*>(btnVoltaPasso1), static_cast<QWidget*>(btnCancelaPasso4), static_cast<QWidget*>(lblConfirma)})
-        w->setVisible(false);
-    btnFechar->setVisible(true);
-    btnFechar->setEnabled(false);
-    btnFechar->setText(s("Aguarde"));
+    processamento.aoAnalisar = [this] {
+        mostraPasso(tabPasso4);
+        for (QWidget* w : {static_cast<QWidget*>(btnConfirma), static_cast<QWidget*>(btnAnteriorPasso4),
+                           static_cast<QWidget*>(btnVoltaPasso1), static_cast<QWidget*>(btnCancelaPasso4),
+                           static_cast<QWidget*>(lblConfirma), static_cast<QWidget*>(cbConferir)})
+            w->setVisible(false);
+        btnFechar->setVisible(true);
+        btnFechar->setEnabled(false);
+        btnFechar->setText(s("Aguarde"));
+    };
     struct Fim {
         TForm_NFSe_Wizard* w;
         ~Fim()
