@@ -308,13 +308,14 @@ void TForm_NFSe_Wizard::defineRegistro(const QStringList& notas, const QString& 
 void TForm_NFSe_Wizard::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (m_mostrado) return;
-    m_mostrado = true;
     ui::executa(this, [this] { FormShow(); });
 }
 
 void TForm_NFSe_Wizard::FormShow()
 {
+    // The offers are settled once, when the window first shows.
+    if (m_mostrado) return;
+    m_mostrado = true;
     const QList<Op> oferecidas = OperacoesOferecidasNFSe(CidadeNFSe, ModoAbertura);
     for (auto it = radios.begin(); it != radios.end(); ++it) it.value()->setEnabled(oferecidas.contains(it.key()));
     edtRps->setEnabled(true);
