@@ -39,6 +39,12 @@ void ProcessamentoWizardNFSe::grava(const QString& arquivo, const QString& cidad
 
 void ProcessamentoWizardNFSe::naFrente(const QString& linha) { resposta = linha + resposta; }
 
+void ProcessamentoWizardNFSe::jaTransmitida(const NotaWizardNFSe& n)
+{
+    if (gravaLog) gravaLog(QStringLiteral("NFSe (") + n.numeroNfse + QStringLiteral(") ja foi transmitida."));
+    naFrente(QStringLiteral("Documento ") + n.numero + QStringLiteral(" ja transmitido, NFSe = ") + n.numeroNfse);
+}
+
 std::unique_ptr<SessaoNFSeBH> ProcessamentoWizardNFSe::sessaoBH(bool homologacao, const QString& url)
 {
     std::unique_ptr<SessaoNFSeBH> s = criaBH();
@@ -258,8 +264,7 @@ void ProcessamentoWizardNFSe::enviaNL(const PedidoWizardNFSe& p)
     for (const NotaWizardNFSe& n : p.selecao) {
         s->nota = aspasWizard(n.numero);
         if (!n.codVerificacao.isEmpty() && !n.numeroNfse.isEmpty()) {
-            if (gravaLog) gravaLog(QStringLiteral("NFSe (") + n.numeroNfse + QStringLiteral(") ja foi transmitida."));
-            naFrente(QStringLiteral("Documento ") + n.numero + QStringLiteral(" ja transmitido, NFSe = ") + n.numeroNfse);
+            jaTransmitida(n);
         } else {
             s->pressiona(BotaoNFSeNL::GerarEnviarLote);
         }
@@ -297,8 +302,7 @@ void ProcessamentoWizardNFSe::consultaRpsNL(const PedidoWizardNFSe& p)
     s->nota = n.numero;
     s->numeroRps = n.numRps;
     if (!n.codVerificacao.isEmpty() && !n.numeroNfse.isEmpty()) {
-        if (gravaLog) gravaLog(QStringLiteral("NFSe (") + n.numeroNfse + QStringLiteral(") ja foi transmitida."));
-        naFrente(QStringLiteral("Documento ") + n.numero + QStringLiteral(" ja transmitido, NFSe = ") + n.numeroNfse);
+        jaTransmitida(n);
     } else if (!n.numRps.isEmpty()) {
         s->nota = aspasWizard(n.numero);
         s->pressiona(BotaoNFSeNL::ConsultarNFSeRPS);

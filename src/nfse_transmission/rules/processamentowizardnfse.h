@@ -114,6 +114,8 @@ private:
     void consultaRpsNL(const PedidoWizardNFSe& p);
     bool cancelaNL(const PedidoWizardNFSe& p);
     void naFrente(const QString& linha);
+    // An issued Nova Lima invoice: the log line and the memo line, nothing sent.
+    void jaTransmitida(const NotaWizardNFSe& n);
 };
 
 // The real sessions over the city objects (sessoesnfsecidade.cpp).

@@ -511,9 +511,8 @@ void TForm_NFSe_Wizard::btnProximoPasso3Click()
 
 void TForm_NFSe_Wizard::btnConfirmaClick()
 {
-    for (QWidget* w : {static_cast<QWidget*>(btnConfirma), static_cast<QWidget*>(btnAnteriorPasso4),
-                       static_cast<QWidget*>(btnVoltaPasso1), static_cast<QWidget*>(btnCancelaPasso4), static_cast<QWidget*>(lblConfirma)})
-        w->setVisible(false);
+    ocultaBotoesPasso4();
+    lblConfirma->setVisible(false);
     lblAguarde->setVisible(true);
     memResposta->clear();
     progresso->setValue(0);
@@ -547,12 +546,16 @@ void TForm_NFSe_Wizard::btnConfirmaClick()
     processamento.Executa(p);
 }
 
+void TForm_NFSe_Wizard::ocultaBotoesPasso4()
+{
+    for (QPushButton* b : {btnConfirma, btnAnteriorPasso4, btnVoltaPasso1, btnCancelaPasso4}) b->setVisible(false);
+}
+
 void TForm_NFSe_Wizard::fimProcessamento()
 {
     progresso->setValue(0);
-    for (QWidget* w : {static_cast<QWidget*>(btnConfirma), static_cast<QWidget*>(btnAnteriorPasso4),
-                       static_cast<QWidget*>(btnVoltaPasso1), static_cast<QWidget*>(btnCancelaPasso4), static_cast<QWidget*>(lblAguarde)})
-        w->setVisible(false);
+    ocultaBotoesPasso4();
+    lblAguarde->setVisible(false);
     btnFechar->setVisible(true);
     btnFechar->setEnabled(true);
     btnFechar->setText(s("Fechar"));
@@ -608,10 +611,9 @@ void TForm_NFSe_Wizard::Timer1Timer()
     if (!processamento.ExisteNFSeErroEnvio()) return;
     processamento.aoAnalisar = [this] {
         mostraPasso(tabPasso4);
-        for (QWidget* w : {static_cast<QWidget*>(btnConfirma), static_cast<QWidget*>(btnAnteriorPasso4),
-                           static_cast<QWidget*>(btnVoltaPasso1), static_cast<QWidget*>(btnCancelaPasso4),
-                           static_cast<QWidget*>(lblConfirma), static_cast<QWidget*>(cbConferir)})
-            w->setVisible(false);
+        ocultaBotoesPasso4();
+        lblConfirma->setVisible(false);
+        cbConferir->setVisible(false);
         btnFechar->setVisible(true);
         btnFechar->setEnabled(false);
         btnFechar->setText(s("Aguarde"));

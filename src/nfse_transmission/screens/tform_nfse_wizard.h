@@ -115,6 +115,7 @@ private:
     void tabPasso3Show();
     void imprime();
     void fimProcessamento();
+    void ocultaBotoesPasso4();
     QList<NotaWizardNFSe> selecao() const;
     QList<NotaWizardNFSe> notasRegistro();
     NotaWizardNFSe notaAtual();
