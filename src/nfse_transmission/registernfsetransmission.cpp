@@ -5,6 +5,7 @@
 #include "nfse_transmission/screens/tfrmintegracaonotazz.h"
 #include "nfse_transmission/screens/tfrmselecaocertificado.h"
 #include "nfse_transmission/screens/tform_nfe.h"
+#include "nfse_transmission/screens/tform_nfse_wizard.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::nfse_transmission {
@@ -18,6 +19,10 @@ void registerNFSeTransmission()
     // The Notazz gateway's wizard, opened by the register the same way.
     ui_common::registerScreen(QStringLiteral("TfrmIntegracaoNotaZZ"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmIntegracaoNotaZZ(pai);
+    });
+    // The city wizard the register opens when NFS-e are issued per city (ui_common::TelaWizardNFSe).
+    ui_common::registerScreen(QStringLiteral("TForm_NFSe_Wizard"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_NFSe_Wizard(pai);
     });
     // Belo Horizonte's RPS batch screen the invoice register opens (ui_common::TelaLoteNFSe).
     ui_common::registerScreen(QStringLiteral("Tform_nfe"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {

@@ -26,6 +26,12 @@ class TelaWizardNFSe {
 public:
     virtual ~TelaWizardNFSe() = default;
     virtual void inicia(const QString& cidadeNFSe, const QString& acao) = 0;
+    // The register's invoices in its order, its current invoice and its
+    // refresh (the wizard's grid shows these rows).
+    virtual void defineRegistro(const QStringList& notas, const QString& atual, std::function<void()> atualizaRegistro)
+    {
+        (void)notas, (void)atual, (void)atualizaRegistro;
+    }
 };
 
 class TelaLoteNFSe {

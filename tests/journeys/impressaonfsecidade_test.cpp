@@ -11,9 +11,14 @@
 #include "invoices/screens/tform_notaf.h"
 #include "nfse_transmission/novalima/tform_impnfsenl.h"
 #include "nfse_transmission/rules/tform_nfse.h"
+#include "nfse_transmission/screens/tform_nfse_wizard.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 namespace lavrix::test {
 namespace {
@@ -53,6 +58,29 @@ TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
     w->pesquisa->edtProc->setText(QStringLiteral("42"));
     ASSERT_TRUE(click(w, "SpeedButton3"));
 
+    // "Nota Fiscal  - NFSe" opens the city wizard on the register's invoice:
+    // "Impressão: ", the invoice marked, "Confirma" prints Belo Horizonte's layout.
+    QString titulo;
+    modals.on(QStringLiteral("TForm_NFSe_Wizard"), [&](QWidget* t) {
+        auto* wiz = static_cast<nfse_transmission::TForm_NFSe_Wizard*>(t);
+        titulo = wiz->windowTitle();
+        wiz->FormShow();
+        EXPECT_TRUE(wiz->radios.value(nfse_transmission::OperacaoWizardNFSe::GerarNfse)->isEnabled());
+        wiz->radios.value(nfse_transmission::OperacaoWizardNFSe::Impressao)->setChecked(true);
+        EXPECT_TRUE(click(t, "btnProximoPasso1"));
+        ASSERT_EQ(wiz->gridNotas->topLevelItemCount(), 1);
+        EXPECT_EQ(wiz->btnProximoPasso2->text(), QStringLiteral("Confirma"));
+        wiz->gridNotas->topLevelItem(0)->setSelected(true);
+        EXPECT_TRUE(click(t, "btnProximoPasso2"));
+        EXPECT_EQ(wiz->paginas->currentWidget(), wiz->tabPasso2);
+        t->close();
+    });
+    ASSERT_TRUE(click(w, "BtNFSe"));
+    EXPECT_EQ(titulo, QStringLiteral("Nota Fiscal de Serviços Eletrônica"));
+    ASSERT_EQ(exibidos.size(), 2);
+    EXPECT_EQ(exibidos[0], QStringLiteral("NOTAS FISCAIS DE BELO HORIZONTE-MG"));
+
+    exibidos.clear();
     nfse_transmission::TForm_NFSe bh(db());
     bh.edtNF = {QStringLiteral("42")};
     ASSERT_TRUE(bh.btnImprimirVariasClick());

@@ -3,6 +3,10 @@
 // counter, is saved with the client's taker data and is found by the search.
 #include "jornada.h"
 
+#include "nfse_transmission/screens/tform_nfse_wizard.h"
+
+#include <QRadioButton>
+
 #include "core/services/transmissaonfse.h"
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
@@ -102,9 +106,22 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     w->PageControl1->setCurrentIndex(0);
     w->pesquisa->edtProc->setText(QStringLiteral("43"));
     ASSERT_TRUE(click(w, "SpeedButton3"));
+    // Without per-unit NFS-e the city wizard opens with only its cancel offered and chosen.
+    int oferecidas = -1;
+    bool cancelamento = false;
+    modals.on(QStringLiteral("TForm_NFSe_Wizard"), [&](QWidget* t) {
+        auto* wiz = static_cast<nfse_transmission::TForm_NFSe_Wizard*>(t);
+        wiz->FormShow();
+        oferecidas = 0;
+        for (QRadioButton* r : wiz->radios) oferecidas += r->isEnabled();
+        cancelamento = wiz->operacao() == nfse_transmission::OperacaoWizardNFSe::Cancelamento;
+        t->close();
+    });
     prompts.clear();
-    prompts.answer(ui::Answer::Yes).answerInput(QStringLiteral("Valor errado"));
+    prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_EQ(oferecidas, 1);
+    EXPECT_TRUE(cancelamento);
     EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Essa NF já foi transmitida para a prefeitura, deseja realmente cancelar?")))
         << prompts.texts().join('|').toStdString();
     EXPECT_EQ(scalar("SELECT Status FROM Rirod_NotaF WHERE Numero = '43'").toInt(), 1);

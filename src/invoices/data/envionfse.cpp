@@ -168,13 +168,18 @@ void EncerraEnvioLoteNFSe(db::Database& db, const QString& unidade, const QStrin
 {
     db::Transaction t(db);
     LimpaMarcadorEnvioNFSe(db, unidade);
+    ReparaErroConexaoNFSe(db);
+    if (limpaRps) execNotas(db, QStringLiteral("UPDATE Rirod_NotaF SET rps_NumRPS = NULL WHERE 1 = 1"), notas);
+    t.commit();
+}
+
+void ReparaErroConexaoNFSe(db::Database& db)
+{
     // Over the index of (rps_Enviada, protocolo_numero): only the rows whose mark is wrong change.
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Erro_Conexao = 1 WHERE rps_Enviada = 1 AND "
                            "COALESCE(protocolo_numero, '') = '' AND Erro_Conexao <> 1"));
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Erro_Conexao = 0 WHERE rps_Enviada = 1 AND "
                            "COALESCE(protocolo_numero, '') <> '' AND Erro_Conexao <> 0"));
-    if (limpaRps) execNotas(db, QStringLiteral("UPDATE Rirod_NotaF SET rps_NumRPS = NULL WHERE 1 = 1"), notas);
-    t.commit();
 }
 
 QList<NotaCancelamentoNFSe> LeNotasCancelamentoNFSe(db::Database& db, const QStringList& notas)

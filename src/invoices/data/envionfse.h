@@ -82,6 +82,10 @@ void MarcaLoteSemAssinaturaNFSe(db::Database& db, qint64 codigoLote);
 // with one) only on the rows whose value differs; with limpaRps the notes'
 // RPS numbers cleared.
 void EncerraEnvioLoteNFSe(db::Database& db, const QString& unidade, const QStringList& notas, bool limpaRps);
+// The connection-error repair over the whole table, in this order: 1 on a
+// sent invoice without protocol, 0 on a sent one with a protocol (only the
+// rows whose value differs are written).
+void ReparaErroConexaoNFSe(db::Database& db);
 // Only the unit's marker cleared (the failure path).
 void LimpaMarcadorEnvioNFSe(db::Database& db, const QString& unidade);
 

@@ -626,6 +626,10 @@ void TForm_Notaf::nfseClick()
         m_acaoNFSe.clear();
         ui_common::TelaWizardNFSe* tela = nullptr;
         if (QWidget* t = ui_common::createScreenWith(s("TForm_NFSe_Wizard"), this, tela)) {
+            tela->defineRegistro(notasListadas(), numeroAtual(), [this] {
+                m_ultimoNumero = numeroAtual();
+                Abre();
+            });
             tela->inicia(cidade, acao);
             ui_common::showModal(t);
         }

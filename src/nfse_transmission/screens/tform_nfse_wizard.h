@@ -1,0 +1,132 @@
+#pragma once
+// "Nota Fiscal de Serviços Eletrônica": the city NFS-e wizard the invoice
+// register opens when NFS-e are issued per city (Belo Horizonte 1, Nova
+// Lima 2). Four steps, one tab at a time: the operation, the invoices of the
+// register, the files, environment and protocols, and the processing, which
+// ProcessamentoWizardNFSe runs through the city's NFS-e object. A timer's
+// first tick runs Belo Horizonte's integrity analysis once.
+#include "nfse_transmission/rules/processamentowizardnfse.h"
+#include "nfse_transmission/rules/regraswizardnfse.h"
+#include "ui_common/telasnfse.h"
+
+#include <QDialog>
+#include <QMap>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace lavrix::nfse_transmission {
+
+class TForm_NFSe_Wizard : public QDialog, public ui_common::TelaWizardNFSe {
+    Q_OBJECT
+public:
+    explicit TForm_NFSe_Wizard(QWidget* parent = nullptr);
+
+    void inicia(const QString& cidadeNFSe, const QString& acao) override;
+    void defineRegistro(const QStringList& notas, const QString& atual, std::function<void()> atualizaRegistro) override;
+
+    int CidadeNFSe = 0;
+    QString ModoAbertura;
+    QString SerialCertificado;
+    QString PastaXML;
+    int OrdemImpressao = 0;
+    bool IntegridadeVerificada = false;
+
+    // The processing's ports (tests replace the city objects).
+    ProcessamentoWizardNFSe processamento;
+
+    void FormShow();
+    void btnProximoPasso1Click();
+    void btnProximoPasso2Click();
+    void btnProximoPasso3Click();
+    void btnConfirmaClick();
+    void btnVoltaPasso1Click();
+    void gridNotasCellClick();
+    void rgHomologOficialClick();
+    void Timer1Timer();
+    // The readiness rule of step 3.
+    void atualizaPronto();
+    OperacaoWizardNFSe operacao() const;
+
+    QTabWidget* paginas;
+    QWidget* tabPasso1;
+    QWidget* tabPasso2;
+    QWidget* tabPasso3;
+    QWidget* tabPasso4;
+    QMap<OperacaoWizardNFSe, QRadioButton*> radios;
+    QPushButton* btnProximoPasso1;
+    QLabel* lblInstrucao;
+    QTreeWidget* gridNotas;
+    QCheckBox* chkImpEnderecoCob;
+    QCheckBox* chkEnviaEmail;
+    QPushButton* btnProximoPasso2;
+    QRadioButton* rbHomologacao;
+    QRadioButton* rbOficial;
+    QLabel* lblURL;
+    QLineEdit* edtURL;
+    QLabel* lblNomeXML;
+    QLineEdit* edtNomeXML;
+    QPushButton* btnSalvaOrigem;
+    QLabel* lblNomeXMLRecebido;
+    QLineEdit* edtNomeXMLRecebido;
+    QPushButton* btnSalvaDestino;
+    QLabel* lblRps;
+    QLineEdit* edtRps;
+    QLabel* lblProtocolo;
+    QLineEdit* edtProtocolo;
+    QLabel* lblCodigoCancelamento;
+    QComboBox* edtCodigoCancelamento;
+    QPlainTextEdit* memNotas;
+    QLabel* lblQuantidade;
+    QPushButton* btnProximoPasso3;
+    QLabel* lblConfirma;
+    QCheckBox* cbConferir;
+    QLabel* lblAguarde;
+    QProgressBar* progresso;
+    QPlainTextEdit* memResposta;
+    QPushButton* btnConfirma;
+    QPushButton* btnAnteriorPasso4;
+    QPushButton* btnVoltaPasso1;
+    QPushButton* btnCancelaPasso4;
+    QPushButton* btnFechar;
+    QTimer* Timer1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* passo1();
+    QWidget* passo2();
+    QWidget* passo3();
+    QWidget* passo4();
+    void mostraPasso(QWidget* aba);
+    void tabPasso2Show();
+    void tabPasso3Show();
+    void imprime();
+    void fimProcessamento();
+    void ocultaBotoesPasso4();
+    QList<NotaWizardNFSe> selecao() const;
+    QList<NotaWizardNFSe> notasRegistro();
+    NotaWizardNFSe notaAtual();
+    QString enderecoOficial() const;
+    QString enderecoHomologacao() const;
+
+    QStringList m_notas;
+    QString m_atual;
+    std::function<void()> m_atualizaRegistro;
+    QList<NotaWizardNFSe> m_linhas;
+    bool m_mostrado = false;
+};
+
+} // namespace lavrix::nfse_transmission
