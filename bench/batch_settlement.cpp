@@ -6,12 +6,11 @@
 // to released outside the clock, then reads them and settles each in its
 // own transaction as the dialog does; the time is printed against the
 // 10 s goal.
-#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
 #include "payables/data/liberapgfxdados.h"
 #include "platform/db/database.h"
-#include "benchsupport.h"
+#include "benchsistema.h"
 #include "support/dbtest.h"
 
 #include <QApplication>
@@ -57,9 +56,7 @@ void preencheLote(db::Database& db, db::Engine engine)
 
 db::Database& baseLote(db::Engine engine)
 {
-    db::Database& db = bench::basePorMotor(engine, [engine](db::Database& d) { preencheLote(d, engine); });
-    core::setDatabase(db);
-    core::datamGer().RefreshSistema();
+    db::Database& db = bench::baseDoSistema(engine, [engine](db::Database& d) { preencheLote(d, engine); });
     core::session().userCode = QStringLiteral("BENCH");
     return db;
 }

@@ -4,11 +4,10 @@
 // Built once per engine (SQLite always, PostgreSQL when the test server is
 // given); each run reads the rows the screen lists; the time is printed
 // against the 200 ms goal.
-#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "payables/data/vinculoscomissao.h"
 #include "platform/db/database.h"
-#include "benchsupport.h"
+#include "benchsistema.h"
 #include "support/dbtest.h"
 
 #include <QApplication>
@@ -42,9 +41,7 @@ void preencheVinculos(db::Database& db, db::Engine engine)
 
 db::Database& baseVinculos(db::Engine engine)
 {
-    db::Database& db = bench::basePorMotor(engine, [engine](db::Database& d) { preencheVinculos(d, engine); });
-    core::setDatabase(db);
-    core::datamGer().RefreshSistema();
+    db::Database& db = bench::baseDoSistema(engine, [engine](db::Database& d) { preencheVinculos(d, engine); });
     return db;
 }
 
