@@ -160,7 +160,7 @@ TForm_Baixas::TForm_Baixas(QWidget* parent) : QWidget(parent)
     connect(&m_lista, &db::RecordSet::currentChanged, this, [this] { linhaMudou(); });
     core::PersonalizaTelaInstalacao(this, perfil);
     ui_common::AplicaRegrasTela(this);
-    resize(1000, 700);
+    resize(1100, 700);
     defineEstado(EstadoBaixas::Inativo);
 }
 
@@ -187,6 +187,7 @@ QWidget* TForm_Baixas::montaTopo()
     MaskEdit3->setObjectName(st("MaskEdit3"));
     MaskEdit3->setProperty("tag", 547);
     MaskEdit3->setInputMask(QStringLiteral("99/99/9999;_"));
+    MaskEdit3->setMinimumWidth(90); // the crowded row never cuts the date
     MaskEdit3->setMaximumWidth(90);
     h->addWidget(MaskEdit3);
     Button1 = botaoBaixas(topo, "Button1", st("Compensar"));
