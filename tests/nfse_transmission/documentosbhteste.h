@@ -5,6 +5,7 @@
 // comments, enveloped-signature transform) or of the NFS-e screen (with
 // comments, named Signature); and the independent readers (xmllint with the
 // published schema, xmlsec1 verifying each signature).
+#include "platform/xml/xmlsignature.h"
 #include "support/cityhallserver.h"
 
 #include <QByteArray>
@@ -93,6 +94,7 @@ inline int verificaAssinaturaBH(const QByteArray& documento, int n)
     p.start(QStringLiteral("xmlsec1"),
             {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd:InfRps"),
              QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd:LoteRps"),
+             QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd:InfPedidoCancelamento"),
              QStringLiteral("--node-xpath"), QStringLiteral("(//*[local-name()='Signature'])[%1]").arg(n),
              QStringLiteral("--trusted-pem"), testA1Certificate().certificateFile, gravaDocumentoBH(dir, documento)});
     if (!p.waitForFinished(60000)) return -1;
@@ -108,6 +110,47 @@ inline QByteArray respostaSoapBH(const QString& operacao, const QString& documen
                           "</soap:Envelope>")
         .arg(operacao, documento.toHtmlEscaped())
         .toUtf8();
+}
+
+// A city answer of Belo Horizonte: the root in the ABRASF namespace around conteudo.
+inline QString respostaBH(const QString& raiz, const QString& conteudo)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + raiz + QStringLiteral(" xmlns=\"") + QStringLiteral("http://www.abrasf.org.br/nfse.xsd") +
+           QStringLiteral("\">") + conteudo + QStringLiteral("</") + raiz + QLatin1Char('>');
+}
+
+// One NFS-e of the city, its InfNfse Id "nfse" + number, with an empty signature template.
+inline QString compNfseBH(const QString& numero, const QString& codigo, const QString& rps, const QString& emissao,
+                   const QString& discriminacao = QStringLiteral("Honorarios"))
+{
+    const QString id = QStringLiteral("nfse") + numero;
+    return QStringLiteral("<CompNfse><Nfse versao=\"1.00\"><InfNfse Id=\"") + id + QStringLiteral("\"><Numero>") + numero +
+           QStringLiteral("</Numero><CodigoVerificacao>") + codigo + QStringLiteral("</CodigoVerificacao><DataEmissao>") + emissao +
+           QStringLiteral("</DataEmissao><IdentificacaoRps><Numero>") + rps +
+           QStringLiteral("</Numero><Serie>ABCDZ</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissaoRps>2026-12-19</DataEmissaoRps>"
+                          "<NaturezaOperacao>1</NaturezaOperacao><OptanteSimplesNacional>2</OptanteSimplesNacional>"
+                          "<IncentivadorCultural>1</IncentivadorCultural><Competencia>2026-12-01T00:00:00</Competencia>"
+                          "<Servico><Valores><ValorServicos>617.28</ValorServicos><IssRetido>2</IssRetido></Valores>"
+                          "<ItemListaServico>17.14</ItemListaServico><Discriminacao>") +
+           discriminacao +
+           QStringLiteral("</Discriminacao><CodigoMunicipio>3106200</CodigoMunicipio></Servico><PrestadorServico>"
+                          "<IdentificacaoPrestador><Cnpj>12345678000195</Cnpj><InscricaoMunicipal>0123456001</InscricaoMunicipal>"
+                          "</IdentificacaoPrestador><RazaoSocial>Escritorio</RazaoSocial><Endereco><Endereco>Av. Afonso Pena"
+                          "</Endereco><Numero>1000</Numero><Uf>MG</Uf></Endereco></PrestadorServico><OrgaoGerador>"
+                          "<CodigoMunicipio>3106200</CodigoMunicipio><Uf>MG</Uf></OrgaoGerador></InfNfse>") +
+           templateAssinaturaBH(ModeloAssinatura::Lote, id, id) + QStringLiteral("</Nfse></CompNfse>");
+}
+
+// The city's signatures over every NFS-e of the answer.
+inline QByteArray assinaNfses(QByteArray documento, const QStringList& numeros)
+{
+    const xml::SigningKey chave{testA1Certificate().certificatePem, testA1Certificate().keyPem};
+    // The city signs the NFS-e it issues: the empty template replaced by the real signature.
+    for (const QString& n : numeros)
+        documento.replace(templateAssinaturaBH(ModeloAssinatura::Lote, QStringLiteral("nfse") + n, {}).toUtf8(), QByteArray());
+    for (const QString& n : numeros)
+        if (documento.contains("Id=\"nfse" + n.toUtf8() + '"')) documento = xml::signElement(documento, QStringLiteral("nfse") + n, chave);
+    return documento;
 }
 
 } // namespace lavrix::test

@@ -127,7 +127,7 @@ void ProcessamentoWizardNFSe::enviaLoteBH(const PedidoWizardNFSe& p)
         resposta += s->respostaFormatada.join(QLatin1Char('\n'));
         if (cheio) {
             resposta += QLatin1Char('\n');
-            grava(p.arquivoResposta);
+            grava(s->arquivoResposta);
         }
         s->limpaRespostas();
         s->notas.clear();
@@ -149,8 +149,10 @@ void ProcessamentoWizardNFSe::gerarNfseBH(const PedidoWizardNFSe& p)
     s->arquivoResposta = p.arquivoResposta;
     s->arquivoEnvio = p.arquivoEnvio;
     maximo(int(p.selecao.size()) + 1);
+    QStringList arquivos;
     auto geraGrupo = [&](bool cheio) {
         if (s->pressiona(BotaoNFSeBH::XMLGerarNFSe)) s->pressiona(BotaoNFSeBH::GerarNfse);
+        if (!arquivos.contains(s->arquivoResposta)) arquivos << s->arquivoResposta;
         resposta += s->respostaFormatada.join(QLatin1Char('\n'));
         if (cheio) resposta += QLatin1Char('\n');
         s->limpaRespostas();
@@ -164,7 +166,7 @@ void ProcessamentoWizardNFSe::gerarNfseBH(const PedidoWizardNFSe& p)
     if (!s->notas.isEmpty()) geraGrupo(false);
     serialCertificado = s->serial;
     invoices::ReparaErroConexaoNFSe(m_db);
-    grava(p.arquivoResposta);
+    for (const QString& arquivo : std::as_const(arquivos)) grava(arquivo);
 }
 
 void ProcessamentoWizardNFSe::consultaLotesBH(const PedidoWizardNFSe& p, bool situacao)
@@ -182,7 +184,7 @@ void ProcessamentoWizardNFSe::consultaLotesBH(const PedidoWizardNFSe& p, bool si
             s->pressiona(situacao ? BotaoNFSeBH::SituacaoLoteRps : BotaoNFSeBH::ConsultarLoteRps);
         resposta += s->respostaFormatada.join(QLatin1Char('\n')) + QLatin1Char('\n');
         s->limpaRespostas();
-        if (!situacao) grava(p.arquivoResposta);
+        if (!situacao) grava(s->arquivoResposta);
         passo();
     }
     serialCertificado = s->serial;
@@ -254,6 +256,8 @@ void ProcessamentoWizardNFSe::AnalisaIntegridadeNFSe()
         consultaRpsBH(n.homologacao, n.homologacao ? enderecoHomologacao : enderecoOficial, n.numRps, pasta);
         MarcaRecuperadasNFSe(m_db, n.numRps, QDateTime::currentDateTime());
     }
+    // The last invoice recovered got its protocol after its consult's repair.
+    invoices::ReparaErroConexaoNFSe(m_db);
     maximo(0);
 }
 
