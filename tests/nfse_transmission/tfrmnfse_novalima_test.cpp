@@ -1,5 +1,6 @@
 // The Nova Lima NFS-e path on both engines against the test city hall
-// speaking ISSDigital's messages: every request is checked by xmllint with
+// speaking ISSDigital's messages, directly and from the city wizard's
+// processing: every request is checked by xmllint with
 // the ABRASF 2.01 schema kept beside this test, the certificate is the test
 // A1 certificate and the parameters' secrets are sealed with a test key.
 #include "core/datamodule/tdatam_ger.h"
@@ -8,7 +9,9 @@
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "invoices/nfse/nfseengine.h"
+#include "nfse_transmission/data/notaswizardnfse.h"
 #include "nfse_transmission/novalima/tfrmnfse_novalima.h"
+#include "nfse_transmission/rules/processamentowizardnfse.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
@@ -514,6 +517,151 @@ TEST_P(NovaLimaNFSeTest, PlainHttpOnlyWhereTheInstallationAllowsIt)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(NovaLimaNFSeTest);
+
+// The city NFS-e wizard's processing through the real Nova Lima object.
+class WizardNFSeNLPrefeitura : public NovaLimaNFSeTest {
+protected:
+    void SetUp() override
+    {
+        NovaLimaNFSeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::installService<invoices::NfseEngine>(std::shared_ptr<invoices::NfseEngine>(std::shared_ptr<void>(), &m_motor));
+        notaNL(QStringLiteral("502"), QStringLiteral("0"));
+        notaNL(QStringLiteral("503"), QStringLiteral("0"));
+        proc = std::make_unique<nfse_transmission::ProcessamentoWizardNFSe>(db());
+        proc->criaNL = [this](bool homologacao, const QString& pasta) {
+            pastas << pasta;
+            return nfse_transmission::CriaSessaoNFSeNL(db(), homologacao, pasta);
+        };
+        proc->gravaLog = [](const QString& linha) { core::GravaLog(QString(), QStringLiteral("LogNFSe"), linha); };
+    }
+    void TearDown() override
+    {
+        core::installService<invoices::NfseEngine>(nullptr);
+        NovaLimaNFSeTest::TearDown();
+    }
+    nfse_transmission::PedidoWizardNFSe pedido(nfse_transmission::OperacaoWizardNFSe op, const QStringList& notas)
+    {
+        nfse_transmission::PedidoWizardNFSe p;
+        p.operacao = op;
+        p.cidade = nfse_transmission::kCidadeNovaLima;
+        p.url = m_servidor.url(QStringLiteral("/nfe/snissdigitalsvc.dll/wsdl/IuWebServiceIssDigital"));
+        p.arquivoResposta = m_salvar + QStringLiteral("/Resposta_Lote_8.XML");
+        p.selecao = nfse_transmission::LeNotasWizardNFSe(db(), notas);
+        return p;
+    }
+    void emitida(const char* nota, const char* nfse, const char* rps)
+    {
+        db().exec("UPDATE Rirod_NotaF SET Numero_NFSE = :f, rps_CodVerificacao = :c, rps_NumRPS = :r, Status = 1 WHERE Numero = :n",
+                  {{"f", nfse}, {"c", QByteArray("CV") + nfse}, {"r", rps}, {"n", nota}});
+    }
+
+    std::unique_ptr<nfse_transmission::ProcessamentoWizardNFSe> proc;
+    QStringList pastas;
+};
+
+TEST_P(WizardNFSeNLPrefeitura, TheSendSkipsAnIssuedInvoiceAndFollowsEachBatchToItsNFSe)
+{
+    emitida("502", "900", "30");
+    m_servidor.answer(kAcaoNL + "RecepcionarLoteRps", {protocoloNL("9001"), protocoloNL("9002")});
+    m_servidor.answer(kAcaoNL + "ConsultarLoteRps", {loteNL("777", "41"), loteNL("778", "42")});
+    nfse_transmission::PedidoWizardNFSe p = pedido(nfse_transmission::OperacaoWizardNFSe::EnvioLote, {"500", "502", "501"});
+    p.homologacao = true;
+    ASSERT_TRUE(proc->Executa(p));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Processo finalizado."));
+    EXPECT_EQ(pastas, QStringList{m_salvar});
+    // One batch per invoice sent, none for the issued one, each with the test certificate.
+    const QList<QByteArray> lotes = pedidos(QStringLiteral("RecepcionarLoteRps"));
+    ASSERT_EQ(lotes.size(), 2);
+    EXPECT_EQ(xml::parseXml(documento(lotes[1]))->textAt(QStringLiteral("IdentificacaoRps/Numero")), "42");
+    for (const auto& r : m_servidor.requests()) EXPECT_TRUE(r.subject.contains(testA1Certificate().cnpj));
+    todosValidos();
+    const QString colunas = QStringLiteral("Numero_NFSE, protocolo_numero, Status, rps_Homologacao, rps_NumRPS");
+    for (const auto& [n, esperado] : QList<std::pair<const char*, QStringList>>{{"500", {"777", "9001", "1", "1", "41"}},
+                                                                               {"501", {"778", "9002", "1", "1", "42"}},
+                                                                               {"502", {"900", "", "1", "0", "30"}}}) {
+        QStringList linha;
+        for (const QString& c : colunas.split(QStringLiteral(", ")))
+            linha << scalar(QStringLiteral("SELECT %1 FROM Rirod_NotaF WHERE Numero = '%2'").arg(c, QLatin1String(n))).toString();
+        EXPECT_EQ(linha, esperado) << n;
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NFSe_XML").toInt(), 2);
+    // The memo: each invoice's lines in front of the earlier ones.
+    const QString& memo = proc->resposta;
+    const qsizetype a = memo.indexOf(QStringLiteral("NFSe 778 Aprovada na Prefeitura"));
+    const qsizetype b = memo.indexOf(QStringLiteral("Documento 502 ja transmitido, NFSe = 900"));
+    const qsizetype c = memo.indexOf(QStringLiteral("NFSe 777 Aprovada na Prefeitura"));
+    EXPECT_TRUE(a >= 0 && a < b && b < c) << memo.toStdString();
+    EXPECT_TRUE(logNL().contains(QStringLiteral("NFSe (900) ja foi transmitida.")));
+}
+
+TEST_P(WizardNFSeNLPrefeitura, TheConsultsByProtocolAndByRps)
+{
+    db().exec("UPDATE Rirod_NotaF SET rps_numero = '8', protocolo_numero = '9001', rps_NumRPS = '41' WHERE Numero = '500'");
+    db().exec("UPDATE Rirod_NotaF SET rps_numero = '9', protocolo_numero = '9002', rps_NumRPS = '42' WHERE Numero = '501'");
+    m_servidor.answer(kAcaoNL + "ConsultarLoteRps", {loteNL("780", "41"), loteNL("781", "42")});
+    nfse_transmission::PedidoWizardNFSe lote = pedido(nfse_transmission::OperacaoWizardNFSe::ConsultaLote, {});
+    lote.protocolos = nfse_transmission::ProtocolosDaSelecao(nfse_transmission::LeNotasWizardNFSe(db(), {"500", "501"}));
+    ASSERT_TRUE(proc->Executa(lote));
+    const QList<QByteArray> consultas = pedidos(QStringLiteral("ConsultarLoteRps"));
+    ASSERT_EQ(consultas.size(), 2);
+    EXPECT_EQ(xml::parseXml(documento(consultas[0]))->textAt(QStringLiteral("Protocolo")), "9001");
+    EXPECT_EQ(xml::parseXml(documento(consultas[1]))->textAt(QStringLiteral("Protocolo")), "9002");
+    EXPECT_EQ(coluna("Numero_NFSE", "500"), "780");
+    EXPECT_EQ(coluna("Numero_NFSE", "501"), "781");
+    EXPECT_EQ(coluna("Status", "501"), "1");
+
+    // By RPS: an invoice with its RPS is consulted, an issued one and one without RPS are not.
+    db().exec("UPDATE Rirod_NotaF SET rps_NumRPS = '43' WHERE Numero = '502'");
+    m_servidor.answer(kAcaoNL + "ConsultarNfsePorRps", {rpsNL("782", "43")});
+    struct Caso {
+        const char* nota;
+        QString memo;
+    };
+    for (const Caso& c : QList<Caso>{{"502", QStringLiteral("NFSe 782")},
+                                     {"500", QStringLiteral("Documento 500 ja transmitido, NFSe = 780")},
+                                     {"503", QStringLiteral("Não encontrado RPS para consulta.\n")}}) {
+        SCOPED_TRACE(c.nota);
+        ASSERT_TRUE(proc->Executa(pedido(nfse_transmission::OperacaoWizardNFSe::ConsultaPorRps, {QString::fromLatin1(c.nota)})));
+        EXPECT_TRUE(proc->resposta.contains(c.memo)) << proc->resposta.toStdString();
+    }
+    const QList<QByteArray> porRps = pedidos(QStringLiteral("ConsultarNfsePorRps"));
+    ASSERT_EQ(porRps.size(), 1);
+    EXPECT_EQ(xml::parseXml(documento(porRps.first()))->textAt(QStringLiteral("IdentificacaoRps/Numero")), "43");
+    EXPECT_EQ(coluna("Numero_NFSE", "502"), "782");
+    EXPECT_EQ(coluna("protocolo_numero", "502"), "9990000000000");
+    EXPECT_EQ(coluna("Numero_NFSE", "503"), QString());
+    EXPECT_TRUE(logNL().contains(QStringLiteral("Não encontrado RPS para consulta.")));
+    todosValidos();
+}
+
+TEST_P(WizardNFSeNLPrefeitura, TheCancelGoesOnlyForTheIssuedInvoice)
+{
+    emitida("500", "777", "41");
+    m_servidor.answer(kAcaoNL + "CancelarNfse",
+                      {soapNL(QStringLiteral("CancelarNfse"),
+                              "<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><RetCancelamento>"
+                              "<NfseCancelamento versao=\"2.01\"><Confirmacao><Pedido><InfPedidoCancelamento>"
+                              "<IdentificacaoNfse><Numero>777</Numero><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
+                              "<CodigoMunicipio>3144805</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1"
+                              "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHora>2026-03-11T09:00:00</DataHora>"
+                              "</Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>")});
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(proc->Executa(pedido(nfse_transmission::OperacaoWizardNFSe::Cancelamento, {"500", "501"})));
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Confirma o cancelamento das 2 notas selecionadas?")));
+    const QList<QByteArray> k = pedidos(QStringLiteral("CancelarNfse"));
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(xml::parseXml(documento(k.first()))->textAt(QStringLiteral("IdentificacaoNfse/Numero")), "777");
+    EXPECT_EQ(verificaAssinatura(documento(k.first()), QStringLiteral("InfPedidoCancelamento")), 0);
+    todosValidos();
+    EXPECT_EQ(coluna("Status", "500"), "3");
+    EXPECT_EQ(coluna("Status", "501"), "0");
+    EXPECT_TRUE(proc->resposta.contains(QStringLiteral("Documento 501 ja foi cancelada ou não transmitida, NFSe = ")));
+    EXPECT_TRUE(logNL().contains(QStringLiteral("NFSe () ja foi cancelada ou não transmitida.")));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Processo finalizado."));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(WizardNFSeNLPrefeitura);
 
 } // namespace
 } // namespace lavrix::test
