@@ -13,6 +13,7 @@
 #include "nfse_transmission/data/loterps.h"
 #include "nfse_transmission/data/notaswizardnfse.h"
 #include "nfse_transmission/rules/processamentowizardnfse.h"
+#include "nfse_transmission/rules/wsnfse.h"
 #include "platform/xml/xmldocument.h"
 #include "shell/main/instalacao.h"
 
@@ -346,6 +347,33 @@ TEST_P(WizardNFSeBHPrefeitura, TheConsultByRpsAndTheCancelWithItsCode)
               (QStringList{"3", "2", "2", "ANA"}));
     EXPECT_TRUE(proc->resposta.contains(QStringLiteral("Status das notas fiscais alterado com sucesso.")));
     // The consult's certificate served the cancel's signature.
+    EXPECT_EQ(certificados.seletor->exibicoes.size(), 1);
+}
+
+TEST_P(WizardNFSeBHPrefeitura, AFailedCallKeepsItsMarkAndADeclinedBatchIsNotMarkedSent)
+{
+    // The call fails: the batch may have reached the city, so it is marked; the certificate chosen stays chosen.
+    certificados.seletor->escolhas.enqueue(testA1Certificate().serialNumber);
+    EXPECT_THROW(proc->Executa(pedido(OperacaoWizardNFSe::EnvioLote, {"104"})), FalhaWsNFSe);
+    EXPECT_EQ(pedidos(QStringLiteral("RecepcionarLoteRps")).size(), 1);
+    EXPECT_EQ(nota("104", QStringLiteral("rps_Enviada, Erro_Conexao")), (QStringList{"1", "1"}));
+    EXPECT_EQ(proc->serialCertificado, testA1Certificate().serialNumber);
+
+    // The conference declined: nothing sent and only an earlier probable send (103) stays marked.
+    db().exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_Enviada = 1, rps_NumRPS = '202600000000042' WHERE Numero = '103'"));
+    PedidoWizardNFSe p = pedido(OperacaoWizardNFSe::EnvioLote, {"101", "102", "103"});
+    p.conferir = true;
+    prompts.clear();
+    // 103's duplicate question (go on), the conference (do not send), the integrity analysis (not now).
+    prompts.answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    ASSERT_TRUE(proc->Executa(p)) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(pedidos(QStringLiteral("RecepcionarLoteRps")).size(), 1);
+    EXPECT_EQ(nota("101", QStringLiteral("rps_Enviada, Erro_Conexao, rps_numero")), (QStringList{"0", "0", "18"}));
+    EXPECT_EQ(nota("103", QStringLiteral("rps_Enviada, Erro_Conexao, rps_NumRPS")), (QStringList{"1", "1", "202600000000042"}));
+    const QStringList textos = prompts.texts();
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Existem 2 notas que não receberam o protocolo da prefeitura!"));
+    })) << textos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(certificados.seletor->exibicoes.size(), 1);
 }
 

@@ -29,6 +29,11 @@ void MarcaNotasEnviadas(db::Database& db, const QStringList& notas)
     retornonfsebhdetail::atualizaNotas(db, QStringLiteral("rps_Enviada = 1"), notas, {});
 }
 
+void DesmarcaNotasEnviadas(db::Database& db, const QStringList& notas)
+{
+    retornonfsebhdetail::atualizaNotas(db, QStringLiteral("rps_Enviada = 0"), notas, {});
+}
+
 void GravaAmbienteNotas(db::Database& db, const QStringList& notas, bool homologacao)
 {
     retornonfsebhdetail::atualizaNotas(db, homologacao ? QStringLiteral("rps_Homologacao = 1")

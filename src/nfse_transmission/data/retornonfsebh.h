@@ -16,6 +16,8 @@ namespace lavrix::nfse_transmission {
 void VinculaNotasLote(db::Database& db, const QStringList& notas, qint64 numeroLote, bool homologacao);
 // rps_Enviada = 1.
 void MarcaNotasEnviadas(db::Database& db, const QStringList& notas);
+// rps_Enviada = 0 (a batch built but kept back).
+void DesmarcaNotasEnviadas(db::Database& db, const QStringList& notas);
 // Homologation: rps_Homologacao = 1; production: Status = 1 and rps_Homologacao = 0.
 void GravaAmbienteNotas(db::Database& db, const QStringList& notas, bool homologacao);
 

@@ -2,6 +2,7 @@
 
 #include "invoices/data/envionfse.h"
 #include "nfse_transmission/data/notaswizardnfse.h"
+#include "nfse_transmission/data/retornonfsebh.h"
 #include "platform/ui/prompt.h"
 
 #include <QDateTime>
@@ -17,6 +18,13 @@ constexpr int kNotasPorLoteWizard = 10;
 constexpr int kNotasPorGeracaoWizard = 3;
 
 QString aspasWizard(const QString& t) { return QLatin1Char('\'') + t + QLatin1Char('\''); }
+
+// The session's certificate serial copied out when its operation ends, also by a failed call.
+struct SerialDaSessaoNFSe {
+    QString& destino;
+    const SessaoNFSeBH& sessao;
+    ~SerialDaSessaoNFSe() { destino = sessao.serial; }
+};
 
 } // namespace
 
@@ -65,6 +73,20 @@ std::unique_ptr<SessaoNFSeNL> ProcessamentoWizardNFSe::sessaoNL(const PedidoWiza
 bool ProcessamentoWizardNFSe::Executa(const PedidoWizardNFSe& p)
 {
     resposta.clear();
+    try {
+        return executa(p);
+    } catch (...) {
+        // A failed call may have reached the city hall after the invoices were marked sent.
+        try {
+            invoices::ReparaErroConexaoNFSe(m_db);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+bool ProcessamentoWizardNFSe::executa(const PedidoWizardNFSe& p)
+{
     bool completo = true;
     if (p.cidade == kCidadeBeloHorizonte) {
         switch (p.operacao) {
@@ -109,10 +131,19 @@ void ProcessamentoWizardNFSe::mensagemSemProtocolo()
 
 void ProcessamentoWizardNFSe::enviaLoteBH(const PedidoWizardNFSe& p)
 {
+    enviaGruposBH(p);
+    mensagemSemProtocolo();
+    if (ExisteNFSeErroEnvio()) AnalisaIntegridadeNFSe();
+}
+
+void ProcessamentoWizardNFSe::enviaGruposBH(const PedidoWizardNFSe& p)
+{
     std::unique_ptr<SessaoNFSeBH> s = sessaoBH(p.homologacao, p.url);
+    const SerialDaSessaoNFSe copiaSerial{serialCertificado, *s};
     s->arquivoResposta = p.arquivoResposta;
     s->arquivoEnvio = p.arquivoEnvio;
     maximo(int(p.selecao.size()) + 1);
+    QStringList naoEnviadas; // the group's invoices without an earlier probable send
     auto enviaGrupo = [&](bool cheio) {
         const int quantidade = int(s->notas.size());
         if (s->pressiona(BotaoNFSeBH::XMLRecepcionarLote)) {
@@ -123,6 +154,8 @@ void ProcessamentoWizardNFSe::enviaLoteBH(const PedidoWizardNFSe& p)
                 enviar = ui::confirm(QStringLiteral("O XML está correto? O envio pode ser realizado?"));
             }
             if (enviar) s->pressiona(BotaoNFSeBH::RecepcionarLoteRps);
+            // A batch the user kept back never left: not a connection error.
+            else if (!naoEnviadas.isEmpty()) DesmarcaNotasEnviadas(m_db, naoEnviadas);
         }
         resposta += s->respostaFormatada.join(QLatin1Char('\n'));
         if (cheio) {
@@ -131,21 +164,21 @@ void ProcessamentoWizardNFSe::enviaLoteBH(const PedidoWizardNFSe& p)
         }
         s->limpaRespostas();
         s->notas.clear();
+        naoEnviadas.clear();
     };
     for (const NotaWizardNFSe& n : p.selecao) {
         s->notas << n.numero;
+        if (!n.enviada) naoEnviadas << n.numero;
         passo();
         if (s->notas.size() == kNotasPorLoteWizard) enviaGrupo(true);
     }
     if (!s->notas.isEmpty()) enviaGrupo(false);
-    serialCertificado = s->serial;
-    mensagemSemProtocolo();
-    if (ExisteNFSeErroEnvio()) AnalisaIntegridadeNFSe();
 }
 
 void ProcessamentoWizardNFSe::gerarNfseBH(const PedidoWizardNFSe& p)
 {
     std::unique_ptr<SessaoNFSeBH> s = sessaoBH(p.homologacao, p.url);
+    const SerialDaSessaoNFSe copiaSerial{serialCertificado, *s};
     s->arquivoResposta = p.arquivoResposta;
     s->arquivoEnvio = p.arquivoEnvio;
     maximo(int(p.selecao.size()) + 1);
@@ -164,7 +197,6 @@ void ProcessamentoWizardNFSe::gerarNfseBH(const PedidoWizardNFSe& p)
         if (s->notas.size() == kNotasPorGeracaoWizard) geraGrupo(true);
     }
     if (!s->notas.isEmpty()) geraGrupo(false);
-    serialCertificado = s->serial;
     invoices::ReparaErroConexaoNFSe(m_db);
     for (const QString& arquivo : std::as_const(arquivos)) grava(arquivo);
 }
@@ -172,6 +204,7 @@ void ProcessamentoWizardNFSe::gerarNfseBH(const PedidoWizardNFSe& p)
 void ProcessamentoWizardNFSe::consultaLotesBH(const PedidoWizardNFSe& p, bool situacao)
 {
     std::unique_ptr<SessaoNFSeBH> s = sessaoBH(p.homologacao, p.url);
+    const SerialDaSessaoNFSe copiaSerial{serialCertificado, *s};
     s->arquivoResposta = p.arquivoResposta;
     s->arquivoEnvio.clear();
     s->notas.clear();
@@ -187,19 +220,18 @@ void ProcessamentoWizardNFSe::consultaLotesBH(const PedidoWizardNFSe& p, bool si
         if (!situacao) grava(s->arquivoResposta);
         passo();
     }
-    serialCertificado = s->serial;
     if (!situacao) invoices::ReparaErroConexaoNFSe(m_db);
 }
 
 void ProcessamentoWizardNFSe::consultaRpsBH(bool homologacao, const QString& url, const QString& rps, const QString& pastaXml)
 {
     std::unique_ptr<SessaoNFSeBH> s = sessaoBH(homologacao, url);
+    const SerialDaSessaoNFSe copiaSerial{serialCertificado, *s};
     s->numRps = rps;
     s->arquivoResposta = pastaXml + QStringLiteral("NFSE_RPS_") + rps + QStringLiteral(".XML");
     s->unidade = UnidadeDoRpsNFSe(m_db, rps);
     if (s->pressiona(BotaoNFSeBH::DadosConsultarNFSeRPS)) s->pressiona(BotaoNFSeBH::NfsePorRps);
     resposta = s->respostaFormatada.join(QLatin1Char('\n'));
-    serialCertificado = s->serial;
     if (QFileInfo::exists(s->arquivoResposta)) grava(s->arquivoResposta);
     invoices::ReparaErroConexaoNFSe(m_db);
     passo();
@@ -216,6 +248,7 @@ bool ProcessamentoWizardNFSe::cancelaBH(const PedidoWizardNFSe& p)
 {
     if (!confirmaCancelamento(int(p.selecao.size()))) return false;
     std::unique_ptr<SessaoNFSeBH> s = sessaoBH(p.homologacao, p.url);
+    const SerialDaSessaoNFSe copiaSerial{serialCertificado, *s};
     s->arquivoResposta = p.arquivoResposta;
     s->arquivoEnvio = p.arquivoEnvio;
     s->codigoCancelamento = CodigoCancelamentoNFSe(p.codigoCancelamento);
@@ -226,7 +259,6 @@ bool ProcessamentoWizardNFSe::cancelaBH(const PedidoWizardNFSe& p)
     }
     if (s->pressiona(BotaoNFSeBH::XMLCancelarNFSe)) s->pressiona(BotaoNFSeBH::CancelarNfse);
     resposta = s->respostaFormatada.join(QLatin1Char('\n'));
-    serialCertificado = s->serial;
     return true;
 }
 

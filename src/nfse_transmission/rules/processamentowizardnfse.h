@@ -86,7 +86,9 @@ public:
 
     // Runs the operation; false when it stopped early (a declined cancel, a
     // Nova Lima protocol without invoice). The closing message is shown
-    // unless the run stopped.
+    // unless the run stopped. A failed call reaches the caller after the
+    // connection-error repair, the chosen certificate kept; a batch whose
+    // conference is declined is not left marked sent.
     bool Executa(const PedidoWizardNFSe& p);
 
     // ExisteNFSeErroEnvio: a register row sent with an RPS but no NFS-e number.
@@ -97,6 +99,7 @@ public:
 private:
     db::Database m_db;
 
+    bool executa(const PedidoWizardNFSe& p);
     std::unique_ptr<SessaoNFSeBH> sessaoBH(bool homologacao, const QString& url);
     std::unique_ptr<SessaoNFSeNL> sessaoNL(const PedidoWizardNFSe& p);
     void maximo(int m) const;
@@ -105,6 +108,8 @@ private:
     void mensagemSemProtocolo();
     bool confirmaCancelamento(int quantidade);
     void enviaLoteBH(const PedidoWizardNFSe& p);
+    // The groups of ten through one session.
+    void enviaGruposBH(const PedidoWizardNFSe& p);
     void gerarNfseBH(const PedidoWizardNFSe& p);
     void consultaLotesBH(const PedidoWizardNFSe& p, bool situacao);
     void consultaRpsBH(bool homologacao, const QString& url, const QString& rps, const QString& pastaXml);
