@@ -268,6 +268,42 @@ TEST_P(WizardNFSeBHPrefeitura, AnAcceptedBatchIsConsultedByItsProtocolsEachWithI
     EXPECT_EQ(certificados.seletor->exibicoes.size(), 1);
 }
 
+TEST_P(WizardNFSeBHPrefeitura, ElevenInvoicesGoInABatchOfTenAndOneOfOne)
+{
+    for (int n = 105; n <= 111; ++n)
+        db().exec(QStringLiteral("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Valor, Status, Unidade, Data, rps_tipo, "
+                                 "rps_natureza_operacao, rps_regime_tributacao, rps_optante_simples, rps_incentivador_cultural, "
+                                 "rps_lista_servico, Obs, Cidade_NFSe) VALUES (:n, '98765432000110', 'Cliente A', 80, 0, 'BH', "
+                                 "'2026-12-06', 1, 1, 0, 2, 2, '17.14', 'Recurso', 1)"),
+                  {{QStringLiteral("n"), QString::number(n)}});
+    QStringList onze = registro;
+    for (int n = 105; n <= 111; ++n) onze << QString::number(n);
+    auto protocolo = [](int lote) {
+        return soapBH(QStringLiteral("RecepcionarLoteRps"), QStringLiteral("EnviarLoteRpsResposta"),
+                      QStringLiteral("<NumeroLote>%1</NumeroLote><DataRecebimento>2026-12-19T10:00:00</DataRecebimento>"
+                                     "<Protocolo>P-%1</Protocolo>")
+                          .arg(lote));
+    };
+    servidor.answer(kAcaoBH + "RecepcionarLoteRps", {protocolo(17), protocolo(18)});
+    certificados.seletor->escolhas.enqueue(testA1Certificate().serialNumber);
+    prompts.answer(ui::Answer::No); // the integrity analysis
+    // Names the user chose: the object puts each batch's number into them.
+    PedidoWizardNFSe p = pedido(OperacaoWizardNFSe::EnvioLote, onze);
+    p.arquivoEnvio = pastaXml.filePath(QStringLiteral("Envio.XML"));
+    p.arquivoResposta = pastaXml.filePath(QStringLiteral("Retorno.XML"));
+    ASSERT_TRUE(proc->Executa(p));
+    const QList<QByteArray> lotes = pedidos(QStringLiteral("RecepcionarLoteRps"));
+    ASSERT_EQ(lotes.size(), 2);
+    EXPECT_EQ(lotes[0].count("<Rps>"), 10);
+    EXPECT_EQ(lotes[1].count("<Rps>"), 1);
+    EXPECT_EQ(nota("110", QStringLiteral("rps_numero, protocolo_numero")), (QStringList{"17", "P-17"}));
+    EXPECT_EQ(nota("111", QStringLiteral("rps_numero, protocolo_numero")), (QStringList{"18", "P-18"}));
+    // The full batch's own answer file is read back, the last group's is not.
+    EXPECT_EQ(gravados, QStringList{QStringLiteral("Retorno17.XML")});
+    EXPECT_TRUE(QFile::exists(pastaXml.filePath(QStringLiteral("Retorno18.XML"))));
+    EXPECT_TRUE(QFile::exists(pastaXml.filePath(QStringLiteral("Envio18.XML"))));
+}
+
 TEST_P(WizardNFSeBHPrefeitura, GerarNfseInGroupsOfThreeKeepsEveryGroupsNFSe)
 {
     servidor.answer(kAcaoBH + "GerarNfse",
