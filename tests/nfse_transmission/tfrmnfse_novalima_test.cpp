@@ -80,6 +80,18 @@ QByteArray rpsNL(const char* numero, const char* rps)
                       "</ConsultarNfseRpsResposta>");
 }
 
+// The city's confirmation of NFS-e 777's cancel.
+QByteArray cancelamentoNL()
+{
+    return soapNL(QStringLiteral("CancelarNfse"),
+                  "<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><RetCancelamento>"
+                  "<NfseCancelamento versao=\"2.01\"><Confirmacao><Pedido><InfPedidoCancelamento>"
+                  "<IdentificacaoNfse><Numero>777</Numero><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
+                  "<CodigoMunicipio>3144805</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1"
+                  "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHora>2026-03-11T09:00:00</DataHora>"
+                  "</Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>");
+}
+
 QByteArray processandoNL()
 {
     return mensagemNL(QStringLiteral("ConsultarLoteRps"), "ConsultarLoteRpsResposta", "999", "Lote em processamento");
@@ -469,13 +481,7 @@ TEST_P(NovaLimaNFSeTest, CancelChangesTheInvoiceOnlyWhenTheCityAccepts)
     db().exec("UPDATE Rirod_NotaF SET Status = 1, Numero_NFSE = '777', rps_NumRPS = '41' WHERE Numero = '500'");
     m_servidor.answer(kAcaoNL + "CancelarNfse",
                       {mensagemNL(QStringLiteral("CancelarNfse"), "CancelarNfseResposta", "E79", "NFS-e fora do prazo"),
-                       soapNL(QStringLiteral("CancelarNfse"),
-                              "<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><RetCancelamento>"
-                              "<NfseCancelamento versao=\"2.01\"><Confirmacao><Pedido><InfPedidoCancelamento>"
-                              "<IdentificacaoNfse><Numero>777</Numero><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
-                              "<CodigoMunicipio>3144805</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1"
-                              "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHora>2026-03-11T09:00:00</DataHora>"
-                              "</Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>")});
+                       cancelamentoNL()});
     tela(QStringLiteral("500"))->btnCancNFSeClick();
     EXPECT_EQ(coluna("Status", "500"), "1");
     tela(QStringLiteral("500"))->btnCancNFSeClick();
@@ -639,13 +645,7 @@ TEST_P(WizardNFSeNLPrefeitura, TheCancelGoesOnlyForTheIssuedInvoice)
 {
     emitida("500", "777", "41");
     m_servidor.answer(kAcaoNL + "CancelarNfse",
-                      {soapNL(QStringLiteral("CancelarNfse"),
-                              "<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><RetCancelamento>"
-                              "<NfseCancelamento versao=\"2.01\"><Confirmacao><Pedido><InfPedidoCancelamento>"
-                              "<IdentificacaoNfse><Numero>777</Numero><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
-                              "<CodigoMunicipio>3144805</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1"
-                              "</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHora>2026-03-11T09:00:00</DataHora>"
-                              "</Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>")});
+                      {cancelamentoNL()});
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(proc->Executa(pedido(nfse_transmission::OperacaoWizardNFSe::Cancelamento, {"500", "501"})));
     EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Confirma o cancelamento das 2 notas selecionadas?")));

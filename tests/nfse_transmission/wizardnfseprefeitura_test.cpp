@@ -85,11 +85,8 @@ protected:
         core::session().userCode = QStringLiteral("ANA");
         db().execBatch(QStringLiteral(
             "UPDATE Rirod_NotaF SET Cidade_NFSe = 1;"
-            "UPDATE Rirod_NotaF SET Cliente = '98765432000110' WHERE Numero = '103';"
-            "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Valor, Status, Unidade, Data, rps_tipo, rps_natureza_operacao, "
-            "rps_regime_tributacao, rps_optante_simples, rps_incentivador_cultural, rps_lista_servico, Obs, Cidade_NFSe) VALUES "
-            "('104', '98765432000110', 'Cliente A', 80, 0, 'BH', '2026-12-06', 1, 1, 0, 2, 2, '17.14', 'Recurso', 1);"
-            "INSERT INTO Rirod_NotaFDet (Numero, Descricao, Valor, A_ISS) VALUES ('104', 'Recurso', 80, 5);"));
+            "UPDATE Rirod_NotaF SET Cliente = '98765432000110' WHERE Numero = '103';"));
+        novaNota(104);
         db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Rps_Path_Xml = :p"), {{QStringLiteral("p"), pastaXml.path()}});
         proc = std::make_unique<ProcessamentoWizardNFSe>(db());
         proc->criaBH = [this] { return CriaSessaoNFSeBH(db()); };
@@ -111,6 +108,17 @@ protected:
         LoteRpsFixture::TearDown();
     }
 
+    // Another invoice of the firm's unit.
+    void novaNota(int numero)
+    {
+        const db::Params n{{QStringLiteral("n"), QString::number(numero)}};
+        db().exec(QStringLiteral("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Valor, Status, Unidade, Data, rps_tipo, "
+                                 "rps_natureza_operacao, rps_regime_tributacao, rps_optante_simples, rps_incentivador_cultural, "
+                                 "rps_lista_servico, Obs, Cidade_NFSe) VALUES (:n, '98765432000110', 'Cliente A', 80, 0, 'BH', "
+                                 "'2026-12-06', 1, 1, 0, 2, 2, '17.14', 'Recurso', 1)"),
+                  n);
+        db().exec(QStringLiteral("INSERT INTO Rirod_NotaFDet (Numero, Descricao, Valor, A_ISS) VALUES (:n, 'Recurso', 80, 5)"), n);
+    }
     PedidoWizardNFSe pedido(OperacaoWizardNFSe op, const QStringList& notas)
     {
         PedidoWizardNFSe p;
@@ -270,12 +278,7 @@ TEST_P(WizardNFSeBHPrefeitura, AnAcceptedBatchIsConsultedByItsProtocolsEachWithI
 
 TEST_P(WizardNFSeBHPrefeitura, ElevenInvoicesGoInABatchOfTenAndOneOfOne)
 {
-    for (int n = 105; n <= 111; ++n)
-        db().exec(QStringLiteral("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Valor, Status, Unidade, Data, rps_tipo, "
-                                 "rps_natureza_operacao, rps_regime_tributacao, rps_optante_simples, rps_incentivador_cultural, "
-                                 "rps_lista_servico, Obs, Cidade_NFSe) VALUES (:n, '98765432000110', 'Cliente A', 80, 0, 'BH', "
-                                 "'2026-12-06', 1, 1, 0, 2, 2, '17.14', 'Recurso', 1)"),
-                  {{QStringLiteral("n"), QString::number(n)}});
+    for (int n = 105; n <= 111; ++n) novaNota(n);
     QStringList onze = registro;
     for (int n = 105; n <= 111; ++n) onze << QString::number(n);
     auto protocolo = [](int lote) {
