@@ -75,6 +75,7 @@ bool ProcessamentoWizardNFSe::Executa(const PedidoWizardNFSe& p)
         case Op::ConsultaPorRps:
             maximo(1);
             consultaRpsBH(p.homologacao, p.url, p.rps, p.pastaXml);
+            passo();
             break;
         case Op::Cancelamento: completo = cancelaBH(p); break;
         default: return false;
@@ -200,7 +201,6 @@ void ProcessamentoWizardNFSe::consultaRpsBH(bool homologacao, const QString& url
     serialCertificado = s->serial;
     if (QFileInfo::exists(s->arquivoResposta)) grava(s->arquivoResposta);
     invoices::ReparaErroConexaoNFSe(m_db);
-    passo();
 }
 
 bool ProcessamentoWizardNFSe::confirmaCancelamento(int quantidade)
@@ -254,7 +254,6 @@ void ProcessamentoWizardNFSe::AnalisaIntegridadeNFSe()
         consultaRpsBH(n.homologacao, n.homologacao ? enderecoHomologacao : enderecoOficial, n.numRps, pasta);
         MarcaRecuperadasNFSe(m_db, n.numRps, QDateTime::currentDateTime());
     }
-    maximo(0);
 }
 
 void ProcessamentoWizardNFSe::enviaNL(const PedidoWizardNFSe& p)
