@@ -183,6 +183,7 @@ QWidget* TForm_NFSe_Wizard::passo3()
         h->addWidget(edit, 1);
         if (botao) {
             *botao = botaoWizard(tabPasso3, nomeBotao, s("..."));
+            (*botao)->setFixedWidth((*botao)->fontMetrics().horizontalAdvance(s("...")) + 24);
             h->addWidget(*botao);
         }
         l->addLayout(h);
