@@ -12,6 +12,7 @@
 #include "nfse_transmission/novalima/tform_impnfsenl.h"
 #include "nfse_transmission/rules/tform_nfse.h"
 #include "nfse_transmission/screens/tform_nfse_wizard.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
 
@@ -65,9 +66,13 @@ TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_EQ(w->notas().recordCount(), 2);
 
-    // "Nota Fiscal  - NFSe" opens the city wizard on the register's rows and
-    // its marked invoice: "Impressão: ", "Confirma" prints Belo Horizonte's
-    // layout in the register's order and narrows the register to the city.
+    // Both marked in the register. "Nota Fiscal  - NFSe" opens the city
+    // wizard on the register's rows and marks; a click in the wizard's grid
+    // is the register's selection and current invoice too. "Impressão: ":
+    // Nova Lima's 43 is refused in Belo Horizonte's wizard; 42's "Confirma"
+    // prints Belo Horizonte's layout in the register's order and narrows the
+    // register to the city.
+    ui_common::selecionaLinhas(w->DBGrid1, {0, 1});
     QString titulo;
     int ordem = -1, linhasApos = -1;
     modals.on(QStringLiteral("TForm_NFSe_Wizard"), [&](QWidget* t) {
@@ -79,6 +84,19 @@ TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
         EXPECT_TRUE(click(t, "btnProximoPasso1"));
         ASSERT_EQ(wiz->gridNotas->gridModel()->recordCount(), 2);
         EXPECT_EQ(wiz->btnProximoPasso2->text(), QStringLiteral("Confirma"));
+        EXPECT_EQ(wiz->tabPasso2->selecao().size(), 2);
+        EXPECT_FALSE(wiz->btnProximoPasso2->isEnabled());
+        const auto clica = [&](int linha) { wiz->gridNotas->view()->setCurrentIndex(wiz->gridNotas->gridModel()->index(linha, 0)); };
+        clica(1);
+        EXPECT_EQ(ui_common::linhasSelecionadas(w->DBGrid1), QList<int>{1});
+        EXPECT_EQ(w->notas().value(QStringLiteral("Numero")).toString(), QStringLiteral("43"));
+        prompts.clear();
+        EXPECT_TRUE(click(t, "btnProximoPasso2"));
+        EXPECT_EQ(prompts.lastText(),
+                  QStringLiteral("Foi identificado notas com municípios diferentes, não é possível emitir o relatório !"));
+        EXPECT_TRUE(exibidos.isEmpty());
+        clica(0);
+        EXPECT_EQ(ui_common::linhasSelecionadas(w->DBGrid1), QList<int>{0});
         ASSERT_EQ(wiz->tabPasso2->selecao().size(), 1);
         EXPECT_EQ(wiz->tabPasso2->selecao().first().numero, QStringLiteral("42"));
         EXPECT_TRUE(click(t, "btnProximoPasso2"));
