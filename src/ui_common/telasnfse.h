@@ -3,8 +3,9 @@
 // that hand invoices over) open them by name: the per-unit "Envio e
 // Consultas de NFSe" (TFrm_NFSe_Envio) and the gateway's "NFS-e integrada
 // com Notazz" (TfrmIntegracaoNotaZZ) take the listed invoice numbers, the
-// city wizard (TForm_NFSe_Wizard) the invoice's emission city and the
-// pending action ("imprimir", "cancelar" or empty), and the legacy lot
+// city wizard (TForm_NFSe_Wizard) the invoice's emission city, the pending
+// action ("imprimir", "cancelar" or empty) and the register itself (its
+// record set, selection, order box and city narrowing), and the legacy lot
 // screen (Tform_nfe) its normal or resend mode with the listed invoices. The caller shows the
 // screen modally afterwards.
 #include <QList>

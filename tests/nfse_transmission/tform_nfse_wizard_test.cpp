@@ -331,10 +331,14 @@ TEST_P(TelaWizardNFSe, IntegrityAnalysisStepsOncePerRegisterRow)
     // Invoices 1 and 2 went to the city hall and came back without a number.
     db().exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_Enviada = 1, rps_NumRPS = Numero, rps_numero = 9 WHERE Numero IN ('1', '2')"));
     registro->abre();
+    registro->sel = {3, 4};
     TForm_NFSe_Wizard* w = abre(QStringLiteral("1"));
     w->IntegridadeVerificada = false;
     prompts.answer(ui::Answer::Yes);
     w->Timer1Timer();
+    // The register's marks survive the analysis' refreshes.
+    EXPECT_EQ(registro->sel, (QList<int>{3, 4}));
+    EXPECT_EQ(ui_common::linhasSelecionadas(w->gridNotas), (QList<int>{3, 4}));
     EXPECT_EQ(chamadas, (QStringList{"rps 1", "rps 2"}));
     EXPECT_EQ(progressos, (QStringList{"12/1", "12/2"}));
     EXPECT_EQ(w->progresso->value(), 0);

@@ -138,9 +138,14 @@ QList<NotaWizardNFSe> PainelNotasWizardNFSe::todas()
     if (!m_registro) return r;
     db::RecordSet& rs = m_registro->notas();
     if (!rs.isActive()) return r;
+    // The register's marks outlive the refresh (it resets both grids).
+    QStringList marcadas;
+    for (int l : m_registro->selecionadas())
+        if (l >= 0 && l < rs.recordCount()) marcadas << text::texto(rs.valueAt(l, s("Numero"))).trimmed();
     if (!rs.isEditing()) rs.refresh();
     for (int l = 0; l < rs.recordCount(); ++l) r << NotaWizardDoRegistro(rs, l);
     if (!rs.isEditing() && !rs.isEmpty()) rs.first();
+    selecionaNumeros(marcadas);
     return r;
 }
 
