@@ -16,7 +16,7 @@ namespace lavrix::invoices {
 
 class RegistroNFSeNotaF : public ui_common::RegistroNotasNFSe {
 public:
-    // pesquisa runs the register's search; with a city, narrowed to it.
+    // filtra runs the register's search narrowed to a city, atualiza runs it again.
     RegistroNFSeNotaF(db::RecordSet* notas, ui_common::Grid* grade, QComboBox* ordem,
                       std::function<void(int cidade)> filtra, std::function<void()> atualiza);
 
