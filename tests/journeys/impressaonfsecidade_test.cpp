@@ -12,13 +12,17 @@
 #include "nfse_transmission/novalima/tform_impnfsenl.h"
 #include "nfse_transmission/rules/tform_nfse.h"
 #include "nfse_transmission/screens/tform_nfse_wizard.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace lavrix::test {
 namespace {
@@ -43,24 +47,34 @@ TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
         "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, email_nfse) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', "
         "'Ativo', 'C', 'um@cliente.test');"
         "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Unidade, Valor, Numero_NFSE, rps_numero, rps_CodVerificacao, "
-        "rps_DataEmissao, codigo_municipio_IBGE, rps_lista_servico) VALUES "
-        "('42', 'C1', 'Cliente Um SA', 'U1', 1500, '201500000000042', 9, 'X1Y2', '2015-03-10T14:05:09', '3106200', '1714'), "
-        "('43', 'C1', 'Cliente Um SA', 'U1', 900, '77', 10, 'Z9', '2015-03-11', '3144805', '1714');"));
+        "rps_DataEmissao, codigo_municipio_IBGE, Cidade_NFSe, rps_lista_servico, Data) VALUES "
+        "('42', 'C1', 'Cliente Um SA', 'U1', 1500, '201500000000042', 9, 'X1Y2', '2015-03-10T14:05:09', '3106200', 1, '1714', "
+        "'2015-03-10'), "
+        "('43', 'C1', 'Cliente Um SA', 'U1', 900, '77', 10, 'Z9', '2015-03-11', '3144805', 2, '1714', '2015-03-11');"));
     QStringList exibidos;
     ui_common::setExibeRelatorio([&exibidos](report::Report& r, const QString& titulo) {
         exibidos << titulo << r.prepare().lines().join(QLatin1Char(' '));
     });
 
-    // The register finds the invoice the print is asked for.
+    // The register lists both cities' invoices, ordered by "Data".
     runCommand(QStringLiteral("NotasFiscais1"));
     auto* w = screen<invoices::TForm_Notaf>();
     ASSERT_TRUE(w);
-    w->pesquisa->edtProc->setText(QStringLiteral("42"));
+    w->pesquisa->edtProc->setText(QStringLiteral("4"));
+    w->pesquisa->udata->setChecked(false);
+    w->pesquisa->rgOrdem->setCurrentIndex(2);
     ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_EQ(w->notas().recordCount(), 2);
 
-    // "Nota Fiscal  - NFSe" opens the city wizard on the register's invoice:
-    // "Impressão: ", the invoice marked, "Confirma" prints Belo Horizonte's layout.
+    // Both marked in the register. "Nota Fiscal  - NFSe" opens the city
+    // wizard on the register's rows and marks; a click in the wizard's grid
+    // is the register's selection and current invoice too. "Impressão: ":
+    // Nova Lima's 43 is refused in Belo Horizonte's wizard; 42's "Confirma"
+    // prints Belo Horizonte's layout in the register's order and narrows the
+    // register to the city.
+    ui_common::selecionaLinhas(w->DBGrid1, {0, 1});
     QString titulo;
+    int ordem = -1, linhasApos = -1;
     modals.on(QStringLiteral("TForm_NFSe_Wizard"), [&](QWidget* t) {
         auto* wiz = static_cast<nfse_transmission::TForm_NFSe_Wizard*>(t);
         titulo = wiz->windowTitle();
@@ -68,17 +82,40 @@ TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
         EXPECT_TRUE(wiz->radios.value(nfse_transmission::OperacaoWizardNFSe::GerarNfse)->isEnabled());
         wiz->radios.value(nfse_transmission::OperacaoWizardNFSe::Impressao)->setChecked(true);
         EXPECT_TRUE(click(t, "btnProximoPasso1"));
-        ASSERT_EQ(wiz->gridNotas->topLevelItemCount(), 1);
+        ASSERT_EQ(wiz->gridNotas->gridModel()->recordCount(), 2);
         EXPECT_EQ(wiz->btnProximoPasso2->text(), QStringLiteral("Confirma"));
-        wiz->gridNotas->topLevelItem(0)->setSelected(true);
+        EXPECT_EQ(wiz->tabPasso2->selecao().size(), 2);
+        EXPECT_FALSE(wiz->btnProximoPasso2->isEnabled());
+        const auto clica = [&](int linha) { wiz->gridNotas->view()->setCurrentIndex(wiz->gridNotas->gridModel()->index(linha, 0)); };
+        clica(1);
+        EXPECT_EQ(ui_common::linhasSelecionadas(w->DBGrid1), QList<int>{1});
+        EXPECT_EQ(w->notas().value(QStringLiteral("Numero")).toString(), QStringLiteral("43"));
+        prompts.clear();
+        EXPECT_TRUE(click(t, "btnProximoPasso2"));
+        EXPECT_EQ(prompts.lastText(),
+                  QStringLiteral("Foi identificado notas com municípios diferentes, não é possível emitir o relatório !"));
+        EXPECT_TRUE(exibidos.isEmpty());
+        clica(0);
+        EXPECT_EQ(ui_common::linhasSelecionadas(w->DBGrid1), QList<int>{0});
+        ASSERT_EQ(wiz->tabPasso2->selecao().size(), 1);
+        EXPECT_EQ(wiz->tabPasso2->selecao().first().numero, QStringLiteral("42"));
         EXPECT_TRUE(click(t, "btnProximoPasso2"));
         EXPECT_EQ(wiz->paginas->currentWidget(), wiz->tabPasso2);
+        ordem = wiz->OrdemImpressao;
+        linhasApos = wiz->gridNotas->gridModel()->recordCount();
         t->close();
     });
     ASSERT_TRUE(click(w, "BtNFSe"));
     EXPECT_EQ(titulo, QStringLiteral("Nota Fiscal de Serviços Eletrônica"));
     ASSERT_EQ(exibidos.size(), 2);
     EXPECT_EQ(exibidos[0], QStringLiteral("NOTAS FISCAIS DE BELO HORIZONTE-MG"));
+    EXPECT_EQ(ordem, 2);
+    EXPECT_EQ(linhasApos, 1);
+    // The narrowing stays after the wizard, until the user searches again.
+    EXPECT_EQ(w->notas().recordCount(), 1);
+    EXPECT_EQ(w->lblContagem->text(), QStringLiteral("1"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(w->notas().recordCount(), 2);
 
     exibidos.clear();
     nfse_transmission::TForm_NFSe bh(db());

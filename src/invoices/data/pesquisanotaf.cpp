@@ -135,6 +135,7 @@ ComandoPesquisaNotaF MontaPesquisaNotaF(const FiltroNotaF& f)
         igualSePreenchido(c, QStringLiteral("n.protocolo_numero"), f.numeroConfLote);
         c &= condicaoTipo(f.tipo);
     }
+    if (f.cidadeNFSe) c &= SqlCondition::equals(QStringLiteral("n.Cidade_NFSe"), *f.cidadeNFSe);
     if (f.integracaoGateway)
         c &= SqlCondition(QStringLiteral("n.Unidade IN (SELECT Codigo FROM Rirod_Unidade WHERE UsaNotazz = ?)"), {1}) &&
              condicaoGateway(f.gateway);

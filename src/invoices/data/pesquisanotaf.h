@@ -56,6 +56,8 @@ struct FiltroNotaF {
     bool integracaoGateway = false;
     OpcaoGatewayNotaF gateway = OpcaoGatewayNotaF::Todas;
     OrdemNotaF ordem = OrdemNotaF::Numero;
+    // Only the invoices of that emission city (the city wizard's print).
+    std::optional<int> cidadeNFSe;
 };
 
 // The entry "Em aberto" of "Status :".

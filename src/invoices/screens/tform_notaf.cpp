@@ -25,6 +25,7 @@
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/painelsituacaonotaf.h"
 #include "invoices/screens/painelxmlnotaf.h"
+#include "invoices/screens/registronfsenotaf.h"
 #include "registries/screens/tform_cliente.h"
 #include "platform/money/currency.h"
 #include "platform/text/texthelpers.h"
@@ -154,7 +155,10 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     };
     connect(&m_notas, &db::RecordSet::currentChanged, this, [this] { AtualizarInformacoesNota(); });
     connect(&m_notas, &db::RecordSet::stateChanged, this, [this] { muda(); });
-    ui::conecta(pesquisa->SpeedButton3, &QPushButton::clicked, this, [this] { Abre(); });
+    ui::conecta(pesquisa->SpeedButton3, &QPushButton::clicked, this, [this] {
+        m_cidadeNFSe.reset();
+        Abre();
+    });
     ui::conecta(nota->btnProximoNumero, &QPushButton::clicked, this, [this] { proximoNumeroClick(); });
     ui::conecta(nota->btnSelecionarCliente, &QPushButton::clicked, this, [this] { selecionarClienteClick(); });
     ui::conecta(nota->btnCadastroCliente, &QPushButton::clicked, this, [this] { cadastroClienteClick(); });
@@ -272,6 +276,18 @@ void TForm_Notaf::montaGrade()
     });
     DBGrid1->view()->setItemDelegate(new PintorNotaF(DBGrid1->view(), &m_notas));
     connect(DBGrid1->view()->header(), &QHeaderView::sectionMoved, this, [this] { m_layoutAlterado = true; });
+    // The city NFS-e wizard shares these rows, the current one and the selection.
+    DBGrid1->setMultiSelect(true);
+    const auto reabre = [this] {
+        m_ultimoNumero = numeroAtual();
+        Abre();
+    };
+    m_registroNFSe = std::make_unique<RegistroNFSeNotaF>(&m_notas, DBGrid1, pesquisa->rgOrdem,
+                                                          [this, reabre](int cidade) {
+                                                              m_cidadeNFSe = cidade;
+                                                              reabre();
+                                                          },
+                                                          reabre);
 }
 
 void TForm_Notaf::inicia()
@@ -342,7 +358,8 @@ void TForm_Notaf::Abre()
     const bool simplificado = pesquisa->chkGridSimplificado->isChecked();
     core::GravaConfigLocal(kSecaoGridSimplificado, s("CPR"), simplificado ? s("1") : s("0"));
     DBGrid1->setFooterVisible(!simplificado);
-    const FiltroNotaF f = pesquisa->filtro(usaNFSePorUnidade());
+    FiltroNotaF f = pesquisa->filtro(usaNFSePorUnidade());
+    f.cidadeNFSe = m_cidadeNFSe;
     AbrePesquisaNotaF(m_notas, core::database(), f, core::datamGer().instalacao());
     posicionaNaUltima();
     lblContagem->setText(QString::number(m_notas.recordCount()));
@@ -626,10 +643,7 @@ void TForm_Notaf::nfseClick()
         m_acaoNFSe.clear();
         ui_common::TelaWizardNFSe* tela = nullptr;
         if (QWidget* t = ui_common::createScreenWith(s("TForm_NFSe_Wizard"), this, tela)) {
-            tela->defineRegistro(notasListadas(), numeroAtual(), [this] {
-                m_ultimoNumero = numeroAtual();
-                Abre();
-            });
+            tela->defineRegistro(m_registroNFSe.get());
             tela->inicia(cidade, acao);
             ui_common::showModal(t);
         }

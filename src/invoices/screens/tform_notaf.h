@@ -10,6 +10,9 @@
 #include "ui_common/telaslancamentocliente.h"
 
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -31,6 +34,7 @@ class PainelNotaF;
 class PainelPesquisaNotaF;
 class PainelSituacaoNotaF;
 class PainelXMLNotaF;
+class RegistroNFSeNotaF;
 
 class TForm_Notaf : public QWidget, public ui_common::TelaNotafBusca {
     Q_OBJECT
@@ -139,6 +143,10 @@ private:
     bool m_layoutAlterado = false;
     // The pending NFS-e action ("imprimir", "cancelar" or empty).
     QString m_acaoNFSe;
+    // The city the city NFS-e wizard's print narrowed the search to, until
+    // the user searches again.
+    std::optional<int> m_cidadeNFSe;
+    std::unique_ptr<RegistroNFSeNotaF> m_registroNFSe;
     QWidget* m_paginaConta = nullptr;
 };
 

@@ -43,6 +43,29 @@ QList<NotaWizardNFSe> LeNotasWizardNFSe(db::Database& db, const QStringList& num
     return r;
 }
 
+NotaWizardNFSe NotaWizardDoRegistro(const db::RecordSet& notas, int linha)
+{
+    const auto v = [&](const char* campo) { return notas.valueAt(linha, QLatin1String(campo)); };
+    const auto t = [&](const char* campo) { return v(campo).isNull() ? QString() : v(campo).toString().trimmed(); };
+    NotaWizardNFSe n;
+    n.numero = t("Numero");
+    n.data = v("Data").toDate();
+    n.nome = v("Nome").toString();
+    n.valor = Currency::fromVariant(v("Valor"));
+    n.status = v("Status").toInt();
+    n.rpsNumero = t("rps_numero");
+    n.numeroNfse = t("Numero_NFSe");
+    n.cidade = v("Cidade_NFSe").toInt();
+    n.homologacao = v("rps_Homologacao").toInt() != 0;  // null: production
+    n.rpsStatus = t("rps_status");
+    n.numRps = t("rps_NumRPS");
+    n.codVerificacao = t("rps_CodVerificacao");
+    n.enviada = v("rps_Enviada").toInt() != 0;
+    n.protocolo = t("protocolo_numero");
+    n.unidade = t("Unidade");
+    return n;
+}
+
 QString RpsPathXmlWizard(db::Database& db)
 {
     return db.scalar(QStringLiteral("SELECT Rps_Path_Xml FROM Rirod_Default_ ORDER BY Id LIMIT 1")).toString().trimmed();

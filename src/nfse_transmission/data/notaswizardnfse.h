@@ -4,6 +4,7 @@
 // folder and last batch, the look-ups by protocol and RPS, the count of
 // invoices sent without protocol and the recovered invoices' marks.
 #include "nfse_transmission/rules/regraswizardnfse.h"
+#include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 
 #include <QDateTime>
@@ -15,6 +16,8 @@ namespace lavrix::nfse_transmission {
 
 // The listed invoices in the given order (numbers that do not exist are left out).
 QList<NotaWizardNFSe> LeNotasWizardNFSe(db::Database& db, const QStringList& numeros);
+// One row of the invoice register's record set (its columns are those of Rirod_NotaF).
+NotaWizardNFSe NotaWizardDoRegistro(const db::RecordSet& notas, int linha);
 // Rps_Path_Xml of the settings row (empty without one).
 QString RpsPathXmlWizard(db::Database& db);
 // The number of the next default files: Rps_Ultimo_Lote + 1, 0 without a settings row.

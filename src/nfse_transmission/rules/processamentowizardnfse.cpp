@@ -97,6 +97,7 @@ bool ProcessamentoWizardNFSe::executa(const PedidoWizardNFSe& p)
         case Op::ConsultaPorRps:
             maximo(1);
             consultaRpsBH(p.homologacao, p.url, p.rps, p.pastaXml);
+            passo();
             break;
         case Op::Cancelamento: completo = cancelaBH(p); break;
         default: return false;
@@ -234,7 +235,6 @@ void ProcessamentoWizardNFSe::consultaRpsBH(bool homologacao, const QString& url
     resposta = s->respostaFormatada.join(QLatin1Char('\n'));
     if (QFileInfo::exists(s->arquivoResposta)) grava(s->arquivoResposta);
     invoices::ReparaErroConexaoNFSe(m_db);
-    passo();
 }
 
 bool ProcessamentoWizardNFSe::confirmaCancelamento(int quantidade)
@@ -290,7 +290,6 @@ void ProcessamentoWizardNFSe::AnalisaIntegridadeNFSe()
     }
     // The last invoice recovered got its protocol after its consult's repair.
     invoices::ReparaErroConexaoNFSe(m_db);
-    maximo(0);
 }
 
 void ProcessamentoWizardNFSe::enviaNL(const PedidoWizardNFSe& p)

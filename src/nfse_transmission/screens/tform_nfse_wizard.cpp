@@ -1,5 +1,6 @@
 #include "nfse_transmission/screens/tform_nfse_wizard.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "core/routines/log.h"
 #include "invoices/nfse/emailnfse.h"
@@ -10,7 +11,6 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "shell/main/instalacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace lavrix::nfse_transmission {
@@ -68,6 +67,9 @@ QPushButton* botaoWizard(QWidget* pai, const char* nome, const QString& texto)
     return nomeadoWizard(new QPushButton(texto, pai), nome);
 }
 
+// What the installation profile changes in the wizard.
+PerfilWizardNFSe perfilWizardNFSe() { return PerfilDoWizardNFSe(core::datamGer().instalacao()); }
+
 } // namespace
 
 TForm_NFSe_Wizard::TForm_NFSe_Wizard(QWidget* parent) : QDialog(parent), processamento(core::database())
@@ -98,9 +100,10 @@ TForm_NFSe_Wizard::TForm_NFSe_Wizard(QWidget* parent) : QDialog(parent), process
         progresso->setValue(0);
     };
     processamento.progressoPasso = [this] { progresso->setValue(progresso->value() + 1); };
-    processamento.notasRegistro = [this] { return notasRegistro(); };
+    processamento.notasRegistro = [this] { return tabPasso2->todas(); };
     processamento.enderecoOficial = enderecoOficial();
     processamento.enderecoHomologacao = enderecoHomologacao();
+    imprimeNotas = ImprimeNotasWizardNFSe;
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -142,38 +145,18 @@ QWidget* TForm_NFSe_Wizard::passo1()
 
 QWidget* TForm_NFSe_Wizard::passo2()
 {
-    tabPasso2 = new QWidget(paginas);
-    auto* l = new QVBoxLayout(tabPasso2);
-    lblInstrucao = nomeadoWizard(new QLabel(tabPasso2), "lblInstrucao");
-    lblInstrucao->setWordWrap(true);
-    l->addWidget(lblInstrucao);
-    gridNotas = nomeadoWizard(new QTreeWidget(tabPasso2), "gridNotas");
-    gridNotas->setRootIsDecorated(false);
-    gridNotas->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    gridNotas->setHeaderLabels({s("Número"), s("Data"), s("Nome"), s("Valor"), s("Status"), s("Lote RPS"), s("Número da NFS-e")});
-    l->addWidget(gridNotas, 1);
-    chkImpEnderecoCob = nomeadoWizard(new QCheckBox(s("Imprimir o endereço de cobrança do cliente"), tabPasso2), "chkImpEnderecoCob");
-    chkEnviaEmail = nomeadoWizard(new QCheckBox(s("Enviar NFS-e em PDF para e-mail do cliente"), tabPasso2), "chkEnviaEmail");
-    chkEnviaEmail->setVisible(false);
-    l->addWidget(chkImpEnderecoCob);
-    l->addWidget(chkEnviaEmail);
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    auto* anterior = botaoWizard(tabPasso2, "btnAnteriorPasso2", s("Passo anterior"));
-    btnProximoPasso2 = botaoWizard(tabPasso2, "btnProximoPasso2", s("Próximo passo"));
-    btnProximoPasso2->setEnabled(false);
-    auto* cancela = botaoWizard(tabPasso2, "btnCancelaPasso2", s("Cancela"));
-    b->addWidget(anterior);
-    b->addWidget(btnProximoPasso2);
-    b->addWidget(cancela);
-    l->addLayout(b);
-    ui::conecta(gridNotas, &QTreeWidget::itemSelectionChanged, this, [this] { gridNotasCellClick(); });
-    ui::conecta(chkEnviaEmail, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (marcado) ui::information(s("Certifique-se que o arquivo XML contenha apenas informações do respectivo cliente."));
-    });
-    ui::conecta(anterior, &QPushButton::clicked, this, [this] { mostraPasso(tabPasso1); });
+    tabPasso2 = new PainelNotasWizardNFSe(paginas);
+    lblInstrucao = tabPasso2->lblInstrucao;
+    gridNotas = tabPasso2->gridNotas;
+    chkImpEnderecoCob = tabPasso2->chkImpEnderecoCob;
+    chkEnviaEmail = tabPasso2->chkEnviaEmail;
+    btnProximoPasso2 = tabPasso2->btnProximoPasso2;
+    // FormCreate: the e-mail box only for the profile that offers it.
+    chkEnviaEmail->setVisible(perfilWizardNFSe().enviaEmail);
+    ui::conecta(tabPasso2, &PainelNotasWizardNFSe::selecaoAlterada, this, [this] { gridNotasCellClick(); });
+    ui::conecta(tabPasso2->btnAnteriorPasso2, &QPushButton::clicked, this, [this] { mostraPasso(tabPasso1); });
     ui::conecta(btnProximoPasso2, &QPushButton::clicked, this, [this] { btnProximoPasso2Click(); });
-    ui::conecta(cancela, &QPushButton::clicked, this, [this] { close(); });
+    ui::conecta(tabPasso2->btnCancelaPasso2, &QPushButton::clicked, this, [this] { close(); });
     return tabPasso2;
 }
 
@@ -200,6 +183,7 @@ QWidget* TForm_NFSe_Wizard::passo3()
         h->addWidget(edit, 1);
         if (botao) {
             *botao = botaoWizard(tabPasso3, nomeBotao, s("..."));
+            (*botao)->setFixedWidth((*botao)->fontMetrics().horizontalAdvance(s("...")) + 24);
             h->addWidget(*botao);
         }
         l->addLayout(h);
@@ -298,11 +282,15 @@ void TForm_NFSe_Wizard::inicia(const QString& cidadeNFSe, const QString& acao)
     ModoAbertura = acao;
 }
 
-void TForm_NFSe_Wizard::defineRegistro(const QStringList& notas, const QString& atual, std::function<void()> atualizaRegistro)
+void TForm_NFSe_Wizard::defineRegistro(ui_common::RegistroNotasNFSe* registro)
 {
-    m_notas = notas;
-    m_atual = atual;
-    m_atualizaRegistro = std::move(atualizaRegistro);
+    m_registro = registro;
+    tabPasso2->defineRegistro(registro);
+}
+
+void TForm_NFSe_Wizard::atualizaRegistro()
+{
+    if (m_registro) m_registro->atualiza();
 }
 
 void TForm_NFSe_Wizard::showEvent(QShowEvent* e)
@@ -342,20 +330,6 @@ void TForm_NFSe_Wizard::mostraPasso(QWidget* aba)
     atualizaPronto();
 }
 
-QList<NotaWizardNFSe> TForm_NFSe_Wizard::notasRegistro()
-{
-    db::Database db = core::database();
-    m_linhas = LeNotasWizardNFSe(db, m_notas);
-    return m_linhas;
-}
-
-NotaWizardNFSe TForm_NFSe_Wizard::notaAtual()
-{
-    db::Database db = core::database();
-    const QList<NotaWizardNFSe> l = LeNotasWizardNFSe(db, {m_atual});
-    return l.isEmpty() ? NotaWizardNFSe{} : l.first();
-}
-
 QString TForm_NFSe_Wizard::enderecoOficial() const { return LeConfiguracaoWsNFSe().enderecoOficial + s("?wsdl"); }
 QString TForm_NFSe_Wizard::enderecoHomologacao() const { return LeConfiguracaoWsNFSe().enderecoHomologacao + s("?wsdl"); }
 
@@ -367,7 +341,7 @@ void TForm_NFSe_Wizard::btnProximoPasso1Click()
         mostraPasso(tabPasso2);
         return;
     }
-    const NotaWizardNFSe n = notaAtual();
+    const NotaWizardNFSe n = tabPasso2->atual();
     edtRps->setText(n.numRps);
     edtRps->setEnabled(n.numRps.isEmpty());
     (n.homologacao ? rbHomologacao : rbOficial)->setChecked(true);
@@ -378,44 +352,15 @@ void TForm_NFSe_Wizard::btnProximoPasso1Click()
 
 void TForm_NFSe_Wizard::tabPasso2Show()
 {
-    const Op op = operacao();
-    const bool imprime = op == Op::Impressao;
-    if (op == Op::Cancelamento) lblInstrucao->setText(s("Marque a nota a ser cancelada."));
-    else if (imprime) lblInstrucao->setText(s("Marque as notas a serem impressas e clique no botão Confirma para gerar a impressão"));
-    else if (op == Op::ConsultaLote || op == Op::ConsultaSituacaoLote)
-        lblInstrucao->setText(s("Marque as notas dos lotes a serem consultados. Para marcar mais de uma, clique com o mouse segurando "
-                                "a tecla Ctrl ou utilize as teclas Shift + Setas."));
-    else
-        lblInstrucao->setText(s("Marque as notas a serem processadas. Para marcar mais de uma, clique com o mouse segurando a tecla "
-                                "Ctrl ou utilize as teclas Shift + Setas."));
-    btnProximoPasso2->setText(imprime ? s("Confirma") : s("Próximo passo"));
-    chkImpEnderecoCob->setVisible(imprime);
-    chkEnviaEmail->setVisible(PerfilDoWizardNFSe(shell::programa().perfil.Codigo).enviaEmail);
-    gridNotas->clear();
-    QTreeWidgetItem* atual = nullptr;
-    for (const NotaWizardNFSe& n : notasRegistro()) {
-        auto* it = new QTreeWidgetItem(gridNotas, {n.numero, n.data.toString(s("dd/MM/yyyy")), n.nome, n.valor.toString(),
-                                                   QString::number(n.status), n.rpsNumero, n.numeroNfse});
-        if (n.numero == m_atual) atual = it;
-    }
-    if (atual) gridNotas->setCurrentItem(atual);
-    gridNotasCellClick();
+    tabPasso2->mostra(operacao(), perfilWizardNFSe().enviaEmail);
 }
 
 void TForm_NFSe_Wizard::gridNotasCellClick()
 {
-    const int marcadas = int(gridNotas->selectedItems().size());
+    const int marcadas = tabPasso2->marcadas();
     const Op op = operacao();
     btnProximoPasso2->setEnabled(op == Op::Cancelamento || op == Op::Impressao ? marcadas == 1 : marcadas >= 1);
-    chkEnviaEmail->setEnabled(marcadas == 1 && PerfilDoWizardNFSe(shell::programa().perfil.Codigo).enviaEmail);
-}
-
-QList<NotaWizardNFSe> TForm_NFSe_Wizard::selecao() const
-{
-    QList<NotaWizardNFSe> r;
-    for (int i = 0; i < gridNotas->topLevelItemCount(); ++i)
-        if (gridNotas->topLevelItem(i)->isSelected() && i < m_linhas.size()) r << m_linhas.at(i);
-    return r;
+    chkEnviaEmail->setEnabled(marcadas == 1 && perfilWizardNFSe().enviaEmail);
 }
 
 void TForm_NFSe_Wizard::btnProximoPasso2Click()
@@ -425,7 +370,7 @@ void TForm_NFSe_Wizard::btnProximoPasso2Click()
         imprime();
         return;
     }
-    const QList<NotaWizardNFSe> sel = selecao();
+    const QList<NotaWizardNFSe> sel = tabPasso2->selecao();
     if (!ValidaSelecaoNotas(op, sel)) {
         ui::showMessage(s("Foram selecionadas notas que já foram enviadas para a prefeitura oficialmente ou canceladas. \rNão é "
                           "permitida nova emissão ou cancelamento dessas notas. Faça outra seleção de notas."));
@@ -498,13 +443,13 @@ void TForm_NFSe_Wizard::atualizaPronto()
 void TForm_NFSe_Wizard::btnProximoPasso3Click()
 {
     const Op op = operacao();
-    if (op == Op::Cancelamento && rbOficial->isChecked() && !CancelamentoOficialPermitido(selecao())) {
+    if (op == Op::Cancelamento && rbOficial->isChecked() && !CancelamentoOficialPermitido(tabPasso2->selecao())) {
         ui::showMessage(s("A nota selecionada ainda não foi enviada oficialmente para a prefeitura, portanto, não pode ser cancelada "
                           "em ambiente oficial."));
         return;
     }
     cbConferir->setVisible(op == Op::EnvioLote);
-    cbConferir->setChecked(op == Op::EnvioLote && PerfilDoWizardNFSe(shell::programa().perfil.Codigo).conferir);
+    cbConferir->setChecked(op == Op::EnvioLote && perfilWizardNFSe().conferir);
     lblConfirma->setVisible(true);
     mostraPasso(tabPasso4);
 }
@@ -532,7 +477,7 @@ void TForm_NFSe_Wizard::btnConfirmaClick()
     p.codigoCancelamento = edtCodigoCancelamento->currentText();
     p.pastaXml = PastaXML;
     p.conferir = cbConferir->isVisible() && cbConferir->isChecked();
-    p.selecao = p.operacao == Op::ConsultaPorRps ? QList<NotaWizardNFSe>{notaAtual()} : selecao();
+    p.selecao = p.operacao == Op::ConsultaPorRps ? QList<NotaWizardNFSe>{tabPasso2->atual()} : tabPasso2->selecao();
     processamento.serialCertificado = SerialCertificado;
     processamento.resposta.clear();
     struct Copia {
@@ -559,7 +504,7 @@ void TForm_NFSe_Wizard::fimProcessamento()
     btnFechar->setVisible(true);
     btnFechar->setEnabled(true);
     btnFechar->setText(s("Fechar"));
-    if (m_atualizaRegistro) m_atualizaRegistro();
+    atualizaRegistro();
 }
 
 void TForm_NFSe_Wizard::btnVoltaPasso1Click()
@@ -575,31 +520,47 @@ void TForm_NFSe_Wizard::btnVoltaPasso1Click()
 
 void TForm_NFSe_Wizard::imprime()
 {
-    const QList<NotaWizardNFSe> sel = selecao();
     QStringList numeros;
-    for (const NotaWizardNFSe& n : sel) {
+    for (const NotaWizardNFSe& n : tabPasso2->selecao()) {
         if (n.cidade != CidadeNFSe) {
             ui::warning(s("Foi identificado notas com municípios diferentes, não é possível emitir o relatório !"));
             return;
         }
         numeros << n.numero;
     }
-    const QString ordem = QString::number(OrdemImpressao);
+    if (m_registro) {
+        // The register narrowed to the city (its search run again), the
+        // printed invoices still marked; the order of its order box.
+        m_registro->filtraCidade(CidadeNFSe);
+        tabPasso2->selecionaNumeros(numeros);
+        OrdemImpressao = m_registro->ordemImpressao();
+    }
+    ImpressaoWizardNFSe imp;
+    imp.cidade = CidadeNFSe;
+    imp.notas = numeros;
+    imp.ordem = OrdemImpressao;
+    imp.enderecoCobranca = chkImpEnderecoCob->isChecked();
+    imp.enviaEmail = chkEnviaEmail->isChecked();
+    if (imprimeNotas) imprimeNotas(imp);
+}
+
+void ImprimeNotasWizardNFSe(const ImpressaoWizardNFSe& imp)
+{
+    const QString ordem = QString::number(imp.ordem);
     db::Database db = core::database();
-    if (CidadeNFSe == kCidadeBeloHorizonte) {
-        TForm_NFSe f(db);
-        f.edtNF = numeros;
+    const auto imprimeCom = [&](auto& f) {
+        f.edtNF = imp.notas;
         f.edtOrdenacaoImp = ordem;
-        f.cbImpEnderecoCob = chkImpEnderecoCob->isChecked();
-        f.chkEnviaEmail = chkEnviaEmail->isChecked();
+        f.cbImpEnderecoCob = imp.enderecoCobranca;
+        f.chkEnviaEmail = imp.enviaEmail;
         f.btnImprimirVariasClick();
+    };
+    if (imp.cidade == kCidadeBeloHorizonte) {
+        TForm_NFSe f(db);
+        imprimeCom(f);
     } else {
         TForm_ImpNFSeNL f(db);
-        f.edtNF = numeros;
-        f.edtOrdenacaoImp = ordem;
-        f.cbImpEnderecoCob = chkImpEnderecoCob->isChecked();
-        f.chkEnviaEmail = chkEnviaEmail->isChecked();
-        f.btnImprimirVariasClick();
+        imprimeCom(f);
     }
 }
 

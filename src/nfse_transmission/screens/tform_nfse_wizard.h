@@ -7,6 +7,7 @@
 // first tick runs Belo Horizonte's integrity analysis once.
 #include "nfse_transmission/rules/processamentowizardnfse.h"
 #include "nfse_transmission/rules/regraswizardnfse.h"
+#include "nfse_transmission/screens/painelnotaswizardnfse.h"
 #include "ui_common/telasnfse.h"
 
 #include <QDialog>
@@ -24,9 +25,19 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
-class QTreeWidget;
 
 namespace lavrix::nfse_transmission {
+
+// What step 2's "Confirma" hands to the city's print.
+struct ImpressaoWizardNFSe {
+    int cidade = 0;
+    QStringList notas;
+    int ordem = 0;
+    bool enderecoCobranca = false, enviaEmail = false;
+};
+
+// The print of Belo Horizonte (TForm_NFSe) or Nova Lima (TForm_ImpNFSeNL).
+void ImprimeNotasWizardNFSe(const ImpressaoWizardNFSe& impressao);
 
 class TForm_NFSe_Wizard : public QDialog, public ui_common::TelaWizardNFSe {
     Q_OBJECT
@@ -34,7 +45,7 @@ public:
     explicit TForm_NFSe_Wizard(QWidget* parent = nullptr);
 
     void inicia(const QString& cidadeNFSe, const QString& acao) override;
-    void defineRegistro(const QStringList& notas, const QString& atual, std::function<void()> atualizaRegistro) override;
+    void defineRegistro(ui_common::RegistroNotasNFSe* registro) override;
 
     int CidadeNFSe = 0;
     QString ModoAbertura;
@@ -45,6 +56,8 @@ public:
 
     // The processing's ports (tests replace the city objects).
     ProcessamentoWizardNFSe processamento;
+    // Step 2's "Confirma": the city's print (tests record it instead).
+    std::function<void(const ImpressaoWizardNFSe&)> imprimeNotas;
 
     void FormShow();
     void btnProximoPasso1Click();
@@ -61,13 +74,13 @@ public:
 
     QTabWidget* paginas;
     QWidget* tabPasso1;
-    QWidget* tabPasso2;
+    PainelNotasWizardNFSe* tabPasso2;
     QWidget* tabPasso3;
     QWidget* tabPasso4;
     QMap<OperacaoWizardNFSe, QRadioButton*> radios;
     QPushButton* btnProximoPasso1;
     QLabel* lblInstrucao;
-    QTreeWidget* gridNotas;
+    ui_common::Grid* gridNotas;
     QCheckBox* chkImpEnderecoCob;
     QCheckBox* chkEnviaEmail;
     QPushButton* btnProximoPasso2;
@@ -116,16 +129,11 @@ private:
     void imprime();
     void fimProcessamento();
     void ocultaBotoesPasso4();
-    QList<NotaWizardNFSe> selecao() const;
-    QList<NotaWizardNFSe> notasRegistro();
-    NotaWizardNFSe notaAtual();
+    void atualizaRegistro();
     QString enderecoOficial() const;
     QString enderecoHomologacao() const;
 
-    QStringList m_notas;
-    QString m_atual;
-    std::function<void()> m_atualizaRegistro;
-    QList<NotaWizardNFSe> m_linhas;
+    ui_common::RegistroNotasNFSe* m_registro = nullptr;
     bool m_mostrado = false;
 };
 

@@ -62,6 +62,19 @@ QList<int> linhasSelecionadas(const Grid* grid)
     return linhas;
 }
 
+void selecionaLinhas(Grid* grid, const QList<int>& linhas)
+{
+    const GridModel* gm = grid->gridModel();
+    const QAbstractItemModel* fonte = gm->sourceModel();
+    QItemSelection selecao;
+    for (int l : linhas) {
+        if (!fonte || l < 0 || l >= fonte->rowCount()) continue;
+        const QModelIndex at = gm->indexOfSource(fonte->index(l, 0));
+        if (at.isValid()) selecao.select(at, at);
+    }
+    grid->view()->selectionModel()->select(selecao, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void montaGridModelo(Grid* grid, QStandardItemModel* modelo, const QList<ColunaGrid>& colunas, const QString& campoValor)
 {
     modelo->setColumnCount(int(colunas.size()));

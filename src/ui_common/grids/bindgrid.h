@@ -30,5 +30,7 @@ void montaGridModelo(Grid* grid, QStandardItemModel* modelo, const QList<ColunaG
 
 // The record-set rows of the grid's selected records, in ascending order.
 QList<int> linhasSelecionadas(const Grid* grid);
+// Selects exactly those record-set rows (whole rows; the focused record stays).
+void selecionaLinhas(Grid* grid, const QList<int>& linhas);
 
 } // namespace lavrix::ui_common
