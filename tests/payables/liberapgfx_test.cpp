@@ -246,6 +246,9 @@ TEST_P(LiberapgFXTest, SettlesEachRecordForItsBalance)
         EXPECT_EQ(colunaBaixa(e.k, "hist_usuario").toString(), "U1");
         EXPECT_EQ(colunaBaixa(e.k, "moeda").toString(), "R$");
         EXPECT_TRUE(colunaBaixa(e.k, "Dt_concil").isNull()); // an empty conciliation date
+        // Without MultiplasMoedas: no exchange date nor rate.
+        EXPECT_TRUE(colunaBaixa(e.k, "dataCambioBX").isNull());
+        EXPECT_TRUE(colunaBaixa(e.k, "valorCambioBX").isNull());
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Inserir'").toInt(), 2);
     EXPECT_TRUE(motivos().isEmpty());
