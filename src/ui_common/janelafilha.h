@@ -6,7 +6,10 @@
 //    left and whatever waits for the screen's end (a menu item kept
 //    disabled while it is open) learns of it;
 //  - it opens inside the visible part of the area and no larger than it; a
-//    screen that cannot shrink that far is reached by the area's scroll bars.
+//    screen that cannot shrink that far is reached by the area's scroll bars;
+//  - it is never smaller than its layout's minimum, at opening (whatever size
+//    the screen asked for) nor when its layout grows later, maximized or not,
+//    so no label is cut and no button squeezed.
 #include <Qt>
 
 class QMdiArea;

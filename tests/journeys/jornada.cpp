@@ -200,6 +200,13 @@ void expectFits(QMdiArea* area, QMdiSubWindow* frame)
     // A screen that never took its size opens as a 100 × 30 frame.
     EXPECT_TRUE(frame->widget()->width() >= 200 && frame->widget()->height() >= 100)
         << nome.constData() << " opened as a bare frame";
+    // Below its layout's minimum a screen cuts its labels and squeezes its
+    // buttons; measured once the pending layouts ran, as before a paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize minimo = frame->widget()->minimumSizeHint();
+    EXPECT_TRUE(frame->widget()->width() >= minimo.width() && frame->widget()->height() >= minimo.height())
+        << nome.constData() << " squeezed to " << frame->widget()->width() << " x " << frame->widget()->height()
+        << " below its least " << minimo.width() << " x " << minimo.height();
     if (g.right() >= visivel.width())
         EXPECT_TRUE(area->horizontalScrollBar()->isVisible()) << nome.constData() << " is cut off at the right";
     if (g.bottom() >= visivel.height())

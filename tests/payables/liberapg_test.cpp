@@ -240,6 +240,9 @@ TEST_P(LiberapgTest, InterestAcceptedWritesBothRowsAndSettles)
     EXPECT_EQ(scalar(QString("SELECT Valor FROM Rirod_ContPrBx WHERE Ident_Cpr = %1 AND Tipolan = 'HON'").arg(r)).toDouble(), 100.0);
     EXPECT_EQ(scalar(QString("SELECT Juros FROM Rirod_ContPrBx WHERE Ident_Cpr = %1 AND Tipolan = 'HON'").arg(r)).toDouble(), 20.0);
     EXPECT_EQ(scalar(QString("SELECT Valor FROM Rirod_ContPrBx WHERE Ident_Cpr = %1 AND Tipolan = 'JUR'").arg(r)).toDouble(), 20.0);
+    // Without MultiplasMoedas both rows are in reais, without an exchange.
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = %1 AND moeda = 'R$' AND "
+                             "dataCambioBX IS NULL AND valorCambioBX IS NULL").arg(r)).toInt(), 2);
     EXPECT_EQ(scalar(QString("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = %1").arg(r)).toInt(), 4);
     EXPECT_EQ(scalar(QString("SELECT Valor_pg FROM Rirod_ContaPR WHERE Cpr_ident = %1").arg(r)).toDouble(), 120.0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Baixa_ini'").toInt(), 1);

@@ -246,6 +246,9 @@ TEST_P(LiberapgFXTest, SettlesEachRecordForItsBalance)
         EXPECT_EQ(colunaBaixa(e.k, "hist_usuario").toString(), "U1");
         EXPECT_EQ(colunaBaixa(e.k, "moeda").toString(), "R$");
         EXPECT_TRUE(colunaBaixa(e.k, "Dt_concil").isNull()); // an empty conciliation date
+        // Without MultiplasMoedas: no exchange date nor rate.
+        EXPECT_TRUE(colunaBaixa(e.k, "dataCambioBX").isNull());
+        EXPECT_TRUE(colunaBaixa(e.k, "valorCambioBX").isNull());
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' AND Operacao = 'Inserir'").toInt(), 2);
     EXPECT_TRUE(motivos().isEmpty());
@@ -611,6 +614,72 @@ TEST_P(LiberapgFXTest, TheChequeOfTheSelectedPayables)
     prompts.clear();
     EXPECT_TRUE(click(w, "btcheque"));
     EXPECT_EQ(prompts.lastText(), "A CPR 113 não é do tipo a pagar ! \rImpossível imprimir cheque.");
+}
+
+TEST_P(LiberapgFXTest, AReceivableOnTheScreenRefusesTheChequeAndGoesBackToTheFirstRecord)
+{
+    core::datamGer().RefreshSistema();
+    registerPayables();
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Razao, Status, TipoCF) VALUES ('F1', 'Fornecedor Um Ltda', 'Ativo', 'F')");
+    const int p1 = cpr({.numero = "131", .tipo = "P", .valor = "100", .tipolan = "DESP", .cliente = "F1"});
+    const int p2 = cpr({.numero = "132", .tipo = "P", .valor = "40", .tipolan = "DESP", .cliente = "F1"});
+    const int receber = cpr({.numero = "133", .valor = "10"});
+    auto* tela = show(new TForm_cpr);
+    ASSERT_TRUE(tela->Inicia("P"));
+    tela->pesquisa->udata->setChecked(false);
+    auto lista = [&](TipoPesquisaCPR tipo, int linhas) {
+        tela->pesquisa->defineTipo(tipo);
+        EXPECT_TRUE(click(tela->pesquisa, "procb"));
+        EXPECT_EQ(tela->cpr().recordCount(), linhas);
+    };
+    auto linhaDe = [&](int k) {
+        for (int i = 0; i < tela->cpr().recordCount(); ++i)
+            if (tela->cpr().valueAt(i, "Cpr_ident").toInt() == k) return i;
+        return -1;
+    };
+    test::OnModal<TForm_cheque> cheque([&](TForm_cheque* c) { c->reject(); });
+    const struct {
+        const char* nome;
+        int modo;
+        TipoPesquisaCPR tipo;
+        int selecionada; // the grid row selected, by record; 0: none
+        const char* recusa; // nullptr: the cheque opens
+        bool primeira;      // the screen goes back to its first record
+    } casos[] = {
+        {"range over the screen with a receivable", 2, TipoPesquisaCPR::Todos, 0,
+         "Existem contas a receber na seleção. Impossível imprimir cheque.", true},
+        {"a selected receivable", 3, TipoPesquisaCPR::Todos, receber,
+         "A CPR 133 não é do tipo a pagar ! \rImpossível imprimir cheque.", false},
+        {"payables only", 2, TipoPesquisaCPR::Pagar, 0, nullptr, false},
+    };
+    int vistos = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        lista(c.tipo, c.tipo == TipoPesquisaCPR::Todos ? 3 : 2);
+        // The current record: the last one; then the selected row.
+        const int atual = tela->cpr().recordCount() - 1;
+        tela->cpr().setRow(atual);
+        ASSERT_NE(atual, 0);
+        QTreeView* v = tela->cxGridCprDBTableView->view();
+        v->selectionModel()->clearSelection();
+        if (c.selecionada)
+            v->selectionModel()->select(v->model()->index(linhaDe(c.selecionada), 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        TForm_LiberapgFX* w = abre(c.modo, c.selecionada ? QList<int>{c.selecionada} : QList<int>{p1, p2, receber},
+                                   false, tela);
+        type(w, "MaskEdit1", "16/03/2026");
+        prompts.clear();
+        EXPECT_TRUE(click(w, "btcheque"));
+        if (c.recusa) {
+            EXPECT_EQ(prompts.lastText(), QString::fromUtf8(c.recusa));
+            EXPECT_EQ(prompts.records().back().kind, ui::PromptKind::Error);
+        } else {
+            EXPECT_EQ(cheque.seen(), ++vistos);
+        }
+        EXPECT_EQ(cheque.seen(), vistos);
+        EXPECT_EQ(tela->cpr().row(), c.primeira ? 0 : atual);
+        delete w;
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(LiberapgFXTest);

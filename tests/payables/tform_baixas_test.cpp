@@ -351,6 +351,36 @@ TEST_P(TelaBaixas, SeveralCurrenciesPrintTheListConvertedToTheChosenOne)
     EXPECT_TRUE(rotulos.contains(QStringLiteral("Moeda : U$")));
 }
 
+TEST_P(TelaBaixas, AnEditKeepsThePaymentsExchangeAsStored)
+{
+    // A payment in reais has none (Null); older rows may hold a rate 0 with
+    // a date; a foreign one its rate.
+    const struct {
+        const char* nome;
+        bool comData;
+        const char* taxa; // nullptr: Null
+    } casos[] = {{"in reais", false, nullptr}, {"rate 0 of older rows", true, "0"}, {"a rate", true, "5,25"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int k = baixa("7", "70");
+        db().exec("UPDATE Rirod_ContPrBx SET dataCambioBX = :d, valorCambioBX = :t WHERE B_Ident = :k",
+                  {{"d", c.comData ? QVariant(QDate(2026, 3, 2).startOfDay()) : QVariant()},
+                   {"t", c.taxa ? Currency::parse(QString::fromLatin1(c.taxa))->toVariant() : QVariant()},
+                   {"k", k}});
+        std::optional<Baixa> lida = LeBaixa(db(), k);
+        ASSERT_TRUE(lida);
+        EXPECT_EQ(lida->valorCambio.has_value(), c.taxa != nullptr);
+        lida->obs = QStringLiteral("editada");
+        AtualizaBaixaTela(db(), *lida, {QStringLiteral("U1"), QStringLiteral("Gravar")});
+        const QVariant taxa = scalar("SELECT valorCambioBX FROM Rirod_ContPrBx WHERE B_Ident = :k", {{"k", k}});
+        const QVariant data = scalar("SELECT dataCambioBX FROM Rirod_ContPrBx WHERE B_Ident = :k", {{"k", k}});
+        EXPECT_EQ(taxa.isNull(), c.taxa == nullptr);
+        if (c.taxa) EXPECT_EQ(Currency::fromVariant(taxa), *Currency::parse(QString::fromLatin1(c.taxa)));
+        EXPECT_EQ(data.isNull(), !c.comData);
+        EXPECT_EQ(scalar("SELECT Obs FROM Rirod_ContPrBx WHERE B_Ident = :k", {{"k", k}}).toString(), "editada");
+    }
+}
+
 TEST(CoresTipoBaixa, ReceiptsBluePaymentsRedInWhite)
 {
     EXPECT_EQ(CoresColunaTipoBaixa("R")->fundo, QColor(Qt::blue));

@@ -4,6 +4,8 @@
 #include "ui_common/janelafilha.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -60,6 +62,49 @@ TEST(JanelaFilha, OpensInsideTheVisibleAreaAndScrollsOnlyWhenItCannotShrink)
         }
         sub->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A screen whose least size comes from its layout (a row of labels), made
+// smaller than that as a child screen may be.
+QWidget* telaDeRotulos(QLabel*& ultimo)
+{
+    auto* tela = new QWidget;
+    auto* h = new QHBoxLayout(tela);
+    for (int i = 0; i < 6; ++i) h->addWidget(ultimo = new QLabel(QStringLiteral("Data Compensação %1").arg(i), tela));
+    tela->resize(200, 60);
+    return tela;
+}
+
+bool inteiro(const QLabel* l) { return l->width() >= l->sizeHint().width(); }
+
+TEST(JanelaFilha, NeverBelowItsLayoutsMinimumAtOpeningOrWhenItGrowsLater)
+{
+    QMdiArea area;
+    ui_common::PreparaAreaFilhas(&area);
+    area.resize(1366, 768);
+    area.show();
+    for (const bool maximizada : {false, true}) {
+        SCOPED_TRACE(maximizada ? "maximized" : "normal");
+        QLabel* rotulo = nullptr;
+        QWidget* tela = telaDeRotulos(rotulo);
+        QMdiSubWindow* sub = ui_common::MostraJanelaFilha(&area, tela);
+        if (maximizada) sub->showMaximized();
+        QApplication::processEvents();
+        EXPECT_GE(tela->width(), tela->minimumSizeHint().width());
+        EXPECT_TRUE(inteiro(rotulo)) << rotulo->width() << " < " << rotulo->sizeHint().width();
+        // A row shown after opening: the frame follows the larger minimum.
+        auto* linha = new QWidget(tela);
+        auto* h = new QHBoxLayout(linha);
+        QLabel* novo = nullptr;
+        for (int i = 0; i < 10; ++i) h->addWidget(novo = new QLabel(QStringLiteral("Conciliação bancária %1").arg(i), linha));
+        static_cast<QHBoxLayout*>(tela->layout())->addWidget(linha);
+        processaFechamentos(); // the screen's layout, then its frame's
+        EXPECT_GE(tela->width(), tela->minimumSizeHint().width());
+        EXPECT_GE(tela->height(), tela->minimumSizeHint().height());
+        EXPECT_TRUE(inteiro(novo)) << novo->width() << " < " << novo->sizeHint().width();
+        sub->close();
+        processaFechamentos();
     }
 }
 

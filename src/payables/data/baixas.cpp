@@ -45,7 +45,7 @@ db::Params colunasEditadasBaixa(const Baixa& b)
             {sbx("cliente_servico"), textoOuNuloBaixa(b.clienteServico)},
             {sbx("hist_usuario"), textoOuNuloBaixa(b.histUsuario)},
             {sbx("dataCambioBX"), dataOuNuloBaixa(b.dataCambio)},
-            {sbx("valorCambioBX"), b.valorCambio.toVariant()},
+            {sbx("valorCambioBX"), b.valorCambio ? b.valorCambio->toVariant() : QVariant()},
             {sbx("moeda"), b.moeda.isEmpty() ? sbx("R$") : b.moeda},
             {sbx("Historico"), textoOuNuloBaixa(b.historico)}};
 }
@@ -94,7 +94,7 @@ std::optional<Baixa> LeBaixa(db::Database& db, int bIdent)
     b.histUsuario = q.text(sbx("hist_usuario"));
     b.exportadoKeltra = q.toInt(sbx("Exportado_Keltra"));
     b.dataCambio = q.dateTime(sbx("dataCambioBX"));
-    b.valorCambio = q.money(sbx("valorCambioBX"));
+    if (!q.isNull(sbx("valorCambioBX"))) b.valorCambio = q.money(sbx("valorCambioBX"));
     b.moeda = q.text(sbx("moeda"));
     b.desconto = q.money(sbx("Desconto"));
     b.bxGerBoleto = q.isNull(sbx("BxGerBoleto")) ? 2 : q.toInt(sbx("BxGerBoleto"));

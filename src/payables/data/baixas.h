@@ -31,8 +31,8 @@ struct Baixa {
     int identCpr = 0, origemCpr = 0, identRate = 0, exportado = 0;
     QString clienteServico, histUsuario;
     int exportadoKeltra = 0;
-    QDateTime dataCambio;
-    Currency valorCambio;
+    QDateTime dataCambio;               // invalid: Null
+    std::optional<Currency> valorCambio; // empty: Null (a payment in reais without MultiplasMoedas)
     QString moeda;
     Currency desconto;
     int bxGerBoleto = 2;

@@ -58,7 +58,7 @@ Currency acrescimoDaBaixa(db::Database& db, const CPRDaBaixa& cpr, const Baixa& 
     const Currency valor = b.valor.value_or(Currency());
     if (multiplasMoedas) {
         const QDateTime data = cambio.dataCambio.isValid() ? cambio.dataCambio : b.dataCambio;
-        const Currency taxa = cambio.base == BaseCambioBaixa::ValorCambio ? b.valorCambio : Currency();
+        const Currency taxa = cambio.base == BaseCambioBaixa::ValorCambio ? b.valorCambio.value_or(Currency()) : Currency();
         return converteBaixa(db, {valor, b.moeda, data, taxa}, cpr.moeda) +
                converteBaixa(db, {b.juros, b.moeda, data, taxa}, cpr.moeda);
     }

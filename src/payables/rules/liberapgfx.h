@@ -87,8 +87,8 @@ std::optional<RecusaLiberapgFX> RecusaCambioLiberapgFX(const CambioLiberapgFX& c
 struct ValorBaixaLiberapgFX {
     Currency valor;
     QString moeda;
-    QDateTime dataCambio;  // invalid: Null
-    Currency valorCambio;  // 0 with an invalid dataCambio: Null
+    QDateTime dataCambio;                // invalid: Null
+    std::optional<Currency> valorCambio; // empty: Null
 };
 
 // What the user typed, the same for every record.

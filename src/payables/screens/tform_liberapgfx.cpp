@@ -225,6 +225,10 @@ void TForm_LiberapgFX::btchequeClick()
     }
     const TotalChequeLiberapgFX total = SomaChequeLiberapgFX(LeChequeLiberapgFX(db, idents), !todas);
     if (total.recusa) {
+        // A receivable among the screen's records puts the screen back on
+        // its first record; a refused selection, and every cheque, leave the
+        // current record where it was.
+        if (todas && tela->cpr().isActive()) tela->cpr().first();
         ui::error(*total.recusa);
         return;
     }
