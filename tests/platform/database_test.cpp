@@ -209,6 +209,49 @@ TEST_P(DatabaseTest, DialectDateArithmetic)
     EXPECT_EQ(q.text("br"), QStringLiteral("27/02/2024"));
 }
 
+// Bound statements are prepared once per connection and lent to one query at
+// a time; a schema change, a failure or a reopened connection never leaves a
+// stale one behind.
+TEST_P(DatabaseTest, PreparedStatementsAreReusedSafely)
+{
+    makeTable();
+    const QString insere = QStringLiteral("INSERT INTO T_Teste (nome, qtd) VALUES (:nome, :qtd)");
+    for (int i = 1; i <= 3; ++i) db().exec(insere, {{"nome", QStringLiteral("N%1").arg(i)}, {"qtd", i}});
+    EXPECT_THROW(db().exec(insere, {{"nome", QStringLiteral("N1")}, {"qtd", 9}}), DbError);
+    db().exec(insere, {{"nome", QStringLiteral("N4")}, {"qtd", 4}});
+
+    // The same text read twice at once, each query with its own statement
+    // (SQLite; the PostgreSQL driver reads one result of a connection at a time).
+    const QString maiores = QStringLiteral("SELECT qtd FROM T_Teste WHERE qtd >= :m ORDER BY qtd");
+    if (db().engine() == Engine::SQLite) {
+        Query fora = db().select(maiores, {{"m", 3}});
+        QList<int> vistos;
+        while (fora.next()) {
+            vistos << fora.toInt("qtd");
+            Query dentro = db().select(maiores, {{"m", 1}});
+            int n = 0;
+            while (dentro.next()) ++n;
+            EXPECT_EQ(n, 4);
+        }
+        EXPECT_EQ(vistos, (QList<int>{3, 4}));
+    }
+    Query duas = db().select(maiores, {{"m", 2}});
+    int linhas = 0;
+    while (duas.next()) ++linhas;
+    EXPECT_EQ(linhas, 3);
+
+    const QString todos = QStringLiteral("SELECT * FROM T_Teste WHERE qtd = :q");
+    EXPECT_LT(db().select(todos, {{"q", 1}}).columnIndex("extra"), 0);
+    db().exec(QStringLiteral("ALTER TABLE T_Teste ADD COLUMN extra INTEGER"));
+    Query depois = db().select(todos, {{"q", 1}});
+    ASSERT_TRUE(depois.next());
+    EXPECT_GE(depois.columnIndex("extra"), 0);
+
+    db().reopen();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Teste WHERE qtd >= :m"), {{"m", 1}}).toInt(), 4);
+    EXPECT_EQ(db().select(maiores, {{"m", 4}}).next(), true);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(DatabaseTest);
 
 class SchemaTest : public test::DbTest {

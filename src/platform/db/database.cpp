@@ -2,6 +2,7 @@
 #include "platform/db/lostconnection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/db/statementcache.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -20,8 +21,10 @@ struct Database::State {
     QString user;
     Dialect dialect{Engine::SQLite};
     int depth = 0;
+    std::shared_ptr<detail::StatementCache> statements = std::make_shared<detail::StatementCache>();
     ~State()
     {
+        statements->clear();
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.isOpen()) db.close();
@@ -129,6 +132,7 @@ void Database::reopen()
 {
     if (!d) throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("08003"), QStringLiteral("Conexão não definida"));
     QSqlDatabase db = qt();
+    d->statements->clear();
     if (db.isOpen()) db.close();
     d->depth = 0;
     detail::connectionClosed(d->name, false);
@@ -147,10 +151,16 @@ bool Database::isOpen() const { return d && QSqlDatabase::database(d->name, fals
 void Database::close()
 {
     if (!d) return;
+    d->statements->clear();
     QSqlDatabase db = QSqlDatabase::database(d->name, false);
     if (db.isOpen()) db.close();
     d->depth = 0;
     detail::connectionClosed(d->name, true);
+}
+
+std::shared_ptr<detail::StatementCache> Database::statementCache() const
+{
+    return d ? d->statements : nullptr;
 }
 
 Engine Database::engine() const { return d->target.engine; }
@@ -226,6 +236,8 @@ Query Database::select(const QString& sql, const Params& params)
 void Database::execBatch(const QString& script)
 {
     if (script.trimmed().isEmpty()) return;
+    // A script may change tables that cached statements read.
+    d->statements->clear();
     QSqlDatabase db = qt();
     if (engine() == Engine::SQLite) {
         sqlite3* h = sqliteHandle(db);

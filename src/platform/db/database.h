@@ -12,6 +12,9 @@
 namespace lavrix::db {
 
 class Query;
+namespace detail {
+class StatementCache;
+}
 
 // Named parameter values: {{"cod", 12}, {"nome", "Ana"}}. Names are given
 // without the colon and matched without regard to case.
@@ -72,6 +75,8 @@ public:
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
 
+    // Internal: the connection's prepared statements, lent to queries.
+    std::shared_ptr<detail::StatementCache> statementCache() const;
     // Internal: raises the DbError for a failed Qt call.
     [[noreturn]] void raise(const class QSqlError& err, const QString& sql) const;
 

@@ -4,6 +4,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace lavrix::db {
@@ -167,18 +168,55 @@ Query& Query::bind(const Params& params)
     return *this;
 }
 
+namespace {
+
+std::unique_ptr<QSqlQuery> newQueryStatement(const Database& db)
+{
+    auto query = std::make_unique<QSqlQuery>(db.qt());
+    query->setForwardOnly(true);
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    return query;
+}
+
+// Statements after which a prepared one may read a table whose columns changed.
+bool statementChangesSchema(const QString& sql)
+{
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
+
+} // namespace
+
 Query& Query::exec()
 {
-    m_query = std::make_unique<QSqlQuery>(m_db.qt());
-    m_query->setForwardOnly(true);
-    m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (m_names.isEmpty()) {
         // Nothing to bind: run directly (statements such as SET cannot be prepared).
+        m_query = detail::LentStatement(newQueryStatement(m_db).release());
+        if (statementChangesSchema(m_positional))
+            if (const auto cache = m_db.statementCache()) cache->clear();
         if (!m_query->exec(m_positional)) m_db.raise(m_query->lastError(), m_sql);
     } else {
-        if (!m_query->prepare(m_positional)) m_db.raise(m_query->lastError(), m_sql);
-        for (const QString& n : m_names) m_query->addBindValue(toDbValue(m_db.engine(), m_values.value(n)));
-        if (!m_query->exec()) m_db.raise(m_query->lastError(), m_sql);
+        // Run again, this Query keeps its prepared statement; otherwise one is
+        // borrowed from the connection or prepared now.
+        const auto cache = m_db.statementCache();
+        const auto& held = m_query.get_deleter();
+        if (!m_query || !cache || held.cache.lock() != cache || held.generation != cache->generation()) {
+            std::unique_ptr<QSqlQuery> query = cache ? cache->take(m_positional) : nullptr;
+            if (!query) {
+                query = newQueryStatement(m_db);
+                if (!query->prepare(m_positional)) m_db.raise(query->lastError(), m_sql);
+            }
+            m_query = detail::LentStatement(
+                query.release(), detail::StatementReturn{cache, m_positional, cache ? cache->generation() : 0});
+        }
+        for (int i = 0; i < m_names.size(); ++i)
+            m_query->bindValue(i, toDbValue(m_db.engine(), m_values.value(m_names[i])));
+        if (!m_query->exec()) {
+            // A statement that failed is not lent again (its connection may be gone).
+            m_query.get_deleter().cache.reset();
+            m_db.raise(m_query->lastError(), m_sql);
+        }
     }
     readColumnTypes();
     return *this;

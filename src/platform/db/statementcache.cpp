@@ -1,0 +1,47 @@
+#include "platform/db/statementcache.h"
+
+namespace lavrix::db::detail {
+
+std::unique_ptr<QSqlQuery> StatementCache::take(const QString& sql)
+{
+    const auto it = m_idle.find(sql);
+    if (it == m_idle.end()) return {};
+    std::unique_ptr<QSqlQuery> query = std::move(it->second.query);
+    m_idle.erase(it);
+    return query;
+}
+
+void StatementCache::give(const QString& sql, std::unique_ptr<QSqlQuery> query, quint64 generation)
+{
+    if (!query || generation != m_generation || m_capacity <= 0) return;
+    // A statement left mid-result keeps a read open (SQLite) or a result in
+    // memory: release it before it waits for its next use.
+    query->finish();
+    auto it = m_idle.find(sql);
+    if (it != m_idle.end()) {
+        // Another Query prepared the same text meanwhile: one idle copy is enough.
+        it->second.lastUse = ++m_clock;
+        return;
+    }
+    if (int(m_idle.size()) >= m_capacity) {
+        auto oldest = m_idle.begin();
+        for (auto e = m_idle.begin(); e != m_idle.end(); ++e)
+            if (e->second.lastUse < oldest->second.lastUse) oldest = e;
+        m_idle.erase(oldest);
+    }
+    m_idle.emplace(sql, Entry{std::move(query), ++m_clock});
+}
+
+void StatementCache::clear()
+{
+    ++m_generation;
+    m_idle.clear();
+}
+
+void StatementReturn::operator()(QSqlQuery* query) const
+{
+    std::unique_ptr<QSqlQuery> owned(query);
+    if (const auto c = cache.lock()) c->give(sql, std::move(owned), generation);
+}
+
+} // namespace lavrix::db::detail
