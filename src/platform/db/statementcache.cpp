@@ -32,10 +32,28 @@ void StatementCache::give(const QString& sql, std::unique_ptr<QSqlQuery> query, 
     m_idle.emplace(sql, Entry{std::move(query), ++m_clock});
 }
 
+const QStringList* StatementCache::columns(const QString& table) const
+{
+    const auto it = m_columns.constFind(table);
+    return it == m_columns.cend() ? nullptr : &*it;
+}
+
+void StatementCache::setColumns(const QString& table, const QStringList& names) { m_columns.insert(table, names); }
+
+bool StatementCache::schemaSeen(int version)
+{
+    if (m_schemaKnown && version == m_schemaVersion) return false;
+    if (m_schemaKnown) clear();
+    m_schemaVersion = version;
+    m_schemaKnown = true;
+    return true;
+}
+
 void StatementCache::clear()
 {
     ++m_generation;
     m_idle.clear();
+    m_columns.clear();
 }
 
 void StatementReturn::operator()(QSqlQuery* query) const

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <unordered_map>
 
@@ -13,7 +14,9 @@ namespace lavrix::db::detail {
 // DEALLOCATE on the server besides the EXECUTE. A statement is lent to one
 // Query at a time and comes back when that Query ends; the cache holds at
 // most `capacity` idle statements (the least recently used go first) and is
-// emptied when the connection closes or reopens or the schema changes.
+// emptied when the connection closes or reopens or the schema changes. It
+// also keeps the tables' column names the connection asked for, emptied with
+// the statements.
 class StatementCache {
 public:
     explicit StatementCache(int capacity = 256) : m_capacity(capacity) {}
@@ -26,9 +29,17 @@ public:
     // A statement lent or prepared under `generation` comes back; kept only
     // when the cache has not been emptied since.
     void give(const QString& sql, std::unique_ptr<QSqlQuery> query, quint64 generation);
-    // Drops every idle statement; statements still lent are dropped when
-    // they come back.
+    // The column names of a table (lower-cased name) the connection read
+    // since the last clear(); null when not known.
+    const QStringList* columns(const QString& table) const;
+    void setColumns(const QString& table, const QStringList& names);
+    // Drops every idle statement and every table's columns; statements still
+    // lent are dropped when they come back.
     void clear();
+    // The schema's version as the engine tells it now (SQLite's
+    // schema_version, which another connection's change moves too): a new
+    // one empties the cache. True when it is new (or the first seen).
+    bool schemaSeen(int version);
     quint64 generation() const { return m_generation; }
     int idleCount() const { return int(m_idle.size()); }
 
@@ -43,7 +54,10 @@ private:
     int m_capacity;
     quint64 m_generation = 0;
     quint64 m_clock = 0;
+    int m_schemaVersion = 0;
+    bool m_schemaKnown = false;
     std::unordered_map<QString, Entry, TextHash> m_idle;
+    QHash<QString, QStringList> m_columns;
 };
 
 // What a Query holds its statement with: the statement goes back to its
