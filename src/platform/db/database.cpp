@@ -189,7 +189,12 @@ std::shared_ptr<detail::StatementCache> Database::statementCache() const
         // statement prepared on the old copy returns the old columns until its
         // first step and the new ones after it, which the SQLite driver cannot
         // take.
-        if (sqlite3* h = sqliteHandle(qt()))
+        // Inside a transaction that has read nothing yet the check waits for
+        // the next statement: reading the version would begin the
+        // transaction's snapshot, and a write after it could no longer wait
+        // for another connection's (SQLite refuses it at once).
+        sqlite3* h = sqliteHandle(qt());
+        if (h && (sqlite3_get_autocommit(h) || sqlite3_txn_state(h, nullptr) != SQLITE_TXN_NONE))
             if (d->statements->schemaSeen(sqliteFirstInt(h, "PRAGMA schema_version")))
                 sqliteFirstInt(h, "SELECT count(*) FROM sqlite_master WHERE 0");
     }
