@@ -81,6 +81,9 @@ TEST_P(GravacaoCPRTest, DefaultApportionmentAfterEachInsert)
                   c.identRate)
             << c.nome;
     }
+    // Asked again, a payment that has its lines gets no second set.
+    RateiaBaixaPadrao(db(), quarto);
+    EXPECT_EQ(linhas("Rirod_Rateio_CB_Setor", quarto).size(), 2);
     db::Query det = db().select("SELECT Unidade, TipoLan, TipoCusteio, CodCusteio FROM Rirod_Rateio_CPR_Setor "
                                 "WHERE Rateio_Or = :k AND Setor = 'S2'",
                                 {{"k", rateado}});

@@ -209,6 +209,132 @@ TEST_P(DatabaseTest, DialectDateArithmetic)
     EXPECT_EQ(q.text("br"), QStringLiteral("27/02/2024"));
 }
 
+// Bound statements are prepared once per connection and lent to one query at
+// a time; a schema change, a failure or a reopened connection never leaves a
+// stale one behind.
+TEST_P(DatabaseTest, PreparedStatementsAreReusedSafely)
+{
+    makeTable();
+    const QString insere = QStringLiteral("INSERT INTO T_Teste (nome, qtd) VALUES (:nome, :qtd)");
+    for (int i = 1; i <= 3; ++i) db().exec(insere, {{"nome", QStringLiteral("N%1").arg(i)}, {"qtd", i}});
+    EXPECT_THROW(db().exec(insere, {{"nome", QStringLiteral("N1")}, {"qtd", 9}}), DbError);
+    db().exec(insere, {{"nome", QStringLiteral("N4")}, {"qtd", 4}});
+
+    // The same text read twice at once, each query with its own statement
+    // (SQLite; the PostgreSQL driver reads one result of a connection at a time).
+    const QString maiores = QStringLiteral("SELECT qtd FROM T_Teste WHERE qtd >= :m ORDER BY qtd");
+    if (db().engine() == Engine::SQLite) {
+        Query fora = db().select(maiores, {{"m", 3}});
+        QList<int> vistos;
+        while (fora.next()) {
+            vistos << fora.toInt("qtd");
+            Query dentro = db().select(maiores, {{"m", 1}});
+            int n = 0;
+            while (dentro.next()) ++n;
+            EXPECT_EQ(n, 4);
+        }
+        EXPECT_EQ(vistos, (QList<int>{3, 4}));
+    }
+    Query duas = db().select(maiores, {{"m", 2}});
+    int linhas = 0;
+    while (duas.next()) ++linhas;
+    EXPECT_EQ(linhas, 3);
+
+    const QString todos = QStringLiteral("SELECT * FROM T_Teste WHERE qtd = :q");
+    EXPECT_LT(db().select(todos, {{"q", 1}}).columnIndex("extra"), 0);
+    db().exec(QStringLiteral("ALTER TABLE T_Teste ADD COLUMN extra INTEGER"));
+    Query depois = db().select(todos, {{"q", 1}});
+    ASSERT_TRUE(depois.next());
+    EXPECT_GE(depois.columnIndex("extra"), 0);
+
+    db().reopen();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Teste WHERE qtd >= :m"), {{"m", 1}}).toInt(), 4);
+    EXPECT_EQ(db().select(maiores, {{"m", 4}}).next(), true);
+}
+
+// Another connection changing a table's columns leaves no stale statement
+// or column list behind once this connection's schema is known to change.
+TEST_P(DatabaseTest, AStatementOutlivesAnotherConnectionsSchemaChange)
+{
+    makeTable();
+    db().exec(QStringLiteral("INSERT INTO T_Teste (nome, qtd) VALUES ('A', 1)"));
+    const QString todos = QStringLiteral("SELECT * FROM T_Teste WHERE qtd = :q");
+    EXPECT_EQ(db().select(todos, {{"q", 1}}).columnCount(), 6);
+    EXPECT_EQ(db().columnNames(QStringLiteral("t_teste")).size(), 6);
+    Database outra = secondConnection();
+    outra.exec(QStringLiteral("ALTER TABLE T_Teste ADD COLUMN extra INTEGER"));
+    // Out of a transaction the statement is prepared again and runs.
+    Query depois = db().select(todos, {{"q", 1}});
+    ASSERT_TRUE(depois.next());
+    EXPECT_GE(depois.columnIndex("extra"), 0);
+    // This connection's own change empties what it knew of the tables.
+    db().exec(QStringLiteral("ALTER TABLE T_Teste ADD COLUMN outra INTEGER"));
+    EXPECT_TRUE(db().columnNames(QStringLiteral("T_Teste")).contains(QStringLiteral("outra"), Qt::CaseInsensitive));
+    EXPECT_THROW(db().columnNames(QStringLiteral("T_Teste; DROP TABLE T_Teste")), DbError);
+}
+
+// A level begun whole: the levels inside it set no savepoints, and one of
+// them rolled back undoes the whole on its commit; a whole level nested in
+// an ordinary transaction goes back to its own savepoint.
+TEST_P(DatabaseTest, AWholeTransactionIsUndoneWhole)
+{
+    makeTable();
+    const auto insere = [this](const char* nome) {
+        db().exec(QStringLiteral("INSERT INTO T_Teste (nome) VALUES (:n)"), {{"n", QString::fromUtf8(nome)}});
+    };
+    const auto nomes = [this] {
+        QStringList r;
+        Query q = db().select(QStringLiteral("SELECT nome FROM T_Teste ORDER BY nome"));
+        while (q.next()) r << q.text("nome");
+        return r;
+    };
+    {
+        Transaction t(db(), Transaction::Nesting::Whole);
+        insere("A");
+        {
+            Transaction dentro(db());
+            insere("B");
+            dentro.commit();
+        }
+        EXPECT_EQ(db().transactionDepth(), 1);
+        t.commit();
+    }
+    EXPECT_EQ(nomes(), (QStringList{"A", "B"}));
+    {
+        Transaction t(db(), Transaction::Nesting::Whole);
+        insere("C");
+        {
+            Transaction dentro(db());
+            insere("D");
+        } // left without commit: a failure someone caught
+        EXPECT_THROW(t.commit(), DbError);
+    }
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_EQ(nomes(), (QStringList{"A", "B"}));
+    {
+        Transaction fora(db());
+        insere("E");
+        {
+            Transaction inteira(db(), Transaction::Nesting::Whole);
+            insere("F");
+        }
+        insere("G");
+        fora.commit();
+    }
+    EXPECT_EQ(nomes(), (QStringList{"A", "B", "E", "G"}));
+    // After a whole level, nesting sets savepoints again.
+    {
+        Transaction t(db());
+        insere("H");
+        {
+            Transaction dentro(db());
+            insere("I");
+        }
+        t.commit();
+    }
+    EXPECT_EQ(nomes(), (QStringList{"A", "B", "E", "G", "H"}));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(DatabaseTest);
 
 class SchemaTest : public test::DbTest {

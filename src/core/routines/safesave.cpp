@@ -208,7 +208,9 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh, const Trata
     db::Database database = ds.database();
     // The server must answer before anything is touched; the user is told
     // why nothing was saved (a lost connection reaches the error dialog).
-    if (ds.hasDatabase()) {
+    // Inside the caller's transaction the server has answered its statements,
+    // and a connection lost since fails the post below, told the same way.
+    if (ds.hasDatabase() && database.transactionDepth() == 0) {
         try {
             database.scalar(QStringLiteral("SELECT 1 AS TEST_SERVER"));
         } catch (const std::exception& e) {

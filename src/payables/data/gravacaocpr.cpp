@@ -9,6 +9,8 @@
 #include "platform/text/texthelpers.h"
 
 #include <QSet>
+#include <functional>
+#include <optional>
 
 namespace lavrix::payables {
 
@@ -16,12 +18,11 @@ using ::lavrix::text::s;
 
 namespace gravacaocpr {
 
-// The table's column names, lower-cased, from an empty result.
+// The table's column names, lower-cased (read once per connection).
 QSet<QString> colunasDe(db::Database& db, const QString& tabela)
 {
-    db::Query q = db.select(s("SELECT * FROM %1 WHERE 1 = 0").arg(tabela));
     QSet<QString> nomes;
-    for (int i = 0; i < q.columnCount(); ++i) nomes.insert(q.columnName(i).toLower());
+    for (const QString& nome : db.columnNames(tabela)) nomes.insert(nome.toLower());
     return nomes;
 }
 
@@ -33,7 +34,10 @@ void confereColunas(const QSet<QString>& existentes, const db::Params& colunas, 
                               s("A coluna %1 não existe em %2.").arg(it.key(), tabela));
 }
 
-int insere(db::Database& db, const QString& tabela, const QString& chave, const db::Params& colunas)
+// Inserts the row and hands the insert's one row (the `retorno` expressions
+// of the new row) to `le`; the statement is done when this returns.
+void insereRetornando(db::Database& db, const QString& tabela, const db::Params& colunas, const QString& retorno,
+                      const std::function<void(const db::Query&)>& le)
 {
     confereColunas(colunasDe(db, tabela), colunas, tabela);
     QStringList nomes, marcadores;
@@ -44,11 +48,18 @@ int insere(db::Database& db, const QString& tabela, const QString& chave, const 
         marcadores << s(":v%1").arg(i);
         valores.insert(s("v%1").arg(i), it.value());
     }
-    return db
-        .scalar(s("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                    .arg(tabela, nomes.join(s(", ")), marcadores.join(s(", ")), chave),
-                valores)
-        .toInt();
+    db::Query q = db.select(s("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                .arg(tabela, nomes.join(s(", ")), marcadores.join(s(", ")), retorno),
+                            valores);
+    q.next();
+    le(q);
+}
+
+int insere(db::Database& db, const QString& tabela, const QString& chave, const db::Params& colunas)
+{
+    int k = 0;
+    insereRetornando(db, tabela, colunas, chave, [&k](const db::Query& q) { k = q.value(0).toInt(); });
+    return k;
 }
 
 struct LinhaRateio {
@@ -75,19 +86,26 @@ QList<LinhaRateio> linhasFormulaPadrao(db::Database& db, const QString& setor, C
     return linhas;
 }
 
+// The lines in one insert.
 void gravaLinhas(db::Database& db, const QString& tabela, int origem, const QList<LinhaRateio>& linhas)
 {
-    for (const LinhaRateio& l : linhas)
-        db.exec(s("INSERT INTO %1 (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, CodCusteio) "
-                  "VALUES (:setor, :valor, :origem, :unidade, :tipolan, :tipocusteio, :codcusteio)")
-                    .arg(tabela),
-                {{s("setor"), l.setor},
-                 {s("valor"), l.valor.toVariant()},
-                 {s("origem"), origem},
-                 {s("unidade"), l.unidade},
-                 {s("tipolan"), l.tipoLan},
-                 {s("tipocusteio"), l.tipoCusteio},
-                 {s("codcusteio"), l.codCusteio}});
+    if (linhas.isEmpty()) return;
+    QStringList tuplas;
+    db::Params valores{{s("origem"), origem}};
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaRateio& l = linhas[i];
+        tuplas << s("(:setor%1, :valor%1, :origem, :unidade%1, :tipolan%1, :tipocusteio%1, :codcusteio%1)").arg(i);
+        valores.insert(s("setor%1").arg(i), l.setor);
+        valores.insert(s("valor%1").arg(i), l.valor.toVariant());
+        valores.insert(s("unidade%1").arg(i), l.unidade);
+        valores.insert(s("tipolan%1").arg(i), l.tipoLan);
+        valores.insert(s("tipocusteio%1").arg(i), l.tipoCusteio);
+        valores.insert(s("codcusteio%1").arg(i), l.codCusteio);
+    }
+    db.exec(s("INSERT INTO %1 (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, CodCusteio) VALUES ")
+                    .arg(tabela)
+                + tuplas.join(s(", ")),
+            valores);
 }
 
 bool temLinhas(db::Database& db, const QString& tabela, int origem)
@@ -113,13 +131,41 @@ int InsereCPR(db::Database& db, const db::Params& colunas)
     return chave;
 }
 
+namespace gravacaocpr {
+
+// What the apportionment of a payment reads of it; the insert returns it.
+const char* const kBaixaParaRateio =
+    "B_Ident, Ident_Cpr, Ident_Rate, Valor, Centro, "
+    "(SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor L WHERE L.Rateio_Or = Rirod_ContPrBx.B_Ident) AS Linhas";
+
+struct BaixaParaRateio {
+    int bIdent = 0;
+    int cpr = 0;
+    int rateada = 0;
+    Currency valor;
+    QString centro;
+    bool temLinhas = false;
+};
+
+BaixaParaRateio leBaixaParaRateio(const db::Query& q)
+{
+    return {q.toInt(s("B_Ident")), q.toInt(s("Ident_Cpr")), q.toInt(s("Ident_Rate")), q.money(s("Valor")),
+            q.text(s("Centro")), q.toInt(s("Linhas")) > 0};
+}
+
+void rateiaBaixaLida(db::Database& db, const BaixaParaRateio& bx);
+
+} // namespace gravacaocpr
+
 int InsereBaixa(db::Database& db, const db::Params& colunas)
 {
     db::Transaction t(db);
-    const int chave = insere(db, s("Rirod_ContPrBx"), s("B_Ident"), colunas);
-    RateiaBaixaPadrao(db, chave);
+    BaixaParaRateio bx;
+    insereRetornando(db, s("Rirod_ContPrBx"), colunas, QLatin1String(kBaixaParaRateio),
+                     [&bx](const db::Query& q) { bx = leBaixaParaRateio(q); });
+    rateiaBaixaLida(db, bx);
     t.commit();
-    return chave;
+    return bx.bIdent;
 }
 
 void RateiaCPRPadrao(db::Database& db, int cprIdent)
@@ -136,22 +182,34 @@ void RateiaCPRPadrao(db::Database& db, int cprIdent)
 
 void RateiaBaixaPadrao(db::Database& db, int bIdent)
 {
-    db::Query bx = db.select(s("SELECT Ident_Cpr, Ident_Rate, Valor, Centro FROM Rirod_ContPrBx WHERE B_Ident = :k"),
-                             {{s("k"), bIdent}});
-    if (!bx.next()) return;
-    const int cpr = bx.toInt(s("Ident_Cpr"));
-    const int rateada = bx.toInt(s("Ident_Rate"));
-    const Currency valorBaixa = bx.money(s("Valor"));
-    if (temLinhas(db, s("Rirod_Rateio_CB_Setor"), bIdent)) return;
+    std::optional<BaixaParaRateio> bx;
+    {
+        db::Query q = db.select(s("SELECT %1 FROM Rirod_ContPrBx WHERE B_Ident = :k").arg(QLatin1String(kBaixaParaRateio)),
+                                {{s("k"), bIdent}});
+        if (q.next()) bx = leBaixaParaRateio(q);
+    }
+    if (bx) rateiaBaixaLida(db, *bx);
+}
+
+namespace gravacaocpr {
+
+void rateiaBaixaLida(db::Database& db, const BaixaParaRateio& bx)
+{
+    const int bIdent = bx.bIdent;
+    const int cpr = bx.cpr;
+    const int rateada = bx.rateada;
+    const Currency valorBaixa = bx.valor;
+    if (bx.temLinhas) return;
     if (cpr > 0) {
         if (rateada != 1) return;
-        const Currency valorCPR =
-            Currency::fromVariant(db.scalar(s("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cpr}}));
+        // The record's lines with the record's value beside each.
         QList<LinhaRateio> linhas;
-        db::Query r = db.select(s("SELECT Setor, Valor_R, Unidade, TipoLan, TipoCusteio, CodCusteio "
+        db::Query r = db.select(s("SELECT Setor, Valor_R, Unidade, TipoLan, TipoCusteio, CodCusteio, "
+                                  "(SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :cpr) AS ValorCPR "
                                   "FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :k ORDER BY Ident_Rat"),
-                                {{s("k"), cpr}});
+                                {{s("k"), cpr}, {s("cpr"), cpr}});
         while (r.next()) {
+            const Currency valorCPR = r.money(s("ValorCPR"));
             const Currency v = r.money(s("Valor_R"));
             linhas << LinhaRateio{r.text(s("Setor")), valorCPR.isZero() ? v : mulDiv(v, valorBaixa, valorCPR, Rounding::HalfAwayFromZero),
                                   r.value(s("Unidade")), r.value(s("TipoLan")), r.value(s("TipoCusteio")),
@@ -161,11 +219,13 @@ void RateiaBaixaPadrao(db::Database& db, int bIdent)
         return;
     }
     if (rateada != 0) return;
-    const QList<LinhaRateio> linhas = linhasFormulaPadrao(db, bx.text(s("Centro")), valorBaixa);
+    const QList<LinhaRateio> linhas = linhasFormulaPadrao(db, bx.centro, valorBaixa);
     if (linhas.isEmpty()) return;
     gravaLinhas(db, s("Rirod_Rateio_CB_Setor"), bIdent, linhas);
     db.exec(s("UPDATE Rirod_ContPrBx SET Ident_Rate = 1 WHERE B_Ident = :k"), {{s("k"), bIdent}});
 }
+
+} // namespace gravacaocpr
 
 db::Params LeCPR(db::Database& db, int cprIdent)
 {

@@ -136,7 +136,8 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
     const CPRLiberapg& cpr = g.registro.cpr;
     ResultadoLiberapgFX r;
     try {
-        db::Transaction t(db);
+        // Any failure abandons the record whole: the writers inside set no savepoints.
+        db::Transaction t(db, db::Transaction::Nesting::Whole);
         Baixa pagamento = g.pagamento;
         pagamento.identCpr = cpr.ident;
         r.bIdent = InsereBaixaTela(db, pagamento, {g.usuario, s("Inserir")});

@@ -2,6 +2,7 @@
 #include "platform/db/lostconnection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/db/statementcache.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -20,8 +21,12 @@ struct Database::State {
     QString user;
     Dialect dialect{Engine::SQLite};
     int depth = 0;
+    int wholeDepth = 0;       // the depth of the level begun whole; 0 when none is open
+    bool wholeFailed = false; // a level inside it was rolled back
+    std::shared_ptr<detail::StatementCache> statements = std::make_shared<detail::StatementCache>();
     ~State()
     {
+        statements->clear();
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.isOpen()) db.close();
@@ -47,6 +52,16 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
     return nullptr;
 }
 
+int sqliteFirstInt(sqlite3* h, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    int v = -1;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
 // libpq reports connection failures without a SQLSTATE; this is the one
 // place where its message is read, to give callers a code.
 QString postgresConnectCode(const QString& message)
@@ -58,6 +73,13 @@ QString postgresConnectCode(const QString& message)
     if (message.contains(QLatin1String("database \"")) && message.contains(QLatin1String("does not exist")))
         return QStringLiteral("3D000");
     return QStringLiteral("08001");
+}
+
+// A name pasted into a statement (a table's) must be a plain identifier.
+bool plainIdentifier(const QString& name)
+{
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return ident.match(name).hasMatch();
 }
 
 [[noreturn]] void raiseConnectError(const QSqlError& err)
@@ -129,8 +151,10 @@ void Database::reopen()
 {
     if (!d) throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("08003"), QStringLiteral("Conexão não definida"));
     QSqlDatabase db = qt();
+    d->statements->clear();
     if (db.isOpen()) db.close();
     d->depth = 0;
+    d->wholeDepth = 0;
     detail::connectionClosed(d->name, false);
     if (engine() == Engine::SQLite && !QFileInfo::exists(d->target.database))
         throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("14"),
@@ -147,10 +171,34 @@ bool Database::isOpen() const { return d && QSqlDatabase::database(d->name, fals
 void Database::close()
 {
     if (!d) return;
+    d->statements->clear();
     QSqlDatabase db = QSqlDatabase::database(d->name, false);
     if (db.isOpen()) db.close();
     d->depth = 0;
+    d->wholeDepth = 0;
     detail::connectionClosed(d->name, true);
+}
+
+std::shared_ptr<detail::StatementCache> Database::statementCache() const
+{
+    if (!d) return nullptr;
+    if (d->target.engine == Engine::SQLite) {
+        // The schema's version in the file, which another connection's change
+        // moves (in process: microseconds). A new one is first taken into this
+        // connection's copy of the schema by running a statement over it: a
+        // statement prepared on the old copy returns the old columns until its
+        // first step and the new ones after it, which the SQLite driver cannot
+        // take.
+        // Inside a transaction that has read nothing yet the check waits for
+        // the next statement: reading the version would begin the
+        // transaction's snapshot, and a write after it could no longer wait
+        // for another connection's (SQLite refuses it at once).
+        sqlite3* h = sqliteHandle(qt());
+        if (h && (sqlite3_get_autocommit(h) || sqlite3_txn_state(h, nullptr) != SQLITE_TXN_NONE))
+            if (d->statements->schemaSeen(sqliteFirstInt(h, "PRAGMA schema_version")))
+                sqliteFirstInt(h, "SELECT count(*) FROM sqlite_master WHERE 0");
+    }
+    return d->statements;
 }
 
 Engine Database::engine() const { return d->target.engine; }
@@ -226,6 +274,8 @@ Query Database::select(const QString& sql, const Params& params)
 void Database::execBatch(const QString& script)
 {
     if (script.trimmed().isEmpty()) return;
+    // A script may change tables that cached statements read.
+    d->statements->clear();
     QSqlDatabase db = qt();
     if (engine() == Engine::SQLite) {
         sqlite3* h = sqliteHandle(db);
@@ -266,8 +316,12 @@ void Database::execBatch(const QString& script)
     PQclear(res);
 }
 
-void Database::begin()
+void Database::begin(bool whole)
 {
+    if (d->wholeDepth > 0) {
+        ++d->depth;
+        return;
+    }
     if (d->depth == 0) {
         QSqlDatabase db = qt();
         if (!db.transaction()) raise(db.lastError(), QStringLiteral("BEGIN"));
@@ -275,11 +329,29 @@ void Database::begin()
         exec(QStringLiteral("SAVEPOINT lavrix_sp%1").arg(d->depth));
     }
     ++d->depth;
+    if (whole) {
+        d->wholeDepth = d->depth;
+        d->wholeFailed = false;
+    }
 }
 
 void Database::commit()
 {
     if (d->depth <= 0) return;
+    if (d->wholeDepth > 0 && d->depth > d->wholeDepth) {
+        --d->depth;
+        return;
+    }
+    if (d->wholeDepth == d->depth) {
+        const bool failed = d->wholeFailed;
+        d->wholeDepth = 0;
+        d->wholeFailed = false;
+        if (failed) {
+            rollback();
+            throw DbError(ErrorKind::Other, {},
+                          QStringLiteral("A gravação foi desfeita: uma de suas etapas falhou."));
+        }
+    }
     --d->depth;
     if (d->depth == 0) {
         QSqlDatabase db = qt();
@@ -296,6 +368,16 @@ void Database::commit()
 void Database::rollback()
 {
     if (d->depth <= 0) return;
+    if (d->wholeDepth > 0 && d->depth > d->wholeDepth) {
+        // No savepoint to go back to: the whole level goes when it ends.
+        --d->depth;
+        d->wholeFailed = true;
+        return;
+    }
+    if (d->wholeDepth == d->depth) {
+        d->wholeDepth = 0;
+        d->wholeFailed = false;
+    }
     --d->depth;
     if (d->depth == 0) {
         QSqlDatabase db = qt();
@@ -324,8 +406,7 @@ bool Database::tableExists(const QString& table)
 bool Database::columnExists(const QString& table, const QString& column)
 {
     if (engine() == Engine::SQLite) {
-        static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-        if (!ident.match(table).hasMatch()) return false;
+        if (!plainIdentifier(table)) return false;
         return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE lower(name) = lower(:c)")
                           .arg(table),
                       {{QStringLiteral("c"), column}})
@@ -337,7 +418,21 @@ bool Database::columnExists(const QString& table, const QString& column)
                .toInt() > 0;
 }
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.begin(); }
+QStringList Database::columnNames(const QString& table)
+{
+    if (!plainIdentifier(table))
+        throw DbError(ErrorKind::Syntax, {}, QStringLiteral("Nome de tabela inválido: %1").arg(table));
+    const QString key = table.toLower();
+    if (const QStringList* known = statementCache()->columns(key)) return *known;
+    Query q(*this, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
+    q.exec();
+    QStringList names;
+    for (int i = 0; i < q.columnCount(); ++i) names << q.columnName(i);
+    d->statements->setColumns(key, names);
+    return names;
+}
+
+Transaction::Transaction(Database& db, Nesting nesting) : m_db(db) { m_db.begin(nesting == Nesting::Whole); }
 
 Transaction::~Transaction()
 {

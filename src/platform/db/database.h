@@ -12,6 +12,9 @@
 namespace lavrix::db {
 
 class Query;
+namespace detail {
+class StatementCache;
+}
 
 // Named parameter values: {{"cod", 12}, {"nome", "Ana"}}. Names are given
 // without the colon and matched without regard to case.
@@ -64,14 +67,25 @@ public:
     // Transactions nest: the outermost begin() starts the transaction, the
     // inner ones set savepoints, so a routine that saves never commits its
     // caller's work. Prefer the Transaction guard.
-    void begin();
+    // A level begun `whole` is undone whole: the levels nested inside it set
+    // no savepoint (a round trip each way on a server), and one of them
+    // rolled back marks it failed, so its commit() rolls it back and throws.
+    // For a unit of work whose every failure abandons it, such as one record
+    // of a batch.
+    void begin(bool whole = false);
     void commit();
     void rollback();
     int transactionDepth() const;
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
+    // The columns of `table` (an identifier) as "SELECT *" gives them, read
+    // once per connection and read again after a schema change.
+    QStringList columnNames(const QString& table);
 
+    // Internal: the connection's prepared statements, lent to queries, told
+    // of a schema changed by another connection (SQLite) first.
+    std::shared_ptr<detail::StatementCache> statementCache() const;
     // Internal: raises the DbError for a failed Qt call.
     [[noreturn]] void raise(const class QSqlError& err, const QString& sql) const;
 
@@ -87,7 +101,8 @@ private:
 // commit() was called.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    enum class Nesting { Savepoints, Whole }; // see Database::begin
+    explicit Transaction(Database& db, Nesting nesting = Nesting::Savepoints);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -4,6 +4,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace lavrix::db {
@@ -167,18 +168,84 @@ Query& Query::bind(const Params& params)
     return *this;
 }
 
+namespace {
+
+std::unique_ptr<QSqlQuery> newQueryStatement(const Database& db)
+{
+    auto query = std::make_unique<QSqlQuery>(db.qt());
+    query->setForwardOnly(true);
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    return query;
+}
+
+// Statements after which a prepared one may read a table whose columns
+// changed (a block of PostgreSQL code may hold any of them).
+bool statementChangesSchema(const QString& sql)
+{
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(--[^\\n]*\\n\\s*)*(CREATE|ALTER|DROP|DO)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
+
+// PostgreSQL refuses a statement prepared before another connection changed
+// the columns it returns ("cached plan must not change result type").
+bool preparedBeforeSchemaChange(const QSqlError& err)
+{
+    return err.nativeErrorCode() == QLatin1String("0A000");
+}
+
+} // namespace
+
 Query& Query::exec()
 {
-    m_query = std::make_unique<QSqlQuery>(m_db.qt());
-    m_query->setForwardOnly(true);
-    m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    const auto cache = m_db.statementCache();
     if (m_names.isEmpty()) {
         // Nothing to bind: run directly (statements such as SET cannot be prepared).
+        m_query = detail::LentStatement(newQueryStatement(m_db).release());
+        if (cache && statementChangesSchema(m_positional)) cache->clear();
         if (!m_query->exec(m_positional)) m_db.raise(m_query->lastError(), m_sql);
-    } else {
-        if (!m_query->prepare(m_positional)) m_db.raise(m_query->lastError(), m_sql);
-        for (const QString& n : m_names) m_query->addBindValue(toDbValue(m_db.engine(), m_values.value(n)));
-        if (!m_query->exec()) m_db.raise(m_query->lastError(), m_sql);
+        readColumnTypes();
+        return *this;
+    }
+    const auto prepareNew = [&] {
+        auto query = newQueryStatement(m_db);
+        if (!query->prepare(m_positional)) m_db.raise(query->lastError(), m_sql);
+        return query;
+    };
+    const auto lend = [&](std::unique_ptr<QSqlQuery> query) {
+        m_query = detail::LentStatement(
+            query.release(), detail::StatementReturn{cache, m_positional, cache ? cache->generation() : 0});
+    };
+    // Run again, this Query keeps its prepared statement; otherwise one is
+    // borrowed from the connection or prepared now.
+    const auto& held = m_query.get_deleter();
+    bool preparedEarlier = true;
+    if (!m_query || !cache || held.cache.lock() != cache || held.generation != cache->generation()) {
+        std::unique_ptr<QSqlQuery> query = cache ? cache->take(m_positional) : nullptr;
+        if (!query) {
+            query = prepareNew();
+            preparedEarlier = false;
+        }
+        lend(std::move(query));
+    }
+    const auto run = [&] {
+        for (int i = 0; i < m_names.size(); ++i)
+            m_query->bindValue(i, toDbValue(m_db.engine(), m_values.value(m_names[i])));
+        if (m_query->exec()) return true;
+        // A statement that failed is not lent again (its connection may be gone).
+        m_query.get_deleter().cache.reset();
+        return false;
+    };
+    if (!run()) {
+        if (!preparedEarlier || !cache || !preparedBeforeSchemaChange(m_query->lastError()))
+            m_db.raise(m_query->lastError(), m_sql);
+        // Every statement the connection kept may be as old: they all go. Out
+        // of a transaction the statement is prepared again and run once more;
+        // inside one the transaction has failed and the caller hears of it.
+        cache->clear();
+        if (m_db.transactionDepth() > 0) m_db.raise(m_query->lastError(), m_sql);
+        lend(prepareNew());
+        if (!run()) m_db.raise(m_query->lastError(), m_sql);
     }
     readColumnTypes();
     return *this;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/database.h"
+#include "platform/db/statementcache.h"
 #include "platform/money/currency.h"
 
 #include <QDate>
@@ -25,6 +26,8 @@ QString toPositional(const QString& sql, QStringList* names);
 QVariant toDbValue(Engine engine, const QVariant& v);
 
 // A statement with named parameters. Values are always bound, never pasted.
+// A statement with parameters is prepared once per connection: its prepared
+// form is lent from the connection's cache and goes back when the Query ends.
 class Query {
 public:
     Query(Database db, const QString& sql);
@@ -69,7 +72,7 @@ private:
     QString m_positional;
     QStringList m_names;
     Params m_values; // lower-case names
-    std::unique_ptr<QSqlQuery> m_query;
+    detail::LentStatement m_query;
     QList<ColumnType> m_types;
     QStringList m_columns;
     mutable QHash<QString, int> m_indexCache; // column names as asked, to their index
