@@ -8,12 +8,15 @@
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_libera.h"
+#include "shell/main/tmain_form.h"
 #include "ui_common/grids/grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 
 namespace lavrix::test {
@@ -71,6 +74,74 @@ TEST_P(BatchSettlementJourney, TwoSelectedPayablesAreSettledAtOnce)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc IN ('8001', '8002') AND Status = 4").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'BaixaFX_Sel_FIM'").toInt(), 1);
     for (int i = 0; i < w->cpr().recordCount(); ++i) EXPECT_EQ(w->cpr().valueAt(i, "Status").toInt(), 4);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+// A new installation: the payable is typed on the screen (its Valor_pg stays
+// empty until it is paid), released with "&Todas" and settled by range, its
+// document numbered by "<- Numerar" from the installation's first number.
+TEST_P(BatchSettlementJourney, APayableTypedOnTheScreenIsSettledByRange)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('BB', 'Banco', 'R$')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    type(w->registro, "DBEditTipodoc", "REC");
+    type(w->registro, "DBEditNumdoc", "9001");
+    type(w->registro, "DBEditTipolan", "ALUG");
+    type(w->registro, "DBEditCliente", "11222333000181");
+    type(w->registro, "DBEditCentro", "ADM");
+    type(w->registro, "DBEditValor", "300,00");
+    type(w->registro, "DBEditAceite", "15122026");
+    type(w->registro, "DBEditVencim", "15122026");
+    type(w->registro, "DBEditTipodoc", "REC");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    const int chave = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = '9001'").toInt();
+    ASSERT_GT(chave, 0);
+
+    w->registro->setCurrentWidget(w->registro->tsLiberacao);
+    modals.on(QStringLiteral("TForm_Libera"), [](QWidget* d) { static_cast<payables::TForm_Libera*>(d)->BitBtn1->click(); }, true);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BTTodos"));
+    ASSERT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", chave}}).toInt(), 2)
+        << prompts.texts().join(" / ").toStdString();
+    prompts.clear();
+
+    w->registro->setCurrentWidget(w->registro->tsBaixa);
+    bool viu = false;
+    modals.on(QStringLiteral("TForm_LiberapgFX"), [this, &viu](QWidget* m) {
+        viu = true;
+        QApplication::setActiveWindow(m);
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("Baixa de Conta por Faixa"));
+        type(m, "DbEdit1", "DEP");
+        EXPECT_TRUE(click(m, "Button4"));
+        EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), QStringLiteral("1"));
+        type(m, "MaskEdit1", "16122026");
+        type(m, "Edit1", "BB");
+        prompts.answer(ui::Answer::Yes);
+        EXPECT_TRUE(click(m, "BitBtn1"));
+        if (m->isVisible()) static_cast<QDialog*>(m)->reject(); // a refusal keeps it open
+    });
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    EXPECT_TRUE(viu);
+    for (const QString& texto : prompts.texts()) EXPECT_FALSE(texto.startsWith(QStringLiteral("Erro ao realizar a baixa"))) << texto.toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = :c AND Valor = 300 AND NumDoc = '1'",
+                          {{"c", chave}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", chave}}).toInt(), 4);
+    EXPECT_EQ(db().scalar("SELECT Numcpr FROM Rirod_Default_").toInt(), 1);
+    ASSERT_TRUE(click(w, "BtOk"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -63,8 +63,9 @@ QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents
         const db::Params c = ColunasDaLinhaCPR(q);
         CPRLiberapgFX r;
         r.cpr = CPRLiberapgDeColunas(c);
-        r.statusEnvioLido = ColunaLiberapg(c, "status_envio_pagfor");
-        r.statusEnvioPagfor = r.statusEnvioLido.toInt();
+        for (const char* coluna : {"Status", "Valor", "Valor_pg", "status_envio_pagfor"})
+            r.lidos.insert(s(coluna), ColunaLiberapg(c, coluna));
+        r.statusEnvioPagfor = ColunaLiberapg(c, "status_envio_pagfor").toInt();
         r.origemCpr = ColunaLiberapg(c, "origem_cpr").toInt();
         r.codigoComp = ColunaLiberapg(c, "Codigo_Comp").toString();
         linhas << r;
@@ -143,10 +144,7 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
         r.bIdent = InsereBaixaTela(db, pagamento, {g.usuario, s("Inserir")});
         // The record as it was read before the loop: another user's payment
         // since then leaves it alone.
-        const db::Params lidos{{s("Status"), cpr.status},
-                               {s("Valor"), cpr.valor.toVariant()},
-                               {s("Valor_pg"), cpr.valorPg.toVariant()},
-                               {s("status_envio_pagfor"), g.registro.statusEnvioLido}};
+        const db::Params& lidos = g.registro.lidos;
         const db::Params novos{{s("Baixado"), 1},
                                {s("Dt_baixa"), pagamento.dtBaixa},
                                {s("Status"), 4},

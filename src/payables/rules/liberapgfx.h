@@ -58,7 +58,10 @@ bool CPRElegivelLiberapgFX(int status, int statusEnvioPagfor);
 struct CPRLiberapgFX {
     CPRLiberapg cpr;
     int statusEnvioPagfor = 0;
-    QVariant statusEnvioLido; // status_envio_pagfor as read (Null or 0)
+    // Status, Valor, Valor_pg and status_envio_pagfor exactly as read (a
+    // record typed on the screen keeps Valor_pg Null until its first payment):
+    // the record's update goes through only while they still hold.
+    db::Params lidos;
     int origemCpr = 0;
     QString codigoComp;
     // The open balance B = Valor - Valor_pg.
