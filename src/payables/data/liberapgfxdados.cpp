@@ -18,20 +18,19 @@ using ::lavrix::text::s;
 
 namespace {
 
-// The eligible records among the identifiers, bound.
-db::SqlCondition elegiveisLiberapgFX(const QList<int>& idents)
-{
-    QVariantList valores;
-    for (int k : idents) valores << k;
-    return db::SqlCondition::in(s("Cpr_ident"), valores) &&
-           db::SqlCondition(s("Status IN (2, 3) AND COALESCE(status_envio_pagfor, 0) NOT IN (1, 2)"));
-}
-
+// The records among the identifiers, bound.
 db::SqlCondition identsLiberapgFX(const QList<int>& idents)
 {
     QVariantList valores;
     for (int k : idents) valores << k;
     return db::SqlCondition::in(s("Cpr_ident"), valores);
+}
+
+// The eligible ones among them.
+db::SqlCondition elegiveisLiberapgFX(const QList<int>& idents)
+{
+    return identsLiberapgFX(idents) &&
+           db::SqlCondition(s("Status IN (2, 3) AND COALESCE(status_envio_pagfor, 0) NOT IN (1, 2)"));
 }
 
 class AlteradaLiberapgFX : public std::runtime_error {
