@@ -28,8 +28,6 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db);
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent);
 // The record from every column of its row (LeCPR, ColunasDaLinhaCPR).
 CPRLiberapg CPRLiberapgDeColunas(const db::Params& colunas);
-// A column of such a row by name, whatever case the engine gave it.
-QVariant ColunaLiberapg(const db::Params& colunas, const char* nome);
 
 // Whether a bank or cash account with this code exists.
 bool ContaLiberapgExiste(db::Database& db, const QString& codigo);

@@ -6,6 +6,7 @@
 #include "payables/data/geracprbaixa.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/liberapgdados.h"
+#include "payables/data/registrocpr.h"
 #include "payables/rules/conversaobaixa.h"
 #include "payables/rules/historicocpr.h"
 #include "platform/db/query.h"
@@ -62,10 +63,10 @@ QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents
         const db::Params c = ColunasDaLinhaCPR(q);
         CPRLiberapgFX r;
         r.cpr = CPRLiberapgDeColunas(c);
-        r.statusEnvioLido = ColunaLiberapg(c, "status_envio_pagfor");
+        r.statusEnvioLido = ColunaCPR(c, "status_envio_pagfor");
         r.statusEnvioPagfor = r.statusEnvioLido.toInt();
-        r.origemCpr = ColunaLiberapg(c, "origem_cpr").toInt();
-        r.codigoComp = ColunaLiberapg(c, "Codigo_Comp").toString();
+        r.origemCpr = ColunaCPR(c, "origem_cpr").toInt();
+        r.codigoComp = ColunaCPR(c, "Codigo_Comp").toString();
         linhas << r;
     }
     return linhas;
