@@ -127,11 +127,6 @@ QString RazaoFornecedorLiberapg(db::Database& db, const QString& codigo)
         .toString();
 }
 
-QString NomeClienteLiberapg(db::Database& db, const QString& codigo)
-{
-    return db.scalar(s("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), codigo}}).toString();
-}
-
 void AtribuiContaDebitesCPR(db::Database& db, int cprIdent, const QString& conta)
 {
     db.exec(s("UPDATE Rirod_Debite SET nomebanco = :banco WHERE Numero IN (SELECT Cod_Debite FROM "

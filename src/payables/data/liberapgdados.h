@@ -46,10 +46,10 @@ bool CPRLiberapgDuplicada(db::Database& db, const CPRLiberapg& r);
 // two workstations never get the same number.
 int ProximoChequeLiberapg(db::Database& db);
 
-// The supplier's corporate name (Razao) and the client's name (the entry
-// type's description: DescricaoTipoLan, payables/data/rateioscusteio.h).
+// The supplier's corporate name (Razao); the client's name is
+// RazaoClienteBaixa (payables/data/baixas.h), the entry type's description
+// DescricaoTipoLan (payables/data/rateioscusteio.h).
 QString RazaoFornecedorLiberapg(db::Database& db, const QString& codigo);
-QString NomeClienteLiberapg(db::Database& db, const QString& codigo);
 
 // The payment names another record than the one being settled.
 class BaixaDeOutraCPR : public std::runtime_error {

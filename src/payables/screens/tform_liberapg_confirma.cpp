@@ -155,7 +155,7 @@ void TForm_Liberapg::imprimeRecibo(const DigitadoLiberapg& d)
     DadosReciboLiberapg r;
     r.pagar = m_cpr.pagar();
     r.empresa = empresa.name;
-    r.nomeCliente = NomeClienteLiberapg(db, m_cpr.cliente);
+    r.nomeCliente = RazaoClienteBaixa(db, m_cpr.cliente);
     r.tipoLancamento = DescricaoTipoLan(db, m_cpr.tipolan);
     r.referencia = m_cpr.dtAceite.date();
     r.obs = m_cpr.obs;
