@@ -81,11 +81,6 @@ bool ContaLiberapgExiste(db::Database& db, const QString& codigo)
     return db.select(s("SELECT 1 FROM Rirod_Banco WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}}).next();
 }
 
-QString DescricaoContaLiberapg(db::Database& db, const QString& codigo)
-{
-    return db.scalar(s("SELECT Descricao FROM Rirod_Banco WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}}).toString();
-}
-
 bool BoletoComJurosManual(db::Database& db, int codigoBoleto)
 {
     if (codigoBoleto <= 0) return false;

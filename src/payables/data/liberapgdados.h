@@ -31,8 +31,7 @@ CPRLiberapg CPRLiberapgDeColunas(const db::Params& colunas);
 
 // Whether a bank or cash account with this code exists.
 bool ContaLiberapgExiste(db::Database& db, const QString& codigo);
-// The account's description.
-QString DescricaoContaLiberapg(db::Database& db, const QString& codigo);
+// The account's description: DescricaoDaConta (payables/data/baixas.h).
 // Whether the slip has manual interest (juros_manual above 0).
 bool BoletoComJurosManual(db::Database& db, int codigoBoleto);
 // The open slips (situacao 0) linked to the record through

@@ -102,8 +102,7 @@ bool SincronizaRateioBaixa(db::Database& db, int bIdent)
 QString NomeParteBaixa(db::Database& db, const QString& tipolan, const QString& cliente)
 {
     if (cliente.isEmpty()) return {};
-    if (tipolan == QLatin1String("TRANSF"))
-        return db.scalar(svb("SELECT Descricao FROM rirod_banco WHERE Codigo = :c"), {{svb("c"), cliente}}).toString();
+    if (tipolan == QLatin1String("TRANSF")) return DescricaoDaConta(db, cliente);
     return RazaoClienteBaixa(db, cliente);
 }
 
