@@ -131,6 +131,20 @@ ValorBaixaLiberapgFX ValorBaixaDaCPRLiberapgFX(db::Database& db, const CPRLibera
     return v;
 }
 
+GravacaoLiberapgFX GravacaoDaCPRLiberapgFX(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d,
+                                           const ContextoValorLiberapgFX& c, int modo, const QString& usuario,
+                                           const QDateTime& agora, const QSet<QString>& recorrentes)
+{
+    GravacaoLiberapgFX g;
+    g.registro = r;
+    g.pagamento = BaixaLiberapgFX(r, d, ValorBaixaDaCPRLiberapgFX(db, r, c), usuario);
+    g.modo = modo;
+    g.usuario = usuario;
+    g.agora = agora;
+    g.recorrente = recorrentes.contains(r.cpr.tipolan);
+    return g;
+}
+
 ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g)
 {
     const CPRLiberapg& cpr = g.registro.cpr;
