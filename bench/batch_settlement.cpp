@@ -95,13 +95,8 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         baixadas = 0;
         const QSet<QString> recorrentes = TiposLanRecorrentes(db);
         for (const CPRLiberapgFX& r : LeCPRsLiberapgFX(db, selecionados)) {
-            GravacaoLiberapgFX g;
-            g.registro = r;
-            g.pagamento = BaixaLiberapgFX(r, d, ValorBaixaDaCPRLiberapgFX(db, r, contexto), QStringLiteral("BENCH"));
-            g.modo = modofx::Selecao;
-            g.usuario = QStringLiteral("BENCH");
-            g.agora = d.dtBaixa;
-            g.recorrente = recorrentes.contains(r.cpr.tipolan);
+            const GravacaoLiberapgFX g = GravacaoDaCPRLiberapgFX(db, r, d, contexto, modofx::Selecao,
+                                                                 QStringLiteral("BENCH"), d.dtBaixa, recorrentes);
             if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
         }
     }

@@ -179,6 +179,12 @@ QString MoedaDaConta(db::Database& db, const QString& conta)
     return db.scalar(sbx("SELECT moeda FROM rirod_banco WHERE Codigo = :c"), {{sbx("c"), conta}}).toString().trimmed();
 }
 
+QString DescricaoDaConta(db::Database& db, const QString& conta)
+{
+    return db.scalar(sbx("SELECT Descricao FROM Rirod_Banco WHERE Codigo = :c"), {{sbx("c"), conta.trimmed()}})
+        .toString();
+}
+
 std::optional<QString> StatusFornecedor(db::Database& db, const QString& codigo)
 {
     db::Query q = db.select(sbx("SELECT Status FROM Rirod_CliFor WHERE Codigo = :c AND TipoCF IN ('F', 'A')"),

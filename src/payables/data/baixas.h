@@ -75,6 +75,9 @@ TotaisBaixas LeTotaisBaixas(db::Database& db, const ConsultaBaixas& consulta);
 std::optional<QString> TipoDoTipoLancamento(db::Database& db, const QString& tipolan);
 std::optional<bool> SetorAtivo(db::Database& db, const QString& setor);
 QString MoedaDaConta(db::Database& db, const QString& conta);
+// The bank or cash account's description (the code trimmed); empty when it
+// does not exist.
+QString DescricaoDaConta(db::Database& db, const QString& conta);
 // The supplier's status; empty when the code is no supplier.
 std::optional<QString> StatusFornecedor(db::Database& db, const QString& codigo);
 // The client's name; empty when the code does not exist.

@@ -190,39 +190,40 @@ ResultadoBaixaCPR RegistraBaixaCPR(db::Database& db, const Baixa& pagamento, con
 int GeraRecorrencia(db::Database& db, int cprIdent, const QDateTime& agora, const CalculoRetencaoCPR& calcula)
 {
     using namespace geracprbaixa;
-    // 1 and 2. The record and its entry type's recurrence.
-    const std::optional<RegistroCPR> r = LeRegistroCPR(db, cprIdent);
-    if (!r) return 0;
+    // 1 and 2. The record (its row read once, the folder with it) and its
+    // entry type's recurrence.
+    const db::Params colunas = LeCPR(db, cprIdent);
+    if (colunas.isEmpty()) return 0;
+    const RegistroCPR r = RegistroDeColunas(colunas);
     const int meses =
-        db.scalar(s("SELECT Recorrencia FROM Rirod_Tipolan WHERE Codigo = :c"), {{s("c"), r->tipolan}}).toInt();
+        db.scalar(s("SELECT Recorrencia FROM Rirod_Tipolan WHERE Codigo = :c"), {{s("c"), r.tipolan}}).toInt();
     if (meses <= 0) return 0;
-    const Currency descontoComercial = r->valorOr * r->desconto / 100;
-    const Currency totalRetido = r->retencoes.total();
-    const QVariant codigoComp =
-        db.scalar(s("SELECT Codigo_Comp FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
+    const Currency descontoComercial = r.valorOr * r.desconto / 100;
+    const Currency totalRetido = r.retencoes.total();
+    const QVariant codigoComp = ColunaCPR(colunas, "Codigo_Comp");
 
     // 3 and 4. The new record.
-    const DatasRecorrenciaCPR datas = DatasRecorrencia(meses, r->dtAceite.date(), r->dtVencim.date(),
-                                                       r->dtProgr.date(), &proximoDiaUtilRecorrencia);
-    const QString contador = r->tipodoc == s("FAT") ? s("FAT") : s("CPR");
+    const DatasRecorrenciaCPR datas = DatasRecorrencia(meses, r.dtAceite.date(), r.dtVencim.date(),
+                                                       r.dtProgr.date(), &proximoDiaUtilRecorrencia);
+    const QString contador = r.tipodoc == s("FAT") ? s("FAT") : s("CPR");
     const QString numero = QString::number(core::ProximoNumero(db, contador));
-    const Currency bruto = r->valor + totalRetido;
+    const Currency bruto = r.valor + totalRetido;
     const auto texto = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
     const int chave = InsereCPR(
-        db, {{s("Tipodoc"), r->tipodoc},
+        db, {{s("Tipodoc"), r.tipodoc},
              {s("Numdoc"), numero},
-             {s("Cliente"), r->cliente},
-             {s("Tipo"), r->tipo},
-             {s("Centro"), r->centro},
-             {s("Tipolan"), r->tipolan},
-             {s("Obs"), texto(r->obs)},
-             {s("Valor_Or"), r->valorOr.toVariant()},
+             {s("Cliente"), r.cliente},
+             {s("Tipo"), r.tipo},
+             {s("Centro"), r.centro},
+             {s("Tipolan"), r.tipolan},
+             {s("Obs"), texto(r.obs)},
+             {s("Valor_Or"), r.valorOr.toVariant()},
              {s("Codigo_Comp"), codigoComp},
-             {s("Unidade"), texto(r->unidade)},
-             {s("Moeda"), r->moeda},
-             {s("PRConta"), texto(r->prConta)},
-             {s("Contrato"), texto(r->contrato)},
-             {s("Desconto"), r->desconto.toVariant()},
+             {s("Unidade"), texto(r.unidade)},
+             {s("Moeda"), r.moeda},
+             {s("PRConta"), texto(r.prConta)},
+             {s("Contrato"), texto(r.contrato)},
+             {s("Desconto"), r.desconto.toVariant()},
              {s("Valor"), bruto.toVariant()},
              {s("Dt_aceite"), dataRecorrencia(datas.aceite)},
              {s("Dt_Vencim"), dataRecorrencia(datas.vencimento)},
@@ -232,7 +233,7 @@ int GeraRecorrencia(db::Database& db, int cprIdent, const QDateTime& agora, cons
              {s("Status"), 2},
              {s("Dt_Digit"), agora},
              {s("Historico"), s("Conta inserida por recorrência (Origem: NumDoc = %1, Ident = %2)")
-                                  .arg(r->numdoc)
+                                  .arg(r.numdoc)
                                   .arg(cprIdent)}});
 
     // 5. The retentions of the new record, by the key its insert returned.

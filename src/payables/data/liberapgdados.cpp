@@ -13,14 +13,6 @@ namespace lavrix::payables {
 
 using ::lavrix::text::s;
 
-QVariant ColunaLiberapg(const db::Params& c, const char* nome)
-{
-    const QString n = QString::fromLatin1(nome);
-    for (auto it = c.cbegin(); it != c.cend(); ++it)
-        if (it.key().compare(n, Qt::CaseInsensitive) == 0) return it.value();
-    return {};
-}
-
 ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db)
 {
     ConfiguracaoLiberapg c;
@@ -70,9 +62,9 @@ CPRLiberapg CPRLiberapgDeColunas(const db::Params& c)
     r.valor = g.valor;
     r.valorOr = g.valorOr;
     // What the record's own columns leave out: the paid amount and the slip.
-    const QVariant pago = ColunaLiberapg(c, "Valor_pg");
+    const QVariant pago = ColunaCPR(c, "Valor_pg");
     r.valorPg = pago.isNull() ? Currency() : Currency::fromVariant(pago);
-    r.codigoBoleto = ColunaLiberapg(c, "codigo_boleto").toInt();
+    r.codigoBoleto = ColunaCPR(c, "codigo_boleto").toInt();
     ValoresCPR v;
     v.status = r.status;
     v.valor = r.valor;
@@ -87,11 +79,6 @@ bool ContaLiberapgExiste(db::Database& db, const QString& codigo)
 {
     if (codigo.trimmed().isEmpty()) return false;
     return db.select(s("SELECT 1 FROM Rirod_Banco WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}}).next();
-}
-
-QString DescricaoContaLiberapg(db::Database& db, const QString& codigo)
-{
-    return db.scalar(s("SELECT Descricao FROM Rirod_Banco WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}}).toString();
 }
 
 bool BoletoComJurosManual(db::Database& db, int codigoBoleto)
@@ -133,16 +120,6 @@ QString RazaoFornecedorLiberapg(db::Database& db, const QString& codigo)
 {
     return db.scalar(s("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c AND TipoCF IN ('F', 'A')"), {{s("c"), codigo}})
         .toString();
-}
-
-QString NomeClienteLiberapg(db::Database& db, const QString& codigo)
-{
-    return db.scalar(s("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), codigo}}).toString();
-}
-
-QString DescricaoTipoLanLiberapg(db::Database& db, const QString& codigo)
-{
-    return db.scalar(s("SELECT Descricao FROM Rirod_Tipolan WHERE Codigo = :c"), {{s("c"), codigo}}).toString();
 }
 
 void AtribuiContaDebitesCPR(db::Database& db, int cprIdent, const QString& conta)

@@ -28,13 +28,10 @@ ConfiguracaoLiberapg LeConfiguracaoLiberapg(db::Database& db);
 std::optional<CPRLiberapg> LeCPRLiberapg(db::Database& db, int cprIdent);
 // The record from every column of its row (LeCPR, ColunasDaLinhaCPR).
 CPRLiberapg CPRLiberapgDeColunas(const db::Params& colunas);
-// A column of such a row by name, whatever case the engine gave it.
-QVariant ColunaLiberapg(const db::Params& colunas, const char* nome);
 
 // Whether a bank or cash account with this code exists.
 bool ContaLiberapgExiste(db::Database& db, const QString& codigo);
-// The account's description.
-QString DescricaoContaLiberapg(db::Database& db, const QString& codigo);
+// The account's description: DescricaoDaConta (payables/data/baixas.h).
 // Whether the slip has manual interest (juros_manual above 0).
 bool BoletoComJurosManual(db::Database& db, int codigoBoleto);
 // The open slips (situacao 0) linked to the record through
@@ -48,11 +45,10 @@ bool CPRLiberapgDuplicada(db::Database& db, const CPRLiberapg& r);
 // two workstations never get the same number.
 int ProximoChequeLiberapg(db::Database& db);
 
-// The supplier's corporate name (Razao), the client's name and the entry
-// type's description.
+// The supplier's corporate name (Razao); the client's name is
+// RazaoClienteBaixa (payables/data/baixas.h), the entry type's description
+// DescricaoTipoLan (payables/data/rateioscusteio.h).
 QString RazaoFornecedorLiberapg(db::Database& db, const QString& codigo);
-QString NomeClienteLiberapg(db::Database& db, const QString& codigo);
-QString DescricaoTipoLanLiberapg(db::Database& db, const QString& codigo);
 
 // The payment names another record than the one being settled.
 class BaixaDeOutraCPR : public std::runtime_error {

@@ -6,6 +6,7 @@
 #include "payables/data/geracprbaixa.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/liberapgdados.h"
+#include "payables/data/registrocpr.h"
 #include "payables/rules/conversaobaixa.h"
 #include "payables/rules/historicocpr.h"
 #include "platform/db/query.h"
@@ -18,20 +19,19 @@ using ::lavrix::text::s;
 
 namespace {
 
-// The eligible records among the identifiers, bound.
-db::SqlCondition elegiveisLiberapgFX(const QList<int>& idents)
-{
-    QVariantList valores;
-    for (int k : idents) valores << k;
-    return db::SqlCondition::in(s("Cpr_ident"), valores) &&
-           db::SqlCondition(s("Status IN (2, 3) AND COALESCE(status_envio_pagfor, 0) NOT IN (1, 2)"));
-}
-
+// The records among the identifiers, bound.
 db::SqlCondition identsLiberapgFX(const QList<int>& idents)
 {
     QVariantList valores;
     for (int k : idents) valores << k;
     return db::SqlCondition::in(s("Cpr_ident"), valores);
+}
+
+// The eligible ones among them.
+db::SqlCondition elegiveisLiberapgFX(const QList<int>& idents)
+{
+    return identsLiberapgFX(idents) &&
+           db::SqlCondition(s("Status IN (2, 3) AND COALESCE(status_envio_pagfor, 0) NOT IN (1, 2)"));
 }
 
 class AlteradaLiberapgFX : public std::runtime_error {
@@ -64,10 +64,10 @@ QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents
         CPRLiberapgFX r;
         r.cpr = CPRLiberapgDeColunas(c);
         for (const char* coluna : {"Status", "Valor", "Valor_pg", "status_envio_pagfor"})
-            r.lidos.insert(s(coluna), ColunaLiberapg(c, coluna));
-        r.statusEnvioPagfor = ColunaLiberapg(c, "status_envio_pagfor").toInt();
-        r.origemCpr = ColunaLiberapg(c, "origem_cpr").toInt();
-        r.codigoComp = ColunaLiberapg(c, "Codigo_Comp").toString();
+            r.lidos.insert(s(coluna), ColunaCPR(c, coluna));
+        r.statusEnvioPagfor = ColunaCPR(c, "status_envio_pagfor").toInt();
+        r.origemCpr = ColunaCPR(c, "origem_cpr").toInt();
+        r.codigoComp = ColunaCPR(c, "Codigo_Comp").toString();
         linhas << r;
     }
     return linhas;
@@ -130,6 +130,20 @@ ValorBaixaLiberapgFX ValorBaixaDaCPRLiberapgFX(db::Database& db, const CPRLibera
     v.valor = Currency::fromDouble(saldo.toDouble() * taxa);
     v.moeda = moedaConta;
     return v;
+}
+
+GravacaoLiberapgFX GravacaoDaCPRLiberapgFX(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d,
+                                           const ContextoValorLiberapgFX& c, int modo, const QString& usuario,
+                                           const QDateTime& agora, const QSet<QString>& recorrentes)
+{
+    GravacaoLiberapgFX g;
+    g.registro = r;
+    g.pagamento = BaixaLiberapgFX(r, d, ValorBaixaDaCPRLiberapgFX(db, r, c), usuario);
+    g.modo = modo;
+    g.usuario = usuario;
+    g.agora = agora;
+    g.recorrente = recorrentes.contains(r.cpr.tipolan);
+    return g;
 }
 
 ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g)

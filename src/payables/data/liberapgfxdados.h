@@ -59,6 +59,14 @@ struct GravacaoLiberapgFX {
     bool recorrente = true;
     CalculoRetencaoCPR calculaRetencao = &core::Calcula_retencao_master;
 };
+// One record's settlement as the dialog writes it: the payment of its whole
+// balance (ValorBaixaDaCPRLiberapgFX, BaixaLiberapgFX) by the user, the
+// mode, the moment, and whether its entry type recurs (recorrentes:
+// TiposLanRecorrentes, read once per batch).
+GravacaoLiberapgFX GravacaoDaCPRLiberapgFX(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d,
+                                           const ContextoValorLiberapgFX& c, int modo, const QString& usuario,
+                                           const QDateTime& agora, const QSet<QString>& recorrentes);
+
 struct ResultadoLiberapgFX {
     bool gravado = false; // false: the record changed since it was read; nothing written
     int bIdent = 0;

@@ -9,16 +9,17 @@ namespace lavrix::payables {
 
 using ::lavrix::text::s;
 
-namespace registrocpr {
-
-// A column by name, whatever case the engine gave it.
-QVariant coluna(const db::Params& colunas, const char* nome)
+QVariant ColunaCPR(const db::Params& colunas, const char* nome)
 {
     const QString n = QString::fromLatin1(nome);
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
         if (it.key().compare(n, Qt::CaseInsensitive) == 0) return it.value();
     return {};
 }
+
+namespace registrocpr {
+
+QVariant coluna(const db::Params& colunas, const char* nome) { return ColunaCPR(colunas, nome); }
 QString texto(const db::Params& c, const char* nome) { return coluna(c, nome).toString(); }
 Currency dinheiro(const db::Params& c, const char* nome)
 {

@@ -34,6 +34,9 @@ struct RegistroCPR {
 // The record's columns by their table names, amounts exact (NULL amounts
 // read as 0, NULL texts as empty).
 RegistroCPR RegistroDeColunas(const db::Params& colunas);
+// A column of such a row (LeCPR, ColunasDaLinhaCPR) by name, whatever case
+// the engine gave it; invalid when the row has none.
+QVariant ColunaCPR(const db::Params& colunas, const char* nome);
 // The columns the record owns, for an insert or an update.
 db::Params ColunasDoRegistro(const RegistroCPR& r);
 // The record as stored now; nullopt when it does not exist.

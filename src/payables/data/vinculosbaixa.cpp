@@ -82,11 +82,10 @@ int AtualizaDebitesPagosBaixa(db::Database& db, int bIdent, const QDateTime& dat
 
 int ApagaConciliacoesBaixa(db::Database& db, const Baixa& b, const QString& usuario)
 {
-    const db::Params chave{{svb("baixa"), b.bIdent}};
+    // The delete answers how many links it removed: no count before it.
     const int vinculos =
-        db.scalar(svb("SELECT COUNT(*) FROM Rirod_ConciliacaoVinculo WHERE IDContPrBx = :baixa"), chave).toInt();
+        db.exec(svb("DELETE FROM Rirod_ConciliacaoVinculo WHERE IDContPrBx = :baixa"), {{svb("baixa"), b.bIdent}});
     if (vinculos == 0) return 0;
-    db.exec(svb("DELETE FROM Rirod_ConciliacaoVinculo WHERE IDContPrBx = :baixa"), chave);
     core::GravaSegNaConexao(db, usuario, svb("TBaixaCpr"), svb("ExcConciliaçao"), svb("ID Baixa: ") + QString::number(b.bIdent),
                             b.numdoc, b.cliente, b.valor.value_or(Currency()));
     return vinculos;
@@ -103,8 +102,7 @@ bool SincronizaRateioBaixa(db::Database& db, int bIdent)
 QString NomeParteBaixa(db::Database& db, const QString& tipolan, const QString& cliente)
 {
     if (cliente.isEmpty()) return {};
-    if (tipolan == QLatin1String("TRANSF"))
-        return db.scalar(svb("SELECT Descricao FROM rirod_banco WHERE Codigo = :c"), {{svb("c"), cliente}}).toString();
+    if (tipolan == QLatin1String("TRANSF")) return DescricaoDaConta(db, cliente);
     return RazaoClienteBaixa(db, cliente);
 }
 

@@ -268,7 +268,7 @@ bool TForm_Liberapg::prepara(int modo, const EntradaLiberapg& entrada)
     mostraValor(DBValorPg, Currency::fromDouble(m_cpr.valorAtu.toDouble() * m_taxa));
     DBEdit4->setText(TemAjusteLiberapg(perfil, DiferencaLiberapg::ContaVazia) ? QString() : m_cpr.portador);
     DBEdit3->setText(textoDataLiberapg(m_cpr.dtProgr));
-    DBText1->setText(DescricaoContaLiberapg(db, DBEdit4->text()));
+    DBText1->setText(DescricaoDaConta(db, DBEdit4->text()));
     geraj->setChecked(m_config.geraJuros);
     mostraValor(DBEdit6, m_cpr.valorAtu);
     DBEdit8->setText(m_cpr.moeda);
@@ -359,7 +359,7 @@ void TForm_Liberapg::DBEdit4Exit()
             DBEdit4->setFocus();
             return;
         }
-        DBText1->setText(DescricaoContaLiberapg(core::database(), codigo));
+        DBText1->setText(DescricaoDaConta(core::database(), codigo));
     }
     if (m_multiplasMoedas && !transferencia()) {
         RegraJuros(false);

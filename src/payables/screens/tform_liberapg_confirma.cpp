@@ -10,6 +10,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "payables/data/geracprbaixa.h"
+#include "payables/data/rateioscusteio.h"
 #include "payables/rules/cambioliberapg.h"
 #include "payables/reports/reciboliberapg.h"
 #include "platform/ui/failure.h"
@@ -154,8 +155,8 @@ void TForm_Liberapg::imprimeRecibo(const DigitadoLiberapg& d)
     DadosReciboLiberapg r;
     r.pagar = m_cpr.pagar();
     r.empresa = empresa.name;
-    r.nomeCliente = NomeClienteLiberapg(db, m_cpr.cliente);
-    r.tipoLancamento = DescricaoTipoLanLiberapg(db, m_cpr.tipolan);
+    r.nomeCliente = RazaoClienteBaixa(db, m_cpr.cliente);
+    r.tipoLancamento = DescricaoTipoLan(db, m_cpr.tipolan);
     r.referencia = m_cpr.dtAceite.date();
     r.obs = m_cpr.obs;
     r.valor = m_valorRecibo;

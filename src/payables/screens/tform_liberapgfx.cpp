@@ -198,7 +198,7 @@ void TForm_LiberapgFX::Edit1Exit()
         Edit1->setFocus();
         return;
     }
-    lblConta->setText(DescricaoContaLiberapg(core::database(), codigo));
+    lblConta->setText(DescricaoDaConta(core::database(), codigo));
 }
 
 void TForm_LiberapgFX::tipoCambioClick() { pnlCambio->reinicia(dataDe(MaskEdit1).date(), false); }

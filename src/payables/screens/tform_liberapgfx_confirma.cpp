@@ -184,13 +184,8 @@ bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, c
     contexto.dtBaixa = d.dtBaixa;
     const QDateTime agora = core::systemClock().now();
     contexto.hoje = agora.date();
-    GravacaoLiberapgFX g;
-    g.registro = r;
-    g.pagamento = BaixaLiberapgFX(r, d, ValorBaixaDaCPRLiberapgFX(db, r, contexto), core::session().userCode);
-    g.modo = m_modo;
-    g.usuario = core::session().userCode;
-    g.agora = agora;
-    g.recorrente = m_recorrentes.contains(c.tipolan);
+    const GravacaoLiberapgFX g =
+        GravacaoDaCPRLiberapgFX(db, r, d, contexto, m_modo, core::session().userCode, agora, m_recorrentes);
     // 6 to 9. The record's transaction.
     try {
         if (!BaixaCPRLiberapgFX(db, g).gravado) {
