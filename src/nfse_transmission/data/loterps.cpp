@@ -138,11 +138,6 @@ QList<NotaLoteRps> NotasDoLote(db::Database& db, const QStringList& notas)
     return linhas;
 }
 
-QDateTime AgoraServidor(db::Database& db)
-{
-    return db.scalar(QStringLiteral("SELECT ") + db.dialect().now()).toDateTime();
-}
-
 QList<NotaGradeLote> NotasDaGrade(db::Database& db, const QStringList& notas)
 {
     const db::SqlCondition lista = invoices::CondicaoNotas(QStringLiteral("Numero"), notas);

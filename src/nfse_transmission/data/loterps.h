@@ -56,8 +56,6 @@ struct NotaLoteRps {
 };
 // The invoices in the database's order, one row each.
 QList<NotaLoteRps> NotasDoLote(db::Database& db, const QStringList& notas);
-// The database server's current date and time.
-QDateTime AgoraServidor(db::Database& db);
 
 // The grid's rows: the invoices of the register's list.
 struct NotaGradeLote {
