@@ -2,6 +2,7 @@
 // document from the invoices (checked by xmllint with the published schema
 // and xmlsec1 after signing, or as text where the layout itself leaves the
 // schema) and the stops of "Gerar arquivo".
+#include "core/routines/datas.h"
 #include "documentosbhteste.h"
 #include "loterpsteste.h"
 #include "nfse_transmission/data/loterps.h"
@@ -81,7 +82,7 @@ TEST_P(LoteRpsTest, ACompleteBatchIsSignedRpsFirstAndTakenByTheSchemaAndTheVerif
     EXPECT_EQ(validaSchemaBH(bytes).toStdString(), "");
     EXPECT_EQ(verificaAssinaturaBH(bytes, 1), 0);
     EXPECT_EQ(verificaAssinaturaBH(bytes, 2), 0);
-    const QString ano = QString::number(AgoraServidor(db()).date().year());
+    const QString ano = QString::number(core::DataServidor(db()).date().year());
     EXPECT_TRUE(lote->xml.contains(QStringLiteral("<InfRps Id=\"rps:") + ano + QStringLiteral("00000000791ABCDZ\">")));
     EXPECT_TRUE(lote->xml.contains(QStringLiteral("<NumeroLote>17</NumeroLote><Cnpj>12345678000195</Cnpj>"
                                                   "<InscricaoMunicipal>0123456001</InscricaoMunicipal><QuantidadeRps>1</QuantidadeRps>")));

@@ -3,6 +3,7 @@
 // published schema and, signed, through xmlsec1; the layout's edge cases as
 // text; the duplicate question; the stops of the builders.
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/datas.h"
 #include "documentosbhteste.h"
 #include "loterpsteste.h"
 #include "nfse_transmission/rules/tform_nfse.h"
@@ -233,7 +234,7 @@ TEST_P(TFormNFSeTest, TheCancellationIsOneSignedRequestPerNFSe)
     const QByteArray gravado = arquivo(*t);
     EXPECT_EQ(validaSchemaBH(gravado).toStdString(), "");
     EXPECT_EQ(verificaAssinaturaNFSe(gravado, 1), 0);
-    const QString ano = QString::number(AgoraServidor(db()).date().year());
+    const QString ano = QString::number(core::DataServidor(db()).date().year());
     const QString id = QStringLiteral("pedidoCancelamento_123456780001950123456001") + ano + QStringLiteral("00000000001");
     EXPECT_EQ(t->ReferenciasAssinatura, QStringList{id});
     // With several invoices, the request carries the first row's NFS-e.

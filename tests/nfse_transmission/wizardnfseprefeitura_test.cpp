@@ -6,6 +6,7 @@
 // and the stored NFS-e XML; the connection-error mark and the integrity
 // analysis that recovers the numbers of a refused batch.
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/datas.h"
 #include "core/session.h"
 #include "documentosbhteste.h"
 #include "invoices/nfse/emailnfse.h"
@@ -97,7 +98,7 @@ protected:
         proc->notasRegistro = [this] { return LeNotasWizardNFSe(db(), registro); };
         proc->enderecoOficial = servidor.url(QStringLiteral("/bhiss-ws/nfse?wsdl"));
         proc->enderecoHomologacao = servidor.url(QStringLiteral("/homologa/bhiss-ws/nfse?wsdl"));
-        ano = AgoraServidor(db()).date().year();
+        ano = core::DataServidor(db()).date().year();
     }
     void TearDown() override
     {

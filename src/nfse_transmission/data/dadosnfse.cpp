@@ -5,8 +5,6 @@
 #include "nfse_transmission/data/loterps.h"
 #include "platform/db/query.h"
 
-#include <QHash>
-
 namespace lavrix::nfse_transmission {
 
 namespace dadosnfsedetail {
@@ -87,22 +85,27 @@ QList<DadosRpsNFSe> AbreDadosRps(db::Database& db, const QStringList& notas)
         linhas.append(r);
     }
     if (linhas.isEmpty()) return linhas;
-    // The item sums and descriptions of the batch screen's reading.
-    QHash<QString, NotaLoteRps> somas;
-    for (NotaLoteRps& n : NotasDoLote(db, notas)) somas.insert(n.numero, std::move(n));
-    for (DadosRpsNFSe& r : linhas) {
-        const auto it = somas.constFind(r.nota);
-        if (it == somas.cend()) continue;
-        r.valorServicos = it->valorServicos;
-        r.valorPis = it->valorPis;
-        r.valorCofins = it->valorCofins;
-        r.valorInss = it->valorInss;
-        r.valorIr = it->valorIr;
-        r.valorCsll = it->valorCsll;
-        r.valorIss = it->valorIss;
-        r.somaIssRetido = it->valorIssRetido;
-        r.maiorAliquota = it->maiorAliquota;
-        r.descricaoItens = it->descricaoItens.isEmpty() ? QString() : QStringLiteral(" - ") + it->descricaoItens;
+    // The item sums and descriptions, added as the batch screen adds them.
+    QList<NotaLoteRps> somas;
+    for (const DadosRpsNFSe& r : linhas) {
+        NotaLoteRps soma;
+        soma.numero = r.nota;
+        somas.append(soma);
+    }
+    SomaItensNotasLote(db, notas, somas);
+    for (qsizetype l = 0; l < linhas.size(); ++l) {
+        DadosRpsNFSe& r = linhas[l];
+        const NotaLoteRps& soma = somas.at(l);
+        r.valorServicos = soma.valorServicos;
+        r.valorPis = soma.valorPis;
+        r.valorCofins = soma.valorCofins;
+        r.valorInss = soma.valorInss;
+        r.valorIr = soma.valorIr;
+        r.valorCsll = soma.valorCsll;
+        r.valorIss = soma.valorIss;
+        r.somaIssRetido = soma.valorIssRetido;
+        r.maiorAliquota = soma.maiorAliquota;
+        r.descricaoItens = soma.descricaoItens.isEmpty() ? QString() : QStringLiteral(" - ") + soma.descricaoItens;
     }
     return linhas;
 }

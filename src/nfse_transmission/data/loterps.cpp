@@ -111,7 +111,15 @@ QList<NotaLoteRps> NotasDoLote(db::Database& db, const QStringList& notas)
         posicao.insert(n.numero, linhas.size());
         linhas.append(n);
     }
-    if (linhas.isEmpty()) return linhas;
+    SomaItensNotasLote(db, notas, linhas);
+    return linhas;
+}
+
+void SomaItensNotasLote(db::Database& db, const QStringList& notas, QList<NotaLoteRps>& linhas)
+{
+    if (linhas.isEmpty()) return;
+    QHash<QString, qsizetype> posicao;
+    for (qsizetype l = 0; l < linhas.size(); ++l) posicao.insert(linhas.at(l).numero, l);
     const db::SqlCondition itens = invoices::CondicaoNotas(QStringLiteral("Numero"), notas);
     db::Query i = db.select(QStringLiteral("SELECT Numero, Descricao, Valor, A_ISS, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_COFINS "
                                            "FROM Rirod_NotaFDet WHERE ") +
@@ -135,12 +143,6 @@ QList<NotaLoteRps> NotasDoLote(db::Database& db, const QStringList& notas)
         const QString descricao = i.text(QStringLiteral("Descricao")).trimmed();
         if (!descricao.isEmpty()) n.descricaoItens += (n.descricaoItens.isEmpty() ? QString() : QStringLiteral(" - ")) + descricao;
     }
-    return linhas;
-}
-
-QDateTime AgoraServidor(db::Database& db)
-{
-    return db.scalar(QStringLiteral("SELECT ") + db.dialect().now()).toDateTime();
 }
 
 QList<NotaGradeLote> NotasDaGrade(db::Database& db, const QStringList& notas)

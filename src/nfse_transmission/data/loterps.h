@@ -56,8 +56,9 @@ struct NotaLoteRps {
 };
 // The invoices in the database's order, one row each.
 QList<NotaLoteRps> NotasDoLote(db::Database& db, const QStringList& notas);
-// The database server's current date and time.
-QDateTime AgoraServidor(db::Database& db);
+// Adds the items of the listed invoices to the rows of the same number: the
+// item sums, the largest ISS rate and the joined descriptions.
+void SomaItensNotasLote(db::Database& db, const QStringList& notas, QList<NotaLoteRps>& linhas);
 
 // The grid's rows: the invoices of the register's list.
 struct NotaGradeLote {

@@ -26,20 +26,6 @@ std::vector<UnidadePrestadorNL> UnidadesAutomaticasNotaNL(db::Database& db, cons
     return r;
 }
 
-int NotasSemUnidadeAutomaticaNL(db::Database& db, const QString& nota)
-{
-    return db
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_NotaF NF LEFT JOIN Rirod_Unidade U ON U.Codigo = NF.Unidade "
-                               "WHERE NF.Numero = :n AND (U.Codigo IS NULL OR COALESCE(U.usar_rps_automatico, 0) <> 1)"),
-                notaNL(nota))
-        .toInt();
-}
-
-QString SociosPadraoNL(db::Database& db)
-{
-    return db.scalar(QStringLiteral("SELECT Rps_Socios FROM Rirod_Default_")).toString();
-}
-
 qint64 ProximoContadorParametroNL(db::Database& db, const QString& sigla)
 {
     const db::Params p{{QStringLiteral("s"), sigla}};

@@ -20,10 +20,6 @@ struct UnidadePrestadorNL {
 };
 // The units of that code marked to use their own data.
 std::vector<UnidadePrestadorNL> UnidadesAutomaticasNotaNL(db::Database& db, const QString& nota);
-// How many of the invoices (here one) have no unit or a unit not marked.
-int NotasSemUnidadeAutomaticaNL(db::Database& db, const QString& nota);
-// The partners text of the settings row.
-QString SociosPadraoNL(db::Database& db);
 
 // The parameter's integer value plus one, stored and returned by one
 // UPDATE ... RETURNING (a missing row starts at 1).

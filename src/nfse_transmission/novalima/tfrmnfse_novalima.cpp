@@ -10,6 +10,7 @@
 #include "invoices/nfse/configuranfse.h"
 #include "invoices/nfse/emailnfse.h"
 #include "invoices/rules/textonfse.h"
+#include "nfse_transmission/data/dadosnfse.h"
 #include "nfse_transmission/data/notanfsenovalima.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -153,7 +154,7 @@ bool TfrmNFSe_NovaLima::ValidaPrestadorNovaLima()
         municipioPrestador = core::ApenasNumeros(anterior->municipio);
         sociosPrestador = anterior->socios;
     }
-    if (NotasSemUnidadeAutomaticaNL(m_db, n) > 0) {
+    if (NotasSemUnidadeRps(m_db, {n}) > 0) {
         const QString cnpj = parametroNL("CNPJ_NovaLima");
         const QString inscricao = parametroNL("InscricaoM_NL");
         const QString municipio = parametroNL("RPS_NL_Codigo_Municipio");
@@ -174,7 +175,7 @@ bool TfrmNFSe_NovaLima::ValidaPrestadorNovaLima()
             inscricaoPrestador = core::ApenasNumeros(inscricao);
             municipioPrestador = core::ApenasNumeros(municipio);
         }
-        sociosPrestador = SociosPadraoNL(m_db);
+        sociosPrestador = PrestadorDaFirma(m_db).value_or(DadosPrestadorNFSe{}).socios;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "nfse_transmission/rules/geracaoloterps.h"
 
+#include "core/routines/datas.h"
 #include "nfse_transmission/data/loterps.h"
 #include "nfse_transmission/rules/assinaturanfse.h"
 #include "nfse_transmission/rules/enviarloterpsenvio.h"
@@ -28,7 +29,7 @@ std::optional<LoteRpsAssinado> GeraLoteRps(db::Database& db, const PedidoLoteRps
     envio.DefineCabecalhoLote(LeConfiguracaoWsNFSe().namespaceAbrasf, lote.numeroLote, prestador);
 
     QStringList referencias;
-    const QDateTime agora = AgoraServidor(db);
+    const QDateTime agora = core::DataServidor(db);
     for (const NotaLoteRps& nota : NotasDoLote(db, pedido.notas)) {
         const QString numeroRps = ProximoNumeroRps(db, agora.date());
         const QString descricao = (nota.descricaoItens + QStringLiteral(" - ") + nota.obs).left(2000);

@@ -6,6 +6,7 @@
 // still verify; only the readable lines pass through the accent table and
 // keep the printable characters 32 to 126.
 #include "core/audit/audit.h"
+#include "core/routines/datas.h"
 #include "core/session.h"
 #include "nfse_transmission/data/dadosnfse.h"
 #include "nfse_transmission/data/loterps.h"
@@ -232,7 +233,7 @@ void TForm_NFSe::AnalisaRetorno(int n, int v)
         try {
             CancelamentoNotas c;
             c.status = v;
-            c.momento = AgoraServidor(m_db);
+            c.momento = core::DataServidor(m_db);
             c.usuario = usuario.isNull() ? core::session().userCode : usuario;
             c.codigo = edtCodigoCancelamento;
             c.homologacao = cbHomologacao;

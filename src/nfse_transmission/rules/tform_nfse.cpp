@@ -3,6 +3,7 @@
 #include "core/audit/audit.h"
 #include "core/routines/ajusteperfil.h"
 #include "core/routines/cpfcnpj.h"
+#include "core/routines/datas.h"
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
 #include "invoices/rules/textonfse.h"
@@ -259,7 +260,7 @@ void TForm_NFSe::AdicionaLoteRps()
             if (ui::confirm(pergunta)) throw Abandono{};
         }
         NumeroRps = RpsDaNota(m_db, r.nota);
-        if (NumeroRps.isEmpty()) NumeroRps = ProximoNumeroRps(m_db, AgoraServidor(m_db).date());
+        if (NumeroRps.isEmpty()) NumeroRps = ProximoNumeroRps(m_db, core::DataServidor(m_db).date());
         try {
             GravaRpsNota(m_db, r.nota, NumeroRps, serie);
         } catch (const std::exception&) {
@@ -285,7 +286,7 @@ void TForm_NFSe::AdicionaRpsXML(const DadosRpsNFSe& r)
 void TForm_NFSe::AdicionaInfRps(const DadosRpsNFSe& r)
 {
     using namespace tformnfsedetail;
-    const QDateTime emissao = AgoraServidor(m_db);
+    const QDateTime emissao = core::DataServidor(m_db);
     if (!emissao.isValid()) abandona(QStringLiteral("Dados da nota fiscal incompletos: falta data de emissão."));
     if (r.vNaturezaOperacao.isEmpty()) abandona(QStringLiteral("Nota fiscal sem Natureza de Operação informada."));
     if (r.vOptanteSimplesNacional.isEmpty()) abandona(QStringLiteral("Faltou informar se é optante pelo Simples Nacional."));
@@ -435,7 +436,7 @@ void TForm_NFSe::AdicionaPedidoCancelamento(const QString& numeroNfse)
 
 void TForm_NFSe::AdicionaInfPedidoCancelamento(const QString& numeroNfse)
 {
-    NumeroPedidoCancelamento = ProximoPedidoCancelamento(m_db, AgoraServidor(m_db).date());
+    NumeroPedidoCancelamento = ProximoPedidoCancelamento(m_db, core::DataServidor(m_db).date());
     const QString id = QStringLiteral("pedidoCancelamento_") + CnpjPrestador + InscricaoPrestador + NumeroPedidoCancelamento;
     ReferenciasAssinatura = QStringList{id};
     m_w->startElement(QStringLiteral("InfPedidoCancelamento"));
