@@ -222,7 +222,7 @@ void TForm_InsCPR::transferirClick()
     TransferenciaInsCPR t;
     t.numero = m_nota;
     t.cliente = m_cliente;
-    t.unidade = text::texto(db.scalar(s("SELECT Unidade FROM Rirod_NotaF WHERE Numero = :n"), {{s("n"), m_nota}})).trimmed();
+    t.unidade = UnidadeNotaInsCPR(db, m_nota);
     t.naoTipoLan = dm.LeParametroLogico(s("NaoTipoLanNFSe"));
     t.porUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));
     t.aliquotaIss = AliquotasEmUso(db, AtualizaAliquota(db, t.unidade, m_cliente, t.porUnidade)).iss;
