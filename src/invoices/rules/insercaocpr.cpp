@@ -4,7 +4,7 @@
 #include "core/datamodule/consultasdados.h"
 #include "core/routines/installation.h"
 #include "invoices/data/consultasnfse.h"
-#include "invoices/rules/itensnotaf.h"
+#include "invoices/data/itensnotafdados.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::invoices {
