@@ -1,10 +1,12 @@
 #include "invoices/rules/insercaocpr.h"
 
 #include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/datamodule/consultasdados.h"
 #include "core/routines/installation.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/data/itensnotafdados.h"
+#include "invoices/rules/itensnotaf.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::invoices {
@@ -22,6 +24,24 @@ QStringList AssinaturasHonorarios()
 {
     return {core::InstallationSettings::value(s("InsereCPR/Assinatura1")).toString(),
             core::InstallationSettings::value(s("InsereCPR/Assinatura2")).toString()};
+}
+
+TransferenciaInsCPR PreparaTransferenciaInsCPR(db::Database& db, const QString& numero, const QString& cliente,
+                                               bool transferirDescricao, const QString& usuario)
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    TransferenciaInsCPR t;
+    t.numero = numero;
+    t.cliente = cliente;
+    t.unidade = UnidadeNotaInsCPR(db, numero);
+    t.naoTipoLan = dm.LeParametroLogico(s("NaoTipoLanNFSe"));
+    t.porUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));
+    t.aliquotaIss = AliquotasEmUso(db, AtualizaAliquota(db, t.unidade, cliente, t.porUnidade)).iss;
+    t.transferirDescricao = transferirDescricao;
+    t.textoHonorarios = TextoHonorariosNoPerfil(dm.instalacao());
+    if (t.textoHonorarios) t.assinaturas = AssinaturasHonorarios();
+    t.usuario = usuario;
+    return t;
 }
 
 QString DescricaoItemInsCPR(db::Database& db, const TransferenciaInsCPR& t, const LinhaInsCPR& l)
