@@ -75,4 +75,37 @@ std::optional<QString> ObsPastaInsCPR(db::Database& db, const QString& campo, co
     return q.isNull(s("campo")) ? s("Não informado") : q.text(s("campo"));
 }
 
+QString UnidadeNotaInsCPR(db::Database& db, const QString& numero)
+{
+    return text::texto(db.scalar(s("SELECT Unidade FROM Rirod_NotaF WHERE Numero = :n"), {{s("n"), numero}})).trimmed();
+}
+
+void InsereItemInsCPR(db::Database& db, const QString& numero, const LinhaInsCPR& l, const QString& descricao,
+                      Currency unitario, double aliquotaIss, const QString& unidade, const QString& usuario)
+{
+    db.exec(s("INSERT INTO Rirod_NotaFDet (Numero, Quantidade, Descricao, Valor_Unit, Valor, R_ISS, R_INSS, R_COFINS, R_PIS, "
+              "R_CSLL, R_IRRF, A_ISS, Unidade, NumDocCPR, TipoDocCPR, Cpr_Ident, usuario) VALUES (:n, 1, :d, :u, :u, :iss, "
+              ":inss, :cofins, :pis, :csll, :irrf, :a, :un, :nd, :td, :cpr, :us)"),
+            {{s("n"), numero},
+             {s("d"), descricao},
+             {s("u"), unitario.toVariant()},
+             {s("iss"), l.iss.toVariant()},
+             {s("inss"), l.inss.toVariant()},
+             {s("cofins"), l.cofins.toVariant()},
+             {s("pis"), l.pis.toVariant()},
+             {s("csll"), l.csll.toVariant()},
+             {s("irrf"), l.irrf.toVariant()},
+             {s("a"), aliquotaIss},
+             {s("un"), unidade},
+             {s("nd"), l.numDoc},
+             {s("td"), l.tipoDoc},
+             {s("cpr"), l.cprIdent},
+             {s("us"), usuario}});
+}
+
+void GravaObsNotaInsCPR(db::Database& db, const QString& numero, const QString& obs)
+{
+    db.exec(s("UPDATE Rirod_NotaF SET OBS = :o WHERE Numero = :n"), {{s("o"), obs}, {s("n"), numero}});
+}
+
 } // namespace lavrix::invoices

@@ -1,8 +1,9 @@
 #pragma once
-// What "Insere CPR" reads: the client's open receivables grouped as the
-// list shows them, a receivable's observation, and the observation of the
-// client's folder of a contract. Every typed text is bound; prefixes are
-// escaped.
+// What "Insere CPR" reads and writes: the client's open receivables grouped
+// as the list shows them, a receivable's observation, the observation of the
+// client's folder of a contract, the invoice's unit, and the item and the
+// invoice's observation a transfer writes (in the caller's transaction).
+// Every typed text is bound; prefixes are escaped.
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -44,5 +45,14 @@ QString ObsCPRInsCPR(db::Database& db, qint64 cprIdent);
 // nullopt when none exists, "Não informado" for a NULL field.
 std::optional<QString> ObsPastaInsCPR(db::Database& db, const QString& campo, const QString& cliente,
                                       const QString& contrato);
+
+// The invoice's unit (trimmed); empty for an invoice that does not exist.
+QString UnidadeNotaInsCPR(db::Database& db, const QString& numero);
+// One item of the invoice for the receivable: quantity 1 at `unitario`, the
+// receivable's retentions, document and id, the ISS rate in use.
+void InsereItemInsCPR(db::Database& db, const QString& numero, const LinhaInsCPR& l, const QString& descricao,
+                      Currency unitario, double aliquotaIss, const QString& unidade, const QString& usuario);
+// The invoice's observation replaced.
+void GravaObsNotaInsCPR(db::Database& db, const QString& numero, const QString& obs);
 
 } // namespace lavrix::invoices

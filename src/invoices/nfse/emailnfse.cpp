@@ -34,24 +34,22 @@ QString pastaTempNFSe(const QString& sub)
     return pasta;
 }
 
-// The XML and PDF of one document exported silently into the folder; the
-// files that exist, XML first.
-QStringList exportaParaEmailNFSe(db::Database& db, const QString& pasta, const QString& nota, const QString& numeroNFSe)
+} // namespace
+
+QStringList ExportaAnexosEmailNFSe(db::Database& db, const QString& pasta, const QString& nota, const QString& numeroNFSe,
+                                   bool comPdf)
 {
     QStringList anexos;
     if (!NumeroNFSeSeguroParaArquivo(numeroNFSe)) return anexos;
     const QDir d(pasta);
-    const QString xml = d.filePath(numeroNFSe + QStringLiteral(".XML"));
-    const QString pdf = d.filePath(numeroNFSe + QStringLiteral(".PDF"));
-    QFile::remove(xml);
-    QFile::remove(pdf);
-    ExportaXMLNFSe(db, nota, numeroNFSe, true, true, pasta);
-    for (const QString& f : {xml, pdf})
+    QStringList arquivos{d.filePath(numeroNFSe + QStringLiteral(".XML"))};
+    if (comPdf) arquivos << d.filePath(numeroNFSe + QStringLiteral(".PDF"));
+    for (const QString& f : arquivos) QFile::remove(f);
+    ExportaXMLNFSe(db, nota, numeroNFSe, comPdf, true, pasta);
+    for (const QString& f : arquivos)
         if (QFileInfo::exists(f)) anexos << f;
     return anexos;
 }
-
-} // namespace
 
 QString PastaExportacaoEmailNFSe() { return pastaTempNFSe(QStringLiteral("XMLExport")); }
 
@@ -70,7 +68,7 @@ int EnviaEmailNFSeOutlook(db::Database& db, const QStringList& notas)
             continue;
         }
         QStringList anexos;
-        for (const DocumentoEmailNFSe& d : g.documentos) anexos << exportaParaEmailNFSe(db, pasta, d.nota, d.numeroNFSe);
+        for (const DocumentoEmailNFSe& d : g.documentos) anexos << ExportaAnexosEmailNFSe(db, pasta, d.nota, d.numeroNFSe, true);
         mail::EnviaEmailGeral(g.email, assunto, {}, {}, anexos, QStringLiteral("NFSE"),
                               g.documentos.empty() ? QString() : g.documentos.back().nota, false, false);
         ++mostradas;
@@ -81,7 +79,7 @@ int EnviaEmailNFSeOutlook(db::Database& db, const QStringList& notas)
 bool EnviaEmailNFSeNota(db::Database& db, const QString& nota, const QString& numeroNFSe, const QString& email,
                         const QString& unidade)
 {
-    const QStringList anexos = exportaParaEmailNFSe(db, PastaExportacaoEmailNFSe(), nota, numeroNFSe);
+    const QStringList anexos = ExportaAnexosEmailNFSe(db, PastaExportacaoEmailNFSe(), nota, numeroNFSe, true);
     if (anexos.isEmpty()) {
         ui::warning(QStringLiteral("Não foi encontrado arquivos para anexar o e-mail !"));
         return false;

@@ -14,6 +14,13 @@ namespace lavrix::invoices {
 // The export folder of the e-mails: XMLExport under the temporary folder.
 QString PastaExportacaoEmailNFSe();
 
+// One NFS-e's stored XML (with comPdf also its PDF) exported silently into
+// the folder for a message, stale copies of those names removed first; the
+// files that exist, XML first. Nothing for a number that cannot name a file
+// or an invoice without a stored XML.
+QStringList ExportaAnexosEmailNFSe(db::Database& db, const QString& pasta, const QString& nota, const QString& numeroNFSe,
+                                   bool comPdf);
+
 // EnviaEmailNFSeOutlook: the stored documents of the listed invoices, by
 // client; a client without address is warned about ("Não existe e-mail
 // cadastrado para o cliente " + name). Answers how many messages were shown.

@@ -4,8 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/texto.h"
 #include "core/routines/verificacoes.h"
-#include "invoices/data/xmlnfse.h"
-#include "invoices/nfse/documentoxmlnfse.h"
+#include "invoices/nfse/emailnfse.h"
 #include "invoices/reports/impressaonfse.h"
 #include "mail/mailhelpers.h"
 #include "platform/ui/prompt.h"
@@ -13,7 +12,6 @@
 #include "ui_common/reports/relatorios.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QFileInfo>
 
@@ -123,13 +121,7 @@ bool EnviaEmailNFSeCidade(db::Database& db, report::Report& relatorio, const Lin
     if (pdf.isEmpty()) return false;
     QStringList anexos{pdf};
     // The invoice's own NFS-e, never the batch file that holds other clients' RPS.
-    if (NumeroNFSeSeguroParaArquivo(primeira.numeroNFSe) && LeXMLNFSe(db, primeira.numero, primeira.numeroNFSe)) {
-        const QString pasta = QFileInfo(pdf).absolutePath();
-        const QString xml = QDir(pasta).filePath(primeira.numeroNFSe + QStringLiteral(".XML"));
-        QFile::remove(xml);
-        ExportaXMLNFSe(db, primeira.numero, primeira.numeroNFSe, false, true, pasta);
-        if (QFileInfo::exists(xml)) anexos << xml;
-    }
+    anexos << ExportaAnexosEmailNFSe(db, QFileInfo(pdf).absolutePath(), primeira.numero, primeira.numeroNFSe, false);
     mail::EnviaEmailGeral(primeira.teMail.trimmed(), QStringLiteral("NFS-e - ") + nomeFirma, {}, primeira.unidade, anexos,
                           QStringLiteral("NFSE"), primeira.numero, false, false);
     return true;

@@ -1,9 +1,11 @@
 #include "invoices/rules/insercaocpr.h"
 
 #include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/datamodule/consultasdados.h"
 #include "core/routines/installation.h"
 #include "invoices/data/consultasnfse.h"
+#include "invoices/data/itensnotafdados.h"
 #include "invoices/rules/itensnotaf.h"
 #include "platform/text/texthelpers.h"
 
@@ -24,6 +26,24 @@ QStringList AssinaturasHonorarios()
             core::InstallationSettings::value(s("InsereCPR/Assinatura2")).toString()};
 }
 
+TransferenciaInsCPR PreparaTransferenciaInsCPR(db::Database& db, const QString& numero, const QString& cliente,
+                                               bool transferirDescricao, const QString& usuario)
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    TransferenciaInsCPR t;
+    t.numero = numero;
+    t.cliente = cliente;
+    t.unidade = UnidadeNotaInsCPR(db, numero);
+    t.naoTipoLan = dm.LeParametroLogico(s("NaoTipoLanNFSe"));
+    t.porUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));
+    t.aliquotaIss = AliquotasEmUso(db, AtualizaAliquota(db, t.unidade, cliente, t.porUnidade)).iss;
+    t.transferirDescricao = transferirDescricao;
+    t.textoHonorarios = TextoHonorariosNoPerfil(dm.instalacao());
+    if (t.textoHonorarios) t.assinaturas = AssinaturasHonorarios();
+    t.usuario = usuario;
+    return t;
+}
+
 QString DescricaoItemInsCPR(db::Database& db, const TransferenciaInsCPR& t, const LinhaInsCPR& l)
 {
     if (t.naoTipoLan) return {};
@@ -38,7 +58,7 @@ ResultadoInsCPR TransfereInsCPR(db::Database& db, const TransferenciaInsCPR& t, 
 {
     ResultadoInsCPR r;
     db::Transaction tx(db);
-    QString obs = text::texto(db.scalar(s("SELECT OBS FROM Rirod_NotaF WHERE Numero = :n"), {{s("n"), t.numero}}));
+    QString obs = ObservacaoNotaSocios(db, t.numero, false);
     const QString obsAntes = obs;
     for (const LinhaInsCPR& l : linhas) {
         r.ids << l.cprIdent;
@@ -52,24 +72,7 @@ ResultadoInsCPR TransfereInsCPR(db::Database& db, const TransferenciaInsCPR& t, 
         }
         const QString descricao = DescricaoItemInsCPR(db, t, l);
         const Currency unitario = l.valorBruto().rounded(2);
-        db.exec(s("INSERT INTO Rirod_NotaFDet (Numero, Quantidade, Descricao, Valor_Unit, Valor, R_ISS, R_INSS, R_COFINS, R_PIS, "
-                  "R_CSLL, R_IRRF, A_ISS, Unidade, NumDocCPR, TipoDocCPR, Cpr_Ident, usuario) VALUES (:n, 1, :d, :u, :u, :iss, "
-                  ":inss, :cofins, :pis, :csll, :irrf, :a, :un, :nd, :td, :cpr, :us)"),
-                {{s("n"), t.numero},
-                 {s("d"), descricao},
-                 {s("u"), unitario.toVariant()},
-                 {s("iss"), l.iss.toVariant()},
-                 {s("inss"), l.inss.toVariant()},
-                 {s("cofins"), l.cofins.toVariant()},
-                 {s("pis"), l.pis.toVariant()},
-                 {s("csll"), l.csll.toVariant()},
-                 {s("irrf"), l.irrf.toVariant()},
-                 {s("a"), t.aliquotaIss},
-                 {s("un"), t.unidade},
-                 {s("nd"), l.numDoc},
-                 {s("td"), l.tipoDoc},
-                 {s("cpr"), l.cprIdent},
-                 {s("us"), t.usuario}});
+        InsereItemInsCPR(db, t.numero, l, descricao, unitario, t.aliquotaIss, t.unidade, t.usuario);
         core::GravaSegNaConexao(db, t.usuario, s("TNFItem"), s("Inserir"), t.numero, descricao, QString(), unitario);
         if (t.transferirDescricao) {
             if (!obs.trimmed().isEmpty()) obs += s("\r");
@@ -98,7 +101,7 @@ ResultadoInsCPR TransfereInsCPR(db::Database& db, const TransferenciaInsCPR& t, 
         VinculaCPRNotaFiscal(db, v);
         ++r.inseridos;
     }
-    if (obs != obsAntes) db.exec(s("UPDATE Rirod_NotaF SET OBS = :o WHERE Numero = :n"), {{s("o"), obs}, {s("n"), t.numero}});
+    if (obs != obsAntes) GravaObsNotaInsCPR(db, t.numero, obs);
     tx.commit();
     return r;
 }

@@ -41,6 +41,13 @@ bool TextoHonorariosNoPerfil(const QString& perfil);
 // "InsereCPR/Assinatura1" and "InsereCPR/Assinatura2".
 QStringList AssinaturasHonorarios();
 
+// The transfer's settings for the invoice and its client: the invoice's
+// unit, NaoTipoLanNFSe and UsaNFSePorUnidade, the ISS rate in use
+// (AtualizaAliquota, AliquotasEmUso), and the installation's fees text with
+// its signature lines.
+TransferenciaInsCPR PreparaTransferenciaInsCPR(db::Database& db, const QString& numero, const QString& cliente,
+                                               bool transferirDescricao, const QString& usuario);
+
 // The item text of a row: empty with NaoTipoLanNFSe; the unit's service text
 // under UsaNFSePorUnidade when there is one; else the entry type's description.
 QString DescricaoItemInsCPR(db::Database& db, const TransferenciaInsCPR& t, const LinhaInsCPR& l);

@@ -1,10 +1,11 @@
 #pragma once
 // An invoice's items and their totals: the unit rates of the invoice
 // (AtualizaAliquota) and the rates in use, the totaliser that turns the
-// items into the invoice's value, taxes and retentions, the links between
-// receivables and the invoice (VinculaCPRNotaFiscal, the one writer of
-// NumNf for items) and the check that the items bill only the invoice's
-// client in its form over many invoices.
+// items into the invoice's value, taxes and retentions, and the check that
+// the items bill only the invoice's client in its form over many invoices.
+// The links between receivables and the invoice (VinculaCPRNotaFiscal) and
+// the statements live in data/itensnotafdados.h.
+#include "invoices/data/itensnotafdados.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
@@ -52,24 +53,6 @@ QString LinhaRetencoesNotaF(const TotalizacaoNotaF& t);
 // in edit (modo_calc_impo 1; "ISS Retido" ticked, never unticked). The
 // caller saves it through the register's save.
 std::optional<TotalizacaoNotaF> CalculaTotalizadorNF(db::Database& db, db::RecordSet& nota, const AliquotasNotaF& emUso);
-
-// VinculaCPRNotaFiscal's arguments.
-struct VinculoCPRNota {
-    QString numero, cliente;
-    QString tipo;  // "Item" for one item; anything else the whole invoice
-    qint64 cprIdent = 0;
-    QString centro;
-    QDateTime vencimento;
-    bool apagar = false;
-    QString unidade, tipoLan, numDoc, tipoDoc;
-};
-// One transaction of bound statements. Linking: NumNf on the receivable
-// of that id and client, else on the client's receivables of the document.
-// Unlinking: for the whole invoice first every receivable its items hold;
-// then the receivable of the id and client, or the client's receivables of
-// the invoice (of the document when both are given); an item with neither
-// id nor document unlinks nothing; the whole invoice's items are deleted.
-void VinculaCPRNotaFiscal(db::Database& db, const VinculoCPRNota& v);
 
 // ValidaClienteItens over many invoices: the invoices having an item that
 // bills another client's receivable (the extra condition on the invoice,

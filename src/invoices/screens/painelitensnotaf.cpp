@@ -280,7 +280,8 @@ void PainelItensNotaF::inserirCPRClick()
         ui::warning(mensagemBoletoItens(boleto, "Favor cancelar o boleto primeiro antes alterar o valor da NF."));
         return;
     }
-    AtualizaAliquota();
+    // The rates are read where they are used: by the transfer (PreparaTransferenciaInsCPR)
+    // and by the totaliser afterwards.
     if (auto* edicao = core::service<core::EdicaoCPR>(); edicao && edicao->CPREmEdicao()) {
         ui::warning(s("Você está com o cadastro de Contas a Pagar/Receber aberto. Para prosseguir, é necessário fechar a "
                       "tela de CPR antes."));

@@ -4,7 +4,6 @@
 #include "core/session.h"
 #include "invoices/data/geracaonfsedados.h"
 #include "invoices/rules/geracaonfse.h"
-#include "invoices/rules/itensnotaf.h"
 #include "invoices/screens/tfrm_nfse_cambio.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -218,18 +217,8 @@ void TForm_InsCPR::transferirClick()
     std::vector<LinhaInsCPR> escolhidas;
     for (const QModelIndex& i : selecao) escolhidas.push_back(m_linhas[size_t(i.row())]);
     db::Database db = core::database();
-    core::TDatam_Ger& dm = core::datamGer();
-    TransferenciaInsCPR t;
-    t.numero = m_nota;
-    t.cliente = m_cliente;
-    t.unidade = text::texto(db.scalar(s("SELECT Unidade FROM Rirod_NotaF WHERE Numero = :n"), {{s("n"), m_nota}})).trimmed();
-    t.naoTipoLan = dm.LeParametroLogico(s("NaoTipoLanNFSe"));
-    t.porUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));
-    t.aliquotaIss = AliquotasEmUso(db, AtualizaAliquota(db, t.unidade, m_cliente, t.porUnidade)).iss;
-    t.transferirDescricao = chkTransferirDescricao->isChecked();
-    t.textoHonorarios = TextoHonorariosNoPerfil(dm.instalacao());
-    if (t.textoHonorarios) t.assinaturas = AssinaturasHonorarios();
-    t.usuario = core::session().userCode;
+    const TransferenciaInsCPR t =
+        PreparaTransferenciaInsCPR(db, m_nota, m_cliente, chkTransferirDescricao->isChecked(), core::session().userCode);
     m_resultado = TransfereInsCPR(db, t, escolhidas);
     for (const QString& recusa : m_resultado.recusas) ui::warning(recusa);
     if (m_resultado.inseridos > 0 && m_resultado.moedaEstrangeira) {
