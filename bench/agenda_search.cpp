@@ -107,23 +107,18 @@ void BM_ContagemChecagem(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const auto engines = bench::motoresMedidos();
-    for (const auto& [engine, name] : engines) {
-        using Funcao = void (*)(benchmark::State&, db::Engine);
-        const std::pair<const char*, Funcao> medidas[] = {{"BM_PrazosDoMes/", BM_PrazosDoMes},
-                                                          {"BM_PrazosDoDiaDoSetor/", BM_PrazosDoDiaDoSetor},
-                                                          {"BM_ContagemChecagem/", BM_ContagemChecagem}};
-        for (const auto& [rotulo, funcao] : medidas)
-            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(10);
-    }
     bench::ColetorComMeta reporter(kPrazos, "prazos", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        const auto engines = bench::motoresMedidos();
+        for (const auto& [engine, name] : engines) {
+            using Funcao = void (*)(benchmark::State&, db::Engine);
+            const std::pair<const char*, Funcao> medidas[] = {{"BM_PrazosDoMes/", BM_PrazosDoMes},
+                                                              {"BM_PrazosDoDiaDoSetor/", BM_PrazosDoDiaDoSetor},
+                                                              {"BM_ContagemChecagem/", BM_ContagemChecagem}};
+            for (const auto& [rotulo, funcao] : medidas)
+                benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(10);
+        }
+    });
 }

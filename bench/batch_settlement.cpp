@@ -109,17 +109,11 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, nome] : bench::motoresMedidos())
-        benchmark::RegisterBenchmark((std::string("BM_BaixaPorSelecao/") + nome).c_str(), BM_BaixaPorSelecao, engine)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
     bench::ColetorComMeta reporter(kSelecionados, "registros baixados", kMetaLote);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    core::setDatabase(db::Database());
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, nome] : bench::motoresMedidos())
+            benchmark::RegisterBenchmark((std::string("BM_BaixaPorSelecao/") + nome).c_str(), BM_BaixaPorSelecao, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+    });
 }

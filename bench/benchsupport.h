@@ -2,6 +2,7 @@
 // What every benchmark program does before it measures: a headless
 // platform, test-mode paths, and the engines to measure (SQLite always,
 // PostgreSQL when the test server is configured; scripts/bench.sh starts one).
+#include "core/session.h"
 #include "platform/db/database.h"
 #include "benchsize.h"
 #include "support/dbtest.h"
@@ -172,6 +173,23 @@ private:
     std::string m_semMeta;
 };
 
+// The whole program of a benchmark: the headless platform and the
+// QApplication, the measures `registra` registers, run and reported through
+// `reporter`; then the program's connection let go (a measured routine may
+// have taken the database) and the databases closed.
+inline int executa(int argc, char** argv, benchmark::BenchmarkReporter& reporter, const std::function<void()>& registra)
+{
+    preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registra();
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    core::setDatabase(db::Database());
+    fechaBases();
+    return 0;
+}
+
 // The whole program of a benchmark whose cases (each with a nome) run on
 // every measured engine: each case registered as prefixo/engine/nome and
 // called as funcao(state, engine, &caso), timed in milliseconds over a
@@ -181,20 +199,15 @@ template<typename Caso, std::size_t N, typename Funcao>
 int executaCasos(int argc, char** argv, const char* prefixo, const Caso (&casos)[N], Funcao funcao,
                  double limiteSegundos, int iteracoes = 5)
 {
-    preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, nomeMotor] : motoresMedidos())
-        for (const Caso& caso : casos)
-            benchmark::RegisterBenchmark((std::string(prefixo) + "/" + nomeMotor + "/" + caso.nome).c_str(), funcao,
-                                         engine, &caso)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(iteracoes);
     ColetorComLimite reporter(limiteSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    fechaBases();
-    return 0;
+    return executa(argc, argv, reporter, [&] {
+        for (const auto& [engine, nomeMotor] : motoresMedidos())
+            for (const Caso& caso : casos)
+                benchmark::RegisterBenchmark((std::string(prefixo) + "/" + nomeMotor + "/" + caso.nome).c_str(), funcao,
+                                             engine, &caso)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(iteracoes);
+    });
 }
 
 } // namespace lavrix::bench

@@ -76,16 +76,10 @@ void BM_VinculosDeUmaReceber(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_ReceberClienteMes/", BM_ReceberClienteMes},
-                             {"BM_ComissoesFornecedor/", BM_ComissoesFornecedor},
-                             {"BM_VinculosDeUmaReceber/", BM_VinculosDeUmaReceber}});
     bench::ColetorComMeta reporter(kRegistrosVinculo, "registros", kMetaVinculo);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    core::setDatabase(db::Database());
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_ReceberClienteMes/", BM_ReceberClienteMes},
+                                 {"BM_ComissoesFornecedor/", BM_ComissoesFornecedor},
+                                 {"BM_VinculosDeUmaReceber/", BM_VinculosDeUmaReceber}});
+    });
 }

@@ -121,22 +121,17 @@ public:
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const auto engines = bench::motoresMedidos();
-    for (const auto& [engine, name] : engines) {
-        benchmark::RegisterBenchmark((std::string("BM_Abre/") + name).c_str(), BM_Abre, engine)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
-        benchmark::RegisterBenchmark((std::string("BM_ClientesPrimeiroUso/") + name).c_str(), BM_ClientesPrimeiroUso,
-                                     engine)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-    }
     LimitReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        const auto engines = bench::motoresMedidos();
+        for (const auto& [engine, name] : engines) {
+            benchmark::RegisterBenchmark((std::string("BM_Abre/") + name).c_str(), BM_Abre, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
+            benchmark::RegisterBenchmark((std::string("BM_ClientesPrimeiroUso/") + name).c_str(), BM_ClientesPrimeiroUso,
+                                         engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+    });
 }

@@ -119,13 +119,8 @@ void BM_ComGedMes(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_ProprioMes/", BM_ProprioMes}, {"BM_ClienteMes/", BM_ClienteMes}, {"BM_ComGedMes/", BM_ComGedMes}});
     bench::ColetorComMeta reporter(kDebites, "debites", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_ProprioMes/", BM_ProprioMes}, {"BM_ClienteMes/", BM_ClienteMes}, {"BM_ComGedMes/", BM_ComGedMes}});
+    });
 }

@@ -144,21 +144,16 @@ void BM_Pesquisa(benchmark::State& state, db::Engine engine, int quantidade, con
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const auto engines = bench::motoresMedidos();
-    for (const auto& [engine, nomeMotor] : engines)
-        for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
-            for (const Busca& busca : kBuscas)
-                benchmark::RegisterBenchmark(
-                    (std::string("BM_Pesquisa/") + nomeMotor + "/" + std::to_string(quantidade) + "/" + busca.nome).c_str(),
-                    BM_Pesquisa, engine, quantidade, &busca)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(5);
     bench::ColetorComLimite reporter(kLimiteSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        const auto engines = bench::motoresMedidos();
+        for (const auto& [engine, nomeMotor] : engines)
+            for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
+                for (const Busca& busca : kBuscas)
+                    benchmark::RegisterBenchmark(
+                        (std::string("BM_Pesquisa/") + nomeMotor + "/" + std::to_string(quantidade) + "/" + busca.nome).c_str(),
+                        BM_Pesquisa, engine, quantidade, &busca)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(5);
+    });
 }

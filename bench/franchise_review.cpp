@@ -50,16 +50,11 @@ void BM_RevisarSaldos(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos())
-        benchmark::RegisterBenchmark((std::string("BM_RevisarSaldos/") + name).c_str(), BM_RevisarSaldos, engine)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
     bench::ColetorComMeta reporter(kFichasFranquia, "fichas", kMetaRevisao);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, name] : bench::motoresMedidos())
+            benchmark::RegisterBenchmark((std::string("BM_RevisarSaldos/") + name).c_str(), BM_RevisarSaldos, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
+    });
 }

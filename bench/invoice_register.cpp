@@ -84,13 +84,8 @@ void BM_EncerraEnvioLote(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo}, {"BM_NumeroDaNota/", BM_NumeroDaNota}, {"BM_EncerraEnvioLote/", BM_EncerraEnvioLote}});
     bench::ColetorComMeta reporter(kNotas, "notas", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo}, {"BM_NumeroDaNota/", BM_NumeroDaNota}, {"BM_EncerraEnvioLote/", BM_EncerraEnvioLote}});
+    });
 }

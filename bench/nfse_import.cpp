@@ -90,14 +90,9 @@ void BM_Importa1000(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    core::session().userCode = QStringLiteral("BENCH");
-    bench::registraPorMotor({{"BM_Importa1000NFSe/", BM_Importa1000}});
     bench::ColetorComLimite reporter(kLimiteSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        core::session().userCode = QStringLiteral("BENCH");
+        bench::registraPorMotor({{"BM_Importa1000NFSe/", BM_Importa1000}});
+    });
 }

@@ -96,17 +96,12 @@ void BM_RecalculoErroConexao(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_LotesDeNotasAguardando/", BM_LotesDeNotasAguardando},
-                             {"BM_EmitidasSemData/", BM_EmitidasSemData},
-                             {"BM_LotesEmProcessamento/", BM_LotesEmProcessamento},
-                             {"BM_ProcessadosSemCodigo/", BM_ProcessadosSemCodigo},
-                             {"BM_RecalculoErroConexao/", BM_RecalculoErroConexao}});
     bench::ColetorComMeta reporter(kNotasFila, "notas", kMetaFila);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_LotesDeNotasAguardando/", BM_LotesDeNotasAguardando},
+                                 {"BM_EmitidasSemData/", BM_EmitidasSemData},
+                                 {"BM_LotesEmProcessamento/", BM_LotesEmProcessamento},
+                                 {"BM_ProcessadosSemCodigo/", BM_ProcessadosSemCodigo},
+                                 {"BM_RecalculoErroConexao/", BM_RecalculoErroConexao}});
+    });
 }

@@ -142,23 +142,18 @@ void BM_Pesquisa(benchmark::State& state, db::Engine engine, CriteriosPesquisaCP
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos()) {
-        const std::pair<const char*, CriteriosPesquisaCPR (*)()> buscas[] = {{"BM_ClienteMesStatus", clienteEMes},
-                                                                            {"BM_PrefixoDocumento", prefixoDocumento},
-                                                                            {"BM_ListaIdCPR", listaIds}};
-        for (const auto& [rotulo, criterios] : buscas)
-            for (const bool converte : {false, true})
-                benchmark::RegisterBenchmark((std::string(rotulo) + (converte ? "Convertido/" : "/") + name).c_str(),
-                                             BM_Pesquisa, engine, criterios, converte)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(10);
-    }
     bench::ColetorComMeta reporter(kRegistros, "registros", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, name] : bench::motoresMedidos()) {
+            const std::pair<const char*, CriteriosPesquisaCPR (*)()> buscas[] = {{"BM_ClienteMesStatus", clienteEMes},
+                                                                                {"BM_PrefixoDocumento", prefixoDocumento},
+                                                                                {"BM_ListaIdCPR", listaIds}};
+            for (const auto& [rotulo, criterios] : buscas)
+                for (const bool converte : {false, true})
+                    benchmark::RegisterBenchmark((std::string(rotulo) + (converte ? "Convertido/" : "/") + name).c_str(),
+                                                 BM_Pesquisa, engine, criterios, converte)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(10);
+        }
+    });
 }

@@ -116,20 +116,15 @@ void BM_PesquisaBaixas(benchmark::State& state, db::Engine engine, FiltroBaixas 
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, name] : bench::motoresMedidos()) {
-        const std::pair<const char*, FiltroBaixas (*)()> buscas[] = {{"BM_ContaNoMes", contaNoMes},
-                                                                     {"BM_ClienteNoAno", clienteNoAno}};
-        for (const auto& [rotulo, filtro] : buscas)
-            benchmark::RegisterBenchmark((std::string(rotulo) + "/" + name).c_str(), BM_PesquisaBaixas, engine, filtro)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(10);
-    }
     bench::ColetorComMeta reporter(kBaixas, "baixas", kMetaBaixas);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, name] : bench::motoresMedidos()) {
+            const std::pair<const char*, FiltroBaixas (*)()> buscas[] = {{"BM_ContaNoMes", contaNoMes},
+                                                                         {"BM_ClienteNoAno", clienteNoAno}};
+            for (const auto& [rotulo, filtro] : buscas)
+                benchmark::RegisterBenchmark((std::string(rotulo) + "/" + name).c_str(), BM_PesquisaBaixas, engine, filtro)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(10);
+        }
+    });
 }

@@ -101,23 +101,18 @@ void BM_Lista(benchmark::State& state, db::Engine engine, const Busca* busca, Le
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const std::pair<const char*, Leitura> leituras[] = {{"BM_PrimeiraTela/", Leitura::PrimeiraTela},
-                                                        {"BM_ListaInteira/", Leitura::ListaInteira},
-                                                        {"BM_ListaMarcacao/", Leitura::Marcacao}};
-    for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-        for (const auto& [rotulo, leitura] : leituras)
-            for (const Busca& busca : kBuscas)
-                benchmark::RegisterBenchmark((std::string(rotulo) + nomeMotor + "/" + busca.nome).c_str(), BM_Lista,
-                                             engine, &busca, leitura)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(5);
     // The goal is the first screen's; the whole lists are printed beside it.
     bench::ColetorComMeta reporter(0, "", kLimiteSegundos, "BM_Lista");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        const std::pair<const char*, Leitura> leituras[] = {{"BM_PrimeiraTela/", Leitura::PrimeiraTela},
+                                                            {"BM_ListaInteira/", Leitura::ListaInteira},
+                                                            {"BM_ListaMarcacao/", Leitura::Marcacao}};
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            for (const auto& [rotulo, leitura] : leituras)
+                for (const Busca& busca : kBuscas)
+                    benchmark::RegisterBenchmark((std::string(rotulo) + nomeMotor + "/" + busca.nome).c_str(), BM_Lista,
+                                                 engine, &busca, leitura)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(5);
+    });
 }

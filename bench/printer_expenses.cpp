@@ -49,13 +49,8 @@ void BM_ClientesDoArquivo(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_ClientesDoArquivo/", BM_ClientesDoArquivo}});
     bench::ColetorComMeta reporter(kContas, "contas", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_ClientesDoArquivo/", BM_ClientesDoArquivo}});
+    });
 }

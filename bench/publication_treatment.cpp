@@ -104,18 +104,13 @@ void BM_Tratamento(benchmark::State& state, db::Engine engine, int quantidade)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-        for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
-            benchmark::RegisterBenchmark((std::string("BM_Tratamento/") + nomeMotor + "/" + std::to_string(quantidade)).c_str(),
-                                         BM_Tratamento, engine, quantidade)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(2);
     bench::ColetorComLimite reporter(kLimiteSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
+                benchmark::RegisterBenchmark((std::string("BM_Tratamento/") + nomeMotor + "/" + std::to_string(quantidade)).c_str(),
+                                             BM_Tratamento, engine, quantidade)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(2);
+    });
 }

@@ -87,13 +87,8 @@ void BM_TotaisSetorDoMes(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_OrdensFaturaveisDoMes/", BM_OrdensFaturaveisDoMes}, {"BM_TotaisSetorDoMes/", BM_TotaisSetorDoMes}});
     bench::ColetorComMeta reporter(kPrazos, "prazos", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_OrdensFaturaveisDoMes/", BM_OrdensFaturaveisDoMes}, {"BM_TotaisSetorDoMes/", BM_TotaisSetorDoMes}});
+    });
 }

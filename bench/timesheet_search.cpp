@@ -91,13 +91,8 @@ void BM_ClienteAno(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::registraPorMotor({{"BM_AdvogadoMes/", BM_AdvogadoMes}, {"BM_ClienteAno/", BM_ClienteAno}});
     bench::ColetorComMeta reporter(kFichas, "fichas", kMetaSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executa(argc, argv, reporter, [] {
+        bench::registraPorMotor({{"BM_AdvogadoMes/", BM_AdvogadoMes}, {"BM_ClienteAno/", BM_ClienteAno}});
+    });
 }

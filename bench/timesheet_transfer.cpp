@@ -66,19 +66,16 @@ void BM_TransferenciaFichas(benchmark::State& state, db::Engine engine, const QS
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    const QString caminho = arquivoTransferencia(dir);
-    for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-        benchmark::RegisterBenchmark((std::string("BM_TransferenciaFichas/") + nomeMotor).c_str(), BM_TransferenciaFichas, engine,
-                                     &caminho)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
     bench::ColetorComMeta reporter(kRegistros, "fichas", kMetaTransferencia);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    // The file outlives the registration: every run reads it.
+    QTemporaryDir dir;
+    QString caminho;
+    return bench::executa(argc, argv, reporter, [&] {
+        caminho = arquivoTransferencia(dir);
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            benchmark::RegisterBenchmark((std::string("BM_TransferenciaFichas/") + nomeMotor).c_str(), BM_TransferenciaFichas, engine,
+                                         &caminho)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+    });
 }

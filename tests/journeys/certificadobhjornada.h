@@ -14,11 +14,6 @@ namespace lavrix::test {
 
 class JornadaCertificadoBH : public Journey {
 protected:
-    void TearDown() override
-    {
-        crypto::setKeyFile({});
-        Journey::TearDown();
-    }
     bool entraComCertificadoBH()
     {
         if (!logIn(QStringLiteral("norvik"), QStringLiteral("63571")) || !testA1Certificate().ok) return false;

@@ -59,7 +59,6 @@ protected:
     {
         ui::setAguarda({});
         ui::setCloseDelay(1000);
-        crypto::setKeyFile({});
         Journey::TearDown();
     }
 };

@@ -8,6 +8,7 @@
 #include "core/routines/log.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
+#include "platform/crypto/secretbox.h"
 #include "shell/login/connectionchoice.h"
 #include "shell/login/greeting.h"
 #include "shell/login/tform_pass.h"
@@ -133,6 +134,8 @@ void Journey::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetLoginState();
     core::log::setTempFolderForTesting({});
+    // A journey that seals with a key in its folder (crypto::setKeyFile) leaves none behind.
+    crypto::setKeyFile({});
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
     ScreenTest::TearDown();
 }

@@ -23,14 +23,7 @@
 namespace lavrix::test {
 namespace {
 
-class NotazzRegistro : public Journey {
-protected:
-    void TearDown() override
-    {
-        crypto::setKeyFile({});
-        Journey::TearDown();
-    }
-};
+using NotazzRegistro = Journey;
 
 TEST_P(NotazzRegistro, TheListedInvoicesAreSentToTheGatewayAndComeBackAuthorised)
 {

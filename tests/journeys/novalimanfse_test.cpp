@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         ui::setAguarda({});
-        crypto::setKeyFile({});
         Journey::TearDown();
     }
 };

@@ -1,7 +1,8 @@
 #include "platform/print/fileprinter.h"
 
+#include "platform/print/printcommand.h"
+
 #include <QFileInfo>
-#include <QProcess>
 
 namespace lavrix::print {
 
@@ -12,8 +13,6 @@ FilePrinter& installedFilePrinter()
     static FilePrinter printer;
     return printer;
 }
-
-constexpr int kFilePrintTimeoutMs = 30000;
 
 } // namespace
 
@@ -28,17 +27,12 @@ bool printFile(const QString& path, QString* error)
     const QFileInfo file(path);
     if (!file.isFile()) return fails(QStringLiteral("O arquivo %1 não existe.").arg(path));
     if (const FilePrinter& printer = installedFilePrinter()) return printer(file.absoluteFilePath(), error);
-    QProcess p;
     // An absolute path never reads as an option of lp.
-    p.start(QStringLiteral("lp"), {file.absoluteFilePath()});
-    if (!p.waitForStarted(kFilePrintTimeoutMs)) return fails(QStringLiteral("O programa lp não pôde ser executado."));
-    if (!p.waitForFinished(kFilePrintTimeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return fails(QStringLiteral("A fila de impressão não respondeu."));
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QString why = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    const detail::PrintCommandRun lp = detail::runPrintCommand(QStringLiteral("lp"), {file.absoluteFilePath()});
+    if (!lp.started) return fails(QStringLiteral("O programa lp não pôde ser executado."));
+    if (!lp.finished) return fails(QStringLiteral("A fila de impressão não respondeu."));
+    if (!lp.succeeded) {
+        const QString why = QString::fromLocal8Bit(lp.errors).trimmed();
         return fails(why.isEmpty() ? QStringLiteral("A impressão foi recusada.") : why);
     }
     return true;

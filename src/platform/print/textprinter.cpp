@@ -1,9 +1,9 @@
 #include "platform/print/textprinter.h"
+#include "platform/print/printcommand.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace lavrix::print {
 
@@ -43,8 +43,6 @@ QByteArray encodeCp850(const QString& text)
     return out;
 }
 
-constexpr int kPrinterTimeoutMs = 30000;
-
 } // namespace
 
 QByteArray encodeForPrinter(const QString& text, const QString& codePage)
@@ -71,16 +69,11 @@ bool TextPrinter::isReady(QString* why) const
         return true;
     }
     if (m_target.queue.trimmed().isEmpty()) return recusa(QStringLiteral("Nenhuma fila de impressão configurada."));
-    QProcess p;
-    p.start(QStringLiteral("lpstat"), {QStringLiteral("-a"), m_target.queue.trimmed()});
-    if (!p.waitForStarted(kPrinterTimeoutMs)) return recusa(QStringLiteral("O programa lpstat não pôde ser executado."));
-    if (!p.waitForFinished(kPrinterTimeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return recusa(QStringLiteral("A fila de impressão não respondeu."));
-    }
-    const QString saida = QString::fromLocal8Bit(p.readAllStandardOutput());
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || saida.contains(QLatin1String("not accepting")))
+    const detail::PrintCommandRun lpstat =
+        detail::runPrintCommand(QStringLiteral("lpstat"), {QStringLiteral("-a"), m_target.queue.trimmed()});
+    if (!lpstat.started) return recusa(QStringLiteral("O programa lpstat não pôde ser executado."));
+    if (!lpstat.finished) return recusa(QStringLiteral("A fila de impressão não respondeu."));
+    if (!lpstat.succeeded || QString::fromLocal8Bit(lpstat.output).contains(QLatin1String("not accepting")))
         return recusa(QStringLiteral("A fila %1 não está aceitando impressões.").arg(m_target.queue.trimmed()));
     return true;
 }
@@ -109,18 +102,12 @@ bool TextPrinter::print(QString* error) const
         f.close();
         return f.error() == QFileDevice::NoError || falha(f.errorString());
     }
-    QProcess p;
-    p.start(QStringLiteral("lp"), {QStringLiteral("-d"), m_target.queue.trimmed(), QStringLiteral("-o"), QStringLiteral("raw")});
-    if (!p.waitForStarted(kPrinterTimeoutMs)) return falha(QStringLiteral("O programa lp não pôde ser executado."));
-    p.write(dados);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(kPrinterTimeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return falha(QStringLiteral("A fila de impressão não respondeu."));
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return falha(QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
+    const detail::PrintCommandRun lp = detail::runPrintCommand(
+        QStringLiteral("lp"), {QStringLiteral("-d"), m_target.queue.trimmed(), QStringLiteral("-o"), QStringLiteral("raw")},
+        &dados);
+    if (!lp.started) return falha(QStringLiteral("O programa lp não pôde ser executado."));
+    if (!lp.finished) return falha(QStringLiteral("A fila de impressão não respondeu."));
+    if (!lp.succeeded) return falha(QString::fromLocal8Bit(lp.errors).trimmed());
     return true;
 }
 
