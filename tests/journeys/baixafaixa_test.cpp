@@ -22,16 +22,24 @@
 namespace lavrix::test {
 namespace {
 
-class BatchSettlementJourney : public Journey {};
+class BatchSettlementJourney : public Journey {
+protected:
+    // The entry type, sector, account and supplier the records use (the
+    // finance lookups are loaded at login).
+    void cadastros()
+    {
+        db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
+        db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+        db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('BB', 'Banco', 'R$')");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+                  "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    }
+};
 
 TEST_P(BatchSettlementJourney, TwoSelectedPayablesAreSettledAtOnce)
 {
-    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
-    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
-    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
-    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('BB', 'Banco', 'R$')");
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
-              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    cadastros();
     for (const char* numero : {"8001", "8002"})
         db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, Valor_pg, "
                   "Moeda, Status, Dt_Digit, Dt_aceite, Dt_Progr, Dt_Vencim) VALUES ('REC', :n, '11222333000181', 'P', "
@@ -82,12 +90,7 @@ TEST_P(BatchSettlementJourney, TwoSelectedPayablesAreSettledAtOnce)
 // document numbered by "<- Numerar" from the installation's first number.
 TEST_P(BatchSettlementJourney, APayableTypedOnTheScreenIsSettledByRange)
 {
-    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
-    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
-    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
-    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('BB', 'Banco', 'R$')");
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
-              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    cadastros();
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
 
     runCommand(QStringLiteral("ContasaPagarRebecer1"));
