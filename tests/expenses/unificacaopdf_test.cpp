@@ -25,6 +25,8 @@
 #include <thread>
 #include <utility>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +43,18 @@ QString saidaDeb(const QString& programa, const QStringList& args, int* codigo =
     p.waitForFinished(60000);
     if (codigo) *codigo = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Gives the pipe its writer. The merge fails on the pipe as soon as it opens
+// it and may close it before the byte is written: the write then gets EPIPE
+// instead of the signal that would end the test program.
+void DaUmEscritor(const QString& cano)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    const int fd = ::open(QFile::encodeName(cano).constData(), O_WRONLY);
+    if (fd < 0) return;
+    [[maybe_unused]] const auto escrito = ::write(fd, "x", 1);
+    ::close(fd);
 }
 
 class UnificaPDF : public ::testing::Test {
@@ -123,11 +137,7 @@ TEST_F(UnificaPDF, UmaDeCadaVezEOLimiteDeTempo)
     // the test.
     bool liberado = false;
     const auto libera = [&] {
-        if (std::exchange(liberado, true)) return;
-        const int fd = ::open(QFile::encodeName(cano).constData(), O_WRONLY);
-        if (fd < 0) return;
-        [[maybe_unused]] const auto escrito = ::write(fd, "x", 1);
-        ::close(fd);
+        if (!std::exchange(liberado, true)) DaUmEscritor(cano);
     };
     const auto guarda = qScopeGuard(libera);
     ASSERT_TRUE(primeira.inicia(dir.filePath(QStringLiteral("a.pdf")), {cano, entradas[0]}));
@@ -163,10 +173,7 @@ TEST_F(UnificaPDF, AEsgotadaECanceladaAntesDaProxima)
     // The pipe gets its writer while the cancel waits for the worker.
     std::thread escritor([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const int fd = ::open(QFile::encodeName(cano).constData(), O_WRONLY);
-        if (fd < 0) return;
-        [[maybe_unused]] const auto escrito = ::write(fd, "x", 1);
-        ::close(fd);
+        DaUmEscritor(cano);
     });
     u.cancela();
     escritor.join();
