@@ -1,7 +1,8 @@
 // The register's "Itens" tab through its controls, on both engines: an item
 // typed and saved totals and saves the invoice, its deletion clears the
-// totals; "Inserir CPR" refuses while the receivables screen edits a record
-// and otherwise adds the chosen receivables through "Insere CPR".
+// totals, a refused deletion keeps its receivable on the invoice; "Inserir
+// CPR" refuses while the receivables screen edits a record and otherwise
+// adds the chosen receivables through "Insere CPR".
 #include "invoices/screens/painelitensnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_inscpr.h"
@@ -172,6 +173,42 @@ TEST_P(ItensNotaFTela, ADollarReceivableIsConvertedIntoTheItemsOfThisInvoice)
     EXPECT_EQ(scalar("SELECT moeda FROM Rirod_NotaFDet WHERE Numero = '30'").toString(), "US$");
     EXPECT_EQ(nota("Valor").toDouble(), 500.0);
     ui_common::unregisterScreen("TFrm_NFSe_Cambio");
+}
+
+TEST_P(ItensNotaFTela, ARefusedItemDeleteKeepsItsReceivableOnTheInvoice)
+{
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Unidade, Centro, Status, Dt_Vencim, "
+              "Moeda, NumNf) VALUES ('FAT', 'R1', 'C1', 'R', 'HON', 100, 'U1', 'S1', 0, :d, 'R$', '30')",
+              {{"d", QDate::currentDate().startOfDay()}});
+    db().exec("INSERT INTO Rirod_NotaFDet (Numero, Descricao, Quantidade, Valor_Unit, Valor, Cpr_Ident, TipoDocCPR, NumDocCPR) "
+              "SELECT '30', 'Honorários', 1, 100, 100, Cpr_ident, 'FAT', 'R1' FROM Rirod_ContaPR WHERE Numdoc = 'R1'");
+    if (engine() == db::Engine::SQLite) {
+        db().exec("CREATE TRIGGER recusa_item BEFORE DELETE ON Rirod_NotaFDet BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    } else {
+        db().execBatch("CREATE FUNCTION recusa_item() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'recusado'; END $$ "
+                       "LANGUAGE plpgsql;"
+                       "CREATE TRIGGER recusa_item BEFORE DELETE ON Rirod_NotaFDet FOR EACH ROW EXECUTE FUNCTION recusa_item();");
+    }
+    const auto ligadas = [&] { return scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE NumNf = '30'").toInt(); };
+    const auto apagadas = [&] {
+        return scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TNFItem' AND Operacao = 'Apagar'").toInt();
+    };
+    TForm_Notaf* w = abre();
+    ASSERT_EQ(w->itens->itens().recordCount(), 1);
+    prompts.answer(ui::Answer::Yes);
+    click(w->itens, "btnApagarItem");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaFDet WHERE Numero = '30'").toInt(), 1);
+    EXPECT_EQ(ligadas(), 1);
+    EXPECT_EQ(apagadas(), 0);
+    ASSERT_FALSE(prompts.records().isEmpty());
+    EXPECT_EQ(prompts.records().back().kind, ui::PromptKind::Error) << prompts.texts().join(" / ").toStdString();
+
+    db().exec("DROP TRIGGER recusa_item" + QString(engine() == db::Engine::SQLite ? "" : " ON Rirod_NotaFDet"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w->itens, "btnApagarItem"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaFDet WHERE Numero = '30'").toInt(), 0);
+    EXPECT_EQ(ligadas(), 0);
+    EXPECT_EQ(apagadas(), 1);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ItensNotaFTela);

@@ -118,6 +118,23 @@ PainelItensNotaF::PainelItensNotaF(db::RecordSet* notas, std::function<bool()> s
         core::GravaSegNaConexao(db, core::session().userCode, s("TNFItem"), m_operacaoItem, numeroNota(),
                                 texto(r.value(s("Descricao"))), QString(), Currency::fromVariant(r.value(s("Valor"))));
     };
+    // Unlinking the item's receivable and the audit row go with the row's
+    // delete: a refused delete leaves the receivable on the invoice.
+    m_itens.beforeDelete = [this](db::RecordSet& r) {
+        VinculoCPRNota v;
+        v.numero = numeroNota();
+        v.cliente = clienteNota();
+        v.tipo = s("Item");
+        v.cprIdent = r.value(s("Cpr_Ident")).toLongLong();
+        v.tipoDoc = texto(r.value(s("TipoDocCPR"))).trimmed();
+        v.numDoc = texto(r.value(s("NumDocCPR"))).trimmed();
+        v.unidade = unidadeNota();
+        v.apagar = true;
+        db::Database db = core::database();
+        VinculaCPRNotaFiscal(db, v);
+        core::GravaSegNaConexao(db, core::session().userCode, s("TNFItem"), s("Apagar"), v.numero,
+                                texto(r.value(s("Descricao"))), QString(), Currency::fromVariant(r.value(s("Valor"))));
+    };
     connect(&m_itens, &db::RecordSet::stateChanged, this, [this] { estadoBotoes(); });
     ui::conecta(edtQuantidade, &QLineEdit::editingFinished, this, [this] { recalculaValor(); });
     ui::conecta(edtValorUnit, &QLineEdit::editingFinished, this, [this] { recalculaValor(); });
@@ -239,19 +256,6 @@ void PainelItensNotaF::apagarClick()
         return;
     }
     if (!ui::confirm(s("Apagar este Registro?"))) return;
-    VinculoCPRNota v;
-    v.numero = numeroNota();
-    v.cliente = clienteNota();
-    v.tipo = s("Item");
-    v.cprIdent = m_itens.value(s("Cpr_Ident")).toLongLong();
-    v.tipoDoc = texto(m_itens.value(s("TipoDocCPR"))).trimmed();
-    v.numDoc = texto(m_itens.value(s("NumDocCPR"))).trimmed();
-    v.unidade = unidadeNota();
-    v.apagar = true;
-    VinculaCPRNotaFiscal(core::database(), v);
-    db::Database db = core::database();
-    core::GravaSegNaConexao(db, core::session().userCode, s("TNFItem"), s("Apagar"), v.numero,
-                            texto(m_itens.value(s("Descricao"))), QString(), Currency::fromVariant(m_itens.value(s("Valor"))));
     if (core::ApagaDataSet(m_itens)) CalculaTotalizadorNF();
 }
 
