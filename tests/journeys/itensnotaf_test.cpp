@@ -3,7 +3,8 @@
 // "Inserir CPR" opens "Insere CPR" on the invoice's client, the chosen
 // receivable becomes an item linked to the invoice, and the invoice is
 // totalled at the settings row's rate and saved; a double click on the item
-// opens the receivables screen on that receivable of this invoice.
+// opens the receivables screen on that receivable of this invoice; deleting
+// the item frees the receivable and totals the invoice again.
 #include "jornada.h"
 
 #include "invoices/screens/painelitensnotaf.h"
@@ -79,6 +80,15 @@ TEST_P(InvoiceItemsFromReceivables, InsereCPRAddsAReceivableToAnInvoice)
     ASSERT_EQ(cpr->cpr().recordCount(), 1);
     EXPECT_EQ(cpr->cpr().value("NumNf").toString().trimmed(), QStringLiteral("90"));
     EXPECT_EQ(cpr->cpr().value("Tipo").toString(), QStringLiteral("R"));
+
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w->itens, "btnApagarItem"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaFDet WHERE Numero = '90'").toInt(), 0);
+    EXPECT_TRUE(db().scalar("SELECT NumNf FROM Rirod_ContaPR WHERE Numdoc = '701' AND Valor = 500").isNull());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '701' AND NumNf IS NOT NULL").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT Valor FROM Rirod_NotaF WHERE Numero = '90'").toDouble(), 0.0)
+        << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TNFItem' AND Operacao = 'Apagar'").toInt(), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
