@@ -104,12 +104,7 @@ inline int verificaAssinaturaBH(const QByteArray& documento, int n)
 // The city hall's SOAP answer: the document escaped in outputXML of the operation's response.
 inline QByteArray respostaSoapBH(const QString& operacao, const QString& documento)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
-                          "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ns2:%1Response "
-                          "xmlns:ns2=\"http://ws.bhiss.pbh.gov.br\"><outputXML>%2</outputXML></ns2:%1Response></soap:Body>"
-                          "</soap:Envelope>")
-        .arg(operacao, documento.toHtmlEscaped())
-        .toUtf8();
+    return cityHallAnswer(operacao, QStringLiteral("http://ws.bhiss.pbh.gov.br"), documento.toUtf8());
 }
 
 // A city answer of Belo Horizonte: the root in the ABRASF namespace around conteudo.

@@ -17,8 +17,6 @@ namespace {
 
 const QString kServico = QStringLiteral("http://ws.bhiss.pbh.gov.br");
 
-QByteArray respostaSoap(const QString& operacao, const QString& documento) { return respostaSoapBH(operacao, documento); }
-
 } // namespace
 
 class WsNFSeTest : public CertificadosNFSeFixture {
@@ -86,7 +84,7 @@ TEST_F(WsNFSeTest, EachOperationPostsItsRequestElementWithBothTextsAndReadsOutpu
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.operacao.toStdString());
         const QString resposta = QStringLiteral("<%1Resposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\">a &amp; b</%1Resposta>").arg(c.operacao);
-        servidor.answer(kServico + QLatin1Char('/') + c.operacao, {respostaSoap(c.operacao, resposta)});
+        servidor.answer(kServico + QLatin1Char('/') + c.operacao, {respostaSoapBH(c.operacao, resposta)});
         const auto servico = GetNfseUrl(false, QString(), clienteTela(), servidor.url(QStringLiteral("/oficial")));
         EXPECT_EQ(c.chama(*servico, lote), resposta);
         const CityHallTestServer::Request r = servidor.requests().last();
@@ -153,12 +151,12 @@ TEST_F(WsNFSeTest, FailuresOfTheNFSeScreenReadErroAndTheirMessage)
     const QList<Caso> casos{
         {"sem endereço", QString(), true, {}, QStringLiteral("Erro : Endereço do serviço de NFS-e não informado.")},
         {"sem https", QStringLiteral("http://127.0.0.1/ws"), true, {}, QStringLiteral("Erro : Endereço do serviço de NFS-e sem https")},
-        {"sem certificado de cliente", servidor.url(), false, {respostaSoap(QStringLiteral("GerarNfse"), QStringLiteral("x"))},
+        {"sem certificado de cliente", servidor.url(), false, {respostaSoapBH(QStringLiteral("GerarNfse"), QStringLiteral("x"))},
          QStringLiteral("Erro : ")},
         {"falha SOAP", servidor.url(), true, {}, QStringLiteral("Erro : sem resposta")},
         {"erro HTTP sem envelope", servidor.url(), true, {"HTTP-STATUS:503\nfora do ar"},
          QStringLiteral("Erro : A prefeitura respondeu com o código HTTP 503.")},
-        {"servidor calado", servidor.url(), true, {"HTTP-DELAY:3000\n" + respostaSoap(QStringLiteral("GerarNfse"), QStringLiteral("x"))},
+        {"servidor calado", servidor.url(), true, {"HTTP-DELAY:3000\n" + respostaSoapBH(QStringLiteral("GerarNfse"), QStringLiteral("x"))},
          QStringLiteral("Erro : Tempo de espera esgotado")},
     };
     edtSerial = testA1Certificate().serialNumber;
