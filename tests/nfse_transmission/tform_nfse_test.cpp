@@ -18,22 +18,6 @@ namespace {
 
 const QString kNsAbrasf = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
 
-// xmlsec1 --verify of the n-th signature with the three Id attributes of these documents.
-int verificaAssinaturaNFSe(const QByteArray& documento, int n)
-{
-    QTemporaryDir dir;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList args{QStringLiteral("--verify")};
-    for (const char* e : {"InfRps", "LoteRps", "InfPedidoCancelamento"})
-        args << QStringLiteral("--id-attr:Id") << kNsAbrasf + QLatin1Char(':') + QLatin1String(e);
-    args << QStringLiteral("--node-xpath") << QStringLiteral("(//*[local-name()='Signature'])[%1]").arg(n)
-         << QStringLiteral("--trusted-pem") << testA1Certificate().certificateFile << gravaDocumentoBH(dir, documento);
-    p.start(QStringLiteral("xmlsec1"), args);
-    if (!p.waitForFinished(60000)) return -1;
-    return p.exitCode();
-}
-
 } // namespace
 
 class TFormNFSeTest : public LoteRpsFixture {
@@ -201,7 +185,7 @@ TEST_P(TFormNFSeTest, TheBatchAndTheGenerationAreSignedAndTakenByTheSchemaAndThe
         // and the rest of the document by the schema.
         EXPECT_TRUE(gravado.contains("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Ass_rps:"));
         EXPECT_EQ(validaSchemaBH(QByteArray(gravado).replace("Id=\"Ass_rps:", "Id=\"Ass_rps_")).toStdString(), "");
-        for (int n = 1; n <= 4; ++n) EXPECT_EQ(verificaAssinaturaNFSe(gravado, n), 0) << n;
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(verificaAssinaturaBH(gravado, n), 0) << n;
         EXPECT_EQ(t->QuantidadeRps, 3);
         EXPECT_EQ(t->ReferenciasAssinatura.size(), 4);
         EXPECT_EQ(t->ReferenciasAssinatura.last(), QStringLiteral("lote"));
@@ -233,7 +217,7 @@ TEST_P(TFormNFSeTest, TheCancellationIsOneSignedRequestPerNFSe)
     ASSERT_TRUE(t->GeraXMLCancelamento()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
     const QByteArray gravado = arquivo(*t);
     EXPECT_EQ(validaSchemaBH(gravado).toStdString(), "");
-    EXPECT_EQ(verificaAssinaturaNFSe(gravado, 1), 0);
+    EXPECT_EQ(verificaAssinaturaBH(gravado, 1), 0);
     const QString ano = QString::number(core::DataServidor(db()).date().year());
     const QString id = QStringLiteral("pedidoCancelamento_123456780001950123456001") + ano + QStringLiteral("00000000001");
     EXPECT_EQ(t->ReferenciasAssinatura, QStringList{id});
