@@ -6,33 +6,19 @@
 #include "nfse_transmission/screens/tform_nfe.h"
 #include "nfse_transmission/screens/tfrmprotocolo.h"
 #include "platform/xml/xmldocument.h"
+#include "shell/onmodal.h"
 #include "ui_common/shellopen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace lavrix::test {
 
 using namespace nfse_transmission;
 
 namespace {
-
-// Runs once the protocol dialog is shown (it is modal inside the screen's handler).
-void quandoProtocolo(std::function<void(TfrmProtocolo&)> acao)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, acao] {
-        TfrmProtocolo& d = TfrmProtocolo::instancia();
-        if (!d.isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        acao(d);
-    });
-    timer->start(20);
-}
 
 QStringList itensDaLista(const QListWidget* l)
 {
@@ -92,9 +78,9 @@ TEST_P(TformNfeTest, ChosenInvoicesBecomeASignedFileAndTheTypedProtocolLinksThem
     const QString arquivo = certificados.m_dir.filePath(QStringLiteral("LOTE 17.XML"));
     prompts.answerFile(arquivo);
     certificados.seletor->escolhas.enqueue(testA1Certificate().serialNumber);
-    quandoProtocolo([](TfrmProtocolo& d) {
-        d.edtProtocolo->setText(QStringLiteral("PROT'2026/17"));
-        d.Button1->click();
+    const OnModal<TfrmProtocolo> protocolo([](TfrmProtocolo* d) {
+        d->edtProtocolo->setText(QStringLiteral("PROT'2026/17"));
+        d->Button1->click();
     });
     QPointer<Tform_nfe> tela(w);
     click(w, QStringLiteral("Button1"));
