@@ -140,17 +140,6 @@ TEST(ReciboLiberapg, PayableAndReceivableInMarch)
     EXPECT_EQ(lr.count("Escritório Modelo"), 2); // heading and signature
 }
 
-class SlipsSpy : public core::ServicoBoletos {
-public:
-    QList<int> quitados;
-    void ReabreBoleto(int) override {}
-    void QuitaBoletoCPRsBaixadas(int codigo) override { quitados << codigo; }
-    bool CancelarBoleto(db::Database&, int) override { return false; }
-    int RetornaSituacaoBoleto(int) override { return 0; }
-    bool ExisteBancoGeraBoleto() override { return false; }
-    void ImprimeBoletoTeste(const QString&) override {}
-};
-
 class LiberapgTest : public LiberapgScreenTest {
 protected:
     void SetUp() override
@@ -158,7 +147,7 @@ protected:
         LiberapgScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = "U1";
-        boletos = std::make_shared<SlipsSpy>();
+        boletos = std::make_shared<BoletosQuitadosSpy>();
         core::installService<core::ServicoBoletos>(boletos);
         db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON', 'DESP', 'JUR', 'JURD', 'IPI')");
         db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R'), "
@@ -206,7 +195,7 @@ protected:
         return scalar(QString("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = %1").arg(ident)).toInt();
     }
 
-    std::shared_ptr<SlipsSpy> boletos;
+    std::shared_ptr<BoletosQuitadosSpy> boletos;
 };
 
 TEST_P(LiberapgTest, TheDefaultsOfANewPayment)

@@ -5,7 +5,7 @@
 // recurrence, and the screen's grid cleared and searched again.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
-#include "core/services/boletos.h"
+#include "liberapgfixture.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/liberapgfxdados.h"
@@ -84,22 +84,6 @@ TEST(LiberapgFXTextos, TheChequeTotal)
               "A CPR 9 não é do tipo a pagar ! \rImpossível imprimir cheque.");
 }
 
-class SlipsFX : public core::ServicoBoletos {
-public:
-    QList<int> quitados;
-    std::function<void(int)> aoQuitar;
-    void ReabreBoleto(int) override {}
-    void QuitaBoletoCPRsBaixadas(int codigo) override
-    {
-        quitados << codigo;
-        if (aoQuitar) aoQuitar(codigo);
-    }
-    bool CancelarBoleto(db::Database&, int) override { return false; }
-    int RetornaSituacaoBoleto(int) override { return 0; }
-    bool ExisteBancoGeraBoleto() override { return false; }
-    void ImprimeBoletoTeste(const QString&) override {}
-};
-
 struct NovaCPRFX {
     const char* numero = "1";
     const char* tipo = "R";
@@ -120,7 +104,7 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = "U1";
-        boletos = std::make_shared<SlipsFX>();
+        boletos = std::make_shared<BoletosQuitadosSpy>();
         core::installService<core::ServicoBoletos>(boletos);
         db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON', 'DESP', 'MENS', 'TRANSF')");
         db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo, Recorrencia) VALUES ('HON', 'Honorários', 'R', 0), "
@@ -208,7 +192,7 @@ protected:
         }
     }
 
-    std::shared_ptr<SlipsFX> boletos;
+    std::shared_ptr<BoletosQuitadosSpy> boletos;
 };
 
 TEST_P(LiberapgFXTest, SettlesEachRecordForItsBalance)
