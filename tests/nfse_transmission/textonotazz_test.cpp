@@ -3,6 +3,7 @@
 // reply writes back and the retention rates.
 #include "nfse_transmission/rules/pedidonotazz.h"
 #include "nfse_transmission/rules/textonotazz.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace lavrix::nfse_transmission;
 
 namespace {
 
-QString su(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 TEST(TextoNotazz, TheFilterKeepsAsciiAndTheListedLatinLettersAndSigns)
 {
@@ -29,7 +30,7 @@ TEST(TextoNotazz, TheFilterKeepsAsciiAndTheListedLatinLettersAndSigns)
         {"Å Ø ß ÿ Ý € “aspas”", "             aspas "},
         {"\"a\\b\"", "\"a\\b\""},
     };
-    for (const auto& c : casos) EXPECT_EQ(LimpaTextoNotazz(su(c.entrada)), su(c.saida)) << c.entrada;
+    for (const auto& c : casos) EXPECT_EQ(LimpaTextoNotazz(s(c.entrada)), s(c.saida)) << c.entrada;
 }
 
 TEST(TextoNotazz, ValuesHaveAPointAndExactlyTheDecimals)
@@ -52,16 +53,16 @@ TEST(TextoNotazz, RequestsAreMembersInOrderWithEscapedStringsAndTheKeyMasked)
 {
     PedidoNotazz p;
     p.membro(QStringLiteral("API_KEY"), QStringLiteral("chave-secreta"));
-    p.membro(QStringLiteral("DOCUMENT_DESCRIPTION"), su("a \"b\" c\\d\ne\u0001"));
+    p.membro(QStringLiteral("DOCUMENT_DESCRIPTION"), s("a \"b\" c\\d\ne\u0001"));
     p.membroSePresente(QStringLiteral("DESTINATION_IE"), QStringLiteral("  "));
     p.objeto(QStringLiteral("ALIQUOTAS"), {{QStringLiteral("ISS"), QStringLiteral("5.0000")}});
-    EXPECT_EQ(p.texto(), su("{\"API_KEY\": \"chave-secreta\",\"DOCUMENT_DESCRIPTION\": \"a \\\"b\\\" c\\\\d\\ne\\u0001\","
+    EXPECT_EQ(p.texto(), s("{\"API_KEY\": \"chave-secreta\",\"DOCUMENT_DESCRIPTION\": \"a \\\"b\\\" c\\\\d\\ne\\u0001\","
                             "\"ALIQUOTAS\": {\"ISS\": \"5.0000\"}}"));
     EXPECT_FALSE(p.textoMascarado().contains(QStringLiteral("chave-secreta")));
     QJsonParseError e;
     const QJsonDocument d = QJsonDocument::fromJson(p.texto().toUtf8(), &e);
     ASSERT_EQ(e.error, QJsonParseError::NoError);
-    EXPECT_EQ(d.object().value(QStringLiteral("DOCUMENT_DESCRIPTION")).toString(), su("a \"b\" c\\d\ne\u0001"));
+    EXPECT_EQ(d.object().value(QStringLiteral("DOCUMENT_DESCRIPTION")).toString(), s("a \"b\" c\\d\ne\u0001"));
 }
 
 TEST(TextoNotazz, AnErrorReplyIsTheMemberStatusProcessamentoErro)
