@@ -3,9 +3,9 @@
 // processing: every request is checked by xmllint with
 // the ABRASF 2.01 schema kept beside this test, the certificate is the test
 // A1 certificate and the parameters' secrets are sealed with a test key.
+#include "certificadosteste.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
-#include "core/routines/localsettings.h"
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "invoices/nfse/nfseengine.h"
@@ -113,8 +113,7 @@ protected:
         core::InstallationSettings::setValue(QStringLiteral("NFSe/ISSDigital_3144805_Homologacao"), url);
         core::session().userCode = QStringLiteral("ANA");
         const auto& a1 = testA1Certificate();
-        core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("NL"), a1.serialNumber);
-        core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("NL_Arquivo"), a1.pfxFile);
+        AmbienteCertificadosNFSe::registra(QStringLiteral("NL"), a1.pfxFile, a1.serialNumber);
         m_salvar = m_dir.filePath(QStringLiteral("respostas"));
         QDir().mkpath(m_salvar);
         const QList<QStringList> parametros = {
