@@ -35,11 +35,6 @@ QString AvisoChequeLiberapgFX(int modo)
                : tfx("Você escolheu baixa por faixa, todas as CPR(s) na tela serão calculadas na impressão do cheque.");
 }
 
-bool CPRElegivelLiberapgFX(int status, int statusEnvioPagfor)
-{
-    return (status == 2 || status == 3) && statusEnvioPagfor != 1 && statusEnvioPagfor != 2;
-}
-
 bool CPRLiberapgFX::transferenciaParaConta(const QString& conta) const
 {
     return cpr.tipolan.trimmed() == QLatin1String("TRANSF") && cpr.cliente.trimmed() == conta.trimmed();
