@@ -1,6 +1,7 @@
 #include "nfse_transmission/data/notanfsenovalima.h"
 
 #include "core/routines/texto.h"
+#include "nfse_transmission/data/loterps.h"
 
 namespace lavrix::nfse_transmission {
 
@@ -97,25 +98,20 @@ std::optional<DadosRpsNL> LeDadosRpsNL(db::Database& db, const QString& nota)
         d.cep = t("Cep");
     }
 
-    db::Query itens = db.select(QStringLiteral("SELECT Descricao, Valor, R_PIS, R_COFINS, R_INSS, R_IRRF, R_CSLL, R_ISS, A_ISS "
-                                               "FROM Rirod_NotaFDet WHERE Numero = :n ORDER BY codigo"),
-                                notaNL(nota));
-    Currency iss;
-    QStringList descricoes;
-    while (itens.next()) {
-        const QString descricao = itens.text(QStringLiteral("Descricao")).trimmed();
-        if (!descricao.isEmpty()) descricoes << descricao;
-        d.valorServicos += itens.money(QStringLiteral("Valor"));
-        d.valorPis += itens.money(QStringLiteral("R_PIS"));
-        d.valorCofins += itens.money(QStringLiteral("R_COFINS"));
-        d.valorInss += itens.money(QStringLiteral("R_INSS"));
-        d.valorIr += itens.money(QStringLiteral("R_IRRF"));
-        d.valorCsll += itens.money(QStringLiteral("R_CSLL"));
-        iss += itens.money(QStringLiteral("R_ISS"));
-        d.aliquota = std::max(d.aliquota, itens.toDouble(QStringLiteral("A_ISS")));
-    }
-    d.issRetido = !iss.isZero();
-    d.descricaoItens = descricoes.join(QStringLiteral(" - "));
+    // The item sums and descriptions, added as the batch screen adds them.
+    QList<NotaLoteRps> somas(1);
+    somas.front().numero = nota;
+    SomaItensNotasLote(db, {nota}, somas);
+    const NotaLoteRps& soma = somas.front();
+    d.valorServicos = soma.valorServicos;
+    d.valorPis = soma.valorPis;
+    d.valorCofins = soma.valorCofins;
+    d.valorInss = soma.valorInss;
+    d.valorIr = soma.valorIr;
+    d.valorCsll = soma.valorCsll;
+    d.issRetido = !soma.valorIssRetido.isZero();
+    d.aliquota = soma.maiorAliquota;
+    d.descricaoItens = soma.descricaoItens;
     return d;
 }
 

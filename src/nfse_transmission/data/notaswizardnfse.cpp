@@ -1,5 +1,6 @@
 #include "nfse_transmission/data/notaswizardnfse.h"
 
+#include "invoices/data/registronotaf.h"
 #include "platform/db/sqlcondition.h"
 
 #include <QHash>
@@ -9,9 +10,7 @@ namespace lavrix::nfse_transmission {
 QList<NotaWizardNFSe> LeNotasWizardNFSe(db::Database& db, const QStringList& numeros)
 {
     if (numeros.isEmpty()) return {};
-    QVariantList valores;
-    for (const QString& n : numeros) valores << n;
-    const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
+    const db::SqlCondition c = invoices::CondicaoNotas(QStringLiteral("Numero"), numeros);
     db::Query q = db.select(QStringLiteral("SELECT Numero, Data, Nome, Valor, Status, rps_numero, Numero_NFSe, Cidade_NFSe, "
                                           "rps_Homologacao, rps_status, rps_NumRPS, rps_CodVerificacao, rps_Enviada, "
                                           "protocolo_numero, Unidade FROM Rirod_NotaF WHERE 1 = 1") +

@@ -10,8 +10,7 @@ namespace retornonfsebhdetail {
 void atualizaNotas(db::Database& db, const QString& set, const QStringList& notas, db::Params p)
 {
     const db::SqlCondition lista = invoices::CondicaoNotas(QStringLiteral("Numero"), notas);
-    const db::Params pl = lista.params(QStringLiteral("nt"));
-    for (auto it = pl.cbegin(); it != pl.cend(); ++it) p.insert(it.key(), it.value());
+    p.insert(lista.params(QStringLiteral("nt")));
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET ") + set + QStringLiteral(" WHERE ") + lista.text(QStringLiteral("nt")), p);
 }
 

@@ -34,14 +34,6 @@ QToolButton* botaoFerramentaNFSe(QWidget* pai, const char* nome, const char* tex
     return b;
 }
 
-QTreeWidgetItem* itemMarcavelNFSe(QTreeWidget* lista, const QStringList& textos)
-{
-    auto* item = new QTreeWidgetItem(lista, textos);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, Qt::Unchecked);
-    return item;
-}
-
 } // namespace
 
 PainelNotasNFSe::PainelNotasNFSe(QWidget* parent) : QWidget(parent)
@@ -176,20 +168,12 @@ bool PainelNotasNFSe::listaNotasVisivel() const { return !Lst_NF->isHidden(); }
 
 QTreeWidget* PainelNotasNFSe::listaVisivel() const { return listaNotasVisivel() ? Lst_NF : Lst_Lotes_Pendentes; }
 
-QStringList PainelNotasNFSe::notasMarcadas() const
-{
-    QStringList r;
-    for (int i = 0; i < Lst_NF->topLevelItemCount(); ++i)
-        if (Lst_NF->topLevelItem(i)->checkState(0) == Qt::Checked) r << Lst_NF->topLevelItem(i)->text(0);
-    return r;
-}
+QStringList PainelNotasNFSe::notasMarcadas() const { return marcadosNFSe(Lst_NF); }
 
 QList<qint64> PainelNotasNFSe::lotesMarcados() const
 {
     QList<qint64> r;
-    for (int i = 0; i < Lst_Lotes_Pendentes->topLevelItemCount(); ++i)
-        if (Lst_Lotes_Pendentes->topLevelItem(i)->checkState(0) == Qt::Checked)
-            r << Lst_Lotes_Pendentes->topLevelItem(i)->text(0).toLongLong();
+    for (const QString& codigo : marcadosNFSe(Lst_Lotes_Pendentes)) r << codigo.toLongLong();
     return r;
 }
 
@@ -203,11 +187,7 @@ void PainelNotasNFSe::marca(int modo)
     QTreeWidget* l = listaVisivel();
     {
         const QSignalBlocker b(l);
-        for (int i = 0; i < l->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = l->topLevelItem(i);
-            const bool marcar = modo == 0 || (modo == 2 && item->checkState(0) != Qt::Checked);
-            item->setCheckState(0, marcar ? Qt::Checked : Qt::Unchecked);
-        }
+        marcaListaNFSe(l, modo);
     }
     QuanidadeNotasLotes();
 }

@@ -267,12 +267,9 @@ void TfrmIntegracaoNotaZZ::mostraLista(ListaNotazz lista)
     Lst_NF->clear();
     db::Database db = core::database();
     for (const NotaNotazzListada& n : ListaNotasNotazz(db, lista, m_notas, ambiente())) {
-        auto* item = new QTreeWidgetItem(Lst_NF, {n.numero, n.nome, s("R$ ") + core::FormataDecimais(2, true, n.valor.toDouble()),
-                                                  n.numeroNFSe, invoices::LegendaStatusGateway(n.status),
-                                                  n.ambiente == 0 ? s("Homologação") : s("Produção"),
-                                                  n.usaNotazz ? s("Sim") : s("Não")});
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
+        itemMarcavelNFSe(Lst_NF, {n.numero, n.nome, s("R$ ") + core::FormataDecimais(2, true, n.valor.toDouble()), n.numeroNFSe,
+                                  invoices::LegendaStatusGateway(n.status), n.ambiente == 0 ? s("Homologação") : s("Produção"),
+                                  n.usaNotazz ? s("Sim") : s("Não")});
     }
     for (int c = 0; c < Lst_NF->columnCount(); ++c) Lst_NF->resizeColumnToContents(c);
 }
@@ -325,22 +322,9 @@ void TfrmIntegracaoNotaZZ::btnVoltarClick()
     PageControl1->setTabVisible(PageControl1->indexOf(tsNotas), false);
 }
 
-void TfrmIntegracaoNotaZZ::marca(int modo)
-{
-    for (int i = 0; i < Lst_NF->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = Lst_NF->topLevelItem(i);
-        const bool marcado = modo == 0 || (modo == 2 && it->checkState(0) != Qt::Checked);
-        it->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
-    }
-}
+void TfrmIntegracaoNotaZZ::marca(int modo) { marcaListaNFSe(Lst_NF, modo); }
 
-QStringList TfrmIntegracaoNotaZZ::notasMarcadas() const
-{
-    QStringList r;
-    for (int i = 0; i < Lst_NF->topLevelItemCount(); ++i)
-        if (Lst_NF->topLevelItem(i)->checkState(0) == Qt::Checked) r << Lst_NF->topLevelItem(i)->text(0);
-    return r;
-}
+QStringList TfrmIntegracaoNotaZZ::notasMarcadas() const { return marcadosNFSe(Lst_NF); }
 
 void TfrmIntegracaoNotaZZ::botoesExecucao(bool habilitados)
 {

@@ -20,8 +20,9 @@ struct ValidacaoCPRLiberapgFX {
     QDateTime dtProgr;
     int codigoBoleto = 0;
 };
-// The eligible records among the identifiers (status 2 or 3, not sent to
-// the bank), in the order the database returns them.
+// The eligible records among the identifiers: released (2) or partly paid
+// (3) and not sent in a supplier-payment bank file (status_envio_pagfor 1
+// or 2; Null is 0), in the order the database returns them.
 QList<ValidacaoCPRLiberapgFX> LeValidacaoLiberapgFX(db::Database& db, const QList<int>& idents);
 QList<CPRLiberapgFX> LeCPRsLiberapgFX(db::Database& db, const QList<int>& idents);
 

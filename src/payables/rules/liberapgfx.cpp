@@ -6,6 +6,12 @@ namespace {
 
 QString tfx(const char* t) { return QString::fromUtf8(t); }
 
+// Released (2) or partly paid (3) and never sent in a supplier-payment bank file.
+bool abertaSemEnvioFX(int status, int statusEnvioPagfor)
+{
+    return (status == 2 || status == 3) && statusEnvioPagfor == 0;
+}
+
 } // namespace
 
 QString TituloLiberapgFX(int modo)
@@ -35,11 +41,6 @@ QString AvisoChequeLiberapgFX(int modo)
                : tfx("Você escolheu baixa por faixa, todas as CPR(s) na tela serão calculadas na impressão do cheque.");
 }
 
-bool CPRElegivelLiberapgFX(int status, int statusEnvioPagfor)
-{
-    return (status == 2 || status == 3) && statusEnvioPagfor != 1 && statusEnvioPagfor != 2;
-}
-
 bool CPRLiberapgFX::transferenciaParaConta(const QString& conta) const
 {
     return cpr.tipolan.trimmed() == QLatin1String("TRANSF") && cpr.cliente.trimmed() == conta.trimmed();
@@ -48,7 +49,7 @@ bool CPRLiberapgFX::transferenciaParaConta(const QString& conta) const
 bool CPRLiberapgFX::completa() const
 {
     return !cpr.cliente.trimmed().isEmpty() && !cpr.centro.trimmed().isEmpty() && !cpr.tipolan.trimmed().isEmpty() &&
-           (cpr.status == 2 || cpr.status == 3) && statusEnvioPagfor == 0;
+           abertaSemEnvioFX(cpr.status, statusEnvioPagfor);
 }
 
 std::optional<RecusaLiberapgFX> RecusaCambioLiberapgFX(const CambioLiberapgFX& c)
@@ -124,7 +125,7 @@ TotalChequeLiberapgFX SomaChequeLiberapgFX(const QList<LinhaChequeLiberapgFX>& l
             t.total = Currency();
             return t;
         }
-        if ((l.status == 2 || l.status == 3) && l.statusEnvioPagfor == 0) t.total += l.valor - l.valorPg;
+        if (abertaSemEnvioFX(l.status, l.statusEnvioPagfor)) t.total += l.valor - l.valorPg;
     }
     return t;
 }

@@ -50,10 +50,6 @@ inline bool TemAjusteLiberapgFX(const QString& perfil, DiferencaLiberapgFX d)
     return core::DiferencaDoPerfil(TabelaAjusteLiberapgFX(), perfil, d) != nullptr;
 }
 
-// A record the batch settles: released (2) or partly paid (3) and not sent
-// in a supplier-payment bank file (status_envio_pagfor 1 or 2; Null is 0).
-bool CPRElegivelLiberapgFX(int status, int statusEnvioPagfor);
-
 // One record as the batch reads it before its loop.
 struct CPRLiberapgFX {
     CPRLiberapg cpr;
