@@ -147,13 +147,6 @@ void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil)
     });
 }
 
-std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero)
-{
-    auto rs = std::make_unique<db::RecordSet>();
-    AbreItensNotaF(*rs, db, numero);
-    return rs;
-}
-
 void AbreItensNotaF(db::RecordSet& rs, const db::Database& db, const QString& numero)
 {
     if (rs.isActive()) rs.close();

@@ -31,9 +31,8 @@ void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil);
 // or the stored value of a record, a query's column).
 TotaisNotaF LeTotaisNotaF(const std::function<QVariant(const QString& coluna)>& valor);
 
-// The items of an invoice, editable, written to Rirod_NotaFDet.
-std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero);
-// The same into a record set the caller keeps (a grid stays bound to it).
+// The items of an invoice, editable, written to Rirod_NotaFDet, into a
+// record set the caller keeps (a grid stays bound to it).
 void AbreItensNotaF(db::RecordSet& rs, const db::Database& db, const QString& numero);
 
 // A list of invoices on a column holding their numbers (Numero, numero_nota,
