@@ -1,6 +1,7 @@
 #include "invoices/data/geracaonfsedados.h"
 
 #include "core/routines/texto.h"
+#include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -9,10 +10,6 @@
 namespace lavrix::invoices {
 
 using text::s;
-
-namespace {
-QVariant textoOuNuloGeracao(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-} // namespace
 
 db::SqlCondition SelecaoCPRGeracaoNFSe(const QList<qint64>& ids, qint64 boleto)
 {
@@ -209,7 +206,7 @@ void InsereNotaGeracaoNFSe(db::Database& db, const NotaGeracaoNFSe& n)
              {s("cidadenfse"), n.cidadeNFSe},
              {s("ibge"), n.municipioIBGE},
              {s("aliquota"), n.aliquotaIss},
-             {s("nossonumero"), textoOuNuloGeracao(n.nossoNumero)}});
+             {s("nossonumero"), db::textoOuNulo(n.nossoNumero)}});
 }
 
 void InsereItemGeracaoNFSe(db::Database& db, const QString& numero, const ItemGeracaoNFSe& item, double aliquotaIss,
@@ -240,7 +237,7 @@ void InsereItemGeracaoNFSe(db::Database& db, const QString& numero, const ItemGe
              {s("numdoc"), c.value(s("Numdoc"))},
              {s("tipodoc"), c.value(s("Tipodoc"))},
              {s("cpr"), item.cprIdent},
-             {s("moeda"), textoOuNuloGeracao(item.moeda)},
+             {s("moeda"), db::textoOuNulo(item.moeda)},
              {s("cambio"), item.taxaCambio.toVariant()},
              {s("datacambio"), item.dataCambio ? QVariant(*item.dataCambio) : QVariant()},
              {s("usuario"), usuario}});
