@@ -146,11 +146,6 @@ std::vector<std::pair<QString, QString>> ListaUnidadesGeracaoNFSe(db::Database& 
     return r;
 }
 
-QString BancoPadraoNFSe(db::Database& db)
-{
-    return text::texto(db.scalar(s("SELECT Banco FROM Rirod_Default_"))).trimmed();
-}
-
 void InsereNotaGeracaoNFSe(db::Database& db, const NotaGeracaoNFSe& n)
 {
     db.exec(s("INSERT INTO Rirod_NotaF (Numero, Data, Fatura, ValorF, Vencimento, Desconto, Data_Desc, Cliente, Nome, "

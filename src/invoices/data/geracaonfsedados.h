@@ -1,9 +1,9 @@
 #pragma once
 // What "Gerar NFSe" reads and writes: the chosen receivables (or a slip's)
 // with their client and entry type, the slip, the client's ISS retention,
-// the unit's service associations for the receivables' entry types, its
-// the invoice's lot, and the invoice with its
-// items written in the caller's transaction. Every value is bound; codes
+// the unit's service associations for the receivables' entry types, the
+// invoice's lot, the units, and the invoice with its items written in the
+// caller's transaction. Every value is bound; codes
 // are compared by equality.
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
@@ -82,9 +82,6 @@ std::optional<LoteSituacaoNFSe> LeLoteSituacaoNFSe(db::Database& db, const QStri
 
 // The units by their description: code and description.
 std::vector<std::pair<QString, QString>> ListaUnidadesGeracaoNFSe(db::Database& db);
-
-// The settings row's default bank (Banco of Rirod_Default_).
-QString BancoPadraoNFSe(db::Database& db);
 
 // The invoice row of a generation.
 struct NotaGeracaoNFSe {
