@@ -105,15 +105,15 @@ RetencaoClienteNFSe LeRetencaoClienteNFSe(db::Database& db, const QString& clien
     return r;
 }
 
-std::vector<AssociacaoGeracaoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade, const QStringList& tiposLan)
+std::vector<AssociacaoServicoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade, const QStringList& tiposLan)
 {
-    std::vector<AssociacaoGeracaoNFSe> porTipo, semTipo;
+    std::vector<AssociacaoServicoNFSe> porTipo, semTipo;
     db::Query q = db.select(s("SELECT codigo_tipo_lan, codigo_servico_nfse, codigo_cnae_nfse, codigo_ctiss "
                               "FROM Rirod_NFSe_Assoc_Servico WHERE codigo_unidade = :u ORDER BY codigo"),
                             {{s("u"), unidade}});
     while (q.next()) {
         const QString tipo = q.text(s("codigo_tipo_lan")).trimmed();
-        const AssociacaoGeracaoNFSe a{q.text(s("codigo_servico_nfse")).trimmed(), q.text(s("codigo_cnae_nfse")).trimmed(),
+        const AssociacaoServicoNFSe a{q.text(s("codigo_servico_nfse")).trimmed(), q.text(s("codigo_cnae_nfse")).trimmed(),
                                       q.text(s("codigo_ctiss")).trimmed()};
         if (tipo.isEmpty()) {
             semTipo.push_back(a);

@@ -5,6 +5,7 @@
 // invoice's lot, the units, and the invoice with its items written in the
 // caller's transaction. Every value is bound; codes
 // are compared by equality.
+#include "invoices/data/nfsenotaf.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/money/currency.h"
@@ -66,12 +67,9 @@ struct RetencaoClienteNFSe {
 };
 RetencaoClienteNFSe LeRetencaoClienteNFSe(db::Database& db, const QString& cliente);
 
-struct AssociacaoGeracaoNFSe {
-    QString servico, cnae, ctiss;
-};
 // The unit's associations whose entry type begins one of the receivables'
 // entry types; when none, those without entry type.
-std::vector<AssociacaoGeracaoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade,
+std::vector<AssociacaoServicoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade,
                                                           const QStringList& tiposLan);
 
 // The invoice's NFS-e number, and its first lot's situation, protocol and message.

@@ -358,7 +358,7 @@ void TFrm_NFSe_Gerar::AplicaAssociacaoTipoLanServico()
         selecionaDado(cbCNAE, m_dadosUnidade->codigoCnae);
         cbCTISS->setEditText(m_dadosUnidade->tributacao);
     }
-    const std::vector<AssociacaoGeracaoNFSe> a = AssociacoesGeracaoNFSe(db, unidade, cprs->tiposLan());
+    const std::vector<AssociacaoServicoNFSe> a = AssociacoesGeracaoNFSe(db, unidade, cprs->tiposLan());
     if (a.size() == 1) {
         selecionaDado(cbTipoServico, a.front().servico);
         selecionaDado(cbCNAE, a.front().cnae);
