@@ -42,6 +42,16 @@ std::optional<BoletoGeracaoNFSe> LeBoletoGeracaoNFSe(db::Database& db, qint64 co
 struct RetencoesCPR {
     Currency iss, cofins, pis, csll, irrf, inss;
     Currency total() const { return iss + cofins + pis + csll + irrf + inss; }
+    RetencoesCPR& operator+=(const RetencoesCPR& o)
+    {
+        iss += o.iss;
+        cofins += o.cofins;
+        pis += o.pis;
+        csll += o.csll;
+        irrf += o.irrf;
+        inss += o.inss;
+        return *this;
+    }
 };
 
 struct TomadorGeracaoNFSe {
