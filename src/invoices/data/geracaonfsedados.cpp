@@ -1,6 +1,7 @@
 #include "invoices/data/geracaonfsedados.h"
 
 #include "core/routines/texto.h"
+#include "invoices/data/registronotaf.h"
 #include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -15,9 +16,7 @@ db::SqlCondition SelecaoCPRGeracaoNFSe(const QList<qint64>& ids, qint64 boleto)
 {
     db::SqlCondition cond = db::SqlCondition::equals(s("C.Tipo"), s("R"));
     if (boleto >= 1) return cond && db::SqlCondition::equals(s("C.codigo_boleto"), boleto);
-    QVariantList valores;
-    for (qint64 id : ids) valores << id;
-    return cond && db::SqlCondition::in(s("C.Cpr_ident"), valores);
+    return cond && CondicaoCPRs(s("C.Cpr_ident"), ids);
 }
 
 ContagemGeracaoNFSe ContaSelecaoGeracaoNFSe(db::Database& db, const db::SqlCondition& selecao)
@@ -240,9 +239,7 @@ void InsereItemGeracaoNFSe(db::Database& db, const QString& numero, const ItemGe
 
 void MarcaCPRsGeracaoNFSe(db::Database& db, const QList<qint64>& ids, const QString& numero, bool liberaBaixa)
 {
-    QVariantList valores;
-    for (qint64 id : ids) valores << id;
-    const db::SqlCondition cond = db::SqlCondition::in(s("Cpr_ident"), valores);
+    const db::SqlCondition cond = CondicaoCPRs(s("Cpr_ident"), ids);
     db::Params p = cond.params();
     p.insert(s("numero"), numero);
     db.exec(s("UPDATE Rirod_ContaPR SET NumNf = :numero WHERE ") + cond.text(), p);

@@ -166,6 +166,14 @@ db::SqlCondition CondicaoNotas(const QString& coluna, const QStringList& numeros
     return db::SqlCondition::in(coluna, valores);
 }
 
+db::SqlCondition CondicaoCPRs(const QString& coluna, const QList<qint64>& ids)
+{
+    QVariantList valores;
+    valores.reserve(ids.size());
+    for (qint64 id : ids) valores << id;
+    return db::SqlCondition::in(coluna, valores);
+}
+
 std::optional<LoteAtual> LoteAtualDaNota(db::Database& db, const QString& numero)
 {
     auto q = db.select(QStringLiteral("SELECT L.codigo_situacao_lote FROM Rirod_NFSe_Lote_NF N "

@@ -7,6 +7,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/sqlcondition.h"
 
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ void AbreItensNotaF(db::RecordSet& rs, const db::Database& db, const QString& nu
 // A list of invoices on a column holding their numbers (Numero, numero_nota,
 // codigo_nfse ...), every number bound.
 db::SqlCondition CondicaoNotas(const QString& coluna, const QStringList& numeros);
+// A list of receivables on a column holding their ids (Cpr_ident), every id bound.
+db::SqlCondition CondicaoCPRs(const QString& coluna, const QList<qint64>& ids);
 
 // The note's current lot: the newest of its lot rows not marked with error;
 // nullopt when it has none.
