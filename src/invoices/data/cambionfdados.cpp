@@ -1,6 +1,7 @@
 #include "invoices/data/cambionfdados.h"
 
 #include "core/money/valormoeda.h"
+#include "invoices/data/registronotaf.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
@@ -13,9 +14,7 @@ using text::s;
 
 std::vector<LinhaCambioNF> LeCambioCPR(db::Database& db, const QList<qint64>& ids)
 {
-    QVariantList valores;
-    for (qint64 id : ids) valores << id;
-    const db::SqlCondition cond = db::SqlCondition::in(s("C.Cpr_ident"), valores);
+    const db::SqlCondition cond = CondicaoCPRs(s("C.Cpr_ident"), ids);
     const QDate hoje = QDate::currentDate();
     db::Params p = cond.params();
     p.insert(s("agora"), QDateTime(hoje, QTime(0, 0)));

@@ -1,6 +1,8 @@
 #include "invoices/data/geracaonfsedados.h"
 
 #include "core/routines/texto.h"
+#include "invoices/data/registronotaf.h"
+#include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -10,17 +12,11 @@ namespace lavrix::invoices {
 
 using text::s;
 
-namespace {
-QVariant textoOuNuloGeracao(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-} // namespace
-
 db::SqlCondition SelecaoCPRGeracaoNFSe(const QList<qint64>& ids, qint64 boleto)
 {
     db::SqlCondition cond = db::SqlCondition::equals(s("C.Tipo"), s("R"));
     if (boleto >= 1) return cond && db::SqlCondition::equals(s("C.codigo_boleto"), boleto);
-    QVariantList valores;
-    for (qint64 id : ids) valores << id;
-    return cond && db::SqlCondition::in(s("C.Cpr_ident"), valores);
+    return cond && CondicaoCPRs(s("C.Cpr_ident"), ids);
 }
 
 ContagemGeracaoNFSe ContaSelecaoGeracaoNFSe(db::Database& db, const db::SqlCondition& selecao)
@@ -108,15 +104,15 @@ RetencaoClienteNFSe LeRetencaoClienteNFSe(db::Database& db, const QString& clien
     return r;
 }
 
-std::vector<AssociacaoGeracaoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade, const QStringList& tiposLan)
+std::vector<AssociacaoServicoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade, const QStringList& tiposLan)
 {
-    std::vector<AssociacaoGeracaoNFSe> porTipo, semTipo;
+    std::vector<AssociacaoServicoNFSe> porTipo, semTipo;
     db::Query q = db.select(s("SELECT codigo_tipo_lan, codigo_servico_nfse, codigo_cnae_nfse, codigo_ctiss "
                               "FROM Rirod_NFSe_Assoc_Servico WHERE codigo_unidade = :u ORDER BY codigo"),
                             {{s("u"), unidade}});
     while (q.next()) {
         const QString tipo = q.text(s("codigo_tipo_lan")).trimmed();
-        const AssociacaoGeracaoNFSe a{q.text(s("codigo_servico_nfse")).trimmed(), q.text(s("codigo_cnae_nfse")).trimmed(),
+        const AssociacaoServicoNFSe a{q.text(s("codigo_servico_nfse")).trimmed(), q.text(s("codigo_cnae_nfse")).trimmed(),
                                       q.text(s("codigo_ctiss")).trimmed()};
         if (tipo.isEmpty()) {
             semTipo.push_back(a);
@@ -147,11 +143,6 @@ std::vector<std::pair<QString, QString>> ListaUnidadesGeracaoNFSe(db::Database& 
     db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
     while (q.next()) r.emplace_back(q.text(s("Codigo")).trimmed(), q.text(s("Descricao")).trimmed());
     return r;
-}
-
-QString BancoPadraoNFSe(db::Database& db)
-{
-    return text::texto(db.scalar(s("SELECT Banco FROM Rirod_Default_"))).trimmed();
 }
 
 void InsereNotaGeracaoNFSe(db::Database& db, const NotaGeracaoNFSe& n)
@@ -209,7 +200,7 @@ void InsereNotaGeracaoNFSe(db::Database& db, const NotaGeracaoNFSe& n)
              {s("cidadenfse"), n.cidadeNFSe},
              {s("ibge"), n.municipioIBGE},
              {s("aliquota"), n.aliquotaIss},
-             {s("nossonumero"), textoOuNuloGeracao(n.nossoNumero)}});
+             {s("nossonumero"), db::textoOuNulo(n.nossoNumero)}});
 }
 
 void InsereItemGeracaoNFSe(db::Database& db, const QString& numero, const ItemGeracaoNFSe& item, double aliquotaIss,
@@ -240,7 +231,7 @@ void InsereItemGeracaoNFSe(db::Database& db, const QString& numero, const ItemGe
              {s("numdoc"), c.value(s("Numdoc"))},
              {s("tipodoc"), c.value(s("Tipodoc"))},
              {s("cpr"), item.cprIdent},
-             {s("moeda"), textoOuNuloGeracao(item.moeda)},
+             {s("moeda"), db::textoOuNulo(item.moeda)},
              {s("cambio"), item.taxaCambio.toVariant()},
              {s("datacambio"), item.dataCambio ? QVariant(*item.dataCambio) : QVariant()},
              {s("usuario"), usuario}});
@@ -248,9 +239,7 @@ void InsereItemGeracaoNFSe(db::Database& db, const QString& numero, const ItemGe
 
 void MarcaCPRsGeracaoNFSe(db::Database& db, const QList<qint64>& ids, const QString& numero, bool liberaBaixa)
 {
-    QVariantList valores;
-    for (qint64 id : ids) valores << id;
-    const db::SqlCondition cond = db::SqlCondition::in(s("Cpr_ident"), valores);
+    const db::SqlCondition cond = CondicaoCPRs(s("Cpr_ident"), ids);
     db::Params p = cond.params();
     p.insert(s("numero"), numero);
     db.exec(s("UPDATE Rirod_ContaPR SET NumNf = :numero WHERE ") + cond.text(), p);

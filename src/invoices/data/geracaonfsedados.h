@@ -1,10 +1,11 @@
 #pragma once
 // What "Gerar NFSe" reads and writes: the chosen receivables (or a slip's)
 // with their client and entry type, the slip, the client's ISS retention,
-// the unit's service associations for the receivables' entry types, its
-// the invoice's lot, and the invoice with its
-// items written in the caller's transaction. Every value is bound; codes
+// the unit's service associations for the receivables' entry types, the
+// invoice's lot, the units, and the invoice with its items written in the
+// caller's transaction. Every value is bound; codes
 // are compared by equality.
+#include "invoices/data/nfsenotaf.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/money/currency.h"
@@ -41,6 +42,16 @@ std::optional<BoletoGeracaoNFSe> LeBoletoGeracaoNFSe(db::Database& db, qint64 co
 struct RetencoesCPR {
     Currency iss, cofins, pis, csll, irrf, inss;
     Currency total() const { return iss + cofins + pis + csll + irrf + inss; }
+    RetencoesCPR& operator+=(const RetencoesCPR& o)
+    {
+        iss += o.iss;
+        cofins += o.cofins;
+        pis += o.pis;
+        csll += o.csll;
+        irrf += o.irrf;
+        inss += o.inss;
+        return *this;
+    }
 };
 
 struct TomadorGeracaoNFSe {
@@ -66,12 +77,9 @@ struct RetencaoClienteNFSe {
 };
 RetencaoClienteNFSe LeRetencaoClienteNFSe(db::Database& db, const QString& cliente);
 
-struct AssociacaoGeracaoNFSe {
-    QString servico, cnae, ctiss;
-};
 // The unit's associations whose entry type begins one of the receivables'
 // entry types; when none, those without entry type.
-std::vector<AssociacaoGeracaoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade,
+std::vector<AssociacaoServicoNFSe> AssociacoesGeracaoNFSe(db::Database& db, const QString& unidade,
                                                           const QStringList& tiposLan);
 
 // The invoice's NFS-e number, and its first lot's situation, protocol and message.
@@ -82,9 +90,6 @@ std::optional<LoteSituacaoNFSe> LeLoteSituacaoNFSe(db::Database& db, const QStri
 
 // The units by their description: code and description.
 std::vector<std::pair<QString, QString>> ListaUnidadesGeracaoNFSe(db::Database& db);
-
-// The settings row's default bank (Banco of Rirod_Default_).
-QString BancoPadraoNFSe(db::Database& db);
 
 // The invoice row of a generation.
 struct NotaGeracaoNFSe {

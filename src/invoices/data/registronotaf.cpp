@@ -147,13 +147,6 @@ void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil)
     });
 }
 
-std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero)
-{
-    auto rs = std::make_unique<db::RecordSet>();
-    AbreItensNotaF(*rs, db, numero);
-    return rs;
-}
-
 void AbreItensNotaF(db::RecordSet& rs, const db::Database& db, const QString& numero)
 {
     if (rs.isActive()) rs.close();
@@ -170,6 +163,14 @@ db::SqlCondition CondicaoNotas(const QString& coluna, const QStringList& numeros
     QVariantList valores;
     valores.reserve(numeros.size());
     for (const QString& n : numeros) valores << n.trimmed();
+    return db::SqlCondition::in(coluna, valores);
+}
+
+db::SqlCondition CondicaoCPRs(const QString& coluna, const QList<qint64>& ids)
+{
+    QVariantList valores;
+    valores.reserve(ids.size());
+    for (qint64 id : ids) valores << id;
     return db::SqlCondition::in(coluna, valores);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/sqlcondition.h"
 
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -31,14 +32,15 @@ void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil);
 // or the stored value of a record, a query's column).
 TotaisNotaF LeTotaisNotaF(const std::function<QVariant(const QString& coluna)>& valor);
 
-// The items of an invoice, editable, written to Rirod_NotaFDet.
-std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero);
-// The same into a record set the caller keeps (a grid stays bound to it).
+// The items of an invoice, editable, written to Rirod_NotaFDet, into a
+// record set the caller keeps (a grid stays bound to it).
 void AbreItensNotaF(db::RecordSet& rs, const db::Database& db, const QString& numero);
 
 // A list of invoices on a column holding their numbers (Numero, numero_nota,
 // codigo_nfse ...), every number bound.
 db::SqlCondition CondicaoNotas(const QString& coluna, const QStringList& numeros);
+// A list of receivables on a column holding their ids (Cpr_ident), every id bound.
+db::SqlCondition CondicaoCPRs(const QString& coluna, const QList<qint64>& ids);
 
 // The note's current lot: the newest of its lot rows not marked with error;
 // nullopt when it has none.

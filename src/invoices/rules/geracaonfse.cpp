@@ -80,12 +80,7 @@ AberturaNFSe AbreGeracaoNFSe(db::Database& db, const QList<qint64>& ids, qint64 
         if (r.vencimento.isValid() && (!a.ultimoVencimento.isValid() || r.vencimento > a.ultimoVencimento))
             a.ultimoVencimento = r.vencimento;
         a.tomador = r.tomador;
-        a.retencoes.iss += r.retencoes.iss;
-        a.retencoes.cofins += r.retencoes.cofins;
-        a.retencoes.pis += r.retencoes.pis;
-        a.retencoes.csll += r.retencoes.csll;
-        a.retencoes.irrf += r.retencoes.irrf;
-        a.retencoes.inss += r.retencoes.inss;
+        a.retencoes += r.retencoes;
         a.somaValor += r.valor;
     }
     return a;

@@ -5,6 +5,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/cadastro/botoesregistro.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,13 +51,6 @@ QString textoCelulaGerar(const QTableWidget* t, int linha, int coluna)
     const QTableWidgetItem* i = t->item(linha, coluna);
     return i ? i->text() : QString();
 }
-
-QPushButton* botaoGerarNFSe(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 } // namespace
 
 PainelCPRNFSeGerar::PainelCPRNFSeGerar(QPlainTextEdit* observacaoNota, QWidget* parent)
@@ -84,12 +78,12 @@ PainelCPRNFSeGerar::PainelCPRNFSeGerar(QPlainTextEdit* observacaoNota, QWidget* 
     memItem->setVisible(false);
     raiz->addWidget(memItem);
     auto* botoes = new QHBoxLayout;
-    btnEditar = botaoGerarNFSe(this, "btnEditar", s("Editar"));
-    btnImportarObs = botaoGerarNFSe(this, "btnImportarObs", s("Importar observação da CPR"));
-    btnSalvarItem = botaoGerarNFSe(this, "btnSalvarItem", s("Salvar"));
+    btnEditar = ui_common::botao(this, "btnEditar", s("Editar"));
+    btnImportarObs = ui_common::botao(this, "btnImportarObs", s("Importar observação da CPR"));
+    btnSalvarItem = ui_common::botao(this, "btnSalvarItem", s("Salvar"));
     btnSalvarItem->setVisible(false);
-    btnImportarObsNota = botaoGerarNFSe(this, "btnImportarObsNota", s("Importar as observação das CPR"));
-    btnLimparDescricao = botaoGerarNFSe(this, "btnLimparDescricao", s("Limpar descrição do serviço"));
+    btnImportarObsNota = ui_common::botao(this, "btnImportarObsNota", s("Importar as observação das CPR"));
+    btnLimparDescricao = ui_common::botao(this, "btnLimparDescricao", s("Limpar descrição do serviço"));
     for (QPushButton* b : {btnEditar, btnImportarObs, btnSalvarItem, btnImportarObsNota, btnLimparDescricao}) botoes->addWidget(b);
     botoes->addStretch();
     raiz->addLayout(botoes);

@@ -12,6 +12,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
@@ -33,21 +34,6 @@ using text::s;
 using text::texto;
 
 namespace {
-QPushButton* botaoItensNotaF(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* campoItensNotaF(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-
 QString mensagemBoletoItens(int boleto, const char* fim)
 {
     return s("NF está associada a um boleto bancário com ID ( ") + QString::number(boleto) + s(" ) ") + s("\r") + s(fim);
@@ -66,11 +52,11 @@ PainelItensNotaF::PainelItensNotaF(db::RecordSet* notas, std::function<bool()> s
     lblRetencoes->setObjectName(s("lblRetencoes"));
     raiz->addWidget(lblRetencoes);
     auto* editor = new QFormLayout;
-    edtQuantidade = campoItensNotaF(this, "edtQuantidade");
-    edtDescricao = campoItensNotaF(this, "edtDescricao");
-    edtValorUnit = campoItensNotaF(this, "edtValorUnit");
-    edtValorTotal = campoItensNotaF(this, "edtValorTotal");
-    edtAliquotaISS = campoItensNotaF(this, "edtAliquotaISS");
+    edtQuantidade = ui_common::campoFiltro(this, "edtQuantidade");
+    edtDescricao = ui_common::campoFiltro(this, "edtDescricao");
+    edtValorUnit = ui_common::campoFiltro(this, "edtValorUnit");
+    edtValorTotal = ui_common::campoFiltro(this, "edtValorTotal");
+    edtAliquotaISS = ui_common::campoFiltro(this, "edtAliquotaISS");
     editor->addRow(s("Quantidade"), edtQuantidade);
     editor->addRow(s("Descrição"), edtDescricao);
     editor->addRow(s("Vl.Unitário"), edtValorUnit);
@@ -78,11 +64,11 @@ PainelItensNotaF::PainelItensNotaF(db::RecordSet* notas, std::function<bool()> s
     editor->addRow(s("ISS (%)"), edtAliquotaISS);
     raiz->addLayout(editor);
     auto* botoes = new QHBoxLayout;
-    btnInserir = botaoItensNotaF(this, "btnInserirItem", s("Inserir"));
-    btnGravar = botaoItensNotaF(this, "btnGravarItem", s("Gravar"));
-    btnApagar = botaoItensNotaF(this, "btnApagarItem", s("Apagar"));
-    btnCancela = botaoItensNotaF(this, "btnCancelaItem", s("Cancela"));
-    btnInserirCPR = botaoItensNotaF(this, "btnInserirCPR", s("Inserir CPR"));
+    btnInserir = ui_common::botaoAcaoFiltro(this, s("Inserir"), "btnInserirItem");
+    btnGravar = ui_common::botaoAcaoFiltro(this, s("Gravar"), "btnGravarItem");
+    btnApagar = ui_common::botaoAcaoFiltro(this, s("Apagar"), "btnApagarItem");
+    btnCancela = ui_common::botaoAcaoFiltro(this, s("Cancela"), "btnCancelaItem");
+    btnInserirCPR = ui_common::botaoAcaoFiltro(this, s("Inserir CPR"), "btnInserirCPR");
     for (QPushButton* b : {btnInserir, btnGravar, btnApagar, btnCancela, btnInserirCPR}) botoes->addWidget(b);
     botoes->addStretch();
     raiz->addLayout(botoes);

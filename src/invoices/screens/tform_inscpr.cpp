@@ -8,6 +8,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/pickers/tform_entrfin.h"
@@ -31,23 +32,6 @@
 namespace lavrix::invoices {
 
 using text::s;
-
-namespace {
-QToolButton* botaoInsCPR(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    return b;
-}
-
-QLineEdit* campoInsCPR(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-} // namespace
 
 TForm_InsCPR::TForm_InsCPR(QWidget* parent) : QDialog(parent)
 {
@@ -79,9 +63,9 @@ TForm_InsCPR::TForm_InsCPR(QWidget* parent) : QDialog(parent)
     filtros->addWidget(cbTipoData, 0, 6);
     auto* doc = new QGroupBox(s("Documento / Filtro"), this);
     auto* g = new QGridLayout(doc);
-    edtTipo = campoInsCPR(doc, "edtTipo");
-    edtNumero = campoInsCPR(doc, "edtNumero");
-    edtTipoLan = campoInsCPR(doc, "edtTipoLan");
+    edtTipo = ui_common::campoFiltro(doc, "edtTipo");
+    edtNumero = ui_common::campoFiltro(doc, "edtNumero");
+    edtTipoLan = ui_common::campoFiltro(doc, "edtTipoLan");
     cbUnidade = new QComboBox(doc);
     cbUnidade->setObjectName(s("cbUnidade"));
     cbStatus = new QComboBox(doc);
@@ -89,9 +73,9 @@ TForm_InsCPR::TForm_InsCPR(QWidget* parent) : QDialog(parent)
     cbStatus->addItems({s("Aguard. Departamento"), s("Aguard. Diretoria"), s("Liberado p/ Baixa"), s("Baixado Parcialmente"),
                         s("Todos em Aberto")});
     cbStatus->setCurrentIndex(-1);
-    btnLimpaUnidade = botaoInsCPR(doc, "btnLimpaUnidade", s("X"));
-    btnTipoLan = botaoInsCPR(doc, "btnTipoLan", s("..."));
-    btnLimpaStatus = botaoInsCPR(doc, "btnLimpaStatus", s("X"));
+    btnLimpaUnidade = ui_common::botaoFiltro(doc, "btnLimpaUnidade", s("X"));
+    btnTipoLan = ui_common::botaoFiltro(doc, "btnTipoLan", s("..."));
+    btnLimpaStatus = ui_common::botaoFiltro(doc, "btnLimpaStatus", s("X"));
     g->addWidget(new QLabel(s("Tipo"), doc), 0, 0);
     g->addWidget(edtTipo, 0, 1);
     g->addWidget(new QLabel(s("Número"), doc), 0, 2);

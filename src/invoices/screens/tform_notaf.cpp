@@ -464,16 +464,13 @@ void TForm_Notaf::gravarClick()
     if (!m_notas.isEditing()) return;
     db::Database db = core::database();
     if (!PerguntasGravacaoNotaF(db, m_notas, [this] { proximoNumeroClick(); }, core::LeRegrasDataPassada())) return;
-    const bool nova = m_notas.state() == db::DataSetState::Insert;
-    m_ultimoNumero = numeroAtual();
-    m_ultimoId = nova ? QVariant() : m_notas.value(s("id_nf"));
-    if (!GravaNotaF(m_notas)) return;
-    Abre();
+    gravaEReabre();
 }
 
-bool TForm_Notaf::salvaTotalizada()
+bool TForm_Notaf::salvaTotalizada() { return m_notas.isEditing() && gravaEReabre(); }
+
+bool TForm_Notaf::gravaEReabre()
 {
-    if (!m_notas.isEditing()) return false;
     m_ultimoNumero = numeroAtual();
     m_ultimoId = m_notas.state() == db::DataSetState::Insert ? QVariant() : m_notas.value(s("id_nf"));
     if (!GravaNotaF(m_notas)) return false;

@@ -120,6 +120,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The row through the register's save, then the search again on it
+    // (the current row kept); true when saved.
+    bool gravaEReabre();
     QWidget* montaBotoes();
     void montaGrade();
     void muda();

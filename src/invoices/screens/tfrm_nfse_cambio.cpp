@@ -24,10 +24,6 @@ namespace lavrix::invoices {
 
 using text::s;
 
-namespace {
-QString valorCambioNF(Currency c) { return TextoValorNFSe(c); }
-} // namespace
-
 TFrm_NFSe_Cambio::TFrm_NFSe_Cambio(QWidget* parent) : QDialog(parent)
 {
     setObjectName(s("TFrm_NFSe_Cambio"));
@@ -120,9 +116,9 @@ void TFrm_NFSe_Cambio::preencheGrid()
     gridCambio->setRowCount(int(m_linhas.size()));
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const LinhaCambioNF& l = m_linhas[size_t(i)];
-        const QStringList celulas = {QString::number(l.cprIdent), l.numDoc, valorCambioNF(l.valor), l.moeda,
-                                     l.dataCambio.toString(s("dd/MM/yyyy")), valorCambioNF(l.taxa),
-                                     valorCambioNF(l.novoValor), QString::number(l.status)};
+        const QStringList celulas = {QString::number(l.cprIdent), l.numDoc, TextoValorNFSe(l.valor), l.moeda,
+                                     l.dataCambio.toString(s("dd/MM/yyyy")), TextoValorNFSe(l.taxa),
+                                     TextoValorNFSe(l.novoValor), QString::number(l.status)};
         for (int c = 0; c < celulas.size(); ++c) {
             QTableWidgetItem* item = gridCambio->item(i, c);
             if (!item) gridCambio->setItem(i, c, item = new QTableWidgetItem);
@@ -139,13 +135,13 @@ void TFrm_NFSe_Cambio::mostraLinha(int linha)
     const LinhaCambioNF& l = m_linhas[size_t(linha)];
     lblMoeda->setText(l.moeda);
     dtpDataCambio->setDate(l.dataCambio.isValid() ? l.dataCambio : QDate::currentDate());
-    edtValorCambio->setText(valorCambioNF(l.taxa));
-    lblValorReais->setText(valorCambioNF(l.novoValor));
+    edtValorCambio->setText(TextoValorNFSe(l.taxa));
+    lblValorReais->setText(TextoValorNFSe(l.novoValor));
 }
 
 Currency TFrm_NFSe_Cambio::taxaDigitada() const
 {
-    return Currency::parse(edtValorCambio->text().trimmed()).value_or(Currency());
+    return ValorTextoNFSe(edtValorCambio->text());
 }
 
 void TFrm_NFSe_Cambio::saiValorCambio()
@@ -153,7 +149,7 @@ void TFrm_NFSe_Cambio::saiValorCambio()
     if (m_selecionada < 0) return;
     const Currency taxa = taxaDigitada();
     if (taxa > Currency())
-        lblValorReais->setText(valorCambioNF(ConverteCambioNF(m_linhas[size_t(m_selecionada)].valor, taxa).rounded(2)));
+        lblValorReais->setText(TextoValorNFSe(ConverteCambioNF(m_linhas[size_t(m_selecionada)].valor, taxa).rounded(2)));
 }
 
 void TFrm_NFSe_Cambio::atualizarClick()

@@ -5,6 +5,7 @@
 #include "core/services/transmissaonfse.h"
 #include "core/session.h"
 #include "invoices/data/aliquotaspadrao.h"
+#include "invoices/data/cobrancanotaf.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
@@ -357,7 +358,7 @@ void TFrm_NFSe_Gerar::AplicaAssociacaoTipoLanServico()
         selecionaDado(cbCNAE, m_dadosUnidade->codigoCnae);
         cbCTISS->setEditText(m_dadosUnidade->tributacao);
     }
-    const std::vector<AssociacaoGeracaoNFSe> a = AssociacoesGeracaoNFSe(db, unidade, cprs->tiposLan());
+    const std::vector<AssociacaoServicoNFSe> a = AssociacoesGeracaoNFSe(db, unidade, cprs->tiposLan());
     if (a.size() == 1) {
         selecionaDado(cbTipoServico, a.front().servico);
         selecionaDado(cbCNAE, a.front().cnae);
@@ -517,7 +518,7 @@ void TFrm_NFSe_Gerar::transmite()
     d.numeroTitulo = chkNumeroNF->isChecked() ? m_notaGerada : edtNumeroFatura->text().trimmed();
     d.vencimento = dataDoTextoGerar(mskVencimento->text()).date();
     d.valor = valores->liquido();
-    d.contaBancaria = BancoPadraoNFSe(db);
+    d.contaBancaria = ContaBancariaNotaF(db, QString());  // no unit: the settings row's bank
     d.cliente = edtCodigo->text().trimmed();
     d.tipoOrigem = 4;
     d.marcador = false;  // "NAO"
