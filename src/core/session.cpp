@@ -1,11 +1,19 @@
 #include "core/session.h"
 
+#include <atomic>
+
 namespace lavrix::core {
 
 Session& session()
 {
     static Session s;
     return s;
+}
+
+int nextLoginNumber()
+{
+    static std::atomic<int> n{0};
+    return ++n;
 }
 
 namespace {

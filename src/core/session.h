@@ -20,6 +20,9 @@ struct Session {
     int forcedTimesheetDays = 0;
     QString folderSummaryTemplate;
     int sessionRow = 0;        // number of the user's session row
+    // This login's number within the process (0: none): the session row is
+    // the process id on SQLite, so two logins of one user share it.
+    int login = 0;
     // The profile rules chosen at login (or changed from the menu): their
     // ids joined by "," ("3,7"), their descriptions joined by ",", and their
     // common exception setting (0 listed clients, 1 all but those; -1 none).
@@ -32,6 +35,8 @@ struct Session {
 
 // The logged user's session (empty before login).
 Session& session();
+// The number the next login takes (one more each call).
+int nextLoginNumber();
 
 // The program's connection (invalid before login). Tests set it to their own
 // database.

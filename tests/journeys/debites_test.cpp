@@ -224,6 +224,17 @@ TEST_P(Expenses, AClientContactOpensAnExpenseNotCharged)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Cliente = 'C1' AND Status = 2 AND Id_Cont = :c", {{"c", contato}})
                   .toInt(),
               1);
+
+    // The last-entry memory lives for one login: after the same user logs in
+    // again in this program, a new expense takes today's date, not the
+    // contact's, and no client (its month's listing would miss it).
+    ASSERT_TRUE(switchUser(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("N1Debites"));
+    auto* novo = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(novo);
+    ASSERT_TRUE(click(novo, "BtInserir"));
+    EXPECT_EQ(novo->registro().value("Data").toDate(), QDate::currentDate());
+    EXPECT_TRUE(novo->registro().value("Cliente").toString().trimmed().isEmpty());
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

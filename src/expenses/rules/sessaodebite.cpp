@@ -9,6 +9,7 @@ namespace {
 struct SessaoDebiteGuardada {
     QString usuario;
     int linhaSessao = 0; // each login writes its own session row
+    int login = 0;       // the row is the process id on SQLite: the login number tells logins apart
     SessaoDebite valores;
 };
 
@@ -24,9 +25,10 @@ SessaoDebite& sessaoDebite()
 {
     SessaoDebiteGuardada& g = sessaoDebiteGuardada();
     const core::Session& sessao = core::session();
-    if (g.usuario != sessao.userCode || g.linhaSessao != sessao.sessionRow) {
+    if (g.usuario != sessao.userCode || g.linhaSessao != sessao.sessionRow || g.login != sessao.login) {
         g.usuario = sessao.userCode;
         g.linhaSessao = sessao.sessionRow;
+        g.login = sessao.login;
         g.valores = SessaoDebite();
     }
     return g.valores;

@@ -3,7 +3,7 @@
 // the screen's closing): the last-entry memory, the client and review flag
 // at the moment editing started, whether the record being saved is new and
 // whether the chosen type asks for a document. Every new login (another
-// session row), even of the same user, starts them afresh.
+// login number or session row), even of the same user, starts them afresh.
 #include "expenses/rules/novodebite.h"
 
 namespace lavrix::expenses {

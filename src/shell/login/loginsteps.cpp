@@ -88,6 +88,7 @@ SessionResult openSession(db::Database& db, const SessionRequest& r)
     if (!s) return {};
     const core::Session previous = core::session();
     core::session() = *s;
+    core::session().login = core::nextLoginNumber();
     try {
         core::session().sessionRow = RegistraSessaoUsuario(db);
     } catch (...) {
