@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace lavrix::test {
@@ -31,7 +32,13 @@ inline QString TextoPdf(const QString& arquivo)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    // Some fonts draw "fi", "fl"... as one ligature glyph, which pdftotext
+    // gives back as one character: the texts compared are the letters.
+    QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    static const std::pair<char16_t, const char*> ligaduras[] = {
+        {u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}};
+    for (const auto& [ligadura, letras] : ligaduras) texto.replace(QChar(ligadura), QLatin1String(letras));
+    return texto.simplified();
 }
 
 inline QString TextoPdfRelatorio(report::Report& r)
