@@ -216,16 +216,18 @@ TEST_P(ConversaoTXTNFSeSP, HostileAndAccentedTextsReadBackWholeInEitherCodePage)
 TEST_P(ConversaoTXTNFSeSP, CharactersXmlForbidsNeverReachTheDocument)
 {
     RegistroTXTSP r;
-    r.descricao = QString::fromUtf8("Honor\x01ários\x0Bde\x1Fmar\x7Fço");
+    r.descricao = QString::fromUtf8("Honor\x01" "ários\x0B" "de\x1F" "março");
     r.razao = QString::fromUtf8("José\x02 & Cia");
     const QString linha = ArquivoTXTSP({LinhaTXTSP(r)});
     QString comNaoCaracteres = linha;
-    comNaoCaracteres.replace(QStringLiteral("Cia"), QStringLiteral("C") + QChar(0xFFFF) + QStringLiteral("ia") + QChar(0xFFFE));
+    // The same length, so that the fields keep their positions.
+    comNaoCaracteres.replace(QStringLiteral("& Cia"), QStringLiteral("&") + QChar(0xFFFF) + QStringLiteral("C") + QChar(0xFFFE) +
+                                                          QStringLiteral("a"));
     const struct {
         const char* codificacao;
         QByteArray bytes;
         const char* razao;
-    } casos[] = {{"", core::ParaWindows1252(linha), "Jose  & Cia"}, {"UTF-8", comNaoCaracteres.toUtf8(), "Jose  & Cia"}};
+    } casos[] = {{"", core::ParaWindows1252(linha), "Jose  & Cia"}, {"UTF-8", comNaoCaracteres.toUtf8(), "Jose  &Ca"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codificacao);
         const QString txt = escreve(QStringLiteral("controles.txt"), c.bytes);
@@ -243,7 +245,7 @@ TEST_P(ConversaoTXTNFSeSP, CharactersXmlForbidsNeverReachTheDocument)
         EXPECT_EQ(docs[0].valorServicos, Currency(1500));
         const QJsonArray et = leComElementTree({arquivo});
         ASSERT_EQ(et.size(), 1);
-        EXPECT_EQ(valorET(et[0], "Servico/Discriminacao"), "Honor arios de mar\x7F" "co");
+        EXPECT_EQ(valorET(et[0], "Servico/Discriminacao"), "Honor arios de marco");
         EXPECT_EQ(valorET(et[0], "PrestadorServico/RazaoSocial"), c.razao);
         QFile::remove(arquivo);
     }
