@@ -210,6 +210,47 @@ TEST_P(ConversaoTXTNFSeSP, HostileAndAccentedTextsReadBackWholeInEitherCodePage)
     }
 }
 
+// Control characters of the export and noncharacters (UTF-8 only) are not
+// XML: the documents leave them out (a blank for a control character), so
+// that the importer and xmllint read them.
+TEST_P(ConversaoTXTNFSeSP, CharactersXmlForbidsNeverReachTheDocument)
+{
+    RegistroTXTSP r;
+    r.descricao = QString::fromUtf8("Honor\x01" "ários\x0B" "de\x1F" "março");
+    r.razao = QString::fromUtf8("José\x02 & Cia");
+    const QString linha = ArquivoTXTSP({LinhaTXTSP(r)});
+    QString comNaoCaracteres = linha;
+    // The same length, so that the fields keep their positions.
+    comNaoCaracteres.replace(QStringLiteral("& Cia"), QStringLiteral("&") + QChar(0xFFFF) + QStringLiteral("C") + QChar(0xFFFE) +
+                                                          QStringLiteral("a"));
+    const struct {
+        const char* codificacao;
+        QByteArray bytes;
+        const char* razao;
+    } casos[] = {{"", core::ParaWindows1252(linha), "Jose  & Cia"}, {"UTF-8", comNaoCaracteres.toUtf8(), "Jose  &Ca"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codificacao);
+        const QString txt = escreve(QStringLiteral("controles.txt"), c.bytes);
+        NomesXmlNFSeSP nomes(momento);
+        ResultadoConversaoTXT res;
+        TransformarTXT_XML(db(), txt, pasta.path(), nomes, res, QString::fromLatin1(c.codificacao));
+        ASSERT_EQ(res.arquivos.size(), 1);
+        const QString arquivo = caminhos(res.arquivos)[0];
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), arquivo});
+        lint.waitForFinished(60000);
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+        const QList<invoices::DocumentoNFSe> docs = invoices::CarregaListaNFSe(arquivo);
+        ASSERT_EQ(docs.size(), 1);
+        EXPECT_EQ(docs[0].valorServicos, Currency(1500));
+        const QJsonArray et = leComElementTree({arquivo});
+        ASSERT_EQ(et.size(), 1);
+        EXPECT_EQ(valorET(et[0], "Servico/Discriminacao"), "Honor arios de marco");
+        EXPECT_EQ(valorET(et[0], "PrestadorServico/RazaoSocial"), c.razao);
+        QFile::remove(arquivo);
+    }
+}
+
 TEST_P(ConversaoTXTNFSeSP, NamesOfTheSameSecondNeverRepeat)
 {
     const QString a = escreveTXT(QStringLiteral("a.txt"), {RegistroTXTSP{}});

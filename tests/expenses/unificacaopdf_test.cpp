@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <new>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -150,6 +151,34 @@ TEST_F(UnificaPDF, UmaDeCadaVezEOLimiteDeTempo)
     libera();
     EXPECT_EQ(primeira.espera(60), UnificacaoPDF::Desfecho::Falhou);
     EXPECT_EQ(segunda.espera(60), UnificacaoPDF::Desfecho::Concluida);
+    EXPECT_TRUE(QFile::exists(saida));
+}
+
+// What the worker throws (here, memory that ran out) is the merge's failure,
+// reported like any other; the next merge runs.
+TEST_F(UnificaPDF, OQueOTrabalhoLancaERelatadoComoFalha)
+{
+    expenses::definePausaUnificacaoPDF([](const std::atomic<bool>&) { throw std::bad_alloc(); });
+    const auto semPausa = qScopeGuard([] { expenses::definePausaUnificacaoPDF(nullptr); });
+    const QString saida = QDir(pasta).filePath(QStringLiteral("lancada.pdf"));
+    UnificacaoPDF u;
+    QString relatado;
+    bool ok = true;
+    QObject::connect(&u, &UnificacaoPDF::concluida, [&](bool certo, const QString&, const QString& motivo) {
+        ok = certo;
+        relatado = motivo;
+    });
+    ASSERT_TRUE(u.inicia(saida, entradas));
+    QString motivo;
+    EXPECT_EQ(u.espera(60, &motivo), UnificacaoPDF::Desfecho::Falhou);
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Falha ao unificar os arquivos PDF"))) << motivo.toStdString();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(relatado, motivo);
+    EXPECT_FALSE(QFile::exists(saida));
+
+    expenses::definePausaUnificacaoPDF(nullptr);
+    ASSERT_TRUE(u.inicia(saida, entradas));
+    EXPECT_EQ(u.espera(60, &motivo), UnificacaoPDF::Desfecho::Concluida) << motivo.toStdString();
     EXPECT_TRUE(QFile::exists(saida));
 }
 

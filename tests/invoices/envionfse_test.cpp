@@ -156,6 +156,14 @@ TEST_P(EnvioNFSeTest, TheLotIsRecordedAndItsAnswerStored)
          "Not Found (404)\nNão foi possível comunicar com o servidor da prefeitura."},
         {"no answer after the lot was sent", respostaSoapEnvio("RecepcionarLoteRps", kLoteRecebido), false, 3, "", 1, 1,
          "Ocorreu algum erro no envio do lote : ", true},
+        // Refused whole, the lot left: nothing of the answer is written.
+        {"a protocol longer than its column",
+         respostaSoapEnvio("RecepcionarLoteRps", QByteArray(kLoteRecebido).replace("PROT-77", QByteArray(5000, '7'))), false, 3, "",
+         1, 1, "A resposta da prefeitura traz o protocolo com 5000 caracteres, mais do que os 100"},
+        {"an answer of 16 MB",
+         respostaSoapEnvio("RecepcionarLoteRps",
+                           QByteArray(kLoteRecebido).replace("</Protocolo>", "</Protocolo>" + QByteArray(16 * 1024 * 1024, ' '))),
+         false, 3, "", 1, 1, "A resposta da prefeitura passa de 8 MB e foi recusada."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -188,7 +196,7 @@ TEST_P(EnvioNFSeTest, TheLotIsRecordedAndItsAnswerStored)
             << prompts.texts().join(QLatin1Char('|')).toStdString();
     }
     // Each lot got the unit's next number.
-    EXPECT_EQ(scalar(s("SELECT nfse_ult_lote FROM Rirod_Unidade WHERE Codigo = 'BH'")).toString(), s("5"));
+    EXPECT_EQ(scalar(s("SELECT nfse_ult_lote FROM Rirod_Unidade WHERE Codigo = 'BH'")).toString(), QString::number(std::size(casos)));
 }
 
 TEST_P(EnvioNFSeTest, AnotherWorkstationSeesTheLotWhileItIsOnItsWay)

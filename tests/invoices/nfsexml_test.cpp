@@ -101,7 +101,7 @@ TEST(NfseXml, WriterEscapesAndParserReadsBack)
     EXPECT_EQ(raiz->textAt(QStringLiteral("InfRps/Discriminacao")), QStringLiteral("Honorários & custas <mês 03>"));
     EXPECT_EQ(raiz->find(QStringLiteral("InfRps"))->attributes.value(QStringLiteral("Id")), "rps15");
     // An element's own XML declares the namespace it inherited.
-    EXPECT_TRUE(raiz->find(QStringLiteral("Rps"))->xml.startsWith("<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"));
+    EXPECT_TRUE(raiz->find(QStringLiteral("Rps"))->xml.bytes().startsWith("<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"));
     QString erro;
     EXPECT_FALSE(xml::parseXml("<a><b></a>", &erro));
     EXPECT_FALSE(erro.isEmpty());
@@ -133,7 +133,7 @@ TEST(NfseXml, ParserNeitherFetchesNorExpandsEntities)
     const auto raiz = xml::parseXml(resposta);
     ASSERT_TRUE(raiz);
     EXPECT_EQ(raiz->childText(QStringLiteral("Mensagem")), QStringLiteral("antes  depois"));
-    EXPECT_FALSE(raiz->xml.contains("CONTEUDO-SECRETO"));
+    EXPECT_FALSE(raiz->xml.bytes().contains("CONTEUDO-SECRETO"));
     EXPECT_EQ(raiz->childText(QStringLiteral("Outra")), QString());
 }
 

@@ -158,6 +158,9 @@ TEST_F(WsNFSeTest, FailuresOfTheNFSeScreenReadErroAndTheirMessage)
          QStringLiteral("Erro : A prefeitura respondeu com o código HTTP 503.")},
         {"servidor calado", servidor.url(), true, {"HTTP-DELAY:3000\n" + respostaSoapBH(QStringLiteral("GerarNfse"), QStringLiteral("x"))},
          QStringLiteral("Erro : Tempo de espera esgotado")},
+        {"resposta de 16 MB", servidor.url(), true,
+         {respostaSoapBH(QStringLiteral("GerarNfse"), QStringLiteral("x") + QString(16 * 1024 * 1024, QLatin1Char(' ')))},
+         QStringLiteral("Erro : A resposta da prefeitura passa de 8 MB e foi recusada.")},
     };
     edtSerial = testA1Certificate().serialNumber;
     for (const Caso& c : casos) {

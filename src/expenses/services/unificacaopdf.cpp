@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <exception>
 #include <mutex>
 
 namespace lavrix::expenses {
@@ -88,10 +89,15 @@ bool UnificacaoPDF::inicia(const QString& saida, const QStringList& entradas)
     // The worker keeps its own copy of the list.
     QThread* t = QThread::create([this, saida, entradas, ordem, cancelada, pausa = pausaUnificacaoPDF()] {
         QString motivo;
-        {
+        // Nothing thrown here may end the program: it is the merge's failure.
+        try {
             const std::lock_guard<std::mutex> vez(travaUnificacaoPDF());
             if (pausa) pausa(*cancelada);
             motivo = UnificaPDFs(entradas, saida, cancelada.get());
+        } catch (const std::exception& e) {
+            motivo = s("Falha ao unificar os arquivos PDF: %1").arg(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            motivo = s("Falha ao unificar os arquivos PDF.");
         }
         QMetaObject::invokeMethod(
             this,

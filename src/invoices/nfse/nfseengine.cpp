@@ -2,6 +2,7 @@
 
 #include "core/routines/installation.h"
 #include "core/serviceregistry.h"
+#include "invoices/nfse/limitesrespostanfse.h"
 #include "invoices/nfse/provedornfseengine.h"
 #include "platform/crypto/pkcs12.h"
 #include "platform/net/httpclient.h"
@@ -160,6 +161,7 @@ TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const Q
     pedido.allowLegacyTls = tlsLegado;
     pedido.caFile = arquivoCA;
     pedido.connectTimeoutMs = pedido.sendTimeoutMs = pedido.receiveTimeoutMs = tempoLimiteMs;
+    pedido.maxBodyBytes = kTamanhoMaximoRespostaNFSe;
     if (const auto chave = enginedetail::chaveDe(configuracao)) {
         pedido.clientCertificatePem = chave->certificatePem;
         pedido.clientKeyPem = chave->privateKeyPem;
@@ -171,7 +173,7 @@ TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const Q
     t.enviado = resposta.bodySent;
     t.status = resposta.status;
     t.resposta = resposta.body;
-    t.erro = resposta.error;
+    t.erro = resposta.tooLarge ? MensagemRespostaGrandeNFSe() : resposta.error;
     estadoProcesso = t.enviado ? QStringLiteral("enviado") : QStringLiteral("nao enviado");
     if (t.concluida) salvaTroca(operacao, QStringLiteral("ret"), t.resposta);
     return t;
@@ -187,7 +189,10 @@ RespostaNFSe NfseEngine::executa(const ProvedorServicoNFSe& provedor, const Pedi
         throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): %2").arg(pedido.operacao, t.erro));
     if (t.status == 404)
         throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): Not Found (404)").arg(pedido.operacao));
-    return provedor.leResposta(pedido.operacao, t.resposta);
+    RespostaNFSe r = provedor.leResposta(pedido.operacao, t.resposta);
+    const QString foraDaColuna = ValorForaDaColunaNFSe(r);
+    if (!foraDaColuna.isEmpty()) throw ErroNFSe(foraDaColuna);
+    return r;
 }
 
 RespostaNFSe NfseEngine::enviarLote(const LoteNFSe& lote)

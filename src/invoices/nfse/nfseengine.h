@@ -78,7 +78,9 @@ public:
 
     // Posts the SOAP envelope to url with the action. operacao names the
     // saved files ("EnviarLoteRps", ...). Throws ErroNFSe when the
-    // certificate cannot be opened; a transport failure is an outcome.
+    // certificate cannot be opened; a transport failure is an outcome, and
+    // so is an answer longer than kTamanhoMaximoRespostaNFSe (refused, its
+    // message in erro).
     TrocaNFSe troca(const QString& operacao, const QString& url, const QByteArray& soapAction, const QByteArray& envelope);
 
     // The operations with the configured provider at its installation
@@ -88,8 +90,9 @@ public:
     // without RPS or with more than 50, a provider this version does not
     // speak, a certificate that does not open, a document the schema
     // refuses (with the schema's messages), a failed exchange (the process
-    // state tells whether the request left) or an answer that cannot be
-    // read; nothing leaves the machine before those checks.
+    // state tells whether the request left), an answer that cannot be read
+    // or one with a value longer than the invoice's column keeps
+    // (ValorForaDaColunaNFSe); nothing leaves the machine before those checks.
     RespostaNFSe enviarLote(const LoteNFSe& lote);
     RespostaNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta);
     RespostaNFSe consultarPorRps(const ConsultaRpsNFSe& consulta);

@@ -2,6 +2,7 @@
 
 #include "core/routines/texto.h"
 #include "invoices/data/registronotaf.h"
+#include "invoices/nfse/limitesrespostanfse.h"
 #include "platform/db/query.h"
 
 #include <QHash>
@@ -169,6 +170,7 @@ QString EnderecoEnvioLote(db::Database& db)
 
 void VinculaProtocolo(db::Database& db, const QStringList& notas, qint64 numeroLote, const QString& protocolo, int status)
 {
+    invoices::ConfereColunasNFSe({{QStringLiteral("o protocolo"), protocolo, invoices::kColunaProtocoloNFSe}});
     const db::SqlCondition lista = invoices::CondicaoNotas(QStringLiteral("numero"), notas);
     db::Params p = lista.params(QStringLiteral("nt"));
     p.insert(QStringLiteral("lote"), QString::number(numeroLote));

@@ -73,6 +73,7 @@ QList<NotaGradeLote> NotasDaGrade(db::Database& db, const QStringList& notas);
 // rps_url of the settings row (the city hall's upload page).
 QString EnderecoEnvioLote(db::Database& db);
 // One bound update: rps_status the status, rps_numero the batch, protocolo_numero the protocol.
+// A value longer than its column throws invoices::ErroNFSe and nothing is written.
 void VinculaProtocolo(db::Database& db, const QStringList& notas, qint64 numeroLote, const QString& protocolo, int status = 0);
 
 } // namespace lavrix::nfse_transmission

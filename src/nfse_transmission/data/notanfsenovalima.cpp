@@ -1,6 +1,7 @@
 #include "nfse_transmission/data/notanfsenovalima.h"
 
 #include "core/routines/texto.h"
+#include "invoices/nfse/limitesrespostanfse.h"
 #include "nfse_transmission/data/loterps.h"
 
 namespace lavrix::nfse_transmission {
@@ -149,13 +150,19 @@ void GravaRetornoNotaNL(db::Database& db, const QString& nota, const QString& co
 
 void GravaProtocoloNotaNL(db::Database& db, const QString& nota, const QString& lote, const QString& protocolo)
 {
+    invoices::ConfereColunasNFSe({{QStringLiteral("o número do lote"), lote, invoices::kColunaLoteNFSe},
+                                  {QStringLiteral("o protocolo"), protocolo, invoices::kColunaProtocoloNFSe}});
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_status = 1, rps_numero = :l, protocolo_numero = :p WHERE Numero = :n"),
             {{QStringLiteral("l"), lote}, {QStringLiteral("p"), protocolo}, {kNotaNL, nota}});
 }
 
 bool GravaNFSeNotaNL(db::Database& db, const QString& nota, const NFSeGravadaNL& n)
 {
-    db::Params p{{QStringLiteral("f"), n.numero.left(20)},
+    invoices::ConfereColunasNFSe({{QStringLiteral("o número da NFS-e"), n.numero, invoices::kColunaNumeroNFSe},
+                                  {QStringLiteral("o código de verificação"), n.codigoVerificacao,
+                                   invoices::kColunaCodigoVerificacaoNFSe},
+                                  {QStringLiteral("o protocolo"), n.protocolo, invoices::kColunaProtocoloNFSe}});
+    db::Params p{{QStringLiteral("f"), n.numero},
                  {QStringLiteral("v"), n.codigoVerificacao},
                  {QStringLiteral("e"), n.dataEmissao},
                  {QStringLiteral("c"), n.dataCompetencia},

@@ -57,6 +57,7 @@ bool GravaRpsNotaNL(db::Database& db, const QString& nota, const QString& rps, c
 void GravaRetornoNotaNL(db::Database& db, const QString& nota, const QString& codigo, const QString& mensagem,
                         bool zeraStatus);
 // rps_status 1 with the batch and its protocol.
+// A value longer than its column throws invoices::ErroNFSe and nothing is written.
 void GravaProtocoloNotaNL(db::Database& db, const QString& nota, const QString& lote, const QString& protocolo);
 
 struct NFSeGravadaNL {
@@ -66,6 +67,7 @@ struct NFSeGravadaNL {
 };
 // One update: the NFS-e's number, code, dates, rps_Status and Status 1, and
 // the protocol marker when given; false when no row changed.
+// A value longer than its column throws invoices::ErroNFSe and nothing is written.
 bool GravaNFSeNotaNL(db::Database& db, const QString& nota, const NFSeGravadaNL& n);
 // Status 3.
 void CancelaNotaNL(db::Database& db, const QString& nota);

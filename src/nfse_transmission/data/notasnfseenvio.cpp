@@ -1,6 +1,7 @@
 #include "nfse_transmission/data/notasnfseenvio.h"
 
 #include "invoices/data/registronotaf.h"
+#include "invoices/nfse/limitesrespostanfse.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
@@ -166,6 +167,7 @@ QList<NotaDoLote> NotasDoLoteNFSe(db::Database& db, qint64 codigoLote)
 
 bool GravaProtocoloLote(db::Database& db, qint64 codigoLote, const QString& protocolo)
 {
+    invoices::ConfereColunasNFSe({{QStringLiteral("o protocolo"), protocolo, invoices::kColunaProtocoloNFSe}});
     return db.exec(QStringLiteral("UPDATE Rirod_NFSe_Lote SET num_protocolo = :p WHERE codigo = :c"),
                    {{QStringLiteral("p"), protocolo}, {QStringLiteral("c"), codigoLote}}) > 0;
 }

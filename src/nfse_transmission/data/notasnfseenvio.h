@@ -79,6 +79,7 @@ struct NotaDoLote {
 QList<NotaDoLote> NotasDoLoteNFSe(db::Database& db, qint64 codigoLote);
 
 // The lot's num_protocolo; true when the lot exists.
+// A value longer than its column throws invoices::ErroNFSe and nothing is written.
 bool GravaProtocoloLote(db::Database& db, qint64 codigoLote, const QString& protocolo);
 
 // How many of the invoices belong to a unit that issues through Notazz.

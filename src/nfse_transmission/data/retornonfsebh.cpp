@@ -1,6 +1,7 @@
 #include "nfse_transmission/data/retornonfsebh.h"
 
 #include "invoices/data/registronotaf.h"
+#include "invoices/nfse/limitesrespostanfse.h"
 
 namespace lavrix::nfse_transmission {
 
@@ -42,6 +43,9 @@ void GravaAmbienteNotas(db::Database& db, const QStringList& notas, bool homolog
 
 void GravaNFSeDoRps(db::Database& db, const NFSeDoRps& n)
 {
+    invoices::ConfereColunasNFSe({{QStringLiteral("o número da NFS-e"), n.numeroNfse, invoices::kColunaNumeroNFSe},
+                                  {QStringLiteral("o código de verificação"), n.codigoVerificacao,
+                                   invoices::kColunaCodigoVerificacaoNFSe}});
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Numero_NFSE = :numero, rps_CodVerificacao = :codigo, "
                            "rps_DataEmissao = :emissao, rps_DataCompetencia = :competencia, rps_status = :status, "
                            "rps_Homologacao = :homologacao WHERE rps_NumRPS = :rps"),

@@ -28,6 +28,7 @@ struct NFSeDoRps {
     int status = 0;
     bool homologacao = false;
 };
+// A value longer than its column throws invoices::ErroNFSe and nothing is written.
 void GravaNFSeDoRps(db::Database& db, const NFSeDoRps& n);
 
 // The cancellation confirmed: rps_status, the moment, user and code, Status 3 and the environment.

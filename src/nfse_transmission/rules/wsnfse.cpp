@@ -1,6 +1,7 @@
 #include "nfse_transmission/rules/wsnfse.h"
 
 #include "core/routines/installation.h"
+#include "invoices/nfse/limitesrespostanfse.h"
 #include "platform/net/httpclient.h"
 #include "platform/xml/xmldocument.h"
 #include "platform/xml/xmlwriter.h"
@@ -126,6 +127,7 @@ QString nfse::chama(const QString& operacao, const input& parameters)
     // A server that takes the request and never answers ends here too.
     pedido.totalTimeoutMs = m_configuracao.tempoConexaoMs + m_configuracao.tempoRespostaMs;
     pedido.caFile = m_configuracao.arquivoCA;
+    pedido.maxBodyBytes = invoices::kTamanhoMaximoRespostaNFSe;
     if (m_cliente.antesDoEnvio) {
         if (const std::optional<xml::SigningKey> chave = m_cliente.antesDoEnvio()) {
             pedido.clientCertificatePem = chave->certificatePem;
@@ -133,6 +135,7 @@ QString nfse::chama(const QString& operacao, const input& parameters)
         }
     }
     const net::HttpResponse resposta = net::httpExchange(pedido);
+    if (resposta.tooLarge) falha(invoices::MensagemRespostaGrandeNFSe());
     if (!resposta.completed)
         falha(resposta.timedOut ? QStringLiteral("Tempo de espera esgotado na comunicação com a prefeitura (%1).").arg(resposta.error)
                                 : resposta.error);

@@ -97,6 +97,80 @@ QDate expiryOf(X509* cert)
     return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
+// An iteration count within 1..kMaxPkcs12Iterations; an absent one counts as 1.
+bool iterationsAllowed(const ASN1_INTEGER* iter)
+{
+    if (!iter) return true;
+    int64_t n = 0;
+    return ASN1_INTEGER_get_int64(&n, iter) == 1 && n >= 1 && n <= kMaxPkcs12Iterations;
+}
+
+template <class T>
+struct Unpacked {
+    T* value;
+    void (*release)(T*);
+    ~Unpacked()
+    {
+        if (value) release(value);
+    }
+};
+
+// The iteration count of a password-based encryption (PBES2 with PBKDF2,
+// or the PKCS#12 and PKCS#5 v1 schemes) within the ceiling; another scheme
+// is left to the library.
+bool encryptionAllowed(const X509_ALGOR* alg)
+{
+    if (!alg || !alg->parameter || alg->parameter->type != V_ASN1_SEQUENCE) return true;
+    const ASN1_TYPE* wrapped = alg->parameter;
+    if (OBJ_obj2nid(alg->algorithm) == NID_pbes2) {
+        Unpacked<PBE2PARAM> pbe2{static_cast<PBE2PARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBE2PARAM), wrapped)),
+                                 PBE2PARAM_free};
+        if (!pbe2.value) return false;
+        if (!pbe2.value->keyfunc || OBJ_obj2nid(pbe2.value->keyfunc->algorithm) != NID_id_pbkdf2) return true;
+        Unpacked<PBKDF2PARAM> kdf{
+            static_cast<PBKDF2PARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBKDF2PARAM), pbe2.value->keyfunc->parameter)),
+            PBKDF2PARAM_free};
+        return kdf.value && iterationsAllowed(kdf.value->iter);
+    }
+    Unpacked<PBEPARAM> pbe{static_cast<PBEPARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBEPARAM), wrapped)), PBEPARAM_free};
+    return !pbe.value || iterationsAllowed(pbe.value->iter);
+}
+
+void freeSafes(STACK_OF(PKCS7) * s) { sk_PKCS7_pop_free(s, PKCS7_free); }
+void freeBags(STACK_OF(PKCS12_SAFEBAG) * s) { sk_PKCS12_SAFEBAG_pop_free(s, PKCS12_SAFEBAG_free); }
+
+// What the certificate asks before its password can be checked: the MAC's
+// iterations, those of each encrypted part and of each key bag in plain
+// view, all within the ceiling.
+bool iterationsWithinCeiling(PKCS12* p12)
+{
+    if (PKCS12_mac_present(p12)) {
+        const ASN1_INTEGER* iter = nullptr;
+        PKCS12_get0_mac(nullptr, nullptr, nullptr, &iter, p12);
+        if (!iterationsAllowed(iter)) return false;
+    }
+    Unpacked<STACK_OF(PKCS7)> safes{PKCS12_unpack_authsafes(p12), freeSafes};
+    if (!safes.value) return true;  // the library refuses it on its own
+    for (int i = 0; i < sk_PKCS7_num(safes.value); ++i) {
+        PKCS7* p7 = sk_PKCS7_value(safes.value, i);
+        const int kind = OBJ_obj2nid(p7->type);
+        if (kind == NID_pkcs7_encrypted) {
+            if (p7->d.encrypted && p7->d.encrypted->enc_data && !encryptionAllowed(p7->d.encrypted->enc_data->algorithm))
+                return false;
+        } else if (kind == NID_pkcs7_data) {
+            Unpacked<STACK_OF(PKCS12_SAFEBAG)> bags{PKCS12_unpack_p7data(p7), freeBags};
+            for (int b = 0; bags.value && b < sk_PKCS12_SAFEBAG_num(bags.value); ++b) {
+                const PKCS12_SAFEBAG* bag = sk_PKCS12_SAFEBAG_value(bags.value, b);
+                if (PKCS12_SAFEBAG_get_nid(bag) != NID_pkcs8ShroudedKeyBag) continue;
+                const X509_ALGOR* alg = nullptr;
+                X509_SIG_get0(PKCS12_SAFEBAG_get0_pkcs8(bag), &alg, nullptr);
+                if (!encryptionAllowed(alg)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 QByteArray bioText(BIO* bio)
 {
     char* data = nullptr;
@@ -118,6 +192,10 @@ std::optional<Pkcs12Certificate> readPkcs12(const QByteArray& data, const QStrin
     if (!p12) {
         ERR_clear_error();
         return fail(QStringLiteral("O arquivo não é um certificado A1 (PKCS#12) válido."));
+    }
+    if (!iterationsWithinCeiling(p12.get())) {
+        ERR_clear_error();
+        return fail(QStringLiteral("Senha inválida ou certificado danificado."));
     }
     EVP_PKEY* key = nullptr;
     X509* cert = nullptr;

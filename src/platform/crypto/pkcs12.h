@@ -17,7 +17,13 @@ struct Pkcs12Certificate {
     QByteArray privateKeyPem; // unencrypted; kept in memory only
 };
 
-// Opens PKCS#12 bytes with the password. On failure answers nothing and,
+// The most iterations a certificate may ask of its MAC or of the encryption
+// of its parts: real ones ask a few thousand, and each million costs about
+// a second before the password can even be checked.
+constexpr long kMaxPkcs12Iterations = 1000000;
+
+// Opens PKCS#12 bytes with the password. A certificate that asks more than
+// kMaxPkcs12Iterations is refused as damaged before any key is derived. On failure answers nothing and,
 // when error is given, why (Portuguese, for the user). The CNPJ is the
 // ICP-Brasil subject-alternative-name 2.16.76.1.3.3, else what follows ":"
 // in the subject's common name.

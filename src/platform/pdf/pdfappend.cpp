@@ -39,7 +39,10 @@ QString appendPdfFiles(const QStringList& inputs, const QString& output, const s
             for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(*pdf).getAllPages()) pages.addPage(p, false);
             open.push_back(std::move(pdf));
         }
-        QPDFWriter writer(joined, QFile::encodeName(output).constData());
+        // The writer keeps the name's pointer and reads it again while it
+        // writes: the name lives as long as the writer.
+        const QByteArray outputName = QFile::encodeName(output);
+        QPDFWriter writer(joined, outputName.constData());
         if (cancelled)
             writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&](int) {
                 if (stop()) throw JoinCancelled();

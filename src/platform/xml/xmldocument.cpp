@@ -22,9 +22,10 @@ QByteArray nodeXml(xmlNodePtr node)
     return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
 }
 
-XmlElement convert(xmlDocPtr doc, xmlNodePtr node)
+XmlElement convert(const std::shared_ptr<const void>& owner, xmlDocPtr doc, xmlNodePtr node)
 {
     XmlElement e;
+    e.xml = ElementXml(owner, node);
     e.name = internal::fromXmlChar(node->name);
     if (node->ns) e.namespaceUri = internal::fromXmlChar(node->ns->href);
     for (xmlAttrPtr a = node->properties; a; a = a->next) {
@@ -37,9 +38,8 @@ XmlElement convert(xmlDocPtr doc, xmlNodePtr node)
         if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
             e.text += internal::fromXmlChar(c->content);
         else if (c->type == XML_ELEMENT_NODE)
-            e.children.append(convert(doc, c));
+            e.children.append(convert(owner, doc, c));
     }
-    e.xml = nodeXml(node);
     return e;
 }
 
@@ -50,6 +50,11 @@ void collect(const XmlElement& e, const QString& localName, QList<const XmlEleme
 }
 
 } // namespace documentdetail
+
+QByteArray ElementXml::bytes() const
+{
+    return m_node ? documentdetail::nodeXml(static_cast<xmlNodePtr>(const_cast<void*>(m_node))) : QByteArray();
+}
 
 const XmlElement* XmlElement::child(const QString& localName) const
 {
@@ -90,14 +95,16 @@ QString XmlElement::textAt(const QString& path) const
 
 std::optional<XmlElement> parseXml(const QByteArray& document, QString* error)
 {
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(internal::readSafely(document, error), &xmlFreeDoc);
+    xmlDocPtr doc = internal::readSafely(document, error);
     if (!doc) return std::nullopt;
-    xmlNodePtr root = xmlDocGetRootElement(doc.get());
+    // Every element of the tree shares the document; the last one frees it.
+    const std::shared_ptr<const void> owner(doc, [](const void* d) { xmlFreeDoc(static_cast<xmlDocPtr>(const_cast<void*>(d))); });
+    xmlNodePtr root = xmlDocGetRootElement(doc);
     if (!root) {
         if (error) *error = QStringLiteral("Documento XML sem elemento raiz");
         return std::nullopt;
     }
-    return documentdetail::convert(doc.get(), root);
+    return documentdetail::convert(owner, doc, root);
 }
 
 std::optional<QByteArray> indentXml(const QByteArray& document)

@@ -2,14 +2,32 @@
 // Reading XML that comes from outside (city-hall answers, returned files)
 // safely: the parser never reaches the network, loads no external DTD and
 // expands no entity (an entity reference is left out of the text). The
-// document becomes a plain tree of elements that outlives the parser.
+// document becomes a plain tree of elements over the one parsed document,
+// which the tree keeps: an element's own XML is written out only when asked,
+// so the tree costs a small multiple of the document however deep it nests.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace lavrix::xml {
+
+// An element as it stood in the document (UTF-8), standing alone: the
+// namespaces it inherited are declared on it (a stored NFS-e keeps its
+// namespace). Written from the parsed document each time it is read.
+class ElementXml {
+public:
+    ElementXml() = default;
+    ElementXml(std::shared_ptr<const void> document, const void* node) : m_document(std::move(document)), m_node(node) {}
+    QByteArray bytes() const;
+    operator QByteArray() const { return bytes(); }
+
+private:
+    std::shared_ptr<const void> m_document;  // the parsed document, shared by the whole tree
+    const void* m_node = nullptr;            // this element's node in it
+};
 
 struct XmlElement {
     QString name;                       // local name, without prefix
@@ -17,7 +35,7 @@ struct XmlElement {
     QMap<QString, QString> attributes;  // by local name
     QString text;                       // the element's own text and CDATA, in order
     QList<XmlElement> children;
-    QByteArray xml;                     // the element as it stood in the document (UTF-8)
+    ElementXml xml;                     // the element as it stood in the document (UTF-8)
 
     // The first child with that local name; nullptr when none.
     const XmlElement* child(const QString& localName) const;

@@ -16,9 +16,36 @@ struct XmlWriter::State {
 };
 
 namespace writerdetail {
-QByteArray utf8(const QString& s) { return s.toUtf8(); }
+
+bool allowedChar(char16_t c) { return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == 0x9 || c == 0xA || c == 0xD; }
+
+QByteArray utf8(const QString& s) { return XmlWriter::allowedText(s).toUtf8(); }
 const xmlChar* xc(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
 } // namespace writerdetail
+
+QString XmlWriter::allowedText(const QString& value)
+{
+    using writerdetail::allowedChar;
+    qsizetype first = 0;
+    const qsizetype n = value.size();
+    // Most texts are allowed as they are: nothing is copied for them.
+    const auto loneSurrogate = [&](qsizetype i) {
+        const QChar c = value[i];
+        if (c.isHighSurrogate()) return i + 1 >= n || !value[i + 1].isLowSurrogate();
+        if (c.isLowSurrogate()) return i == 0 || !value[i - 1].isHighSurrogate();
+        return false;
+    };
+    while (first < n && allowedChar(value[first].unicode()) && !loneSurrogate(first)) ++first;
+    if (first == n) return value;
+    QString out = value.left(first);
+    out.reserve(n);
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t c = value[i].unicode();
+        if (c < 0x20 && !allowedChar(c)) out += QLatin1Char(' ');
+        else if (allowedChar(c) && !loneSurrogate(i)) out += value[i];
+    }
+    return out;
+}
 
 XmlWriter::XmlWriter(bool withDeclaration) : m(std::make_unique<State>())
 {

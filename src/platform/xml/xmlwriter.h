@@ -3,6 +3,9 @@
 // libxml2's text writer: every text and attribute value is escaped by the
 // writer, elements are closed in order, the result is UTF-8 without
 // indentation (signatures are computed over exactly these bytes).
+// Characters XML 1.0 does not allow never reach the document: a control
+// character other than tab, line feed and carriage return becomes a blank;
+// U+FFFE, U+FFFF and a lone surrogate are left out.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -28,6 +31,9 @@ public:
     void endElement();
     // Closes what is open and answers the document.
     QByteArray finish();
+
+    // The text as it is written: what XML 1.0 forbids replaced or left out.
+    static QString allowedText(const QString& value);
 
 private:
     struct State;
