@@ -318,7 +318,8 @@ std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p, c
     const int m = minutosDoTexto(f.tempo);
     f.valorT = ValorTotalFicha(f.valor, m, aplica && r.usaMinutos, r.minutosCobraveis);
     const double faturavel = !aplica && resultado > 0 ? resultado : r.valorHoraFaturavel;
-    f.valorTSeFaturavel = Currency::fromDouble(faturavel) * Currency::fromDouble(m / 60.0);
+    // From the minutes, not from hours cut to four decimals (the value caps read it).
+    f.valorTSeFaturavel = ValorTotalFicha(Currency::fromDouble(faturavel), m, false, 0);
     if (!r.erroPrazo.isEmpty()) p.avisos << (r.erroPrazo + QLatin1Char('\n') + r.erroPrazoDetalhe).trimmed();
     return std::nullopt;
 }
