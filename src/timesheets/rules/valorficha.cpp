@@ -11,6 +11,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
 #include "platform/db/query.h"
+#include "platform/money/exactamount.h"
 #include "platform/ui/prompt.h"
 
 #include <QDateTime>
@@ -540,7 +541,7 @@ Currency ValorTotalFicha(Currency valorHora, int minutos, bool usaMinutos, doubl
 {
     double m = minutos;
     if (usaMinutos) m = minutosCobraveis <= 0 ? 0 : std::min<double>(minutosCobraveis, minutos);
-    return Currency::fromDouble(valorHora.toDouble() * m / 60.0).rounded(4);
+    return mulDiv(valorHora, Currency::fromDouble(m), Currency(60), Rounding::HalfAwayFromZero);
 }
 
 // A deleted entry gives its hours back to the contract's counters, in the
