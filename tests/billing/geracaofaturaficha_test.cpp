@@ -188,6 +188,62 @@ TEST_P(GeracaoFatura, RecomputedRetentionsKeepNetApportionmentAndSlipInAgreement
     EXPECT_EQ(r.valorBoleto, Currency(970));
 }
 
+TEST_P(GeracaoFatura, AManualDiscountOverThreeSectorsIsWrittenToTheCentAndAddsUp)
+{
+    // Three sectors of 1 000,00, a manual discount of 100,00 and 284,50 of
+    // retentions under truncation: the preview's net is 2 615,50.
+    const QList<int> s3 = {ficha("C1")};
+    FiguraFatura figura;
+    figura.BaseRetencao = 3000;
+    figura.RetIRRF = 45;
+    figura.RetCSLL = 30;
+    figura.RetPIS = *Currency::parse(u"19.50");
+    figura.RetCOFINS = 90;
+    figura.RetISS = 100;
+    figura.TotalRetencao = *Currency::parse(u"284.50");
+    EntradaFiguras e;
+    e.totalBanco = 3000;
+    e.desconto = DescontoFatura::manual(100, 3000);
+    e.arredondamento = 2;
+    CalculaFiguras(figura, e);
+    const Currency liquido = *Currency::parse(u"2615.50");
+    ASSERT_EQ(figura.ValorLiquido, liquido);
+    const auto dinheiro = [](const char* t) { return Currency::parse(QString::fromLatin1(t))->raw(); };
+    for (bool comRateio : {true, false}) {
+        db().exec("DELETE FROM Rirod_Rateio_CPR_Setor");
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("DELETE FROM Rirod_ContaPR");
+        db().exec("UPDATE Rirod_FichaT SET Status = 0, Fatura = NULL");
+        PedidoGeracaoFatura p = pedido(comRateio);
+        p.fichas = s1 + s2 + s3;
+        p.grupos = {{"C1", "S1", Currency(1000)}, {"C1", "S2", Currency(1000)}, {"C1", "S3", Currency(1000)}};
+        p.fichasPorGrupo = {s1, s2, s3};
+        p.figura = figura;
+        p.arredondamento = 2;
+        const ResultadoGeracaoFatura r = GeraFaturaFicha(db(), p);
+        ASSERT_TRUE(r.gerada) << comRateio;
+        EXPECT_EQ(r.valorBoleto, liquido) << comRateio;
+        QList<qint64> valores, iss;
+        db::Query q = db().select("SELECT Valor, Iss, Irrf FROM Rirod_ContaPR ORDER BY Cpr_ident");
+        while (q.next()) {
+            valores << q.money("Valor").raw();
+            iss << q.money("Iss").raw();
+        }
+        QList<qint64> rateio;
+        db::Query qr = db().select("SELECT Valor_R FROM Rirod_Rateio_CPR_Setor ORDER BY Setor");
+        while (qr.next()) rateio << qr.money("Valor_R").raw();
+        if (comRateio) {
+            EXPECT_EQ(valores, (QList<qint64>{liquido.raw()}));
+            EXPECT_EQ(iss, (QList<qint64>{Currency(100).raw()}));
+            EXPECT_EQ(rateio, (QList<qint64>{dinheiro("871.83"), dinheiro("871.83"), dinheiro("871.84")}));
+        } else {
+            EXPECT_EQ(valores, (QList<qint64>{dinheiro("871.83"), dinheiro("871.83"), dinheiro("871.84")}));
+            EXPECT_EQ(iss, (QList<qint64>{dinheiro("33.33"), dinheiro("33.33"), dinheiro("33.34")}));
+            EXPECT_TRUE(rateio.isEmpty());
+        }
+    }
+}
+
 TEST(HistoricoGeracaoFatura, TellsTheCurrencyAndTheOriginalClient)
 {
     EntradaHistoricoFatura e;

@@ -44,21 +44,80 @@ TEST(VencimentoDiaFaturamento, ProgrammedDateIsTheNextWorkingDay)
     EXPECT_EQ(core::ProximoDiaUtil(sabado, segundaFeriado), QDate(2026, 4, 7));
 }
 
+Currency valor(const char* texto) { return *Currency::parse(QString::fromLatin1(texto)); }
+
+Currency soma(const QList<Currency>& l)
+{
+    Currency t;
+    for (const Currency& v : l) t += v;
+    return t;
+}
+
 TEST(ValoresSetorFatura, TwoSectorsShareDiscountAndRetentions)
 {
-    // S1 600,00 and S2 400,00, no discount, retentions 15,00.
-    EXPECT_EQ(ValorRateioSetor(600, 0, 15, 1000, 0), Currency(591));
-    EXPECT_EQ(ValorRateioSetor(400, 0, 15, 1000, 0), Currency(394));
-    EXPECT_EQ(ValorRateioSetor(400, 10, 15, 1000, 0), Currency(354));
-    EXPECT_EQ(ValorRateioSetor(400, 0, 15, 0, 0), Currency(400));
+    // S1 600,00 and S2 400,00, retentions 15,00 (IRRF 10,00 and CSLL 5,00).
+    const core::ValoresRetencao impostos{10, 5, 0, 0, 0, 0};
+    const TotaisFatura semDesconto{1000, 0, 15, 0};
+    EXPECT_EQ(RateioSetores({600, 400}, semDesconto, 985), (QList<Currency>{591, 394}));
+    EXPECT_EQ(RateioSetores({600, 400}, {1000, 100, 15, 0}, 885), (QList<Currency>{531, 354}));
+    EXPECT_EQ(RateioSetores({400}, {0, 0, 15, 0}, 385), (QList<Currency>{400}));
 
-    const ParteSetor s1 = ParteDoSetor(600, 1000, 0, 15, 0);
-    const ParteSetor s2 = ParteDoSetor(400, 1000, 0, 15, 0);
-    EXPECT_EQ(s1.liquido, Currency(591));
-    EXPECT_EQ(s2.liquido, Currency(394));
-    EXPECT_EQ(RetencaoDoSetor(*Currency::parse(u"10.00"), s1.fracao), Currency(6));
-    EXPECT_EQ(RetencaoDoSetor(*Currency::parse(u"10.00"), s2.fracao), Currency(4));
-    EXPECT_EQ(ParteDoSetor(400, 0, 0, 15, 0).liquido, Currency(400));
+    const QList<ParteSetor> partes = PartesPorSetor({600, 400}, semDesconto, impostos);
+    ASSERT_EQ(partes.size(), 2);
+    EXPECT_EQ(partes[0].liquido, Currency(591));
+    EXPECT_EQ(partes[1].liquido, Currency(394));
+    EXPECT_EQ(partes[0].bruto, Currency(600));
+    EXPECT_EQ(partes[0].retencoes.irrf, Currency(6));
+    EXPECT_EQ(partes[1].retencoes.irrf, Currency(4));
+    EXPECT_EQ(partes[1].retencoes.csll, Currency(2));
+    EXPECT_EQ(PartesPorSetor({400}, {0, 0, 15, 0}, impostos).value(0).liquido, Currency(400));
+}
+
+TEST(ValoresSetorFatura, SharesAreCentsByTheRoundingModeAndAddUpToTheInvoice)
+{
+    // Three equal sectors of 1 000,00; retentions 184,50 (or 284,50 with
+    // an ISS of 100,00 that does not split in thirds); truncation (mode 2)
+    // or rounding (mode 0); an amount of discount that neither does.
+    const struct {
+        const char* nome;
+        const char* desconto;
+        const char* iss;
+        int modo;
+        const char *liquido, *ultimo, *issSetor, *issUltimo, *rateio, *rateioUltimo;
+    } casos[] = {
+        {"no discount, truncation", "0", "0", 2, "938.50", "938.50", "0", "0", "938.50", "938.50"},
+        {"discount and ISS, truncation", "100", "100", 2, "871.83", "871.84", "33.33", "33.34", "871.83", "871.84"},
+        {"discount and ISS, rounding", "100", "100", 0, "871.83", "871.84", "33.33", "33.34", "871.84", "871.82"},
+        {"discount, rounding", "100", "0", 0, "905.17", "905.16", "0", "0", "905.17", "905.16"},
+    };
+    for (const auto& c : casos) {
+        const core::ValoresRetencao impostos{45, 30, valor("19.50"), 90, valor(c.iss), 0};
+        const TotaisFatura t{3000, valor(c.desconto), impostos.total(), c.modo};
+        const QList<Currency> setores{1000, 1000, 1000};
+        const QList<ParteSetor> partes = PartesPorSetor(setores, t, impostos);
+        ASSERT_EQ(partes.size(), 3) << c.nome;
+        QList<Currency> liquidos, iss, brutos;
+        for (const ParteSetor& p : partes) {
+            liquidos << p.liquido;
+            iss << p.retencoes.iss;
+            brutos << p.bruto;
+            EXPECT_EQ(p.retencoes.pis, valor("6.50")) << c.nome;
+        }
+        EXPECT_EQ(liquidos, (QList<Currency>{valor(c.liquido), valor(c.liquido), valor(c.ultimo)})) << c.nome;
+        EXPECT_EQ(iss, (QList<Currency>{valor(c.issSetor), valor(c.issSetor), valor(c.issUltimo)})) << c.nome;
+        EXPECT_EQ(soma(liquidos), t.liquido()) << c.nome;
+        EXPECT_EQ(soma(brutos), Currency(3000)) << c.nome;
+        const QList<Currency> rateio = RateioSetores(setores, t, t.liquido());
+        EXPECT_EQ(rateio, (QList<Currency>{valor(c.rateio), valor(c.rateio), valor(c.rateioUltimo)})) << c.nome;
+        EXPECT_EQ(soma(rateio), t.liquido()) << c.nome;
+    }
+}
+
+TEST(ValoresSetorFatura, TheRestGoesToTheLastPartWithAWeight)
+{
+    EXPECT_EQ(PartesComResto({1, 2, 0}, {1, 1, 0}, 10), (QList<Currency>{1, 9, 0}));
+    EXPECT_EQ(PartesComResto({1, 2}, {0, 0}, 10), (QList<Currency>{1, 9}));
+    EXPECT_TRUE(PartesComResto({}, {}, 10).isEmpty());
 }
 
 class GravacaoFatura : public FaturaFixture {

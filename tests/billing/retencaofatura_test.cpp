@@ -135,6 +135,8 @@ TEST(FigurasFatura, DiscountRetentionAndNet)
         {"manual exato", "987654.32", DescontoFatura::manual(quantia("1234"), quantia("987654.32")), "0", false, {}, "0.1249",
          "1234", "0", "986420.32"},
         {"desconto do cliente", "1000", DescontoFatura::percentual(Currency(10)), "35", false, {}, "10", "100", "35", "865"},
+        {"desconto em centavos", "123.45", DescontoFatura::percentual(Currency(10)), "0", false, {}, "10", "12.35", "0",
+         "111.10"},
         {"inglês em USD", "1000", DescontoFatura::percentual(Currency(10)), "35", true, {}, "10", "100", "0", "900"},
         {"retenção devolvida", "1000", DescontoFatura::percentual(Currency(10)), "35", false, quantia("7"), "10", "100", "7",
          "893"},

@@ -146,6 +146,11 @@ TEST_P(ValorFichaTempoTest, RegimesAndLimitKinds)
         {"kind 7 alone beyond the ceiling", "Fichat = 3, Limite_Ft = 7, Quant_Lim_Ft = 1, valor_teto = 2",
          "100, 100, 0", {}, "A", "F1", "03:00", terca, 0, 100.0 / 180 * 60, false,
          "\rFicha fora do máximo do teto de 2 horas.", "", NAN},
+        // Below one hour of limit every kind charges the working value.
+        {"kind 7 without a quantity limit", "Fichat = 3, Limite_Ft = 7, Quant_Lim_Ft = 0, valor_teto = 1",
+         "110, 110, 0", {}, "A", "F1", "02:30", terca, 0, 110, false, "", "", NAN},
+        {"kind 7 under one hour of limit", "Fichat = 3, Limite_Ft = 7, Quant_Lim_Ft = 0.5, valor_teto = 2",
+         "110, 110, 40", {}, "A", "F1", "01:00", terca, 0, 110, false, "", "", NAN},
         {"kind 1 consumed exactly the limit", "Fichat = 3, Limite_Ft = 1, Quant_Lim_Ft = 2", "150, 150, 40",
          {{"F1", QDate(2026, 3, 2), "02:00", 0, 0, 0}}, "A", "F1", "01:00", terca, 0, 40, false,
          "Ficha fora do máximo de 2 horas.", "", NAN},

@@ -248,6 +248,40 @@ TEST_P(GeracaoFaturaDebTest, ValoresConvertidosParaAMoedaDaReceita)
     EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR").toString().startsWith("Faturado usando US$ em 01/04/2026"));
 }
 
+TEST_P(GeracaoFaturaDebTest, DescontoEmCentavosComTruncamentoSomaOLiquido)
+{
+    // 100 000,005 and 200 000,00 with a discount of 100,00 under truncation:
+    // the net is 299 900,00 in both modes, and the parts add up to it.
+    const auto valor = [](const char* t) { return *Currency::parse(QString::fromLatin1(t)); };
+    for (bool comRateio : {true, false}) {
+        db().exec("DELETE FROM Rirod_Rateio_CPR_Setor");
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("DELETE FROM Rirod_Textos_Fatura");
+        db().exec("DELETE FROM Rirod_ContaPR");
+        db().exec("UPDATE Rirod_Debite SET Status = 0");
+        PedidoFaturaDeb p = pedido(comRateio);
+        p.grupos = {{"C1", "S1", valor("100000.005"), {1}}, {"C1", "S2", Currency(200000), {2, 3}}};
+        p.totalBruto = valor("300000.005");
+        p.valorDesconto = 100;
+        p.arredondamento = 2;
+        const ResultadoFaturaDeb r = GeraFaturaDeb(db(), p);
+        ASSERT_TRUE(r.gerada) << comRateio;
+        EXPECT_EQ(r.totalLiquido, valor("299900")) << comRateio;
+        QList<Currency> receitas, rateio;
+        db::Query q = db().select("SELECT Valor FROM Rirod_ContaPR ORDER BY Cpr_ident");
+        while (q.next()) receitas << q.money("Valor");
+        db::Query qr = db().select("SELECT Valor_R FROM Rirod_Rateio_CPR_Setor ORDER BY Setor");
+        while (qr.next()) rateio << qr.money("Valor_R");
+        const QList<Currency> partes{valor("99966.67"), valor("199933.33")};
+        if (comRateio) {
+            EXPECT_EQ(receitas, (QList<Currency>{valor("299900")}));
+            EXPECT_EQ(rateio, partes);
+        } else {
+            EXPECT_EQ(receitas, partes);
+        }
+    }
+}
+
 TEST_P(GeracaoFaturaDebTest, LiquidoLargoGuardadoExato)
 {
     PedidoFaturaDeb p = pedido(true);

@@ -271,6 +271,20 @@ TEST_P(SequenciaFichaTest, UnderTheContractTheValuationSetsValueNotesAndCounterM
     EXPECT_DOUBLE_EQ(horasLancadas(), 1);
 }
 
+TEST_P(SequenciaFichaTest, TheBillableValueComesFromTheMinutes)
+{
+    // 1 h 40 at 150 an hour: 250,00, not 150 x 1,6667.
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    regras->resposta.valorHora = 150;
+    regras->resposta.valorHoraFaturavel = 150;
+    regras->resposta.contrato = QStringLiteral("K1");
+    const auto r = grava(ficha(QDate(2026, 3, 3), QStringLiteral("01:40")));
+    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    const FichaTempo f = relida(r.numero);
+    EXPECT_EQ(f.valorT, reais(250));
+    EXPECT_EQ(f.valorTSeFaturavel, reais(250));
+}
+
 TEST_P(SequenciaFichaTest, ALateRefusalOrAFailedInsertLeavesTheCountersUntouched)
 {
     db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");

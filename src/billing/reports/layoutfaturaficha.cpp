@@ -262,8 +262,8 @@ void resumoFaturaFicha(report::BandedReport& r, const FaturaFichaImpressa& f, co
             b.label(QRectF(w - 90, y, 30, 4.5), ingles ? s("Discount") : s("Desconto"), fonte(8, true));
             b.label(QRectF(w - 60, y, 15, 4.5), core::FormataValor(3, 1, perc.toDouble()).trimmed() + s(" %"), fonte(8),
                     Qt::AlignRight | Qt::AlignVCenter);
-            const QString valor = ingles ? core::FormataValor(7, 2, f.desconto.de(bruto).toDouble()).trimmed()
-                                         : dinheiro(f.desconto.de(bruto), mascara);
+            const QString valor = ingles ? core::FormataValor(7, 2, f.desconto.valorSobre(bruto).toDouble()).trimmed()
+                                         : dinheiro(f.desconto.valorSobre(bruto), mascara);
             b.label(QRectF(w - 45, y, 45, 4.5), valor, fonte(8), Qt::AlignRight | Qt::AlignVCenter);
             y += 5;
         }

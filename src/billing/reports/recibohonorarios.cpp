@@ -69,7 +69,7 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaFichaImpressa& f)
     const Currency perc = f.desconto.perc();
     if (!f.cliente.isEmpty() && perc > Currency()) {
         b.label(QRectF(125, y, 20, 6), valorRecibo(3, 1, perc) + s(" %"), FonteLayoutFicha(10), Qt::AlignRight | Qt::AlignVCenter);
-        linha(s("Desconto......"), valorRecibo(7, 2, f.desconto.de(bruto)));
+        linha(s("Desconto......"), valorRecibo(7, 2, f.desconto.valorSobre(bruto)));
     } else {
         linha(s("Desconto......"), QString());
     }

@@ -188,19 +188,26 @@ private:
         m_r.centro = maior ? maior->setor : QString();
 
         ReceitaFatura r = receitaBase();
-        // The net agrees with the recomputed retentions (so do the apportionment and the slip).
-        r.valor = f.BaseRetencao - f.BaseRetencao * preview.PercDesconto / 100 - f.TotalRetencao;
+        // The preview's discount amount; the net agrees with the recomputed
+        // retentions (so do the apportionment and the slip).
+        const TotaisFatura t{f.BaseRetencao, preview.ValorDesconto, f.TotalRetencao, m_p.arredondamento};
+        r.valor = t.liquido();
         r.valorOr = f.BaseRetencao;
         r.retencoes = {f.RetIRRF, f.RetCSLL, f.RetPIS, f.RetCOFINS, f.RetISS, f.RetINSS};
         r.centro = m_r.centro;
         r.identRate = 1;
         const ReceitaGerada g = insere(r);
         marcaCentralEComissoes(g.ident, m_r.centro);
-        QList<QPair<QString, Currency>> linhas;
+        QList<Currency> valores;
+        QStringList setores;
         for (const GrupoFatura& grupo : m_p.grupos)
-            if (!grupo.total.isZero())
-                linhas << qMakePair(grupo.setor, ValorRateioSetor(grupo.total, preview.PercDesconto, f.TotalRetencao,
-                                                                 f.BaseRetencao, m_p.arredondamento));
+            if (!grupo.total.isZero()) {
+                valores << grupo.total;
+                setores << grupo.setor;
+            }
+        const QList<Currency> partes = RateioSetores(valores, t, r.valor);
+        QList<QPair<QString, Currency>> linhas;
+        for (qsizetype i = 0; i < partes.size(); ++i) linhas << qMakePair(setores[i], partes[i]);
         GravaRateioFatura(m_db, g.ident, linhas);
         if (!m_p.fichas.isEmpty())
             vincula(g.ident, m_p.fichas, s("Erro ao vincular Ficha tempo com a Fatura gerada. Processo cancelado."));
@@ -212,20 +219,21 @@ private:
     void caminhoPorSetor()
     {
         const FiguraFatura& f = m_p.figura;
-        m_r.valorBoleto = f.TotalBruto - f.TotalBruto * f.PercDesconto / 100 - f.TotalRetencao;
+        const TotaisFatura t{f.BaseRetencao, f.ValorDesconto, f.TotalRetencao, m_p.arredondamento};
+        m_r.valorBoleto = t.liquido();
+        QList<Currency> valores;
+        for (const GrupoFatura& grupo : m_p.grupos) valores << grupo.total;
+        const QList<ParteSetor> partes =
+            PartesPorSetor(valores, t, {f.RetIRRF, f.RetCSLL, f.RetPIS, f.RetCOFINS, f.RetISS, f.RetINSS});
         bool primeira = true;
         for (qsizetype i = 0; i < qsizetype(m_p.grupos.size()); ++i) {
             const GrupoFatura& grupo = m_p.grupos[std::size_t(i)];
-            const ParteSetor parte =
-                ParteDoSetor(grupo.total, f.BaseRetencao, f.PercDesconto, f.TotalRetencao, m_p.arredondamento);
             ReceitaFatura r = receitaBase();
             r.obs = !m_p.obsContrato.isEmpty() ? m_p.obsContrato : primeira ? m_p.obs : QString();
             primeira = false;
-            r.valor = parte.liquido;
-            r.valorOr = grupo.total;
-            r.retencoes = {RetencaoDoSetor(f.RetIRRF, parte.fracao), RetencaoDoSetor(f.RetCSLL, parte.fracao),
-                           RetencaoDoSetor(f.RetPIS, parte.fracao),  RetencaoDoSetor(f.RetCOFINS, parte.fracao),
-                           RetencaoDoSetor(f.RetISS, parte.fracao),  RetencaoDoSetor(f.RetINSS, parte.fracao)};
+            r.valor = partes[i].liquido;
+            r.valorOr = partes[i].bruto;
+            r.retencoes = partes[i].retencoes;
             r.centro = grupo.setor;
             r.identRate = 0;
             const ReceitaGerada g = insere(r);

@@ -2,6 +2,7 @@
 
 #include "core/routines/contadores.h"
 #include "core/routines/numeros.h"
+#include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::billing {
@@ -42,25 +43,68 @@ QDate VencimentoDiaFaturamento(const QString& diaFat, const QDate& digitado, con
     return venc;
 }
 
-Currency ValorRateioSetor(const Currency& valor, const Currency& percDesconto, const Currency& totalRetencao,
-                          const Currency& totalBruto, int modoArredondamento)
+QList<Currency> PartesComResto(QList<Currency> partes, const QList<Currency>& pesos, Currency todo)
 {
-    const Currency parteRetencao = totalBruto > Currency() ? totalRetencao * valor / totalBruto : Currency();
-    const Currency retencao = core::ArredondaImposto(2, parteRetencao, modoArredondamento);
-    const Currency bruto = valor - valor * percDesconto / 100;
-    return core::ArredondaImposto(2, bruto - retencao, modoArredondamento);
+    if (partes.isEmpty()) return partes;
+    qsizetype ultima = partes.size() - 1;
+    for (qsizetype i = partes.size() - 1; i >= 0; --i)
+        if (!pesos.value(i).isZero()) {
+            ultima = i;
+            break;
+        }
+    Currency resto = todo;
+    for (qsizetype i = 0; i < partes.size(); ++i)
+        if (i != ultima) resto -= partes[i];
+    partes[ultima] = resto;
+    return partes;
 }
 
-ParteSetor ParteDoSetor(const Currency& valor, const Currency& base, const Currency& percDesconto,
-                        const Currency& totalRetencao, int modoArredondamento)
+namespace {
+// amount x parte / todo, exact to four decimals; nothing without a positive whole.
+Currency proporcao(Currency parte, Currency valor, Currency todo)
 {
-    ParteSetor p;
-    p.fracao = base > Currency() ? valor / base : Currency();
-    const Currency retencao = core::ArredondaImposto(3, totalRetencao * p.fracao, modoArredondamento);
-    p.liquido = (valor - valor * percDesconto / 100 - retencao).rounded(2);
-    return p;
+    return todo > Currency() ? mulDiv(parte, valor, todo) : Currency();
+}
+} // namespace
+
+QList<Currency> RateioSetores(const QList<Currency>& valores, const TotaisFatura& t, Currency valor)
+{
+    QList<Currency> linhas;
+    for (const Currency& d : valores) {
+        const Currency retencao = core::ArredondaImposto(2, proporcao(t.retencao, d, t.bruto), t.arredondamento);
+        linhas << core::ArredondaImposto(2, d - proporcao(t.desconto, d, t.bruto) - retencao, t.arredondamento);
+    }
+    // Without a gross there is no whole the rows are shares of.
+    return t.bruto > Currency() ? PartesComResto(linhas, valores, valor) : linhas;
 }
 
-Currency RetencaoDoSetor(const Currency& imposto, const Currency& fracao) { return (imposto * fracao).rounded(2); }
+QList<ParteSetor> PartesPorSetor(const QList<Currency>& valores, const TotaisFatura& t,
+                                 const core::ValoresRetencao& impostos)
+{
+    using core::ValoresRetencao;
+    static constexpr Currency ValoresRetencao::*kImpostos[] = {&ValoresRetencao::irrf, &ValoresRetencao::csll,
+                                                               &ValoresRetencao::pis,  &ValoresRetencao::cofins,
+                                                               &ValoresRetencao::iss,  &ValoresRetencao::inss};
+    QList<Currency> liquidos, brutos;
+    for (const Currency& d : valores) {
+        const Currency retencao = core::ArredondaImposto(3, proporcao(t.retencao, d, t.bruto), t.arredondamento);
+        liquidos << core::ArredondaImposto(2, d - proporcao(t.desconto, d, t.bruto) - retencao, t.arredondamento);
+        brutos << d.rounded(2);
+    }
+    const bool todo = t.bruto > Currency();
+    if (todo) {
+        liquidos = PartesComResto(liquidos, valores, t.liquido());
+        brutos = PartesComResto(brutos, valores, t.bruto);
+    }
+    QList<ParteSetor> partes;
+    for (qsizetype i = 0; i < valores.size(); ++i) partes << ParteSetor{liquidos[i], brutos[i], {}};
+    for (Currency ValoresRetencao::*imposto : kImpostos) {
+        QList<Currency> porSetor;
+        for (const Currency& d : valores) porSetor << proporcao(impostos.*imposto, d, t.bruto).rounded(2);
+        if (todo) porSetor = PartesComResto(porSetor, valores, impostos.*imposto);
+        for (qsizetype i = 0; i < valores.size(); ++i) partes[i].retencoes.*imposto = porSetor[i];
+    }
+    return partes;
+}
 
 } // namespace lavrix::billing

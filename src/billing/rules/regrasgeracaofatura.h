@@ -3,11 +3,13 @@
 // reimbursements): the invoice number taken inside the generation's
 // transaction, the billing-day due date, the sector apportionment of one
 // receivable and the share of a receivable per sector.
+#include "core/money/retencoes.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace lavrix::billing {
@@ -65,24 +67,41 @@ QString LinhaFaturamento(const QString& moeda, const QDateTime& agora, const QSt
 // same day, clipped again). Without a billing day the typed date.
 QDate VencimentoDiaFaturamento(const QString& diaFat, const QDate& digitado, const QDate& hoje);
 
-// The amount of one sector of a receivable with apportionment:
-// (1 - desconto/100) x valor - totalRetencao x valor / totalBruto, the
-// retention share and the result each rounded to 2 decimals by the tax
-// rounding mode (TruncRetencoesImpostos); the share is 0 when totalBruto is
-// not positive.
-Currency ValorRateioSetor(const Currency& valor, const Currency& percDesconto, const Currency& totalRetencao,
-                          const Currency& totalBruto, int modoArredondamento);
-
-// The share of one sector in an invoice split into a receivable per sector:
-// valor / base (0 when base is not positive).
-struct ParteSetor {
-    Currency fracao;
-    Currency liquido;   // (1 - desconto/100) x valor - totalRetencao x fracao
+// An invoice's figures to the cent, as its preview shows them: the gross
+// the sectors' shares are taken of, the discount amount and the retentions.
+struct TotaisFatura {
+    Currency bruto;
+    Currency desconto;
+    Currency retencao;
+    int arredondamento = 0; // TruncRetencoesImpostos
+    Currency liquido() const { return bruto - desconto - retencao; }
 };
-// The share rounded to 3 decimals by the tax rounding mode, the net to 2.
-ParteSetor ParteDoSetor(const Currency& valor, const Currency& base, const Currency& percDesconto,
-                        const Currency& totalRetencao, int modoArredondamento);
-// One retention of a sector's receivable: the tax's amount x the share, to 2 decimals.
-Currency RetencaoDoSetor(const Currency& imposto, const Currency& fracao);
+
+// Parts of a whole: each part as worked out, but the last one whose weight
+// is not zero (the last part when every weight is zero) takes what is left,
+// so the parts add up to `todo` exactly.
+QList<Currency> PartesComResto(QList<Currency> partes, const QList<Currency>& pesos, Currency todo);
+
+// The apportionment rows of one receivable of `valor` over the sectors'
+// amounts: amount - discount x amount / gross - retention x amount / gross,
+// the retention share and the row rounded to 2 decimals by the tax rounding
+// mode; the last row takes the rest. Without a positive gross there are no
+// shares and no rest.
+QList<Currency> RateioSetores(const QList<Currency>& valores, const TotaisFatura& t, Currency valor);
+
+// The receivable of one cost sector when an invoice is split into one per
+// sector: its net (amount - discount x amount / gross - retention x amount /
+// gross, the retention share rounded to 3 decimals and the net to 2 by the
+// tax rounding mode), its gross to the cent and each of its taxes to the
+// cent. The last sector takes what is left of the invoice's net, gross and
+// each tax, so the receivables add up to the invoice (without a positive
+// gross there are no shares and no rest).
+struct ParteSetor {
+    Currency liquido;
+    Currency bruto;
+    core::ValoresRetencao retencoes;
+};
+QList<ParteSetor> PartesPorSetor(const QList<Currency>& valores, const TotaisFatura& t,
+                                 const core::ValoresRetencao& impostos);
 
 } // namespace lavrix::billing

@@ -33,6 +33,8 @@ Currency DescontoFatura::de(Currency x) const
     return mulDiv(x, m_perc, Currency(100));
 }
 
+Currency DescontoFatura::valorSobre(Currency x) const { return de(x).rounded(2); }
+
 std::optional<Currency> DescontoManualDigitado(const QString& texto)
 {
     const std::optional<Currency> v = Currency::parseBr(texto.trimmed());
@@ -96,7 +98,7 @@ FigurasTela CalculaFiguras(FiguraFatura& f, const EntradaFiguras& e)
     const Currency g = core::ArredondaImposto(2, e.totalBanco, e.arredondamento);
     FigurasTela t;
     t.bruto = e.totalBanco;
-    t.desconto = e.desconto.de(g);
+    t.desconto = e.desconto.valorSobre(g);
     const Currency liquidoSemRetencao = e.desconto.semDesconto(g);
     if (e.ingles && e.multiplasMoedas && e.moedaFatura != s("R$")) {
         t.retencao = Currency();
@@ -116,7 +118,7 @@ FigurasTela CalculaFiguras(FiguraFatura& f, const EntradaFiguras& e)
         const Currency tc = core::ArredondaImposto(2, *e.totalConvertido, e.arredondamento);
         t.convertido = true;
         t.brutoConv = tc;
-        t.descontoConv = e.desconto.de(tc);
+        t.descontoConv = e.desconto.valorSobre(tc);
         t.retencaoConv = f.TotalRetencao;
         t.liquidoConv = e.desconto.semDesconto(tc) - f.TotalRetencao;
         f.TotalBruto = t.brutoConv;

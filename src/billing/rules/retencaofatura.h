@@ -35,10 +35,13 @@ public:
     bool ehManual() const { return m_total > Currency(); }
     // PercDesconto as shown and stored (four decimals).
     Currency perc() const;
-    // x × PercDesconto / 100.
+    // x × PercDesconto / 100, exact to four decimals (a share of the discount).
     Currency de(Currency x) const;
-    // x × (1 - PercDesconto / 100).
-    Currency semDesconto(Currency x) const { return x - de(x); }
+    // The discount amount of an invoice of x: x × PercDesconto / 100 to the
+    // cent (what the preview shows and the receivables carry).
+    Currency valorSobre(Currency x) const;
+    // x less its discount amount.
+    Currency semDesconto(Currency x) const { return x - valorSobre(x); }
 
 private:
     Currency m_perc;

@@ -286,7 +286,7 @@ void descontoReimpressao(TForm_Fatura& t, const FichaFaturamento& primeira)
     t.DescontoPrevia = DescontoReimpressao(core::database(), e);
     FiguraFatura& g = t.Figura;
     g.PercDesconto = t.DescontoPrevia.perc();
-    g.ValorDesconto = t.DescontoPrevia.de(g.TotalBruto);
+    g.ValorDesconto = t.DescontoPrevia.valorSobre(g.TotalBruto);
     g.ValorLiquido = g.TotalBruto - g.ValorDesconto - g.TotalRetencao;
 }
 

@@ -262,9 +262,11 @@ double limiteHoras(ContextoValorFT& c, int tipo, double pv)
     const double q = c.termos.quantidadeLimite;
     const int mTotal = c.minutos;
     const double m = c.p.status == 2 && tipo != 3 ? 0 : mTotal;
+    // Without a quantity limit every kind charges the working value, the
+    // franchise and ceiling of kind 7 included.
+    if (q < 1) return pv;
     const double cm = consumo(c, tipo);
     if (tipo == 7) return carenciaETeto(c, pv, cm);
-    if (q < 1) return pv;
     const double lim = 60 * q;
     const double g = c.carencia;
     const QString qt = inteiroFT(q);

@@ -6,7 +6,9 @@
 #include "core/money/faturamento.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
+#include "core/routines/numeros.h"
 #include "expenses/data/geracaofaturadebdados.h"
+#include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 
@@ -188,38 +190,62 @@ private:
                                     converte(m_p.valorLiquido), m_p.moedaTextos});
     }
 
+    // The invoice's net in the receivables' currency, to the cent by the tax
+    // rounding mode.
+    Currency liquidoFatura() const
+    {
+        return core::ArredondaImposto(2, converte(m_p.totalBruto - m_p.valorDesconto), m_p.arredondamento);
+    }
+
     // One receivable for the whole invoice, apportioned by the groups' sectors.
     void comRateio()
     {
         const GrupoGeracaoDeb primeiro = m_p.grupos.empty() ? GrupoGeracaoDeb{} : m_p.grupos.front();
         ReceitaFaturaDeb r = receita(primeiro.cliente, primeiro.setor, true);
-        r.valor = converte(m_p.totalBruto - m_p.valorDesconto).rounded(2);
+        r.valor = liquidoFatura();
         r.valorOr = converte(m_p.totalBruto).rounded(2);
         const int id = insere(r);
         m_r.cliente = primeiro.cliente;
         vincula(id, m_p.debites);
         marcaCentral();
         textos(id);
-        QList<QPair<QString, Currency>> linhas;
+        // Each sector's amount less its share of the discount; the rows add
+        // up to the receivable.
+        QList<Currency> valores;
+        QStringList setores;
         for (const GrupoGeracaoDeb& g : m_p.grupos) {
             if (g.total.isZero()) continue;
-            const Currency valor = converte(g.total);
-            const Currency parte =
-                m_p.totalBruto.isZero() ? Currency() : (valor - valor * m_p.valorDesconto / m_p.totalBruto).rounded(2);
-            linhas << qMakePair(g.setor.isEmpty() ? m_p.centroPadrao : g.setor, parte);
+            valores << converte(g.total);
+            setores << (g.setor.isEmpty() ? m_p.centroPadrao : g.setor);
         }
+        const billing::TotaisFatura t{converte(m_p.totalBruto), converte(m_p.valorDesconto), Currency(), m_p.arredondamento};
+        const QList<Currency> partes = billing::RateioSetores(valores, t, r.valor);
+        QList<QPair<QString, Currency>> linhas;
+        for (qsizetype i = 0; i < partes.size(); ++i) linhas << qMakePair(setores[i], partes[i]);
         billing::GravaRateioFatura(m_db, id, linhas);
         m_r.totalLiquido += r.valor;
     }
 
-    // One receivable per invoice group, linked to exactly its expenses.
+    // One receivable per invoice group, linked to exactly its expenses: the
+    // group's amount less its share of the discount in cents; the last group
+    // takes what is left, so the receivables add up to the invoice's net.
     void porGrupo()
     {
+        QList<Currency> totais, descontos, liquidos;
         for (const GrupoGeracaoDeb& g : m_p.grupos) {
+            totais << g.total;
+            descontos << (m_p.totalBruto > Currency() ? mulDiv(m_p.valorDesconto, g.total, m_p.totalBruto).rounded(2)
+                                                      : Currency());
+        }
+        if (m_p.totalBruto > Currency()) descontos = billing::PartesComResto(descontos, totais, m_p.valorDesconto);
+        for (qsizetype i = 0; i < totais.size(); ++i)
+            liquidos << core::ArredondaImposto(2, converte(totais[i] - descontos[i]), m_p.arredondamento);
+        if (m_p.totalBruto > Currency()) liquidos = billing::PartesComResto(liquidos, totais, liquidoFatura());
+        for (qsizetype i = 0; i < totais.size(); ++i) {
+            const GrupoGeracaoDeb& g = m_p.grupos[std::size_t(i)];
             ReceitaFaturaDeb r = receita(g.cliente, g.setor, false);
-            const Currency liquido = converte(g.total);
-            r.valor = (liquido - liquido * m_percentual / 100).rounded(2);
-            r.valorOr = liquido.rounded(2);
+            r.valor = liquidos[i];
+            r.valorOr = converte(g.total).rounded(2);
             const int id = insere(r);
             m_r.cliente = g.cliente;
             marcaCentral();

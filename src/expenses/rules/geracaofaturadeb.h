@@ -40,6 +40,7 @@ struct PedidoFaturaDeb {
     Currency valorDesconto;        // ValorDesconto
     Currency valorLiquido;         // ValorLiquidoMoeda
     bool comRateio = false;        // Gerar_Fat_Com_Rateio
+    int arredondamento = 0;        // TruncRetencoesImpostos: how the nets are rounded to the cent
     QString centroPadrao;          // the settings' Centro
     // The receivable's currency and the conversion of an amount from the
     // search currency into it (none: the amount as it is).

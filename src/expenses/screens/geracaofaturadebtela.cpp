@@ -129,6 +129,7 @@ PedidoFaturaDeb pedidoDaTelaDeb(TForm_FaturaDeb& t, const QDateTime& agora)
     p.valorDesconto = t.ValorDesconto;
     p.valorLiquido = t.ValorLiquidoMoeda;
     p.comRateio = dm.sistemaValor(s("Gerar_Fat_Com_Rateio")).toInt() != 0;
+    p.arredondamento = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
     p.centroPadrao = textoSistemaDeb("Centro");
     // The receivable's currency and the conversion of its amounts.
     p.moeda = t.DBLookupComboBox15->currentText();

@@ -11,6 +11,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
 #include "platform/db/query.h"
+#include "platform/money/exactamount.h"
 #include "platform/ui/prompt.h"
 
 #include <QDateTime>
@@ -318,7 +319,8 @@ std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p, c
     const int m = minutosDoTexto(f.tempo);
     f.valorT = ValorTotalFicha(f.valor, m, aplica && r.usaMinutos, r.minutosCobraveis);
     const double faturavel = !aplica && resultado > 0 ? resultado : r.valorHoraFaturavel;
-    f.valorTSeFaturavel = Currency::fromDouble(faturavel) * Currency::fromDouble(m / 60.0);
+    // From the minutes, not from hours cut to four decimals (the value caps read it).
+    f.valorTSeFaturavel = ValorTotalFicha(Currency::fromDouble(faturavel), m, false, 0);
     if (!r.erroPrazo.isEmpty()) p.avisos << (r.erroPrazo + QLatin1Char('\n') + r.erroPrazoDetalhe).trimmed();
     return std::nullopt;
 }
@@ -539,7 +541,7 @@ Currency ValorTotalFicha(Currency valorHora, int minutos, bool usaMinutos, doubl
 {
     double m = minutos;
     if (usaMinutos) m = minutosCobraveis <= 0 ? 0 : std::min<double>(minutosCobraveis, minutos);
-    return Currency::fromDouble(valorHora.toDouble() * m / 60.0).rounded(4);
+    return mulDiv(valorHora, Currency::fromDouble(m), Currency(60), Rounding::HalfAwayFromZero);
 }
 
 // A deleted entry gives its hours back to the contract's counters, in the
