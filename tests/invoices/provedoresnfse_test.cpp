@@ -737,11 +737,19 @@ TEST(ProvedoresNFSe, LotsTheEngineRefusesNeverLeave)
         EXPECT_TRUE(cenario.servidor.requests().isEmpty());
         EXPECT_TRUE(cenario.motor.estadoProcesso.isEmpty());
     }
-    // A schema folder without the provider's schema fails before any exchange.
+    // A schema folder without the provider's schema, and none beside the program, fails before any exchange.
     CenarioMotor semSchema(QStringLiteral("Recife"));
+    core::InstallationSettings::setValue(QStringLiteral("PATH"), semSchema.dir.path());
     semSchema.motor.configuracao.pastaSchemas = semSchema.dir.path() + QStringLiteral("/Schemas/Recife/");
     EXPECT_THROW(semSchema.motor.enviarLote(loteProv()), ErroNFSe);
     EXPECT_TRUE(semSchema.servidor.requests().isEmpty());
+    // A configured folder without it (Nova Lima's parameter) takes the one beside the program.
+    CopiaSchemasNFSe(semSchema.dir.filePath(QStringLiteral("programa")), QStringLiteral("Recife"));
+    core::InstallationSettings::setValue(QStringLiteral("PATH"), semSchema.dir.filePath(QStringLiteral("programa")));
+    semSchema.servidor.answer(QStringLiteral("http://nfse.recife.pe.gov.br/RecepcionarLoteRps"),
+                              {respostaProv(QStringLiteral("outputXML"), respostas()[0].documento)});
+    EXPECT_EQ(semSchema.motor.enviarLote(loteProv()).protocolo, "PROT-77");
+    EXPECT_EQ(semSchema.servidor.requests().size(), 1);
     EXPECT_EQ(MensagemLoteNFSe(50), QString());
 }
 

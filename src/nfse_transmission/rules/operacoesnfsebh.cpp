@@ -7,6 +7,7 @@
 // keep the printable characters 32 to 126.
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
+#include "core/routines/installation.h"
 #include "core/session.h"
 #include "nfse_transmission/data/dadosnfse.h"
 #include "nfse_transmission/data/loterps.h"
@@ -15,7 +16,9 @@
 #include "nfse_transmission/rules/tform_nfse.h"
 #include "platform/ui/prompt.h"
 #include "platform/xml/xmldocument.h"
+#include "platform/xml/xmlschema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -65,6 +68,17 @@ QString textoDaResposta(const QString& resposta)
 {
     static const QRegularExpression marcacao(QStringLiteral("<[^>]*>"));
     return QString(resposta).replace(marcacao, QStringLiteral(" ")).simplified().left(500);
+}
+
+// Every document is checked against Belo Horizonte's published schema (the
+// program's Schemas/BHISS/) before it leaves; one the schema refuses is not sent.
+void validaDocumento(const QString& dados)
+{
+    const QString schema = QDir(core::InstallationSettings::folder()).filePath(QStringLiteral("Schemas/BHISS/nfse.xsd"));
+    if (!QFile::exists(schema)) throw FalhaNFSe(QStringLiteral("Schema do provedor de NFS-e não encontrado: ") + schema);
+    const QStringList erros = xml::validateAgainstSchema(dados.toUtf8(), schema);
+    if (!erros.isEmpty())
+        throw FalhaNFSe(QStringLiteral("Falha na validação dos dados do documento:\n") + erros.join(QLatin1Char('\n')));
 }
 
 const QString kSemConfirmacao = QStringLiteral("==> A prefeitura não confirmou o cancelamento da NFS-e; as notas fiscais não foram alteradas.");
@@ -129,6 +143,7 @@ void TForm_NFSe::chamaServico(const QString& dados, const std::function<QString(
                               const QString& operacaoAuditoria, const QString& parametroAuditoria, int n, int v)
 {
     ChamadaTelaNFSe([&] {
+        operacoesnfsebhdetail::validaDocumento(dados);
         const std::unique_ptr<nfse> servico = GetNfseUrl(false, edtURL, ClienteServico(), LeConfiguracaoWsNFSe().enderecoHomologacao);
         const QString resposta = operacao(*servico, input{CabecalhoNFSe(), dados});
         mmResposta = resposta;
