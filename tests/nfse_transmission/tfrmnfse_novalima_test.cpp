@@ -9,6 +9,7 @@
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "invoices/nfse/nfseengine.h"
+#include "invoices/nfse/providers/provedorissdigital.h"
 #include "nfse_transmission/data/notaswizardnfse.h"
 #include "nfse_transmission/novalima/tfrmnfse_novalima.h"
 #include "nfse_transmission/rules/processamentowizardnfse.h"
@@ -350,6 +351,26 @@ TEST_P(NovaLimaNFSeTest, SendFollowsTheBatchToTheIssuedNFSe)
     EXPECT_FALSE(escrito.contains(kFraseNL));
     EXPECT_EQ(core::LeIniNFSe(QStringLiteral("EnvioRPS")), "42");
     EXPECT_EQ(core::LeIniNFSe(QStringLiteral("NumeroLavrix")), "501");
+}
+
+// The RPS's competence is the invoice's Data; without one the lot's Competencia is the emission's date.
+TEST_P(NovaLimaNFSeTest, TheCompetenceIsTheInvoicesDateElseTheEmissions)
+{
+    db().exec("UPDATE Rirod_NotaF SET Data = NULL WHERE Numero = '501'");
+    for (const auto& [nota, competencia] : {std::pair{"500", QDate(2026, 3, 9)}, std::pair{"501", QDate()}}) {
+        SCOPED_TRACE(nota);
+        auto t = tela(QString::fromLatin1(nota));
+        ASSERT_TRUE(t->PreencheRPSNovaLima(QStringLiteral("41"), QStringLiteral("8")));
+        ASSERT_EQ(t->lote().rps.size(), 1);
+        const invoices::RpsNFSe& r = t->lote().rps.first();
+        EXPECT_EQ(r.competencia, competencia);
+        const QByteArray lote = invoices::ProvedorISSDigital(QStringLiteral("2.01")).enviarLote(t->lote(), {}, std::nullopt).documento;
+        const auto raiz = xml::parseXml(lote);
+        ASSERT_TRUE(raiz);
+        EXPECT_EQ(raiz->textAt(QStringLiteral("InfDeclaracaoPrestacaoServico/Competencia")),
+                  (competencia.isValid() ? competencia : r.dataEmissao.date()).toString(Qt::ISODate));
+        EXPECT_EQ(valida(lote), QString());
+    }
 }
 
 TEST_P(NovaLimaNFSeTest, TheWithheldIssLeavesTheNetValue)
