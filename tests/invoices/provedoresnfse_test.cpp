@@ -1,8 +1,7 @@
 // The NFS-e providers of ISSDigital, Abaco, IssDSF, Prodam and Recife: one
 // lot of two RPS (two items, ISS withheld, a taker whose name holds "&" and
-// "<", a taker abroad) per provider, checked by the published schema with
-// xmllint where the provider publishes one (Abaco, Recife) and by the
-// layout's structure where it does not; signatures checked by xmlsec1; the
+// "<", a taker abroad) per provider, and each provider's four requests,
+// checked by the published schemas with xmllint; signatures checked by xmlsec1; the
 // answers of each provider's layout read into the engine's answer objects;
 // and the engine's checks before anything leaves, against the test city hall.
 #include "core/routines/installation.h"
@@ -32,7 +31,15 @@ using namespace invoices;
 const QString kTomadorDificil = QStringLiteral("Silva & Souza <Advogados> Ltda");
 const QString kAbrasf = QStringLiteral("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd");
 
-QString schemaDe(const QString& provedor) { return QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/") + provedor + QStringLiteral("/nfse.xsd"); }
+// The published schema of the provider's request (or answer) in the program's Schemas/<provider>/.
+QString schemaDe(const QString& provedor, const QString& arquivo)
+{
+    return QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/") + provedor + QLatin1Char('/') + arquivo;
+}
+QString schemaDe(const QString& provedor)
+{
+    return schemaDe(provedor, provedor == QStringLiteral("BHISS") ? QStringLiteral("nfse.xsd") : QStringLiteral("nfse_v2010.xsd"));
+}
 
 PrestadorNFSe prestadorProv()
 {
@@ -101,6 +108,18 @@ LoteNFSe loteProv()
     return l;
 }
 
+// The same lot as the provider takes it: DSF's series is "NF" and its activity code has nine digits.
+LoteNFSe loteProv(const QString& provedor)
+{
+    LoteNFSe l = loteProv();
+    if (provedor == QStringLiteral("IssDSF"))
+        for (RpsNFSe& r : l.rps) {
+            r.serie = QStringLiteral("NF");
+            r.codigoCnae = QStringLiteral("691170100");
+        }
+    return l;
+}
+
 xml::SigningKey chaveProv() { return {testA1Certificate().certificatePem, testA1Certificate().keyPem}; }
 
 CancelamentoNFSe cancelamentoProv()
@@ -119,7 +138,6 @@ CancelamentoNFSe cancelamentoProv()
 
 struct CasoLayout {
     const char* provedor;
-    bool schemaPublicado;
     QString raiz, namespaceRaiz;
     QStringList idAttrs;        // for xmlsec1
     QStringList caminhos;       // elements the lot must hold (own structure checks)
@@ -128,22 +146,21 @@ struct CasoLayout {
 QList<CasoLayout> layouts()
 {
     return {
-        {"Abaco", true, QStringLiteral("EnviarLoteRpsEnvio"), kAbrasf,
+        {"Abaco", QStringLiteral("EnviarLoteRpsEnvio"), kAbrasf,
          {QStringLiteral("id"), kAbrasf + QStringLiteral(":LoteRps")}, {}},
-        {"Recife", true, QStringLiteral("EnviarLoteRpsEnvio"), kAbrasf,
+        {"Recife", QStringLiteral("EnviarLoteRpsEnvio"), kAbrasf,
          {QStringLiteral("id"), kAbrasf + QStringLiteral(":InfRps"), QStringLiteral("id"), kAbrasf + QStringLiteral(":LoteRps")}, {}},
-        {"ISSDigital", false, QStringLiteral("EnviarLoteRpsEnvio"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd"),
+        {"ISSDigital", QStringLiteral("EnviarLoteRpsEnvio"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd"),
          {QStringLiteral("Id"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd:LoteRps")},
          {QStringLiteral("LoteRps/NumeroLote"), QStringLiteral("LoteRps/CpfCnpj/Cnpj"), QStringLiteral("LoteRps/QuantidadeRps"),
           QStringLiteral("ListaRps/Rps/InfDeclaracaoPrestacaoServico/Rps/IdentificacaoRps/Numero"),
           QStringLiteral("InfDeclaracaoPrestacaoServico/Servico/Valores/ValorServicos"),
-          QStringLiteral("InfDeclaracaoPrestacaoServico/Prestador/Senha"), QStringLiteral("InfDeclaracaoPrestacaoServico/Prestador/FraseSecreta"),
           QStringLiteral("InfDeclaracaoPrestacaoServico/Tomador/Endereco/CodigoPais")}},
-        {"Prodam", false, QStringLiteral("PedidoEnvioLoteRPS"), QStringLiteral("http://www.prefeitura.sp.gov.br/nfe"), {},
+        {"Prodam", QStringLiteral("PedidoEnvioLoteRPS"), QStringLiteral("http://www.prefeitura.sp.gov.br/nfe"), {},
          {QStringLiteral("Cabecalho/CPFCNPJRemetente/CNPJ"), QStringLiteral("Cabecalho/QtdRPS"), QStringLiteral("RPS/Assinatura"),
           QStringLiteral("RPS/ChaveRPS/InscricaoPrestador"), QStringLiteral("RPS/TipoRPS"), QStringLiteral("RPS/StatusRPS"),
           QStringLiteral("RPS/TributacaoRPS"), QStringLiteral("RPS/CodigoServico"), QStringLiteral("RPS/Discriminacao")}},
-        {"IssDSF", false, QStringLiteral("ReqEnvioLoteRPS"), QStringLiteral("http://localhost:8080/WsNFe2/lote"),
+        {"IssDSF", QStringLiteral("ReqEnvioLoteRPS"), QStringLiteral("http://localhost:8080/WsNFe2/lote"),
          {QStringLiteral("Id"), QStringLiteral("Lote")},
          {QStringLiteral("Cabecalho/CodCidade"), QStringLiteral("Cabecalho/RazaoSocialRemetente"), QStringLiteral("Lote/RPS/Assinatura"),
           QStringLiteral("RPS/RazaoSocialPrestador"), QStringLiteral("RPS/Operacao"), QStringLiteral("RPS/Tributacao"),
@@ -161,7 +178,8 @@ TEST(ProvedoresNFSe, EveryLotFollowsItsLayoutAndItsSignaturesVerify)
         SCOPED_TRACE(c.provedor);
         const auto provedor = criaProvedorServico(QString::fromLatin1(c.provedor));
         ASSERT_TRUE(provedor);
-        const PedidoNFSe lote = provedor->enviarLote(loteProv(), cfg, chaveProv());
+        const LoteNFSe dados = loteProv(QString::fromLatin1(c.provedor));
+        const PedidoNFSe lote = provedor->enviarLote(dados, cfg, chaveProv());
         const auto doc = xml::parseXml(lote.documento);
         ASSERT_TRUE(doc);
         EXPECT_EQ(doc->name, c.raiz);
@@ -173,17 +191,24 @@ TEST(ProvedoresNFSe, EveryLotFollowsItsLayoutAndItsSignaturesVerify)
         EXPECT_TRUE(achou);
         EXPECT_FALSE(doc->find(QStringLiteral("Advogados")));
         EXPECT_FALSE(doc->find(QStringLiteral("contrato")));
-        if (c.schemaPublicado) {
-            EXPECT_EQ(provedor->schemaPedido(lote.operacao), QStringLiteral("nfse.xsd"));
-            const QList<PedidoNFSe> pedidos = {lote, provedor->consultarLote(prestadorProv(), QStringLiteral("PROT-9")),
-                                               provedor->consultarPorRps(prestadorProv(), QStringLiteral("101"), QStringLiteral("A"),
-                                                                         QStringLiteral("1")),
-                                               provedor->cancelar(cancelamentoProv(), chaveProv())};
-            for (const PedidoNFSe& p : pedidos) EXPECT_EQ(ValidaComXmllint(p.documento, schemaDe(c.provedor)), QString()) << p.operacao.toStdString();
-        } else {
-            EXPECT_EQ(provedor->schemaPedido(lote.operacao), QString());
-            for (const QString& caminho : c.caminhos) EXPECT_TRUE(existe(*doc, caminho)) << caminho.toStdString();
+        // Every request of the provider passes its published schema.
+        PedidoConsultaLoteNFSe consultaLote;
+        consultaLote.prestador = prestadorProv();
+        consultaLote.protocolo = QStringLiteral("PROT-9");
+        consultaLote.numeroLote = QStringLiteral("42");
+        ConsultaRpsNFSe consultaRps;
+        consultaRps.prestador = prestadorProv();
+        consultaRps.numero = QStringLiteral("101");
+        consultaRps.serie = dados.rps[0].serie;
+        const QList<PedidoNFSe> pedidos = {lote, provedor->consultarLote(consultaLote, chaveProv()),
+                                           provedor->consultarPorRps(consultaRps, chaveProv()),
+                                           provedor->cancelar(cancelamentoProv(), chaveProv())};
+        for (const PedidoNFSe& p : pedidos) {
+            const QString schema = provedor->schemaPedido(p.operacao);
+            ASSERT_FALSE(schema.isEmpty()) << p.operacao.toStdString();
+            EXPECT_EQ(ValidaComXmllint(p.documento, schemaDe(QString::fromLatin1(c.provedor), schema)).toStdString(), "") << p.operacao.toStdString();
         }
+        for (const QString& caminho : c.caminhos) EXPECT_TRUE(existe(*doc, caminho)) << caminho.toStdString();
         EXPECT_EQ(VerificaComXmlsec1(lote.documento, c.idAttrs), 0);
         EXPECT_TRUE(xml::verifySignatures(lote.documento, testA1Certificate().certificatePem));
         // The envelope carries the document as the text of one element.
@@ -216,12 +241,11 @@ TEST(ProvedoresNFSe, WhatEachProviderCarriesIntoItsDocuments)
         QString esperado;
     };
     const Caso casos[] = {
-        {"ISSDigital", "Prestador/Senha", 0, QStringLiteral("s3nh@-acesso")},
-        {"ISSDigital", "Prestador/FraseSecreta", 0, QStringLiteral("frase secreta")},
         {"ISSDigital", "Servico/ExigibilidadeISS", 0, QStringLiteral("1")},
         {"ISSDigital", "Tomador/Endereco/CodigoPais", 0, QStringLiteral("1058")},
         {"ISSDigital", "Valores/Aliquota", 0, QStringLiteral("5.00")},
-        {"ISSDigital", "InfDeclaracaoPrestacaoServico/IncentivadorCultural", 0, QStringLiteral("2")},
+        {"ISSDigital", "InfDeclaracaoPrestacaoServico/IncentivoFiscal", 0, QStringLiteral("2")},
+        {"ISSDigital", "InfDeclaracaoPrestacaoServico/Tomador/RazaoSocial", 0, kTomadorDificil},
         {"Abaco", "Valores/Aliquota", 0, QStringLiteral("5.00")},
         {"Abaco", "Valores/ValorIssRetido", 0, QStringLiteral("75.03")},
         {"Recife", "Valores/Aliquota", 0, QStringLiteral("0.0500")},
@@ -587,7 +611,7 @@ TEST(ProvedoresNFSe, EngineSendsEachProvidersLotToTheCityHall)
         cenario.servidor.answer(c.acao, {respostaProv(c.elemento, c.resposta)});
         cenario.motor.configuracao.salvarGeral = true;
         cenario.motor.configuracao.pastaLog = cenario.dir.filePath(QStringLiteral("LogXML/"));
-        const RespostaNFSe envio = cenario.motor.enviarLote(loteProv());
+        const RespostaNFSe envio = cenario.motor.enviarLote(loteProv(QString::fromLatin1(c.provedor)));
         // The saved exchanges never hold the access password or the secret phrase.
         const QDir log(cenario.motor.configuracao.pastaLog);
         EXPECT_EQ(log.entryList(QDir::Files).size(), 2);
@@ -713,11 +737,19 @@ TEST(ProvedoresNFSe, LotsTheEngineRefusesNeverLeave)
         EXPECT_TRUE(cenario.servidor.requests().isEmpty());
         EXPECT_TRUE(cenario.motor.estadoProcesso.isEmpty());
     }
-    // A schema folder without the provider's schema fails before any exchange.
+    // A schema folder without the provider's schema, and none beside the program, fails before any exchange.
     CenarioMotor semSchema(QStringLiteral("Recife"));
+    core::InstallationSettings::setValue(QStringLiteral("PATH"), semSchema.dir.path());
     semSchema.motor.configuracao.pastaSchemas = semSchema.dir.path() + QStringLiteral("/Schemas/Recife/");
     EXPECT_THROW(semSchema.motor.enviarLote(loteProv()), ErroNFSe);
     EXPECT_TRUE(semSchema.servidor.requests().isEmpty());
+    // A configured folder without it (Nova Lima's parameter) takes the one beside the program.
+    CopiaSchemasNFSe(semSchema.dir.filePath(QStringLiteral("programa")), QStringLiteral("Recife"));
+    core::InstallationSettings::setValue(QStringLiteral("PATH"), semSchema.dir.filePath(QStringLiteral("programa")));
+    semSchema.servidor.answer(QStringLiteral("http://nfse.recife.pe.gov.br/RecepcionarLoteRps"),
+                              {respostaProv(QStringLiteral("outputXML"), respostas()[0].documento)});
+    EXPECT_EQ(semSchema.motor.enviarLote(loteProv()).protocolo, "PROT-77");
+    EXPECT_EQ(semSchema.servidor.requests().size(), 1);
     EXPECT_EQ(MensagemLoteNFSe(50), QString());
 }
 

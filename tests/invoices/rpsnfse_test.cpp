@@ -1,8 +1,11 @@
 // The send queue's decisions without a database: where lots are cut per
 // provider, and the RPS a note becomes for each provider (codes, ISS values,
 // description, taker).
+#include "ferramentasnfse.h"
+#include "invoices/nfse/providers/provedorissdigital.h"
 #include "invoices/rules/rpsnfse.h"
 #include "platform/text/texthelpers.h"
+#include "platform/xml/xmldocument.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,39 @@ TEST(FilaEnvioNFSe, TheRpsCarriesTheNotesCodesForEachProvider)
     EXPECT_TRUE(monta(notaBase(), u, "BHISS").producao);
     EXPECT_EQ(monta(notaBase(), u, "BHISS").dataEmissao, notaBase().dataEmissao);
     EXPECT_EQ(monta(notaBase(), u, "BHISS", "Norvik").dataEmissao, notaBase().competencia);
+}
+
+// Competencia is the note's competence where it has one, the emission's date
+// where it has none, in both ISSDigital layouts; the lot passes ABRASF 2.01.
+TEST(FilaEnvioNFSe, TheCompetenceIsTheNotesElseTheEmissionsDate)
+{
+    const struct {
+        const char* nome;
+        QDateTime competencia;
+        const char* esperada;
+    } casos[] = {
+        {"with a competence", QDateTime(QDate(2026, 2, 27), QTime(0, 0)), "2026-02-27"},
+        {"without one", QDateTime(), "2026-03-10"},
+    };
+    for (const auto& c : casos) {
+        for (const char* versao : {"2.00", "2.01"}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + versao);
+            NotaEnvioNFSe n = notaBase();
+            n.competencia = c.competencia;
+            n.tomador.cpfCnpj = s("11222333000181");
+            n.tomador.nome = s("Cliente SA");
+            LoteNFSe lote;
+            lote.numeroLote = s("5");
+            lote.prestador.cnpj = s("12345678000195");
+            lote.prestador.inscricaoMunicipal = s("0123456");
+            lote.rps << monta(n, unidadeBase(), "ISSDigital");
+            const QByteArray documento = ProvedorISSDigital(s(versao)).enviarLote(lote, ConfiguracaoNFSe(), std::nullopt).documento;
+            const auto raiz = xml::parseXml(documento);
+            ASSERT_TRUE(raiz);
+            EXPECT_EQ(raiz->textAt(s("InfDeclaracaoPrestacaoServico/Competencia")), s(c.esperada));
+            EXPECT_EQ(ValidaComXmllint(documento, s(LAVRIX_SOURCE_DIR "/Schemas/ISSDigital/nfse_v2_01.xsd")).toStdString(), "");
+        }
+    }
 }
 
 TEST(FilaEnvioNFSe, TheIssValuesFollowTheRegimeAndTheWithholding)

@@ -15,6 +15,7 @@
 #include "shell/login/tform_trocasenha.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "support/cityhallserver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,6 +106,7 @@ void Journey::SetUp()
         s.setValue(QStringLiteral("PATH"), dir.path());
     }
     core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+    copySchemasBesideProgram(dir.path());
     core::TDBase entry;
     entry.Name = QStringLiteral("Escritório");
     entry.Host = testDatabase().target().toString();

@@ -42,9 +42,7 @@ TEST_P(AssinaturaNFSeTest, SignsTheRpsFirstAndTheBatchAfterBothVerifyAndTheSchem
     const QByteArray bytes = assinado.toUtf8();
     EXPECT_EQ(verificaAssinaturaBH(bytes, 1), 0);
     EXPECT_EQ(verificaAssinaturaBH(bytes, 2), 0);
-    // The NFS-e screen names its RPS signature "Ass_rps:…", which is no XML name: only the batch screen's document is checked.
-    if (GetParam() == ModeloAssinatura::Lote) EXPECT_EQ(validaSchemaBH(bytes).toStdString(), "");
-    else EXPECT_TRUE(validaSchemaBH(bytes).contains(QStringLiteral("Ass_rps:"))) << validaSchemaBH(bytes).toStdString();
+    EXPECT_EQ(validaSchemaBH(bytes).toStdString(), "");
 
     // One byte of the signed RPS changed: both digests fail.
     QByteArray alterado = bytes;

@@ -61,7 +61,7 @@ inline QString loteBHTeste(ModeloAssinatura modelo, const QString& discriminacao
                           "<RazaoSocial>Cliente Teste Ltda</RazaoSocial><Endereco><Endereco>Rua A</Endereco><Numero>10</Numero>"
                           "<CodigoMunicipio>3106200</CodigoMunicipio><Uf>MG</Uf><Cep>30110000</Cep></Endereco></Tomador>"
                           "</InfRps>") +
-           templateAssinaturaBH(modelo, rps, QStringLiteral("Ass_") + rps) + QStringLiteral("</Rps></ListaRps></LoteRps>") +
+           templateAssinaturaBH(modelo, rps, QStringLiteral("Ass_rps_201100000000791ABCDZ")) + QStringLiteral("</Rps></ListaRps></LoteRps>") +
            templateAssinaturaBH(modelo, QStringLiteral("lote"), QStringLiteral("Ass_lote")) + QStringLiteral("</EnviarLoteRpsEnvio>");
 }
 

@@ -191,6 +191,58 @@ TEST_P(OperacoesNFSeBHTest, TheAnswersGiveTheirSummaryAndInvoiceColumns)
     }
 }
 
+// Only an answer that confirms the cancellation of the invoice's own NFS-e
+// number cancels it; anything else leaves both invoices as they were and
+// shows what the city answered.
+TEST_P(OperacoesNFSeBHTest, OnlyTheConfirmedNumberIsCancelled)
+{
+    const auto confirmacao = [](const QString& numero) {
+        return respostaBH(QStringLiteral("CancelarNfseResposta"),
+                          QString(kCancelamentoOk).replace(QStringLiteral("2026000000123"), numero) +
+                              QStringLiteral("</NfseCancelamento></RetCancelamento>"));
+    };
+    struct Caso {
+        const char* nome;
+        QString resposta;
+        bool cancela101;
+        QString linha;  // expected among the summary
+    };
+    const QList<Caso> casos{
+        {"confirmed", confirmacao(QStringLiteral("2026000000123")), true, QStringLiteral("Status das notas fiscais alterado com sucesso.")},
+        {"confirmed with leading zeros", confirmacao(QStringLiteral("002026000000123")), true,
+         QStringLiteral("Status das notas fiscais alterado com sucesso.")},
+        {"an HTML error page", QStringLiteral("<html><head><title>Erro</title></head><body><h1>500</h1><p>Servico indisponivel</p></body></html>"),
+         false, QStringLiteral("Resposta da prefeitura: Erro 500 Servico indisponivel")},
+        {"another number", confirmacao(QStringLiteral("2026000000999")), false, QStringLiteral("Resposta da prefeitura: 2026000000999")},
+        {"no confirmation", respostaBH(QStringLiteral("CancelarNfseResposta"), QStringLiteral("<RetCancelamento/>")), false,
+         QStringLiteral("==> A prefeitura não confirmou o cancelamento da NFS-e; as notas fiscais não foram alteradas.")},
+        {"not XML", QStringLiteral("<html><body>Erro interno<br></body></html>"), false,
+         QStringLiteral("Resposta da prefeitura: Erro interno")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db().exec(QStringLiteral("UPDATE Rirod_NotaF SET Status = 0, rps_status = NULL, data_cancelamento = NULL, "
+                                 "usuario_cancelamento = NULL WHERE Numero IN ('101', '102')"));
+        auto t = tela({QStringLiteral("101"), QStringLiteral("102")});
+        t->NumeroLote = 30;
+        t->edtCodigoCancelamento = QStringLiteral("2");
+        t->mmResposta = c.resposta;
+        try {
+            t->AnalisaRetorno(7, 2);
+        } catch (const FalhaNFSe&) {
+            EXPECT_EQ(QLatin1String(c.nome), QLatin1String("not XML"));
+        }
+        const QString resumo = t->mmRespostaFormatada.join(QLatin1Char('\n'));
+        EXPECT_TRUE(resumo.contains(c.linha)) << resumo.toStdString();
+        const QStringList esperado101 =
+            c.cancela101 ? QStringList{QStringLiteral("3"), QStringLiteral("2")} : QStringList{QStringLiteral("0"), QString()};
+        EXPECT_EQ(linha(QStringLiteral("101"), QStringLiteral("Status, rps_status")), esperado101);
+        // The invoice without that NFS-e number is never cancelled.
+        EXPECT_EQ(linha(QStringLiteral("102"), QStringLiteral("Status, rps_status")), (QStringList{QStringLiteral("0"), QString()}));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT data_cancelamento FROM Rirod_NotaF WHERE Numero = '101'")).isNull(), !c.cancela101);
+    }
+}
+
 TEST_P(OperacoesNFSeBHTest, ALongAnswerWithACodeKeepsFiveHundredCharacters)
 {
     QString mensagens;
@@ -359,6 +411,36 @@ TEST_P(ChamadasNFSeBHTest, TheGenerationIsSentAndTheSignedAnswerIsKeptAsReceived
                                     "Par1 = '17' AND Par2 = 'BH-17'))"))
                   .toInt(),
               3);
+}
+
+// A built document the published schema refuses (an RPS without its
+// description) is not sent: the failure names the element.
+TEST_P(ChamadasNFSeBHTest, ADocumentTheSchemaRefusesNeverLeaves)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_NumRPS = NULL, rps_numero = NULL WHERE Numero IN ('101', '102')"));
+    auto t = tela({QStringLiteral("101")});
+    t->edtSerialCertificado = testA1Certificate().serialNumber;
+    t->edtURL = servidor.url(QStringLiteral("/homologa"));
+    certificados.seletor->escolhas.enqueue(testA1Certificate().serialNumber);
+    ASSERT_TRUE(t->btnXMLRecepcionarLoteClick()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    QFile arquivo(t->edtArqXML);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QByteArray documento = arquivo.readAll();
+    arquivo.close();
+    const qsizetype inicio = documento.indexOf("<Discriminacao>");
+    const qsizetype fim = documento.indexOf("</Discriminacao>");
+    ASSERT_GT(inicio, 0);
+    documento.replace(inicio, fim + 16 - inicio, "<Discriminacao></Discriminacao>");
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(documento);
+    arquivo.close();
+    try {
+        t->btnRecepcionarLoteRpsClick();
+        FAIL() << "the document left";
+    } catch (const FalhaWsNFSe& e) {
+        EXPECT_TRUE(e.texto().contains(QStringLiteral("Discriminacao"))) << e.texto().toStdString();
+    }
+    EXPECT_TRUE(servidor.requests().isEmpty());
 }
 
 TEST_P(ChamadasNFSeBHTest, AFailedCallRaisesErroAndKeepsTheAnswer)

@@ -181,10 +181,9 @@ TEST_P(TFormNFSeTest, TheBatchAndTheGenerationAreSignedAndTakenByTheSchemaAndThe
         EXPECT_FALSE(gravado.contains('\n'));
         EXPECT_TRUE(gravado.startsWith(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><") +
                                        (geracao ? "GerarNfseEnvio" : "EnviarLoteRpsEnvio") + " xmlns=\"" + kNsAbrasf.toUtf8()));
-        // The RPS signatures are named "Ass_rps:…", outside the signature schema's ID type: checked as text,
-        // and the rest of the document by the schema.
-        EXPECT_TRUE(gravado.contains("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Ass_rps:"));
-        EXPECT_EQ(validaSchemaBH(QByteArray(gravado).replace("Id=\"Ass_rps:", "Id=\"Ass_rps_")).toStdString(), "");
+        // The RPS signatures are named "Ass_rps_…" (an XML ID); the whole document passes the schema.
+        EXPECT_TRUE(gravado.contains("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Ass_rps_"));
+        EXPECT_EQ(validaSchemaBH(gravado).toStdString(), "");
         for (int n = 1; n <= 4; ++n) EXPECT_EQ(verificaAssinaturaBH(gravado, n), 0) << n;
         EXPECT_EQ(t->QuantidadeRps, 3);
         EXPECT_EQ(t->ReferenciasAssinatura.size(), 4);

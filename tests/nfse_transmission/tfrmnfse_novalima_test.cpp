@@ -9,6 +9,7 @@
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "invoices/nfse/nfseengine.h"
+#include "invoices/nfse/providers/provedorissdigital.h"
 #include "nfse_transmission/data/notaswizardnfse.h"
 #include "nfse_transmission/novalima/tfrmnfse_novalima.h"
 #include "nfse_transmission/rules/processamentowizardnfse.h"
@@ -126,7 +127,7 @@ protected:
             {"RPS_NL_Codigo_Municipio", "3144805"},
             {"TipoServicoNovaLima", "17.14"},
             {"CodigoCNAENovaLima", "6911701"},
-            {"SchemaNFSe_NL", QStringLiteral(LAVRIX_SOURCE_DIR "/tests/nfse_transmission/schemas")},
+            {"SchemaNFSe_NL", QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/ISSDigital")},
         };
         for (const QStringList& p : parametros)
             db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES (:n, :v)", {{"n", p[0]}, {"v", p[1]}});
@@ -195,7 +196,7 @@ protected:
         return dados ? dados->text.toUtf8() : QByteArray();
     }
 
-    // xmllint against the ABRASF 2.01 schema of this test; empty when valid.
+    // xmllint against the published ABRASF 2.01 schema; empty when valid.
     QString valida(const QByteArray& doc) const
     {
         QTemporaryDir d;
@@ -208,7 +209,7 @@ protected:
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("xmllint"),
                 {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
-                 QStringLiteral(LAVRIX_SOURCE_DIR "/tests/nfse_transmission/schemas/nfse_v201.xsd"), arquivo});
+                 QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/ISSDigital/nfse_v2_01.xsd"), arquivo});
         if (!p.waitForFinished(60000)) return QStringLiteral("xmllint não terminou");
         return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
     }
@@ -322,7 +323,8 @@ TEST_P(NovaLimaNFSeTest, SendFollowsTheBatchToTheIssuedNFSe)
     EXPECT_EQ(pedidos(QStringLiteral("ConsultarLoteRps")).size(), 3);
     todosValidos();
 
-    // The RPS as sent: 2.01, the ISS of 1 000.00 at 2.5 %, the provider with its credentials, the lot not signed.
+    // The RPS as sent: 2.01 with its element names, the invoice's competence, the ISS of
+    // 1 000.00 at 2.5 %, the provider without credentials (2.01 has no place for them), the lot not signed.
     const QByteArray lote = documento(pedidos(QStringLiteral("RecepcionarLoteRps")).first());
     const auto raiz = xml::parseXml(lote);
     ASSERT_TRUE(raiz);
@@ -331,9 +333,12 @@ TEST_P(NovaLimaNFSeTest, SendFollowsTheBatchToTheIssuedNFSe)
     EXPECT_EQ(raiz->textAt(QStringLiteral("Servico/IssRetido")), "2");
     EXPECT_EQ(raiz->textAt(QStringLiteral("InfDeclaracaoPrestacaoServico/RegimeEspecialTributacao")), "1");
     EXPECT_EQ(raiz->textAt(QStringLiteral("LoteRps/CpfCnpj/Cnpj")), "12345678000195");
-    EXPECT_EQ(raiz->textAt(QStringLiteral("Prestador/Senha")), kSenhaNL);
-    EXPECT_EQ(raiz->textAt(QStringLiteral("TomadorServico/Endereco/Endereco")), "Rua Sao Joao");
-    EXPECT_EQ(raiz->textAt(QStringLiteral("TomadorServico/Contato/Telefone")), "3135410000");
+    EXPECT_EQ(raiz->textAt(QStringLiteral("InfDeclaracaoPrestacaoServico/Competencia")), "2026-03-09");
+    EXPECT_EQ(raiz->textAt(QStringLiteral("Prestador/CpfCnpj/Cnpj")), "12345678000195");
+    EXPECT_EQ(raiz->find(QStringLiteral("Senha")), nullptr);
+    EXPECT_EQ(raiz->find(QStringLiteral("TomadorServico")), nullptr);
+    EXPECT_EQ(raiz->textAt(QStringLiteral("Tomador/Endereco/Endereco")), "Rua Sao Joao");
+    EXPECT_EQ(raiz->textAt(QStringLiteral("Tomador/Contato/Telefone")), "3135410000");
     EXPECT_EQ(raiz->textAt(QStringLiteral("Servico/Discriminacao")),
               "Consultoria juridica - Honorarios de marcoSocios: Ana e Bia");
     EXPECT_EQ(raiz->find(QStringLiteral("Signature")), nullptr);
@@ -346,6 +351,26 @@ TEST_P(NovaLimaNFSeTest, SendFollowsTheBatchToTheIssuedNFSe)
     EXPECT_FALSE(escrito.contains(kFraseNL));
     EXPECT_EQ(core::LeIniNFSe(QStringLiteral("EnvioRPS")), "42");
     EXPECT_EQ(core::LeIniNFSe(QStringLiteral("NumeroLavrix")), "501");
+}
+
+// The RPS's competence is the invoice's Data; without one the lot's Competencia is the emission's date.
+TEST_P(NovaLimaNFSeTest, TheCompetenceIsTheInvoicesDateElseTheEmissions)
+{
+    db().exec("UPDATE Rirod_NotaF SET Data = NULL WHERE Numero = '501'");
+    for (const auto& [nota, competencia] : {std::pair{"500", QDate(2026, 3, 9)}, std::pair{"501", QDate()}}) {
+        SCOPED_TRACE(nota);
+        auto t = tela(QString::fromLatin1(nota));
+        ASSERT_TRUE(t->PreencheRPSNovaLima(QStringLiteral("41"), QStringLiteral("8")));
+        ASSERT_EQ(t->lote().rps.size(), 1);
+        const invoices::RpsNFSe& r = t->lote().rps.first();
+        EXPECT_EQ(r.competencia, competencia);
+        const QByteArray lote = invoices::ProvedorISSDigital(QStringLiteral("2.01")).enviarLote(t->lote(), {}, std::nullopt).documento;
+        const auto raiz = xml::parseXml(lote);
+        ASSERT_TRUE(raiz);
+        EXPECT_EQ(raiz->textAt(QStringLiteral("InfDeclaracaoPrestacaoServico/Competencia")),
+                  (competencia.isValid() ? competencia : r.dataEmissao.date()).toString(Qt::ISODate));
+        EXPECT_EQ(valida(lote), QString());
+    }
 }
 
 TEST_P(NovaLimaNFSeTest, TheWithheldIssLeavesTheNetValue)

@@ -81,6 +81,7 @@ protected:
             f.write("[Instalacao]\r\nCNPJ=12.345.678/0001-95\r\n");
         }
         core::InstallationSettings::setValue(QStringLiteral("PATH"), certificados.m_dir.path());
+        copySchemasBesideProgram(certificados.m_dir.path());
         shell::carregaInstalacao();
         ASSERT_EQ(shell::programa().perfil.CNPJ, QStringLiteral("12.345.678/0001-95"));
         core::session().userCode = QStringLiteral("ANA");
@@ -199,7 +200,7 @@ TEST_P(WizardNFSeBHPrefeitura, ARefusedBatchIsMarkedAndTheIntegrityAnalysisRecov
 
     const QList<QByteArray> lote = pedidos(QStringLiteral("RecepcionarLoteRps"));
     ASSERT_EQ(lote.size(), 1);
-    EXPECT_EQ(validaSchemaBH(QByteArray(lote.first()).replace("Id=\"Ass_rps:", "Id=\"Ass_rps_")).toStdString(), "");
+    EXPECT_EQ(validaSchemaBH(lote.first()).toStdString(), "");
     EXPECT_EQ(verificaAssinaturaBH(lote.first(), 4), 0);
     EXPECT_TRUE(lote.first().contains("<NumeroLote>17</NumeroLote>"));
     const QList<QByteArray> consultas = pedidos(QStringLiteral("ConsultarNfsePorRps"));
@@ -325,7 +326,7 @@ TEST_P(WizardNFSeBHPrefeitura, GerarNfseInGroupsOfThreeKeepsEveryGroupsNFSe)
     const QList<QByteArray> docs = pedidos(QStringLiteral("GerarNfse"));
     ASSERT_EQ(docs.size(), 2);
     for (const QByteArray& d : docs) {
-        EXPECT_EQ(validaSchemaBH(QByteArray(d).replace("Id=\"Ass_rps:", "Id=\"Ass_rps_")).toStdString(), "");
+        EXPECT_EQ(validaSchemaBH(d).toStdString(), "");
         EXPECT_EQ(verificaAssinaturaBH(d, 1), 0);
     }
     EXPECT_EQ(docs[0].count("<Rps>"), 3);

@@ -8,7 +8,9 @@
 #include "platform/xml/xmlwriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -24,6 +26,19 @@ void setUpNFSeTestFolders(const QTemporaryDir& dir)
     QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
     core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
     core::InstallationSettings::setValue(QStringLiteral("PATH"), dir.filePath(QStringLiteral("programa")));
+    copySchemasBesideProgram(dir.filePath(QStringLiteral("programa")));
+}
+
+void copySchemasBesideProgram(const QString& pastaPrograma)
+{
+    const QDir origem(QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas"));
+    QDirIterator it(origem.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        const QString destino = pastaPrograma + QStringLiteral("/Schemas/") + origem.relativeFilePath(arquivo);
+        QDir().mkpath(QFileInfo(destino).path());
+        QFile::copy(arquivo, destino);
+    }
 }
 
 void tearDownNFSeTestFolders()

@@ -37,6 +37,9 @@ const TestA1Certificate& otherTestA1Certificate();
 // installation file dir/Lavrix.ini with the program folder dir/programa.
 // tearDownNFSeTestFolders puts the program's own back.
 void setUpNFSeTestFolders(const QTemporaryDir& dir);
+// The program's published NFS-e schemas copied into <pastaPrograma>/Schemas/,
+// as the build puts them beside the program.
+void copySchemasBesideProgram(const QString& pastaPrograma);
 void tearDownNFSeTestFolders();
 
 // A city hall's SOAP answer: the document escaped in outputXML of

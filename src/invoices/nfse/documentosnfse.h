@@ -16,7 +16,8 @@ struct PrestadorNFSe {
     QString cnpj;               // digits
     QString inscricaoMunicipal;
     // ISSDigital's access password and secret phrase (the unit's sealed
-    // credentials, opened by the caller); never saved in the exchanges.
+    // credentials, opened by the caller); the published ABRASF 2.01 schema
+    // has no place for them, so no document carries them.
     QString senha, fraseSecreta;
     // IssDSF: the issuer's name and municipality (IBGE) in the lot, the
     // municipality also in every consultation and cancellation.
@@ -50,6 +51,7 @@ struct RpsNFSe {
     QString serie;
     QString tipo = QStringLiteral("1");
     QDateTime dataEmissao;
+    QDate competencia;         // the invoice's competence; invalid: the emission's date
     QDate dataEmissaoRps;      // IssDSF: the RPS date (invalid: the emission's)
     int naturezaOperacao = 1;  // Prodam: position 1..9 of T F A B M N X V P; IssDSF: 1..5 (A B C D J)
     // 0: not sent, except for IssDSF, whose stored code 0..8 becomes C E F K N T G H M.

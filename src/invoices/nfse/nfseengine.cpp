@@ -34,12 +34,21 @@ std::optional<xml::SigningKey> chaveDe(const ConfiguracaoNFSe& cfg)
     return xml::SigningKey{cert->certificatePem, cert->privateKeyPem};
 }
 
-// The folder of the provider's schemas: the configuration's, else the
-// installation's Schemas/<provider>/.
-QString pastaSchemas(const ConfiguracaoNFSe& cfg)
+// The installation's folder of the provider's published schemas.
+QString pastaSchemasInstalacao(const ConfiguracaoNFSe& cfg)
 {
-    if (!cfg.pastaSchemas.isEmpty()) return QDir(cfg.pastaSchemas).absolutePath() + QLatin1Char('/');
     return QDir(core::InstallationSettings::folder()).filePath(QStringLiteral("Schemas/") + cfg.provedor) + QLatin1Char('/');
+}
+
+// The schema file: in the configuration's folder, else (a folder set for
+// another program's schemas, Nova Lima's parameter) in the installation's
+// Schemas/<provider>/; the configuration's path when neither holds it.
+QString arquivoSchema(const ConfiguracaoNFSe& cfg, const QString& schema)
+{
+    const QString instalacao = pastaSchemasInstalacao(cfg) + schema;
+    if (cfg.pastaSchemas.isEmpty()) return instalacao;
+    const QString configurado = QDir(cfg.pastaSchemas).absolutePath() + QLatin1Char('/') + schema;
+    return QFile::exists(configurado) || !QFile::exists(instalacao) ? configurado : instalacao;
 }
 
 // Every document is checked against the provider's published schema before
@@ -48,7 +57,7 @@ void validaDocumento(const ProvedorServicoNFSe& provedor, const ConfiguracaoNFSe
 {
     const QString schema = provedor.schemaPedido(pedido.operacao);
     if (schema.isEmpty()) return;
-    const QString arquivo = pastaSchemas(cfg) + schema;
+    const QString arquivo = arquivoSchema(cfg, schema);
     if (!QFile::exists(arquivo)) throw ErroNFSe(QStringLiteral("Schema do provedor de NFS-e não encontrado: ") + arquivo);
     const QStringList erros = xml::validateAgainstSchema(pedido.documento, arquivo);
     if (!erros.isEmpty())

@@ -18,9 +18,8 @@ public:
     virtual QString nome() const = 0;
 
     // The published schema the request document of the operation is checked
-    // against before it leaves, relative to the configuration's schema folder;
-    // empty when this provider's request schemas are not published with the
-    // program (its documents are then checked by the provider's own tests).
+    // against before it leaves, a file of the provider's schema folder
+    // (Schemas/<provider>/); empty for an operation without one.
     virtual QString schemaPedido(const QString& operacao) const { Q_UNUSED(operacao); return {}; }
 
     // key: the certificate that signs (nothing: the configuration signs nothing).

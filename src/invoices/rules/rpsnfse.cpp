@@ -179,6 +179,7 @@ RpsNFSe MontaRpsNFSe(const NotaEnvioNFSe& n, const UnidadeEnvioNFSe& u, const Co
     r.serie = serieRps(u, p);
     r.tipo = QString::number(n.rpsTipo >= 1 && n.rpsTipo <= 3 ? n.rpsTipo : 1);
     r.dataEmissao = c.perfil == QLatin1String("Calvesk") || c.perfil == QLatin1String("Norvik") ? n.competencia : n.dataEmissao;
+    r.competencia = n.competencia.date();  // invalid without one: the emission's date
     r.naturezaOperacao = naturezaRps(n, p);
 
     const RegimeRpsNFSe regime = RegimeRpsNFSeNota(n, u, p);

@@ -208,6 +208,7 @@ bool TfrmNFSe_NovaLima::PreencheRPSNovaLima(const QString& numeroRps, const QStr
     r.serie = QStringLiteral("A");
     r.tipo = QString::number(d.tipo);
     r.dataEmissao = d.dataEmissao;
+    r.competencia = d.dataCompetencia.date();  // invalid without one: the emission's date
     r.naturezaOperacao = d.naturezaOperacao;
     r.regimeEspecialTributacao = 1;  // the municipal micro-enterprise regime, always
     r.optanteSimplesNacional = d.optanteSimples == 1;

@@ -7,6 +7,7 @@
 // keep the printable characters 32 to 126.
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
+#include "core/routines/installation.h"
 #include "core/session.h"
 #include "nfse_transmission/data/dadosnfse.h"
 #include "nfse_transmission/data/loterps.h"
@@ -15,7 +16,9 @@
 #include "nfse_transmission/rules/tform_nfse.h"
 #include "platform/ui/prompt.h"
 #include "platform/xml/xmldocument.h"
+#include "platform/xml/xmlschema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -36,6 +39,49 @@ QString nomeComLote(const QString& nome, qint64 lote)
     while (inicio > 0 && nome.at(inicio - 1).isDigit()) --inicio;
     return nome.left(inicio) + numero + nome.mid(ponto);
 }
+
+// An NFS-e number without its leading zeros ("" for none).
+QString numeroNfse(const QString& numero)
+{
+    QString n = numero.trimmed();
+    while (n.size() > 1 && n.startsWith(QLatin1Char('0'))) n.remove(0, 1);
+    return n;
+}
+
+// The NFS-e numbers whose cancellation the answer confirms: each
+// NfseCancelamento's Confirmacao with its moment and the number of the
+// cancellation request it confirms.
+QStringList canceladasConfirmadas(const xml::XmlElement& raiz)
+{
+    QStringList numeros;
+    for (const xml::XmlElement* c : raiz.findAll(QStringLiteral("NfseCancelamento"))) {
+        const xml::XmlElement* confirmacao = c->child(QStringLiteral("Confirmacao"));
+        if (!confirmacao || confirmacao->childText(QStringLiteral("DataHora")).trimmed().isEmpty()) continue;
+        const QString numero = numeroNfse(confirmacao->textAt(QStringLiteral("Pedido/InfPedidoCancelamento/IdentificacaoNfse/Numero")));
+        if (!numero.isEmpty()) numeros << numero;
+    }
+    return numeros;
+}
+
+// What the city answered, as readable text: tags out, blanks collapsed, at most 500 characters.
+QString textoDaResposta(const QString& resposta)
+{
+    static const QRegularExpression marcacao(QStringLiteral("<[^>]*>"));
+    return QString(resposta).replace(marcacao, QStringLiteral(" ")).simplified().left(500);
+}
+
+// Every document is checked against Belo Horizonte's published schema (the
+// program's Schemas/BHISS/) before it leaves; one the schema refuses is not sent.
+void validaDocumento(const QString& dados)
+{
+    const QString schema = QDir(core::InstallationSettings::folder()).filePath(QStringLiteral("Schemas/BHISS/nfse.xsd"));
+    if (!QFile::exists(schema)) throw FalhaNFSe(QStringLiteral("Schema do provedor de NFS-e não encontrado: ") + schema);
+    const QStringList erros = xml::validateAgainstSchema(dados.toUtf8(), schema);
+    if (!erros.isEmpty())
+        throw FalhaNFSe(QStringLiteral("Falha na validação dos dados do documento:\n") + erros.join(QLatin1Char('\n')));
+}
+
+const QString kSemConfirmacao = QStringLiteral("==> A prefeitura não confirmou o cancelamento da NFS-e; as notas fiscais não foram alteradas.");
 
 } // namespace operacoesnfsebhdetail
 
@@ -97,6 +143,7 @@ void TForm_NFSe::chamaServico(const QString& dados, const std::function<QString(
                               const QString& operacaoAuditoria, const QString& parametroAuditoria, int n, int v)
 {
     ChamadaTelaNFSe([&] {
+        operacoesnfsebhdetail::validaDocumento(dados);
         const std::unique_ptr<nfse> servico = GetNfseUrl(false, edtURL, ClienteServico(), LeConfiguracaoWsNFSe().enderecoHomologacao);
         const QString resposta = operacao(*servico, input{CabecalhoNFSe(), dados});
         mmResposta = resposta;
@@ -185,7 +232,12 @@ void TForm_NFSe::AnalisaRetorno(int n, int v)
     }
     QString erro;
     const std::optional<xml::XmlElement> raiz = xml::parseXml(bruto, &erro);
-    if (!raiz) throw FalhaNFSe(erro);
+    if (!raiz) {
+        if (n == 7)
+            mmRespostaFormatada << operacoesnfsebhdetail::kSemConfirmacao
+                                << QStringLiteral("Resposta da prefeitura: ") + operacoesnfsebhdetail::textoDaResposta(mmResposta);
+        throw FalhaNFSe(erro);
+    }
     PercorreRetornoNFSe percurso;
     percurso.PercorreRetorno(*raiz);
     const RetornoNFSe& r = percurso.retorno;
@@ -228,19 +280,31 @@ void TForm_NFSe::AnalisaRetorno(int n, int v)
         }
     }
 
-    // 7. The cancellation confirmed.
+    // 7. The cancellation confirmed: only the invoices whose NFS-e number the
+    // answer confirms; an answer without that confirmation (an error page,
+    // another number) changes nothing and shows what the city answered.
     if (n == 7 && r.Mensagens.isEmpty()) {
-        try {
-            CancelamentoNotas c;
-            c.status = v;
-            c.momento = core::DataServidor(m_db);
-            c.usuario = usuario.isNull() ? core::session().userCode : usuario;
-            c.codigo = edtCodigoCancelamento;
-            c.homologacao = cbHomologacao;
-            GravaCancelamentoNotas(m_db, edtNF, c);
-            mmRespostaFormatada << QStringLiteral("Status das notas fiscais alterado com sucesso.");
-        } catch (const std::exception&) {
-            mmRespostaFormatada << QStringLiteral("==> Erro ao alterar o status das notas fiscais.");
+        const QStringList confirmadas = operacoesnfsebhdetail::canceladasConfirmadas(*raiz);
+        QStringList notas;
+        for (const DadosCancelamentoNFSe& d : nfse_transmission::AbreDadosCancelamento(m_db, edtNF))
+            if (const QString numero = operacoesnfsebhdetail::numeroNfse(d.NumeroNFSe); !numero.isEmpty() && confirmadas.contains(numero))
+                notas << d.nota;
+        if (notas.isEmpty()) {
+            mmRespostaFormatada << operacoesnfsebhdetail::kSemConfirmacao
+                                << QStringLiteral("Resposta da prefeitura: ") + operacoesnfsebhdetail::textoDaResposta(mmResposta);
+        } else {
+            try {
+                CancelamentoNotas c;
+                c.status = v;
+                c.momento = core::DataServidor(m_db);
+                c.usuario = usuario.isNull() ? core::session().userCode : usuario;
+                c.codigo = edtCodigoCancelamento;
+                c.homologacao = cbHomologacao;
+                GravaCancelamentoNotas(m_db, notas, c);
+                mmRespostaFormatada << QStringLiteral("Status das notas fiscais alterado com sucesso.");
+            } catch (const std::exception&) {
+                mmRespostaFormatada << QStringLiteral("==> Erro ao alterar o status das notas fiscais.");
+            }
         }
     }
 

@@ -279,7 +279,8 @@ void TForm_NFSe::AdicionaRpsXML(const DadosRpsNFSe& r)
     const QString id = QStringLiteral("rps:") + NumeroRps + SerieRpsLote();
     m_w->startElement(QStringLiteral("Rps"));
     AdicionaInfRps(r);
-    AdicionaAssinaturaModelo(QStringLiteral("Ass_") + id, id);
+    // The signature's Id is an XML ID (no ':'), which the published schema requires.
+    AdicionaAssinaturaModelo(QStringLiteral("Ass_rps_") + NumeroRps + SerieRpsLote(), id);
     m_w->endElement();
 }
 

@@ -4,8 +4,8 @@
 // id attributes and the rate as a percentage, the lot signed, the
 // cancellation signed; each document travels escaped in Nfsedadosmsg (the
 // version header in Nfsecabecmsg) of the operation's ".Execute" request, the
-// answer escaped in Outputxml. Its published schema is kept under
-// Schemas/Abaco/.
+// answer escaped in Outputxml. Its published schema (nfse_v2010.xsd) is
+// kept under Schemas/Abaco/.
 #include "invoices/nfse/providers/provedorabrasf1.h"
 
 namespace lavrix::invoices {
@@ -13,6 +13,7 @@ namespace lavrix::invoices {
 class ProvedorAbaco : public ProvedorAbrasf1 {
 public:
     QString nome() const override { return QStringLiteral("Abaco"); }
+    QString schemaPedido(const QString&) const override { return QStringLiteral("nfse_v2010.xsd"); }
 
 protected:
     abrasf::Layout1 layout() const override;

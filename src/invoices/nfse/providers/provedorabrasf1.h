@@ -14,6 +14,7 @@ public:
     using ProvedorServicoNFSe::consultarLote;
     using ProvedorServicoNFSe::consultarPorRps;
 
+    // Belo Horizonte's published nfse.xsd; the other services name their own.
     QString schemaPedido(const QString&) const override { return QStringLiteral("nfse.xsd"); }
     PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                           const std::optional<xml::SigningKey>& chave) const override;

@@ -9,14 +9,12 @@ namespace issdigitaldetail {
 const QString kNs = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
 const QString kWs = QStringLiteral("http://nfse.abrasf.org.br");
 
-// Prestador with its credentials, as every request of this service carries it.
+// Prestador as ABRASF 2.01 identifies it.
 void prestador(xml::XmlWriter& w, const PrestadorNFSe& p)
 {
     w.startElement(QStringLiteral("Prestador"));
     abrasf::cpfCnpj(w, p.cnpj);
     w.optionalElement(QStringLiteral("InscricaoMunicipal"), p.inscricaoMunicipal);
-    w.optionalElement(QStringLiteral("Senha"), p.senha);
-    w.optionalElement(QStringLiteral("FraseSecreta"), p.fraseSecreta);
     w.endElement();
 }
 
@@ -38,7 +36,7 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p, bool v201)
     w.textElement(QStringLiteral("DataEmissao"), r.dataEmissao.date().toString(Qt::ISODate));
     w.textElement(QStringLiteral("Status"), QString::number(r.status));
     w.endElement();
-    w.textElement(QStringLiteral("Competencia"), r.dataEmissao.date().toString(Qt::ISODate));
+    w.textElement(QStringLiteral("Competencia"), (r.competencia.isValid() ? r.competencia : r.dataEmissao.date()).toString(Qt::ISODate));
     w.startElement(QStringLiteral("Servico"));
     w.startElement(QStringLiteral("Valores"));
     w.textElement(QStringLiteral("ValorServicos"), valor(r.valorServicos));
@@ -69,12 +67,11 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p, bool v201)
     if (v201) w.optionalElement(QStringLiteral("NumeroProcesso"), r.numeroProcesso);
     w.endElement();
     prestador(w, p);
-    abrasf::tomador(w, r.tomador, true, v201 ? QStringLiteral("TomadorServico") : QStringLiteral("Tomador"));
+    abrasf::tomador(w, r.tomador, true, QStringLiteral("Tomador"));
     if (r.regimeEspecialTributacao > 0)
         w.textElement(QStringLiteral("RegimeEspecialTributacao"), QString::number(r.regimeEspecialTributacao));
     w.textElement(QStringLiteral("OptanteSimplesNacional"), abrasf::simNao(r.optanteSimplesNacional));
-    w.textElement(v201 ? QStringLiteral("IncentivoFiscal") : QStringLiteral("IncentivadorCultural"),
-                  abrasf::simNao(r.incentivadorCultural));
+    w.textElement(QStringLiteral("IncentivoFiscal"), abrasf::simNao(r.incentivadorCultural));
     w.endElement();
     w.endElement();
 }

@@ -1,19 +1,19 @@
 #pragma once
-// The ISSDigital NFS-e web service: ABRASF 2.00 documents in the namespace
-// http://www.abrasf.org.br/nfse.xsd whose Prestador also carries the unit's
-// access password and secret phrase (Senha, FraseSecreta) in every
-// request; the RPS (InfDeclaracaoPrestacaoServico) with ExigibilidadeISS,
-// the country code of the service and of the taker's address, the rate as
-// a percentage; lot and cancellation signed. Each document travels escaped
-// in nfseDadosMsg (the version header in nfseCabecMsg), the answer escaped
-// in outputXML. The city halls do not publish this layout's schema with
-// the service, so its documents are checked by this provider's tests.
+// The ISSDigital NFS-e web service: ABRASF 2.0 documents in the namespace
+// http://www.abrasf.org.br/nfse.xsd; the RPS (InfDeclaracaoPrestacaoServico)
+// with its competence, ExigibilidadeISS, the country code of the service and
+// of the taker's address, the rate as a percentage; lot and cancellation
+// signed. Each document travels escaped in nfseDadosMsg (the version header
+// in nfseCabecMsg), the answer escaped in outputXML. No ISSDigital schema is
+// published; its documents are checked against the published ABRASF 2.01
+// schema (Schemas/ISSDigital/nfse_v2_01.xsd), whose provider identification
+// holds CpfCnpj and InscricaoMunicipal only: the unit's access password and
+// secret phrase have no place in it and are not written.
 //
 // Nova Lima speaks the same service in ABRASF 2.01 (versaoLayout "2.01"):
-// the taker is TomadorServico, the cultural incentive IncentivoFiscal, the
-// suspension process NumeroProcesso, one ISS value (the withheld one when
-// the ISS is withheld), and lot and RPS are signed as the configuration
-// asks (its lot is not signed); Prestador still carries the credentials.
+// the suspension process NumeroProcesso, one ISS value (the withheld one when
+// the ISS is withheld), and lot and RPS signed as the configuration asks (its
+// lot is not signed).
 #include "invoices/nfse/provedornfseengine.h"
 
 namespace lavrix::invoices {
@@ -28,6 +28,7 @@ public:
     explicit ProvedorISSDigital(QString versao = QStringLiteral("2.00")) : m_versao(std::move(versao)) {}
 
     QString nome() const override { return QStringLiteral("ISSDigital"); }
+    QString schemaPedido(const QString&) const override { return QStringLiteral("nfse_v2_01.xsd"); }
     QString versao() const { return m_versao; }
     PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                           const std::optional<xml::SigningKey>& chave) const override;

@@ -73,7 +73,9 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
     w.textElement(QStringLiteral("DataEmissaoNFSeSubstituida"), QStringLiteral("1900-01-01"));
     w.textElement(QStringLiteral("SeriePrestacao"), QStringLiteral("99"));
     w.textElement(QStringLiteral("InscricaoMunicipalTomador"), t.inscricaoMunicipal);
-    w.textElement(QStringLiteral("CPFCNPJTomador"), t.cpfCnpj);
+    // The layout asks a CPF or CNPJ of every taker: one without (a taker abroad) goes as zeros,
+    // as its Assinatura already counts it.
+    w.textElement(QStringLiteral("CPFCNPJTomador"), t.cpfCnpj.isEmpty() ? abrasf::zeros(QString(), 14) : t.cpfCnpj);
     w.textElement(QStringLiteral("RazaoSocialTomador"), t.razaoSocial);
     w.textElement(QStringLiteral("DocTomadorEstrangeiro"), QString());
     w.textElement(QStringLiteral("TipoLogradouroTomador"), QString());
@@ -128,6 +130,17 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
 }
 
 } // namespace dsfdetail
+
+QString ProvedorIssDSF::schemaPedido(const QString& operacao) const
+{
+    static const QHash<QString, QString> schemas{
+        {QStringLiteral("enviar"), QStringLiteral("ReqEnvioLoteRPS.xsd")},
+        {QStringLiteral("consultarLote"), QStringLiteral("ReqConsultaLote.xsd")},
+        {QStringLiteral("consultarNFSeRps"), QStringLiteral("ReqConsultaNFSeRPS.xsd")},
+        {QStringLiteral("cancelar"), QStringLiteral("ReqCancelamentoNFSe.xsd")},
+    };
+    return schemas.value(operacao);
+}
 
 QString ProvedorIssDSF::operacao(int natureza)
 {
@@ -205,7 +218,8 @@ PedidoNFSe ProvedorIssDSF::enviarLote(const LoteNFSe& lote, const ConfiguracaoNF
     return envelope(QStringLiteral("enviar"), assinado(w.finish(), id, chave));
 }
 
-PedidoNFSe ProvedorIssDSF::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
+// The published ReqConsultaLote has no signature: the consultation goes unsigned.
+PedidoNFSe ProvedorIssDSF::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>&) const
 {
     using namespace dsfdetail;
     xml::XmlWriter w;
@@ -213,7 +227,7 @@ PedidoNFSe ProvedorIssDSF::consultarLote(const PedidoConsultaLoteNFSe& c, const 
     cabecalho(w, c.prestador, false);
     w.textElement(QStringLiteral("NumeroLote"), c.numeroLote.isEmpty() ? c.protocolo : c.numeroLote);
     w.endElement();
-    return envelope(QStringLiteral("consultarLote"), assinado(w.finish(), QString(), chave));
+    return envelope(QStringLiteral("consultarLote"), abrasf::semDeclaracao(w.finish()));
 }
 
 PedidoNFSe ProvedorIssDSF::consultarPorRps(const ConsultaRpsNFSe& c, const std::optional<xml::SigningKey>& chave) const

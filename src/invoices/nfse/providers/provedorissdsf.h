@@ -3,15 +3,15 @@
 // ReqConsultaLote, ReqConsultaNFSeRPS and ReqCancelamentoNFSe messages of
 // the namespace http://localhost:8080/WsNFe2/lote (version 1), each headed
 // by the municipality's SIAFI code and the sender's CNPJ, the lot (or the
-// whole message) signed (enveloped, RSA-SHA1); every RPS carries its
+// whole message) signed (enveloped, RSA-SHA1) except the lot consultation,
+// which the published ReqConsultaLote.xsd takes unsigned; every RPS carries its
 // Assinatura (SHA-1 of its key fields), the issuer's name, the letter codes
 // of operation and taxation, its items, the description (at most 1500
 // characters, "-" when empty) and CEP "00000000" for a taker abroad. Each
 // message travels escaped in mensagemXml of the RPC operation (enviar,
 // consultarLote, consultarNFSeRps, cancelar) and the answer comes back
-// escaped in <operation>Return. The message schemas of this layout are not
-// published with the service in a form the program ships, so its documents
-// are checked by this provider's tests.
+// escaped in <operation>Return. Each request is checked against its
+// published schema (Schemas/IssDSF/).
 #include "invoices/nfse/provedornfseengine.h"
 
 namespace lavrix::invoices {
@@ -23,6 +23,7 @@ public:
     using ProvedorServicoNFSe::consultarPorRps;
 
     QString nome() const override { return QStringLiteral("IssDSF"); }
+    QString schemaPedido(const QString& operacao) const override;
     PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                           const std::optional<xml::SigningKey>& chave) const override;
     PedidoNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const override;

@@ -122,6 +122,15 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p, const std:
 
 } // namespace prodamdetail
 
+QString ProvedorProdam::schemaPedido(const QString& operacao) const
+{
+    if (operacao.endsWith(QStringLiteral("EnvioLoteRPS"))) return QStringLiteral("PedidoEnvioLoteRPS_v01.xsd");
+    if (operacao == QStringLiteral("ConsultaLote")) return QStringLiteral("PedidoConsultaLote_v01.xsd");
+    if (operacao == QStringLiteral("ConsultaNFe")) return QStringLiteral("PedidoConsultaNFe_v01.xsd");
+    if (operacao == QStringLiteral("CancelamentoNFe")) return QStringLiteral("PedidoCancelamentoNFe_v01.xsd");
+    return {};
+}
+
 QString ProvedorProdam::tipoRps(const QString& tipo)
 {
     return prodamdetail::letraNaLista({QStringLiteral("RPS"), QStringLiteral("RPS-M"), QStringLiteral("RPS-C")}, tipo.toInt());

@@ -8,9 +8,8 @@
 // "RPS-C", the status letters N C E, the taxation letters T F A B M N X V P;
 // the lot goes to the test operation while the configuration's test-send
 // switch is on. Each message travels escaped in MensagemXML and the answer
-// comes back escaped in RetornoXML with a success flag. The message schemas
-// of this layout are not published with the service in a form the program
-// ships, so its documents are checked by this provider's tests.
+// comes back escaped in RetornoXML with a success flag. Each request is
+// checked against its published schema (Schemas/Prodam/).
 #include "invoices/nfse/provedornfseengine.h"
 
 namespace lavrix::invoices {
@@ -22,6 +21,7 @@ public:
     using ProvedorServicoNFSe::consultarPorRps;
 
     QString nome() const override { return QStringLiteral("Prodam"); }
+    QString schemaPedido(const QString& operacao) const override;
     PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                           const std::optional<xml::SigningKey>& chave) const override;
     PedidoNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const override;
