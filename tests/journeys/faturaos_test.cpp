@@ -10,6 +10,7 @@
 // standing in for it); on the second tab the invoice is found by its number,
 // reprinted and cancelled.
 #include "jornada.h"
+#include "support/textopdf.h"
 
 #include "billing/screens/tfrmselecionaunidade.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -20,7 +21,6 @@
 #include "shell/menu/mainmenu.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,10 +191,7 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndWritesTheInvoice
                                          "O gerenciamento de documentos não está disponível."))
         << prompts.texts().join('|').toStdString();
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", QDir(ui_common::pastaRelPDF()).filePath("Fatura_901.PDF"), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
-    const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    const QString pdf = TextoPdf(QDir(ui_common::pastaRelPDF()).filePath("Fatura_901.PDF"));
     EXPECT_TRUE(pdf.contains("Total a pagar")) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains("40,00") && pdf.contains("60,00")) << pdf.toStdString();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();

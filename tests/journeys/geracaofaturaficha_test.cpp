@@ -5,12 +5,11 @@
 // the user is told the document management is not available yet; nothing
 // stands in for it.
 #include "jornada.h"
+#include "support/textopdf.h"
 
 #include "billing/screens/tform_fatura.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "ui_common/reports/relatorios.h"
-
-#include <QProcess>
 
 
 namespace lavrix::test {
@@ -66,13 +65,8 @@ protected:
             << prompts.texts().join("|").toStdString();
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
     }
-    // The text of the invoice's PDF as the export wrote it, read back by pdftotext.
-    static QString pdfDaFatura(const QString& nome)
-    {
-        QProcess p;
-        p.start("pdftotext", {"-layout", QDir(ui_common::pastaRelPDF()).filePath(nome), "-"});
-        return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()).simplified() : QString();
-    }
+    // The text of the invoice's PDF as the export wrote it.
+    static QString pdfDaFatura(const QString& nome) { return TextoPdf(QDir(ui_common::pastaRelPDF()).filePath(nome)); }
 };
 
 TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
