@@ -5,7 +5,7 @@
 -- smaller form. So every table here is created only when absent and then
 -- completed column by column ("ADD COLUMN IF NOT EXISTS"); on SQLite the
 -- tables whose identity or key cannot be added afterwards are rebuilt with
--- their rows. Codes are stored trimmed (the original kept them in
+-- their rows. Codes are stored trimmed (older databases kept them in
 -- fixed-width columns padded with blanks).
 
 *** 1.48.D001
@@ -140,7 +140,7 @@ DROP TABLE Rirod_CodMov;
 ALTER TABLE Rirod_CodMov_Nova RENAME TO Rirod_CodMov;
 --@end
 CREATE UNIQUE INDEX IF NOT EXISTS UX_Rirod_CodMov_CM_Id ON Rirod_CodMov (CM_Id);
--- Unique also without regard to letter case, as the original's collation made it.
+-- Unique also without regard to letter case, as a case-blind collation makes it.
 CREATE UNIQUE INDEX IF NOT EXISTS UX_Rirod_CodMov_Codigo ON Rirod_CodMov (lower(Codigo));
 CREATE INDEX IF NOT EXISTS IX_Rirod_CodMov_MovPrazo ON Rirod_CodMov (MovPrazo);
 

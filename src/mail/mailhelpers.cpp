@@ -1,5 +1,6 @@
 #include "mail/mailhelpers.h"
 
+#include "core/installcheck.h"
 #include "core/session.h"
 #include "mail/temail.h"
 #include "platform/crypto/secretbox.h"
@@ -223,7 +224,10 @@ ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const
 
 void setTelaEnvioEmail(TelaEnvioEmail t)
 {
+    const QString nome = QStringLiteral("mail::TelaEnvioEmail");
+    if (!core::mayInstall(nome)) return;
     tela() = std::move(t);
+    core::noteHook(nome, bool(tela()));
 }
 
 bool EnviaEmailGeral(const QString& destinatario, const QString& assunto, const QString& corpo,

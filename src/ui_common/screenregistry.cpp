@@ -1,6 +1,8 @@
 #include "ui_common/screenregistry.h"
 
+#include "core/installcheck.h"
 #include "core/serviceregistry.h"
+#include "ui_common/registeredscreens.h"
 #include "platform/ui/prompt.h"
 
 #include <QDialog>
@@ -25,9 +27,22 @@ QString ScreenRequest::argument() const
     return entry.mid(abre + 1, fecha - abre - 1).trimmed();
 }
 
-void registerScreen(const QString& className, ScreenFactory factory) { registry().insert(className, std::move(factory)); }
+void registerScreen(const QString& className, ScreenFactory factory)
+{
+    if (core::mayInstall(className)) registry().insert(className, std::move(factory));
+}
 
-void unregisterScreen(const QString& className) { registry().remove(className); }
+void unregisterScreen(const QString& className)
+{
+    if (core::mayInstall(className)) registry().remove(className);
+}
+
+QStringList registeredScreens()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
 
 ScreenFactory screenFactory(const QString& className) { return registry().value(className); }
 

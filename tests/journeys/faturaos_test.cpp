@@ -5,11 +5,12 @@
 // the fee-contract subsystem installs, linked to the run's payable. From
 // the menu, the billing screen finds a correspondent's complied orders,
 // previews their sector totals and bills them: one payable, the orders
-// marked, their expenses and links, the invoice printed and stored as a PDF
-// with the payable; on the second tab the invoice is found by its number,
+// marked, their expenses and links, the invoice printed and written as a PDF
+// (the user told the document management is not available yet, nothing
+// standing in for it); on the second tab the invoice is found by its number,
 // reprinted and cancelled.
 #include "jornada.h"
-#include "support/cofrepdf.h"
+#include "support/textopdf.h"
 
 #include "billing/screens/tfrmselecionaunidade.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -34,7 +35,6 @@ class ServiceOrderInvoice : public Journey {
 protected:
     void TearDown() override
     {
-        ui_common::setDocumentStore(nullptr);
         ui_common::setExibeRelatorio(nullptr);
         billing::liberaSelecionaUnidade();
         Journey::TearDown();
@@ -61,14 +61,12 @@ protected:
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
         core::datamGer().AtualizarParametros();
         core::datamGer().RefreshSistema();
-        ui_common::setDocumentStore(&cofre);
         ui_common::setExibeRelatorio([this](report::Report& r, const QString& t) {
             titulos << t;
             impresso = r.prepare().lines().join('\n');
         });
         return true;
     }
-    CofrePdf cofre;
     QStringList titulos;
     QString impresso;
     void preencheFiltros(expenses::TForm_FaturaOS* t)
@@ -154,7 +152,7 @@ TEST_P(ServiceOrderInvoice, ThePrintAsksTheUnitAndTheBilledOrderBecomesAnExpense
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
-TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice)
+TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndWritesTheInvoice)
 {
     ASSERT_TRUE(entraComOrdens());
     prompts.answer(ui::Answer::Yes)  // Confirma o Lançamento ...
@@ -188,11 +186,14 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndStoresTheInvoice
                           {{"c", cpr}}).toInt(), 2);
     EXPECT_EQ(titulos, QStringList{"Faturamento de Providência/OS"});
     EXPECT_TRUE(impresso.contains("Total a pagar 100,00")) << impresso.toStdString();
-    ASSERT_EQ(cofre.guardados.size(), 1);
-    EXPECT_EQ(cofre.guardados.front(), (QStringList{"Fatura_901.PDF", "CPR", QString::number(cpr), "Fatura de OS 901"}));
-    EXPECT_TRUE(cofre.texto.contains("Total a pagar")) << cofre.texto.toStdString();
-    EXPECT_TRUE(cofre.texto.contains("40,00") && cofre.texto.contains("60,00")) << cofre.texto.toStdString();
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS' AND par1 = '901'").toInt(), 1);
+    // The PDF the firm asks to keep is written; the document store is not there yet.
+    EXPECT_TRUE(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\n"
+                                         "O gerenciamento de documentos não está disponível."))
+        << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
+    const QString pdf = TextoPdf(QDir(ui_common::pastaRelPDF()).filePath("Fatura_901.PDF"));
+    EXPECT_TRUE(pdf.contains("Total a pagar")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("40,00") && pdf.contains("60,00")) << pdf.toStdString();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
     // The menu item comes back when the screen is gone.
     EXPECT_TRUE(program.menu->action(QStringLiteral("N5FaturasdeProvidnciasOS1"))->isEnabled());

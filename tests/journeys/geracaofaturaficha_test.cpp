@@ -1,8 +1,11 @@
 // "Gerar CPR" through the program as apps/lavrix assembles it: the previewed
 // invoice of a client's time sheets becomes a numbered receivable, the time
-// sheets leave the list, and the prints are offered after the commit.
+// sheets leave the list, and the prints are offered after the commit. The
+// invoice the firm asks to keep (GravarFaturaNoGed) is written as a PDF and
+// the user is told the document management is not available yet; nothing
+// stands in for it.
 #include "jornada.h"
-#include "support/cofrepdf.h"
+#include "support/textopdf.h"
 
 #include "billing/screens/tform_fatura.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -16,7 +19,6 @@ class InvoiceGeneration : public Journey {
 protected:
     void TearDown() override
     {
-        ui_common::setDocumentStore(nullptr);
         ui_common::setExibeRelatorio(nullptr);
         Journey::TearDown();
     }
@@ -34,7 +36,6 @@ protected:
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
         core::datamGer().RefreshSistema();
         core::datamGer().AtualizarParametros();
-        ui_common::setDocumentStore(&cofre);
         ui_common::setExibeRelatorio([this](report::Report& r, const QString& titulo) {
             if (titulo == "CAPA") capas << r.prepare().lines().join('\n');
         });
@@ -55,8 +56,17 @@ protected:
         EXPECT_TRUE(isEnabled(w, "BitBtn2"));
         return w;
     }
-    CofrePdf cofre;
     QStringList capas;
+    // What the user is told about the invoice the firm keeps.
+    void esperaGedIndisponivel()
+    {
+        EXPECT_TRUE(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\n"
+                                             "O gerenciamento de documentos não está disponível."))
+            << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
+    }
+    // The text of the invoice's PDF as the export wrote it.
+    static QString pdfDaFatura(const QString& nome) { return TextoPdf(QDir(ui_common::pastaRelPDF()).filePath(nome)); }
 };
 
 TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
@@ -77,24 +87,25 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     EXPECT_EQ(q.text("Centro"), "S1");
     EXPECT_EQ(q.money("Valor"), Currency(300));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Status = 1 AND Fatura = '42'").toInt(), 2);
-    const QString id = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString();
-    EXPECT_EQ(cofre.guardados, (QList<QStringList>{{"Fatura_42.PDF", "CPR", id, "Fatura de Ficha Tempo 42"}}));
-    EXPECT_TRUE(cofre.texto.contains("42")) << cofre.texto.toStdString();
+    esperaGedIndisponivel();
+    const QString pdf = pdfDaFatura("Fatura_42.PDF");
+    EXPECT_TRUE(pdf.contains("42")) << pdf.toStdString();
     ASSERT_EQ(capas.size(), 1);
     EXPECT_TRUE(capas[0].contains("42")) << capas[0].toStdString();
     EXPECT_EQ(w->fichas().size(), 0u);
     EXPECT_FALSE(isEnabled(w, "BitBtn2"));
 }
 
-TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneStored)
+TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneKept)
 {
     auto* w = previa(true);
     ASSERT_TRUE(w);
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
-    ASSERT_EQ(cofre.guardados.size(), 1);
-    EXPECT_EQ(cofre.guardados[0].value(0), "Fatura_42.PDF");
-    EXPECT_TRUE(cofre.texto.contains("Processo:")) << cofre.texto.toStdString();
+    EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
+    esperaGedIndisponivel();
+    const QString pdf = pdfDaFatura("Fatura_42.PDF");
+    EXPECT_TRUE(pdf.contains("Processo:")) << pdf.toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(InvoiceGeneration);

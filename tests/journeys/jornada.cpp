@@ -4,6 +4,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/connectionlist.h"
+#include "core/installcheck.h"
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
 #include "core/serviceregistry.h"
@@ -117,6 +118,14 @@ void Journey::SetUp()
 
     window = new shell::TMain_Form;
     program = app::assembleLavrix(*window, {QStringLiteral("lavrix")});
+    // From here on the program is what it assembled: a journey stands in
+    // only for outside peers (SMTP, city halls, banks, the court-monitoring
+    // server, the clock), never for a service, screen or hook of its own.
+    core::setInstallCheck([](const QString& what) {
+        ADD_FAILURE() << "a journey installs its own " << what.toStdString()
+                      << ": journeys drive the program as assembled and stand in only for outside peers";
+        return false;
+    });
     // A refused login would end the test program.
     window->encerraPrograma = [] {};
     // The screen of a firm's usual laptop: every screen must fit it.
@@ -128,6 +137,7 @@ void Journey::SetUp()
 
 void Journey::TearDown()
 {
+    core::setInstallCheck(nullptr);
     if (window) {
         closeScreens();
         delete window;

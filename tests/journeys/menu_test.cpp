@@ -4,6 +4,7 @@
 #include "jornada.h"
 
 #include "core/serviceregistry.h"
+#include "core/services/programoffers.h"
 #include "core/services/agendaprazos.h"
 #include "core/services/dadospastas.h"
 #include "core/services/estadomenu.h"
@@ -22,7 +23,6 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/commandtable.h"
 #include "shell/menu/mainmenu.h"
-#include "ui_common/screenregistry.h"
 
 namespace lavrix::test {
 namespace {
@@ -57,10 +57,10 @@ TEST_P(AssembledProgram, MaintenanceLoginReachesEveryScreenOfTheMenu)
     int abertas = 0;
     for (const shell::MenuCommand& c : shell::menuCommands()) {
         const QString tela = QString::fromLatin1(c.screen);
-        if (tela.isEmpty() || !ui_common::screenFactory(tela)) continue;
-        // The review mode hands over to the review screen, which comes with the review of time sheets.
-        if (QByteArray(c.objectName) == "N3RevisoFichasTempo1" && !ui_common::screenFactory(QStringLiteral("TForm_FichaRevisao")))
-            continue;
+        // A command whose screen the table of what the program offers leaves
+        // for later answers the not-available message (its own check).
+        const core::OfferRow* oferta = core::findOffer(core::Offer::Screen, tela);
+        if (tela.isEmpty() || (oferta && oferta->state != core::OfferState::Installed)) continue;
         SCOPED_TRACE(c.objectName);
         QStringList textos;
         {

@@ -1,7 +1,7 @@
 // The register's NFS-e tabs in the program as apps/lavrix assembles it: the
 // register opened from the menu loads the unit's NFS-e settings on its tab
-// "NFSe- Nota fiscal eletrônica", e-mails the stored NFS-e to the taker
-// through the mail composer (a test one installed), eliminates the
+// "NFSe- Nota fiscal eletrônica", tells the user the mail screen that would
+// e-mail the stored NFS-e to the taker is not there yet, eliminates the
 // invoice's lot on "Lote \ Retorno Prefeitura", and the store service
 // installed at start keeps a city hall's returned file.
 #include "jornada.h"
@@ -23,16 +23,9 @@
 namespace lavrix::test {
 namespace {
 
-class NFSeAbasRegistro : public Journey {
-protected:
-    void TearDown() override
-    {
-        mail::setTelaEnvioEmail({});
-        Journey::TearDown();
-    }
-};
+class NFSeAbasRegistro : public Journey {};
 
-TEST_P(NFSeAbasRegistro, TheNFSeTabsLoadMailAndStore)
+TEST_P(NFSeAbasRegistro, TheNFSeTabsLoadAndStore)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().execBatch(QStringLiteral(
@@ -46,8 +39,6 @@ TEST_P(NFSeAbasRegistro, TheNFSeTabsLoadMailAndStore)
         "INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, XML) VALUES ('42', '42042', 'norvik', "
         "'<CompNfse><Nfse><Numero>42042</Numero></Nfse></CompNfse>');"));
     core::datamGer().AtualizarParametros();
-    QList<mail::PedidoEmail> mensagens;
-    mail::setTelaEnvioEmail([&mensagens](const mail::PedidoEmail& p) { mensagens << p; });
 
     runCommand(QStringLiteral("NotasFiscais1"));
     auto* w = screen<invoices::TForm_Notaf>();
@@ -67,17 +58,15 @@ TEST_P(NFSeAbasRegistro, TheNFSeTabsLoadMailAndStore)
     EXPECT_EQ(w->notas().value(QStringLiteral("tributacaom")).toString(), QStringLiteral("321"));
     ASSERT_TRUE(click(w, "BtCancela"));
 
-    // The issued one e-mailed to its taker, one message with its XML.
+    // The issued one e-mailed to its taker: the mail screen is not there yet,
+    // and the user is told so (nothing stands in for it).
     ASSERT_TRUE(w->notas().locate(QStringLiteral("Numero"), QStringLiteral("42")));
     w->PageControl1->setCurrentWidget(find(w, "tbsXML"));
     modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);  // the PDF's wait window
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "btnEnviarEmail"));
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Deseja enviar a NFSe pelo Outlook ?"));
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_EQ(mensagens[0].destinatario, QStringLiteral("nfse@um.test"));
-    ASSERT_FALSE(mensagens[0].anexos.isEmpty());
-    EXPECT_TRUE(mensagens[0].anexos[0].endsWith(QStringLiteral("XMLExport/42042.XML"))) << mensagens[0].anexos[0].toStdString();
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Deseja enviar a NFSe pelo Outlook ?")));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação."));
 
     // The lot eliminated from its tab.
     w->PageControl1->setCurrentWidget(find(w, "tbsLote"));

@@ -1,6 +1,6 @@
 // Belo Horizonte's NFS-e screen object: the answers of the city (recorded
 // fixtures that the published ABRASF 1.00 schema takes) walked into the
-// summary and the invoices, one table of the Part's edge cases and one of
+// summary and the invoices, one table of the edge cases and one of
 // the environment; the walker's flags as they are kept; "Busca dados"; the
 // file names; the calls through the test city hall (HTTPS with the client
 // certificate), the answer file kept as received and its signature

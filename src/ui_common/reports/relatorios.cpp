@@ -1,5 +1,6 @@
 #include "ui_common/reports/relatorios.h"
 
+#include "core/installcheck.h"
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "platform/report/render.h"
@@ -161,7 +162,13 @@ QString ExportaWordExcel(report::Report& report, bool excel, const QString& file
     }
 }
 
-void setDocumentStore(DocumentStore* store) { g_store = store; }
+void setDocumentStore(DocumentStore* store)
+{
+    const QString nome = QStringLiteral("ui_common::DocumentStore");
+    if (!core::mayInstall(nome)) return;
+    g_store = store;
+    core::noteHook(nome, store);
+}
 
 DocumentStore* documentStore() { return g_store; }
 
@@ -207,7 +214,13 @@ QString CopiaArquivoTemp(const QString& file, const QString& name)
     return target;
 }
 
-void setEnviaEmail(EnviaEmailFn send) { g_mail = std::move(send); }
+void setEnviaEmail(EnviaEmailFn send)
+{
+    const QString nome = QStringLiteral("ui_common::EnviaEmailFn");
+    if (!core::mayInstall(nome)) return;
+    g_mail = std::move(send);
+    core::noteHook(nome, bool(g_mail));
+}
 
 void enviaEmailRelatorio(const EmailRelatorio& mail)
 {

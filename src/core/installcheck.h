@@ -1,0 +1,32 @@
+#pragma once
+// What the program has installed of its own implementations (services,
+// screens, hooks a later subsystem fills), and the check that may refuse an
+// install: the journeys set one so that a test never stands in for the
+// program itself.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <typeindex>
+
+namespace lavrix::core {
+
+// The interface's name below the lavrix namespace ("core::AgendaPrazos").
+QString interfaceName(std::type_index type);
+
+// The interfaces with an implementation installed, by interfaceName, sorted:
+// those of the service registry and the hooks noted below.
+QStringList installedServices();
+
+// A hook a later subsystem fills outside the service registry (the document
+// store, the mail screen) notes here whether it holds an implementation.
+void noteHook(const QString& name, bool installed);
+
+// Consulted before every install or removal of an implementation of the
+// program's own, with what it is ("core::AgendaPrazos", "TForm_Pastas");
+// refuses by answering false. Without a check every install goes through.
+using InstallCheck = std::function<bool(const QString& what)>;
+void setInstallCheck(InstallCheck check);
+bool mayInstall(const QString& what);
+
+} // namespace lavrix::core
