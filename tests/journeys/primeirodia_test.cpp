@@ -747,6 +747,37 @@ protected:
                   1);
     }
 
+    // Back on the folder, a second petition fires the contract's workflow:
+    // the reply's deadline, for the lawyer the rule names, with the note
+    // the rule writes.
+    void aPetitionFiresTheContractDeadline()
+    {
+        ASSERT_NO_FATAL_FAILURE(findsTheFolder());
+        auto* w = screen<folders::TForm_Pastas>();
+        ASSERT_NO_FATAL_FAILURE(aba(w, QStringLiteral("Movimentação")));
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("bbtInsereMov")));
+        expectNoMessages();
+        auto* codigo = find<QComboBox>(w, QStringLiteral("dblCodMov"));
+        const int linha = codigo->findData(QStringLiteral("PET"));
+        ASSERT_GE(linha, 0);
+        codigo->setCurrentIndex(linha);
+        emit codigo->activated(linha);
+        type(w, QStringLiteral("memDescricaoMov"), QStringLiteral("Réplica pedida"));
+        ASSERT_TRUE(click(w, QStringLiteral("bbtGravarMov")));
+        expectNoMessages();
+        const QVariant regra = valor(QStringLiteral("SELECT ident FROM rirod_workflow WHERE contrato = 'HON-1'"));
+        const db::Params p{{QStringLiteral("p"), pasta}, {QStringLiteral("r"), regra}};
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = :p AND WF_Id = :r "
+                                             "AND CodMov = 'PRZ' AND Status = 0"),
+                              p)
+                      .toInt(),
+                  1);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT Obs FROM Rirod_Agenda_table WHERE WF_Id = :r"), p).toString(),
+                  QStringLiteral("Prazo gerado automaticamente ao cadastrar a movimentação Petição na pasta %1. Réplica pedida")
+                      .arg(pasta));
+    }
+
     // A receivable was apportioned by mistake: on the contract's
     // receivables tab "Apagar Rateio" undoes it and frees the time sheet
     // for a new apportionment; the boxes list the contract's receivables of
@@ -870,6 +901,8 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(entersAContract());
     ASSERT_NO_FATAL_FAILURE(apportionsTheRetainer());
     ASSERT_NO_FATAL_FAILURE(undoesAnApportionmentOnTheContract());
+    closeScreens();
+    ASSERT_NO_FATAL_FAILURE(aPetitionFiresTheContractDeadline());
     closeScreens();
     ASSERT_NO_FATAL_FAILURE(recalculatesAProject());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());

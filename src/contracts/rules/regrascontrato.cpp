@@ -42,9 +42,15 @@ std::pair<QDate, QDate> periodoLimiteDespesa(int tipo, const QDate& d)
 } // namespace
 
 RegrasContratoHonorarios::RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
-                                                   std::function<OpcoesValorFT()> opcoesValor)
-    : m_opcoes(std::move(opcoes)), m_opcoesValor(std::move(opcoesValor))
+                                                   std::function<OpcoesValorFT()> opcoesValor, const core::Clock& relogio)
+    : m_opcoes(std::move(opcoes)), m_opcoesValor(std::move(opcoesValor)), m_relogio(&relogio)
 {
+}
+
+bool RegrasContratoHonorarios::Multi_Contrato_WorkFlow(db::Database& db, const core::MovimentacaoWorkflow& movimento)
+{
+    const OpcoesWorkflowContrato o{m_relogio->now(), core::Calendario::doBanco(db, *m_relogio)};
+    return contracts::Multi_Contrato_WorkFlow(db, *this, movimento, o);
 }
 
 core::ResultadoValorFT RegrasContratoHonorarios::Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido)

@@ -5,6 +5,7 @@
 // caller's connection and answers a result structure.
 #include "contracts/rules/valorfichatempo.h"
 #include "contracts/rules/workflowcontrato.h"
+#include "core/clock.h"
 #include "core/services/regrascontrato.h"
 
 #include <functional>
@@ -26,8 +27,10 @@ public:
     // change while the program runs).
     // Without `opcoesValor` the valuation reads the running program's
     // settings (opcoesValorFTDoSistema).
+    // The clock dates the workflow deadlines and counts their terms.
     explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
-                                      std::function<OpcoesValorFT()> opcoesValor = {});
+                                      std::function<OpcoesValorFT()> opcoesValor = {},
+                                      const core::Clock& relogio = core::systemClock());
 
     QString Get_Contrato_Num(db::Database& db, const core::ChavesContrato& chaves) override;
     core::TermosContrato Get_OK_Contrato_Operacao(db::Database& db, const QString& contrato, const QString& operacao,
@@ -38,15 +41,12 @@ public:
     core::ResultadoValorFT Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido) override;
     // The contract workflows a movement triggers (workflowcontrato.h), the
     // governing contract found by these rules.
-    bool Multi_Contrato_WorkFlow(db::Database& db, const core::ChavesContrato& chaves, const QString& codMov,
-                                 const QString& contrato, const QString& texto, const OpcoesWorkflowContrato& o)
-    {
-        return contracts::Multi_Contrato_WorkFlow(db, *this, chaves, codMov, contrato, texto, o);
-    }
+    bool Multi_Contrato_WorkFlow(db::Database& db, const core::MovimentacaoWorkflow& movimento) override;
 
 private:
     std::function<OpcoesRegrasContrato()> m_opcoes;
     std::function<OpcoesValorFT()> m_opcoesValor;
+    const core::Clock* m_relogio;
 };
 
 // The outcome's text (empty for the outcomes that say nothing); `limite`
