@@ -58,7 +58,8 @@ protected:
     {
         core::installService<core::RegrasMovimentacao>(std::make_shared<catalogues::WorkflowMovimentacao>());
         core::installService<core::RegrasContrato>(std::make_shared<contracts::RegrasContratoHonorarios>(
-            [] { return contracts::OpcoesRegrasContrato{}; }, std::function<contracts::OpcoesValorFT()>{}, m_relogio));
+            [](db::Database&) { return contracts::OpcoesRegrasContrato{}; }, std::function<contracts::OpcoesValorFT()>{},
+            m_relogio));
     }
 
     int grupo(const QStringList& usuarios)

@@ -682,10 +682,16 @@ protected:
             ASSERT_GE(c->currentIndex(), 0) << codigo;
         }
         type(w, QStringLiteral("edtPrazoWf"), QStringLiteral("5"));
+        // The deadline goes to whoever records the petition.
+        auto* criador = find<QCheckBox>(w, QStringLiteral("chkPrazoCriadorMov"));
+        ASSERT_NE(criador, nullptr);
+        EXPECT_TRUE(criador->isEnabled());
+        criador->setChecked(true);
         ASSERT_TRUE(click(w, QStringLiteral("btGravarWf")));
         expectNoMessages();
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM rirod_workflow WHERE contrato = 'HON-1' AND movimentacao_disparo = 'PET' "
-                                       "AND movimentacao_resultante = 'PRZ' AND prazo = 5 AND prazo_tipo = 1"))
+                                       "AND movimentacao_resultante = 'PRZ' AND prazo = 5 AND prazo_tipo = 1 "
+                                       "AND prazo_criador_mov = 1"))
                       .toInt(),
                   1);
         // The firm is guaranteed twelve billed months: a minimum-billing
@@ -748,7 +754,7 @@ protected:
     }
 
     // Back on the folder, a second petition fires the contract's workflow:
-    // the reply's deadline, for the lawyer the rule names, with the note
+    // the reply's deadline, for the lawyer who records it, with the note
     // the rule writes.
     void aPetitionFiresTheContractDeadline()
     {
@@ -773,6 +779,8 @@ protected:
                               p)
                       .toInt(),
                   1);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT Advogado FROM Rirod_Agenda_table WHERE WF_Id = :r"), p).toString().trimmed(),
+                  kCpfAdvogada);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT Obs FROM Rirod_Agenda_table WHERE WF_Id = :r"), p).toString(),
                   QStringLiteral("Prazo gerado automaticamente ao cadastrar a movimentação Petição na pasta %1. Réplica pedida")
                       .arg(pasta));

@@ -24,11 +24,12 @@ struct OpcoesRegrasContrato {
 class RegrasContratoHonorarios : public core::RegrasContrato {
 public:
     // The options are read at each call (the parameter and the profile may
-    // change while the program runs).
+    // change while the program runs), on the caller's connection (a worker
+    // thread's import has its own).
     // Without `opcoesValor` the valuation reads the running program's
     // settings (opcoesValorFTDoSistema).
     // The clock dates the workflow deadlines and counts their terms.
-    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
+    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato(db::Database&)> opcoes,
                                       std::function<OpcoesValorFT()> opcoesValor = {},
                                       const core::Clock& relogio = core::systemClock());
 
@@ -44,7 +45,7 @@ public:
     bool Multi_Contrato_WorkFlow(db::Database& db, const core::MovimentacaoWorkflow& movimento) override;
 
 private:
-    std::function<OpcoesRegrasContrato()> m_opcoes;
+    std::function<OpcoesRegrasContrato(db::Database&)> m_opcoes;
     std::function<OpcoesValorFT()> m_opcoesValor;
     const core::Clock* m_relogio;
 };
