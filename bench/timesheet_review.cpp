@@ -65,7 +65,7 @@ void BM_RecalculaContratos(benchmark::State& state, db::Engine engine, const Cas
 {
     db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
     core::installService<core::RegrasContrato>(std::make_shared<contracts::RegrasContratoHonorarios>(
-        [] { return contracts::OpcoesRegrasContrato{}; }, [] { return contracts::OpcoesValorFT{}; }));
+        [](db::Database&) { return contracts::OpcoesRegrasContrato{}; }, [] { return contracts::OpcoesValorFT{}; }));
     timesheets::DefineAmbienteGravacaoFicha([] {
         timesheets::AmbienteGravacaoFicha a;
         a.acessoP6 = true;

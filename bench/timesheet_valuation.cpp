@@ -75,7 +75,7 @@ const CasoValor casosValor[] = {{"teto", 1},         {"carencia", 2},     {"care
 void BM_ValorFicha(benchmark::State& state, db::Engine engine, const CasoValor* caso)
 {
     db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheValor(db, engine); });
-    contracts::RegrasContratoHonorarios regras([] { return contracts::OpcoesRegrasContrato{}; }, [] {
+    contracts::RegrasContratoHonorarios regras([](db::Database&) { return contracts::OpcoesRegrasContrato{}; }, [] {
         contracts::OpcoesValorFT o;
         o.usaFranquiaPeriodo = true;
         o.naoUtil = 50;

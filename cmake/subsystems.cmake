@@ -81,8 +81,9 @@ qt_add_resources(lavrix_publications_model "lavrix_publications_data"
 lavrix_subsystem(agenda MODEL DEPENDS shell folders LIBS PkgConfig::LIBICAL)
 
 # Fee contracts: the contract record, its search and tree, the save rules,
-# the delete participants, the summary report and the contract screen.
-lavrix_subsystem(contracts DEPENDS ui_common registries)
+# the delete participants, the summary report, the contract screen and the
+# contract workflows (over the catalogues' deadline roulette).
+lavrix_subsystem(contracts DEPENDS ui_common registries catalogues)
 
 # Time sheets: the time-sheet record with its one save service, the entry
 # screen with its search, list mode and grid, the obligatory entry after a

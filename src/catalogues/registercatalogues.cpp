@@ -5,7 +5,7 @@
 #include "catalogues/screens/tfrm_workflow_contrato_cad_regras.h"
 #include "catalogues/screens/tfrm_workflow_contrato_clone.h"
 #include "core/services/regrasworkflowcontrato.h"
-#include "catalogues/rules/trigger_geral_rirod_procmov.h"
+#include "catalogues/rules/workflowmovimentacao.h"
 #include "catalogues/data/sp_rirod_troca_codigo_tribunais.h"
 #include "catalogues/data/td_process.h"
 #include "catalogues/screens/tform_tribunais.h"
@@ -127,7 +127,7 @@ void registerCatalogues()
                                   return tela;
                               });
     // The contract workflows fire on every movement the folders insert.
-    core::installService<core::RegrasMovimentacao>(std::make_shared<Trigger_Geral_Rirod_ProcMov>());
+    core::installService<core::RegrasMovimentacao>(std::make_shared<WorkflowMovimentacao>());
 }
 
 } // namespace lavrix::catalogues

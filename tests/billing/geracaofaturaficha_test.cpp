@@ -5,6 +5,7 @@
 #include "faturafixture.h"
 
 #include "billing/rules/geracaofaturaficha.h"
+#include "billing/rules/planilhafaturamento.h"
 
 namespace lavrix::test {
 namespace {
@@ -56,6 +57,36 @@ protected:
     int conta(const QString& sql) { return db().scalar(sql).toInt(); }
     QList<int> s1, s2;
 };
+
+// The client's billing day gives the same due date to the time-sheet invoice
+// (typed 10/04/2026) and to the contract billing's prefill (from today).
+TEST_P(GeracaoFatura, BillingDayInAprilForTheInvoiceAndThePrefill)
+{
+    struct Caso {
+        const char* diaFat;
+        QDate hoje, esperado;
+    };
+    const Caso casos[] = {{"31", QDate(2026, 4, 1), QDate(2026, 4, 30)},
+                          {"31", QDate(2026, 4, 30), QDate(2026, 5, 30)},
+                          {"5", QDate(2026, 4, 4), QDate(2026, 4, 5)},
+                          {"5", QDate(2026, 4, 20), QDate(2026, 5, 5)}};
+    for (const Caso& c : casos) {
+        const std::string rotulo = std::string(c.diaFat) + " " + c.hoje.toString(Qt::ISODate).toStdString();
+        db().exec("UPDATE Rirod_FichaT SET Status = 0, Fatura = NULL");
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("DELETE FROM Rirod_ContaPR");
+        db().exec("UPDATE Rirod_CliFor SET DiaFat = :d WHERE Codigo = 'C1'", {{"d", QString::fromLatin1(c.diaFat)}});
+        PedidoGeracaoFatura p = pedido(true);
+        p.agora = QDateTime(c.hoje, QTime(9, 30));
+        const ResultadoGeracaoFatura r = GeraFaturaFicha(db(), p);
+        ASSERT_TRUE(r.gerada) << rotulo;
+        EXPECT_EQ(r.vencimento, c.esperado) << rotulo;
+        EXPECT_EQ(db().scalar("SELECT Dt_Vencim FROM Rirod_ContaPR").toDateTime().date(), c.esperado) << rotulo;
+        EXPECT_EQ(VencimentoPeloDiaFaturamento(QString::fromLatin1(c.diaFat).toInt(), c.hoje),
+                  c.esperado.toString("dd/MM/yyyy"))
+            << rotulo;
+    }
+}
 
 TEST_P(GeracaoFatura, OneReceivableWithApportionment)
 {

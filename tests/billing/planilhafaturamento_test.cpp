@@ -438,9 +438,9 @@ TEST(VencimentoPeloDiaFaturamento, BillingDayAgainstToday)
         const char* esperado;
     } casos[] = {
         {10, QDate(2026, 10, 3), "10/10/2026"},
-        {31, QDate(2026, 1, 31), "01/02/2026"},
+        {31, QDate(2026, 1, 31), "28/02/2026"},
         {5, QDate(2026, 12, 20), "05/01/2027"},
-        {31, QDate(2026, 11, 30), "31/12/2026"},
+        {31, QDate(2026, 11, 30), "30/12/2026"},
         {0, QDate(2026, 5, 5), ""},
     };
     for (const Caso& c : casos) EXPECT_EQ(VencimentoPeloDiaFaturamento(c.dia, c.hoje), s(c.esperado)) << c.dia;

@@ -22,8 +22,11 @@ TEST(VencimentoDiaFaturamento, ClipsToTheMonthAndMovesPastDatesAMonthOn)
     const QDate abr10(2026, 4, 10);
     const Caso casos[] = {
         {"31", abr10, QDate(2026, 4, 1), QDate(2026, 4, 30)},
-        {"31", abr10, QDate(2026, 4, 30), QDate(2026, 5, 31)},
+        {"31", abr10, QDate(2026, 4, 30), QDate(2026, 5, 30)},
         {"30", QDate(2026, 1, 5), QDate(2026, 1, 30), QDate(2026, 2, 28)},
+        {"31", QDate(2026, 2, 3), QDate(2026, 3, 1), QDate(2026, 3, 28)},
+        {"31", QDate(2026, 12, 1), QDate(2026, 12, 31), QDate(2027, 1, 31)},
+        {" 29", QDate(2028, 2, 1), QDate(2028, 2, 28), QDate(2028, 2, 29)},
         {"5", abr10, QDate(2026, 4, 4), QDate(2026, 4, 5)},
         {"abc", abr10, QDate(2026, 4, 20), abr10},
         {"0", abr10, QDate(2026, 4, 1), abr10},

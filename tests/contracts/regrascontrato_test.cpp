@@ -39,7 +39,7 @@ protected:
     }
     RegrasContratoHonorarios regras(bool forca = false, const QString& instalacao = {})
     {
-        return RegrasContratoHonorarios([=] { return OpcoesRegrasContrato{forca, instalacao}; });
+        return RegrasContratoHonorarios([=](db::Database&) { return OpcoesRegrasContrato{forca, instalacao}; });
     }
 };
 

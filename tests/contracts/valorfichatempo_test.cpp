@@ -55,7 +55,7 @@ protected:
     RegrasContratoHonorarios regras()
     {
         const OpcoesValorFT o = opcoes;
-        return RegrasContratoHonorarios([] { return OpcoesRegrasContrato{}; }, [o] {
+        return RegrasContratoHonorarios([](db::Database&) { return OpcoesRegrasContrato{}; }, [o] {
             OpcoesValorFT r = o;
             // Lawyer A earns 100 an hour, B 80; the settings row's surcharge adds 20 %.
             r.valorBasico = [](const QString& adv, const QString&, const QDate& d, bool naoUtil) {

@@ -44,6 +44,7 @@ public:
         return m_r;
     }
     core::ResultadoValorFT Get_Valor_FT(db::Database&, const core::PedidoValorFT&) override { return {}; }
+    bool Multi_Contrato_WorkFlow(db::Database&, const core::MovimentacaoWorkflow&) override { return true; }
     core::PedidoDespesa pedido;
 
 private:

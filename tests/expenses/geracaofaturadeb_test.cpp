@@ -315,7 +315,7 @@ TEST_P(GeracaoFaturaDebTest, DiaDeFaturamentoDoCliente)
     // Typed 10/04/2026; April has 30 days.
     const Caso casos[] = {{"0", QDate(2026, 4, 1), QDate(2026, 4, 10)},
                           {"31", QDate(2026, 4, 1), QDate(2026, 4, 30)},
-                          {"31", QDate(2026, 4, 30), QDate(2026, 5, 31)},
+                          {"31", QDate(2026, 4, 30), QDate(2026, 5, 30)},
                           {"5", QDate(2026, 4, 1), QDate(2026, 4, 5)}};
     for (const Caso& c : casos) {
         db().exec("UPDATE Rirod_Debite SET Status = 0");

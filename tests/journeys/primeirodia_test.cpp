@@ -682,10 +682,16 @@ protected:
             ASSERT_GE(c->currentIndex(), 0) << codigo;
         }
         type(w, QStringLiteral("edtPrazoWf"), QStringLiteral("5"));
+        // The deadline goes to whoever records the petition.
+        auto* criador = find<QCheckBox>(w, QStringLiteral("chkPrazoCriadorMov"));
+        ASSERT_NE(criador, nullptr);
+        EXPECT_TRUE(criador->isEnabled());
+        criador->setChecked(true);
         ASSERT_TRUE(click(w, QStringLiteral("btGravarWf")));
         expectNoMessages();
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM rirod_workflow WHERE contrato = 'HON-1' AND movimentacao_disparo = 'PET' "
-                                       "AND movimentacao_resultante = 'PRZ' AND prazo = 5 AND prazo_tipo = 1"))
+                                       "AND movimentacao_resultante = 'PRZ' AND prazo = 5 AND prazo_tipo = 1 "
+                                       "AND prazo_criador_mov = 1"))
                       .toInt(),
                   1);
         // The firm is guaranteed twelve billed months: a minimum-billing
@@ -745,6 +751,39 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE contrato = 'HON-1' AND Cpr_Ident_Fixa IS NOT NULL"))
                       .toInt(),
                   1);
+    }
+
+    // Back on the folder, a second petition fires the contract's workflow:
+    // the reply's deadline, for the lawyer who records it, with the note
+    // the rule writes.
+    void aPetitionFiresTheContractDeadline()
+    {
+        ASSERT_NO_FATAL_FAILURE(findsTheFolder());
+        auto* w = screen<folders::TForm_Pastas>();
+        ASSERT_NO_FATAL_FAILURE(aba(w, QStringLiteral("Movimentação")));
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("bbtInsereMov")));
+        expectNoMessages();
+        auto* codigo = find<QComboBox>(w, QStringLiteral("dblCodMov"));
+        const int linha = codigo->findData(QStringLiteral("PET"));
+        ASSERT_GE(linha, 0);
+        codigo->setCurrentIndex(linha);
+        emit codigo->activated(linha);
+        type(w, QStringLiteral("memDescricaoMov"), QStringLiteral("Réplica pedida"));
+        ASSERT_TRUE(click(w, QStringLiteral("bbtGravarMov")));
+        expectNoMessages();
+        const QVariant regra = valor(QStringLiteral("SELECT ident FROM rirod_workflow WHERE contrato = 'HON-1'"));
+        const db::Params p{{QStringLiteral("p"), pasta}, {QStringLiteral("r"), regra}};
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = :p AND WF_Id = :r "
+                                             "AND CodMov = 'PRZ' AND Status = 0"),
+                              p)
+                      .toInt(),
+                  1);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT Advogado FROM Rirod_Agenda_table WHERE WF_Id = :r"), p).toString().trimmed(),
+                  kCpfAdvogada);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT Obs FROM Rirod_Agenda_table WHERE WF_Id = :r"), p).toString(),
+                  QStringLiteral("Prazo gerado automaticamente ao cadastrar a movimentação Petição na pasta %1. Réplica pedida")
+                      .arg(pasta));
     }
 
     // A receivable was apportioned by mistake: on the contract's
@@ -870,6 +909,8 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(entersAContract());
     ASSERT_NO_FATAL_FAILURE(apportionsTheRetainer());
     ASSERT_NO_FATAL_FAILURE(undoesAnApportionmentOnTheContract());
+    closeScreens();
+    ASSERT_NO_FATAL_FAILURE(aPetitionFiresTheContractDeadline());
     closeScreens();
     ASSERT_NO_FATAL_FAILURE(recalculatesAProject());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());

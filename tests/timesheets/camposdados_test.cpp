@@ -100,6 +100,7 @@ public:
     }
     core::PrecoServico Get_Servico_Autorizada(db::Database&, const core::ChavesContrato&, const QString&, double) override { return {}; }
     core::ResultadoDespesa Get_Despesa_Autorizada(db::Database&, const core::PedidoDespesa&) override { return {}; }
+    bool Multi_Contrato_WorkFlow(db::Database&, const core::MovimentacaoWorkflow&) override { return true; }
     core::ResultadoValorFT Get_Valor_FT(db::Database&, const core::PedidoValorFT&) override { return {}; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/rules/faturamentominimo.h"
+#include "billing/rules/regrasgeracaofatura.h"
 #include "billing/rules/tiposfaturamento.h"
 #include "core/datamodule/prazoscontratos.h"
 #include "core/money/valormoeda.h"
@@ -276,22 +277,7 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
 QString VencimentoPeloDiaFaturamento(int diaFat, const QDate& hoje)
 {
     if (diaFat <= 0) return {};
-    auto texto = [](int dia, int mes, int ano) {
-        return s("%1/%2/%3").arg(dia, 2, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0')).arg(ano);
-    };
-    // The billing day cut to the current month's last day, so the 31st in a
-    // 30-day month is not still "ahead" on its last day.
-    const int diaNoMes = std::min(diaFat, hoje.daysInMonth());
-    if (diaNoMes > hoje.day()) return texto(diaNoMes, hoje.month(), hoje.year());
-    int mes = hoje.month() + 1;
-    int ano = hoje.year();
-    if (mes > 12) {
-        mes = 1;
-        ++ano;
-    }
-    int dia = diaFat;
-    if (dia == 31 && (mes == 2 || mes == 4 || mes == 6 || mes == 9 || mes == 11)) dia = 1;
-    return texto(dia, mes, ano);
+    return VencimentoDiaFaturamento(QString::number(diaFat), hoje, hoje).toString(s("dd/MM/yyyy"));
 }
 
 } // namespace lavrix::billing

@@ -84,10 +84,9 @@ private:
     std::shared_ptr<Contexto> m_ctx;
 };
 
-// The due date a client's billing day gives on a day: that day of the
-// current month when it is still ahead (cut to the month's last day),
-// otherwise of the following month (day 31 becomes 1 when the following
-// month has 30 days or fewer). Empty for an empty billing day.
+// The due date a client's billing day gives on a day, as "dd/MM/yyyy": the
+// invoices' billing-day rule (VencimentoDiaFaturamento) from today. Empty for
+// an empty billing day.
 QString VencimentoPeloDiaFaturamento(int diaFat, const QDate& hoje);
 
 } // namespace lavrix::billing

@@ -1,6 +1,7 @@
 #include "billing/rules/regrasgeracaofatura.h"
 
 #include "core/routines/contadores.h"
+#include "core/routines/datas.h"
 #include "core/routines/numeros.h"
 #include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
@@ -22,25 +23,16 @@ QString LinhaFaturamento(const QString& moeda, const QDateTime& agora, const QSt
     return s("Faturado em ") + quando + s(" por ") + usuario;
 }
 
-namespace {
-QDate diaNoMesFatura(int dia, int ano, int mes)
-{
-    const QDate inicio(ano, mes, 1);
-    return QDate(ano, mes, std::min(dia, inicio.daysInMonth()));
-}
-} // namespace
-
 QDate VencimentoDiaFaturamento(const QString& diaFat, const QDate& digitado, const QDate& hoje)
 {
     bool ok = false;
     const int dia = diaFat.trimmed().toInt(&ok);
     if (!ok || dia <= 0 || !digitado.isValid()) return digitado;
-    QDate venc = diaNoMesFatura(dia, digitado.year(), digitado.month());
-    if (venc <= hoje) {
-        const QDate seguinte = QDate(venc.year(), venc.month(), 1).addMonths(1);
-        venc = diaNoMesFatura(dia, seguinte.year(), seguinte.month());
-    }
-    return venc;
+    const QDate inicio(digitado.year(), digitado.month(), 1);
+    const QDate venc(inicio.year(), inicio.month(), std::min(dia, inicio.daysInMonth()));
+    // A month on keeps the day just found (clipped again), so billing day 31
+    // due on 30 April moves to 30 May, not back to the 31st.
+    return venc <= hoje ? core::IncrementaMeses(1, venc) : venc;
 }
 
 QList<Currency> PartesComResto(QList<Currency> partes, const QList<Currency>& pesos, Currency todo)

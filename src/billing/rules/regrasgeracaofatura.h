@@ -64,7 +64,9 @@ QString LinhaFaturamento(const QString& moeda, const QDateTime& agora, const QSt
 // The due date by the client's billing day (DiaFat as stored: a text that is
 // not a positive number counts as none): that day of the typed date's month,
 // clipped to the month's last day; on or before today one month later (the
-// same day, clipped again). Without a billing day the typed date.
+// day found, clipped again: 31 in April gives 30 April, then 30 May). Without
+// a billing day the typed date. The one billing-day rule of the time-sheet
+// and reimbursement invoices and of the contract billing's prefill.
 QDate VencimentoDiaFaturamento(const QString& diaFat, const QDate& digitado, const QDate& hoje);
 
 // An invoice's figures to the cent, as its preview shows them: the gross

@@ -3,10 +3,14 @@
 #include "contracts/data/consultasregras.h"
 #include "contracts/data/contrato.h"
 #include "contracts/rules/ajustecontratos.h"
+#include "core/datamodule/parametros.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/serviceregistry.h"
 #include "platform/text/texthelpers.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 namespace lavrix::contracts {
 
@@ -41,10 +45,16 @@ std::pair<QDate, QDate> periodoLimiteDespesa(int tipo, const QDate& d)
 
 } // namespace
 
-RegrasContratoHonorarios::RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
-                                                   std::function<OpcoesValorFT()> opcoesValor)
-    : m_opcoes(std::move(opcoes)), m_opcoesValor(std::move(opcoesValor))
+RegrasContratoHonorarios::RegrasContratoHonorarios(std::function<OpcoesRegrasContrato(db::Database&)> opcoes,
+                                                   std::function<OpcoesValorFT()> opcoesValor, const core::Clock& relogio)
+    : m_opcoes(std::move(opcoes)), m_opcoesValor(std::move(opcoesValor)), m_relogio(&relogio)
 {
+}
+
+bool RegrasContratoHonorarios::Multi_Contrato_WorkFlow(db::Database& db, const core::MovimentacaoWorkflow& movimento)
+{
+    const OpcoesWorkflowContrato o{m_relogio->now(), core::Calendario::doBanco(db, *m_relogio)};
+    return contracts::Multi_Contrato_WorkFlow(db, *this, movimento, o);
 }
 
 core::ResultadoValorFT RegrasContratoHonorarios::Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido)
@@ -54,7 +64,7 @@ core::ResultadoValorFT RegrasContratoHonorarios::Get_Valor_FT(db::Database& db, 
 
 QString RegrasContratoHonorarios::Get_Contrato_Num(db::Database& db, const core::ChavesContrato& c)
 {
-    const OpcoesRegrasContrato o = m_opcoes ? m_opcoes() : OpcoesRegrasContrato{};
+    const OpcoesRegrasContrato o = m_opcoes ? m_opcoes(db) : OpcoesRegrasContrato{};
     const QString daPasta = c.pasta.isEmpty() ? QString() : dados::contratoDaPasta(db, c.pasta).trimmed();
     if (o.forcaContratoMaster && daPasta.isEmpty()) {
         const QString master = contratoMasterDoCliente(db, c.cliente);
@@ -210,9 +220,14 @@ QString mensagemDesfechoDespesa(int desfecho, const Currency& limite)
 
 void instalaRegrasContrato()
 {
-    core::installService<core::RegrasContrato>(std::make_shared<RegrasContratoHonorarios>([] {
+    core::installService<core::RegrasContrato>(std::make_shared<RegrasContratoHonorarios>([](db::Database& db) {
         OpcoesRegrasContrato o;
-        o.forcaContratoMaster = core::datamGer().LeParametroLogico(s("ForcaContratoMaster"));
+        // The data module's cache serves the program's thread; a worker's
+        // import (its own connection) reads the parameter afresh.
+        const QCoreApplication* app = QCoreApplication::instance();
+        const bool principal = !app || QThread::currentThread() == app->thread();
+        o.forcaContratoMaster = principal ? core::datamGer().parametros().logico(db, s("ForcaContratoMaster"))
+                                          : core::ParameterCache().logico(db, s("ForcaContratoMaster"));
         o.instalacao = core::datamGer().instalacao();
         return o;
     }));

@@ -5,6 +5,7 @@
 // caller's connection and answers a result structure.
 #include "contracts/rules/valorfichatempo.h"
 #include "contracts/rules/workflowcontrato.h"
+#include "core/clock.h"
 #include "core/services/regrascontrato.h"
 
 #include <functional>
@@ -23,11 +24,14 @@ struct OpcoesRegrasContrato {
 class RegrasContratoHonorarios : public core::RegrasContrato {
 public:
     // The options are read at each call (the parameter and the profile may
-    // change while the program runs).
+    // change while the program runs), on the caller's connection (a worker
+    // thread's import has its own).
     // Without `opcoesValor` the valuation reads the running program's
     // settings (opcoesValorFTDoSistema).
-    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
-                                      std::function<OpcoesValorFT()> opcoesValor = {});
+    // The clock dates the workflow deadlines and counts their terms.
+    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato(db::Database&)> opcoes,
+                                      std::function<OpcoesValorFT()> opcoesValor = {},
+                                      const core::Clock& relogio = core::systemClock());
 
     QString Get_Contrato_Num(db::Database& db, const core::ChavesContrato& chaves) override;
     core::TermosContrato Get_OK_Contrato_Operacao(db::Database& db, const QString& contrato, const QString& operacao,
@@ -38,15 +42,12 @@ public:
     core::ResultadoValorFT Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido) override;
     // The contract workflows a movement triggers (workflowcontrato.h), the
     // governing contract found by these rules.
-    bool Multi_Contrato_WorkFlow(db::Database& db, const core::ChavesContrato& chaves, const QString& codMov,
-                                 const QString& contrato, const QString& texto, const OpcoesWorkflowContrato& o)
-    {
-        return contracts::Multi_Contrato_WorkFlow(db, *this, chaves, codMov, contrato, texto, o);
-    }
+    bool Multi_Contrato_WorkFlow(db::Database& db, const core::MovimentacaoWorkflow& movimento) override;
 
 private:
-    std::function<OpcoesRegrasContrato()> m_opcoes;
+    std::function<OpcoesRegrasContrato(db::Database&)> m_opcoes;
     std::function<OpcoesValorFT()> m_opcoesValor;
+    const core::Clock* m_relogio;
 };
 
 // The outcome's text (empty for the outcomes that say nothing); `limite`

@@ -1,44 +1,40 @@
 #pragma once
-// The contract workflow routines of the contract rules: when a movement is
-// recorded in a folder, every rule of the governing contract triggered by
-// its code checks its dependencies and creates its deadline in the agenda
-// (with copies for the rule's lawyer group). No screen calls them yet; the
-// folder movement writer is their natural caller.
+// The contract workflows: when a movement is recorded in a folder, every
+// rule of the governing contract (and every general rule) its code triggers
+// checks the folder against its conditions and its dependencies, then
+// creates its deadline in the agenda (with copies for the other recipients
+// and mails), or replaces the folder's lawyers, and sets the folder's phase
+// and statuses. The folders' movement writer runs them inside its
+// transaction, through core::RegrasContrato.
 #include "contracts/data/workflowcontrato.h"
 #include "core/routines/calendario.h"
 #include "core/services/regrascontrato.h"
 
 #include <QDateTime>
-#include <functional>
+#include <optional>
 
 namespace lavrix::contracts {
 
 struct OpcoesWorkflowContrato {
-    QString usuario;          // Advogado_or of the deadlines
     QDateTime agora;
     core::Calendario calendario;
 };
 
-// The due moment of a term from `agora`: 1 working days, 2 calendar days,
-// 3 months of 30 days, 4 years of 365 days, 5 mixed days (counted by the
-// business calendar); nullopt for any other kind.
-std::optional<QDateTime> vencimentoWorkflow(int prazoTipo, int prazo, const QDateTime& agora,
-                                            const core::Calendario& calendario);
+// The due moment of a term from `inicio`, forward or (anterior) backward:
+// 1 working days, 2 calendar days, 3 months of 30 days, 4 years of 365
+// days, 5 mixed days (counted by the business calendar); nullopt for any
+// other kind.
+std::optional<QDateTime> vencimentoWorkflow(int prazoTipo, int prazo, const QDateTime& inicio,
+                                            const core::Calendario& calendario, bool anterior = false);
 
-// True when the code is empty or the folder has a movement with it.
-bool Checa_Dependencia_WorkFlow(db::Database& db, const QString& pasta, const QString& codMov);
-// Creates the rule's deadline and its copies (ui::Abort after the error box
-// when the deadline cannot be written). Answers the new deadline's Ident, 0
-// when the rule gives no due date (the rule is logged).
-int InserePrazoWorkFlow(db::Database& db, const QString& pasta, const QString& cliente, const QString& texto, int ident,
-                        const OpcoesWorkflowContrato& o);
-// One rule: whether the movement may be recorded.
-bool Contrato_WorkFlow(db::Database& db, const QString& contrato, const QString& pasta, const QString& cliente,
-                       const QString& texto, int ident, const OpcoesWorkflowContrato& o);
-// Every rule of the contract (given, else the governing one) triggered by
-// the code; false when one refuses the movement.
-bool Multi_Contrato_WorkFlow(db::Database& db, core::RegrasContrato& regras, const core::ChavesContrato& chaves,
-                             const QString& codMov, const QString& contrato, const QString& texto,
+// Every rule the movement's code triggers under the contract (given, else
+// the one Get_Contrato_Num finds) and every general rule, by descending
+// dependency treatment. An unmet dependency: treatment 1 refuses the
+// movement (core::MovimentacaoRecusada; a monitoring import's movement is
+// dropped: false), any other treatment but 3 notes the missing movements on
+// the movement and leaves the rule out. A rule whose deadline kind gives no
+// due date writes no deadline and is logged.
+bool Multi_Contrato_WorkFlow(db::Database& db, core::RegrasContrato& regras, const core::MovimentacaoWorkflow& m,
                              const OpcoesWorkflowContrato& o);
 
 } // namespace lavrix::contracts

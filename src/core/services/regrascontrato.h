@@ -7,6 +7,7 @@
 // Forca_cumprimento_Contr before they ask. No rule opens a window or a
 // transaction of its own: each runs on the caller's connection, inside the
 // caller's transaction, and database errors reach the caller.
+#include "core/services/regrasmovimentacao.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -121,6 +122,18 @@ struct ResultadoValorFT {
     QString erroPrazoDetalhe;
 };
 
+// A movement just recorded in a folder (inside its writer's transaction)
+// whose contract workflows are to run.
+struct MovimentacaoWorkflow {
+    ChavesContrato chaves;      // the folder's keys
+    QString codMov;             // the triggering movement code
+    QString contrato;           // empty: the governing contract
+    QString texto;              // heads the deadline's note
+    int movimento = 0;          // Rirod_ProcMov.Ident
+    QString usuario;            // the program user who recorded it
+    OrigemMovimentacao origem = OrigemMovimentacao::Tela;
+};
+
 class RegrasContrato {
 public:
     virtual ~RegrasContrato() = default;
@@ -134,6 +147,12 @@ public:
     // The hourly value of a time sheet under its contract, with the notes
     // and the franchise counters; inside the caller's transaction.
     virtual ResultadoValorFT Get_Valor_FT(db::Database& db, const PedidoValorFT& pedido) = 0;
+    // The workflow rules of the governing contract, and the general ones,
+    // that the movement's code triggers: deadlines with their copies, lawyer
+    // changes, phase and statuses, mails. False drops the movement without a
+    // word (a monitoring import a rule blocks); a refusal the user must read
+    // throws MovimentacaoRecusada. Inside the caller's transaction.
+    virtual bool Multi_Contrato_WorkFlow(db::Database& db, const MovimentacaoWorkflow& movimento) = 0;
 };
 
 } // namespace lavrix::core

@@ -1,13 +1,18 @@
-// Contract workflows fired by the folders' movement writer: which rules
-// cover a folder, the deadline dates, the roulette's turns, the dependency
-// treatments, the lawyer changes and what a deadline carries.
-#include "catalogues/rules/trigger_geral_rirod_procmov.h"
-#include "catalogues/rules/u_workflow_contrato_regras.h"
+// Contract workflows fired by the folders' movement writer, the one path:
+// the writer, the catalogues' movement rules, the fee contracts'
+// Multi_Contrato_WorkFlow. Which rules cover a folder (the contract
+// Get_Contrato_Num finds), the deadline dates, an unknown kind of term, the
+// roulette's turns, the dependency treatments, the lawyer changes and what a
+// deadline carries.
 #include "catalogues/insereworkflow.h"
+#include "catalogues/rules/u_workflow_contrato_regras.h"
+#include "catalogues/rules/workflowmovimentacao.h"
+#include "contracts/rules/regrascontrato.h"
 #include "core/serviceregistry.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
 #include "support/dbtest.h"
+#include "support/scriptedprompts.h"
 
 #include <QThread>
 #include <atomic>
@@ -15,7 +20,6 @@
 #include <memory>
 
 using namespace lavrix;
-using catalogues::Trigger_Geral_Rirod_ProcMov;
 
 namespace {
 
@@ -35,7 +39,8 @@ protected:
             "INSERT INTO Rirod_Sistema (Codigo, Nome, CPFCGC) VALUES ('ua', 'Ana', 'ADV-A'), ('ub', 'Bia', 'ADV-B'), "
             "  ('uc', 'Caio', 'ADV-C'), ('ux', 'Xavier', 'ADV-X'), ('un', 'Nina', NULL);"
             "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, E_mail) VALUES ('CLI', 'Cliente', 'Cliente SA', 'cli@cliente.br');"
-            "INSERT INTO Rirod_Contratos (Numero, Cliente, Master) VALUES (10, 'CLI', 1), (20, 'CLI', 0);"
+            "INSERT INTO Rirod_Contratos (Numero, Cliente, Master, Status, Tipo_Cli) VALUES (10, 'CLI', 1, 1, 'Cliente'), "
+            "  (20, 'CLI', 0, 1, 'Cliente');"
             "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Unidade, Tribunal, TipoP, FaseP, PRConta, "
             "  polo, PrcEstrategico, Advogado, AdvogadoSocio, advcorresp) VALUES ('P-1', 'P', '1', 'CLI', '01.02', 'SP', "
             "  'TJ.SP.1', 'CIVEL', 'F1', 'C1', 0, 1, 'ADV-A', 'ADV-B', 'ADV-C');");
@@ -44,13 +49,17 @@ protected:
     void TearDown() override
     {
         core::installService<core::RegrasMovimentacao>(nullptr);
+        core::installService<core::RegrasContrato>(nullptr);
         DbTest::TearDown();
     }
 
-    // A fresh engine, as after a program restart.
+    // Fresh rules, as after a program restart.
     void instala()
     {
-        core::installService<core::RegrasMovimentacao>(std::make_shared<Trigger_Geral_Rirod_ProcMov>(m_relogio));
+        core::installService<core::RegrasMovimentacao>(std::make_shared<catalogues::WorkflowMovimentacao>());
+        core::installService<core::RegrasContrato>(std::make_shared<contracts::RegrasContratoHonorarios>(
+            [](db::Database&) { return contracts::OpcoesRegrasContrato{}; }, std::function<contracts::OpcoesValorFT()>{},
+            m_relogio));
     }
 
     int grupo(const QStringList& usuarios)
@@ -99,6 +108,7 @@ protected:
     }
 
     core::ManualClock m_relogio{kAgora};
+    test::ScriptedPrompts prompts;
     int m_roleta = 0;
 };
 
@@ -148,6 +158,35 @@ TEST_P(WorkflowContratoTest, RulesCoverTheFolderByContractAndConditions)
     }
 }
 
+TEST_P(WorkflowContratoTest, TheContractIsTheOneGetContratoNumFinds)
+{
+    struct Caso {
+        const char* nome;
+        const char* ajuste; // applied to the fixture's folder and contracts
+        const char* contratoDaRegra;
+        bool dispara;
+    };
+    const Caso casos[] = {
+        {"contrato da conta da pasta", "UPDATE Rirod_Contratos SET PRConta = 'C1' WHERE Numero = '20'", "20", true},
+        {"contrato da conta: o mestre não governa", "UPDATE Rirod_Contratos SET PRConta = 'C1' WHERE Numero = '20'", "10", false},
+        {"contrato inativo da pasta: o mestre governa",
+         "UPDATE Rirod_Pastas SET Contrato = '20'; UPDATE Rirod_Contratos SET Status = 0 WHERE Numero = '20'", "10", true},
+        {"contrato inativo da pasta não governa",
+         "UPDATE Rirod_Pastas SET Contrato = '20'; UPDATE Rirod_Contratos SET Status = 0 WHERE Numero = '20'", "20", false},
+        {"sem contrato algum: só as regras gerais", "UPDATE Rirod_Contratos SET Status = 0", "10", false},
+    };
+    for (const Caso& c : casos) {
+        db().execBatch("DELETE FROM Rirod_Agenda_table; DELETE FROM rirod_workflow; DELETE FROM Rirod_ProcMov;"
+                       "UPDATE Rirod_Pastas SET Contrato = NULL; UPDATE Rirod_Contratos SET Status = 1, PRConta = NULL;");
+        db().execBatch(QString::fromUtf8(c.ajuste));
+        const int r = regra({{"contrato", c.contratoDaRegra}});
+        const int geral = regra({{"movimentacao_resultante", "GER"}});
+        EXPECT_GT(movimento(), 0) << c.nome;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE WF_Id = :r", {{"r", r}}), c.dispara ? 1 : 0) << c.nome;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE WF_Id = :r", {{"r", geral}}), 1) << c.nome;
+    }
+}
+
 TEST_P(WorkflowContratoTest, DeadlineDates)
 {
     struct Caso {
@@ -169,6 +208,9 @@ TEST_P(WorkflowContratoTest, DeadlineDates)
         {"um mês", {2025, 1, 31}, {{"prazo", 1}, {"prazo_tipo", 3}}, {}, {2025, 3, 2}, {}},
         {"um ano", {2024, 2, 29}, {{"prazo", 1}, {"prazo_tipo", 4}}, {}, {2025, 2, 28}, {}},
         {"dias mistos", {2025, 4, 4}, {{"prazo", 2}, {"prazo_tipo", 5}}, {}, {2025, 4, 8}, {}},
+        {"tipo de prazo desconhecido", {2025, 4, 1}, {{"prazo", 2}, {"prazo_tipo", 9}}, {}, {}, {}},
+        {"tipo desconhecido com referência", {2025, 4, 1}, com(referencia, {{"considerar_referencia", 1}, {"prazo_tipo", 0}}),
+         {{{2025, 4, 10}, 0}}, {}, {}},
         {"data de hoje", {2025, 3, 1}, {{"calc_prazo_data_mov", 0}, {"prazo", 2}}, {}, {2025, 4, 3}, {}},
         {"referência para frente", {2025, 4, 1}, com(referencia, {{"considerar_referencia", 1}}),
          {{{2025, 3, 20}, 0}, {{2025, 4, 10}, 0}, {{2025, 4, 20}, 0}}, {2025, 4, 15}, {}},
@@ -275,9 +317,7 @@ TEST_P(WorkflowContratoTest, DependencyTreatments)
         movimento();
         ADD_FAILURE() << "refusal expected";
     } catch (const core::MovimentacaoRecusada& e) {
-        EXPECT_TRUE(e.mensagem().contains(QString::number(bloqueia))) << e.mensagem().toStdString();
-        EXPECT_TRUE(e.mensagem().contains("PET"));
-        EXPECT_FALSE(e.mensagem().contains("CIT"));
+        EXPECT_EQ(e.mensagem(), "A dependência no workflow desta movimentação não foi cumprida. A inclusão foi cancelada.");
     }
     const auto nadaFicou = [&](const char* quando) {
         EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov"), antes) << quando;
@@ -294,8 +334,15 @@ TEST_P(WorkflowContratoTest, DependencyTreatments)
     const int nota = regra({{"tratamento_dependencia", 2}, {"status_pasta", "Suspensa"}});
     dependencia(nota, "PET", "PROC");
     movimento("PET", QDate(2025, 3, 1), core::OrigemMovimentacao::Tela, {{"Descisao", "IMPROC"}});
+    prompts.clear();
     const int mov = movimento("SENT", QDate(2025, 4, 1), core::OrigemMovimentacao::Tela, {{"Obs_expl", "Obs do usuário"}});
     ASSERT_GT(mov, 0);
+    EXPECT_EQ(prompts.texts(), QStringList{"A dependência no workflow desta movimentação não foi cumprida.\r\nA movimentação "
+                                           "será inserida, mas nenhum prazo será criado."});
+    // An import is not stopped by the box.
+    prompts.clear();
+    EXPECT_GT(movimento("SENT", QDate(2025, 4, 1), core::OrigemMovimentacao::Monitoramento), 0);
+    EXPECT_TRUE(prompts.texts().isEmpty());
     const QString obs = db().scalar("SELECT Obs_expl FROM Rirod_ProcMov WHERE Ident = :m", {{"m", mov}}).toString();
     EXPECT_TRUE(obs.startsWith("Obs do usuário\n")) << obs.toStdString();
     EXPECT_TRUE(obs.contains("PET (decisão PROC)")) << obs.toStdString();
@@ -363,14 +410,16 @@ TEST_P(WorkflowContratoTest, DeadlineRecipientsOwnerTextsAndMails)
                          {"observacao", "Preparar <recurso> & juntar"},
                          {"disparar_email", 1},
                          {"disparar_email_cliente", 1}});
-    const int mov = movimento();
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('SENT', 'Sentença')");
+    const int mov = movimento("SENT", QDate(2025, 4, 1), core::OrigemMovimentacao::Tela, {{"Descricao", "Publicada hoje"}});
     auto q = db().select("SELECT Ident, Advogado, Advogado_or, Obs, Aviso_dias, WF_Id, Mov, CodMov, P_Cliente, Status "
                          "FROM Rirod_Agenda_table");
     ASSERT_TRUE(q.next());
     const int prazo = q.toInt("Ident");
     EXPECT_EQ(q.text("Advogado"), "ADV-A");
     EXPECT_EQ(q.text("Advogado_or"), "ADV-B");
-    EXPECT_EQ(q.text("Obs"), "Preparar <recurso> & juntar");
+    EXPECT_EQ(q.text("Obs"), "Prazo gerado automaticamente ao cadastrar a movimentação Sentença na pasta P-1. Publicada hoje - "
+                             "Preparar <recurso> & juntar");
     EXPECT_EQ(q.toInt("Aviso_dias"), 4);
     EXPECT_EQ(q.toInt("WF_Id"), r);
     EXPECT_EQ(q.toInt("Mov"), mov);
@@ -400,6 +449,22 @@ TEST_P(WorkflowContratoTest, DeadlineRecipientsOwnerTextsAndMails)
     // Deleting the rule leaves the deadline without it.
     db().exec("DELETE FROM rirod_workflow WHERE ident = :r", {{"r", r}});
     EXPECT_TRUE(db().scalar("SELECT WF_Id FROM Rirod_Agenda_table WHERE Ident = :p", {{"p", prazo}}).isNull());
+}
+
+TEST_P(WorkflowContratoTest, TheLawyerGroupGivesTheDeadlineWithCopiesForTheOthers)
+{
+    db().exec("UPDATE Rirod_Advogado SET GrupoAdv = 'G'");
+    const int r = regra({{"advogado", QVariant(QMetaType(QMetaType::QString))}, {"grupoadv", "G"}});
+    movimento();
+    auto q = db().select("SELECT Ident, Advogado FROM Rirod_Agenda_table WHERE WF_Id = :r", {{"r", r}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Advogado"), "ADV-A"); // the first active lawyer of the group
+    QStringList copias;
+    auto c = db().select("SELECT Advogado FROM Rirod_Copia_Prazo WHERE Ident_Agenda = :p ORDER BY Advogado",
+                         {{"p", q.toInt("Ident")}});
+    while (c.next()) copias << c.text("Advogado");
+    EXPECT_EQ(copias, QStringList({"ADV-B", "ADV-C"})); // the inactive ADV-X gets none
+    EXPECT_FALSE(q.next());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(WorkflowContratoTest);
