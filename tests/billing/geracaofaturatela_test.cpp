@@ -9,6 +9,7 @@
 #include "billing/screens/registrofaturaficha.h"
 #include "billing/screens/tform_fatura.h"
 #include "core/serviceregistry.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
 #include <QLineEdit>
@@ -94,6 +95,49 @@ TEST_P(GeracaoFaturaTela, EachCheckStopsWithItsMessageAndWritesNothing)
         EXPECT_EQ(db().scalar("SELECT Notaf FROM Rirod_Default_").toInt(), 7) << c.nome;
         w->close();
     }
+}
+
+// A document store that keeps the invoice or fails as the store does.
+struct LojaFaturaFT final : ui_common::DocumentStore {
+    bool falha = false;
+    int guardados = 0;
+    QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
+    {
+        if (falha) throw std::runtime_error("disco cheio");
+        ++guardados;
+        return path;
+    }
+};
+
+TEST_P(GeracaoFaturaTela, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
+{
+    db().exec("UPDATE Rirod_Default_ SET LanVenda = 'VEN'");
+    parametro("GravarFaturaNoGed");
+    core::datamGer().RefreshSistema();
+    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+    for (const bool falha : {true, false}) {
+        SCOPED_TRACE(falha ? "store fails" : "store keeps");
+        if (!falha) {
+            ficha("C1");
+            ficha("C1");
+        }
+        LojaFaturaFT loja;
+        loja.falha = falha;
+        ui_common::setDocumentStore(&loja);
+        auto* w = procura(true);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        GeraFaturaDaTela(*w);
+        ui_common::setDocumentStore(nullptr);
+        const int receitas = db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt();
+        ASSERT_EQ(receitas, falha ? 1 : 2) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(loja.guardados, falha ? 0 : 1);
+        EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
+            << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), falha ? 0 : 1);
+        w->close();
+    }
+    ui_common::setExibeRelatorio({});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(GeracaoFaturaTela);
