@@ -265,6 +265,8 @@ TEST_P(FatCprTest, TheSilentRunAuditsOnlyAStoredPdf)
             return path;
         }
     };
+    // The audit record set of the data module on this test's database.
+    core::datamGer().reabreAuditoria();
     const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "Honorários de abril", "15");
     registerFatCpr();
     for (const bool falha : {true, false}) {

@@ -109,37 +109,41 @@ struct LojaFaturaFT final : ui_common::DocumentStore {
     }
 };
 
-TEST_P(GeracaoFaturaTela, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
-{
-    db().exec("UPDATE Rirod_Default_ SET LanVenda = 'VEN'");
-    parametro("GravarFaturaNoGed");
-    core::datamGer().RefreshSistema();
-    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
-    for (const bool falha : {true, false}) {
-        SCOPED_TRACE(falha ? "store fails" : "store keeps");
-        if (!falha) {
-            ficha("C1");
-            ficha("C1");
-        }
+class SalvaGEDFaturaFT : public GeracaoFaturaTela {
+protected:
+    // "Gerar CPR" with GravarFaturaNoGed and a store that fails or keeps the
+    // PDF: the one receivable, the store's count and the SalvaGED rows.
+    void gera(bool falha)
+    {
+        // The audit record set of the data module on this test's database.
+        core::datamGer().reabreAuditoria();
+        db().exec("UPDATE Rirod_Default_ SET LanVenda = 'VEN'");
+        parametro("GravarFaturaNoGed");
+        core::datamGer().RefreshSistema();
+        ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
         LojaFaturaFT loja;
         loja.falha = falha;
         ui_common::setDocumentStore(&loja);
         auto* w = procura(true);
         prompts.clear();
-        prompts.answer(ui::Answer::Yes);
+        // Confirmed; no invoice, receipt, slip nor cover printed.
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
         GeraFaturaDaTela(*w);
         ui_common::setDocumentStore(nullptr);
-        const int receitas = db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt();
-        ASSERT_EQ(receitas, falha ? 1 : 2) << prompts.texts().join('|').toStdString();
+        ui_common::setExibeRelatorio({});
+        w->close();
+        ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 1) << prompts.texts().join('|').toStdString();
         EXPECT_EQ(loja.guardados, falha ? 0 : 1);
         EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
             << prompts.texts().join('|').toStdString();
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), falha ? 0 : 1);
-        w->close();
     }
-    ui_common::setExibeRelatorio({});
-}
+};
 
+TEST_P(SalvaGEDFaturaFT, AStoreFailureWritesNoSalvaGEDRow) { gera(true); }
+TEST_P(SalvaGEDFaturaFT, AStoredInvoiceWritesItsSalvaGEDRow) { gera(false); }
+
+LAVRIX_INSTANTIATE_DB_TEST(SalvaGEDFaturaFT);
 LAVRIX_INSTANTIATE_DB_TEST(GeracaoFaturaTela);
 
 } // namespace

@@ -176,6 +176,8 @@ TEST_P(TelaFaturaOSTest, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
             return path;
         }
     };
+    // The audit record set of the data module on this test's database.
+    core::datamGer().reabreAuditoria();
     db().exec("UPDATE Rirod_Default_ SET Numcpr = 900, LanDiligencia = 'DIL', Centro = 'CG', obriga_unidade = 0, "
               "Gerar_Fat_Com_Rateio = 0");
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
@@ -199,12 +201,15 @@ TEST_P(TelaFaturaOSTest, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
         const QString numero = falha ? "901" : "902";
         ASSERT_TRUE(prompts.texts().contains("Fatura Numero " + numero + " gerada com sucesso"))
             << prompts.texts().join('|').toStdString();
-        EXPECT_EQ(loja.guardados, falha ? 0 : 1);
+        // One stored invoice per payable of the run.
+        const int pagaveis = db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = :n", {{"n", numero}}).toInt();
+        EXPECT_GT(pagaveis, 0);
+        EXPECT_EQ(loja.guardados, falha ? 0 : pagaveis);
         EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
             << prompts.texts().join('|').toStdString();
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS' AND par1 = :n", {{"n", numero}})
                       .toInt(),
-                  falha ? 0 : 1);
+                  falha ? 0 : pagaveis);
         w->close();
         // The next run bills the orders left.
         db().exec("UPDATE Rirod_Agenda_table SET Ag_StatusExecucao = 'Cumprida', Fatura = NULL");
