@@ -226,6 +226,13 @@ void PainelItensNotaF::inserirClick()
 void PainelItensNotaF::gravarClick()
 {
     if (!m_itens.isEditing()) return;
+    // The typed text as it stands: the record set's field holds at most the
+    // column's width where the engine reports one.
+    if (const QString recusa = core::RecusaDescricaoItemNF(edtDescricao->text()); !recusa.isEmpty()) {
+        ui::warning(recusa);
+        edtDescricao->setFocus();
+        return;
+    }
     if (const int boleto = boletoDaNota()) {
         const Currency antes = Currency::fromVariant(m_itens.fieldByName(s("Valor")).oldValue());
         if (antes.rounded(2) != Currency::fromVariant(m_itens.value(s("Valor"))).rounded(2)) {
