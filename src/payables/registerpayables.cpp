@@ -17,6 +17,7 @@
 #include "payables/screens/tform_liberapgfx.h"
 #include "payables/screens/tfrm_baixascc.h"
 #include "payables/screens/tform_baixas.h"
+#include "payables/screens/tform_selecionamoeda.h"
 #include "payables/screens/tfrmvinculacomissao.h"
 
 #include "core/datamodule/modulofinanceiro.h"
@@ -123,6 +124,9 @@ void registerPayables()
         return w;
     });
     core::installService<core::DialogosRateio>(std::make_shared<DialogosRateioCPR>());
+    // The currency-and-date choice of the listings of firms with several
+    // currencies (payments, expenses, time sheets, and the financial reports).
+    core::installService<core::SelecaoMoeda>(std::make_shared<SelecaoMoedaDialogo>());
     // By name, for screens that hold only the origin: "Inicia(modo,id)"
     // (modo 0 a record, 1 a payment); nothing opens without one.
     ui_common::registerScreen(QStringLiteral("TfrmRateioCusteio"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {

@@ -251,6 +251,52 @@ TEST_P(FatCprTest, TheSilentRunStoresThePdfWithTheInvoiceClientsRates)
     EXPECT_TRUE(loja.texto.contains("Honorários de abril"));
 }
 
+// The contract invoice stored by the silent run: its "SalvaGED" row follows
+// a stored PDF, never a store that failed.
+TEST_P(FatCprTest, TheSilentRunAuditsOnlyAStoredPdf)
+{
+    struct Loja final : ui_common::DocumentStore {
+        bool falha = false;
+        int guardados = 0;
+        QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
+        {
+            if (falha) throw std::runtime_error("disco cheio");
+            ++guardados;
+            return path;
+        }
+    };
+    // The audit record set of the data module on this test's database.
+    core::datamGer().reabreAuditoria();
+    const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "Honorários de abril", "15");
+    registerFatCpr();
+    for (const bool falha : {true, false}) {
+        SCOPED_TRACE(falha ? "store fails" : "store keeps");
+        Loja loja;
+        loja.falha = falha;
+        ui_common::setDocumentStore(&loja);
+        auto* t = qobject_cast<TForm_FatCpr*>(ui_common::createScreen("TForm_FatCpr", nullptr));
+        ASSERT_NE(t, nullptr);
+        t->entrada.NumDocFat = "D1";
+        t->entrada.TipoDocFat = "FAT";
+        t->entrada.ClienteFat = acme;
+        t->entrada.ModoLista = true;
+        t->entrada.GravaNoGED = true;
+        t->entrada.ChaveGED = QString::number(id);
+        t->entrada.AuditoriaGED = "SalvaGED/FatProc";
+        t->setFaturasAImprimir(SelecaoFatura::Documento);
+        prompts.clear();
+        t->PreviewSilencioso();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui_common::setDocumentStore(nullptr);
+        EXPECT_EQ(loja.guardados, falha ? 0 : 1);
+        EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
+            << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatProc' AND Operacao = 'SalvaGED' "
+                         "AND par1 = 'D1'").toInt(),
+                  falha ? 0 : 1);
+    }
+}
+
 TEST_P(FatCprTest, WordModeFillsACopyAndNeverTheTemplate)
 {
     conta("D1", acme, QDate(2026, 4, 10), "985", "", "15");

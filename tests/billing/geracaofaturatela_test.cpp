@@ -9,6 +9,7 @@
 #include "billing/screens/registrofaturaficha.h"
 #include "billing/screens/tform_fatura.h"
 #include "core/serviceregistry.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
 #include <QLineEdit>
@@ -96,6 +97,53 @@ TEST_P(GeracaoFaturaTela, EachCheckStopsWithItsMessageAndWritesNothing)
     }
 }
 
+// A document store that keeps the invoice or fails as the store does.
+struct LojaFaturaFT final : ui_common::DocumentStore {
+    bool falha = false;
+    int guardados = 0;
+    QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
+    {
+        if (falha) throw std::runtime_error("disco cheio");
+        ++guardados;
+        return path;
+    }
+};
+
+class SalvaGEDFaturaFT : public GeracaoFaturaTela {
+protected:
+    // "Gerar CPR" with GravarFaturaNoGed and a store that fails or keeps the
+    // PDF: the one receivable, the store's count and the SalvaGED rows.
+    void gera(bool falha)
+    {
+        // The audit record set of the data module on this test's database.
+        core::datamGer().reabreAuditoria();
+        db().exec("UPDATE Rirod_Default_ SET LanVenda = 'VEN'");
+        parametro("GravarFaturaNoGed");
+        core::datamGer().RefreshSistema();
+        ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+        LojaFaturaFT loja;
+        loja.falha = falha;
+        ui_common::setDocumentStore(&loja);
+        auto* w = procura(true);
+        prompts.clear();
+        // Confirmed; no invoice, receipt, slip nor cover printed.
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        GeraFaturaDaTela(*w);
+        ui_common::setDocumentStore(nullptr);
+        ui_common::setExibeRelatorio({});
+        w->close();
+        ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 1) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(loja.guardados, falha ? 0 : 1);
+        EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
+            << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), falha ? 0 : 1);
+    }
+};
+
+TEST_P(SalvaGEDFaturaFT, AStoreFailureWritesNoSalvaGEDRow) { gera(true); }
+TEST_P(SalvaGEDFaturaFT, AStoredInvoiceWritesItsSalvaGEDRow) { gera(false); }
+
+LAVRIX_INSTANTIATE_DB_TEST(SalvaGEDFaturaFT);
 LAVRIX_INSTANTIATE_DB_TEST(GeracaoFaturaTela);
 
 } // namespace

@@ -203,6 +203,28 @@ TEST_P(NotasFiscaisFatCont, FailedSecondDraftLeavesTheFirstAndThird)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_NotaFDet"), 2);
 }
 
+// One draft per line: a line whose item text passes the column's 2000
+// characters is refused with its message and takes no number; a 250-character
+// one is written whole on both engines.
+TEST_P(NotasFiscaisFatCont, AnItemTextLongerThanTheColumnIsRefusedBeforeTheWrite)
+{
+    LinhaPlanilha longa = linhaNotaFiscal(50, "P2");
+    longa.descricao3 = QString(2001, QLatin1Char('x'));
+    LinhaPlanilha media = linhaNotaFiscal(60, "P3");
+    media.descricao1 = QString(250, QLatin1Char('y'));
+    media.descricao2.clear();
+    const ResultadoNotasFiscais r =
+        GeraNotasFiscais(db(), pedido(receita(200), {linhaNotaFiscal(100, "P1"), longa, media}, true));
+    EXPECT_EQ(r.gravadas, 2);
+    EXPECT_EQ(r.falhas, 1);
+    ASSERT_EQ(r.erros.size(), 1);
+    EXPECT_TRUE(r.erros.front().startsWith(QString::fromUtf8("A descrição do item da nota fiscal tem ")))
+        << r.erros.front().toStdString();
+    EXPECT_EQ(r.numeros, (QStringList{"41", "42"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_NotaF WHERE Codigo_Comp = 'P2'"), 0);
+    EXPECT_EQ(texto("SELECT Descricao FROM Rirod_NotaFDet WHERE Numero = '42'"), QString(250, QLatin1Char('y')));
+}
+
 TEST(MensagemNotasFiscais, ComposesWrittenAndFailed)
 {
     struct Caso {

@@ -9,6 +9,7 @@
 #include "expenses/screens/tform_faturaos.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,6 +160,61 @@ TEST_P(TelaFaturaOSTest, ASegundaAbaSoAgeDepoisDeAcharAFatura)
         EXPECT_EQ(acoes(), c.mensagem ? "" : "SpeedButton12,SpeedButton13,BitBtn3");
     }
     EXPECT_EQ(w->StatusBar1Panel1->text(), "Quantidade de OS: 1");
+}
+
+// The generated invoice stored with GravarFaturaNoGed: a store that fails
+// leaves no "SalvaGED" row; one that keeps the PDF gets one.
+TEST_P(TelaFaturaOSTest, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
+{
+    struct Loja final : ui_common::DocumentStore {
+        bool falha = false;
+        int guardados = 0;
+        QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
+        {
+            if (falha) throw std::runtime_error("disco cheio");
+            ++guardados;
+            return path;
+        }
+    };
+    // The audit record set of the data module on this test's database.
+    core::datamGer().reabreAuditoria();
+    db().exec("UPDATE Rirod_Default_ SET Numcpr = 900, LanDiligencia = 'DIL', Centro = 'CG', obriga_unidade = 0, "
+              "Gerar_Fat_Com_Rateio = 0");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
+    core::datamGer().AtualizarParametros();
+    core::datamGer().RefreshSistema();
+    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+    for (const bool falha : {true, false}) {
+        SCOPED_TRACE(falha ? "store fails" : "store keeps");
+        Loja loja;
+        loja.falha = falha;
+        ui_common::setDocumentStore(&loja);
+        auto* w = abre();
+        type(w, "edCompetencia", "31032026");
+        type(w, "edVencimento", "10042026");
+        ASSERT_TRUE(click(w, "BitBtn1"));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No);
+        ASSERT_TRUE(click(w, "BitBtn2"));
+        ui_common::setDocumentStore(nullptr);
+        const QString numero = falha ? "901" : "902";
+        ASSERT_TRUE(prompts.texts().contains("Fatura Numero " + numero + " gerada com sucesso"))
+            << prompts.texts().join('|').toStdString();
+        // One stored invoice per payable of the run.
+        const int pagaveis = db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = :n", {{"n", numero}}).toInt();
+        EXPECT_GT(pagaveis, 0);
+        EXPECT_EQ(loja.guardados, falha ? 0 : pagaveis);
+        EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
+            << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS' AND par1 = :n", {{"n", numero}})
+                      .toInt(),
+                  falha ? 0 : pagaveis);
+        w->close();
+        // The next run bills the orders left.
+        db().exec("UPDATE Rirod_Agenda_table SET Ag_StatusExecucao = 'Cumprida', Fatura = NULL");
+    }
+    ui_common::setExibeRelatorio({});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaOSTest);

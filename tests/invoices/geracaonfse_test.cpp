@@ -147,7 +147,8 @@ TEST_P(GeracaoNFSeDb, TaxesFollowTheUnitRatesTheClientAndTheCentRule)
 
 TEST_P(GeracaoNFSeDb, ChecksCityIndexAndTexts)
 {
-    ValidacaoNFSe ok{s("U1"), s("6911"), s("17.14"), s("001"), s("C1"), Currency(10), 1, false, false};
+    ValidacaoNFSe ok{s("U1"), s("6911"), s("17.14"), s("001"), s("C1"), Currency(10), 1, false, false,
+                     {QString(2000, QLatin1Char('x'))}};
     EXPECT_EQ(ValidaNFSe(ok), std::nullopt);
     const struct {
         std::function<void(ValidacaoNFSe&)> muda;
@@ -162,6 +163,8 @@ TEST_P(GeracaoNFSeDb, ChecksCityIndexAndTexts)
         {[](ValidacaoNFSe& v) { v.itens = 0; }, "Nenhuma CPR encontrada para emissão da NFSe !"},
         {[](ValidacaoNFSe& v) { v.cprRetemISS = true; }, "Atenção !\rA NF indica que o cliente retém ISS"},
         {[](ValidacaoNFSe& v) { v.issRetido = true; }, "Atenção !\rA NF indica que o cliente NÃO retém ISS"},
+        {[](ValidacaoNFSe& v) { v.textosItens = {s("curto"), QString(2001, QLatin1Char('x'))}; },
+         "A descrição do item da nota fiscal tem 2001 caracteres"},
     };
     for (const auto& c : casos) {
         ValidacaoNFSe v = ok;

@@ -108,6 +108,41 @@ TEST_P(ItensNotaFTela, ATypedItemTotalsTheInvoiceAndItsDeletionClearsIt)
     EXPECT_TRUE(w->itens->lblRetencoes->text().isEmpty());
 }
 
+// An item's text up to the column's 2000 characters is saved and read back
+// whole on both engines; a longer one is refused before the save, never cut.
+TEST_P(ItensNotaFTela, TheItemTextIsKeptWholeOrRefusedBeforeTheSave)
+{
+    TForm_Notaf* w = abre();
+    PainelItensNotaF* p = w->itens;
+    const struct {
+        int tamanho;
+        bool gravado;
+    } casos[] = {{250, true}, {2000, true}, {2001, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        const QString texto = QString("Honorários ").repeated(c.tamanho / 11 + 1).left(c.tamanho);
+        ASSERT_TRUE(click(p, "btnInserirItem"));
+        type(p, "edtQuantidade", "1");
+        type(p, "edtValorUnit", "10");
+        type(p, "edtDescricao", texto);
+        prompts.clear();
+        click(p, "btnGravarItem");
+        const int gravados = scalar("SELECT COUNT(*) FROM Rirod_NotaFDet WHERE Descricao = :d", {{"d", texto}}).toInt();
+        EXPECT_EQ(gravados, c.gravado ? 1 : 0) << prompts.texts().join(" / ").toStdString();
+        if (c.gravado) {
+            EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_NotaFDet WHERE Descricao = :d", {{"d", texto}}).toString().size(),
+                      c.tamanho);
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" / ").toStdString();
+        } else {
+            EXPECT_EQ(prompts.lastText(), "A descrição do item da nota fiscal tem 2001 caracteres; o máximo é 2000. "
+                                          "Resuma o texto antes de gravar.");
+            EXPECT_TRUE(p->itens().isEditing());
+            ASSERT_TRUE(click(p, "btnCancelaItem"));
+        }
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaFDet").toInt(), 2);
+}
+
 TEST_P(ItensNotaFTela, InsertingReceivablesThroughInsereCPR)
 {
     db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Unidade, Centro, Status, Dt_Vencim, "

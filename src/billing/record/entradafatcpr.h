@@ -37,6 +37,9 @@ struct EntradaFatCpr {
     bool GravaNoGED = false;     // store a PDF in the document store instead of showing it
     QPointer<QObject> FormOrigem; // the calling screen, raised while storing
     QString ChaveGED;            // the receivable's key in the document store
+    // The audit file of the "SalvaGED" row written once the store has kept
+    // the PDF (document number, the key); empty: none.
+    QString AuditoriaGED;
 };
 
 } // namespace lavrix::billing

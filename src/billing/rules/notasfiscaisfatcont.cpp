@@ -4,6 +4,7 @@
 #include "core/money/valormoeda.h"
 #include "core/routines/clienteexterior.h"
 #include "core/routines/contadores.h"
+#include "core/routines/itemnotafiscal.h"
 #include "platform/db/dberror.h"
 #include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
@@ -183,6 +184,13 @@ ResultadoNotasFiscais GeraNotasFiscais(db::Database& db, const PedidoNotasFiscai
         r.erros << s("Ocorreu um erro na gravação da nota fiscal nº ") + numero;
     };
     auto grava = [&](const DraftNotaFiscal& d) {
+        // An item text longer than the column is refused before any write.
+        for (const LinhaPlanilha* l : d.linhas)
+            if (const QString recusa = core::RecusaDescricaoItemNF(TextoItemNotaFiscal(p, *l)); !recusa.isEmpty()) {
+                ++r.falhas;
+                r.erros << recusa;
+                return false;
+            }
         QString numero;
         try {
             r.numeros << gravaNotaFiscalFatCont(db, ctx, d, numero);

@@ -75,11 +75,11 @@ void AposGeracaoFatCont(QWidget* tela, db::Database& db, const PedidoFaturaContr
     const std::optional<dados::SituacaoReceita> receita = dados::LeSituacaoReceita(db, r.cprIdent);
     if (!receita) return;
     if (core::datamGer().LeParametroLogico(s("GravarFaturaNoGed"))) {
-        core::GravaSeg(s("SalvaGED/FatProc"), s("SalvaGED"), receita->numdoc, {}, QString::number(r.cprIdent));
         if (TForm_FatCpr* f = telaFaturaContrato(tela, p, *receita)) {
             f->entrada.IdCPR = r.cprIdent;
             f->entrada.ChaveGED = QString::number(r.cprIdent);
             f->entrada.GravaNoGED = true;
+            f->entrada.AuditoriaGED = s("SalvaGED/FatProc");
             f->entrada.FormOrigem = tela;
             f->setFaturasAImprimir(SelecaoFatura::Selecionada);
             f->PreviewSilencioso();

@@ -264,11 +264,12 @@ void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero)
 
 void GuardaFaturaGeradaNoGED(TForm_Fatura& t, const QString& numero, const QList<int>& receitas)
 {
+    // The audit row tells what the store kept, so it follows the store.
     for (int id : receitas) {
-        core::GravaSeg(s("SalvaGED/FatFT"), s("SalvaGED"), numero, {}, QString::number(id));
-        if (auto r = layoutFaturaGerada(t, false, numero))
-            ui_common::GravaPDFGED(&t, *r, s("Fatura_") + numero, s("CPR"), QString::number(id),
-                                   s("Fatura de Ficha Tempo ") + numero);
+        auto r = layoutFaturaGerada(t, false, numero);
+        if (r && ui_common::GravaPDFGED(&t, *r, s("Fatura_") + numero, s("CPR"), QString::number(id),
+                                        s("Fatura de Ficha Tempo ") + numero))
+            core::GravaSeg(s("SalvaGED/FatFT"), s("SalvaGED"), numero, {}, QString::number(id));
     }
 }
 

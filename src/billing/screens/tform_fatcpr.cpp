@@ -1,5 +1,6 @@
 #include "billing/screens/tform_fatcpr.h"
 
+#include "core/audit/audit.h"
 #include "core/routines/clienteexterior.h"
 #include "billing/data/consultafatura.h"
 #include "billing/reports/empresafatura.h"
@@ -455,8 +456,10 @@ void TForm_FatCpr::PreviewFat()
         auto layout = layoutFatura(i);
         if (entrada.GravaNoGED) {
             auto* origem = qobject_cast<QWidget*>(entrada.FormOrigem.data());
-            ui_common::GravaPDFGED(origem ? origem : this, *layout, s("Fatura_") + entrada.NumDocFat, s("CPR"),
-                                   entrada.ChaveGED, s("Fatura ") + entrada.NumDocFat);
+            if (ui_common::GravaPDFGED(origem ? origem : this, *layout, s("Fatura_") + entrada.NumDocFat, s("CPR"),
+                                       entrada.ChaveGED, s("Fatura ") + entrada.NumDocFat) &&
+                !entrada.AuditoriaGED.isEmpty())
+                core::GravaSeg(entrada.AuditoriaGED, s("SalvaGED"), entrada.NumDocFat, {}, entrada.ChaveGED);
         } else {
             ui_common::ExibeRelatorio(*layout, s("FATURA"));
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The currency dialog of the listings, as the billing subsystem installs it
+// The currency dialog of the listings, as the payables subsystem installs it
 // (firms with several currencies): the user picks the currency the values
 // of one print are converted to. Callers use requireService<SelecaoMoeda>().
 #include <QDate>

@@ -394,12 +394,13 @@ void TForm_FaturaOS::gravaNoGed(const ResultadoFaturaOS& r)
 {
     DadosImpressaoOS d = dadosImpressao();
     const EmpresaFaturaOS e = LeEmpresaFaturaOS(m_unidadeRodape);
+    // The audit row tells what the store kept, so it follows the store.
     for (const PagavelFaturaOS& p : r.pagaveis) {
-        core::GravaSeg(s("SalvaGED/FatOS"), s("SalvaGED"), r.numero, {}, QString::number(p.cpr));
         const auto relatorio = FaturaOSSimples(d.ordens, d.valores, d.pagaveis, e);
         if (!relatorio) continue;
-        ui_common::GravaPDFGED(this, *relatorio, s("Fatura_") + r.numero, s("CPR"), QString::number(p.cpr),
-                               s("Fatura de OS ") + r.numero);
+        if (ui_common::GravaPDFGED(this, *relatorio, s("Fatura_") + r.numero, s("CPR"), QString::number(p.cpr),
+                                   s("Fatura de OS ") + r.numero))
+            core::GravaSeg(s("SalvaGED/FatOS"), s("SalvaGED"), r.numero, {}, QString::number(p.cpr));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "invoices/rules/geracaonfse.h"
 
 #include "core/routines/contadores.h"
+#include "core/routines/itemnotafiscal.h"
 #include "core/routines/localsettings.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/rules/gravacaonotaf.h"
@@ -152,6 +153,8 @@ std::optional<QString> ValidaNFSe(const ValidacaoNFSe& v)
     if (!v.cprRetemISS && v.issRetido)
         return s("Atenção !\rA NF indica que o cliente NÃO retém ISS e nos dados do cliente indica que retém.\r"
                  "Favor acertas as informações antes de gerar a NF !");
+    for (const QString& texto : v.textosItens)
+        if (const QString recusa = core::RecusaDescricaoItemNF(texto); !recusa.isEmpty()) return recusa;
     return std::nullopt;
 }
 

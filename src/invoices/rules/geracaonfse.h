@@ -12,6 +12,7 @@
 #include "platform/money/currency.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <optional>
@@ -80,6 +81,7 @@ struct ValidacaoNFSe {
     Currency valorLiquido;
     int itens = 0;
     bool cprRetemISS = false, issRetido = false;
+    QStringList textosItens;  // each item's text, refused when longer than the column
 };
 // ValidaNFSe: the first failing check's warning; nullopt when all pass.
 std::optional<QString> ValidaNFSe(const ValidacaoNFSe& v);

@@ -4,6 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/datamodule/consultasdados.h"
 #include "core/routines/installation.h"
+#include "core/routines/itemnotafiscal.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/data/itensnotafdados.h"
 #include "invoices/rules/itensnotaf.h"
@@ -71,6 +72,10 @@ ResultadoInsCPR TransfereInsCPR(db::Database& db, const TransferenciaInsCPR& t, 
             continue;
         }
         const QString descricao = DescricaoItemInsCPR(db, t, l);
+        if (const QString recusa = core::RecusaDescricaoItemNF(descricao); !recusa.isEmpty()) {
+            r.recusas << recusa;
+            continue;
+        }
         const Currency unitario = l.valorBruto().rounded(2);
         InsereItemInsCPR(db, t.numero, l, descricao, unitario, t.aliquotaIss, t.unidade, t.usuario);
         core::GravaSegNaConexao(db, t.usuario, s("TNFItem"), s("Inserir"), t.numero, descricao, QString(), unitario);

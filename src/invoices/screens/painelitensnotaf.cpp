@@ -2,6 +2,7 @@
 
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/itemnotafiscal.h"
 #include "core/routines/safesave.h"
 #include "core/services/boletos.h"
 #include "core/services/edicaocpr.h"
@@ -10,6 +11,7 @@
 #include "invoices/rules/exclusaonotaf.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/camposfiltro.h"
@@ -91,6 +93,12 @@ PainelItensNotaF::PainelItensNotaF(db::RecordSet* notas, std::function<bool()> s
     db::bindEdit(edtAliquotaISS, &m_itens, s("A_ISS"));
     // Valor = Quantidade × Valor_Unit before the row is written.
     m_itens.beforePost = [this](db::RecordSet& r) {
+        // A text longer than the column is refused, never cut.
+        if (const QString recusa = core::RecusaDescricaoItemNF(texto(r.value(s("Descricao")))); !recusa.isEmpty()) {
+            ui::warning(recusa);
+            edtDescricao->setFocus();
+            throw ui::Abort();
+        }
         const Currency antes = Currency::fromVariant(r.fieldByName(s("Valor")).oldValue());
         recalculaValor();
         const Currency depois = Currency::fromVariant(r.value(s("Valor")));
@@ -218,6 +226,13 @@ void PainelItensNotaF::inserirClick()
 void PainelItensNotaF::gravarClick()
 {
     if (!m_itens.isEditing()) return;
+    // The typed text as it stands: the record set's field holds at most the
+    // column's width where the engine reports one.
+    if (const QString recusa = core::RecusaDescricaoItemNF(edtDescricao->text()); !recusa.isEmpty()) {
+        ui::warning(recusa);
+        edtDescricao->setFocus();
+        return;
+    }
     if (const int boleto = boletoDaNota()) {
         const Currency antes = Currency::fromVariant(m_itens.fieldByName(s("Valor")).oldValue());
         if (antes.rounded(2) != Currency::fromVariant(m_itens.value(s("Valor"))).rounded(2)) {

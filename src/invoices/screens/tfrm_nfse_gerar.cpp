@@ -474,6 +474,7 @@ void TFrm_NFSe_Gerar::gerarNFSeClick()
     v.itens = cprs->quantidadeItens();
     v.cprRetemISS = m_abertura.retemISS();
     v.issRetido = chkISSRetido->isChecked();
+    for (const ItemGeracaoNFSe& i : cprs->itens()) v.textosItens << i.descricao;
     if (const std::optional<QString> erro = ValidaNFSe(v)) {
         ui::warning(*erro);
         return;

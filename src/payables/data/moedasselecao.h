@@ -1,0 +1,19 @@
+#pragma once
+// The currencies the currency-and-date dialog offers: the registered ones
+// with a symbol, in the registry's order.
+#include "platform/db/database.h"
+
+#include <QString>
+#include <vector>
+
+namespace lavrix::payables {
+
+struct MoedaRegistrada {
+    QString codigo;
+    QString simbolo;
+    QString descricao;
+};
+
+std::vector<MoedaRegistrada> MoedasRegistradas(db::Database& db);
+
+} // namespace lavrix::payables
