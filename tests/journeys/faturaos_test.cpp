@@ -191,6 +191,8 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndWritesTheInvoice
                                          "O gerenciamento de documentos não está disponível."))
         << prompts.texts().join('|').toStdString();
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
+    // No document was kept, so no audit row says one was.
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS'").toInt(), 0);
     const QString pdf = TextoPdf(QDir(ui_common::pastaRelPDF()).filePath("Fatura_901.PDF"));
     EXPECT_TRUE(pdf.contains("Total a pagar")) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains("40,00") && pdf.contains("60,00")) << pdf.toStdString();

@@ -64,6 +64,8 @@ protected:
                                              "O gerenciamento de documentos não está disponível."))
             << prompts.texts().join("|").toStdString();
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
+        // No document was kept, so no audit row says one was.
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), 0);
     }
     // The text of the invoice's PDF as the export wrote it.
     static QString pdfDaFatura(const QString& nome) { return TextoPdf(QDir(ui_common::pastaRelPDF()).filePath(nome)); }

@@ -79,7 +79,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::RegrasPerfil", "shell", Installed},
         {Service, "core::RegrasWorkflowContrato", "catalogues", Installed},
         {Service, "core::SegurancaRegistro", "shell", Installed},
-        {Service, "core::SelecaoMoeda", "billing", Later, "a escolha da moeda das listagens (várias moedas)"},
+        {Service, "core::SelecaoMoeda", "payables", Installed},
         {Service, "core::SelecaoUnidade", "billing", Installed},
         {Service, "nfse_transmission::SeletorCertificadoNFSe", "nfse_transmission", Installed},
         {Service, "ui_common::Seletores", "ui_common", Installed},
