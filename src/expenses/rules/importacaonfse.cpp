@@ -8,6 +8,7 @@
 #include "expenses/data/importacaonfsedados.h"
 #include "expenses/data/municipiosibge.h"
 #include "invoices/nfse/documentoxmlnfse.h"
+#include "platform/money/checkedamount.h"
 #include "platform/report/format.h"
 #include "platform/ui/prompt.h"
 
@@ -176,6 +177,15 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
         recusa(d, QStringLiteral("Número da NFSe inválido (") + d.numero + QStringLiteral(")"));
         return;
     }
+    // Values a stored invoice cannot hold refuse the document before anything is written.
+    if (!checkedSum({d.valorIr, d.valorIssRetido, d.valorCsll, d.valorCofins, d.valorPis, d.outrasRetencoes})) {
+        recusa(d, QStringLiteral("Valores das retenções fora do limite"));
+        return;
+    }
+    if (!std::isfinite(d.aliquota) || d.aliquota < 0 || d.aliquota > 100) {
+        recusa(d, QStringLiteral("Alíquota inválida (") + QString::number(d.aliquota) + QStringLiteral(")"));
+        return;
+    }
     const QString cnpj = core::ApenasNumeros(d.prestadorCnpj);
     const QString unidade = unidadeCadastrada(cnpj, core::ApenasNumeros(d.prestadorInscricaoMunicipal));
     if (unidade.isEmpty()) {
@@ -273,7 +283,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     n.valorCsll = d.valorCsll;
     n.valorCofins = d.valorCofins;
     n.valorPis = d.valorPis;
-    n.retencoes = d.valorIr + d.valorIssRetido + d.valorCsll + d.valorCofins + d.valorPis + d.outrasRetencoes;
+    n.retencoes = *checkedSum({d.valorIr, d.valorIssRetido, d.valorCsll, d.valorCofins, d.valorPis, d.outrasRetencoes});
     n.naturezaOperacao = codigoAbrasf(d.naturezaOperacao);
     n.regimeTributacao = codigoAbrasf(d.regimeEspecialTributacao);
     n.optanteSimples = codigoAbrasf(d.optanteSimplesNacional);
