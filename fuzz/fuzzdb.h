@@ -29,3 +29,11 @@ inline db::Database& banco()
 }
 
 } // namespace lavrix::fuzz
+
+// libFuzzer builds the database before the first input, outside its time
+// limit (the plain driver builds it on the first input).
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    lavrix::fuzz::banco();
+    return 0;
+}
