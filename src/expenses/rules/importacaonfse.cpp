@@ -4,6 +4,7 @@
 #include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/log.h"
+#include "core/routines/tamanhocolunas.h"
 #include "core/routines/texto.h"
 #include "expenses/data/importacaonfsedados.h"
 #include "expenses/data/municipiosibge.h"
@@ -178,8 +179,20 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
         return;
     }
     // Values a stored invoice cannot hold refuse the document before anything is written.
-    if (!checkedSum({d.valorIr, d.valorIssRetido, d.valorCsll, d.valorCofins, d.valorPis, d.outrasRetencoes})) {
+    const std::optional<Currency> retencoes =
+        checkedSum({d.valorIr, d.valorIssRetido, d.valorCsll, d.valorCofins, d.valorPis, d.outrasRetencoes});
+    if (!retencoes) {
         recusa(d, QStringLiteral("Valores das retenções fora do limite"));
+        return;
+    }
+    const auto valor = [](const char* coluna, Currency v) { return core::ValorColuna{QLatin1String(coluna), QVariant::fromValue(v)}; };
+    if (const auto fora = core::ValorForaDaColuna(
+            m_db, QStringLiteral("Rirod_NotaF"),
+            {valor("Valor", d.valorServicos), valor("Desconto", d.descontoIncondicionado), valor("Valor_ISS", d.valorIss),
+             valor("Valor_ISS", d.valorIssRetido), valor("Valor_IR", d.valorIr), valor("Valor_CSLL", d.valorCsll),
+             valor("Valor_COFINS", d.valorCofins), valor("Valor_PIS", d.valorPis), valor("Valor", d.valorInss),
+             valor("Retencoes", *retencoes)})) {
+        recusa(d, *fora);
         return;
     }
     if (!std::isfinite(d.aliquota) || d.aliquota < 0 || d.aliquota > 100) {
