@@ -2,7 +2,7 @@
 // the memo kind (even .dbt, odd .fpt), two bytes (little-endian) with the
 // table's length, the table, then the memo file.
 #include "fuzzfile.h"
-#include "publications/dbase/leitordbase.h"
+#include "publications/data/files/dbase/leitordbase.h"
 
 #include <QFile>
 

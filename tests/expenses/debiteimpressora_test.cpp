@@ -58,6 +58,16 @@ TEST(LeituraImpressora, TabelaDeArquivos)
     EXPECT_EQ(MensagemLinhaInvalidaImpressora(4), "Arquivo fora do padrão (código/quantidade incompatíveis): Linha 4.");
 }
 
+TEST(LeituraImpressora, PaginasQuePassamDoLimiteParamALeitura)
+{
+    const LeituraImpressora l = LeArquivoKyocera(
+        LinhasArquivoImpressora(QByteArray(kCabecalhoKyocera) + "1,16,Bia,5\r\n2,15,Ana,2147483647\r\n3,15,Ana,1\r\n4,17,Cid,1\r\n"));
+    EXPECT_EQ(l.linhaForaDoLimite.value_or(0), 4);
+    EXPECT_FALSE(l.linhaInvalida);
+    for (const TotalImpressao& t : l.contas) EXPECT_GT(t.paginas, 0) << t.codigo;
+    EXPECT_EQ(MensagemLinhaForaDoLimiteImpressora(4), "Arquivo fora do padrão (total de páginas fora do limite): Linha 4.");
+}
+
 TEST(LeituraImpressora, NomeComAcentosEmWindows1252)
 {
     const QByteArray arquivo = core::ParaWindows1252(QString("Conta\r\n1,15,João Conceição,2\r\n"));

@@ -159,6 +159,10 @@ TEST_P(ImportacaoNFSe, RecusasDeixamLinhaEAdvertencia)
         {"tomador", [](NFSeTeste& d) { d.tomador = ""; d.razao = "Desconhecida SA"; }, "Cliente não cadastrado (Desconhecida SA)"},
         {"substituta", [](NFSeTeste& d) { d.substituida = "77"; }, "Nota a substituir não encontrada (77)"},
         {"numero", [](NFSeTeste& d) { d.numero = "12/3"; }, "Número da NFSe inválido (12/3)"},
+        {"retencoes", [](NFSeTeste& d) { d.ir = d.outrasRetencoes = "900000000000000"; }, "Valores das retenções fora do limite"},
+        {"aliquota", [](NFSeTeste& d) { d.aliquota = "nan"; }, "Alíquota inválida (nan)"},
+        {"valor", [](NFSeTeste& d) { d.valor = "100000000000000"; },
+         "O campo Valor (100.000.000.000.000,00) passa do maior valor que a coluna aceita."},
     };
     for (const Caso& c : casos) {
         NFSeTeste d;

@@ -25,6 +25,7 @@ struct NFSeTeste {
     QString valor = QStringLiteral("1000.00");
     QString aliquota = QStringLiteral("0.05");
     QString issRetido = QStringLiteral("2");
+    QString ir = QStringLiteral("15.00"), outrasRetencoes = QStringLiteral("1.00");
     QString descontoIncond, descontoCond;
     QString substituida;
     QString cnae = QStringLiteral("6911701");
@@ -43,11 +44,11 @@ inline QString XmlNFSeTeste(const NFSeTeste& d)
                     .arg(d.numero, d.emissao, d.rps);
     if (!d.substituida.isEmpty()) x += QStringLiteral("<NfseSubstituida>%1</NfseSubstituida>").arg(d.substituida);
     x += QStringLiteral("<Servico><Valores><ValorServicos>%1</ValorServicos><ValorPis>6.50</ValorPis><ValorCofins>30.00"
-                        "</ValorCofins><ValorInss>0</ValorInss><ValorIr>15.00</ValorIr><ValorCsll>10.00</ValorCsll>"
+                        "</ValorCofins><ValorInss>0</ValorInss><ValorIr>%5</ValorIr><ValorCsll>10.00</ValorCsll>"
                         "<IssRetido>%2</IssRetido><ValorIss>50.00</ValorIss><ValorIssRetido>%3</ValorIssRetido>"
-                        "<OutrasRetencoes>1.00</OutrasRetencoes><Aliquota>%4</Aliquota>")
+                        "<OutrasRetencoes>%6</OutrasRetencoes><Aliquota>%4</Aliquota>")
              .arg(d.valor, d.issRetido, d.issRetido == QLatin1String("1") ? QStringLiteral("50.00") : QStringLiteral("0"),
-                  d.aliquota);
+                  d.aliquota, d.ir, d.outrasRetencoes);
     if (!d.descontoIncond.isEmpty())
         x += QStringLiteral("<DescontoIncondicionado>%1</DescontoIncondicionado>").arg(d.descontoIncond);
     if (!d.descontoCond.isEmpty()) x += QStringLiteral("<DescontoCondicionado>%1</DescontoCondicionado>").arg(d.descontoCond);

@@ -89,8 +89,21 @@ TEST(GraficoFaturamentoTest, AnAnswerWithoutTheMembersIsAFailure)
 {
     const char* ruins[] = {"não é json", "{}", "{\"result\":[]}", "{\"result\":[{\"anterior\":1,\"dados\":[]}]}",
                            "{\"result\":[{\"anterior\":1,\"dias\":[{\"DATA\":\"ontem\",\"FATURAMENTO\":1,\"MONITORADO\":1,"
-                           "\"NOVO\":0,\"EXCLUIDO\":0}],\"dados\":[]}]}"};
+                           "\"NOVO\":0,\"EXCLUIDO\":0}],\"dados\":[]}]}",
+                           // Figures that are no count: not finite, beyond any count.
+                           "{\"result\":[{\"anterior\":\"nan\",\"dias\":[],\"dados\":[]}]}",
+                           "{\"result\":[{\"anterior\":1,\"dias\":[{\"DATA\":\"2024-05-01T00:00:00\",\"FATURAMENTO\":1e300,"
+                           "\"MONITORADO\":1,\"NOVO\":0,\"EXCLUIDO\":0}],\"dados\":[]}]}",
+                           "{\"result\":[{\"anterior\":1,\"dias\":[{\"DATA\":\"2024-05-01T00:00:00\",\"FATURAMENTO\":1,"
+                           "\"MONITORADO\":1,\"NOVO\":\"-inf\",\"EXCLUIDO\":0}],\"dados\":[]}]}"};
     for (const char* corpo : ruins) EXPECT_THROW(LeFaturamentoVigilo(corpo), ErroFaturamentoVigilo) << corpo;
+    // More days than a month.
+    QString dias;
+    for (int i = 0; i < 32; ++i)
+        dias += QStringLiteral("%1{\"DATA\":\"2024-05-01T00:00:00\",\"FATURAMENTO\":1,\"MONITORADO\":1,\"NOVO\":0,\"EXCLUIDO\":0}")
+                    .arg(i ? "," : "");
+    EXPECT_THROW(LeFaturamentoVigilo(QStringLiteral("{\"result\":[{\"anterior\":1,\"dias\":[%1],\"dados\":[]}]}").arg(dias).toUtf8()),
+                 ErroFaturamentoVigilo);
     const FaturamentoVigilo vazio = LeFaturamentoVigilo("{\"result\":[{\"anterior\":7,\"dias\":[],\"dados\":[]}]}");
     const DesenhoFaturamento d = DesenhaFaturamento(vazio, QDate(2026, 3, 1));
     EXPECT_TRUE(d.inicioDoMes.isEmpty());

@@ -287,6 +287,10 @@ TEST(MensagensIntimacoes, TheTokensExpiry)
         {urlSegura, exp.addSecs(-1), false},
         {QStringLiteral("sem.pontos"), exp.addYears(-20), true},
         {QStringLiteral("a.%%%.c"), exp.addYears(-20), true},
+        // An expiry no date holds cannot be read.
+        {tokenCom({{QStringLiteral("exp"), 1e300}}), exp, true},
+        {tokenCom({{QStringLiteral("exp"), -1e300}}), exp, true},
+        {tokenCom({{QStringLiteral("exp"), 9e15}}), exp, true},
     };
     for (const auto& c : casos) EXPECT_EQ(TokenExpirado(c.token, c.agora), c.expirado) << c.token.toStdString();
 }

@@ -233,6 +233,23 @@ TEST_P(IntegracaoNotazz, ConsultationRepliesWriteOnlyTheirMembers)
               5);
 }
 
+TEST_P(IntegracaoNotazz, AReplyValueLongerThanItsColumnIsRefusedAndNothingWritten)
+{
+    nota(QStringLiteral("40"));
+    db().exec(QStringLiteral("UPDATE Rirod_NotaF SET StatusNotazz = 1, Status = 0, IdProcessamentoNotazz = 'd40' WHERE Numero = '40'"));
+    responde({HttpTestServer::Answer(200, "{\"statusNota\":\"autorizada\",\"codigoVerificacao\":\"CV9\",\"numero\":\"" +
+                                              QByteArray(300, '9') + "\"}")});
+    EXPECT_FALSE(ConsultaNFSeNotazz(db(), sel({QStringLiteral("40")}), 1, {}, erros, sucessos));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Resposta fora do padrão na consulta da nota fiscal nº: 40. Erro API: O campo "
+                                                   "Numero_NFSE (\"9999")))
+        << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].endsWith(QStringLiteral("tem 300 caracteres; o máximo é 20."))) << erros[0].toStdString();
+    EXPECT_TRUE(sucessos.isEmpty());
+    EXPECT_EQ(coluna("40", "StatusNotazz").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(coluna("40", "rps_CodVerificacao").isNull() || coluna("40", "rps_CodVerificacao").toString().isEmpty());
+}
+
 TEST_P(IntegracaoNotazz, AConsultationFailureIsReportedPerInvoiceAndTheRunGoesOn)
 {
     nota(QStringLiteral("41"));

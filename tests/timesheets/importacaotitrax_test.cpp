@@ -148,6 +148,32 @@ TEST_P(ImportacaoTitraxTest, RefusalsAndAnUnreadablePeriod)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 1);
 }
 
+TEST_P(ImportacaoTitraxTest, APeriodOrClientTooLongForItsColumnIsListedAndTheRunGoesOn)
+{
+    arquivo("\"C1\"\n"
+            "01/03/2024 00:00-05/03/2024 04:00\n"
+            "Plantão de cem horas\n"
+            "04/03/2024 09:00-04/03/2024 10:00\n"
+            "Parecer\n"
+            "\"" + QString(25, QLatin1Char('X')) + "\"\n"
+            "05/03/2024 09:00-05/03/2024 09:30\n"
+            "Cliente com código longo\n"
+            "\"C2\"\n"
+            "06/03/2024 09:00-06/03/2024 09:30\n"
+            "Reunião\n");
+    const ResultadoTitrax r = ImportaTitrax(db(), pedido);
+    EXPECT_TRUE(r.concluida()) << r.erro.toStdString();
+    EXPECT_EQ(r.numeros.size(), 2);
+    EXPECT_EQ(r.recusas, (QStringList{"Linha 2: O campo Tempo (\"100:00\") tem 6 caracteres; o máximo é 5.",
+                                      "Linha 7: O campo Cliente (\"XXXXXXXXXXXXXXXXXXXXXXXXX\") tem 25 caracteres; o máximo é 20."}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 2);
+    EXPECT_EQ(LeFicha(db(), r.numeros.value(1))->cliente, "C2");
+
+    // A span no minute count holds is no period.
+    arquivo("\"C1\"\n01/01/0001 00:00-31/12/9999 23:59\nx\n");
+    EXPECT_EQ(ImportaTitrax(db(), pedido).erro, "'01/01/0001 00:00-31/12/9999 23:59' não é um período de data e hora válido.");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ImportacaoTitraxTest);
 
 } // namespace

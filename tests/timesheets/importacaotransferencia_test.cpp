@@ -9,6 +9,8 @@
 #include "timesheets/rules/importacaotransferencia.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
 
 using namespace lavrix;
 using namespace lavrix::timesheets;
@@ -73,6 +75,26 @@ TEST(RegistroTransferencia, TheWritersBytesEqualTheIndependentRecord)
     EXPECT_EQ(lido->data, r.data);
     EXPECT_EQ(lido->valorT, r.valorT);
     EXPECT_FALSE(core::LeRegistroTransferencia(escrito.left(2000)));
+}
+
+TEST(RegistroTransferencia, ADateOrNumberOutOfRangeNamesItsField)
+{
+    const struct {
+        int offset;
+        double valor;
+        const char* campo; // "" for a record read whole
+    } casos[] = {{984, 45366.75, ""},     {984, 1e300, "Data"},       {984, std::nan(""), "Data"}, {984, -1e7, "Data"},
+                 {992, std::nan(""), "Valor"}, {1000, HUGE_VAL, "ValorT"}, {1000, 9e14, ""},     {1008, -1e15, "Quant"},
+                 {1016, 1e19, "ValorUnitarioCliente"}};
+    for (const auto& c : casos) {
+        QByteArray b(core::kTamanhoRegistroTransferencia, '\0');
+        qToLittleEndian(c.valor, b.data() + c.offset);
+        const auto r = core::LeRegistroTransferencia(b);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->campoInvalido, QString::fromLatin1(c.campo)) << c.offset << " " << c.valor;
+    }
+    EXPECT_FALSE(core::DiasParaData(1e300).isValid());
+    EXPECT_EQ(core::DiasParaData(2958465.5), QDateTime(QDate(9999, 12, 31), QTime(12, 0)));
 }
 
 class ImportacaoTransferenciaTest : public test::DbTest {
@@ -185,6 +207,36 @@ TEST_P(ImportacaoTransferenciaTest, ExpensesGetTheirColumnsAndNumbersFromTheInse
     EXPECT_EQ(q.toInt("Mov"), 7);
     EXPECT_EQ(q.text("Fatura"), r.marca);
     EXPECT_EQ(q.text("Hist"), "Origem\nDebite importado em 02/04/2024 09:05:07 por ana");
+}
+
+TEST_P(ImportacaoTransferenciaTest, RecordsOutOfRangeOrTooLongForTheirColumnsAreRefusedAndTheOthersImported)
+{
+    QJsonObject longo = registroFicha(QString(35, QLatin1Char('C')), k15Marco2024, 1);
+    QJsonObject semValor = registroFicha("C1", k15Marco2024, 1);
+    semValor.insert("valor", "nan");
+    const auto r = importa(TipoTransferencia::Fichas,
+                           {registroFicha("C1", k15Marco2024, 9e14), registroFicha("C2", k15Marco2024, 9e14),
+                            registroFicha("C3", 1e300, 1), longo, semValor, registroFicha("C2", k15Marco2024, 2)});
+    // Values of 9e14 fit neither the columns (numeric(18,4)) nor, twice, the run's total.
+    EXPECT_EQ(r.numeros.size(), 1);
+    EXPECT_EQ(r.total, Currency(2));
+    ASSERT_EQ(r.recusas.size(), 5);
+    for (int i : {0, 1})
+        EXPECT_EQ(r.recusas[i], QStringLiteral("Registro %1 (cliente C%1): O campo ValorT (900.000.000.000.000,00) passa do maior "
+                                               "valor que a coluna aceita.").arg(i + 1));
+    EXPECT_EQ(r.recusas[2], "Registro 3 (cliente C3): o campo Data não é um número válido ou está fora do intervalo aceito");
+    EXPECT_TRUE(r.recusas[3].startsWith("Registro 4 (cliente CCC")) << r.recusas[3].toStdString();
+    EXPECT_TRUE(r.recusas[3].contains("O campo Cliente")) << r.recusas[3].toStdString();
+    EXPECT_TRUE(r.recusas[3].endsWith("tem 35 caracteres; o máximo é 20.")) << r.recusas[3].toStdString();
+    EXPECT_EQ(r.recusas[4], "Registro 5 (cliente C1): o campo Valor não é um número válido ou está fora do intervalo aceito");
+    EXPECT_TRUE(r.erroLeitura.isEmpty());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 1);
+
+    // An expense whose client does not fit is refused the same way.
+    const auto d = importa(TipoTransferencia::Debites, {longo, registroFicha("C1", k15Marco2024, 3)});
+    EXPECT_EQ(d.numeros.size(), 1);
+    ASSERT_EQ(d.recusas.size(), 1);
+    EXPECT_TRUE(d.recusas[0].contains("O campo Cliente")) << d.recusas[0].toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ImportacaoTransferenciaTest);

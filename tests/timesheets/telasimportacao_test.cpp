@@ -107,6 +107,17 @@ TEST_P(TelasImportacaoTest, HandheldScreenRefusesWithoutLawyerAndListsThisRun)
     EXPECT_EQ(prompts.lastText(), "Busca do retorno Terminada");
     EXPECT_EQ(find<QTableWidget>(w, "grdFichas")->rowCount(), 1);
     EXPECT_EQ(scalar("SELECT Tempo FROM Rirod_FichaT").toString(), "01:30");
+
+    // A period of 100 hours does not fit the time column: the screen tells what was saved and what was not.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\"C1\"\n11/03/2024 00:00-15/03/2024 04:00\nPlantão\n16/03/2024 09:00-16/03/2024 10:00\nParecer\n");
+    f.close();
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnBuscaRetorno"));
+    EXPECT_EQ(prompts.texts(), (QStringList{"Fichas gravadas: 1. Linhas não importadas:\n"
+                                            "Linha 2: O campo Tempo (\"100:00\") tem 6 caracteres; o máximo é 5.",
+                                            "Busca do retorno Terminada"}));
+    EXPECT_EQ(linhas(), 2);
 }
 
 TEST_P(TelasImportacaoTest, SupportPanelUsesTheStoredLoginOnlyForItsServer)

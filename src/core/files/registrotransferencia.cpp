@@ -1,5 +1,7 @@
 #include "core/files/registrotransferencia.h"
 
+#include "platform/money/checkedamount.h"
+
 #include <QStringDecoder>
 #include <QtEndian>
 #include <cmath>
@@ -101,7 +103,9 @@ double DataParaDias(const QDateTime& data)
 
 QDateTime DiasParaData(double dias)
 {
-    if (!std::isfinite(dias)) return {};
+    // 01/01/0001 and 31/12/9999 counted from 30/12/1899.
+    constexpr double kPrimeiroDia = -693593, kUltimoDia = 2958465;
+    if (!std::isfinite(dias) || dias < kPrimeiroDia || dias >= kUltimoDia + 1) return {};
     const double inteiro = std::trunc(dias);
     const qint64 ms = std::llround(std::fabs(dias - inteiro) * 86400000.0);
     return QDateTime(leiaute_transferencia::marcoZero().date().addDays(qint64(inteiro)), QTime(0, 0)).addMSecs(ms);
@@ -160,11 +164,21 @@ std::optional<RegistroTransferencia> le(QByteArrayView b)
     for (int offset : kPedacosObs) r.obs += leTexto(b, {offset, 256});
     r.hist = leTexto(b, kHist);
     r.data = DiasParaData(leDouble(b, kData));
-    r.valor = Currency::fromDouble(leDouble(b, kValor));
-    r.valorT = Currency::fromDouble(leDouble(b, kValorT));
-    r.quant = Currency::fromDouble(leDouble(b, kQuant));
-    r.valorUnitarioCliente = Currency::fromDouble(leDouble(b, kUnitCliente));
-    r.valorUnitarioAdv = Currency::fromDouble(leDouble(b, kUnitAdv));
+    if (!r.data.isValid()) r.campoInvalido = QStringLiteral("Data");
+    const struct {
+        int offset;
+        Currency RegistroTransferencia::*campo;
+        const char* nome;
+    } valores[] = {{kValor, &RegistroTransferencia::valor, "Valor"},
+                   {kValorT, &RegistroTransferencia::valorT, "ValorT"},
+                   {kQuant, &RegistroTransferencia::quant, "Quant"},
+                   {kUnitCliente, &RegistroTransferencia::valorUnitarioCliente, "ValorUnitarioCliente"},
+                   {kUnitAdv, &RegistroTransferencia::valorUnitarioAdv, "ValorUnitario_Adv"}};
+    for (const auto& v : valores) {
+        const std::optional<Currency> lido = checkedFromDouble(leDouble(b, v.offset));
+        if (lido) r.*v.campo = *lido;
+        else if (r.campoInvalido.isEmpty()) r.campoInvalido = QLatin1String(v.nome);
+    }
     r.status = leInteiro(b, kStatus);
     r.mov = leInteiro(b, kMov);
     r.tipoF = leInteiro(b, kTipoF);

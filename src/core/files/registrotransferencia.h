@@ -43,6 +43,10 @@ struct RegistroTransferencia {
     qint32 status = 0;
     qint32 mov = 0;
     qint32 tipoF = 0;
+    // The first date or number field of the file that is not finite or lies
+    // outside its range ("Data", "Valor", ...): that field reads as empty or
+    // zero and the record must not be stored. Empty when all were read.
+    QString campoInvalido;
 };
 
 // The record's 2328 bytes: zero everywhere no field writes, texts cut to
@@ -59,7 +63,8 @@ QByteArray ParaWindows1252(const QString& texto);
 QString DeUtf8OuWindows1252(QByteArrayView bytes);
 
 // A date-time as days from 30/12/1899 with the time of day as the fraction,
-// and back (to the nearest millisecond).
+// and back (to the nearest millisecond). Days that are not finite or fall
+// outside the years 1 to 9999 give an invalid date-time.
 double DataParaDias(const QDateTime& data);
 QDateTime DiasParaData(double dias);
 

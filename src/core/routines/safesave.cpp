@@ -84,7 +84,8 @@ QList<ColunaInfo> colunasDaTabela(db::Database& database, const QString& table)
     QList<ColunaInfo> cols;
     if (database.engine() == db::Engine::PostgreSQL) {
         db::Query q = database.query(QStringLiteral(
-            "SELECT c.column_name, c.is_nullable, c.data_type, c.column_default, c.is_identity, "
+            "SELECT c.column_name, c.is_nullable, c.data_type, c.column_default, c.is_identity, c.character_maximum_length, "
+            "c.numeric_precision, c.numeric_scale, "
             "CASE WHEN EXISTS (SELECT 1 FROM pg_constraint k JOIN pg_class r ON r.oid = k.conrelid "
             "  JOIN pg_namespace n ON n.oid = r.relnamespace JOIN pg_attribute a ON a.attrelid = r.oid "
             "  AND a.attnum = ANY (k.conkey) WHERE k.contype = 'f' AND n.nspname = c.table_schema "
@@ -103,6 +104,11 @@ QList<ColunaInfo> colunasDaTabela(db::Database& database, const QString& table)
                            || def.startsWith(QLatin1String("nextval("));
             c.padrao = cleanDefault(def);
             c.chaveEstrangeira = q.toInt(QStringLiteral("fk")) != 0;
+            c.tamanho = q.toInt(QStringLiteral("character_maximum_length"));
+            if (c.tipo == QLatin1String("numeric")) {
+                c.precisao = q.toInt(QStringLiteral("numeric_precision"));
+                c.escala = q.toInt(QStringLiteral("numeric_scale"));
+            }
             cols << c;
         }
     } else {
@@ -122,6 +128,14 @@ QList<ColunaInfo> colunasDaTabela(db::Database& database, const QString& table)
             c.identidade = q.toInt(QStringLiteral("pk")) == 1 && c.tipo.startsWith(QLatin1String("integer"));
             if (c.identidade) c.anulavel = true;
             c.chaveEstrangeira = fks.contains(c.coluna.toLower());
+            // SQLite keeps the declared type: "varchar(5)", "char(2)".
+            static const QRegularExpression largura(QStringLiteral("^(var)?char(acter)?( varying)?\\s*\\(\\s*(\\d+)\\s*\\)"));
+            if (const QRegularExpressionMatch m = largura.match(c.tipo); m.hasMatch()) c.tamanho = m.captured(4).toInt();
+            static const QRegularExpression decimal(QStringLiteral("^(numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(,\\s*(\\d+)\\s*)?\\)"));
+            if (const QRegularExpressionMatch m = decimal.match(c.tipo); m.hasMatch()) {
+                c.precisao = m.captured(2).toInt();
+                c.escala = m.captured(4).toInt();
+            }
             cols << c;
         }
     }

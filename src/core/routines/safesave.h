@@ -89,6 +89,9 @@ struct ColunaInfo {
     QString padrao;     // the default, without casts, parentheses or quotes
     bool chaveEstrangeira = false;
     bool identidade = false;
+    int tamanho = 0;    // the most characters a text column takes; 0: no limit
+    int precisao = 0;   // the digits of a decimal column (numeric(18,4): 18); 0: no limit
+    int escala = 0;     // of them, the decimals (numeric(18,4): 4)
 };
 QList<ColunaInfo> colunasDaTabela(db::Database& db, const QString& table);
 // Forgets the kept column information (after a structure change).

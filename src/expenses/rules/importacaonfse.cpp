@@ -4,10 +4,12 @@
 #include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/log.h"
+#include "core/routines/tamanhocolunas.h"
 #include "core/routines/texto.h"
 #include "expenses/data/importacaonfsedados.h"
 #include "expenses/data/municipiosibge.h"
 #include "invoices/nfse/documentoxmlnfse.h"
+#include "platform/money/checkedamount.h"
 #include "platform/report/format.h"
 #include "platform/ui/prompt.h"
 
@@ -176,6 +178,27 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
         recusa(d, QStringLiteral("Número da NFSe inválido (") + d.numero + QStringLiteral(")"));
         return;
     }
+    // Values a stored invoice cannot hold refuse the document before anything is written.
+    const std::optional<Currency> retencoes =
+        checkedSum({d.valorIr, d.valorIssRetido, d.valorCsll, d.valorCofins, d.valorPis, d.outrasRetencoes});
+    if (!retencoes) {
+        recusa(d, QStringLiteral("Valores das retenções fora do limite"));
+        return;
+    }
+    const auto valor = [](const char* coluna, Currency v) { return core::ValorColuna{QLatin1String(coluna), QVariant::fromValue(v)}; };
+    if (const auto fora = core::ValorForaDaColuna(
+            m_db, QStringLiteral("Rirod_NotaF"),
+            {valor("Valor", d.valorServicos), valor("Desconto", d.descontoIncondicionado), valor("Valor_ISS", d.valorIss),
+             valor("Valor_ISS", d.valorIssRetido), valor("Valor_IR", d.valorIr), valor("Valor_CSLL", d.valorCsll),
+             valor("Valor_COFINS", d.valorCofins), valor("Valor_PIS", d.valorPis), valor("Valor", d.valorInss),
+             valor("Retencoes", *retencoes)})) {
+        recusa(d, *fora);
+        return;
+    }
+    if (!std::isfinite(d.aliquota) || d.aliquota < 0 || d.aliquota > 100) {
+        recusa(d, QStringLiteral("Alíquota inválida (") + QString::number(d.aliquota) + QStringLiteral(")"));
+        return;
+    }
     const QString cnpj = core::ApenasNumeros(d.prestadorCnpj);
     const QString unidade = unidadeCadastrada(cnpj, core::ApenasNumeros(d.prestadorInscricaoMunicipal));
     if (unidade.isEmpty()) {
@@ -273,7 +296,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     n.valorCsll = d.valorCsll;
     n.valorCofins = d.valorCofins;
     n.valorPis = d.valorPis;
-    n.retencoes = d.valorIr + d.valorIssRetido + d.valorCsll + d.valorCofins + d.valorPis + d.outrasRetencoes;
+    n.retencoes = *checkedSum({d.valorIr, d.valorIssRetido, d.valorCsll, d.valorCofins, d.valorPis, d.outrasRetencoes});
     n.naturezaOperacao = codigoAbrasf(d.naturezaOperacao);
     n.regimeTributacao = codigoAbrasf(d.regimeEspecialTributacao);
     n.optanteSimples = codigoAbrasf(d.optanteSimplesNacional);

@@ -2,7 +2,9 @@
 // Importing NFS-e issued outside the program (ImportarNFSe): each document
 // of the NFS-e document list, in order, finds its unit and client (creating
 // the client and its municipality when the user may and wants), is refused
-// when its substitution target is missing or it is already registered,
+// when its values are out of range (retentions whose sum overflows, a rate
+// that is no number, an amount beyond its column's digits), its
+// substitution target is missing or it is already registered,
 // completes the invoice the program sent without an answer, or becomes a new
 // invoice with its item and stored document, keeping the numbering of a
 // substituted NFS-e. Each document's writes are one transaction. The run

@@ -2,6 +2,8 @@
 
 #include "core/files/registrotransferencia.h"
 
+#include <QHash>
+
 namespace lavrix::expenses {
 
 QStringList LinhasArquivoImpressora(QByteArrayView conteudo)
@@ -19,6 +21,7 @@ LeituraImpressora LeArquivoKyocera(const QStringList& linhas)
     static const QStringList ignoradas{QStringLiteral("Sem ID da conta"), QStringLiteral("Total,,"),
                                        QStringLiteral("Contador de tempo de vida útil")};
     LeituraImpressora r;
+    QHash<int, size_t> posicoes; // account code -> its place in r.contas
     for (int i = 1; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
         bool ignorar = false;
@@ -34,10 +37,19 @@ LeituraImpressora LeArquivoKyocera(const QStringList& linhas)
             return r;
         }
         if (paginas < 1) continue;
-        auto conta = std::find_if(r.contas.begin(), r.contas.end(), [codigo](const TotalImpressao& t) { return t.codigo == codigo; });
-        if (conta == r.contas.end()) conta = r.contas.insert(r.contas.end(), TotalImpressao{codigo, 0, {}});
-        conta->nome = campos.value(2);
-        conta->paginas += paginas;
+        auto posicao = posicoes.constFind(codigo);
+        if (posicao == posicoes.constEnd()) {
+            posicao = posicoes.insert(codigo, r.contas.size());
+            r.contas.push_back(TotalImpressao{codigo, 0, {}});
+        }
+        TotalImpressao& conta = r.contas[*posicao];
+        int total = 0;
+        if (__builtin_add_overflow(conta.paginas, paginas, &total)) {
+            r.linhaForaDoLimite = i + 1;
+            return r;
+        }
+        conta.nome = campos.value(2);
+        conta.paginas = total;
     }
     return r;
 }
@@ -45,6 +57,12 @@ LeituraImpressora LeArquivoKyocera(const QStringList& linhas)
 QString MensagemLinhaInvalidaImpressora(int linha)
 {
     return QStringLiteral("Arquivo fora do padrão (código/quantidade incompatíveis): Linha ") + QString::number(linha) +
+           QStringLiteral(".");
+}
+
+QString MensagemLinhaForaDoLimiteImpressora(int linha)
+{
+    return QStringLiteral("Arquivo fora do padrão (total de páginas fora do limite): Linha ") + QString::number(linha) +
            QStringLiteral(".");
 }
 

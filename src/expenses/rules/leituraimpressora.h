@@ -23,6 +23,9 @@ struct LeituraImpressora {
     // The line (counted from 1, header and ignored lines included) whose
     // account code or page count is not a whole number; the reading stops there.
     std::optional<int> linhaInvalida;
+    // The line whose pages take its account's total beyond what a count
+    // holds; the reading stops there too.
+    std::optional<int> linhaForaDoLimite;
 };
 
 // The file's lines, read as UTF-8, or as Windows-1252 when that fails.
@@ -32,5 +35,7 @@ LeituraImpressora LeArquivoKyocera(const QStringList& linhas);
 
 // "Arquivo fora do padrão (código/quantidade incompatíveis): Linha " + the line + ".".
 QString MensagemLinhaInvalidaImpressora(int linha);
+// "Arquivo fora do padrão (total de páginas fora do limite): Linha " + the line + ".".
+QString MensagemLinhaForaDoLimiteImpressora(int linha);
 
 } // namespace lavrix::expenses

@@ -156,6 +156,10 @@ void TfrmDebiteImpressora::criarClick()
         ui::warning(MensagemLinhaInvalidaImpressora(*leitura.linhaInvalida));
         return;
     }
+    if (leitura.linhaForaDoLimite) {
+        ui::warning(MensagemLinhaForaDoLimiteImpressora(*leitura.linhaForaDoLimite));
+        return;
+    }
     const ClientesImpressora clientes = VerificaClientesImpressora(base, leitura.contas);
     if (clientes.recusa) {
         mostraRecusaImpressora(*clientes.recusa);

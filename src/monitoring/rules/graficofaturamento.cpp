@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <cmath>
 
 namespace lavrix::monitoring {
 
@@ -16,6 +17,10 @@ using ::lavrix::text::s;
 
 constexpr int kPrimeiroAnoVigilo = 2019;
 constexpr int kUltimoAnoVigilo = 2040;
+// The largest figure read; a month's days of such figures still sum within 64 bits.
+constexpr double kMaiorValorFaturamento = 1e15;
+// A month's chart: one entry per day.
+constexpr int kMaximoDiasFaturamento = 31;
 
 [[noreturn]] void faltaFaturamento(const QString& membro)
 {
@@ -32,10 +37,10 @@ QJsonValue membroFaturamento(const QJsonObject& o, const char* nome)
 double numeroFaturamento(const QJsonObject& o, const char* nome)
 {
     const QJsonValue v = membroFaturamento(o, nome);
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok)
+    bool ok = v.isDouble();
+    const double d = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+    // Counts of processes: a value that is not finite or beyond any count is no figure.
+    if (!ok || !std::isfinite(d) || std::fabs(d) > kMaiorValorFaturamento)
         throw ErroFaturamentoVigilo((s("valor inválido em \"") + QString::fromLatin1(nome) + s("\".")).toStdString());
     return d;
 }
@@ -62,6 +67,8 @@ FaturamentoVigilo LeFaturamentoVigilo(const QByteArray& corpo)
     f.anterior = numeroFaturamento(r, "anterior");
     const QJsonValue dias = membroFaturamento(r, "dias");
     if (!dias.isArray()) faltaFaturamento(s("dias"));
+    if (dias.toArray().size() > kMaximoDiasFaturamento)
+        throw ErroFaturamentoVigilo("resposta do servidor com mais dias do que um mês.");
     for (const QJsonValue& v : dias.toArray()) {
         const QJsonObject d = v.toObject();
         DiaFaturamentoVigilo dia;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QTimeZone>
 #include <QUrl>
+#include <cmath>
 
 namespace lavrix::monitoring {
 
@@ -122,7 +123,10 @@ bool TokenExpirado(const QString& token, const QDateTime& agoraUtc)
     const QJsonDocument d = QJsonDocument::fromJson(*carga);
     const QJsonValue exp = d.object().value(s("exp"));
     if (!d.isObject() || !exp.isDouble()) return true;
-    return QDateTime::fromSecsSinceEpoch(qint64(exp.toDouble()), QTimeZone::utc()) < agoraUtc;
+    // Seconds up to the end of year 9999: beyond (or not finite) the expiry cannot be read.
+    const double segundos = exp.toDouble();
+    if (!std::isfinite(segundos) || std::fabs(segundos) > 253402300799.0) return true;
+    return QDateTime::fromSecsSinceEpoch(qint64(segundos), QTimeZone::utc()) < agoraUtc;
 }
 
 ServicoIntimacoes::ServicoIntimacoes(TransporteIntimacoes transporte) : m_transporte(std::move(transporte)) {}

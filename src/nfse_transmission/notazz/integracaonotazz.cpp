@@ -4,6 +4,7 @@
 #include "core/routines/clienteexterior.h"
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
+#include "core/routines/tamanhocolunas.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
 #include "core/session.h"
@@ -258,6 +259,14 @@ bool ConsultaNFSeNotazz(db::Database& db, const QList<NotaIdNotazzTela>& notas, 
             const RetornoConsultaNotazz r = LeRetornoConsultaNotazz(o);
             if (r.vazio()) {
                 erroApiNotazz(erros, "Não foram retornados dados da nota fiscal nº: ", n.numero, resposta);
+                auditaNotazz(db, id, kMetodoConsultaNotazz, ambiente, pedidoTexto, resposta);
+                return;
+            }
+            // A reply value longer than its column of the invoice is refused, not written.
+            QList<core::ValorColuna> valores;
+            for (const auto& [coluna, valor] : r.colunas) valores.append({coluna, valor});
+            if (const auto longo = core::ValorForaDaColuna(db, QStringLiteral("Rirod_NotaF"), valores)) {
+                erroApiNotazz(erros, "Resposta fora do padrão na consulta da nota fiscal nº: ", n.numero, *longo);
                 auditaNotazz(db, id, kMetodoConsultaNotazz, ambiente, pedidoTexto, resposta);
                 return;
             }

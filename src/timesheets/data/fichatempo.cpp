@@ -1,5 +1,6 @@
 #include "timesheets/data/fichatempo.h"
 
+#include "core/routines/tamanhocolunas.h"
 #include "platform/db/query.h"
 
 namespace lavrix::timesheets {
@@ -139,6 +140,24 @@ int InsereFicha(db::Database& db, const FichaTempo& f)
                        ":horainicio, :horafim, :moeda, :instancia, :fttornel, :idcont) RETURNING Numero"),
         p);
     return numero.toInt();
+}
+
+std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f)
+{
+    return core::ValorForaDaColuna(
+        db, QStringLiteral("Rirod_FichaT"),
+        {{QStringLiteral("Advogado"), f.advogado},     {QStringLiteral("Cliente"), f.cliente},
+         {QStringLiteral("Tipo"), f.tipo},             {QStringLiteral("TempoSimplificado"), f.tempoSimplificado},
+         {QStringLiteral("Tempo"), f.tempo},           {QStringLiteral("Fatura"), f.fatura},
+         {QStringLiteral("Hist"), f.hist},             {QStringLiteral("Obs"), f.obs},
+         {QStringLiteral("Setor"), f.setor},           {QStringLiteral("Unidade"), f.unidade},
+         {QStringLiteral("PRConta"), f.prConta},       {QStringLiteral("Pasta"), f.pasta},
+         {QStringLiteral("Codigo_Comp"), f.codigoComp}, {QStringLiteral("Usuario"), f.usuario},
+         {QStringLiteral("Solicitante"), f.solicitante}, {QStringLiteral("contrato"), f.contrato},
+         {QStringLiteral("moeda"), f.moeda},           {QStringLiteral("Instancia"), f.instancia},
+         {QStringLiteral("Quant"), QVariant::fromValue(f.quant)}, {QStringLiteral("Valor"), QVariant::fromValue(f.valor)},
+         {QStringLiteral("ValorT"), QVariant::fromValue(f.valorT)},
+         {QStringLiteral("ValorT_Se_Faturavel"), QVariant::fromValue(f.valorTSeFaturavel)}});
 }
 
 int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave)

@@ -71,6 +71,9 @@ std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
 FichaTempo FichaDaConsulta(const db::Query& q);
 // Inserts the entry and answers the number the insert gave it.
 int InsereFicha(db::Database& db, const FichaTempo& f);
+// The refusal of the first text or amount that does not fit its column of
+// Rirod_FichaT (naming the column), checked before a save; nullopt when all fit.
+std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f);
 // Updates every stored column but Id_Cont of the row with that key; answers
 // the rows changed (0: the row changed or vanished meanwhile).
 int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave);

@@ -86,6 +86,7 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
     }
     FichaTempo& f = pedido.ficha;
     const bool novo = !pedido.lida.has_value();
+    if (auto longo = ValorLongoFicha(db, f)) return {DesfechoGravacao::Recusada, 0, *longo, {}};
     try {
         db::Transaction t(db);
         const auto passos = pedido.semValoracao ? std::vector<Registro<PassoNaTransacao>>() : lista<PassoNaTransacao, TagTransacao>();

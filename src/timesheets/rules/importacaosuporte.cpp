@@ -5,6 +5,7 @@
 #include "timesheets/rules/revisaoficha.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lavrix::timesheets {
 
@@ -36,7 +37,8 @@ FichaTempo FichaDoSuporte(const LinhaSuporte& l, const QString& marca, const Con
             + QString::number(l.codigo) + QLatin1Char(' ') + l.descricao;
     // Every minute between start and end, whole days included.
     const qint64 minutos = l.dataInicio.isValid() && l.dataFim.isValid() ? std::max<qint64>(0, l.dataInicio.secsTo(l.dataFim) / 60) : 0;
-    f.tempo = TextoHoras(int(minutos));
+    // A span beyond a minute count stays its largest value (which no time column takes).
+    f.tempo = TextoHoras(int(std::min<qint64>(minutos, std::numeric_limits<int>::max())));
     f.tempoSimplificado = f.tempo;
     f.solicitante = l.solicitante;
     f.hist = QStringLiteral("Ficha importada na  em ") + MomentoRevisao(c.agora) + QStringLiteral(" por  ") + c.usuario.login

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lavrix::timesheets {
 
@@ -37,8 +38,9 @@ public:
         m_naoUtil = LeConfiguracaoValorFicha(db).naoUtil;
     }
 
-    bool linha(const QString& texto)
+    bool linha(int numero, const QString& texto)
     {
+        m_numeroLinha = numero;
         if (texto.trimmed().isEmpty()) return true;
         if (texto.startsWith(QLatin1Char('"'))) {
             const int fim = texto.indexOf(QLatin1Char('"'), 1);
@@ -82,11 +84,18 @@ private:
             m_res.erro = QStringLiteral("'%1' não é um período de data e hora válido.").arg(texto.trimmed());
             return false;
         }
+        // Whole days count too: 25 hours stay 25:00. A span beyond what a
+        // minute count holds is no period of work.
+        const qint64 minutos = std::max<qint64>(0, inicio.secsTo(fim) / 60);
+        if (minutos > std::numeric_limits<int>::max()) {
+            m_res.erro = QStringLiteral("'%1' não é um período de data e hora válido.").arg(texto.trimmed());
+            return false;
+        }
         FichaTempo& f = *m_atual;
+        m_linhaAtual = m_numeroLinha;
         f.data = inicio.date();
         f.obs = texto;
-        // Whole days count too: 25 hours stay 25:00.
-        f.tempo = TextoHoras(int(std::max<qint64>(0, inicio.secsTo(fim) / 60)));
+        f.tempo = TextoHoras(int(minutos));
         f.valor = GetValorHora(m_db, m_pedido.advogado, m_cliente);
         if (!core::DiaUtil(f.data, m_feriados) && m_naoUtil > 0) {
             f.valor = f.valor * Currency::fromDouble(1 + m_naoUtil / 100);
@@ -110,6 +119,7 @@ private:
         p.ficha.obs += QLatin1Char(' ') + texto;
         p.verifica = false;
         p.semValoracao = true;
+        if (recusaLonga(p.ficha)) return true;
         const ResultadoGravacaoFicha g = GravaFicha(m_db, p, m_pedido.usuario);
         if (!g.gravada()) return falhou(g);
         m_salva = p.ficha;
@@ -134,11 +144,24 @@ private:
         PrecificaFranquiaTitrax(p.ficha, franquia, usados);
         p.verifica = false;
         p.semValoracao = true;
+        if (recusaLonga(p.ficha)) {
+            m_salva.reset();
+            return true;
+        }
         const ResultadoGravacaoFicha g = GravaFicha(m_db, p, m_pedido.usuario);
         if (!g.gravada()) return falhou(g);
         m_res.numeros << g.numero;
         m_salva = p.ficha;
         return true;
+    }
+
+    // A value longer than its column: the entry is listed as refused and the
+    // run goes on.
+    bool recusaLonga(const FichaTempo& f)
+    {
+        const std::optional<QString> longo = ValorLongoFicha(m_db, f);
+        if (longo) m_res.recusas << QStringLiteral("Linha %1: %2").arg(m_linhaAtual).arg(*longo);
+        return longo.has_value();
     }
 
     bool falhou(const ResultadoGravacaoFicha& g)
@@ -153,6 +176,8 @@ private:
     core::Feriados m_feriados;
     double m_naoUtil = 0;
     QString m_cliente;
+    int m_numeroLinha = 0;  // the line being read
+    int m_linhaAtual = 0;   // the period line of the entry being filled
     std::optional<FichaTempo> m_atual;
     std::optional<FichaTempo> m_salva;
 };
@@ -206,9 +231,10 @@ ResultadoTitrax ImportaTitrax(db::Database& db, const PedidoTitrax& p)
     const QByteArray bytes = arquivo.readAll();
     const QString texto = core::DeUtf8OuWindows1252(bytes);
     ExecucaoTitrax execucao(db, p, res);
+    int numero = 0;
     for (QString linha : texto.split(QLatin1Char('\n'))) {
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-        if (!execucao.linha(linha)) return res;
+        if (!execucao.linha(++numero, linha)) return res;
     }
     execucao.termina();
     return res;

@@ -29,6 +29,9 @@ struct PedidoTitrax {
 struct ResultadoTitrax {
     QString marca;      // "T" + DDMMYYHHNNSS: the list shows this run's entries
     QList<int> numeros; // the entries stored
+    // The entries not stored because a value does not fit its column
+    // ("Linha 3: O campo Tempo ..."); the run goes on past them.
+    QStringList recusas;
     QString erro;       // the refusal or the line that stopped the run (empty: finished)
     bool concluida() const { return erro.isEmpty(); }
 };

@@ -3,6 +3,8 @@
 #include "core/audit/audit.h"
 #include "core/files/registrotransferencia.h"
 #include "core/routines/datas.h"
+#include "core/routines/tamanhocolunas.h"
+#include "platform/money/checkedamount.h"
 #include "timesheets/rules/revisaoficha.h"
 
 #include <QFile>
@@ -67,6 +69,8 @@ DebiteImportado debiteDoRegistro(const core::RegistroTransferencia& r, const QSt
 std::variant<int, QString> gravaRegistro(db::Database& db, TipoTransferencia tipo, const core::RegistroTransferencia& r,
                                          const QString& marca, const ContextoTransferencia& c)
 {
+    if (!r.campoInvalido.isEmpty())
+        return QStringLiteral("o campo %1 não é um número válido ou está fora do intervalo aceito").arg(r.campoInvalido);
     if (c.dataLiberada && !c.dataLiberada(r.data.date()))
         return QStringLiteral("a data %1 está num mês fechado ou antes da data de bloqueio").arg(r.data.toString(QStringLiteral("dd/MM/yyyy")));
     const QString momento = MomentoRevisao(c.agora);
@@ -83,8 +87,20 @@ std::variant<int, QString> gravaRegistro(db::Database& db, TipoTransferencia tip
     }
     QString hist = r.hist + QLatin1Char('\n') + QStringLiteral("Debite importado em ") + momento + QStringLiteral(" por ") + c.usuario.login;
     hist.remove(QChar(u'\0'));
+    const DebiteImportado d = debiteDoRegistro(r, marca, hist);
+    if (auto longo = core::ValorForaDaColuna(
+            db, QStringLiteral("Rirod_Debite"),
+            {{QStringLiteral("Advogado"), d.advogado}, {QStringLiteral("Cliente"), d.cliente}, {QStringLiteral("TipoDeb"), d.tipoDeb},
+             {QStringLiteral("Setor"), d.setor}, {QStringLiteral("Usuario"), d.usuario}, {QStringLiteral("Pasta"), d.pasta},
+             {QStringLiteral("Unidade"), d.unidade}, {QStringLiteral("PRConta"), d.prConta}, {QStringLiteral("Fatura"), d.fatura},
+             {QStringLiteral("Obs"), d.obs}, {QStringLiteral("Hist"), d.hist}, {QStringLiteral("Tipo"), d.tipo},
+             {QStringLiteral("Valor_Adv"), QVariant::fromValue(d.valorAdv)}, {QStringLiteral("ValorT"), QVariant::fromValue(d.valorT)},
+             {QStringLiteral("Quantidade"), QVariant::fromValue(d.quantidade)},
+             {QStringLiteral("ValorUnitario_Adv"), QVariant::fromValue(d.valorUnitarioAdv)},
+             {QStringLiteral("ValorUnitarioCliente"), QVariant::fromValue(d.valorUnitarioCliente)}}))
+        return *longo;
     db::Transaction t(db);
-    const int numero = InsereDebiteImportado(db, debiteDoRegistro(r, marca, hist));
+    const int numero = InsereDebiteImportado(db, d);
     core::GravaSegNaConexao(db, c.usuario.login, QStringLiteral("TDebite"), QStringLiteral("Inserir"), QString::number(numero),
                             QString(), r.cliente, r.valorT);
     t.commit();
@@ -118,6 +134,14 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
                                   .arg(core::kTamanhoRegistroTransferencia);
             break;
         }
+        // The run's total must hold this record's value before it is stored.
+        const std::optional<Currency> total = checkedAdd(res.total, r->valorT);
+        if (!total) {
+            res.recusas << QStringLiteral("Registro %1 (cliente %2): o total da importação passa do limite dos valores")
+                               .arg(posicao)
+                               .arg(r->cliente);
+            continue;
+        }
         const auto gravado = gravaRegistro(db, tipo, *r, res.marca, c);
         if (const QString* recusa = std::get_if<QString>(&gravado)) {
             res.recusas << QStringLiteral("Registro %1 (cliente %2): %3").arg(posicao).arg(r->cliente, *recusa);
@@ -125,7 +149,7 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
         }
         const int numero = std::get<int>(gravado);
         res.numeros << numero;
-        res.total += r->valorT;
+        res.total = *total;
         res.listaNumeros += QString::number(numero) + QLatin1Char(',');
         res.ultimoCliente = r->cliente;
     }

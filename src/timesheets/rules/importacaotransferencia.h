@@ -3,7 +3,9 @@
 // wrote: every whole record becomes a new entry of this installation under
 // one batch mark, with the values the file carries (no valuation, no
 // checks) — except that a record dated in a closed month or before the
-// block date is refused, reported and skipped. A short last record stops
+// block date, with a date or number out of range, with a text longer than
+// its column, or whose value would take the run's total out of range, is
+// refused, reported and skipped. A short last record stops
 // the run with its position; the entries saved before it stay.
 #include "timesheets/data/importacoesficha.h"
 #include "timesheets/rules/gravacaoficha.h"

@@ -152,7 +152,8 @@ void TelaImportacaoTransferencia::Transferir()
     else c.dataLiberada = dataDebiteLiberada;
     const ResultadoTransferencia r = ImportaTransferencia(core::database(), m_tipo, edtPath->text().trimmed(), c);
     if (!r.recusas.isEmpty())
-        ui::warning(QStringLiteral("Registros não importados:\n") + r.recusas.join(QLatin1Char('\n')));
+        ui::warning(QStringLiteral("Registros importados: %1. Registros não importados:\n").arg(r.numeros.size()) +
+                    r.recusas.join(QLatin1Char('\n')));
     if (!r.erroLeitura.isEmpty()) ui::error(r.erroLeitura);
     ui::information(fichas() ? QStringLiteral("Importação finalizada!")
                              : QStringLiteral("Importação finalizada. Se não houveram erros, os debites importados hoje estarão na Tela."));

@@ -102,6 +102,9 @@ void TForm_RecebTit::BuscaRetorno()
     const ResultadoTitrax r = ImportaTitrax(core::database(), p);
     m_marca = r.marca;
     mostraFichas();
+    if (!r.recusas.isEmpty())
+        ui::warning(QStringLiteral("Fichas gravadas: %1. Linhas não importadas:\n").arg(r.numeros.size()) +
+                    r.recusas.join(QLatin1Char('\n')));
     if (!r.concluida()) {
         ui::error(r.erro);
         return;
