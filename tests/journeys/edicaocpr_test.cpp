@@ -129,9 +129,9 @@ TEST_P(EdicaoContas, APayableCarriesItsSlipLine)
         type(w->registro, "DBEditValor", QString::fromLatin1(valor));
         type(w->registro, "DBEditAceite", "05012026");
         type(w->registro, "DBEditVencim", "10012026");
+        type(w->registro, "DBEditTipodoc", "BOL");
         w->registro->setCurrentWidget(w->registro->tsControle);
         type(w->registro, "DBEditCodigoBarras", linha);
-        type(w->registro, "DBEditTipodoc", "BOL");
     };
     digita("7101", "1500,00");
     ASSERT_TRUE(click(w, "BtGrava"));
