@@ -108,6 +108,9 @@ lavrix_subsystem(billing MODEL DEPENDS shell folders catalogues registries contr
 # deleted and the finance lookup module under data/; the status, history,
 # derived-value and payment-conversion rules under rules/).
 lavrix_subsystem(payables MODEL DEPENDS shell registries)
+# Bank slips and bank files: the model (the typeable-line parser of the
+# supplier payments under rules/), and over it the slip screens and reports.
+lavrix_subsystem(bankslips MODEL DEPENDS shell registries payables mail)
 # Service invoices: the model (the invoice record with its items, the NFS-e
 # lots and documents, the caption tables, the derived values and the note's
 # transmission state under data/ and rules/), and over it the invoice screens.

@@ -5,7 +5,8 @@
 // dialog, "&Apagar" with its question; and payables approved on the tab
 // "Liberação" through the dialog the program creates at start: the
 // department's step on one record, then "&Todas" over the listing with
-// "Liberar por faixa".
+// "Liberar por faixa"; and a payable whose slip line is checked against its
+// value and due date.
 #include "jornada.h"
 
 #include "payables/screens/painelliberacaocpr.h"
@@ -98,6 +99,55 @@ TEST_P(EdicaoContas, APayableIsTypedCopiedAndDeleted)
     ASSERT_TRUE(click(w, "BtApaga"));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '7003'").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Apagar'").toInt(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+// A supplier's slip due after the factor's 2025 restart, its typeable line
+// typed as printed: saved with its due date; the same slip on a payable a
+// cent above its value refused.
+TEST_P(EdicaoContas, APayableCarriesItsSlipLine)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(window);
+    // Bradesco, 1.500,00, factor 1322: 10/01/2026 (21/05/2001 without the restart).
+    const QString linha = QStringLiteral("23793.38102 90000.012345 56007.654306 5 13220000150000");
+    const auto digita = [&](const char* numero, const char* valor) {
+        ASSERT_TRUE(click(w, "BtInsere"));
+        type(w->registro, "DBEditTipodoc", "BOL");
+        type(w->registro, "DBEditNumdoc", QString::fromLatin1(numero));
+        type(w->registro, "DBEditTipolan", "ALUG");
+        type(w->registro, "DBEditCliente", "11222333000181");
+        type(w->registro, "DBEditCentro", "ADM");
+        type(w->registro, "DBEditValor", QString::fromLatin1(valor));
+        type(w->registro, "DBEditAceite", "05012026");
+        type(w->registro, "DBEditVencim", "10012026");
+        type(w->registro, "DBEditTipodoc", "BOL");
+        w->registro->setCurrentWidget(w->registro->tsControle);
+        type(w->registro, "DBEditCodigoBarras", linha);
+    };
+    digita("7101", "1500,00");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT Dt_Vencim FROM Rirod_ContaPR WHERE Numdoc = '7101'").toDate(), QDate(2026, 1, 10));
+    EXPECT_EQ(db().scalar("SELECT codigo_barras FROM Rirod_ContaPR WHERE Numdoc = '7101'").toString(), linha);
+
+    prompts.clear();
+    digita("7102", "1500,01");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_NE(w->cpr().state(), db::DataSetState::Browse);
+    EXPECT_TRUE(prompts.texts().join(" / ").contains(
+        QStringLiteral("Foi identificado que o valor dessa CPR subtraído das retenções de impostos será 1.500,01. "
+                       "Essa valor está diferente do valor informado no código de barras (1.500,00).")))
+        << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '7102'").toInt(), 0);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -453,6 +453,39 @@ TEST_P(VerificaGravacaoCPRTest, BarCodeMustAgreeToTheCent)
     EXPECT_TRUE(v.falha->mensagem.startsWith("A data de vencimento dessa CPR (23/03/2026) está diferente"));
 }
 
+// What the save's check reads from each kind of code, with the clock in
+// 2026: the due-date factor of a slip due after the 2025 restart.
+TEST(LeCodigoBarras, EachKindOfCode)
+{
+    const core::ManualClock hoje(QDateTime(QDate(2026, 12, 29), QTime(9, 0)));
+    struct Caso {
+        const char* codigo;
+        const char* valor;
+        QDate vencimento;
+    };
+    const Caso casos[] = {
+        // A slip's barcode and its typeable line, typed with dots and blanks.
+        {"34193139100000938501234567890123456789012345", "938.50", QDate(2026, 3, 20)},
+        {"34191.23454 67890.123457 67890.123457 3 13910000093850", "938.50", QDate(2026, 3, 20)},
+        {"23793.38102 90000.012345 56007.654306 5 13220000150000", "1500.00", QDate(2026, 1, 10)},
+        // A utility bill's line and barcode: the amount only.
+        {"83620000000 5 66780048100 0 18097565731 3 00158963608 1", "66.78", QDate()},
+        {"836200000005667800481000180975657313001589636081", "66.78", QDate()},
+        {"83620000000667800481001809756573100158963608", "66.78", QDate()},
+        // A slip without a due date (factor 0000).
+        {"34191.23454 67890.123457 67890.123457 3 00000000093850", "938.50", QDate()},
+        // Anything else.
+        {"3419123454678901234576789012345731391000009385", "0", QDate()},
+        {"12345", "0", QDate()},
+        {"", "0", QDate()},
+    };
+    for (const Caso& c : casos) {
+        const CodigoBarrasLido lido = LeCodigoBarras(QString::fromLatin1(c.codigo), hoje);
+        EXPECT_EQ(lido.valor, *Currency::parse(QString::fromLatin1(c.valor))) << c.codigo;
+        EXPECT_EQ(lido.vencimento, c.vencimento) << c.codigo;
+    }
+}
+
 TEST_P(VerificaGravacaoCPRTest, PaymentComparesStoredRetentions)
 {
     RegistroCPR r = pagar();

@@ -1,6 +1,7 @@
 #include "assembly.h"
 
 #include "agenda/registeragenda.h"
+#include "bankslips/registerbankslips.h"
 #include "billing/registerbilling.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
@@ -49,6 +50,7 @@ void registerSubsystems()
         monitoring::registerMonitoring();
         billing::registerBilling();
         payables::registerPayables();
+        bankslips::registerBankslips();
         invoices::registerInvoices();
         nfse_transmission::registerNFSeTransmission();
         expenses::registerExpenses();

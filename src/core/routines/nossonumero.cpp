@@ -1,22 +1,15 @@
 #include "core/routines/nossonumero.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/codigosfebraban.h"
+#include "core/routines/texto.h"
 
 namespace lavrix::core {
 
 QString DigitoNossoNumero(const QString& digitos)
 {
-    if (digitos.isEmpty()) return QStringLiteral("0");
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        const QChar c = digitos.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return QStringLiteral("0");
-        soma += (c.unicode() - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return QString::number(r > 1 ? 11 - r : 0);
+    if (ContemNaoDigito(digitos)) return QStringLiteral("0");
+    return QString::number(DigitoModulo11(digitos));
 }
 
 QString NossoNumeroUlmo(const QString& instalacao, const QDateTime& momento)

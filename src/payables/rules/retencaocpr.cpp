@@ -1,29 +1,14 @@
 #include "payables/rules/retencaocpr.h"
 
+#include "core/routines/codigosfebraban.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
-
-#include <cstdlib>
 
 namespace lavrix::payables {
 
 using ::lavrix::text::s;
 
 namespace retencaocpr {
-
-// A slip's due-date factor: days after 1997-10-07, restarting at 1000 on
-// 2025-02-22; of the two readings the one nearer today.
-QDate dataDoFator(int fator)
-{
-    if (fator <= 0) return {};
-    const QDate antiga = QDate(1997, 10, 7).addDays(fator);
-    if (fator < 1000) return antiga;
-    const QDate nova = QDate(2025, 2, 22).addDays(fator - 1000);
-    const QDate hoje = QDate::currentDate();
-    return std::abs(antiga.daysTo(hoje)) <= std::abs(nova.daysTo(hoje)) ? antiga : nova;
-}
-
-Currency centavos(QStringView digitos) { return Currency::fromRaw(digitos.toLongLong() * 100); }
 
 QString data(const QDate& d) { return d.toString(s("dd/MM/yyyy")); }
 
@@ -67,17 +52,10 @@ QDate DataReferenciaRetencao(const RegistroCPR& r, const OpcoesRetencaoCPR& o, b
     return r.dtAceite.date();
 }
 
-CodigoBarrasLido LeCodigoBarras(const QString& codigo)
+CodigoBarrasLido LeCodigoBarras(const QString& codigo, const core::Clock& relogio)
 {
-    QString d;
-    for (const QChar c : codigo)
-        if (c.isDigit()) d += c;
-    if (d.size() == 44 && d.startsWith(QLatin1Char('8'))) return {centavos(QStringView(d).mid(4, 11)), {}};
-    if (d.size() == 48 && d.startsWith(QLatin1Char('8')))  // four fields of 11 digits and a check digit
-        return {centavos(QString(d.mid(4, 7) + d.mid(12, 4))), {}};
-    if (d.size() == 44) return {centavos(QStringView(d).mid(9, 10)), dataDoFator(QStringView(d).mid(5, 4).toInt())};
-    if (d.size() == 47) return {centavos(QStringView(d).mid(37, 10)), dataDoFator(QStringView(d).mid(33, 4).toInt())};
-    return {};
+    const core::AnaliseLinhaDigitavel lido = core::AnalisaLinhaDigitavel(codigo, relogio);
+    return {lido.valor, lido.vencimento};
 }
 
 QString MsgCodigoBarrasValorLiquido(Currency liquido, Currency doCodigo)

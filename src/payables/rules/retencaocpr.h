@@ -3,6 +3,7 @@
 // them through the central calculation at save time (with the bar-code
 // agreement), the comparison before a payment and the accounting accounts
 // of a new record.
+#include "core/clock.h"
 #include "core/money/retencoes.h"
 #include "core/routines/verificacoes.h"
 #include "payables/data/registrocpr.h"
@@ -30,13 +31,15 @@ using CalculoRetencaoCPR = std::function<core::ResultadoRetencao(const core::Ped
 QDate DataReferenciaRetencao(const RegistroCPR& r, const OpcoesRetencaoCPR& o, bool comVencimento = true);
 
 // The amount and the due date a bank slip's bar code (44 digits) or typed
-// line (47 digits) carries; a utility bill's (beginning with 8) carries
-// the amount only. Anything else: amount 0 and no date.
+// line (47 digits) carries, as the FEBRABAN routines read it (the due-date
+// factor in the cycle nearest the clock's date); a utility bill's
+// (beginning with 8, 44 or 48 digits) carries the amount only. Anything
+// else: amount 0 and no date.
 struct CodigoBarrasLido {
     Currency valor;
     QDate vencimento;
 };
-CodigoBarrasLido LeCodigoBarras(const QString& codigo);
+CodigoBarrasLido LeCodigoBarras(const QString& codigo, const core::Clock& relogio = core::systemClock());
 
 // The refusals of the bar-code agreement.
 QString MsgCodigoBarrasValorLiquido(Currency liquido, Currency doCodigo);

@@ -1,0 +1,2 @@
+-- Lavrix database structure: the bank slips and bank files. Versions
+-- 3.99.D001 on.
