@@ -76,28 +76,19 @@ void registerCatalogues()
         else tela->Inicia(a.value(0).trimmed().toInt());
         return tela;
     });
-    // The rule-group dialog of one rule: "Carregar(ident;contract)"; the
-    // opener shows it modally and reloads its own list afterwards.
+    // The rule-group dialog of one rule, loaded through
+    // ui_common::TelaRegrasWorkflow; the opener shows it modally and reloads
+    // its own list afterwards.
     ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato_Cad_Regras"),
-                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
-                                  auto* d = new TFrm_WorkFlow_Contrato_Cad_Regras(parent);
-                                  const QStringList a = argumentos(r.entry);
-                                  const int ident = a.value(0).trimmed().toInt();
-                                  const QString contrato = a.value(1).trimmed();
-                                  bool principal = false;
-                                  if (!d->regras.ExisteRegraWorkflowContrato(ident, principal)) d->ContratoAtual = contrato;
-                                  d->IdWorkflowAberto = ident;
-                                  if (ident > 0) d->defineContratoPadrao(QString::number(ident) + QStringLiteral(" - ") + contrato);
-                                  d->Carregar(ident);
-                                  return d;
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
+                                  return new TFrm_WorkFlow_Contrato_Cad_Regras(parent);
                               });
-    // The clone dialog into one contract: "Inicia(contract)" (modal; the
-    // opener reloads its list afterwards).
+    // The clone dialog into one contract, given through
+    // ui_common::TelaClonaWorkflow (modal; the opener reloads its list
+    // afterwards).
     ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato_Clone"),
-                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
-                                  auto* d = new TFrm_WorkFlow_Contrato_Clone(parent);
-                                  d->ContratoDestino = r.argument();
-                                  return d;
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
+                                  return new TFrm_WorkFlow_Contrato_Clone(parent);
                               });
     core::installService<core::RegrasWorkflowContrato>(std::make_shared<RegrasWorkflowContratoServico>());
     // The courts registry, modal from the menu.

@@ -117,13 +117,11 @@ void registerContracts()
     registraAbaContrato(QStringLiteral("TabWorkflow"), [](TForm_Contratos& t) { return new AbaWorkflow(t); });
     registraPartesContrato();
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
-    // screens: the exact-number filter), "abreext(<number>)" (the agenda:
-    // the number LIKE the text).
+    // screens: the exact-number filter); the contracts of a number LIKE a
+    // text through ui_common::TelaContrato.
     ui_common::registerScreen(QStringLiteral("TForm_Contratos"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TForm_Contratos(parent);
-        if (r.entry.startsWith(QLatin1String("abreext"), Qt::CaseInsensitive))
-            tela->abreext(r.argument());
-        else if (r.entry.startsWith(QLatin1String("Abrecpr"), Qt::CaseInsensitive))
+        if (r.entry.startsWith(QLatin1String("Abrecpr"), Qt::CaseInsensitive))
             tela->Abrecpr(r.argument());
         else
             tela->Inicia();

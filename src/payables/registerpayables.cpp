@@ -83,16 +83,15 @@ QWidget* criaTelaCpr(QWidget* pai, const ui_common::ScreenRequest& r)
     TForm_cpr* t = doMenu ? nullptr : TForm_cpr::aberta();
     const bool nova = !t;
     if (nova) t = new TForm_cpr(pai);
-    // "IniciaPesquisa(modo;tipo;número)" enters and searches one document.
-    const bool pesquisa = r.entry.startsWith(QLatin1String("IniciaPesquisa"), Qt::CaseInsensitive);
-    const QStringList partes = r.argument().split(QLatin1Char(';'));
-    if (!r.entry.isEmpty() && (!t->Inicia(pesquisa ? partes.value(0) : r.argument()) || (pesquisa && partes.size() != 3))) {
+    // The menu's "Inicia(modo)"; other screens enter one document or record
+    // through the typed openers (TelaCpr, TelaCprDocumento, TelaCprConta...),
+    // which enter the mode they need themselves.
+    if (!r.entry.isEmpty() && !t->Inicia(r.argument())) {
         if (nova) delete t;
         return nullptr;
     }
     if (nova && !doMenu)
         if (auto* menu = core::service<core::EstadoMenu>()) menu->mostraTela(QStringLiteral("ContasaReceber1"), r.screen, t);
-    if (pesquisa) t->IniciaPesquisa(partes[0], partes[1].trimmed(), partes[2].trimmed());
     return t;
 }
 

@@ -17,6 +17,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacontrato.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +67,15 @@ protected:
         auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreen("TForm_Contratos", nullptr, entrada));
         return w ? show(w) : nullptr;
     }
+    // Another screen's opening on the contracts whose number is LIKE the text.
+    TForm_Contratos* abreNumero(const QString& texto)
+    {
+        ui_common::TelaContrato* tela = nullptr;
+        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreenWith("TForm_Contratos", nullptr, tela));
+        if (!w) return nullptr;
+        tela->abreext(texto);
+        return show(w);
+    }
     int conta(const QString& sql) { return scalar(sql).toInt(); }
 };
 
@@ -78,7 +88,7 @@ TEST_P(TFormContratosTest, EntriesListTheContracts)
     EXPECT_EQ(find<QLabel>(w, "lblClienteExt")->text(), "Cliente Dois SA");
     EXPECT_EQ(find<QLabel>(w, "StatusBar1Panel2")->text(), "1 Contratos");
 
-    auto* x = abre("abreext(K-%)");
+    auto* x = abreNumero("K-%");
     ASSERT_TRUE(x);
     EXPECT_EQ(x->lista()->recordCount(), 2);
 
@@ -153,7 +163,7 @@ TEST_P(TFormContratosTest, TabsOpenOncePerContractAndNothingInEditingMode)
 {
     AbaTeste* aba = nullptr;
     registraAbaContrato("zz_teste", [&aba](TForm_Contratos&) { return aba = new AbaTeste; });
-    auto* w = abre("abreext(K-%)");
+    auto* w = abreNumero("K-%");
     ASSERT_TRUE(w && aba);
     auto* paginas = find<QTabWidget>(w, "PageControl1");
     paginas->setCurrentWidget(aba);
@@ -190,7 +200,7 @@ TEST_P(TFormContratosTest, SummaryReportHoldsTheContractsAndARegisteredSection)
         return c.numero == "K-1" ? QStringList{"Sócio 350,00"} : QStringList{};
     });
     db().exec("UPDATE Rirod_Contratos SET Tipo = 'Mensal', Limite_Ft = 1 WHERE Numero = 'K-1'");
-    auto* w = abre("abreext(K-%)");
+    auto* w = abreNumero("K-%");
     ASSERT_TRUE(w);
     ASSERT_TRUE(click(w, "BtRelatorio"));
     auto* preview = w->findChild<report::PreviewDialog*>();
@@ -349,6 +359,39 @@ TEST_P(TFormContratosTest, InstallationAndSessionShapeTheControls)
     w = abre("Inicia");
     ASSERT_TRUE(w);
     EXPECT_FALSE(find<QWidget>(w, "chkNaoAgrupaSetor")->isHidden());
+}
+
+// Inserting and editing ask the installation's own access codes: Norvik's
+// for Norvik and Tessar, the common ones for every other.
+TEST_P(TFormContratosTest, InsertAndEditAskTheInstallationsAccessCodes)
+{
+    struct Caso {
+        const char* instalacao;
+        const char *inserir, *editar;
+    };
+    const Caso casos[] = {
+        {"", "D3T3", "D4T4"},
+        {"Dravik", "D3T3", "D4T4"},
+        {"NORVIK", "D3T3", "D4T4"},
+        {"Norvik", "C6D3T3", "C6D4T4"},
+        {"Tessar", "C6D3T3", "C6D4T4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        core::datamGer().setInstalacao(c.instalacao);
+        auto* w = abre("Abrecpr(K-1)");
+        ASSERT_TRUE(w);
+        QStringList pedidos;
+        ui_common::setAccessCheck([&pedidos](const QString& codigo, bool) {
+            pedidos << codigo;
+            return false;
+        });
+        ASSERT_TRUE(click(w, "BtInsere"));
+        w->pedeEdicao();
+        ui_common::setAccessCheck([](const QString&, bool) { return true; });
+        EXPECT_EQ(pedidos, (QStringList{c.inserir, c.editar}));
+        w->close();
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TFormContratosTest);

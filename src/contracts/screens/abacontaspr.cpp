@@ -186,7 +186,7 @@ void AbaContasPR::AbreCprSelecionada(int linha)
     if (m_contrato.isEmpty() || linha < 0 || linha >= m_contas.size()) return;
     if (!ui::confirm(s("Deseja abrir a CPR selecionada ?"), s("CPR"))) return;
     ui_common::TelaCprConta* tela = nullptr;
-    QWidget* w = ui_common::createScreenWith(s("TForm_cpr"), nullptr, tela, s("Inicia(82)"));
+    QWidget* w = ui_common::createScreenWith(s("TForm_cpr"), nullptr, tela);
     if (!w) return;
     tela->ProcuraConta(82, m_contas[linha].id);
     w->show();
