@@ -130,14 +130,11 @@ void registerContracts()
     core::installService<core::TelaContratos>(std::make_shared<TelaContratosServico>());
     core::installService<core::RateioProjetos>(std::make_shared<RateioProjetosContratos>());
     // The apportionment of receivables by time sheets: the menu (hours
-    // mode) or "rateioFatura(<receivable id>)" (one invoice, from the
-    // receivables screen and the contract's receivables).
-    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+    // mode); the contract's receivables prepare one invoice afterwards
+    // (preparaFatura).
+    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         auto* tela = new TfrmRatearCPRPorHoras(parent);
-        if (r.entry.startsWith(QLatin1String("rateioFatura"), Qt::CaseInsensitive))
-            tela->preparaFatura(r.argument().toInt());
-        else
-            tela->inicia();
+        tela->inicia();
         return tela;
     });
 }

@@ -27,23 +27,17 @@ void registerMonitoring()
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Vigilo_Menu(pai); });
     ui_common::registerScreen(QStringLiteral("TFrm_Vigilo_Nova_Pasta"),
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Vigilo_Nova_Pasta(pai); });
-    // The key dialog of an instance row: "distribuicao(<D_Codigo>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_Config_Chave_Vigilo"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        return new TFrm_Config_Chave_Vigilo(r.argument().toLongLong(), pai);
+    // The dialogs of one lawsuit instance, given its row through
+    // ui_common::TelaDistribuicaoVigilo: its key, the robot's history and the
+    // product's program.
+    ui_common::registerScreen(QStringLiteral("TFrm_Config_Chave_Vigilo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_Config_Chave_Vigilo(pai);
     });
-    // The robot's history of an instance row: "distribuicao(<D_Codigo>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_Info_Processo"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        const ContextoChaveVigilo c =
-            LeContextoChaveVigilo(core::database(), r.argument().toLongLong()).value_or(ContextoChaveVigilo{});
-        auto* w = new TFrm_Info_Processo(pai);
-        w->CarregaHistorico(c.chave, c.pasta, c.nivel);
-        return w;
+    ui_common::registerScreen(QStringLiteral("TFrm_Info_Processo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_Info_Processo(pai);
     });
-    // The product's program for an instance row: "distribuicao(<D_Codigo>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_VigiloTela"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        const ContextoChaveVigilo c =
-            LeContextoChaveVigilo(core::database(), r.argument().toLongLong()).value_or(ContextoChaveVigilo{});
-        return new TFrm_VigiloTela(folders::ComandoConsultaVigilo(c.chave, c.numero), pai);
+    ui_common::registerScreen(QStringLiteral("TFrm_VigiloTela"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_VigiloTela(pai);
     });
     // The menu's query over every folder; the folder screen lists one
     // folder's received movements through ui_common::TelaConsultaVigilo.

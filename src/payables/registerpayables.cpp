@@ -143,15 +143,10 @@ void registerPayables()
         ui_common::DesabilitaMinimizar(w);
         return w;
     });
-    // The current-account entry of transfers: through TelaBaixasCC or the
-    // text entry "inicia(<kind>;<reference>;<amount>;<client>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_baixasCC"), [](QWidget* parent, const ui_common::ScreenRequest& r) -> QWidget* {
+    // The current-account entry of transfers, started through TelaBaixasCC.
+    ui_common::registerScreen(QStringLiteral("TFrm_baixasCC"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         auto* w = new TFrm_baixasCC(parent);
         ui_common::DesabilitaMinimizar(w);
-        if (!r.entry.trimmed().isEmpty() && !w->iniciaPorEntrada(r.entry)) {
-            delete w;
-            return nullptr;
-        }
         return w;
     });
     // "Liberação": created with the program's modules and reused; by name

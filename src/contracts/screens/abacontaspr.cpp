@@ -5,6 +5,7 @@
 #include "contracts/rules/faturafixa.h"
 #include "contracts/screens/controles.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tfrmratearcprporhoras.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -216,9 +217,11 @@ void AbaContasPR::RateioClick()
         ui::warning(s("Deve ser selecionada UMA fatura para ser rateada."));
         return;
     }
-    if (QWidget* w = ui_common::createScreen(s("TfrmRatearCPRPorHoras"), this,
-                                             s("rateioFatura(%1)").arg(contas.first().id)))
+    TfrmRatearCPRPorHoras* rateio = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TfrmRatearCPRPorHoras"), this, rateio)) {
+        rateio->preparaFatura(contas.first().id);
         ui_common::showModal(w);
+    }
     carrega();
 }
 
