@@ -116,15 +116,11 @@ void registerContracts()
     registraAbaContrato(QStringLiteral("TabContasPR"), [](TForm_Contratos& t) { return new AbaContasPR(t); });
     registraAbaContrato(QStringLiteral("TabWorkflow"), [](TForm_Contratos& t) { return new AbaWorkflow(t); });
     registraPartesContrato();
-    // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
-    // screens: the exact-number filter); the contracts of a number LIKE a
-    // text through ui_common::TelaContrato.
-    ui_common::registerScreen(QStringLiteral("TForm_Contratos"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+    // The menu's opening; other screens then ask for a contract number
+    // through ui_common::TelaContratoNumero (exact) or TelaContrato (LIKE).
+    ui_common::registerScreen(QStringLiteral("TForm_Contratos"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         auto* tela = new TForm_Contratos(parent);
-        if (r.entry.startsWith(QLatin1String("Abrecpr"), Qt::CaseInsensitive))
-            tela->Abrecpr(r.argument());
-        else
-            tela->Inicia();
+        tela->Inicia();
         return tela;
     });
     core::installService<core::TelaContratos>(std::make_shared<TelaContratosServico>());

@@ -67,6 +67,15 @@ protected:
         auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreen("TForm_Contratos", nullptr, entrada));
         return w ? show(w) : nullptr;
     }
+    // Another screen's opening on the contract of exactly that number.
+    TForm_Contratos* abreContrato(const QString& numero)
+    {
+        ui_common::TelaContratoNumero* tela = nullptr;
+        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreenWith("TForm_Contratos", nullptr, tela));
+        if (!w) return nullptr;
+        tela->Abrecpr(numero);
+        return show(w);
+    }
     // Another screen's opening on the contracts whose number is LIKE the text.
     TForm_Contratos* abreNumero(const QString& texto)
     {
@@ -81,7 +90,7 @@ protected:
 
 TEST_P(TFormContratosTest, EntriesListTheContracts)
 {
-    auto* w = abre("Abrecpr(K-2)");
+    auto* w = abreContrato("K-2");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lista()->recordCount(), 1);
     EXPECT_EQ(w->numeroAtual(), "K-2");
@@ -139,7 +148,7 @@ TEST_P(TFormContratosTest, AChangedEndReplacesTheOpenDeadline)
               "VALUES ('K-1', '999', 'antigo', 0, 3, :d)",
               {{"d", QDateTime(QDate(2030, 1, 1), QTime(9, 0))}});
     db().exec("UPDATE Rirod_Contratos SET Responsavel = 'A', Ren_Prazo = 30 WHERE Numero = 'K-1'");
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     type(w, "edtDtFim", "31032031");
     EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
@@ -185,7 +194,7 @@ TEST_P(TFormContratosTest, TabsOpenOncePerContractAndNothingInEditingMode)
 
 TEST_P(TFormContratosTest, DeleteFromTheScreen)
 {
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtApaga"));
@@ -236,7 +245,7 @@ TEST_P(TFormContratosTest, ShowingReadsTheFormatsTheConditionAndTheWorkflowLists
     db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, ParticipaRoleta, Inativo) "
               "VALUES ('Roleta', 1, 0), ('Velho', 1, 1), ('Comum', 0, 0)");
     core::datamGer().setInstalacao("Erlum");
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->configuracao().polo.entradas, QStringList({"Ativo", "Passivo", "Parte Interessada", "Denunciado"}));
     EXPECT_EQ(w->lista()->fieldByName("Valor_cap").displayFormat(), "###,###,##0.00");
@@ -286,7 +295,7 @@ TEST_P(TFormContratosTest, LookupsOfferActiveEntriesAndDeleteWaitsForAContract)
 
 TEST_P(TFormContratosTest, MandatoryControlsBlockTheSave)
 {
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     ui_common::pintaControle(find<QLineEdit>(w, "edtContato"), ui_common::corObrigatoria());
     type(w, "DBMemo1", "obs");
@@ -305,7 +314,7 @@ TEST_P(TFormContratosTest, DocumentsTabHiddenWithoutTheDocumentStore)
     db().exec("UPDATE Rirod_Default_ SET GED_usar = 2");
     AbaTeste* aba = nullptr;
     registraAbaContrato("zz_teste", [&aba](TForm_Contratos&) { return aba = new AbaDocumentosTeste; });
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w && aba);
     auto* paginas = find<QTabWidget>(w, "PageControl1");
     EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(aba)));
@@ -379,7 +388,7 @@ TEST_P(TFormContratosTest, InsertAndEditAskTheInstallationsAccessCodes)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.instalacao);
         core::datamGer().setInstalacao(c.instalacao);
-        auto* w = abre("Abrecpr(K-1)");
+        auto* w = abreContrato("K-1");
         ASSERT_TRUE(w);
         QStringList pedidos;
         ui_common::setAccessCheck([&pedidos](const QString& codigo, bool) {
