@@ -24,7 +24,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-// The arguments of an entry "name(a;b)".
+// The arguments of the menu's entry "name(a;b)".
 QStringList argumentos(const QString& entrada)
 {
     const qsizetype abre = entrada.indexOf(QLatin1Char('('));
@@ -42,14 +42,6 @@ public:
     }
 };
 
-bool entradaE(const QString& entrada, const char* nome)
-{
-    QString e = entrada.trimmed();
-    if (const qsizetype ponto = e.indexOf(QLatin1Char('.')); ponto >= 0 && ponto < e.indexOf(QLatin1Char('(')))
-        e = e.mid(ponto + 1);
-    return e.startsWith(QLatin1String(nome) + QLatin1Char('('), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 void registerCatalogues()
@@ -64,40 +56,27 @@ void registerCatalogues()
     ui_common::registerScreen(QStringLiteral("TForm_GrupoSeg"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return new TForm_GrupoSeg(parent);
     });
-    // Entries: "Inicia(0)" (the menu: a contract's rules), "Inicia(1)" with
-    // "IniciaMovimentacao(code;description)" (a movement code's general
-    // rules) and "IniciaContrato(client;contract)" (one contract's rules,
-    // for the fee contracts' workflow tab).
+    // The menu's "Inicia(0)" (a contract's rules); a movement code's general
+    // rules and one contract's rules are entered by the screen's own callers
+    // (IniciaMovimentacao, IniciaContrato).
     ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TFrm_WorkFlow_Contrato(parent);
-        const QStringList a = argumentos(r.entry);
-        if (entradaE(r.entry, "IniciaMovimentacao")) tela->IniciaMovimentacao(a.value(0), a.value(1));
-        else if (entradaE(r.entry, "IniciaContrato")) tela->IniciaContrato(a.value(0), a.value(1));
-        else tela->Inicia(a.value(0).trimmed().toInt());
+        tela->Inicia(argumentos(r.entry).value(0).trimmed().toInt());
         return tela;
     });
-    // The rule-group dialog of one rule: "Carregar(ident;contract)"; the
-    // opener shows it modally and reloads its own list afterwards.
+    // The rule-group dialog of one rule, loaded through
+    // ui_common::TelaRegrasWorkflow; the opener shows it modally and reloads
+    // its own list afterwards.
     ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato_Cad_Regras"),
-                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
-                                  auto* d = new TFrm_WorkFlow_Contrato_Cad_Regras(parent);
-                                  const QStringList a = argumentos(r.entry);
-                                  const int ident = a.value(0).trimmed().toInt();
-                                  const QString contrato = a.value(1).trimmed();
-                                  bool principal = false;
-                                  if (!d->regras.ExisteRegraWorkflowContrato(ident, principal)) d->ContratoAtual = contrato;
-                                  d->IdWorkflowAberto = ident;
-                                  if (ident > 0) d->defineContratoPadrao(QString::number(ident) + QStringLiteral(" - ") + contrato);
-                                  d->Carregar(ident);
-                                  return d;
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
+                                  return new TFrm_WorkFlow_Contrato_Cad_Regras(parent);
                               });
-    // The clone dialog into one contract: "Inicia(contract)" (modal; the
-    // opener reloads its list afterwards).
+    // The clone dialog into one contract, given through
+    // ui_common::TelaClonaWorkflow (modal; the opener reloads its list
+    // afterwards).
     ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato_Clone"),
-                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
-                                  auto* d = new TFrm_WorkFlow_Contrato_Clone(parent);
-                                  d->ContratoDestino = r.argument();
-                                  return d;
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
+                                  return new TFrm_WorkFlow_Contrato_Clone(parent);
                               });
     core::installService<core::RegrasWorkflowContrato>(std::make_shared<RegrasWorkflowContratoServico>());
     // The courts registry, modal from the menu.

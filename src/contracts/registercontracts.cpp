@@ -116,30 +116,21 @@ void registerContracts()
     registraAbaContrato(QStringLiteral("TabContasPR"), [](TForm_Contratos& t) { return new AbaContasPR(t); });
     registraAbaContrato(QStringLiteral("TabWorkflow"), [](TForm_Contratos& t) { return new AbaWorkflow(t); });
     registraPartesContrato();
-    // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
-    // screens: the exact-number filter), "abreext(<number>)" (the agenda:
-    // the number LIKE the text).
-    ui_common::registerScreen(QStringLiteral("TForm_Contratos"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+    // The menu's opening; other screens then ask for a contract number
+    // through ui_common::TelaContratoNumero (exact) or TelaContrato (LIKE).
+    ui_common::registerScreen(QStringLiteral("TForm_Contratos"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         auto* tela = new TForm_Contratos(parent);
-        if (r.entry.startsWith(QLatin1String("abreext"), Qt::CaseInsensitive))
-            tela->abreext(r.argument());
-        else if (r.entry.startsWith(QLatin1String("Abrecpr"), Qt::CaseInsensitive))
-            tela->Abrecpr(r.argument());
-        else
-            tela->Inicia();
+        tela->Inicia();
         return tela;
     });
     core::installService<core::TelaContratos>(std::make_shared<TelaContratosServico>());
     core::installService<core::RateioProjetos>(std::make_shared<RateioProjetosContratos>());
     // The apportionment of receivables by time sheets: the menu (hours
-    // mode) or "rateioFatura(<receivable id>)" (one invoice, from the
-    // receivables screen and the contract's receivables).
-    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+    // mode); the contract's receivables prepare one invoice afterwards
+    // (preparaFatura).
+    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         auto* tela = new TfrmRatearCPRPorHoras(parent);
-        if (r.entry.startsWith(QLatin1String("rateioFatura"), Qt::CaseInsensitive))
-            tela->preparaFatura(r.argument().toInt());
-        else
-            tela->inicia();
+        tela->inicia();
         return tela;
     });
 }

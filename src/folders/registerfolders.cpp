@@ -54,14 +54,11 @@ void registerFolders()
     // A synchronised folder is deleted only where the configuration allows it.
     RegistraExclusaoPastaSync();
 
-    // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
-    // screens opening one folder through the search).
-    ui_common::registerScreen(QStringLiteral("TForm_Pastas"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+    // The menu's "inicia(1)"; other screens open one folder through
+    // core::FormPastas::abreext.
+    ui_common::registerScreen(QStringLiteral("TForm_Pastas"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         auto* tela = new TForm_Pastas(parent);
-        if (r.entry.startsWith(QLatin1String("abreext"), Qt::CaseInsensitive))
-            tela->abreext(r.argument());
-        else
-            tela->inicia();
+        tela->inicia();
         return tela;
     });
     // The folder's workflow steps and phase changes ("inicia(<folder code>)"),

@@ -7,13 +7,11 @@
 #include "monitoring/screens/tfrm_processos_usa_pluvo.h"
 #include "monitoring/screens/tfrm_configura_pluvo.h"
 #include "monitoring/screens/tfrm_consulta_pluvo.h"
-#include "monitoring/screens/painelmovimentacaovigilo.h"
 #include "monitoring/screens/tfrm_config_chave_vigilo.h"
 #include "monitoring/screens/tfrm_info_processo.h"
 #include "monitoring/screens/tfrm_vigilo_menu.h"
 #include "monitoring/screens/tfrm_vigilotela.h"
 #include "monitoring/screens/tfrm_vigilo_nova_pasta.h"
-#include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::monitoring {
@@ -29,42 +27,22 @@ void registerMonitoring()
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Vigilo_Menu(pai); });
     ui_common::registerScreen(QStringLiteral("TFrm_Vigilo_Nova_Pasta"),
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Vigilo_Nova_Pasta(pai); });
-    // The key dialog of an instance row: "distribuicao(<D_Codigo>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_Config_Chave_Vigilo"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        return new TFrm_Config_Chave_Vigilo(r.argument().toLongLong(), pai);
+    // The dialogs of one lawsuit instance, given its row through
+    // ui_common::TelaDistribuicaoVigilo: its key, the robot's history and the
+    // product's program.
+    ui_common::registerScreen(QStringLiteral("TFrm_Config_Chave_Vigilo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_Config_Chave_Vigilo(pai);
     });
-    // The robot's history of an instance row: "distribuicao(<D_Codigo>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_Info_Processo"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        const ContextoChaveVigilo c =
-            LeContextoChaveVigilo(core::database(), r.argument().toLongLong()).value_or(ContextoChaveVigilo{});
-        auto* w = new TFrm_Info_Processo(pai);
-        w->CarregaHistorico(c.chave, c.pasta, c.nivel);
-        return w;
+    ui_common::registerScreen(QStringLiteral("TFrm_Info_Processo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_Info_Processo(pai);
     });
-    // The product's program for an instance row: "distribuicao(<D_Codigo>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_VigiloTela"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        const ContextoChaveVigilo c =
-            LeContextoChaveVigilo(core::database(), r.argument().toLongLong()).value_or(ContextoChaveVigilo{});
-        return new TFrm_VigiloTela(folders::ComandoConsultaVigilo(c.chave, c.numero), pai);
+    ui_common::registerScreen(QStringLiteral("TFrm_VigiloTela"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_VigiloTela(pai);
     });
-    // From the folder screen ("pasta(P-1)"): on one folder, the filters hidden.
-    ui_common::registerScreen(QStringLiteral("TFrm_Consulta_Pluvo"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        auto* w = new TFrm_Consulta_Pluvo(pai);
-        if (r.entry.startsWith(QStringLiteral("pasta(")) && !r.argument().isEmpty())
-            w->movimentacao()->abrePasta(r.argument());
-        // The folder screen's list of what the robot sent ("pastaLista(P-1)"):
-        // searched at once, only the movements' tab; nothing found, no window.
-        if (r.entry.startsWith(QStringLiteral("pastaLista(")) && !r.argument().isEmpty()) {
-            w->movimentacao()->abrePasta(r.argument());
-            w->movimentacao()->Btn_PesquisaClick();
-            if (w->movimentacao()->eventos().isEmpty()) {
-                delete w;
-                ui::warning(QStringLiteral("Não foram encontrados andamentos recebidos através do Vigilo."));
-                return nullptr;
-            }
-            w->ocultaAbasResumo();
-        }
-        return w;
+    // The menu's query over every folder; the folder screen lists one
+    // folder's received movements through ui_common::TelaConsultaVigilo.
+    ui_common::registerScreen(QStringLiteral("TFrm_Consulta_Pluvo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_Consulta_Pluvo(pai);
     });
     // Opened alone it is the general configuration.
     ui_common::registerScreen(QStringLiteral("TFrm_Configura_Pluvo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {

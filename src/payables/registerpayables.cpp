@@ -84,16 +84,15 @@ QWidget* criaTelaCpr(QWidget* pai, const ui_common::ScreenRequest& r)
     TForm_cpr* t = doMenu ? nullptr : TForm_cpr::aberta();
     const bool nova = !t;
     if (nova) t = new TForm_cpr(pai);
-    // "IniciaPesquisa(modo;tipo;número)" enters and searches one document.
-    const bool pesquisa = r.entry.startsWith(QLatin1String("IniciaPesquisa"), Qt::CaseInsensitive);
-    const QStringList partes = r.argument().split(QLatin1Char(';'));
-    if (!r.entry.isEmpty() && (!t->Inicia(pesquisa ? partes.value(0) : r.argument()) || (pesquisa && partes.size() != 3))) {
+    // The menu's "Inicia(modo)"; other screens enter one document or record
+    // through the typed openers (TelaCpr, TelaCprDocumento, TelaCprConta...),
+    // which enter the mode they need themselves.
+    if (!r.entry.isEmpty() && !t->Inicia(r.argument())) {
         if (nova) delete t;
         return nullptr;
     }
     if (nova && !doMenu)
         if (auto* menu = core::service<core::EstadoMenu>()) menu->mostraTela(QStringLiteral("ContasaReceber1"), r.screen, t);
-    if (pesquisa) t->IniciaPesquisa(partes[0], partes[1].trimmed(), partes[2].trimmed());
     return t;
 }
 
@@ -148,15 +147,10 @@ void registerPayables()
         ui_common::DesabilitaMinimizar(w);
         return w;
     });
-    // The current-account entry of transfers: through TelaBaixasCC or the
-    // text entry "inicia(<kind>;<reference>;<amount>;<client>)".
-    ui_common::registerScreen(QStringLiteral("TFrm_baixasCC"), [](QWidget* parent, const ui_common::ScreenRequest& r) -> QWidget* {
+    // The current-account entry of transfers, started through TelaBaixasCC.
+    ui_common::registerScreen(QStringLiteral("TFrm_baixasCC"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         auto* w = new TFrm_baixasCC(parent);
         ui_common::DesabilitaMinimizar(w);
-        if (!r.entry.trimmed().isEmpty() && !w->iniciaPorEntrada(r.entry)) {
-            delete w;
-            return nullptr;
-        }
         return w;
     });
     // "Liberação": created with the program's modules and reused; by name

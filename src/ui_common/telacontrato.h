@@ -1,5 +1,5 @@
 #pragma once
-// What the agenda asks of the fee-contract screen ("TForm_Contratos",
+// What other screens ask of the fee-contract screen ("TForm_Contratos",
 // created by name with createScreenWith): the contracts of a number.
 #include <QString>
 
@@ -10,6 +10,15 @@ public:
     virtual ~TelaContrato() = default;
     // The contracts whose number is LIKE the text.
     virtual void abreext(const QString& numero) = 0;
+};
+
+// What the quick folder screens ask of it: the contract of exactly that
+// number.
+class TelaContratoNumero {
+public:
+    virtual ~TelaContratoNumero() = default;
+    // True when a contract of that number was found.
+    virtual bool Abrecpr(const QString& numero) = 0;
 };
 
 } // namespace lavrix::ui_common

@@ -229,7 +229,7 @@ TEST_P(TelaFatMinimoPastasTest, DocumentButtonRefusalsThenOpensTheReceivable)
 
     CprFalsa* cprTela = nullptr;
     ui_common::registerScreen("TForm_cpr", [&](QWidget*, const ui_common::ScreenRequest& pedido) -> QWidget* {
-        EXPECT_EQ(pedido.entry, "Inicia(82)");
+        EXPECT_TRUE(pedido.entry.isEmpty()) << pedido.entry.toStdString();
         cprTela = new CprFalsa;
         return cprTela;
     });

@@ -9,6 +9,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrasworkflowcontrato.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/telasworkflowcontrato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +155,20 @@ public:
     QList<int> replicadas;
 };
 
+// The rule-group dialog as the catalogues offer it: notes the rule and
+// contract it was loaded with.
+class RegrasAnotadas : public QDialog, public ui_common::TelaRegrasWorkflow {
+public:
+    RegrasAnotadas(QWidget* parent, QStringList& notas) : QDialog(parent), m_notas(notas) {}
+    void carregaDoContrato(int ident, const QString& contrato) override
+    {
+        m_notas << QString("%1;%2").arg(ident).arg(contrato);
+    }
+
+private:
+    QStringList& m_notas;
+};
+
 class AbaWorkflowTest : public test::TelaContratosTest {
 protected:
     void SetUp() override
@@ -165,9 +180,8 @@ protected:
         db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, ParticipaRoleta, Inativo) VALUES ('Roleta', 1, 0)");
         regras = std::make_shared<RegrasFalsas>();
         core::installService<core::RegrasWorkflowContrato>(regras);
-        ui_common::registerScreen("TFrm_WorkFlow_Contrato_Cad_Regras", [this](QWidget* parent, const ui_common::ScreenRequest& r) {
-            entradasRegras << r.entry;
-            auto* d = new QDialog(parent);
+        ui_common::registerScreen("TFrm_WorkFlow_Contrato_Cad_Regras", [this](QWidget* parent, const ui_common::ScreenRequest&) {
+            auto* d = new RegrasAnotadas(parent, entradasRegras);
             QTimer::singleShot(0, d, &QDialog::reject);
             return d;
         });
@@ -342,7 +356,7 @@ TEST_P(AbaWorkflowTest, RuleGroupGuardAndDependencies)
     ASSERT_TRUE(click(w, "btGravarWf"));
     EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(
         "Este Workflow está associado a uma regra, favor alterar a regra PADRÃO ou exclui-lo da regra antes de continuar !")));
-    EXPECT_EQ(entradasRegras, QStringList{QString("Carregar(%1;K-1)").arg(membro)});
+    EXPECT_EQ(entradasRegras, QStringList{QString("%1;K-1").arg(membro)});
     EXPECT_EQ(conta("SELECT COUNT(*) FROM rirod_workflow WHERE prazo = 7"), 0);
     click(w, "btCancelarWf");
 

@@ -10,6 +10,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telacontrato.h"
 
 #include <QTabWidget>
 
@@ -45,9 +46,10 @@ protected:
     // and the tabs that hold it (innermost first).
     contracts::TForm_Contratos* abreAba(const QString& numero, const QString& aba)
     {
-        auto* w = qobject_cast<contracts::TForm_Contratos*>(
-            ui_common::createScreen("TForm_Contratos", nullptr, "Abrecpr(" + numero + ")"));
+        ui_common::TelaContratoNumero* tela = nullptr;
+        auto* w = qobject_cast<contracts::TForm_Contratos*>(ui_common::createScreenWith("TForm_Contratos", nullptr, tela));
         if (!w) return nullptr;
+        tela->Abrecpr(numero);
         show(w);
         for (QWidget* p = find<QWidget>(w, aba); p && p != w; p = p->parentWidget()) {
             QWidget* pilha = p->parentWidget();

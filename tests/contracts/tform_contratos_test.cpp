@@ -17,6 +17,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacontrato.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -66,19 +67,37 @@ protected:
         auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreen("TForm_Contratos", nullptr, entrada));
         return w ? show(w) : nullptr;
     }
+    // Another screen's opening on the contract of exactly that number.
+    TForm_Contratos* abreContrato(const QString& numero)
+    {
+        ui_common::TelaContratoNumero* tela = nullptr;
+        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreenWith("TForm_Contratos", nullptr, tela));
+        if (!w) return nullptr;
+        tela->Abrecpr(numero);
+        return show(w);
+    }
+    // Another screen's opening on the contracts whose number is LIKE the text.
+    TForm_Contratos* abreNumero(const QString& texto)
+    {
+        ui_common::TelaContrato* tela = nullptr;
+        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreenWith("TForm_Contratos", nullptr, tela));
+        if (!w) return nullptr;
+        tela->abreext(texto);
+        return show(w);
+    }
     int conta(const QString& sql) { return scalar(sql).toInt(); }
 };
 
 TEST_P(TFormContratosTest, EntriesListTheContracts)
 {
-    auto* w = abre("Abrecpr(K-2)");
+    auto* w = abreContrato("K-2");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lista()->recordCount(), 1);
     EXPECT_EQ(w->numeroAtual(), "K-2");
     EXPECT_EQ(find<QLabel>(w, "lblClienteExt")->text(), "Cliente Dois SA");
     EXPECT_EQ(find<QLabel>(w, "StatusBar1Panel2")->text(), "1 Contratos");
 
-    auto* x = abre("abreext(K-%)");
+    auto* x = abreNumero("K-%");
     ASSERT_TRUE(x);
     EXPECT_EQ(x->lista()->recordCount(), 2);
 
@@ -129,7 +148,7 @@ TEST_P(TFormContratosTest, AChangedEndReplacesTheOpenDeadline)
               "VALUES ('K-1', '999', 'antigo', 0, 3, :d)",
               {{"d", QDateTime(QDate(2030, 1, 1), QTime(9, 0))}});
     db().exec("UPDATE Rirod_Contratos SET Responsavel = 'A', Ren_Prazo = 30 WHERE Numero = 'K-1'");
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     type(w, "edtDtFim", "31032031");
     EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
@@ -153,7 +172,7 @@ TEST_P(TFormContratosTest, TabsOpenOncePerContractAndNothingInEditingMode)
 {
     AbaTeste* aba = nullptr;
     registraAbaContrato("zz_teste", [&aba](TForm_Contratos&) { return aba = new AbaTeste; });
-    auto* w = abre("abreext(K-%)");
+    auto* w = abreNumero("K-%");
     ASSERT_TRUE(w && aba);
     auto* paginas = find<QTabWidget>(w, "PageControl1");
     paginas->setCurrentWidget(aba);
@@ -175,7 +194,7 @@ TEST_P(TFormContratosTest, TabsOpenOncePerContractAndNothingInEditingMode)
 
 TEST_P(TFormContratosTest, DeleteFromTheScreen)
 {
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtApaga"));
@@ -190,7 +209,7 @@ TEST_P(TFormContratosTest, SummaryReportHoldsTheContractsAndARegisteredSection)
         return c.numero == "K-1" ? QStringList{"Sócio 350,00"} : QStringList{};
     });
     db().exec("UPDATE Rirod_Contratos SET Tipo = 'Mensal', Limite_Ft = 1 WHERE Numero = 'K-1'");
-    auto* w = abre("abreext(K-%)");
+    auto* w = abreNumero("K-%");
     ASSERT_TRUE(w);
     ASSERT_TRUE(click(w, "BtRelatorio"));
     auto* preview = w->findChild<report::PreviewDialog*>();
@@ -226,7 +245,7 @@ TEST_P(TFormContratosTest, ShowingReadsTheFormatsTheConditionAndTheWorkflowLists
     db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, ParticipaRoleta, Inativo) "
               "VALUES ('Roleta', 1, 0), ('Velho', 1, 1), ('Comum', 0, 0)");
     core::datamGer().setInstalacao("Erlum");
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->configuracao().polo.entradas, QStringList({"Ativo", "Passivo", "Parte Interessada", "Denunciado"}));
     EXPECT_EQ(w->lista()->fieldByName("Valor_cap").displayFormat(), "###,###,##0.00");
@@ -276,7 +295,7 @@ TEST_P(TFormContratosTest, LookupsOfferActiveEntriesAndDeleteWaitsForAContract)
 
 TEST_P(TFormContratosTest, MandatoryControlsBlockTheSave)
 {
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w);
     ui_common::pintaControle(find<QLineEdit>(w, "edtContato"), ui_common::corObrigatoria());
     type(w, "DBMemo1", "obs");
@@ -295,7 +314,7 @@ TEST_P(TFormContratosTest, DocumentsTabHiddenWithoutTheDocumentStore)
     db().exec("UPDATE Rirod_Default_ SET GED_usar = 2");
     AbaTeste* aba = nullptr;
     registraAbaContrato("zz_teste", [&aba](TForm_Contratos&) { return aba = new AbaDocumentosTeste; });
-    auto* w = abre("Abrecpr(K-1)");
+    auto* w = abreContrato("K-1");
     ASSERT_TRUE(w && aba);
     auto* paginas = find<QTabWidget>(w, "PageControl1");
     EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(aba)));
@@ -349,6 +368,39 @@ TEST_P(TFormContratosTest, InstallationAndSessionShapeTheControls)
     w = abre("Inicia");
     ASSERT_TRUE(w);
     EXPECT_FALSE(find<QWidget>(w, "chkNaoAgrupaSetor")->isHidden());
+}
+
+// Inserting and editing ask the installation's own access codes: Norvik's
+// for Norvik and Tessar, the common ones for every other.
+TEST_P(TFormContratosTest, InsertAndEditAskTheInstallationsAccessCodes)
+{
+    struct Caso {
+        const char* instalacao;
+        const char *inserir, *editar;
+    };
+    const Caso casos[] = {
+        {"", "D3T3", "D4T4"},
+        {"Dravik", "D3T3", "D4T4"},
+        {"NORVIK", "D3T3", "D4T4"},
+        {"Norvik", "C6D3T3", "C6D4T4"},
+        {"Tessar", "C6D3T3", "C6D4T4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        core::datamGer().setInstalacao(c.instalacao);
+        auto* w = abreContrato("K-1");
+        ASSERT_TRUE(w);
+        QStringList pedidos;
+        ui_common::setAccessCheck([&pedidos](const QString& codigo, bool) {
+            pedidos << codigo;
+            return false;
+        });
+        ASSERT_TRUE(click(w, "BtInsere"));
+        w->pedeEdicao();
+        ui_common::setAccessCheck([](const QString&, bool) { return true; });
+        EXPECT_EQ(pedidos, (QStringList{c.inserir, c.editar}));
+        w->close();
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TFormContratosTest);

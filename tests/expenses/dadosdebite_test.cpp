@@ -45,6 +45,25 @@ TEST(DadosDebite, LayoutDeCadaEstado)
     }
 }
 
+// The installations' rows: Marvik names a transfer's banks by their owner,
+// Mervot empties the supplier/client when the entry type is typed.
+TEST(DadosDebite, TheInstallationsRows)
+{
+    struct Caso {
+        const char* perfil;
+        bool bancosPorDono, limpaCliFor;
+    };
+    const Caso casos[] = {
+        {"", false, false}, {"Marvik", true, false}, {"MARVIK", false, false}, {"Mervot", false, true}, {"Dravik", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        const PerfilDadosDebite p = PerfilDadosDebiteDe(QString::fromLatin1(c.perfil));
+        EXPECT_EQ(p.bancosPorDono, c.bancosPorDono);
+        EXPECT_EQ(p.limpaCliForAoDigitarTipo, c.limpaCliFor);
+    }
+}
+
 class ConsultasFalsas : public ConsultasDadosDebite {
 public:
     QHash<QString, QString> tipos{{"DESP", "P"}, {"REC", "R"}, {"TRANSF", "P"}, {"OUTRO", "X"}, {"01.", "P"}};

@@ -68,6 +68,28 @@ protected:
     }
 };
 
+// The installation's row: Marvik names a transfer's banks by their owner,
+// Mervot empties the supplier/client when the entry type is typed.
+TEST_P(TelaDadosDebiteTest, TheInstallationsRow)
+{
+    struct Caso {
+        const char* perfil;
+        const char* portador;
+        const char* cliFor;
+    };
+    for (const Caso& c : {Caso{"", "Banco Origem", "F1"}, Caso{"Marvik", "Banco Origem (Banco do advogado)", "F1"},
+                          Caso{"Mervot", "Banco Origem", ""}}) {
+        SCOPED_TRACE(c.perfil);
+        core::datamGer().setInstalacao(c.perfil);
+        EXPECT_EQ(abre(false, true, false)->lblPortador->text(), QString::fromUtf8(c.portador));
+        auto* w = abre(true, false, false);
+        type(w, "edCliFor", "F1");
+        type(w, "edTipoLan", "DESP");
+        EXPECT_EQ(w->edCliFor->text(), QString::fromUtf8(c.cliFor));
+    }
+    core::datamGer().setInstalacao({});
+}
+
 TEST_P(TelaDadosDebiteTest, TransferenciaEmGlosa)
 {
     auto* w = abre(false, true, true);

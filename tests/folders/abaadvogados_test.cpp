@@ -8,10 +8,14 @@
 #include "folders/lawsuits/abaadvogados.h"
 #include "platform/ui/failure.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telaseladvogados.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QTimer>
 
 using namespace lavrix;
 using lavrix::test::ContextoFalso;
@@ -115,6 +119,34 @@ TEST_P(AbaAdvogadosTest, AnUnsavedFolderDoesNothingAndClearsSave)
     aba->SpbLimpaescClick();
     EXPECT_TRUE(scalar("SELECT Escritorio FROM Rirod_Pastas WHERE Codigo_Comp = '00042-000002'").isNull());
     EXPECT_FALSE(pastas->isEditing());
+}
+
+// The lawyer choice as the quick-folder subsystem offers it: notes what it
+// was prepared with and closes.
+class EscolhaAnotada : public QDialog, public ui_common::TelaSelAdvogados {
+public:
+    EscolhaAnotada(QWidget* pai, QStringList& notas) : QDialog(pai), m_notas(notas) { QTimer::singleShot(0, this, &QDialog::reject); }
+    void prepara(bool estagiarios, bool correspondentes, const QString& tabela, const QString& pasta) override
+    {
+        m_notas << QString("%1 %2 %3 %4").arg(estagiarios).arg(correspondentes).arg(tabela, pasta);
+    }
+
+private:
+    QStringList& m_notas;
+};
+
+TEST_P(AbaAdvogadosTest, AlterarOpensTheChoiceOfThatListOnTheFolder)
+{
+    abre(existente());
+    QStringList notas;
+    ui_common::registerScreen("TfrmSelAdvogados", [&notas](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return new EscolhaAnotada(pai, notas);
+    });
+    aba->alterarSubstabelecidos(1);
+    aba->alterarSubstabelecidos(2);
+    ui_common::unregisterScreen("TfrmSelAdvogados");
+    EXPECT_EQ(notas, (QStringList{"1 0 rirod_pastas_est 00042-000001", "0 1 rirod_pastas_adv_corresp 00042-000001"}));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AbaAdvogadosTest);

@@ -10,11 +10,15 @@
 #include "core/routines/installation.h"
 #include "core/routines/processos.h"
 #include "folders/rules/enderecotribunal.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/teladistribuicaovigilo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QRadioButton>
@@ -275,6 +279,38 @@ TEST_P(AbaProcessoTest, TheMonitoringStatusLineFollowsTheFocusedRow)
                                        : QString("Vigilo Monitorando.\nÚltima consulta em: 04/03/2026 05:06:07"));
         EXPECT_EQ(linha->palette().color(QPalette::WindowText), impar ? QColor(Qt::white) : QColor(Qt::black));
     }
+}
+
+// The monitoring dialog as the monitoring subsystem offers it: notes the
+// instance row it was given.
+class InfoVigiloAnotada : public QDialog, public ui_common::TelaDistribuicaoVigilo {
+public:
+    InfoVigiloAnotada(QWidget* pai, QList<qlonglong>& linhas) : QDialog(pai), m_linhas(linhas)
+    {
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+    void abreDistribuicao(qlonglong dCodigo) override { m_linhas << dCodigo; }
+
+private:
+    QList<qlonglong>& m_linhas;
+};
+
+TEST_P(AbaProcessoTest, TheRobotsInformationOpensOnTheCurrentInstance)
+{
+    auto& a = abre();
+    ASSERT_TRUE(grava("0001234-13.2020.8.26.0100", true));
+    auto& d = a.qryDistribuicao();
+    const qlonglong linha = d.value("D_Codigo").toLongLong();
+    db().exec("UPDATE Rirod_Distribuicao SET ChavePluvoRobot = 'K1'");
+    d.refresh();
+    QList<qlonglong> abertas;
+    ui_common::registerScreen("TFrm_Info_Processo", [&abertas](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return new InfoVigiloAnotada(pai, abertas);
+    });
+    find<QToolButton>(ctx->pagina, "SB_Info_Vigilo")->click();
+    ui_common::unregisterScreen("TFrm_Info_Processo");
+    EXPECT_EQ(abertas, QList<qlonglong>{linha});
 }
 
 TEST_P(AbaProcessoTest, TheCourtSiteSearchRefusesWhatItCannotOpen)

@@ -8,6 +8,7 @@
 #include "folders/search/paginapesquisapastas.h"
 #include "pastatest.h"
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "ui_common/pickers/seletoresentrcad.h"
 #include "ui_common/screenregistry.h"
 
@@ -134,7 +135,7 @@ TEST_P(TFormPastasTest, FecharGravaAsOpcoesDaMaquina)
 TEST_P(TFormPastasTest, OutraTelaAbreUmaPastaPelaPesquisa)
 {
     folders::registerFolders();
-    QWidget* w = ui_common::createScreen("TForm_Pastas", nullptr, "abreext(F02)");
+    QWidget* w = core::requireService<core::FormPastas>().abreext("F02");
     ASSERT_NE(w, nullptr);
     auto* t = show(static_cast<TForm_Pastas*>(w));
     EXPECT_EQ(t->pastas().recordCount(), 1);

@@ -6,6 +6,8 @@
 #include "folders_quick/quick_entry/tfrm_pasta_lan_simples.h"
 #include "partestest.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telapastaconsultivo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -216,6 +218,18 @@ TEST_P(LancamentoSimplesTest, DocumentFollowsItsMovement)
     EXPECT_FALSE(QFile::exists(cofre.pasta.filePath("parecer.pdf")));
 }
 
+// The consultive folder screen as its subsystem offers it: notes the
+// searches it was asked for.
+class ConsultivoAnotado : public QWidget, public ui_common::TelaPastaConsultivo {
+public:
+    ConsultivoAnotado(QWidget* pai, QStringList& pedidos) : QWidget(pai), m_pedidos(pedidos) {}
+    void ProcuraPasta(const QString& pasta, bool mostraDados) override { m_pedidos << pasta + (mostraDados ? " D" : ""); }
+    bool IniciaCumprimentoPrazo(const ui_common::CumprimentoPrazoPasta&, std::function<void(int)>) override { return false; }
+
+private:
+    QStringList& m_pedidos;
+};
+
 TEST_P(LancamentoSimplesTest, ScreenLoadsAFolderAndSaves)
 {
     pastaExistente();
@@ -252,7 +266,19 @@ TEST_P(LancamentoSimplesTest, ScreenLoadsAFolderAndSaves)
     EXPECT_EQ(fichas.ultima.tempoSimplificado, "01:15");
     EXPECT_EQ(fichas.ultima.tipo, "S1");
     EXPECT_EQ(w->pastaAtual(), "CLI-000001");
+
+    // "Abrir" beside the last folder saved searches it on the consultive folder screen.
+    QStringList pedidos;
+    ui_common::registerScreen("TfrmPastaSimplificada_Consultivo", [&pedidos](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return new ConsultivoAnotado(pai, pedidos);
+    });
+    const bool abriu = click(w, "SB_Abrir_Pasta");
+    ui_common::unregisterScreen("TfrmPastaSimplificada_Consultivo");
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(pedidos, QStringList{"CLI-000001"});
 }
+
 
 LAVRIX_INSTANTIATE_DB_TEST(LancamentoSimplesTest);
 

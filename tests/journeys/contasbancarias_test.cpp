@@ -9,6 +9,7 @@
 #include "payables/data/datamfin.h"
 #include "payables/screens/tform_ban.h"
 #include "payables/screens/tfrm_baixascc.h"
+#include "ui_common/telabaixascc.h"
 #include "ui_common/screenregistry.h"
 #include "shell/main/tmain_form.h"
 
@@ -59,9 +60,11 @@ TEST_P(BankAccounts, TheMenuOpensTheRegistryAndTheAccountReachesTheFinanceLists)
     db().execBatch(QStringLiteral("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('DESP', 'Despesas', 'P');"
                                   "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1);"));
     fin->Inicia();
-    auto* cc = qobject_cast<payables::TFrm_baixasCC*>(ui_common::createScreen(
-        QStringLiteral("TFrm_baixasCC"), window, QStringLiteral("inicia(P; das Fichas Tempo numero(s) 3,;80.00;C1)")));
+    ui_common::TelaBaixasCC* entrada = nullptr;
+    auto* cc = qobject_cast<payables::TFrm_baixasCC*>(ui_common::createScreenWith(QStringLiteral("TFrm_baixasCC"), window, entrada));
     ASSERT_TRUE(cc);
+    entrada->inicia(QStringLiteral("P"), QStringLiteral(" das Fichas Tempo numero(s) 3,"), QStringLiteral("C1"),
+                    Currency::fromRaw(80 * Currency::Scale));
     show(cc);
     type(cc, "edtTipolan", "DESP");
     type(cc, "edtCentro", "S1");

@@ -8,11 +8,13 @@
 #include "folders/rules/programavigilo.h"
 #include "monitoring/registermonitoring.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telaconsultavigilo.h"
 #include "monitoring/screens/tfrm_info_processo.h"
 #include "monitoring/screens/tfrm_vigilotela.h"
 #include "platform/text/texthelpers.h"
 
 #include <QFile>
+#include <memory>
 #include <QLabel>
 #include <QProcess>
 #include <QTableWidget>
@@ -121,7 +123,10 @@ TEST_P(ProgramaVigiloTest, TheFolderListOfReceivedMovementsSaysWhenNoneCame)
 {
     registerMonitoring();
     prompts.clear();
-    EXPECT_EQ(ui_common::createScreen(s("TFrm_Consulta_Pluvo"), nullptr, s("pastaLista(P9)")), nullptr);
+    ui_common::TelaConsultaVigilo* consulta = nullptr;
+    std::unique_ptr<QWidget> w(ui_common::createScreenWith(s("TFrm_Consulta_Pluvo"), nullptr, consulta));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(consulta->listaRecebidosPasta(s("P9")));
     EXPECT_EQ(prompts.lastText(), "Não foram encontrados andamentos recebidos através do Vigilo.");
 }
 

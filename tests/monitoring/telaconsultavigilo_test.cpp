@@ -7,6 +7,7 @@
 #include "core/services/agendaprazos.h"
 #include "core/services/regrasmovimentacao.h"
 #include "monitoring/screens/painelmovimentacaovigilo.h"
+#include "monitoring/screens/painelsinteticovigilo.h"
 #include "monitoring/screens/tfrm_consulta_pluvo.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
@@ -132,6 +133,21 @@ protected:
     std::shared_ptr<AgendaConsulta> agenda = std::make_shared<AgendaConsulta>();
     TFrm_Consulta_Pluvo* janela = nullptr;
 };
+
+// The folder screen's list: only that folder's received movements, the
+// summary tabs hidden.
+TEST_P(TelaConsultaVigiloTest, TheFolderListShowsThatFolderOnly)
+{
+    janela = new TFrm_Consulta_Pluvo;
+    ui_common::TelaConsultaVigilo& consulta = *janela;
+    ASSERT_TRUE(consulta.listaRecebidosPasta(QStringLiteral("P-2")));
+    show(janela);
+    ASSERT_EQ(janela->movimentacao()->eventos().size(), 1);
+    EXPECT_EQ(janela->movimentacao()->eventos().first().texto, QStringLiteral("Audiência designada"));
+    auto* abas = find<QTabWidget>(janela, QStringLiteral("PageControl1"));
+    EXPECT_FALSE(abas->isTabVisible(abas->indexOf(janela->sintetico())));
+    EXPECT_TRUE(abas->isTabVisible(abas->indexOf(janela->movimentacao())));
+}
 
 TEST_P(TelaConsultaVigiloTest, CourtAndCityListsSectorPickerAndFullText)
 {

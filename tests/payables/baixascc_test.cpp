@@ -75,10 +75,13 @@ protected:
         core::session().clear();
         ScreenTest::TearDown();
     }
-    TFrm_baixasCC* abre(const QString& entrada)
+    TFrm_baixasCC* abre(const QString& tipo, const QString& texto, const char* valor, const QString& cliente)
     {
-        auto* w = qobject_cast<TFrm_baixasCC*>(ui_common::createScreen(QStringLiteral("TFrm_baixasCC"), nullptr, entrada));
-        if (w) show(w);
+        ui_common::TelaBaixasCC* tela = nullptr;
+        auto* w = qobject_cast<TFrm_baixasCC*>(ui_common::createScreenWith(QStringLiteral("TFrm_baixasCC"), nullptr, tela));
+        if (!w) return nullptr;
+        tela->inicia(tipo, texto, cliente, Currency::parse(QString::fromLatin1(valor)).value());
+        show(w);
         return w;
     }
     void preenche(QWidget* w, const char* tipolan, const char* portador = "1.01")
@@ -93,7 +96,7 @@ protected:
 
 TEST_P(BaixasCCTest, ImportWithAReceivableTypeIsRefusedThenTheDebitIsWritten)
 {
-    QPointer<TFrm_baixasCC> w = abre(QStringLiteral("inicia(P; das Fichas Tempo numero(s) 4,5,;150.25;C1)"));
+    QPointer<TFrm_baixasCC> w = abre(QStringLiteral("P"), QStringLiteral(" das Fichas Tempo numero(s) 4,5,"), "150.25", QStringLiteral("C1"));
     ASSERT_TRUE(w);
     preenche(w, "REC");
     w->edtTipolan->setFocus();
@@ -146,7 +149,6 @@ TEST_P(BaixasCCTest, GroupAccountRefusedAndAZeroExportClosesSilently)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" / ").toStdString();
     EXPECT_EQ(pagamentos(), 0);
     EXPECT_FALSE(w);
-    EXPECT_EQ(abre(QStringLiteral("inicia(R;texto)")), nullptr) << "an entry not of the form opens nothing";
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(BaixasCCTest);

@@ -236,6 +236,28 @@ TEST_P(DuplicacaoCPRTest, TwoConnectionsNeverShareANumber)
     EXPECT_EQ(db().scalar("SELECT NotaF FROM Rirod_Default_").toInt(), 902);
 }
 
+// The installations' rows: renumbering for Ulmo's offices and Orvane, the
+// apportionment and the weekday programming for Dravik; none for any other.
+TEST(DuplicacaoCPRRegras, TheInstallationsRows)
+{
+    struct Caso {
+        const char* perfil;
+        bool numeracao, rateio, diaDaSemana;
+    };
+    const Caso casos[] = {
+        {"", false, false, false},       {"Ulmo-BH", true, false, false}, {"Ulmo-SP", true, false, false},
+        {"Ulmo", true, false, false},    {"XUlmo", false, false, false},  {"Orvane", true, false, false},
+        {"ORVANE", false, false, false}, {"Dravik", false, true, true},   {"Tessar", false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        const PerfilDuplicacaoCPR p = PerfilDuplicacao(QString::fromLatin1(c.perfil));
+        EXPECT_EQ(p.atualizaNumeracao, c.numeracao);
+        EXPECT_EQ(p.duplicaRateio, c.rateio);
+        EXPECT_EQ(p.programacaoPorDiaDaSemana, c.diaDaSemana);
+    }
+}
+
 TEST(DuplicacaoCPRRegras, TheTypedBoxesAndTheQuestion)
 {
     struct Caso {

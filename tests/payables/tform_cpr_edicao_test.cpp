@@ -262,6 +262,24 @@ TEST_P(EdicaoTelaCprTest, DeleteRefusesFirstThenTakesOnlyItsOwnPayments)
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", gemea}}), 1);
 }
 
+// The duplication dialog's boxes come from the installation's row.
+TEST_P(EdicaoTelaCprTest, TheDuplicationDialogByInstallation)
+{
+    struct Caso {
+        const char* perfil;
+        bool numeracao, rateio;
+    };
+    for (const Caso& c : {Caso{"", false, false}, Caso{"Ulmo-SP", true, false}, Caso{"Orvane", true, false},
+                          Caso{"Dravik", false, true}}) {
+        SCOPED_TRACE(c.perfil);
+        core::datamGer().setInstalacao(c.perfil);
+        payables::TForm_Duplic d;
+        EXPECT_EQ(d.chbAtualiza->isVisibleTo(&d), c.numeracao);
+        EXPECT_EQ(d.chbAtualiza->isChecked(), c.numeracao);
+        EXPECT_EQ(d.chbRateio->isChecked(), c.rateio);
+    }
+}
+
 TEST_P(EdicaoTelaCprTest, DuplicateThroughItsDialogAndTheManualStatus)
 {
     const int f = cpr("30", "P", 2);

@@ -126,12 +126,14 @@ TEST_P(TelaCprTest, EveryOpenerGetsTheOneWindow)
     // A mode it does not know opens nothing; the open window stays.
     EXPECT_EQ(ui_common::createScreen("TForm_cpr", nullptr, "Inicia(Z)"), nullptr);
     EXPECT_EQ(TForm_cpr::aberta(), a);
-    // An entry that searches one document.
-    EXPECT_EQ(ui_common::createScreen("TForm_cpr", nullptr, "IniciaPesquisa(P;FAT;P1)"), a);
+    // Another screen's opening that searches one document.
+    ui_common::TelaCpr* pesquisa = nullptr;
+    EXPECT_EQ(ui_common::createScreenWith("TForm_cpr", nullptr, pesquisa), a);
+    ASSERT_TRUE(pesquisa);
+    pesquisa->IniciaPesquisa("P", "FAT", "P1");
     auto* t = static_cast<TForm_cpr*>(a);
     ASSERT_EQ(t->cpr().recordCount(), 1);
     EXPECT_EQ(t->cpr().value("Numdoc").toString(), "P1");
-    EXPECT_EQ(ui_common::createScreen("TForm_cpr", nullptr, "IniciaPesquisa(P;FAT)"), nullptr);
     delete a;
     EXPECT_EQ(TForm_cpr::aberta(), nullptr);
 }
@@ -139,7 +141,7 @@ TEST_P(TelaCprTest, EveryOpenerGetsTheOneWindow)
 TEST_P(TelaCprTest, EntriesFindTheirRecord)
 {
     ui_common::TelaCprDocumento* documento = nullptr;
-    QWidget* w = ui_common::createScreenWith("TForm_cpr", nullptr, documento, "Inicia(82)");
+    QWidget* w = ui_common::createScreenWith("TForm_cpr", nullptr, documento);
     ASSERT_TRUE(w);
     documento->ProcuraDocumento(82, "FAT", "N2");
     auto* t = static_cast<TForm_cpr*>(w);

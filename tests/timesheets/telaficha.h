@@ -9,6 +9,7 @@
 #include "timesheets/screens/tform_ficha.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/services/formpastas.h"
 #include "core/session.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
@@ -16,8 +17,28 @@
 #include "timesheets/rules/valorficha.h"
 
 #include <QSet>
+#include <QStringList>
 
 namespace lavrix::test {
+
+// The folder screen as the folders subsystem offers it: remembers what it opened.
+class TelaPastasAnotada : public core::FormPastas {
+public:
+    QWidget* telaAberta() const override { return nullptr; }
+    QWidget* inicia() override { return nullptr; }
+    QWidget* abreext(const QString& codigo) override
+    {
+        abertas << codigo;
+        return nullptr;
+    }
+    void PesquisaPastas() override {}
+    QString pastaAtual() const override { return {}; }
+    int movimentacaoAtual() const override { return 0; }
+    void AjustaAoPainel() override {}
+    void AbreContasCliente() override {}
+    bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
+    QStringList abertas;
+};
 
 class TelaFicha : public ScreenTest {
 protected:

@@ -9,13 +9,16 @@
 #include "timesheets/screens/tform_import.h"
 #include "timesheets/screens/tform_recebtit.h"
 #include "timesheets/screens/tfrmimportaftsuporte.h"
+#include "ui_common/telabaixascc.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,45 @@ TEST_P(TelasImportacaoTest, TransferScreenDeclinedDoesNothingAndARunListsItsEntr
     EXPECT_EQ(prompts.lastText(), "Deseja relamente apagar esta Ficha Importada?");
     EXPECT_EQ(linhas(), 2);
     EXPECT_EQ(find<QTableWidget>(w, "grdImportadas")->rowCount(), 2);
+}
+
+// The account entry as the payables subsystem offers it: notes what it was
+// given and closes.
+class ContaAnotada : public QDialog, public ui_common::TelaBaixasCC {
+public:
+    ContaAnotada(QWidget* pai, QStringList& notas) : QDialog(pai), m_notas(notas) { QTimer::singleShot(0, this, &QDialog::reject); }
+    void inicia(const QString& tipo, const QString& texto, const QString& cliente, Currency valor) override
+    {
+        m_notas << tipo << texto << cliente << valor.toString(2);
+    }
+
+private:
+    QStringList& m_notas;
+};
+
+TEST_P(TelasImportacaoTest, TheCurrentAccountDebitGetsTheRunsEntriesAndTotal)
+{
+    const QString caminho = dir.filePath("fichas.txt");
+    test::escreveTransferencia(caminho, {registroTela("C1"), registroTela("C2")});
+    QStringList notas;
+    ui_common::registerScreen("TFrm_baixasCC", [&notas](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return new ContaAnotada(pai, notas);
+    });
+    auto* w = abreTela<TForm_import>("TForm_import");
+    ASSERT_TRUE(w);
+    type(w, "edtPath", caminho);
+    ASSERT_TRUE(click(w, "btnAbrir"));
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnTransferir"));
+    ui_common::unregisterScreen("TFrm_baixasCC");
+    ASSERT_EQ(notas.size(), 4);
+    EXPECT_EQ(notas[0], "P");
+    const int primeira = scalar("SELECT MIN(Numero) FROM Rirod_FichaT").toInt();
+    const int ultima = scalar("SELECT MAX(Numero) FROM Rirod_FichaT").toInt();
+    EXPECT_EQ(notas[1], QString(" das Fichas Tempo numero(s) %1,%2,").arg(primeira).arg(ultima));
+    EXPECT_EQ(notas[2], "C2");
+    EXPECT_EQ(notas[3], "20.00");
 }
 
 TEST_P(TelasImportacaoTest, HandheldScreenRefusesWithoutLawyerAndListsThisRun)

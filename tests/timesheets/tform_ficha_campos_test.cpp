@@ -512,28 +512,9 @@ TEST_P(CamposTelaFichaTest, PickersAskForTheClientFirstAndRefuseAnInactiveServic
     EXPECT_EQ(seletor->pedidos, QStringList({"IniciaCliAtivos", "IniciaPastaCliente", "IniciaTipoServico"}));
 }
 
-// The folder screen as the folders subsystem offers it: remembers what it opened.
-class TelaPastasAnotada : public core::FormPastas {
-public:
-    QWidget* telaAberta() const override { return nullptr; }
-    QWidget* inicia() override { return nullptr; }
-    QWidget* abreext(const QString& codigo) override
-    {
-        abertas << codigo;
-        return nullptr;
-    }
-    void PesquisaPastas() override {}
-    QString pastaAtual() const override { return {}; }
-    int movimentacaoAtual() const override { return 0; }
-    void AjustaAoPainel() override {}
-    void AbreContasCliente() override {}
-    bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
-    QStringList abertas;
-};
-
 TEST_P(CamposTelaFichaTest, OpenTheFolderGoesToTheFolderScreen)
 {
-    auto pastas = std::make_shared<TelaPastasAnotada>();
+    auto pastas = std::make_shared<test::TelaPastasAnotada>();
     core::installService<core::FormPastas>(pastas);
     TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
     ASSERT_TRUE(click(w, "btnInserir"));
@@ -556,7 +537,7 @@ public:
 
 TEST_P(CamposTelaFichaTest, OpenTheFolderOfTheConsultiveKindGoesToTheConsultiveScreen)
 {
-    auto pastas = std::make_shared<TelaPastasAnotada>();
+    auto pastas = std::make_shared<test::TelaPastasAnotada>();
     core::installService<core::FormPastas>(pastas);
     TelaConsultivoAnotada::procuradas.clear();
     ui_common::registerScreen(QStringLiteral("TfrmPastaSimplificada_Consultivo"),

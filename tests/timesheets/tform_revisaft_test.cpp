@@ -9,14 +9,19 @@
 #include "timesheets/screens/tform_revisaft.h"
 
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telacontrato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +181,41 @@ TEST_P(TelaRevisaoTest, PickedFolderStaysInEditASectorIsSavedAtOnceAndAForeignCl
     EXPECT_EQ(prompts.texts(),
               QStringList{QString("Cliente da ficha 'Número.:%1', é diferente do cliente associado na pasta.").arg(numero)});
     EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "C1");
+}
+
+// The contract screen as the fee-contract subsystem offers it: remembers the
+// numbers it was asked for.
+class ContratosAnotados : public QWidget, public ui_common::TelaContrato {
+public:
+    using QWidget::QWidget;
+    void abreext(const QString& numero) override { numeros << numero; }
+    QStringList numeros;
+};
+
+TEST_P(TelaRevisaoTest, TheFolderAndContractButtonsOpenTheRowsOwn)
+{
+    insere(0, "Pasta = 'F-1', Contrato = 'K-1'");
+    const int segunda = insere(0, "Pasta = 'F-2', Contrato = 'K-2'");
+    auto pastas = std::make_shared<test::TelaPastasAnotada>();
+    core::installService<core::FormPastas>(pastas);
+    ContratosAnotados* contratos = nullptr;
+    ui_common::registerScreen("TForm_Contratos", [&](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return contratos = new ContratosAnotados(pai);
+    });
+    acessos.insert("D2T1");
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    const QModelIndex linha = w->grade()->gridModel()->indexOfSource(w->modelo()->index(w->modelo()->linhaDoNumero(segunda), 0));
+    ASSERT_TRUE(linha.isValid());
+    w->grade()->view()->setCurrentIndex(linha);
+    ASSERT_TRUE(click(w, "btnAbrePasta"));
+    ASSERT_TRUE(click(w, "btnAbreContrato"));
+    EXPECT_EQ(pastas->abertas, QStringList{"F-2"});
+    ASSERT_TRUE(contratos);
+    EXPECT_EQ(contratos->numeros, QStringList{"K-2"});
+    ui_common::unregisterScreen("TForm_Contratos");
+    core::installService<core::FormPastas>(nullptr);
 }
 
 TEST_P(TelaRevisaoTest, DeletingAsksAndAuditsAndTheReportNeedsTheListingAccess)

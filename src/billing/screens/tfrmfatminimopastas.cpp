@@ -343,7 +343,7 @@ void TfrmFatMinimoPastas::abreCprClick()
     }
     const int cpr = r.value(s("Cpr_Ident")).toInt();
     ui_common::TelaCprConta* tela = nullptr;
-    QWidget* w = ui_common::createScreenWith(s("TForm_cpr"), nullptr, tela, s("Inicia(82)"));
+    QWidget* w = ui_common::createScreenWith(s("TForm_cpr"), nullptr, tela);
     if (!w) return;
     tela->ProcuraConta(82, cpr);
     w->show();

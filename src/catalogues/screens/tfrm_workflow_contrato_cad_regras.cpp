@@ -171,6 +171,15 @@ void TFrm_WorkFlow_Contrato_Cad_Regras::limpa()
     Le_nome_cliente->clear();
 }
 
+void TFrm_WorkFlow_Contrato_Cad_Regras::carregaDoContrato(int ident, const QString& contrato)
+{
+    bool principal = false;
+    if (!regras.ExisteRegraWorkflowContrato(ident, principal)) ContratoAtual = contrato.trimmed();
+    IdWorkflowAberto = ident;
+    if (ident > 0) defineContratoPadrao(QString::number(ident) + QStringLiteral(" - ") + contrato.trimmed());
+    Carregar(ident);
+}
+
 void TFrm_WorkFlow_Contrato_Cad_Regras::Carregar(int ident)
 {
     db::Database base = core::database();

@@ -5,6 +5,7 @@
 // group. Created once by its opener and reused; the contract workflow screen
 // and the fee contracts' workflow tab open it the same way.
 #include "catalogues/rules/u_workflow_contrato_regras.h"
+#include "ui_common/telasworkflowcontrato.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class QTreeWidget;
 
 namespace lavrix::catalogues {
 
-class TFrm_WorkFlow_Contrato_Cad_Regras : public QDialog {
+class TFrm_WorkFlow_Contrato_Cad_Regras : public QDialog, public ui_common::TelaRegrasWorkflow {
     Q_OBJECT
 public:
     explicit TFrm_WorkFlow_Contrato_Cad_Regras(QWidget* parent = nullptr);
@@ -30,6 +31,8 @@ public:
     // Shows the group the rule heads or belongs to, or a new group headed by
     // IdWorkflowAberto.
     void Carregar(int ident);
+    // The workflow tab's opening: the contract's rule, its group or a new one.
+    void carregaDoContrato(int ident, const QString& contrato) override;
     // Writes the group; true when the dialog may close.
     bool SalvarRegras();
     // The opener's line "ident - contract".

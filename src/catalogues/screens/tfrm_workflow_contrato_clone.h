@@ -3,6 +3,7 @@
 // chosen contract workflow rules of another contract, with their
 // dependencies, into ContratoDestino. Modal, freed when closed.
 #include "platform/dataset/recordset.h"
+#include "ui_common/telasworkflowcontrato.h"
 
 #include <QDialog>
 
@@ -19,12 +20,13 @@ namespace lavrix::catalogues {
 
 class ListasWorkflow;
 
-class TFrm_WorkFlow_Contrato_Clone : public QDialog {
+class TFrm_WorkFlow_Contrato_Clone : public QDialog, public ui_common::TelaClonaWorkflow {
     Q_OBJECT
 public:
     explicit TFrm_WorkFlow_Contrato_Clone(QWidget* parent = nullptr);
 
     QString ContratoDestino;
+    void defineContratoDestino(const QString& contrato) override { ContratoDestino = contrato; }
     db::RecordSet* qryWorkflow;
     db::RecordSet* qryDependencia;
 

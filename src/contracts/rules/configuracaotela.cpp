@@ -25,6 +25,7 @@ ConfiguracaoTelaContratos configuracaoTelaContratos(const ParametrosTelaContrato
         c.tituloTipoCondicao = s("Tipo do Projeto DNPM");
     }
     c.diasProjeto = eh("Marvik");
+    c.acessosNorvik = p.instalacao == s("Norvik") || p.instalacao == s("Tessar");
     c.polo = condicaoPolo(p.instalacao);
     return c;
 }

@@ -32,6 +32,7 @@ struct ConfiguracaoTelaContratos {
     QString tituloProjetoProcesso = QStringLiteral("Projeto/Processo");
     QString tituloTipoCondicao = QStringLiteral("Tipo do Projeto");
     bool diasProjeto = false;  // the project lines' bands of days show
+    bool acessosNorvik = false; // inserting and editing a contract ask Norvik's own access codes
     CondicaoPolo polo;
 };
 

@@ -5,6 +5,7 @@
 #include "contracts/rules/faturafixa.h"
 #include "contracts/screens/controles.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tfrmratearcprporhoras.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -186,7 +187,7 @@ void AbaContasPR::AbreCprSelecionada(int linha)
     if (m_contrato.isEmpty() || linha < 0 || linha >= m_contas.size()) return;
     if (!ui::confirm(s("Deseja abrir a CPR selecionada ?"), s("CPR"))) return;
     ui_common::TelaCprConta* tela = nullptr;
-    QWidget* w = ui_common::createScreenWith(s("TForm_cpr"), nullptr, tela, s("Inicia(82)"));
+    QWidget* w = ui_common::createScreenWith(s("TForm_cpr"), nullptr, tela);
     if (!w) return;
     tela->ProcuraConta(82, m_contas[linha].id);
     w->show();
@@ -216,9 +217,11 @@ void AbaContasPR::RateioClick()
         ui::warning(s("Deve ser selecionada UMA fatura para ser rateada."));
         return;
     }
-    if (QWidget* w = ui_common::createScreen(s("TfrmRatearCPRPorHoras"), this,
-                                             s("rateioFatura(%1)").arg(contas.first().id)))
+    TfrmRatearCPRPorHoras* rateio = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TfrmRatearCPRPorHoras"), this, rateio)) {
+        rateio->preparaFatura(contas.first().id);
         ui_common::showModal(w);
+    }
     carrega();
 }
 

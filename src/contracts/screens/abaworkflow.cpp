@@ -12,6 +12,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telasworkflowcontrato.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -199,9 +200,10 @@ void AbaWorkflow::ApagarClick()
 
 void AbaWorkflow::abreRegras(int ident)
 {
-    QWidget* w = ui_common::createScreen(s("TFrm_WorkFlow_Contrato_Cad_Regras"), this,
-                                         s("Carregar(%1;%2)").arg(ident).arg(m_contrato));
+    ui_common::TelaRegrasWorkflow* regras = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TFrm_WorkFlow_Contrato_Cad_Regras"), this, regras);
     if (!w) return;
+    regras->carregaDoContrato(ident, m_contrato);
     ui_common::DesabilitaMinimizar(w);
     ui_common::showModal(w);
     reabre(ident);
@@ -223,8 +225,10 @@ void AbaWorkflow::NovaRegraClick()
 void AbaWorkflow::ClonarClick()
 {
     if (m_estado != EstadoLinhas::Navegando || m_contrato.isEmpty()) return;
-    QWidget* w = ui_common::createScreen(s("TFrm_WorkFlow_Contrato_Clone"), this, s("Inicia(%1)").arg(m_contrato));
+    ui_common::TelaClonaWorkflow* clone = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TFrm_WorkFlow_Contrato_Clone"), this, clone);
     if (!w) return;
+    clone->defineContratoDestino(m_contrato);
     ui_common::DesabilitaMinimizar(w);
     ui_common::showModal(w);
     reabre(0);

@@ -311,9 +311,7 @@ void TForm_Contratos::closeEvent(QCloseEvent* e)
 
 bool TForm_Contratos::temAcessoPerfil(const char* codigo, const char* codigoNorvik)
 {
-    const QString inst = core::datamGer().instalacao();
-    const bool norvik = inst == s("Norvik") || inst == s("Tessar");
-    return ui_common::acessoPermitido(QString::fromLatin1(norvik ? codigoNorvik : codigo), true);
+    return ui_common::acessoPermitido(QString::fromLatin1(m_config.acessosNorvik ? codigoNorvik : codigo), true);
 }
 
 // --- search -----------------------------------------------------------------

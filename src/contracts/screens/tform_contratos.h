@@ -32,7 +32,7 @@ namespace lavrix::contracts {
 class PainelDadosContrato;
 class PainelPesquisaContratos;
 
-class TForm_Contratos : public QWidget, public ui_common::TelaContrato {
+class TForm_Contratos : public QWidget, public ui_common::TelaContrato, public ui_common::TelaContratoNumero {
     Q_OBJECT
 public:
     enum class Estado { Navegando, Editando, Inserindo };
@@ -44,7 +44,7 @@ public:
     // Runs the search with the filter controls; true when a contract is listed.
     bool Abrecpr();
     // The exact-number filter set to the number, then the search.
-    bool Abrecpr(const QString& numero);
+    bool Abrecpr(const QString& numero) override;
     // The contracts whose number is LIKE the text.
     void abreext(const QString& texto) override;
     void Inicia();

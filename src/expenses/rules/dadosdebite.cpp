@@ -1,5 +1,6 @@
 #include "expenses/rules/dadosdebite.h"
 
+#include "core/routines/ajusteperfil.h"
 #include "core/routines/datas.h"
 #include "core/routines/numeros.h"
 #include "platform/money/exactamount.h"
@@ -10,6 +11,15 @@
 namespace lavrix::expenses {
 
 using ::lavrix::text::s;
+
+PerfilDadosDebite PerfilDadosDebiteDe(const QString& perfil)
+{
+    static const core::ChavePerfil<PerfilDadosDebite> linhas[] = {
+        {"Marvik", &PerfilDadosDebite::bancosPorDono},
+        {"Mervot", &PerfilDadosDebite::limpaCliForAoDigitarTipo},
+    };
+    return core::ChavesDoPerfil(linhas, perfil);
+}
 
 LayoutDadosDebite LayoutDoDadosDebite(bool modoCPR, bool transferencia, bool glosa, bool marvik)
 {

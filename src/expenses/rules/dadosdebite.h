@@ -30,8 +30,15 @@ struct LayoutDadosDebite {
     bool tipoLancamentoTransf = false; // the entry type is set to "TRANSF"
 };
 
+// What an installation changes in the dialog, by its profile.
+struct PerfilDadosDebite {
+    bool bancosPorDono = false;          // a transfer's banks are named by whose they are (client's, lawyer's)
+    bool limpaCliForAoDigitarTipo = false; // typing the entry type empties the supplier/client
+};
+PerfilDadosDebite PerfilDadosDebiteDe(const QString& perfil);
+
 // The whole layout of one state. marvik: the installation names the banks
-// by whose they are.
+// by whose they are (PerfilDadosDebite::bancosPorDono).
 LayoutDadosDebite LayoutDoDadosDebite(bool modoCPR, bool transferencia, bool glosa, bool marvik);
 
 // ---- Checks of "&Gerar" ----------------------------------------------------

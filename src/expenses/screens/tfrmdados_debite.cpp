@@ -161,7 +161,7 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
         chkUnidadesOriginais->setVisible(on);
     });
     ui::conecta(edTipoLan, &QLineEdit::textEdited, this, [this] {
-        if (core::datamGer().instalacao() == u"Mervot") edCliFor->clear();
+        if (m_perfil.limpaCliForAoDigitarTipo) edCliFor->clear();
     });
     // Leaving "Doc.": the destination bank by the document type, then the
     // layout again (the transfer box has the last word).
@@ -290,6 +290,7 @@ void TFrmDados_Debite::prcDefineDados(const InicioDadosDebite& inicio)
 {
     m_inicio = inicio;
     core::TDatam_Ger& dm = core::datamGer();
+    m_perfil = PerfilDadosDebiteDe(dm.instalacao());
     chkUsarObs->setChecked(dm.sistemaLogico(s("TransConta")));
     if (inicio.usarObservacao) chkUsarObs->setChecked(*inicio.usarObservacao);
     if (inicio.usarCentrosOriginais) chkCentrosOriginais->setChecked(*inicio.usarCentrosOriginais);
@@ -315,8 +316,8 @@ void TFrmDados_Debite::prcDefineDados(const InicioDadosDebite& inicio)
 
 void TFrmDados_Debite::aplicaLayout()
 {
-    const LayoutDadosDebite l = LayoutDoDadosDebite(m_inicio.modoCPR, m_inicio.transferencia, m_inicio.glosa,
-                                                    core::datamGer().instalacao() == u"Marvik");
+    const LayoutDadosDebite l =
+        LayoutDoDadosDebite(m_inicio.modoCPR, m_inicio.transferencia, m_inicio.glosa, m_perfil.bancosPorDono);
     lblData->setText(l.legendaData);
     lblPortador->setText(l.legendaPortador);
     lblDestino->setText(l.legendaDestino);

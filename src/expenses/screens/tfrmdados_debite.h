@@ -3,6 +3,7 @@
 // payment that pays the expenses selected on the expense payment screen,
 // laid out by mode, transfer box and glosa, checked by "&Gerar" and written
 // in one transaction.
+#include "expenses/rules/dadosdebite.h"
 #include "expenses/screens/teladadosdebite.h"
 
 #include <QDialog>
@@ -101,6 +102,7 @@ private:
     void cancelaClick();
 
     InicioDadosDebite m_inicio;
+    PerfilDadosDebite m_perfil; // the installation's row, read when the dialog is given its data
     QList<QWidget*> m_origem;   // the source document fields, payment mode only
     QList<QWidget*> m_portador; // carrier controls
     QList<QWidget*> m_destino;  // destination controls

@@ -19,6 +19,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telaseladvogados.h"
 #include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
@@ -392,12 +393,11 @@ void AbaAdvogados::alterarSubstabelecidos(int aba)
     if (!core::PodeMovimentarPasta(pasta, true)) return;
     db::RecordSet& rs = listaDaAba(aba);
     if (rs.isEditing()) rs.cancel();
-    const QString entrada = s("Inicia(%1,%2,%3,%4)")
-                                .arg(kAbas[aba].estagiarios ? 1 : 0)
-                                .arg(kAbas[aba].correspondentes ? 1 : 0)
-                                .arg(QString::fromLatin1(kAbas[aba].tabela), pasta);
-    if (QWidget* tela = ui_common::createScreen(s("TfrmSelAdvogados"), qobject_cast<QWidget*>(parent()), entrada))
+    ui_common::TelaSelAdvogados* escolha = nullptr;
+    if (QWidget* tela = ui_common::createScreenWith(s("TfrmSelAdvogados"), qobject_cast<QWidget*>(parent()), escolha)) {
+        escolha->prepara(kAbas[aba].estagiarios, kAbas[aba].correspondentes, QString::fromLatin1(kAbas[aba].tabela), pasta);
         ui_common::showModal(tela);
+    }
     abre(pasta);
 }
 

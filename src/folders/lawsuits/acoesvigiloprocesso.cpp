@@ -13,6 +13,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/teladistribuicaovigilo.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -50,14 +51,21 @@ AcoesVigiloProcesso::AcoesVigiloProcesso(ContextoPasta& tela, db::RecordSet& dis
     ui::conecta(btn_PesquisaProcessoSite, &QToolButton::clicked, this, [this] { btn_PesquisaProcessoSiteClick(); });
 }
 
+QWidget* AcoesVigiloProcesso::abreDistribuicao(const char* tela, qlonglong dCodigo)
+{
+    ui_common::TelaDistribuicaoVigilo* dialogo = nullptr;
+    QWidget* w = ui_common::createScreenWith(QString::fromLatin1(tela), qobject_cast<QWidget*>(parent()), dialogo);
+    if (w) dialogo->abreDistribuicao(dCodigo);
+    return w;
+}
+
 bool AcoesVigiloProcesso::temLinha() const { return m_dist.isActive() && !m_dist.isEmpty(); }
 
 void AcoesVigiloProcesso::SB_ConfigChaveClick()
 {
     if (!temLinha() || texto(m_dist.value(s("D_NumPrc"))).trimmed().isEmpty()) return;
     if (!core::PodeMovimentarPasta(m_tela.pastaAtual(), true)) return;
-    const QString entrada = s("distribuicao(%1)").arg(m_dist.value(s("D_Codigo")).toLongLong());
-    if (QWidget* w = ui_common::createScreen(s("TFrm_Config_Chave_Vigilo"), qobject_cast<QWidget*>(parent()), entrada))
+    if (QWidget* w = abreDistribuicao("TFrm_Config_Chave_Vigilo", m_dist.value(s("D_Codigo")).toLongLong()))
         ui_common::showModal(w);
     // A key set or removed in the dialog shows.
     if (reabreLista) reabreLista();
@@ -66,8 +74,7 @@ void AcoesVigiloProcesso::SB_ConfigChaveClick()
 void AcoesVigiloProcesso::SB_Info_VigiloClick()
 {
     if (!temLinha() || texto(m_dist.value(s("ChavePluvoRobot"))).trimmed().isEmpty()) return;
-    const QString entrada = s("distribuicao(%1)").arg(m_dist.value(s("D_Codigo")).toLongLong());
-    if (QWidget* w = ui_common::createScreen(s("TFrm_Info_Processo"), qobject_cast<QWidget*>(parent()), entrada)) ui_common::showModal(w);
+    if (QWidget* w = abreDistribuicao("TFrm_Info_Processo", m_dist.value(s("D_Codigo")).toLongLong())) ui_common::showModal(w);
 }
 
 void AcoesVigiloProcesso::btn_PesquisaProcessoSiteClick()
@@ -161,9 +168,7 @@ void AcoesVigiloProcesso::btnPluvoRobotClick()
     const qlonglong dCodigo = m_dist.value(s("D_Codigo")).toLongLong();
     const int antes = dados::movimentosDaPasta(db, pasta);
     core::GravaLog(QString(), s("Vigilo"), s("INICIANDO A CONSULTA"));
-    if (QWidget* w = ui_common::createScreen(s("TFrm_VigiloTela"), qobject_cast<QWidget*>(parent()),
-                                             s("distribuicao(%1)").arg(dCodigo)))
-        ui_common::showModal(w);
+    if (QWidget* w = abreDistribuicao("TFrm_VigiloTela", dCodigo)) ui_common::showModal(w);
     // 8.
     if (reabreLista) reabreLista();
     const int depois = dados::movimentosDaPasta(db, pasta);

@@ -40,6 +40,7 @@
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telaconsultavigilo.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -800,8 +801,13 @@ void AbaMovimentacao::BtnListMovVigiloClick()
     // tells when none came.
     const QString codigo = pasta();
     if (codigo.isEmpty()) return;
-    QWidget* w = ui_common::createScreen(s("TFrm_Consulta_Pluvo"), m_painel->window(), s("pastaLista(%1)").arg(codigo));
+    ui_common::TelaConsultaVigilo* consulta = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TFrm_Consulta_Pluvo"), m_painel->window(), consulta);
     if (!w) return;
+    if (!consulta->listaRecebidosPasta(codigo)) {
+        delete w;
+        return;
+    }
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     abre(codigo);

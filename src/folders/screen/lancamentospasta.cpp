@@ -11,17 +11,18 @@
 
 namespace lavrix::folders {
 
-void AbreTelaFilha(const QString& tela, const QString& entrada, QWidget* pai)
+bool MostraTelaFilhaAberta(const QString& tela)
 {
-    if (auto* m = shell::TMain_Form::instancia()) {
-        if (QWidget* aberta = m->filhas->filha(tela)) {
-            aberta->show();
-            aberta->raise();
-            return;
-        }
-    }
-    if (QWidget* w = ui_common::createScreen(tela, shell::TMain_Form::instancia() ? nullptr : pai, entrada)) w->show();
+    auto* m = shell::TMain_Form::instancia();
+    QWidget* aberta = m ? m->filhas->filha(tela) : nullptr;
+    if (!aberta) return false;
+    aberta->show();
+    aberta->raise();
+    return true;
 }
+
+QWidget* PaiDaTelaFilha(QWidget* pai) { return shell::TMain_Form::instancia() ? nullptr : pai; }
+
 
 void AbreFichaTempoPasta(const db::RecordSet& pasta, const EntradaFichaPasta& e, QWidget* pai)
 {

@@ -3,16 +3,33 @@
 // screens: time sheet, expense and deadline for the folder (or one of its
 // movements), over the launches of folders/movements/lancamentosmovimento.h.
 #include "platform/dataset/recordset.h"
+#include "ui_common/screenregistry.h"
 
 #include <QDate>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
+#include <functional>
 
 namespace lavrix::folders {
 
-// Shows the open child window of that class, or creates it with the entry.
-void AbreTelaFilha(const QString& tela, const QString& entrada, QWidget* pai);
+// AbreTelaFilhaCom's parts: the open child window of that class brought to
+// the front (false when none), and the parent of a new one.
+bool MostraTelaFilhaAberta(const QString& tela);
+QWidget* PaiDaTelaFilha(QWidget* pai);
+
+// The child window of that class, driven by its opener through the
+// interface I: the open one is shown as it is; a new one is created, given
+// to `entra` and shown.
+template <class I>
+void AbreTelaFilhaCom(const QString& tela, QWidget* pai, const std::function<void(I&)>& entra)
+{
+    if (MostraTelaFilhaAberta(tela)) return;
+    I* interface = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(tela, PaiDaTelaFilha(pai), interface)) {
+        entra(*interface);
+        w->show();
+    }
+}
 
 // What a screen hands the time-sheet and expense screens for the folder
 // (and the movement, when given); the rest comes from the folder record.

@@ -178,14 +178,8 @@ void TfrmSelAdvogados::OkClick()
 
 void registraTelaSelAdvogados()
 {
-    ui_common::registerScreen(QStringLiteral("TfrmSelAdvogados"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
-        const QStringList a = argumentosEntrada(r.entry);
-        const auto sim = [](const QString& t) {
-            return t.trimmed() == QLatin1String("1") || t.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-        };
-        auto* tela = new TfrmSelAdvogados(parent);
-        tela->prepara(sim(a.value(0)), sim(a.value(1)), a.value(2).trimmed(), a.mid(3).join(QLatin1Char(',')).trimmed());
-        return tela;
+    ui_common::registerScreen(QStringLiteral("TfrmSelAdvogados"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new TfrmSelAdvogados(parent);
     });
 }
 

@@ -4,6 +4,7 @@
 // The case folder screen makes a fresh dialog for each use, calls Inicia
 // and refreshes its own list of that table afterwards.
 #include "folders_quick/lawyer_picker/advogadospasta.h"
+#include "ui_common/telaseladvogados.h"
 
 #include <QDialog>
 
@@ -13,7 +14,7 @@ class QPushButton;
 
 namespace lavrix::folders_quick {
 
-class TfrmSelAdvogados : public QDialog {
+class TfrmSelAdvogados : public QDialog, public ui_common::TelaSelAdvogados {
     Q_OBJECT
 public:
     explicit TfrmSelAdvogados(QWidget* parent = nullptr);
@@ -21,7 +22,7 @@ public:
     // Fills the dialog and shows it modally.
     void Inicia(bool estagiarios, bool correspondentes, const QString& tabela, const QString& pasta);
     // Inicia without showing (the screen registry's opening shows it).
-    void prepara(bool estagiarios, bool correspondentes, const QString& tabela, const QString& pasta);
+    void prepara(bool estagiarios, bool correspondentes, const QString& tabela, const QString& pasta) override;
 
     // True when a chosen entry has exactly that label.
     bool AlreadyExists(const QString& rotulo) const;
@@ -54,8 +55,8 @@ private:
     QString m_pasta;
 };
 
-// "TfrmSelAdvogados" in the screen registry, entry
-// "Inicia(interns,correspondents,table,folder code)" with the flags as 0/1.
+// "TfrmSelAdvogados" in the screen registry, prepared by its opener through
+// ui_common::TelaSelAdvogados.
 void registraTelaSelAdvogados();
 
 } // namespace lavrix::folders_quick

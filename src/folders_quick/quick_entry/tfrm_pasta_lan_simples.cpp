@@ -4,6 +4,7 @@
 #include "folders_quick/quick_entry/regraslancamentorapido.h"
 #include "folders_quick/quick_entry/tfrm_cliente_selecionar_grupo.h"
 #include "folders_quick/shared/pastatelacomum.h"
+#include "ui_common/telapastaconsultivo.h"
 
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -386,7 +387,8 @@ void TFrm_Pasta_Lan_Simples::Btn_LimparClick()
 void TFrm_Pasta_Lan_Simples::abreConsultivo(const QString& pasta)
 {
     if (pasta.isEmpty()) return;
-    AbreTelaFilha(s("TfrmPastaSimplificada_Consultivo"), s("Procurar(") + pasta + s(")"), this);
+    AbreTelaFilhaCom<ui_common::TelaPastaConsultivo>(s("TfrmPastaSimplificada_Consultivo"), this,
+                                                     [&pasta](ui_common::TelaPastaConsultivo& t) { t.ProcuraPasta(pasta, false); });
 }
 
 bool TFrm_Pasta_Lan_Simples::ValidaObrigatorios() const

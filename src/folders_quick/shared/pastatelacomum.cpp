@@ -1,4 +1,5 @@
 #include "folders_quick/shared/pastatelacomum.h"
+#include "ui_common/telacontrato.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -213,7 +214,8 @@ void AbreContratoPasta(const db::RecordSet& p, QWidget* tela)
     const QString contrato = p.isActive() && !p.isEmpty() ? campoComum(p, "Contrato") : QString();
     if (contrato.isEmpty()) return;
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoAbrir))) return;
-    AbreTelaFilha(QStringLiteral("TForm_Contratos"), QStringLiteral("Abrecpr(") + contrato + QLatin1Char(')'), tela);
+    AbreTelaFilhaCom<ui_common::TelaContratoNumero>(QStringLiteral("TForm_Contratos"), tela,
+                                                    [&contrato](ui_common::TelaContratoNumero& t) { t.Abrecpr(contrato); });
 }
 
 void InfoContratoPasta(const db::RecordSet& p, QWidget* tela)

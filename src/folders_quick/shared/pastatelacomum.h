@@ -84,7 +84,7 @@ bool ApagaMovimentacaoAtual(db::RecordSet& mov);
 // --- follow-ups (other subsystems' screens, by name): the folder screen's ---
 using folders::AbreDebitePasta;
 using folders::AbreFichaTempoPasta;
-using folders::AbreTelaFilha;
+using folders::AbreTelaFilhaCom;
 using folders::EntradaFichaPasta;
 using folders::NovoPrazoPasta;
 

@@ -812,7 +812,6 @@ void TfrmPastaSimplificada::abreArquivo(db::RecordSet* rs)
     if (!doc.trimmed().isEmpty()) ui_common::ExecutaArquivo(doc);
 }
 
-void TfrmPastaSimplificada::abreFilha(const QString& tela, const QString& entrada) { AbreTelaFilha(tela, entrada, this); }
 
 // --- controls ---
 

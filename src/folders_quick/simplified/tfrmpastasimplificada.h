@@ -96,7 +96,6 @@ private:
     bool gravaPasta();
     bool confirmaProcessoEncerrado();
     void auditaMov(const QString& operacao);
-    void abreFilha(const QString& tela, const QString& entrada);
 
     bool m_grade = false;
     QString m_instalacao;

@@ -323,7 +323,7 @@ void PainelItensNotaF::itemDuploClique()
     if (numDoc.isEmpty()) return;
     // The single window may be open already: it is never freed here.
     ui_common::TelaCprDocumentoNota* cpr = nullptr;
-    QWidget* tela = ui_common::createScreenWith(s("TForm_cpr"), nullptr, cpr, s("Inicia(82)"));
+    QWidget* tela = ui_common::createScreenWith(s("TForm_cpr"), nullptr, cpr);
     if (!tela) return;
     cpr->ProcuraDocumentoNota(82, tipoDoc, numDoc, numeroNota(), true);
     tela->show();

@@ -16,12 +16,21 @@ namespace lavrix::monitoring {
 
 using ::lavrix::text::s;
 
-TFrm_Config_Chave_Vigilo::TFrm_Config_Chave_Vigilo(qlonglong dCodigo, QWidget* parent) : QDialog(parent)
+TFrm_Config_Chave_Vigilo::TFrm_Config_Chave_Vigilo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(s("TFrm_Config_Chave_Vigilo"));
     setWindowTitle(s("Configuração Chave Vigilo"));
-    m_ctx = LeContextoChaveVigilo(core::database(), dCodigo).value_or(ContextoChaveVigilo{});
     monta();
+}
+
+TFrm_Config_Chave_Vigilo::TFrm_Config_Chave_Vigilo(qlonglong dCodigo, QWidget* parent) : TFrm_Config_Chave_Vigilo(parent)
+{
+    abreDistribuicao(dCodigo);
+}
+
+void TFrm_Config_Chave_Vigilo::abreDistribuicao(qlonglong dCodigo)
+{
+    m_ctx = LeContextoChaveVigilo(core::database(), dCodigo).value_or(ContextoChaveVigilo{});
     CarregarConfigUsuario();
 }
 

@@ -4,6 +4,7 @@
 // (Andamentos)") and taking it off monitoring ("Excluir"). Opened for an
 // instance row (D_Codigo); the operations are chavevigilo.h's.
 #include "monitoring/rules/chavevigilo.h"
+#include "ui_common/teladistribuicaovigilo.h"
 
 #include <QDialog>
 
@@ -14,10 +15,13 @@ class QToolButton;
 
 namespace lavrix::monitoring {
 
-class TFrm_Config_Chave_Vigilo : public QDialog {
+class TFrm_Config_Chave_Vigilo : public QDialog, public ui_common::TelaDistribuicaoVigilo {
     Q_OBJECT
 public:
+    explicit TFrm_Config_Chave_Vigilo(QWidget* parent = nullptr);
     TFrm_Config_Chave_Vigilo(qlonglong dCodigo, QWidget* parent = nullptr);
+    // The instance row's key, login and rule.
+    void abreDistribuicao(qlonglong dCodigo) override;
 
     void Btn_GravarClick();
     void Btn_Add_AndamentosClick();

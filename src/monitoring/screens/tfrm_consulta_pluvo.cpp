@@ -6,6 +6,7 @@
 #include "ui_common/grids/grid.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/gridlayout.h"
 
@@ -85,6 +86,19 @@ void TFrm_Consulta_Pluvo::ocultaAbasResumo()
 {
     PageControl1->setTabVisible(PageControl1->indexOf(m_sintetico), false);
     PageControl1->setTabVisible(PageControl1->indexOf(m_ativos), false);
+}
+
+bool TFrm_Consulta_Pluvo::listaRecebidosPasta(const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty()) return false;
+    m_movimentacao->abrePasta(pasta);
+    m_movimentacao->Btn_PesquisaClick();
+    if (m_movimentacao->eventos().isEmpty()) {
+        ui::warning(QStringLiteral("Não foram encontrados andamentos recebidos através do Vigilo."));
+        return false;
+    }
+    ocultaAbasResumo();
+    return true;
 }
 
 } // namespace lavrix::monitoring

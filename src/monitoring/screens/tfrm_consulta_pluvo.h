@@ -1,6 +1,8 @@
 #pragma once
 // TFrm_Consulta_Pluvo ("Consulta Vigilo"): the robot's results over the
 // firm's folders.
+#include "ui_common/telaconsultavigilo.h"
+
 #include <QDialog>
 
 class QTabWidget;
@@ -11,7 +13,7 @@ class PainelMovimentacaoVigilo;
 class PainelSinteticoVigilo;
 class PainelProcessosAtivos;
 
-class TFrm_Consulta_Pluvo : public QDialog {
+class TFrm_Consulta_Pluvo : public QDialog, public ui_common::TelaConsultaVigilo {
     Q_OBJECT
 public:
     explicit TFrm_Consulta_Pluvo(QWidget* parent = nullptr);
@@ -21,6 +23,9 @@ public:
     PainelProcessosAtivos* processosAtivos() const { return m_ativos; }
     // Opened from a folder: the summary and active-lawsuit tabs hidden.
     void ocultaAbasResumo();
+    // From the folder screen's movement tab: the folder's received
+    // movements, searched at once, the summary tabs hidden.
+    bool listaRecebidosPasta(const QString& pasta) override;
     // Closing keeps the user's grid layouts.
     void done(int r) override;
 

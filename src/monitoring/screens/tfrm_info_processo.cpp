@@ -1,6 +1,7 @@
 #include "monitoring/screens/tfrm_info_processo.h"
 
 #include "core/session.h"
+#include "monitoring/data/chavevigilostore.h"
 #include "monitoring/data/historicovigilo.h"
 #include "monitoring/screens/controlesvigilo.h"
 
@@ -55,6 +56,12 @@ void TFrm_Info_Processo::CarregaHistorico(const QString& chave, const QString& p
         controles::celula(Grid_Pecas, i, 0, h.pecas.at(i).data.toString(s("dd/MM/yyyy")));
         controles::celula(Grid_Pecas, i, 1, h.pecas.at(i).texto);
     }
+}
+
+void TFrm_Info_Processo::abreDistribuicao(qlonglong dCodigo)
+{
+    const ContextoChaveVigilo c = LeContextoChaveVigilo(core::database(), dCodigo).value_or(ContextoChaveVigilo{});
+    CarregaHistorico(c.chave, c.pasta, c.nivel);
 }
 
 } // namespace lavrix::monitoring

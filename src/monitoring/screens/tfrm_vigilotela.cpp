@@ -1,5 +1,7 @@
 #include "monitoring/screens/tfrm_vigilotela.h"
 
+#include "core/session.h"
+#include "monitoring/data/chavevigilostore.h"
 #include "platform/text/texthelpers.h"
 
 #include <QLabel>
@@ -34,6 +36,12 @@ TFrm_VigiloTela::TFrm_VigiloTela(folders::ComandoVigilo comando, QWidget* parent
     connect(m_processo, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) accept();
     });
+}
+
+void TFrm_VigiloTela::abreDistribuicao(qlonglong dCodigo)
+{
+    const ContextoChaveVigilo c = LeContextoChaveVigilo(core::database(), dCodigo).value_or(ContextoChaveVigilo{});
+    m_comando = folders::ComandoConsultaVigilo(c.chave, c.numero);
 }
 
 void TFrm_VigiloTela::showEvent(QShowEvent* e)

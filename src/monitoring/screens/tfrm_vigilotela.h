@@ -4,6 +4,7 @@
 // shell), stays responsive while it runs and closes when that process ends
 // or cannot start. The program's own windows stay its own.
 #include "folders/rules/programavigilo.h"
+#include "ui_common/teladistribuicaovigilo.h"
 
 #include <QDialog>
 
@@ -11,10 +12,14 @@ class QProcess;
 
 namespace lavrix::monitoring {
 
-class TFrm_VigiloTela : public QDialog {
+class TFrm_VigiloTela : public QDialog, public ui_common::TelaDistribuicaoVigilo {
     Q_OBJECT
 public:
     explicit TFrm_VigiloTela(folders::ComandoVigilo comando, QWidget* parent = nullptr);
+    explicit TFrm_VigiloTela(QWidget* parent = nullptr) : TFrm_VigiloTela(folders::ComandoVigilo{}, parent) {}
+    // The program's query of the instance row's key (or lawsuit number),
+    // started when the window shows.
+    void abreDistribuicao(qlonglong dCodigo) override;
     // Whether the program could be started.
     bool iniciou() const { return m_iniciou; }
 

@@ -1,6 +1,7 @@
 #include "payables/rules/duplicacaocpr.h"
 
 #include "core/money/comissoes.h"
+#include "core/routines/ajusteperfil.h"
 #include "payables/data/duplicacaocprdados.h"
 #include "payables/data/gravacaocpr.h"
 #include "platform/text/texthelpers.h"
@@ -159,6 +160,16 @@ DuplicacaoCPR DuplicaCPR(db::Database& db, const PedidoDuplicacaoCPR& p)
         }
     }
     return r;
+}
+
+PerfilDuplicacaoCPR PerfilDuplicacao(const QString& perfil)
+{
+    static const core::ChavePerfil<PerfilDuplicacaoCPR> linhas[] = {
+        {"Ulmo*|Orvane", &PerfilDuplicacaoCPR::atualizaNumeracao},
+        {"Dravik", &PerfilDuplicacaoCPR::duplicaRateio},
+        {"Dravik", &PerfilDuplicacaoCPR::programacaoPorDiaDaSemana},
+    };
+    return core::ChavesDoPerfil(linhas, perfil);
 }
 
 } // namespace lavrix::payables

@@ -45,6 +45,14 @@ QDate ProgramacaoCopiaCPR(const QDate& vencimento, bool porDiaDaSemana, const st
 // digits of step·i.
 QString NumeroCopiaCPR(int passo, int i, std::optional<qint64> contador, const QString& numeroFonte);
 
+// What an installation changes in the duplication dialog, by its profile.
+struct PerfilDuplicacaoCPR {
+    bool atualizaNumeracao = false;   // "Atualizar a numeração de faturas no sistema" shown and checked
+    bool duplicaRateio = false;       // "Duplicar rateio (se houver)" starts checked
+    bool programacaoPorDiaDaSemana = false; // the copies' programmed dates move by weekday first
+};
+PerfilDuplicacaoCPR PerfilDuplicacao(const QString& perfil);
+
 struct PedidoDuplicacaoCPR {
     int fonte = 0;                 // the record copied
     NumerosDuplicacao numeros;

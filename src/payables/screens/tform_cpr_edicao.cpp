@@ -4,6 +4,7 @@
 // the manual status, the note beside a locked observation and the panel
 // by state and status.
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_duplic.h"
 
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -313,8 +314,13 @@ void TForm_cpr::BtDuplicaClick()
         ui::warning(s("Não é possível duplicar uma conta sem valor atual."));
         return;
     }
-    QWidget* w = ui_common::createScreen(s("TForm_Duplic"), this, s("Inicia(%1)").arg(m_chaveLembrada));
+    TForm_Duplic* duplic = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TForm_Duplic"), this, duplic);
     if (!w) return;
+    if (!duplic->Inicia(m_chaveLembrada)) {
+        delete w;
+        return;
+    }
     ui_common::showModal(w);
     ProcuraNovamente(m_chaveLembrada);
 }

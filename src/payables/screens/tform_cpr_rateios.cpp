@@ -1,5 +1,6 @@
 // The apportionment buttons of the payables/receivables screen.
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tfrmrateiocontrato.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/comissoes.h"
@@ -63,8 +64,14 @@ void TForm_cpr::abreRateioContrato()
         return;
     }
     // By the record's id: its client and value are read from the saved row.
-    const QString entrada = s("Inicia(%1)").arg(Tcpr.value(s("Cpr_ident")).toInt());
-    if (QWidget* tela = ui_common::createScreen(s("TfrmRateioContrato"), this, entrada)) tela->show();
+    TfrmRateioContrato* rateio = nullptr;
+    QWidget* tela = ui_common::createScreenWith(s("TfrmRateioContrato"), this, rateio);
+    if (!tela) return;
+    if (!rateio->IniciaRegistro(Tcpr.value(s("Cpr_ident")).toInt())) {
+        delete tela;
+        return;
+    }
+    tela->show();
 }
 
 } // namespace lavrix::payables

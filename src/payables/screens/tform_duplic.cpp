@@ -94,11 +94,10 @@ TForm_Duplic::TForm_Duplic(QWidget* parent) : QDialog(parent)
     chbRateio->setObjectName(s("chbRateio"));
     for (QCheckBox* c : {Aceite1, chbAtualiza, chbRateio}) v->addWidget(c);
 
-    const QString perfil = core::datamGer().instalacao();
-    const bool numera = perfil.startsWith(s("Ulmo")) || perfil == QLatin1String("Orvane");
-    chbAtualiza->setVisible(numera);
-    chbAtualiza->setChecked(numera);
-    chbRateio->setChecked(perfil == QLatin1String("Dravik"));
+    m_perfil = PerfilDuplicacao(core::datamGer().instalacao());
+    chbAtualiza->setVisible(m_perfil.atualizaNumeracao);
+    chbAtualiza->setChecked(m_perfil.atualizaNumeracao);
+    chbRateio->setChecked(m_perfil.duplicaRateio);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -147,7 +146,7 @@ void TForm_Duplic::BitBtn1Click()
     p.competencia = Aceite1->isChecked();
     p.atualizaNumeracao = chbAtualiza->isChecked();
     p.rateio = chbRateio->isChecked();
-    p.programacaoPorDiaDaSemana = core::datamGer().instalacao() == QLatin1String("Dravik");
+    p.programacaoPorDiaDaSemana = m_perfil.programacaoPorDiaDaSemana;
     p.usuario = core::session().userCode;
     p.agora = core::DataServidor();
     p.diaUtil = [](const QDate& d) { return core::DiaUtil(d); };
@@ -160,13 +159,9 @@ void TForm_Duplic::BitBtn1Click()
 
 void registraTelaDuplic()
 {
-    ui_common::registerScreen(s("TForm_Duplic"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+    ui_common::registerScreen(s("TForm_Duplic"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         auto* w = new TForm_Duplic(pai);
         ui_common::DesabilitaMinimizar(w);
-        if (!w->Inicia(r.argument().toInt())) {
-            delete w;
-            return nullptr;
-        }
         return w;
     });
 }

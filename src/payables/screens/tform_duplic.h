@@ -1,8 +1,9 @@
 #pragma once
 // "Duplicar Contas a Pagar e Receber": N copies of the current payable or
 // receivable of its screen, shifted by days, months or years and numbered
-// by a step. Created for each use by name ("TForm_Duplic", entry
-// "Inicia(<Cpr_ident>)"), shown modally and freed when it closes.
+// by a step. Created for each use by name ("TForm_Duplic", with
+// createScreenWith) and entered through Inicia, shown modally and freed when
+// it closes.
 #include "payables/rules/duplicacaocpr.h"
 
 #include <QDialog>
@@ -42,6 +43,7 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
 private:
+    PerfilDuplicacaoCPR m_perfil;
     int m_cprIdent = 0;
     QString m_tipo;
     QList<int> m_copias;

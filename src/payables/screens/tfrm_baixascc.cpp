@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -115,20 +114,6 @@ void TFrm_baixasCC::inicia(const QString& tipo, const QString& texto, const QStr
     m_lancamento.referencia = texto;
     m_lancamento.cliente = cliente;
     m_lancamento.valor = valor;
-}
-
-bool TFrm_baixasCC::iniciaPorEntrada(const QString& entrada)
-{
-    static const QRegularExpression forma(QStringLiteral("^\\s*inicia\\((.*)\\)\\s*$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = forma.match(entrada);
-    if (!m.hasMatch()) return false;
-    const QStringList partes = m.captured(1).split(QLatin1Char(';'));
-    if (partes.size() != 4) return false;
-    const std::optional<Currency> valor = Currency::parse(partes[2].trimmed());
-    if (!valor) return false;
-    inicia(partes[0], partes[1], partes[3].trimmed(), *valor);
-    return true;
 }
 
 bool TFrm_baixasCC::validaTipolan()

@@ -23,9 +23,6 @@ public:
     // The operation ("R" credit of an export, "P" debit of an import), what
     // was moved, the client and the total; the caller then shows the dialog.
     void inicia(const QString& tipo, const QString& texto, const QString& cliente, Currency valor) override;
-    // The text entry "inicia(<kind>;<reference>;<amount>;<client>)", the
-    // amount with a point; false when it is not of that form.
-    bool iniciaPorEntrada(const QString& entrada);
 
     QGroupBox* gbInformar;
     QComboBox* dbedtTipo;

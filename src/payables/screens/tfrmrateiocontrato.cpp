@@ -244,26 +244,15 @@ void TfrmRateioContrato::reject()
     close();
 }
 
-QWidget* criaTelaRateioContrato(QWidget* pai, const ui_common::ScreenRequest& r)
+bool TfrmRateioContrato::IniciaRegistro(int cprIdent)
 {
-    const QStringList partes = r.argument().split(QLatin1Char(';'));
-    QString cliente;
-    int id = partes.value(0).trimmed().toInt();
-    Currency valor;
-    if (partes.size() == 3) {
-        cliente = partes[0].trimmed();
-        id = partes[1].trimmed().toInt();
-        valor = Currency::parse(partes[2].trimmed()).value_or(Currency());
-    } else {
-        const std::optional<RegistroContrato> registro = LeRegistroContrato(core::database(), id);
-        if (!registro) return nullptr;
-        cliente = registro->cliente;
-        valor = registro->valor;
-    }
-    if (id <= 0) return nullptr;
-    auto* tela = new TfrmRateioContrato(pai);
-    tela->Inicia(cliente, id, valor);
-    return tela;
+    if (cprIdent <= 0) return false;
+    const std::optional<RegistroContrato> registro = LeRegistroContrato(core::database(), cprIdent);
+    if (!registro) return false;
+    Inicia(registro->cliente, cprIdent, registro->valor);
+    return true;
 }
+
+QWidget* criaTelaRateioContrato(QWidget* pai, const ui_common::ScreenRequest&) { return new TfrmRateioContrato(pai); }
 
 } // namespace lavrix::payables

@@ -29,6 +29,9 @@ public:
     ~TfrmRateioContrato() override;
 
     void Inicia(const QString& cliente, int cprIdent, Currency valor);
+    // The saved record's apportionment, its client and value read from it;
+    // false when there is no such record.
+    bool IniciaRegistro(int cprIdent);
 
     QLineEdit* edtContrato = nullptr;
     QToolButton* btnContrato = nullptr;
@@ -67,7 +70,7 @@ private:
     bool m_preenchendo = false;
 };
 
-// The registry's entry: "Inicia(cliente;id;valor)", or the record's id.
+// The registry's factory: a dialog its opener starts (Inicia, IniciaRegistro).
 QWidget* criaTelaRateioContrato(QWidget* pai, const ui_common::ScreenRequest& r);
 
 } // namespace lavrix::payables

@@ -127,7 +127,7 @@ void AbaPosicaoFatura::abreDocumento()
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::ClientesPosicaoDocumento))) return;
     const auto [tipo, numero] = DocumentoPosicaoFatura(qryPosicao->value(QStringLiteral("Numero")).toString());
     ui_common::TelaCprDocumento* tela = nullptr;
-    QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_cpr"), nullptr, tela, QStringLiteral("Inicia(82)"));
+    QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_cpr"), nullptr, tela);
     if (!w) return;
     tela->ProcuraDocumento(82, tipo, numero);
     w->show();

@@ -10,6 +10,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telabaixascc.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -161,8 +162,11 @@ void TelaImportacaoTransferencia::Transferir()
                             QString::number(r.numeros.size()), r.ultimoCliente, r.total);
     if (ui::confirm(fichas() ? QStringLiteral("Gerar o débito de importação em Conta Corrente?")
                              : QStringLiteral("Gerar o Débito de importação em conta corrente ?"))) {
-        const QString entrada = QStringLiteral("inicia(P;%1;%2;%3)").arg(r.listaNumeros, r.total.toString(2), r.ultimoCliente);
-        if (QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_baixasCC"), this, entrada)) ui_common::showModal(w);
+        ui_common::TelaBaixasCC* conta = nullptr;
+        if (QWidget* w = ui_common::createScreenWith(QStringLiteral("TFrm_baixasCC"), this, conta)) {
+            conta->inicia(QStringLiteral("P"), r.listaNumeros, r.ultimoCliente, r.total);
+            ui_common::showModal(w);
+        }
     }
     m_marca = r.marca;
     mostraImportadas();

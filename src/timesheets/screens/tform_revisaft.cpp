@@ -9,6 +9,8 @@
 
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
@@ -18,6 +20,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telacontrato.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -577,17 +580,18 @@ void TForm_revisaFT::AbreContrato()
     if (!acessoFicha(core::access::Contratos, true)) return;
     const LinhaRevisao* l = atual();
     if (!l || l->ficha.contrato.isEmpty()) return;
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_Contratos"), window(),
-                                             QStringLiteral("abreext(%1)").arg(l->ficha.contrato)))
-        w->show();
+    ui_common::TelaContrato* contratos = nullptr;
+    QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_Contratos"), window(), contratos);
+    if (!w) return;
+    contratos->abreext(l->ficha.contrato);
+    w->show();
 }
 
 void TForm_revisaFT::AbrePasta()
 {
     const LinhaRevisao* l = atual();
     if (!l || l->ficha.pasta.isEmpty()) return;
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_Pastas"), window(), QStringLiteral("abreext(%1)").arg(l->ficha.pasta)))
-        w->show();
+    if (QWidget* w = core::requireService<core::FormPastas>().abreext(l->ficha.pasta)) w->show();
 }
 
 void TForm_revisaFT::ApagaDaObs(NotaRemovida nota, QLineEdit* campo)
