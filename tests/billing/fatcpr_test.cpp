@@ -255,23 +255,13 @@ TEST_P(FatCprTest, TheSilentRunStoresThePdfWithTheInvoiceClientsRates)
 // a stored PDF, never a store that failed.
 TEST_P(FatCprTest, TheSilentRunAuditsOnlyAStoredPdf)
 {
-    struct Loja final : ui_common::DocumentStore {
-        bool falha = false;
-        int guardados = 0;
-        QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
-        {
-            if (falha) throw std::runtime_error("disco cheio");
-            ++guardados;
-            return path;
-        }
-    };
     // The audit record set of the data module on this test's database.
     core::datamGer().reabreAuditoria();
     const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "Honorários de abril", "15");
     registerFatCpr();
     for (const bool falha : {true, false}) {
         SCOPED_TRACE(falha ? "store fails" : "store keeps");
-        Loja loja;
+        test::CofrePdf loja;
         loja.falha = falha;
         ui_common::setDocumentStore(&loja);
         auto* t = qobject_cast<TForm_FatCpr*>(ui_common::createScreen("TForm_FatCpr", nullptr));
@@ -288,7 +278,7 @@ TEST_P(FatCprTest, TheSilentRunAuditsOnlyAStoredPdf)
         t->PreviewSilencioso();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui_common::setDocumentStore(nullptr);
-        EXPECT_EQ(loja.guardados, falha ? 0 : 1);
+        EXPECT_EQ(loja.guardados.size(), falha ? 0 : 1);
         EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
             << prompts.texts().join('|').toStdString();
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatProc' AND Operacao = 'SalvaGED' "

@@ -97,18 +97,6 @@ TEST_P(GeracaoFaturaTela, EachCheckStopsWithItsMessageAndWritesNothing)
     }
 }
 
-// A document store that keeps the invoice or fails as the store does.
-struct LojaFaturaFT final : ui_common::DocumentStore {
-    bool falha = false;
-    int guardados = 0;
-    QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
-    {
-        if (falha) throw std::runtime_error("disco cheio");
-        ++guardados;
-        return path;
-    }
-};
-
 class SalvaGEDFaturaFT : public GeracaoFaturaTela {
 protected:
     // "Gerar CPR" with GravarFaturaNoGed and a store that fails or keeps the
@@ -121,7 +109,7 @@ protected:
         parametro("GravarFaturaNoGed");
         core::datamGer().RefreshSistema();
         ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
-        LojaFaturaFT loja;
+        test::CofrePdf loja;
         loja.falha = falha;
         ui_common::setDocumentStore(&loja);
         auto* w = procura(true);
@@ -133,7 +121,7 @@ protected:
         ui_common::setExibeRelatorio({});
         w->close();
         ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 1) << prompts.texts().join('|').toStdString();
-        EXPECT_EQ(loja.guardados, falha ? 0 : 1);
+        EXPECT_EQ(loja.guardados.size(), falha ? 0 : 1);
         EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
             << prompts.texts().join('|').toStdString();
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), falha ? 0 : 1);

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "expenses/screens/painelfiltrosfaturaos.h"
 #include "expenses/screens/tform_faturaos.h"
+#include "support/cofrepdf.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
@@ -166,16 +167,6 @@ TEST_P(TelaFaturaOSTest, ASegundaAbaSoAgeDepoisDeAcharAFatura)
 // leaves no "SalvaGED" row; one that keeps the PDF gets one.
 TEST_P(TelaFaturaOSTest, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
 {
-    struct Loja final : ui_common::DocumentStore {
-        bool falha = false;
-        int guardados = 0;
-        QString store(const QString& path, const QString&, const QString&, const QString&, const QString&, int) override
-        {
-            if (falha) throw std::runtime_error("disco cheio");
-            ++guardados;
-            return path;
-        }
-    };
     // The audit record set of the data module on this test's database.
     core::datamGer().reabreAuditoria();
     db().exec("UPDATE Rirod_Default_ SET Numcpr = 900, LanDiligencia = 'DIL', Centro = 'CG', obriga_unidade = 0, "
@@ -187,7 +178,7 @@ TEST_P(TelaFaturaOSTest, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
     ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
     for (const bool falha : {true, false}) {
         SCOPED_TRACE(falha ? "store fails" : "store keeps");
-        Loja loja;
+        test::CofrePdf loja;
         loja.falha = falha;
         ui_common::setDocumentStore(&loja);
         auto* w = abre();
@@ -204,7 +195,7 @@ TEST_P(TelaFaturaOSTest, TheSalvaGEDRowFollowsOnlyAStoredInvoice)
         // One stored invoice per payable of the run.
         const int pagaveis = db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = :n", {{"n", numero}}).toInt();
         EXPECT_GT(pagaveis, 0);
-        EXPECT_EQ(loja.guardados, falha ? 0 : pagaveis);
+        EXPECT_EQ(loja.guardados.size(), falha ? 0 : pagaveis);
         EXPECT_EQ(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\ndisco cheio"), falha)
             << prompts.texts().join('|').toStdString();
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS' AND par1 = :n", {{"n", numero}})

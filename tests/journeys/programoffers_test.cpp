@@ -54,6 +54,7 @@ QString semComentarios(const QString& t)
 const QStringList abridores = {
     "createScreen", "createScreenWith", "AbreTelaFilha", "telaDoMenu", "abreTelaDoMenu",
     "criaEPede",    "telaLancamento",   "abreTelaDoItem", "abreDialogoTabela", "AbreLitis",
+    "abreTelaDistribuicao",
 };
 // Files that open a screen by a name held in a variable: either a wrapper
 // above (its callers' names are read) or a file whose screen names are all
@@ -65,7 +66,8 @@ const QStringList nomeEmVariavel = {
     "src/folders/screen/lancamentospasta.h", "src/folders/screen/lancamentospasta.cpp",
     "src/folders/screen/tform_pastas.h", "src/folders/screen/tform_pastas.cpp",
     "src/registries/screens/abadetalhecliente.h", "src/registries/screens/abadetalhecliente.cpp",
-    "src/payables/screens/painelvinculosbaixa.cpp",
+    "src/payables/screens/painelvinculosbaixa.cpp", "src/folders/lawsuits/acoesvigiloprocesso.h",
+    "src/folders/lawsuits/acoesvigiloprocesso.cpp",
 };
 const QStringList nomesDoArquivo = {
     "src/folders/tabs/abacontato.cpp", "src/billing/screens/proximopassocentral.cpp", "src/ui_common/telarelquillon.cpp",

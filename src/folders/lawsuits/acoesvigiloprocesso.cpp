@@ -51,7 +51,7 @@ AcoesVigiloProcesso::AcoesVigiloProcesso(ContextoPasta& tela, db::RecordSet& dis
     ui::conecta(btn_PesquisaProcessoSite, &QToolButton::clicked, this, [this] { btn_PesquisaProcessoSiteClick(); });
 }
 
-QWidget* AcoesVigiloProcesso::abreDistribuicao(const char* tela, qlonglong dCodigo)
+QWidget* AcoesVigiloProcesso::abreTelaDistribuicao(const char* tela, qlonglong dCodigo)
 {
     ui_common::TelaDistribuicaoVigilo* dialogo = nullptr;
     QWidget* w = ui_common::createScreenWith(QString::fromLatin1(tela), qobject_cast<QWidget*>(parent()), dialogo);
@@ -65,7 +65,7 @@ void AcoesVigiloProcesso::SB_ConfigChaveClick()
 {
     if (!temLinha() || texto(m_dist.value(s("D_NumPrc"))).trimmed().isEmpty()) return;
     if (!core::PodeMovimentarPasta(m_tela.pastaAtual(), true)) return;
-    if (QWidget* w = abreDistribuicao("TFrm_Config_Chave_Vigilo", m_dist.value(s("D_Codigo")).toLongLong()))
+    if (QWidget* w = abreTelaDistribuicao("TFrm_Config_Chave_Vigilo", m_dist.value(s("D_Codigo")).toLongLong()))
         ui_common::showModal(w);
     // A key set or removed in the dialog shows.
     if (reabreLista) reabreLista();
@@ -74,7 +74,7 @@ void AcoesVigiloProcesso::SB_ConfigChaveClick()
 void AcoesVigiloProcesso::SB_Info_VigiloClick()
 {
     if (!temLinha() || texto(m_dist.value(s("ChavePluvoRobot"))).trimmed().isEmpty()) return;
-    if (QWidget* w = abreDistribuicao("TFrm_Info_Processo", m_dist.value(s("D_Codigo")).toLongLong())) ui_common::showModal(w);
+    if (QWidget* w = abreTelaDistribuicao("TFrm_Info_Processo", m_dist.value(s("D_Codigo")).toLongLong())) ui_common::showModal(w);
 }
 
 void AcoesVigiloProcesso::btn_PesquisaProcessoSiteClick()
@@ -168,7 +168,7 @@ void AcoesVigiloProcesso::btnPluvoRobotClick()
     const qlonglong dCodigo = m_dist.value(s("D_Codigo")).toLongLong();
     const int antes = dados::movimentosDaPasta(db, pasta);
     core::GravaLog(QString(), s("Vigilo"), s("INICIANDO A CONSULTA"));
-    if (QWidget* w = abreDistribuicao("TFrm_VigiloTela", dCodigo)) ui_common::showModal(w);
+    if (QWidget* w = abreTelaDistribuicao("TFrm_VigiloTela", dCodigo)) ui_common::showModal(w);
     // 8.
     if (reabreLista) reabreLista();
     const int depois = dados::movimentosDaPasta(db, pasta);

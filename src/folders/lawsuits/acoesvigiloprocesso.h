@@ -43,7 +43,7 @@ private:
     bool temLinha() const;
     // A monitoring dialog of one instance row, created and given the row;
     // nullptr when it is not available.
-    QWidget* abreDistribuicao(const char* tela, qlonglong dCodigo);
+    QWidget* abreTelaDistribuicao(const char* tela, qlonglong dCodigo);
     ContextoPasta& m_tela;
     db::RecordSet& m_dist;
 };
