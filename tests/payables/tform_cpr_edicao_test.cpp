@@ -173,6 +173,46 @@ TEST_P(EdicaoTelaCprTest, InsertSavesAndTheNextOneCopiesTheLastPayable)
     EXPECT_EQ(w->cpr().value("Numdoc").toString(), "900");
 }
 
+TEST_P(EdicaoTelaCprTest, TheTypedGrossValueIsKeptAndTheReleasedValueTypedOverIt)
+{
+    auto* w = abre("P");
+    const auto preenche = [&](const char* numero) {
+        EXPECT_TRUE(click(w, "BtInsere"));
+        type(w->registro, "DBEditTipodoc", "NF");
+        type(w->registro, "DBEditNumdoc", numero);
+        type(w->registro, "DBEditTipolan", "DESP");
+        type(w->registro, "DBEditCliente", "11222333000181");
+        type(w->registro, "DBEditCentro", "S1");
+        type(w->registro, "DBEditAceite", "10032026");
+        type(w->registro, "DBEditVencim", "20032026");
+    };
+    // Only "Valor Bruto" typed: the released value is the gross one, both kept.
+    preenche("910");
+    type(w->registro, "DBEditValorOr", "150,00");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(scalar("SELECT Valor_Or FROM Rirod_ContaPR WHERE Numdoc = '910'").toDouble(), 150.0);
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Numdoc = '910'").toDouble(), 150.0);
+    EXPECT_EQ(find<QLineEdit>(w->registro, "DBEditValor")->text(), "150,00");
+    EXPECT_EQ(find<QLineEdit>(w->registro, "DBEditValorOr")->text(), "150,00");
+
+    // "350,00" typed over the shown "150,00" of a saved record is 350,00.
+    type(w->registro, "DBEditValor", "350,00");
+    EXPECT_EQ(find<QLineEdit>(w->registro, "DBEditValor")->text(), "350,00");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Numdoc = '910'").toDouble(), 350.0);
+
+    // A payable worth nothing is asked about; "No" keeps it in the typing.
+    preenche("911");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Insert);
+    EXPECT_TRUE(prompts.texts().join(" / ").contains(QString::fromUtf8("valor zerado"))) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '911'"), 0);
+}
+
 TEST_P(EdicaoTelaCprTest, EditingNeedsItsAccessAndASlipKeepsTheClient)
 {
     const int r = cpr("10", "R", 0, 7);

@@ -216,6 +216,18 @@ protected:
                 write(QVariant());
                 return true;
             }
+            // An empty editor shows its minimum as a blank: a step or a digit
+            // starts from today (never from the minimum's year), the digit
+            // then typed into the first section.
+            const bool digito = key >= Qt::Key_0 && key <= Qt::Key_9;
+            const bool passo = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+            if ((digito || passo) && m_edit->dateTime() == m_edit->minimumDateTime()) {
+                m_edit->setDate(QDate::currentDate());
+                m_edit->setCurrentSectionIndex(0);
+                if (passo) return true;
+                m_edit->setSelectedSection(m_edit->sectionAt(0));
+                return false;
+            }
         }
         return FieldLink::eventFilter(o, ev);
     }
