@@ -161,6 +161,12 @@ ConfiguracaoGravacaoCPR LeConfiguracaoGravacaoCPR(db::Database& db)
     return c;
 }
 
+Currency ValorLiberadoDoBruto(Currency bruto, Currency desconto)
+{
+    if (desconto <= Currency() || desconto >= Currency(100)) return bruto;
+    return bruto - mulDiv(bruto, desconto, Currency(100), Rounding::HalfAwayFromZero);
+}
+
 bool DatasEmAnosDiferentesCPR(const RegistroCPR& r)
 {
     int ano = 0;
@@ -270,10 +276,7 @@ VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGr
         else if (ctx.perfil.nossoNumeroProprio && ctx.nossoNumeroProprio) r.nossoNumero = ctx.nossoNumeroProprio();
         // Only the gross value typed: the released value is the gross less
         // the commercial discount (the retentions below take theirs from it).
-        if (r.valor.isZero() && !r.valorOr.isZero())
-            r.valor = r.desconto > Currency() && r.desconto < Currency(100)
-                          ? r.valorOr - mulDiv(r.valorOr, r.desconto, Currency(100), Rounding::HalfAwayFromZero)
-                          : r.valorOr;
+        if (r.valor.isZero() && !r.valorOr.isZero()) r.valor = ValorLiberadoDoBruto(r.valorOr, r.desconto);
         if (r.valor.isZero() && r.valorOr.isZero()
             && !ui::confirm(s("O valor da conta está zerado. Deseja gravar dessa forma?"), {}, PromptKind::Warning))
             return refuse(recusa(16, {}));

@@ -45,6 +45,20 @@ void FieldLink::refresh()
     updateEditable();
 }
 
+void FieldLink::setLocked(QWidget* widget, bool locked)
+{
+    if (!widget) return;
+    widget->setProperty("_lavrixTravado", locked);
+    if (FieldLink* l = of(widget)) {
+        l->updateEditable();
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) e->setReadOnly(locked);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) m->setReadOnly(locked);
+}
+
+bool FieldLink::isLocked(const QWidget* widget) { return widget && widget->property("_lavrixTravado").toBool(); }
+
 void FieldLink::updateEditable()
 {
     const Field* f = field();
@@ -159,7 +173,7 @@ protected:
         const QString text = f ? f->formatValue(v) : QString();
         if (m_edit->text() != text) m_edit->setText(text);
     }
-    void setEditable(bool on) override { m_edit->setReadOnly(!on); }
+    void setEditable(bool on) override { m_edit->setReadOnly(!on || isLocked(m_edit)); }
 
 private:
     QLineEdit* m_edit;
@@ -185,7 +199,10 @@ protected:
         m_showing = false;
     }
     // A memo a component rule made read-only (tag 777) stays so.
-    void setEditable(bool on) override { m_edit->setReadOnly(!on || m_edit->property("tag").toInt() == 777); }
+    void setEditable(bool on) override
+    {
+        m_edit->setReadOnly(!on || m_edit->property("tag").toInt() == 777 || isLocked(m_edit));
+    }
 
 private:
     QPlainTextEdit* m_edit;
