@@ -196,6 +196,7 @@ TEST_F(Decoracao, AnEmptyBoundDateEditorTakesTypedDigitsAndStepsFromToday)
     QTest::keyClick(&editor, Qt::Key_Delete);
     EXPECT_TRUE(rs.value("Data").isNull());
     // Typed digits go into the day, the rest from today.
+    EXPECT_EQ(editor.dateTime(), editor.minimumDateTime()); // shown blank again
     QTest::keyClicks(&editor, "01");
     const QDate hoje = QDate::currentDate();
     EXPECT_EQ(rs.value("Data").toDate(), QDate(hoje.year(), hoje.month(), 1));

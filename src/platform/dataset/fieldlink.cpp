@@ -231,6 +231,7 @@ protected:
             const int key = static_cast<QKeyEvent*>(ev)->key();
             if (key == Qt::Key_Delete) {
                 write(QVariant());
+                refresh(); // blank again: the write itself does not redraw the editor
                 return true;
             }
             // An empty editor shows its minimum as a blank: a step or a digit
