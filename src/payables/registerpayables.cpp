@@ -1,5 +1,6 @@
 #include "payables/registerpayables.h"
 #include "core/services/edicaocpr.h"
+#include "core/datamodule/atualizacaoarquivos.h"
 
 #include "payables/data/datamfin.h"
 #include "payables/data/gravacaocpr.h"
@@ -113,6 +114,12 @@ void registerPayables()
     core::installService<core::EdicaoCPR>(std::make_shared<EdicaoCPRAberta>());
     ui_common::registerScreen(QStringLiteral("TForm_cpr"), criaTelaCpr);
     core::installService<core::ModuloFinanceiro>(std::make_shared<DatamFin>());
+    // The finance lists follow their registries' saves at once (an open one
+    // is read again; a closed one waits for the next login).
+    for (const char* tabela : {"Rirod_Tipolan", "Rirod_Setor", "Rirod_Banco"})
+        core::registraAtualizacaoCadastro(QString::fromLatin1(tabela), QStringLiteral("payables"), [] {
+            if (DatamFin* fin = datamFin(); fin && fin->aberto()) fin->Inicia();
+        });
     core::installService<core::RateioPadrao>(std::make_shared<RateioPadraoCPR>());
     // The account rename that also follows transfers and, where the
     // installation links them, clients' and lawyers' accounts.

@@ -200,6 +200,15 @@ protected:
     {
         auto* e = qobject_cast<QLineEdit*>(o);
         if (!e) return false;
+        // An empty masked date typed from wherever the cursor was put fills
+        // from its start.
+        if (ev->type() == QEvent::KeyPress && !e->inputMask().isEmpty() && !e->isReadOnly()) {
+            const int tag = tagPropriedade(e);
+            const QString t = static_cast<QKeyEvent*>(ev)->text();
+            if ((tag == TagData || tag == TagDataHora) && !t.isEmpty() && t.at(0).isDigit()
+                && !core::TemDigito(e->displayText()))
+                e->setCursorPosition(0);
+        }
         if (ev->type() == QEvent::KeyPress && e->property("_lavrixFiltraTeclas").toBool()) {
             const QString t = static_cast<QKeyEvent*>(ev)->text();
             const int tag = tagPropriedade(e);

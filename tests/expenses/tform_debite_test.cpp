@@ -2,6 +2,7 @@
 // defaults and saved, the date check of "&Gravar", the "Não Cobrar" box, the
 // refused and the transactional deletion, a user without every status, the
 // contact's expense and the demanded expense closed without saving.
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "expenses/rules/sessaodebite.h"
@@ -357,6 +358,11 @@ TEST_P(TelaDebiteTest, LayoutIntegracaoListasLigadasAoRegistro)
     EXPECT_EQ(integ->cbAdvogado->currentData().toString(), "ANA");
     EXPECT_EQ(integ->cbTipoDeb->count(), 3); // the empty row and the two non-group types
     EXPECT_EQ(integ->cbTipoDeb->chavesOferecidas(), (QStringList{"", "T1"}));
+    // An expense type saved by its registry while the screen is open is offered at once.
+    db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('T3', 'Correio', 'Ativo')");
+    core::AtualizaCadastro("Rirod_TipoDebite");
+    EXPECT_EQ(integ->cbTipoDeb->chavesOferecidas(), (QStringList{"", "T1", "T3"}));
+    EXPECT_TRUE(w->dados->cbTipoDeb->chavesOferecidas().contains("T3"));
 
     w->registro().setValue("Setor", QVariant());
     integ->cbConta->setCurrentIndex(integ->cbConta->findData("K2"));

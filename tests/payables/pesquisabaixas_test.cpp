@@ -110,7 +110,7 @@ TEST_P(PesquisaBaixasTest, EachFilterListsAndTotalsItsPayments)
         EXPECT_EQ(lista(f), c.esperado);
         const TotaisBaixas t = LeTotaisBaixas(db(), MontaTotaisBaixas(f, {QStringLiteral("U1"), false, db().engine()}));
         EXPECT_EQ(t.contas, c.esperado.size());
-        EXPECT_EQ(t.valor, *Currency::parse(QString::fromLatin1(c.total)));
+        EXPECT_EQ(t.recebido + t.pago, *Currency::parse(QString::fromLatin1(c.total)));
     }
 }
 
@@ -119,7 +119,9 @@ TEST_P(PesquisaBaixasTest, AUserWithoutBlockedTypesSeesAndTotalsEveryPayment)
     EXPECT_EQ(lista({}, QStringLiteral("U9")), (QStringList{"1001", "1002", "2001", "3001"}));
     const TotaisBaixas t = LeTotaisBaixas(db(), MontaTotaisBaixas({}, {QStringLiteral("U9"), false, db().engine()}));
     EXPECT_EQ(t.contas, 4);
-    EXPECT_EQ(t.valor, *Currency::parse(u"350"));
+    // Received (100 + 50) and paid (0 + 200) apart, never added into one figure.
+    EXPECT_EQ(t.recebido, *Currency::parse(u"150"));
+    EXPECT_EQ(t.pago, *Currency::parse(u"200"));
 }
 
 TEST_P(PesquisaBaixasTest, TheOrdersOfListarPor)

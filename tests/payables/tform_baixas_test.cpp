@@ -78,11 +78,15 @@ TEST_P(TelaBaixas, TheFirstSearchListsTodaysCompetenceAndTotalsIt)
     baixa("1", "100");
     baixa("2", "50,5");
     baixa("3", "70", 0, QDate::currentDate().addDays(-40));
+    const int paga = baixa("4", "350");
+    db().exec("UPDATE Rirod_ContPrBx SET Tipo = 'P' WHERE B_Ident = :b", {{"b", paga}});
     auto* w = abre();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Baixas"));
-    EXPECT_EQ(w->lista().recordCount(), 2);
+    EXPECT_EQ(w->lista().recordCount(), 3);
+    // Received and paid apart: the payment is not added to the receipts.
     EXPECT_EQ(w->Label50->text(), QStringLiteral("150,50"));
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->lblPago->text(), QStringLiteral("350,00"));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("3"));
     const QDate hoje = QDate::currentDate();
     EXPECT_EQ(w->filtros->MaskEdit1->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
     EXPECT_EQ(w->filtros->MaskEdit2->text(), hoje.toString("dd/MM/yyyy"));

@@ -4,6 +4,8 @@
 // an edit refused without its access, "&Apagar" with its refusals and the
 // payments of its own key, "&Duplicar" through its dialog and the manual
 // status of "Controle".
+#include "core/access/accesscodes.h"
+#include "core/datamodule/modulofinanceiro.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
@@ -14,6 +16,7 @@
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_duplic.h"
+#include "registries/screens/tform_lan.h"
 #include "shell/onmodal.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 using namespace lavrix;
@@ -171,6 +175,92 @@ TEST_P(EdicaoTelaCprTest, InsertSavesAndTheNextOneCopiesTheLastPayable)
     EXPECT_EQ(w->cpr().value("Numdoc").toString(), "1");
     w->ReposicionaAposRateio(0);
     EXPECT_EQ(w->cpr().value("Numdoc").toString(), "900");
+}
+
+TEST_P(EdicaoTelaCprTest, TheTypedGrossValueIsKeptAndTheReleasedValueTypedOverIt)
+{
+    auto* w = abre("P");
+    const auto preenche = [&](const char* numero) {
+        EXPECT_TRUE(click(w, "BtInsere"));
+        type(w->registro, "DBEditTipodoc", "NF");
+        type(w->registro, "DBEditNumdoc", numero);
+        type(w->registro, "DBEditTipolan", "DESP");
+        type(w->registro, "DBEditCliente", "11222333000181");
+        type(w->registro, "DBEditCentro", "S1");
+        type(w->registro, "DBEditAceite", "10032026");
+        type(w->registro, "DBEditVencim", "20032026");
+    };
+    // Only "Valor Bruto" typed: the released value is the gross one, both kept.
+    preenche("910");
+    type(w->registro, "DBEditValorOr", "150,00");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(scalar("SELECT Valor_Or FROM Rirod_ContaPR WHERE Numdoc = '910'").toDouble(), 150.0);
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Numdoc = '910'").toDouble(), 150.0);
+    EXPECT_EQ(find<QLineEdit>(w->registro, "DBEditValor")->text(), "150,00");
+    EXPECT_EQ(find<QLineEdit>(w->registro, "DBEditValorOr")->text(), "150,00");
+
+    // "350,00" typed over the shown "150,00" of a saved record is 350,00.
+    type(w->registro, "DBEditValor", "350,00");
+    EXPECT_EQ(find<QLineEdit>(w->registro, "DBEditValor")->text(), "350,00");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Numdoc = '910'").toDouble(), 350.0);
+    // An approved record is locked ("A&lterar valor" changes its value): no
+    // keystroke opens an edit, where the first digit alone used to be saved.
+    const int aprovada = cpr("930", "P", 2, 0, "0");
+    w->ReposicionaAposRateio(aprovada);
+    ASSERT_EQ(w->cpr().value("Cpr_ident").toInt(), aprovada);
+    auto* liberado = find<QLineEdit>(w->registro, "DBEditValor");
+    EXPECT_EQ(liberado->text(), "0,00");
+    EXPECT_TRUE(liberado->isReadOnly());
+    liberado->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(liberado, "350,00");
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse);
+    EXPECT_EQ(liberado->text(), "0,00");
+    EXPECT_EQ(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", aprovada}}).toDouble(), 0.0);
+
+    // A payable worth nothing is asked about; "No" keeps it in the typing.
+    preenche("911");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Insert);
+    EXPECT_TRUE(prompts.texts().join(" / ").contains(QString::fromUtf8("O valor da conta está zerado"))) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '911'"), 0);
+}
+
+TEST_P(EdicaoTelaCprTest, AnEntryTypeRegisteredWhileTheScreenIsOpenIsUsedAtOnce)
+{
+    core::IniciaModuloFinanceiro(); // the login opens the finance lists
+    core::session().access = QString::fromLatin1(core::access::Administrador);
+    auto* w = abre("P");
+    auto* lan = show(new registries::TForm_lan);
+    ASSERT_TRUE(click(lan, "btnInserir"));
+    type(lan, "edtCodigo", "ALUG");
+    type(lan, "edtDescricao", "Aluguel");
+    lan->qry->setValue("Tipo", "P");
+    ASSERT_TRUE(click(lan, "btnGravar"));
+    ASSERT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Tipolan WHERE Codigo = 'ALUG'"), 1)
+        << prompts.texts().join(" / ").toStdString();
+
+    lan->close();
+    QApplication::setActiveWindow(w);
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtInsere"));
+    type(w->registro, "DBEditTipodoc", "NF");
+    type(w->registro, "DBEditNumdoc", "920");
+    type(w->registro, "DBEditTipolan", "ALUG");
+    type(w->registro, "DBEditCliente", "11222333000181");
+    type(w->registro, "DBEditCentro", "S1");
+    type(w->registro, "DBEditValor", "80,00");
+    type(w->registro, "DBEditAceite", "10032026");
+    type(w->registro, "DBEditVencim", "20032026");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_FALSE(prompts.texts().join(" / ").contains("Contate o Administrador"));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '920' AND Tipolan = 'ALUG' AND Tipo = 'P'"), 1);
+    core::FechaModuloFinanceiro();
 }
 
 TEST_P(EdicaoTelaCprTest, EditingNeedsItsAccessAndASlipKeepsTheClient)

@@ -200,7 +200,26 @@ TEST_P(VerificaGravacaoCPRTest, CompletionsOfANewRecord)
 
 TEST_P(VerificaGravacaoCPRTest, DatesOfDifferentYearsAreAsked)
 {
+    // The document's own dates are compared; the entry date (10/03/2026) is not one of them.
+    const struct {
+        int aceite, vencim, progr;
+        bool pergunta;
+    } casos[] = {{2026, 2026, 2026, false}, {2027, 2027, 2027, false}, {2026, 2027, 2027, true},
+                 {2027, 2027, 2026, true},  {2027, 0, 2027, false}};
+    for (const auto& caso : casos) {
+        RegistroCPR r = novo();
+        const auto data = [](int ano) { return ano ? QDateTime(QDate(ano, 1, 5), QTime(0, 0)) : QDateTime(); };
+        r.dtAceite = data(caso.aceite);
+        r.dtVencim = data(caso.vencim);
+        r.dtProgr = data(caso.progr);
+        EXPECT_EQ(payables::DatasEmAnosDiferentesCPR(r), caso.pergunta) << caso.aceite << caso.vencim << caso.progr;
+    }
     RegistroCPR r = novo();
+    r.dtAceite = r.dtVencim = r.dtProgr = QDateTime(QDate(2027, 1, 5), QTime(0, 0));
+    prompts.clear();
+    EXPECT_FALSE(TcprBeforePost(db(), r, contexto()).falha);
+    EXPECT_FALSE(prompts.lastText().contains("anos diferentes"));
+    r = novo();
     r.dtVencim = QDateTime(QDate(2027, 1, 5), QTime(0, 0));
     prompts.answer(ui::Answer::No);
     const auto v = TcprBeforePost(db(), r, contexto());

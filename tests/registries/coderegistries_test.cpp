@@ -5,6 +5,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/texto.h"
 #include "core/session.h"
+#include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordset.h"
 #include "registries/registerregistries.h"
 #include "registries/rules/consistegrupo.h"
@@ -20,6 +21,7 @@
 #include "registriestest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -253,6 +255,30 @@ TEST_P(ServicoTest, DefaultMovesWithTheRowOnly)
     tela->qry->cancel();
     novo(QStringLiteral("C"), true);
     EXPECT_EQ(linhas("SELECT Codigo FROM Rirod_Codigo WHERE padrao = 1"), QStringList{"C"});
+}
+
+TEST_P(ServicoTest, AComboOverTheCachedListSeesANewCodeAtOnce)
+{
+    // A screen's service-type combo, bound to the data module's list, open before the registry saves.
+    db::RecordSet* lista = core::datamGer().lookup(QStringLiteral("Tcodigo"));
+    ASSERT_TRUE(lista);
+    lista->open();
+    db::RecordSet ficha;
+    ficha.addField(QStringLiteral("Tipo"), db::ColumnType::Text, 10);
+    ficha.open();
+    QComboBox combo;
+    db::bindLookupCombo(&combo, &ficha, QStringLiteral("Tipo"), lista, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
+    const int antes = combo.count();
+    novo(QStringLiteral("C"), false);
+    EXPECT_EQ(linhas("SELECT Codigo FROM Rirod_Codigo WHERE Codigo = 'C'"), QStringList{"C"});
+    EXPECT_EQ(combo.count(), antes + 1);
+    EXPECT_GE(combo.findData(QStringLiteral("C")), 0);
+    // Deleted: gone from the list as well.
+    ASSERT_TRUE(tela->qry->locate(QStringLiteral("Codigo"), QStringLiteral("C")));
+    prompts.answer(Answer::Yes).answer(Answer::Yes);
+    click(tela, "btnApagar");
+    EXPECT_EQ(combo.findData(QStringLiteral("C")), -1);
+    lista->close();
 }
 
 TEST_P(ServicoTest, DeleteGuards)

@@ -13,6 +13,7 @@
 #include "timesheets/screens/paineldadosficha.h"
 #include "timesheets/screens/modelofichas.h"
 
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/serviceregistry.h"
 #include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
@@ -476,6 +477,10 @@ TEST_P(CamposTelaFichaTest, DataTabListsOfferActiveLawyersAndServiceTypes)
     auto* tipos = find<ui_common::ListaRestrita>(d, "cmbTipoServico");
     EXPECT_TRUE(tipos->chavesOferecidas().contains("CONS"));
     EXPECT_FALSE(tipos->chavesOferecidas().contains("REU"));
+    // A service type saved by its registry while the screen is open is offered at once.
+    db().exec("INSERT INTO Rirod_Codigo (Codigo, Descricao, Ativo) VALUES ('NOVO', 'Novo serviço', 1)");
+    core::AtualizaCadastro("Rirod_Codigo");
+    EXPECT_TRUE(tipos->chavesOferecidas().contains("NOVO"));
 }
 
 // Pickers answering by operation, keeping what they were asked.

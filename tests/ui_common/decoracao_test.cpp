@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSplitter>
@@ -163,6 +164,42 @@ TEST_F(Decoracao, DatesAreCompletedAndBadOnesKeepTheFocus)
     EXPECT_EQ(prompts.lastText(), s("Data Inválida !"));
     EXPECT_EQ(QApplication::focusWidget(), tela->EdtData);
     EXPECT_EQ(tela->EdtData->text(), "31/02/2026");
+}
+
+TEST_F(Decoracao, AnEmptyMaskedDateTypedFromTheMiddleFillsFromItsStart)
+{
+    tela->EdtDataMascara->setFocus(Qt::TabFocusReason);
+    tela->EdtDataMascara->setCursorPosition(4); // clicked in the middle of the blank mask
+    QTest::keyClicks(tela->EdtDataMascara, "01032026");
+    EXPECT_EQ(tela->EdtDataMascara->displayText(), "01/03/2026");
+    // With digits in it, the cursor stays where the user put it.
+    tela->EdtDataMascara->setCursorPosition(3);
+    QTest::keyClicks(tela->EdtDataMascara, "04");
+    EXPECT_EQ(tela->EdtDataMascara->displayText(), "01/04/2026");
+}
+
+TEST_F(Decoracao, AnEmptyBoundDateEditorTakesTypedDigitsAndStepsFromToday)
+{
+    db::RecordSet rs;
+    rs.addField("Data", db::ColumnType::Date);
+    rs.open();
+    rs.append();
+    QDateEdit editor(tela);
+    editor.setDisplayFormat("dd/MM/yyyy");
+    db::bindDateEdit(&editor, &rs, "Data");
+    editor.show();
+    // Empty: a blank, not the minimum date.
+    EXPECT_TRUE(rs.value("Data").isNull());
+    editor.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&editor, Qt::Key_Up);
+    EXPECT_EQ(rs.value("Data").toDate(), QDate::currentDate());
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_TRUE(rs.value("Data").isNull());
+    // Typed digits go into the day, the rest from today.
+    EXPECT_EQ(editor.dateTime(), editor.minimumDateTime()); // shown blank again
+    QTest::keyClicks(&editor, "01");
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(rs.value("Data").toDate(), QDate(hoje.year(), hoje.month(), 1));
 }
 
 TEST_F(Decoracao, WholeNumbersBecomeZeroWhenLeftEmpty)

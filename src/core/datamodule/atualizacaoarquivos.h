@@ -13,4 +13,13 @@ void registraReaberturaModulo(const QString& modulo, std::function<void()> reabr
 // Runs the module's reopening; nothing when none is registered.
 void reabreModulo(const QString& modulo);
 
+// A registry saved or deleted a row of its table: the cached lists over that
+// table are read again at once, so the screens that look codes up in them
+// (and the combos bound to them) see the change without a restart. The
+// data module's open lookups whose statement reads the table come first,
+// then the reading each subsystem registered for it (by owner, so
+// registering again replaces; an empty function removes it).
+void registraAtualizacaoCadastro(const QString& tabela, const QString& dono, std::function<void()> atualiza);
+void AtualizaCadastro(const QString& tabela);
+
 } // namespace lavrix::core

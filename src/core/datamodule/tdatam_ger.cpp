@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -410,6 +411,18 @@ void TDatam_Ger::Fecha()
     m_statusDebite.clear();
     m_statusFicha.clear();
     m_aberto = false;
+}
+
+void TDatam_Ger::AtualizaLookupsDaTabela(const QString& tabela)
+{
+    const QRegularExpression le(QStringLiteral("\\b(FROM|JOIN)\\s+(dbo\\.)?") + QRegularExpression::escape(tabela) +
+                                    QStringLiteral("\\b"),
+                                QRegularExpression::CaseInsensitiveOption);
+    for (const QString& nome : std::as_const(m_ordem)) {
+        db::RecordSet* rs = m_lookups.value(nome.toLower()).rs;
+        if (!rs || !rs->isActive() || rs->isEditing() || !rs->sql().contains(le)) continue;
+        rs->refresh();
+    }
 }
 
 void TDatam_Ger::RefreshAdvOutraParte()

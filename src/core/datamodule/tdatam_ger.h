@@ -121,6 +121,9 @@ public:
     // Reads qryAdvOutraParte again (the opposing-party lookup folders_quick
     // registers; nothing while it is not registered).
     void RefreshAdvOutraParte();
+    // Reads again every open lookup whose statement reads the table (FROM or
+    // JOIN), keeping each one's current code where it still exists.
+    void AtualizaLookupsDaTabela(const QString& tabela);
     // Reopens TAudit: the logged user's audit rows from today at 00:00.
     void reabreAuditoria();
     // Holidays repeat every year; the holiday table is read on first use.

@@ -1,5 +1,6 @@
 #include "expenses/screens/tform_debite.h"
 
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -205,6 +206,13 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     m_tiposDebite = TiposDebite(base);
     dados->preencheTipos(m_tiposDebite);
     dadosIntegracao->preencheTipos(m_tiposDebite);
+    // An expense type registered or changed while the screen is open is listed at once.
+    core::registraAtualizacaoCadastro(s("Rirod_TipoDebite"), donoCadastros(), [this] {
+        db::Database atual = core::database();
+        m_tiposDebite = TiposDebite(atual);
+        dados->preencheTipos(m_tiposDebite);
+        dadosIntegracao->preencheTipos(m_tiposDebite);
+    });
     if (m_integracao) dadosIntegracao->AbreConta(ContasDebite(base));
     dados->preencheUnidades(UnidadesDebite(base));
     dados->preencheCidades(UFsDebite(base), CidadesDebite(base));
@@ -243,8 +251,11 @@ QWidget* TForm_Debite::abaDadosEmUso() const
 
 QLineEdit* TForm_Debite::campoDataEmUso() const { return m_integracao ? dadosIntegracao->edtData : dados->edtData; }
 
+QString TForm_Debite::donoCadastros() const { return s("TForm_Debite:%1").arg(quintptr(this)); }
+
 TForm_Debite::~TForm_Debite()
 {
+    core::registraAtualizacaoCadastro(s("Rirod_TipoDebite"), donoCadastros(), {});
     if (m_avisos.fechada) m_avisos.fechada();
     if (telaDebiteAberta() == this) telaDebiteAberta() = nullptr;
 }

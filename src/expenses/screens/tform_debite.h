@@ -97,6 +97,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Who the screen's registry refreshes are registered under.
+    QString donoCadastros() const;
     QWidget* montaBotoes();
     void novoRegistro();
     void salvaSeEditando();

@@ -154,7 +154,8 @@ TotaisBaixas LeTotaisBaixas(db::Database& db, const ConsultaBaixas& consulta)
     db::Query q = db.select(consulta.sql, consulta.params);
     TotaisBaixas r;
     if (q.next()) {
-        r.valor = q.money(sbx("Total")).rounded(2);
+        r.recebido = q.money(sbx("Recebido")).rounded(2);
+        r.pago = q.money(sbx("Pago")).rounded(2);
         r.contas = q.toInt(sbx("Contas"));
     }
     return r;

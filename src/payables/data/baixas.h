@@ -65,8 +65,9 @@ void ApagaBaixaTela(db::Database& db, int bIdent, bool multiplasMoedas, const QS
 // Sets the clearing date of one payment only.
 void CompensaBaixa(db::Database& db, int bIdent, const QDateTime& data);
 
+// The listed payments' totals: received (Tipo "R") and paid (Tipo "P") apart.
 struct TotaisBaixas {
-    Currency valor;
+    Currency recebido, pago;
     int contas = 0;
 };
 TotaisBaixas LeTotaisBaixas(db::Database& db, const ConsultaBaixas& consulta);

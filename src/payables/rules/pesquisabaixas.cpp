@@ -164,7 +164,11 @@ ConsultaBaixas MontaPesquisaBaixas(const FiltroBaixas& f, const AmbientePesquisa
 
 ConsultaBaixas MontaTotaisBaixas(const FiltroBaixas& f, const AmbientePesquisaBaixas& a)
 {
-    return montaBaixas(sb("SELECT ROUND(COALESCE(SUM(B.Valor), 0), 2) AS Total, COUNT(*) AS Contas "), f, a, {});
+    // Receipts and payments are summed apart: money in and money out never add up.
+    return montaBaixas(sb("SELECT ROUND(COALESCE(SUM(CASE WHEN B.Tipo = 'R' THEN B.Valor ELSE 0 END), 0), 2) AS Recebido, "
+                          "ROUND(COALESCE(SUM(CASE WHEN B.Tipo = 'P' THEN B.Valor ELSE 0 END), 0), 2) AS Pago, "
+                          "COUNT(*) AS Contas "),
+                       f, a, {});
 }
 
 QString NomeDataPesquisaBaixa(DataPesquisaBaixa d)

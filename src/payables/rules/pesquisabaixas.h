@@ -70,8 +70,9 @@ std::optional<Currency> ValorFiltroBaixa(const QString& texto);
 // The list: the payment's columns, its record's dates and number, the
 // names the grid shows (Clifor, the lookups, Rateado).
 ConsultaBaixas MontaPesquisaBaixas(const FiltroBaixas& f, const AmbientePesquisaBaixas& a);
-// Sum of Valor to two decimals ("Total") and the count ("Contas") over the
-// list's own conditions.
+// Sums of Valor to two decimals, of the receipts ("Recebido") and of the
+// payments ("Pago") apart, and the count ("Contas") over the list's own
+// conditions.
 ConsultaBaixas MontaTotaisBaixas(const FiltroBaixas& f, const AmbientePesquisaBaixas& a);
 
 // The names the printed header shows for the chosen options.

@@ -16,6 +16,7 @@
 #include "payables/rules/rateiovalor.h"
 #include "payables/rules/rotinasrateio.h"
 #include "platform/db/query.h"
+#include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::payables {
@@ -160,6 +161,23 @@ ConfiguracaoGravacaoCPR LeConfiguracaoGravacaoCPR(db::Database& db)
     return c;
 }
 
+Currency ValorLiberadoDoBruto(Currency bruto, Currency desconto)
+{
+    if (desconto <= Currency() || desconto >= Currency(100)) return bruto;
+    return bruto - mulDiv(bruto, desconto, Currency(100), Rounding::HalfAwayFromZero);
+}
+
+bool DatasEmAnosDiferentesCPR(const RegistroCPR& r)
+{
+    int ano = 0;
+    for (const QDateTime* d : {&r.dtAceite, &r.dtVencim, &r.dtProgr}) {
+        if (!d->isValid()) continue;
+        if (ano && d->date().year() != ano) return true;
+        ano = d->date().year();
+    }
+    return false;
+}
+
 VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx)
 {
     VerificacaoCPR v;
@@ -202,10 +220,10 @@ VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGr
                                         inserindo};
             if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return refuse(recusa(6, {}));
         }
+        // The document's own dates (competence, due, programmed) in more than
+        // one year; the entry date is when it was typed, not of the document.
         // An empty date is not of another year: step 8 asks for it.
-        const int ano = r.dtDigit.date().year();
-        const auto outroAno = [ano](const QDateTime& d) { return d.isValid() && d.date().year() != ano; };
-        if (inserindo && r.dtDigit.isValid() && (outroAno(r.dtAceite) || outroAno(r.dtVencim) || outroAno(r.dtProgr))
+        if (inserindo && DatasEmAnosDiferentesCPR(r)
             && !ui::confirm(s("As datas deste documento apresentam anos diferentes. Confirma o documento?")))
             return refuse(recusa(7, {}));
     }
@@ -256,6 +274,12 @@ VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGr
             return refuse(recusa(16, {}));
         if (ctx.perfil.nossoNumeroBanco) r.nossoNumero = core::GeraNossoNumero(db);
         else if (ctx.perfil.nossoNumeroProprio && ctx.nossoNumeroProprio) r.nossoNumero = ctx.nossoNumeroProprio();
+        // Only the gross value typed: the released value is the gross less
+        // the commercial discount (the retentions below take theirs from it).
+        if (r.valor.isZero() && !r.valorOr.isZero()) r.valor = ValorLiberadoDoBruto(r.valorOr, r.desconto);
+        if (r.valor.isZero() && r.valorOr.isZero()
+            && !ui::confirm(s("O valor da conta está zerado. Deseja gravar dessa forma?"), {}, PromptKind::Warning))
+            return refuse(recusa(16, {}));
         // A discount of 100 % or more has no gross value: it stays the value.
         if (!ctx.mostraDesconto)
             r.valorOr = r.desconto > Currency() && r.desconto < Currency(100)

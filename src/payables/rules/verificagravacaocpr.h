@@ -100,6 +100,14 @@ struct VerificacaoCPR {
 // The checks and completions in their order; questions go to the prompt
 // service. On a refusal the record keeps the user's values and the
 // completions of the steps before it.
+// A new record's released value when only its gross value was typed: the
+// gross less the commercial discount (a discount of 100 % or more: none).
+Currency ValorLiberadoDoBruto(Currency bruto, Currency desconto);
+
+// True when the competence, due and programmed dates that are filled are
+// not all of one year (the question of a new record's save).
+bool DatasEmAnosDiferentesCPR(const RegistroCPR& r);
+
 VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx);
 
 struct GravacaoCPR {

@@ -221,11 +221,14 @@ void PainelRegistroCPR::marcaFormatos()
 
 void PainelRegistroCPR::defineEdicao(bool dados, bool obs, bool retencoes)
 {
+    // Locked, not only read-only: the bound edits would open again on the
+    // record's next move, and one keystroke would start an edit of a record
+    // the screen does not let the user change.
     for (const char* c : kColunasEditaveisCpr)
-        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setReadOnly(!dados);
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) db::FieldLink::setLocked(e, !dados);
     for (const char* c : kColunasRetencaoCpr)
-        if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setReadOnly(!retencoes);
-    DBMemoObs->setReadOnly(!obs);
+        if (QLineEdit* e = edit(QString::fromLatin1(c))) db::FieldLink::setLocked(e, !retencoes);
+    db::FieldLink::setLocked(DBMemoObs, !obs);
 }
 
 namespace {

@@ -172,11 +172,16 @@ QWidget* TForm_Baixas::montaTopo()
     topo->setObjectName(st("pnlTopo"));
     auto* h = new QHBoxLayout(topo);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(st("Valor :"), topo));
+    h->addWidget(new QLabel(st("Recebido :"), topo));
     Label50 = new QLabel(topo);
     Label50->setObjectName(st("Label50"));
     Label50->setMinimumWidth(90);
     h->addWidget(Label50);
+    h->addWidget(new QLabel(st("Pago :"), topo));
+    lblPago = new QLabel(topo);
+    lblPago->setObjectName(st("lblPago"));
+    lblPago->setMinimumWidth(90);
+    h->addWidget(lblPago);
     h->addWidget(new QLabel(st("Contas :"), topo));
     Label8 = new QLabel(topo);
     Label8->setObjectName(st("Label8"));
@@ -340,7 +345,8 @@ void TForm_Baixas::abreLista(const FiltroBaixas& f)
     AbreConsultaBaixas(m_lista, MontaPesquisaBaixas(f, ambientePesquisa()));
     if (!m_lista.isEmpty() && m_chave == 0) m_chave = baixaAtual();
     const TotaisBaixas t = LeTotaisBaixas(core::database(), MontaTotaisBaixas(f, ambientePesquisa()));
-    Label50->setText(core::FormataDecimais(2, true, t.valor.toDouble()));
+    Label50->setText(core::FormataDecimais(2, true, t.recebido.toDouble()));
+    lblPago->setText(core::FormataDecimais(2, true, t.pago.toDouble()));
     Label8->setText(core::FormataValor(6, 0, t.contas).trimmed());
     defineEstado(EstadoBaixas::Navegando);
     linhaMudou();

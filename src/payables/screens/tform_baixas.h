@@ -65,7 +65,8 @@ public:
     // The currency chosen for the printed list (empty: none).
     QString moedaImpressao() const { return m_moedaImpressao; }
 
-    QLabel* Label50 = nullptr;
+    QLabel* Label50 = nullptr; // received
+    QLabel* lblPago = nullptr;
     QLabel* Label8 = nullptr;
     QLineEdit* MaskEdit3 = nullptr;
     QPushButton* Button1 = nullptr;

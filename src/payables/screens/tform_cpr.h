@@ -156,6 +156,7 @@ public:
     void SpeedButton2Click();
     void DBEdit5Exit();
     void DBEdit20Exit();
+    void ValorBrutoExit();
     void SpeedButton3Click();
 
     // The approval steps of the tab "Liberação" (tform_cpr_liberacao.cpp)

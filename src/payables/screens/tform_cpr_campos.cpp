@@ -11,6 +11,7 @@
 #include "core/routines/datas.h"
 #include "payables/data/baixas.h"
 #include "payables/data/rateioscusteio.h"
+#include "payables/rules/verificagravacaocpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -73,6 +74,7 @@ void TForm_cpr::conectaCampos()
     saida("Tipolan", &TForm_cpr::DBEdit8Exit);
     saida("Portador", &TForm_cpr::DBEdit20Exit);
     ui_common::conectaSaida(registro->edit(s("Dt_Vencim")), this, [this] { DBEdit5Exit(); });
+    ui_common::conectaSaida(registro->edit(s("Valor_Or")), this, [this] { ValorBrutoExit(); });
     ui_common::conectaSaida(registro->edit(s("Dt_Progr")), this, [this] { registro->MostraDiaSemanaDatas(); });
     ui_common::conectaEntrada(registro->edit(s("Dt_Progr")), this, [this] {
         if (PerfilEdicao(core::datamGer().instalacao()).completaDatas) DataDorsal();
@@ -228,6 +230,15 @@ void TForm_cpr::DBEdit5Exit()
             DataDorsal();
     }
     registro->MostraDiaSemanaDatas();
+}
+
+void TForm_cpr::ValorBrutoExit()
+{
+    // A new record's released value follows the gross one until it is typed.
+    if (Tcpr.state() != db::DataSetState::Insert) return;
+    const Currency bruto = Currency::fromVariant(Tcpr.value(s("Valor_Or")));
+    if (bruto.isZero() || !Currency::fromVariant(Tcpr.value(s("Valor"))).isZero()) return;
+    Tcpr.setValue(s("Valor"), ValorLiberadoDoBruto(bruto, Currency::fromVariant(Tcpr.value(s("Desconto")))).toVariant());
 }
 
 void TForm_cpr::DBEdit20Exit()

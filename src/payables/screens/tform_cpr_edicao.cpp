@@ -410,7 +410,8 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     const bool dados = comRegistro && p.dadosHabilitados;
     registro->defineEdicao(dados, comRegistro && p.obsEditavel, comRegistro && m_digitacaoRetencao);
     registro->tsComplemento->setEnabled(dados);
-    if (QLineEdit* bruto = registro->edit(s("Valor_Or")); bruto && p.valorBrutoSomenteLeitura) bruto->setReadOnly(true);
+    if (QLineEdit* bruto = registro->edit(s("Valor_Or")); bruto && p.valorBrutoSomenteLeitura)
+        db::FieldLink::setLocked(bruto, true);
     imgCadeado->setVisible(comRegistro && !p.dadosHabilitados);
     BtnInsereObs->setEnabled(comRegistro && p.insereObs && !Tcpr.isEditing());
     AjustaRetencaoManual(e.liberaRetencao && e.acessoLiberaRetencao);

@@ -45,6 +45,20 @@ void FieldLink::refresh()
     updateEditable();
 }
 
+void FieldLink::setLocked(QWidget* widget, bool locked)
+{
+    if (!widget) return;
+    widget->setProperty("_lavrixTravado", locked);
+    if (FieldLink* l = of(widget)) {
+        l->updateEditable();
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) e->setReadOnly(locked);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) m->setReadOnly(locked);
+}
+
+bool FieldLink::isLocked(const QWidget* widget) { return widget && widget->property("_lavrixTravado").toBool(); }
+
 void FieldLink::updateEditable()
 {
     const Field* f = field();
@@ -159,7 +173,7 @@ protected:
         const QString text = f ? f->formatValue(v) : QString();
         if (m_edit->text() != text) m_edit->setText(text);
     }
-    void setEditable(bool on) override { m_edit->setReadOnly(!on); }
+    void setEditable(bool on) override { m_edit->setReadOnly(!on || isLocked(m_edit)); }
 
 private:
     QLineEdit* m_edit;
@@ -185,7 +199,10 @@ protected:
         m_showing = false;
     }
     // A memo a component rule made read-only (tag 777) stays so.
-    void setEditable(bool on) override { m_edit->setReadOnly(!on || m_edit->property("tag").toInt() == 777); }
+    void setEditable(bool on) override
+    {
+        m_edit->setReadOnly(!on || m_edit->property("tag").toInt() == 777 || isLocked(m_edit));
+    }
 
 private:
     QPlainTextEdit* m_edit;
@@ -214,7 +231,20 @@ protected:
             const int key = static_cast<QKeyEvent*>(ev)->key();
             if (key == Qt::Key_Delete) {
                 write(QVariant());
+                refresh(); // blank again: the write itself does not redraw the editor
                 return true;
+            }
+            // An empty editor shows its minimum as a blank: a step or a digit
+            // starts from today (never from the minimum's year), the digit
+            // then typed into the first section.
+            const bool digito = key >= Qt::Key_0 && key <= Qt::Key_9;
+            const bool passo = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+            if ((digito || passo) && m_edit->dateTime() == m_edit->minimumDateTime()) {
+                m_edit->setDate(QDate::currentDate());
+                m_edit->setCurrentSectionIndex(0);
+                if (passo) return true;
+                m_edit->setSelectedSection(m_edit->sectionAt(0));
+                return false;
             }
         }
         return FieldLink::eventFilter(o, ev);

@@ -38,6 +38,11 @@ public:
 
     // Links of a widget (the first one).
     static FieldLink* of(const QWidget* widget);
+    // A screen's lock of a bound edit or memo (a record it does not let the
+    // user change): it stays read-only whatever its record's state, so no
+    // keystroke starts an edit the screen then closes half typed.
+    static void setLocked(QWidget* widget, bool locked);
+    static bool isLocked(const QWidget* widget);
 
 protected:
     virtual void show(const QVariant& value, const Field* f) = 0;

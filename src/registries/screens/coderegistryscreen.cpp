@@ -1,5 +1,6 @@
 #include "registries/screens/coderegistryscreen.h"
 
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/routines/safesave.h"
@@ -243,7 +244,9 @@ void CodeRegistryScreen::pesquisa() { abrePesquisa(condicoesPesquisa()); }
 bool CodeRegistryScreen::grava()
 {
     if (!qry->isEditing()) return true;
-    return core::SalvaDataSet(*qry, m_table);
+    if (!core::SalvaDataSet(*qry, m_table)) return false;
+    core::AtualizaCadastro(m_table);
+    return true;
 }
 
 void CodeRegistryScreen::insere()
@@ -256,7 +259,7 @@ void CodeRegistryScreen::insere()
 void CodeRegistryScreen::apaga()
 {
     if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
-    core::ApagaDataSet(*qry);
+    if (core::ApagaDataSet(*qry)) core::AtualizaCadastro(m_table);
 }
 
 void CodeRegistryScreen::apagaCodigoGuardado(const QString& recusaSemDireito)

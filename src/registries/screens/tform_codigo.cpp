@@ -1,6 +1,7 @@
 #include "registries/screens/tform_codigo.h"
 #include "ui_common/vinculomovimentacao.h"
 
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/access/access.h"
 #include "core/routines/safesave.h"
 #include "core/routines/trocacodigo.h"
@@ -192,7 +193,7 @@ void TForm_Codigo::apaga()
         ui::warning(QStringLiteral("Este código está relacionado a uma ou mais fichas tempo e não pode ser apagado"));
         return;
     }
-    core::ApagaDataSet(*qry);
+    if (core::ApagaDataSet(*qry)) core::AtualizaCadastro(QStringLiteral("Rirod_Codigo"));
 }
 
 void TForm_Codigo::listaVinculos()

@@ -1,5 +1,6 @@
 #include "registries/screens/tform_lan.h"
 
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -343,6 +344,7 @@ bool TForm_lan::grava()
         return false;
     }
     if (!core::SalvaDataSet(*qry, QStringLiteral("Rirod_Tipolan"))) return false;
+    core::AtualizaCadastro(QStringLiteral("Rirod_Tipolan"));
     pesquisa();
     localiza(codigo);
     return true;
@@ -354,8 +356,8 @@ void TForm_lan::ok()
         if (qry->value(QStringLiteral("Codigo")).toString().isEmpty() ||
             qry->value(QStringLiteral("Descricao")).toString().isEmpty())
             ui::warning(QStringLiteral("O código e a descrição devem ser informados. O tipo de lançamento não será gravado."));
-        else
-            core::SalvaDataSet(*qry, QStringLiteral("Rirod_Tipolan"));
+        else if (core::SalvaDataSet(*qry, QStringLiteral("Rirod_Tipolan")))
+            core::AtualizaCadastro(QStringLiteral("Rirod_Tipolan"));
     }
     if (qry->isEditing()) qry->cancel();
     accept();

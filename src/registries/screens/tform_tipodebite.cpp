@@ -1,5 +1,6 @@
 #include "registries/screens/tform_tipodebite.h"
 
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
@@ -166,6 +167,7 @@ bool TForm_TipoDebite::grava()
     if (!qry->isEditing()) return true;
     const QString codigo = qry->value(QStringLiteral("Codigo")).toString();
     if (!core::SalvaDataSet(*qry, QStringLiteral("Rirod_TipoDebite"))) return false;
+    core::AtualizaCadastro(QStringLiteral("Rirod_TipoDebite"));
     localiza(codigo);
     return true;
 }
@@ -179,7 +181,7 @@ void TForm_TipoDebite::apaga()
         ui::information(QStringLiteral("Este código está relacionado a um ou mais Debites e não pode ser apagado."));
         return;
     }
-    core::ApagaDataSet(*qry);
+    if (core::ApagaDataSet(*qry)) core::AtualizaCadastro(QStringLiteral("Rirod_TipoDebite"));
 }
 
 void TForm_TipoDebite::trocaCodigo()

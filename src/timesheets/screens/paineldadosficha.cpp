@@ -5,6 +5,8 @@
 #include "timesheets/rules/camposficha.h"
 #include "timesheets/screens/modelofichas.h"
 
+#include "core/session.h"
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
 
@@ -344,10 +346,27 @@ void PainelDadosFicha::defineAvisoIdioma(const QString& aviso)
 QString PainelDadosFicha::avisoIdioma() const { return lblIdioma->text(); }
 void PainelDadosFicha::habilitaAbrePasta(bool on) { btnAbrePasta->setEnabled(on); }
 
+PainelDadosFicha::~PainelDadosFicha()
+{
+    core::registraAtualizacaoCadastro(QStringLiteral("Rirod_Codigo"), donoCadastros(), {});
+}
+
+QString PainelDadosFicha::donoCadastros() const
+{
+    return QStringLiteral("PainelDadosFicha:%1").arg(quintptr(this));
+}
+
 void PainelDadosFicha::prepara(db::Database& db, bool setoresPorDescricao)
 {
     preencheItensFicha(cmbAdvogado, m_advogados, ItensAdvogados(db));
     preencheItensFicha(cmbTipoServico, m_tipos, ItensTiposServico(db));
+    // A service type registered or changed while the screen is open is listed at once.
+    core::registraAtualizacaoCadastro(QStringLiteral("Rirod_Codigo"), donoCadastros(), [this] {
+        const QString atual = codigo(cmbTipoServico);
+        db::Database base = core::database();
+        preencheItensFicha(cmbTipoServico, m_tipos, ItensTiposServico(base));
+        escolheCodigo(cmbTipoServico, atual);
+    });
     preencheItensFicha(cmbSetor, m_setores, ItensSetores(db, setoresPorDescricao));
     // The active units the profile allows; a stored entry's other unit still shows.
     preencheCodigos(cmbUnidade, ListaUnidadesAtivasPerfil(db));

@@ -27,6 +27,7 @@ class PainelDadosFicha : public QWidget {
     Q_OBJECT
 public:
     explicit PainelDadosFicha(QWidget* parent = nullptr);
+    ~PainelDadosFicha() override;
 
     void prepara(db::Database& db, bool setoresPorDescricao);
     // The rows the lawyer, sector and service-type lists offer while open.
@@ -106,6 +107,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QString donoCadastros() const;
     void avisaAlteracao();
 
     bool m_mostrando = false;
