@@ -1,5 +1,6 @@
 #include "core/files/embeddeddatabase.h"
 #include "core/files/connectionlist.h"
+#include "core/files/dadosiniciais.h"
 #include "core/routines/installation.h"
 #include "platform/db/database.h"
 #include "platform/db/schema.h"
@@ -31,6 +32,7 @@ EmbeddedDatabase EmbeddedDatabase::prepare(const QString& dataFolder, const QStr
     {
         db::Database db = db::Database::open(db::ConnectionTarget::sqlite(r.file), {}, {}, true);
         db::schema::bringUpToDate(db);
+        GravaDadosIniciais(db);
         db.close();
     }
 
