@@ -19,15 +19,16 @@ class DadosIniciais : public test::DbTest {};
 
 TEST_P(DadosIniciais, ANewDatabaseHoldsTheParametersAndMunicipalities)
 {
-    // A firm's own value stays: its row is not doubled nor reset.
-    db().exec(s("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('usanfseporunidade', 'V')"));
+    // A firm's own value stays (a name matched ignoring case): its row is not
+    // doubled nor reset.
+    db().exec(s("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('multiplasmoedas', 'V')"));
     db().exec(s("INSERT INTO Rirod_Municipio_ibge (codigo, nome, nfse_integrada) VALUES ('3106200', 'BH', 1)"));
 
     GravaDadosIniciais(db());
 
     const int parametros = int(ParametrosPadrao().size());
     EXPECT_GT(parametros, 100);
-    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_Parametros")).toInt(), parametros + 1);
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_Parametros")).toInt(), parametros);
     EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_Municipio_ibge")).toInt(), 5570);
     EXPECT_EQ(TotalMunicipiosIBGEPadrao(), 5570);
 
@@ -57,7 +58,7 @@ TEST_P(DadosIniciais, ANewDatabaseHoldsTheParametersAndMunicipalities)
         EXPECT_EQ(q.value(4).toString(), c.logico.toString()) << c.sigla;
         EXPECT_FALSE(q.next()) << c.sigla;
     }
-    EXPECT_EQ(db().scalar(s("SELECT ParametroBool FROM Rirod_Parametros WHERE SiglaParametro = 'usanfseporunidade'")).toString(),
+    EXPECT_EQ(db().scalar(s("SELECT ParametroBool FROM Rirod_Parametros WHERE SiglaParametro = 'multiplasmoedas'")).toString(),
               s("V"));
 
     const struct {
@@ -77,7 +78,7 @@ TEST_P(DadosIniciais, ANewDatabaseHoldsTheParametersAndMunicipalities)
     // Running it again adds nothing.
     EXPECT_EQ(GravaParametrosPadrao(db()), 0);
     EXPECT_EQ(GravaMunicipiosIBGE(db()), 0);
-    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_Parametros")).toInt(), parametros + 1);
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_Parametros")).toInt(), parametros);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(DadosIniciais);

@@ -210,7 +210,7 @@ int GravaParametrosPadrao(db::Database& db)
                 {{QStringLiteral("s"), sigla},
                  {QStringLiteral("t"), QString::fromUtf8(p.grupo)},
                  {QStringLiteral("d"), QString::fromUtf8(p.descricao)},
-                 {QStringLiteral("str"), (p.valores & kTexto) ? QVariant(QString()) : QVariant()},
+                 {QStringLiteral("str"), (p.valores & kTexto) ? QVariant(QStringLiteral("")) : QVariant()},
                  {QStringLiteral("int"), (p.valores & kInteiro) ? QVariant(0) : QVariant()},
                  {QStringLiteral("bool"), (p.valores & kLogico) ? QVariant(QStringLiteral("F")) : QVariant()}});
         ++inseridos;
