@@ -2,6 +2,8 @@
 // the embedded database's first start that fills them.
 #include "core/files/dadosiniciais.h"
 #include "core/files/embeddeddatabase.h"
+#include "core/files/profilefile.h"
+#include "core/routines/localfiles.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 #include "support/dbtest.h"
@@ -96,6 +98,31 @@ TEST(DadosIniciaisEmbutido, TheFirstStartFillsTheTables)
     EXPECT_EQ(db.scalar(s("SELECT Notaf FROM Rirod_Default_")).toInt(), 0);
     EXPECT_FALSE(db.scalar(s("SELECT Notaf FROM Rirod_Default_")).isNull());
     db.close();
+}
+
+// The first run leaves the firm's keys in the user's Instalacao.ini; a file
+// already there is never rewritten.
+TEST(DadosIniciaisEmbutido, TheFirstRunWritesTheFirmsKeys)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LocalFiles::setUserConfigFolder(dir.path());
+    const QString arquivo = LocalFiles::writePath(s("Instalacao.ini"));
+    EmbeddedDatabase::writeFirmTemplate();
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    ProfileFile ini(arquivo);
+    ini.setValue(s("Instalacao"), s("CNPJ"), s("11222333000181"));
+    ASSERT_TRUE(ini.save());
+    EmbeddedDatabase::writeFirmTemplate();
+    const ProfileFile lido(arquivo);
+    EXPECT_EQ(lido.value(s("Instalacao"), s("CNPJ")), s("11222333000181"));
+    EXPECT_TRUE(lido.value(s("Instalacao"), s("RazaoSocial")).isEmpty());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    for (const char* chave : {"RazaoSocial=", "Endereco=", "Bairro=", "Cidade=", "UF=", "CEP=", "Telefone="})
+        EXPECT_TRUE(texto.contains(QLatin1String(chave))) << chave;
+    LocalFiles::setUserConfigFolder({});
 }
 
 } // namespace
