@@ -30,6 +30,12 @@ qt_add_resources(lavrix_platform "lavrix_db_scripts"
 
 # Main data module and shared routines.
 lavrix_subsystem(core DEPENDS platform)
+# The IBGE's table of Brazilian municipalities, bundled: a new database's
+# municipality list and the NFS-e importer's lookup.
+qt_add_resources(lavrix_core "lavrix_core_data"
+  PREFIX "/core"
+  BASE src/core/files
+  FILES src/core/files/municipiosibge.tsv)
 
 # The mail class, shared by the main program and the mail service.
 lavrix_subsystem(mail DEPENDS core)
@@ -128,13 +134,8 @@ lavrix_subsystem(nfse_transmission MODEL DEPENDS shell registries invoices)
 # writer and billing's shared generation rules), the merge of PDF
 # receipts (the platform's PDF joining) and their printing (the platform's
 # CUPS printing) and mailing with the invoice, and the importer of NFS-e issued
-# outside the program (over the invoices' NFS-e document list), with the
-# IBGE's municipality table bundled.
+# outside the program (over the invoices' NFS-e document list).
 lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing invoices)
-qt_add_resources(lavrix_expenses_model "lavrix_expenses_data"
-  PREFIX "/expenses"
-  BASE src/expenses/data
-  FILES src/expenses/data/municipiosibge.tsv)
 # The vehicle workshop: the model (the registries' lists and the budget's
 # statements under data/; the budget totals and the invoice of an ordered
 # budget, through the ledger's writer and the shared invoice number, under

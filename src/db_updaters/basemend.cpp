@@ -1,4 +1,5 @@
 #include "db_updaters/basemend.h"
+#include "core/files/dadosiniciais.h"
 
 #include "platform/db/schema.h"
 #include "platform/db/scriptloader.h"
@@ -119,6 +120,12 @@ void Basemend::closingSteps()
             ui::warning(QStringLiteral(
                 "ATENÇÃO!!! Banco de dados com inconsistências. Entre em contato com o Suporte da Tessar."));
         gravaControleVersao();
+        // A firm's new database gets its named parameters and municipalities.
+        try {
+            core::GravaDadosIniciais(database());
+        } catch (const db::DbError& e) {
+            ui::error(QStringLiteral("Não foi possível gravar os parâmetros e municípios iniciais: ") + e.text());
+        }
     }
     ScriptUpdater::closingSteps();
     m_current.clear();

@@ -188,6 +188,21 @@ TEST_P(GravacaoFatura, WritesReceivableLinksApportionmentAndMarks)
     }
 }
 
+// The first invoice of a new database is number 1, and so is the first of an
+// older one whose counter was never set.
+TEST_P(GravacaoFatura, TheFirstInvoiceOfANewDatabaseIsNumberOne)
+{
+    for (const char* antes : {"", "UPDATE Rirod_Default_ SET Notaf = NULL"}) {
+        if (*antes) db().exec(antes);
+        else ASSERT_EQ(contador(), 0);
+        db::Transaction t(db());
+        EXPECT_EQ(NumeroNovaFatura(db(), 0), "1") << antes;
+        t.commit();
+        EXPECT_EQ(contador(), 1) << antes;
+        db().exec("UPDATE Rirod_Default_ SET Notaf = 0");
+    }
+}
+
 TEST_P(GravacaoFatura, AReservedNumberLeavesTheCounter)
 {
     db().exec("UPDATE Rirod_Default_ SET Notaf = 50");

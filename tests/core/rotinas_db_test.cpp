@@ -121,12 +121,13 @@ TEST_P(RotinasDb, CounterNumbersAndFailure)
     EXPECT_EQ(NumeraIdentCliente(), 1);
     EXPECT_EQ(NumeraIdentCliente(), 2);
 
+    // Without the settings row no number can be taken.
     test::ScriptedPrompts prompts;
-    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = NULL"));
+    db().exec(QStringLiteral("DELETE FROM Rirod_Default_"));
     EXPECT_THROW(ProximoNumero(s("Cpr")), ui::Abort);
     EXPECT_EQ(prompts.lastText(), s("Impossivel Atualizar numero do Tipo Cpr"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT par2 FROM Rirod_AUDIT WHERE Arquivo = 'TParam'")).toString(), s("Erro:CPR"));
-    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Numcpr FROM Rirod_Default_")).isNull());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Default_")).toInt(), 0);
 
     db().exec(QStringLiteral("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroInt) VALUES ('NumerarProposta', NULL)"));
     EXPECT_EQ(LeNumeroProposta(), s("0"));
@@ -258,9 +259,31 @@ TEST_P(RotinasDb, AmountInWordsWithCurrencyRegistry)
 // A counter that cannot be taken inside a screen's handler: its own message,
 // and nothing after it (neither from the handler guard nor from the
 // application's safety net).
+// Every counter of the settings row starts at 0 on a new database, and an
+// empty one (an older database) is read as 0: the first number is 1.
+TEST_P(RotinasDb, EmptyCountersCountFromZero)
+{
+    const QString colunas[] = {s("Notaf"), s("Numcpr"), s("numfatura_deb"), s("Num_ident_cliente"), s("Num_cod_contabil"),
+                               s("Uchec"), s("rps_UltimoPedidoCancelamento")};
+    for (const QString& c : colunas)
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM Rirod_Default_").arg(c)).toInt(), 0) << c.toStdString();
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Notaf = NULL, Numcpr = NULL, numfatura_deb = NULL, "
+                             "Num_ident_cliente = NULL, Num_cod_contabil = NULL"));
+    const struct {
+        const char* tipo;
+        const char* coluna;
+    } casos[] = {{"FAT", "Notaf"}, {"CPR", "Numcpr"}, {"FATDEB", "numfatura_deb"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(ProximoNumero(db(), s(c.tipo)), 1) << c.tipo;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM Rirod_Default_").arg(s(c.coluna))).toInt(), 1) << c.tipo;
+    }
+    EXPECT_EQ(NumeraIdentCliente(db()), 1);
+    EXPECT_EQ(NumeraCodContabil(db()), 1);
+}
+
 TEST_P(RotinasDb, CounterFailureInAHandlerShowsOnlyItsOwnMessage)
 {
-    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = NULL"));
+    db().exec(QStringLiteral("DELETE FROM Rirod_Default_"));
     test::ScriptedPrompts prompts;
     QPushButton guarded, raw;
     ui::conecta(&guarded, &QPushButton::clicked, &guarded, [] { ProximoNumero(s("Cpr")); });

@@ -243,8 +243,8 @@ TEST_P(DataModuleTest, CounterChangesAreAudited)
     login("adm", "D8");
     dm().Abre();
     auto audits = [this] { return db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT").toInt(); };
-    // A counter never set (an installation from before counters started at 0).
-    db().exec("UPDATE Rirod_Default_ SET Numcpr = NULL");
+    // Counters never set (an installation from before counters started at 0).
+    db().exec("UPDATE Rirod_Default_ SET Numcpr = NULL, Notaf = NULL");
     dm().RefreshSistema();
     EXPECT_TRUE(dm().GravaSistema({{"Numcpr", 10}})); // from null: no row
     EXPECT_EQ(audits(), 0);

@@ -4,6 +4,7 @@
 // offers by city and mode, the selection refusals and the integrity
 // analysis.
 #include "nfse_transmission/data/notaswizardnfse.h"
+#include "nfse_transmission/rules/falhanfse.h"
 #include "nfse_transmission/rules/processamentowizardnfse.h"
 #include "support/screentest.h"
 
@@ -16,6 +17,7 @@ namespace {
 // Every press, with the invoices and inputs it saw.
 struct GravadorCidade {
     QStringList chamadas;
+    QString recusa;  // the city hall refuses the batch send with this text
     // RPS numbers whose consult stores an NFS-e on the invoice.
     std::function<void(const QString& rps)> aoConsultarRps;
 };
@@ -27,7 +29,10 @@ public:
     {
         switch (b) {
         case BotaoNFSeBH::XMLRecepcionarLote: m_g.chamadas << QStringLiteral("lote ") + QString::number(notas.size()); break;
-        case BotaoNFSeBH::RecepcionarLoteRps: m_g.chamadas << QStringLiteral("envia"); break;
+        case BotaoNFSeBH::RecepcionarLoteRps:
+            if (!m_g.recusa.isEmpty()) throw FalhaNFSe(m_g.recusa);
+            m_g.chamadas << QStringLiteral("envia");
+            break;
         case BotaoNFSeBH::XMLGerarNFSe: m_g.chamadas << QStringLiteral("gera ") + QString::number(notas.size()); break;
         case BotaoNFSeBH::GerarNfse: break;
         case BotaoNFSeBH::DadosConsultarSituacaoLote: m_g.chamadas << QStringLiteral("protocolo %1 %2").arg(protocolo, unidade); break;
@@ -137,6 +142,14 @@ TEST_P(WizardNFSeProcessamento, BelloHorizonteBatchesAndGenerationGroups)
         EXPECT_EQ(prompts.lastText(), QStringLiteral("Processo finalizado. Leia as informações retornadas pelo serviço."));
         EXPECT_EQ(proc->serialCertificado, QStringLiteral("SERIAL1"));
     }
+}
+
+// A refused send leaves its reason in the answer the last step shows.
+TEST_P(WizardNFSeProcessamento, ARefusedSendKeepsTheRefusalInTheAnswer)
+{
+    g.recusa = QStringLiteral("Não foi possível encontrar o CNPJ do Prestador de Serviços.");
+    EXPECT_THROW(proc->Executa(pedido(OperacaoWizardNFSe::EnvioLote, notas(2))), FalhaNFSe);
+    EXPECT_EQ(proc->resposta, g.recusa);
 }
 
 TEST_P(WizardNFSeProcessamento, ConferenceQuestionDecidesEachBatch)

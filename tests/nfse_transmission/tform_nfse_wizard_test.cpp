@@ -157,6 +157,11 @@ TEST_P(TelaWizardNFSe, OffersFollowCityAndMode)
         EXPECT_EQ(w->operacao(), c.escolhida);
         EXPECT_TRUE(w->ModoAbertura.isEmpty());
         EXPECT_EQ(isEnabled(w, QStringLiteral("btnProximoPasso1")), c.escolhida != OperacaoWizardNFSe::Nenhuma);
+        // Greyed operations come with their reason.
+        auto* motivo = w->findChild<QLabel*>(QStringLiteral("lblMotivoOperacoes"));
+        ASSERT_NE(motivo, nullptr);
+        EXPECT_EQ(!motivo->isHidden(), c.habilitadas < 7) << c.cidade.toStdString() << c.modo.toStdString();
+        EXPECT_EQ(motivo->text().contains(QStringLiteral("\"Utiliza NFSe por Unidade\"")), c.habilitadas == 0);
         w->close();
     }
 }

@@ -435,10 +435,21 @@ TEST_P(SistemaTest, NovaLimaFieldsAreWrittenTogetherOrNotAtAll)
 {
     for (const shell::ParametroTela& p : shell::parametrosTela())
         if (QLatin1String(p.sigla) != QLatin1String("AbaTrabalhistaPastas")) parametro(QLatin1String(p.sigla), QStringLiteral("0"));
+    // Showing "NFSe" warns about an invoice image that cannot be found, but
+    // not when none was ever configured.
+    for (const char* caminho : {"", "/nao/existe/logo-nfse.png"}) {
+        db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Caminho_Img_NFSe = :c"), {{QStringLiteral("c"), QString::fromLatin1(caminho)}});
+        auto* w = abre();
+        vaiPara(w, QStringLiteral("CNPJ_NovaLima"));
+        EXPECT_EQ(prompts.texts(), *caminho ? QStringList{QStringLiteral("Imagem não encontrada no local marcado. Favor Verificar!")}
+                                            : QStringList{})
+            << caminho;
+        prompts.clear();
+        w->close();
+    }
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Caminho_Img_NFSe = NULL"));
     auto* w = abre();
     vaiPara(w, QStringLiteral("CNPJ_NovaLima"));
-    // Showing "NFSe" without an invoice image warns about it.
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Imagem não encontrada no local marcado. Favor Verificar!")});
     prompts.clear();
     EXPECT_TRUE(isEnabled(w, QStringLiteral("Btgrava"))); // the row is not being edited
     type(w, QStringLiteral("CNPJ_NovaLima"), QStringLiteral("11222333000181"));

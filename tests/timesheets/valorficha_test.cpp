@@ -244,6 +244,46 @@ TEST_P(SequenciaFichaTest, ASaturdayEntryGetsTheSurchargeOnceAcrossResaves)
     EXPECT_EQ(relida(r.numero).valorT, reais(450));
 }
 
+// A billable time sheet that no price values says why in its history; one
+// with a price, or not billable, says nothing.
+TEST_P(SequenciaFichaTest, AZeroValueSaysWhyNoPriceApplied)
+{
+    const struct {
+        const char* descricao;
+        bool contrato;
+        int horaAdvogado;
+        double horaContrato;
+        int status;
+        const char* nota; // nullptr: no note
+    } casos[] = {
+        {"sem hora do advogado", false, 0, 0, OkParaCobranca,
+         "Ficha valorada em 0,00: o advogado ANA não tem \"Valor Básico da Hora\" no seu cadastro nem valor da hora para este cliente."},
+        {"com hora do advogado", false, 300, 0, OkParaCobranca, nullptr},
+        {"não cobrável", false, 0, 0, Bloqueado, nullptr},
+        {"contrato sem preço", true, 300, 0, OkParaCobranca,
+         "Ficha valorada em 0,00: o contrato K1 não tem preço da hora para este advogado."},
+        {"contrato com preço", true, 0, 250, OkParaCobranca, nullptr},
+    };
+    for (const auto& c : casos) {
+        db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = %1").arg(c.contrato ? 1 : 0));
+        db().exec(QStringLiteral("UPDATE Rirod_Advogado SET Hora = %1 WHERE Codigo = 'ANA'").arg(c.horaAdvogado));
+        regras->resposta.valorHora = c.horaContrato;
+        regras->resposta.contrato = QStringLiteral("K1");
+        FichaTempo nova = ficha(QDate(2026, 3, 3));
+        nova.status = c.status;
+        const auto r = grava(nova);
+        ASSERT_TRUE(r.gravada()) << c.descricao << r.mensagem.toStdString();
+        const FichaTempo f = relida(r.numero);
+        EXPECT_EQ(f.hist.contains(QStringLiteral("Ficha valorada em 0,00")), c.nota != nullptr) << c.descricao;
+        if (c.nota) {
+            EXPECT_TRUE(f.hist.contains(QString::fromUtf8(c.nota))) << c.descricao << " " << f.hist.toStdString();
+            // Saved again unchanged: the note is not repeated.
+            ASSERT_TRUE(grava(f, f).gravada());
+            EXPECT_EQ(relida(r.numero).hist.count(QStringLiteral("Ficha valorada em 0,00")), 1) << c.descricao;
+        }
+    }
+}
+
 TEST_P(SequenciaFichaTest, UnderTheContractTheValuationSetsValueNotesAndCounterMinutes)
 {
     db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");

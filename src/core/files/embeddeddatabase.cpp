@@ -1,10 +1,13 @@
 #include "core/files/embeddeddatabase.h"
 #include "core/files/connectionlist.h"
+#include "core/files/dadosiniciais.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "platform/db/database.h"
 #include "platform/db/schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -31,6 +34,7 @@ EmbeddedDatabase EmbeddedDatabase::prepare(const QString& dataFolder, const QStr
     {
         db::Database db = db::Database::open(db::ConnectionTarget::sqlite(r.file), {}, {}, true);
         db::schema::bringUpToDate(db);
+        GravaDadosIniciais(db);
         db.close();
     }
 
@@ -53,11 +57,24 @@ EmbeddedDatabase EmbeddedDatabase::prepare(const QString& dataFolder, const QStr
     return r;
 }
 
+void EmbeddedDatabase::writeFirmTemplate()
+{
+    const QString name = QStringLiteral("Instalacao.ini");
+    if (QFileInfo::exists(LocalFiles::readPath(name))) return;
+    QFile f(LocalFiles::writePath(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) return;
+    f.write("; Dados do escritório impressos nas faturas, nos recibos e nas NFS-e de Belo Horizonte.\n"
+            "; Preencha e reabra o Lavrix.\n"
+            "[Instalacao]\n"
+            "RazaoSocial=\nCNPJ=\nEndereco=\nBairro=\nCidade=\nUF=\nCEP=\nTelefone=\nFax=\nSite=\n");
+}
+
 QString EmbeddedDatabase::prepareIfAsked(const QStringList& arguments)
 {
     if (!arguments.contains(QLatin1String(Option))) return {};
     try {
         prepare();
+        writeFirmTemplate();
         return {};
     } catch (const db::DbError& e) {
         return QStringLiteral("Não foi possível preparar o banco de dados local: ") + e.text();

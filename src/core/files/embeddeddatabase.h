@@ -28,6 +28,10 @@ struct EmbeddedDatabase {
     // prepare() when the program's arguments hold "--embedded". Returns an
     // error text for the user, empty on success or without the option.
     static QString prepareIfAsked(const QStringList& arguments);
+    // The user's Instalacao.ini with the firm's keys left empty, written when
+    // no Instalacao.ini can be read (the first run), so the firm finds where
+    // its name, CNPJ and address go.
+    static void writeFirmTemplate();
 };
 
 } // namespace lavrix::core

@@ -39,17 +39,17 @@ void auditaFalhaContador(qint64 numero, const QString& tipo)
     }
 }
 
-// column = column + 1 (a null counter stays null and fails), in one statement.
-QVariant incrementa(db::Database& db, const QString& coluna, bool nuloComoZero)
+// column = column + 1 in one statement, an empty counter counting as 0 (a
+// new installation's counters start empty). No settings row: nothing back.
+QVariant incrementa(db::Database& db, const QString& coluna)
 {
-    const QString valor = nuloComoZero ? QStringLiteral("COALESCE(%1, 0)").arg(coluna) : coluna;
-    return db.scalar(QStringLiteral("UPDATE Rirod_Default_ SET %1 = %2 + 1 RETURNING %1").arg(coluna, valor));
+    return db.scalar(QStringLiteral("UPDATE Rirod_Default_ SET %1 = COALESCE(%1, 0) + 1 RETURNING %1").arg(coluna));
 }
 
 qint64 contadorCliente(db::Database& db, const QString& coluna, const QString& aviso)
 {
     try {
-        const QVariant v = incrementa(db, coluna, true);
+        const QVariant v = incrementa(db, coluna);
         if (v.isValid() && !v.isNull()) return v.toLongLong();
     } catch (const db::DbError& e) {
         if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
@@ -73,8 +73,7 @@ qint64 ProximoNumero(db::Database& db, const QString& tipo)
     else
         return 0;
     try {
-        // The reimbursement counter starts empty in a new installation.
-        const QVariant v = incrementa(db, coluna, coluna == QLatin1String("numfatura_deb"));
+        const QVariant v = incrementa(db, coluna);
         if (v.isValid() && !v.isNull()) return qint64(v.toDouble());
     } catch (const db::DbError& e) {
         // A lost connection is the error dialog's: it reconnects by itself.

@@ -13,9 +13,9 @@ namespace lavrix::core {
 // --- counters ---------------------------------------------------------------------
 // The next number of the kind "CPR" (payables/receivables, Numcpr), "FAT"
 // (invoices, Notaf) or "FATDEB" (reimbursement invoices of their own series,
-// numfatura_deb, empty counting as 0) of the settings row, stored at once;
-// the kind's case is ignored; another kind answers 0 and changes nothing. A failure (e.g. a
-// null counter) shows "Impossivel Atualizar numero do Tipo <kind>", writes
+// numfatura_deb) of the settings row, stored at once, an empty counter
+// counting as 0; the kind's case is ignored; another kind answers 0 and
+// changes nothing. A failure (e.g. no settings row) shows "Impossivel Atualizar numero do Tipo <kind>", writes
 // an audit row and throws ui::Abort.
 qint64 ProximoNumero(db::Database& db, const QString& tipo);
 qint64 ProximoNumero(const QString& tipo);

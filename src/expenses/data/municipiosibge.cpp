@@ -12,7 +12,7 @@ const QHash<QString, MunicipioIBGE>& tabelaMunicipiosIBGE()
 {
     static const QHash<QString, MunicipioIBGE> tabela = [] {
         QHash<QString, MunicipioIBGE> t;
-        QFile f(QStringLiteral(":/expenses/municipiosibge.tsv"));
+        QFile f(QStringLiteral(":/core/municipiosibge.tsv"));
         if (!f.open(QIODevice::ReadOnly)) return t;
         const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         t.reserve(linhas.size());

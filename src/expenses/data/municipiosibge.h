@@ -1,6 +1,6 @@
 #pragma once
 // The IBGE's table of Brazilian municipalities (code, name, state), bundled
-// with the program (municipiosibge.tsv, from the IBGE's published territorial
+// with the program (core's municipiosibge.tsv, from the IBGE's published territorial
 // division table): the lookup the NFS-e importer registers a taker's
 // municipality from, without any network.
 #include <QString>

@@ -3,6 +3,7 @@
 #include "invoices/data/envionfse.h"
 #include "nfse_transmission/data/notaswizardnfse.h"
 #include "nfse_transmission/data/retornonfsebh.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 
 #include <QDateTime>
@@ -73,14 +74,26 @@ std::unique_ptr<SessaoNFSeNL> ProcessamentoWizardNFSe::sessaoNL(const PedidoWiza
 bool ProcessamentoWizardNFSe::Executa(const PedidoWizardNFSe& p)
 {
     resposta.clear();
-    try {
-        return executa(p);
-    } catch (...) {
-        // A failed call may have reached the city hall after the invoices were marked sent.
+    // A failed call may have reached the city hall after the invoices were marked sent.
+    const auto repara = [this] {
         try {
             invoices::ReparaErroConexaoNFSe(m_db);
         } catch (...) {
         }
+    };
+    try {
+        return executa(p);
+    } catch (const ui::Abort&) {
+        repara();
+        throw;
+    } catch (const std::exception& e) {
+        repara();
+        // The answer box shows why the operation stopped, besides the message.
+        if (!resposta.trimmed().isEmpty()) resposta += QLatin1Char('\n');
+        resposta += ui::exceptionText(e);
+        throw;
+    } catch (...) {
+        repara();
         throw;
     }
 }

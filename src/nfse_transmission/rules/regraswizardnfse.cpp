@@ -19,6 +19,22 @@ QList<OperacaoWizardNFSe> OperacoesOferecidasNFSe(int cidade, const QString& mod
     return {Op::EnvioLote, Op::ConsultaPorRps, Op::ConsultaLote, Op::Cancelamento, Op::Impressao};
 }
 
+QString MotivoOperacoesNFSe(int cidade, const QString& modo)
+{
+    if (cidade != kCidadeBeloHorizonte && cidade != kCidadeNovaLima)
+        return QStringLiteral("Este assistente envia e consulta as NFS-e de Belo Horizonte e de Nova Lima. Para as notas de outros "
+                              "municípios, ligue o parâmetro \"Utiliza NFSe por Unidade\" (\"Arquivos\" › \"K Parâmetros\" › "
+                              "\"Novos Parâmetros\"), informe o \"Código do município\" no cadastro da unidade e use "
+                              "\"Envio e Consultas de NFSe\".");
+    if (modo == QLatin1String("cancelar"))
+        return QStringLiteral("Aberto para cancelar a nota: só o cancelamento é oferecido.");
+    if (modo == QLatin1String("imprimir"))
+        return QStringLiteral("Aberto para imprimir a nota: só a impressão é oferecida.");
+    if (cidade == kCidadeNovaLima)
+        return QStringLiteral("Nova Lima não oferece a \"Geração da NFS-e\" nem a \"Consulta Situação de Lote de RPS\".");
+    return {};
+}
+
 bool ValidaSelecaoNotas(OperacaoWizardNFSe op, const QList<NotaWizardNFSe>& selecao)
 {
     for (const NotaWizardNFSe& n : selecao) {

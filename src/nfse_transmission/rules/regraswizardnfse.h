@@ -43,6 +43,9 @@ struct NotaWizardNFSe {
 // The operations enabled for the city and the pending mode ("cancelar",
 // "imprimir" or empty), in the order of the radio buttons.
 QList<OperacaoWizardNFSe> OperacoesOferecidasNFSe(int cidade, const QString& modo);
+// Why operations are not offered, shown on the first step: empty when every
+// operation of the city is offered.
+QString MotivoOperacoesNFSe(int cidade, const QString& modo);
 
 // ValidaSelecaoNotas: false when a send or generation names an invoice
 // issued in production, or a cancel one issued in production and already

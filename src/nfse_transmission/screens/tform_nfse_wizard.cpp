@@ -129,6 +129,11 @@ QWidget* TForm_NFSe_Wizard::passo1()
     }
     g->setColumnStretch(1, 1);
     l->addLayout(g);
+    lblMotivoOperacoes = new QLabel(tabPasso1);
+    lblMotivoOperacoes->setObjectName(s("lblMotivoOperacoes"));
+    lblMotivoOperacoes->setWordWrap(true);
+    lblMotivoOperacoes->setVisible(false);
+    l->addWidget(lblMotivoOperacoes);
     l->addStretch();
     auto* b = new QHBoxLayout;
     b->addStretch();
@@ -306,6 +311,9 @@ void TForm_NFSe_Wizard::FormShow()
     m_mostrado = true;
     const QList<Op> oferecidas = OperacoesOferecidasNFSe(CidadeNFSe, ModoAbertura);
     for (auto it = radios.begin(); it != radios.end(); ++it) it.value()->setEnabled(oferecidas.contains(it.key()));
+    const QString motivo = MotivoOperacoesNFSe(CidadeNFSe, ModoAbertura);
+    lblMotivoOperacoes->setText(motivo);
+    lblMotivoOperacoes->setVisible(!motivo.isEmpty());
     edtRps->setEnabled(true);
     if (ModoAbertura == QLatin1String("cancelar") && radios.value(Op::Cancelamento)->isEnabled())
         radios.value(Op::Cancelamento)->setChecked(true);

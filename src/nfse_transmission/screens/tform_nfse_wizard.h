@@ -80,6 +80,7 @@ public:
     QMap<OperacaoWizardNFSe, QRadioButton*> radios;
     QPushButton* btnProximoPasso1;
     QLabel* lblInstrucao;
+    QLabel* lblMotivoOperacoes = nullptr;  // why some operations are greyed
     ui_common::Grid* gridNotas;
     QCheckBox* chkImpEnderecoCob;
     QCheckBox* chkEnviaEmail;

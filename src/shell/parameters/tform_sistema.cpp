@@ -1228,7 +1228,12 @@ void TForm_sistema::carregaImagemNFSe()
     if (!imgNFSe) return;
     const QString caminho = m_sis.isActive() ? m_sis.value(QStringLiteral("Caminho_Img_NFSe")).toString() : QString();
     QPixmap imagem;
-    if (caminho.isEmpty() || !QFile::exists(caminho) || !imagem.load(caminho)) {
+    // No image configured yet (a new installation): nothing to warn about.
+    if (caminho.trimmed().isEmpty()) {
+        imgNFSe->clear();
+        return;
+    }
+    if (!QFile::exists(caminho) || !imagem.load(caminho)) {
         imgNFSe->clear();
         ui::warning(s("Imagem não encontrada no local marcado. Favor Verificar!"));
         return;

@@ -259,6 +259,13 @@ std::optional<QString> valoraTarefa(db::Database& db, PedidoGravacao& p, const C
 }
 
 // The contract's notes in the history and the description.
+// A billable time sheet that no price values: its history says why (once).
+void anotaValorZero(FichaTempo& f, const QString& motivo)
+{
+    const QString nota = QStringLiteral("Ficha valorada em 0,00: ") + motivo + QLatin1Char('.');
+    if (!f.hist.contains(nota)) acrescentaLinhaFicha(f.hist, nota);
+}
+
 void anotaContrato(PedidoGravacao& p, const UsuarioFicha& u, const QString& instalacao, const core::ResultadoValorFT& r)
 {
     FichaTempo& f = p.ficha;
@@ -318,6 +325,10 @@ std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p, c
     }
     const int m = minutosDoTexto(f.tempo);
     f.valorT = ValorTotalFicha(f.valor, m, aplica && r.usaMinutos, r.minutosCobraveis);
+    if (aplica && resultado <= 0 && r.observacao.isEmpty() && m > 0 && f.status == OkParaCobranca)
+        anotaValorZero(f, r.contrato.isEmpty()
+                              ? QStringLiteral("nenhum contrato do cliente valora esta ficha")
+                              : QStringLiteral("o contrato %1 não tem preço da hora para este advogado").arg(r.contrato));
     const double faturavel = !aplica && resultado > 0 ? resultado : r.valorHoraFaturavel;
     // From the minutes, not from hours cut to four decimals (the value caps read it).
     f.valorTSeFaturavel = ValorTotalFicha(Currency::fromDouble(faturavel), m, false, 0);
@@ -363,6 +374,10 @@ void valoraPeloAdvogado(db::Database& db, PedidoGravacao& p, const ConfiguracaoV
     }
     f.valorT = ValorTotalFicha(f.valor, minutosDoTexto(f.tempo), false, 0);
     f.valorTSeFaturavel = Currency();
+    if (recalcula && hora == Currency() && f.valor == Currency() && minutosDoTexto(f.tempo) > 0 && f.status == OkParaCobranca)
+        anotaValorZero(f, QStringLiteral("o advogado %1 não tem \"Valor Básico da Hora\" no seu cadastro nem valor da hora "
+                                         "para este cliente")
+                              .arg(f.advogado));
 }
 
 
