@@ -13,6 +13,15 @@ LayoutFluxo::~LayoutFluxo()
 
 void LayoutFluxo::addItem(QLayoutItem* item) { m_itens.append(item); }
 
+void LayoutFluxo::insertWidget(int indice, QWidget* w)
+{
+    addChildWidget(w);
+    auto* item = new QWidgetItem(w);
+    if (indice < 0 || indice > m_itens.size()) m_itens.append(item);
+    else m_itens.insert(indice, item);
+    invalidate();
+}
+
 QLayoutItem* LayoutFluxo::takeAt(int indice)
 {
     if (indice < 0 || indice >= m_itens.size()) return nullptr;

@@ -13,6 +13,8 @@ public:
     ~LayoutFluxo() override;
 
     void addItem(QLayoutItem* item) override;
+    // Puts the control at the position (at the end when out of range).
+    void insertWidget(int indice, QWidget* w);
     int count() const override { return int(m_itens.size()); }
     QLayoutItem* itemAt(int indice) const override { return m_itens.value(indice); }
     QLayoutItem* takeAt(int indice) override;

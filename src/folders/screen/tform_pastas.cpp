@@ -84,6 +84,7 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QSplitter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QStatusBar>
@@ -302,6 +303,8 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
 {
     setObjectName(s("Form_Pastas"));
     setWindowTitle(s("Pastas"));
+    // As large as the work area lets it open (its frame is bounded by it).
+    resize(1360, 900);
     m_pastas = std::make_unique<Tpastas>(core::database(), nivel);
     m_listas = std::make_unique<ListasPasta>(core::database());
     m_pastas->setTela(this);
@@ -326,7 +329,14 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_divisor->addWidget(pgcPastas);
     m_divisor->setStretchFactor(0, 1);
     m_divisor->setStretchFactor(1, 3);
-    v->addWidget(m_divisor, 1);
+    // The grid and the tabs scroll where the screen is lower than their least
+    // height, so the button bar below stays in view.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(s("sbxPasta"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(m_divisor);
+    v->addWidget(rolagem, 1);
     montaAbas();
 
     pnlBotoes = new QWidget(this);
