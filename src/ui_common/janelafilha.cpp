@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QMargins>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -180,7 +181,15 @@ void EnquadraJanela(QWidget* janela)
     QWidget* dono = donoDe(janela);
     const QRect regiao = regiaoDe(janela, dono);
     if (regiao.isEmpty()) return;
-    const QSize moldura = janela->frameGeometry().size() - janela->size();
+    // Before its first showing a window's frame is not known yet: its
+    // opener's stands in for it.
+    const bool semMoldura = janela->frameGeometry() == janela->geometry();
+    const auto margens = [](QWidget* w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    const QMargins m = semMoldura && dono ? margens(dono) : margens(janela);
+    const QSize moldura(m.left() + m.right(), m.top() + m.bottom());
     const QSize cabe = regiao.size() - moldura;
     if (excede(minimoDe(janela), cabe)) {
         RolaConteudo(janela);
@@ -191,16 +200,19 @@ void EnquadraJanela(QWidget* janela)
     const QSize tamanho = janela->size().boundedTo(cabe).expandedTo(janela->minimumSize());
     if (tamanho != janela->size()) janela->resize(tamanho);
     // Centred over its opener unless the code placed it; kept inside the region.
-    const bool colocada = janela->testAttribute(Qt::WA_Moved);
+    const bool colocada = janela->testAttribute(Qt::WA_Moved) && !janela->property("lavrixCentrada").toBool();
     const QSize total = tamanho + moldura;
-    QPoint canto = janela->frameGeometry().topLeft();
+    QPoint canto = janela->frameGeometry().topLeft() - (semMoldura ? QPoint(m.left(), m.top()) : QPoint());
     if (!colocada && dono) canto = dono->frameGeometry().center() - QPoint(total.width() / 2, total.height() / 2);
     canto.setX(qMax(regiao.left(), qMin(canto.x(), regiao.right() + 1 - total.width())));
     canto.setY(qMax(regiao.top(), qMin(canto.y(), regiao.bottom() + 1 - total.height())));
-    if (canto != janela->frameGeometry().topLeft()) {
-        janela->move(canto);
-        // A dialog shown again is placed anew, as Qt does with one it placed.
-        if (!colocada) janela->setAttribute(Qt::WA_Moved, false);
+    // A window whose frame is not known yet is moved by its contents' corner.
+    const QPoint destino = semMoldura ? canto + QPoint(m.left(), m.top()) : canto;
+    if (destino != janela->pos()) {
+        // Moved, so a dialog does not centre itself again over the whole
+        // display; marked, so it is placed anew when shown again.
+        janela->move(destino);
+        janela->setProperty("lavrixCentrada", !colocada);
     }
 }
 

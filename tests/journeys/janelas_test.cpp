@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -107,6 +108,7 @@ TEST_P(Windows, EveryRegisteredScreenOpensInsideTheDisplayWithItsButtonsWithinRe
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     window->showMaximized();
     QCoreApplication::processEvents();
+    const int menu = window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())).y();
 
     modals.closeAny = true;
     QStringList abertas;
@@ -150,6 +152,8 @@ TEST_P(Windows, EveryRegisteredScreenOpensInsideTheDisplayWithItsButtonsWithinRe
             const QRect g = janela->frameGeometry();
             EXPECT_TRUE(tela.contains(g)) << nome.toStdString() << " opens at " << g.x() << "," << g.y() << " "
                                           << g.width() << " x " << g.height();
+            // The main window's menu stays in view.
+            EXPECT_GE(g.top(), menu) << nome.toStdString() << " opens over the menu bar";
         }
         LenientPrompts quiet(&prompts);
         const QStringList f = faltasEmTodasAsAbas(janela);
