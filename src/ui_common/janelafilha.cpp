@@ -161,6 +161,11 @@ bool RolaConteudo(QWidget* tela)
     if (!layout || tela->property("lavrixRolaConteudo").toBool()) return false;
     auto* conteudo = new QWidget;
     conteudo->setObjectName(QStringLiteral("conteudoRolavel"));
+    // The controls the screen shows stay shown in their new parent (Qt would
+    // show them only once the event loop runs).
+    QList<QPointer<QWidget>> mostrados;
+    for (QWidget* w : tela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden()) mostrados << w;
     // Takes the layout, and the controls it places, from the screen.
     conteudo->setLayout(layout);
     auto* rolagem = new QScrollArea(tela);
@@ -171,7 +176,13 @@ bool RolaConteudo(QWidget* tela)
     auto* novo = new QVBoxLayout(tela);
     novo->setContentsMargins(0, 0, 0, 0);
     novo->addWidget(rolagem);
+    rolagem->show();
+    for (QWidget* w : mostrados)
+        if (w && w->parentWidget() == conteudo) w->show();
     tela->setProperty("lavrixRolaConteudo", true);
+    // The screen's least size is the scroll area's from now on.
+    novo->activate();
+    tela->updateGeometry();
     return true;
 }
 

@@ -171,6 +171,8 @@ TEST(JanelaFilha, AScreenTallerThanTheAreaScrollsInsideItsFrameWithItsButtonsInR
     QWidget* tela = telaAlta(nullptr, gravar);
     tela->setWindowFlags(Qt::Widget);
     QMdiSubWindow* sub = ui_common::MostraJanelaFilha(&area, tela);
+    // Shown at once, not only once the event loop has run.
+    EXPECT_TRUE(gravar->isVisible());
     processaFechamentos();
     EXPECT_LE(sub->geometry().bottom(), area.viewport()->height() - 1);
     EXPECT_TRUE(alcancavel(gravar));
