@@ -32,4 +32,21 @@ void EnquadraJanelaFilha(QMdiSubWindow* sub);
 // The area's scroll bars appear when a frame reaches beyond it.
 void PreparaAreaFilhas(QMdiArea* area);
 
+// Moves the screen's layout, with the controls it holds, into a scroll area
+// that fills the screen: a screen whose layout cannot shrink to what the
+// display offers is then reached by scrolling, its buttons included. Does
+// nothing to a screen without a layout or already scrolling; returns whether
+// it moved it.
+bool RolaConteudo(QWidget* tela);
+
+// A top-level window (a dialog, a screen opened on its own): no larger than
+// the available part of its display below the main window's menu bar,
+// scrolling its contents when its layout cannot shrink so far, and centred
+// over the window that opened it, inside that part.
+void EnquadraJanela(QWidget* janela);
+
+// Every top-level window of the program is placed so (EnquadraJanela) as it
+// is shown, whoever opens it.
+void InstalaEnquadramentoJanelas();
+
 } // namespace lavrix::ui_common

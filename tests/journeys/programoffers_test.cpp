@@ -8,9 +8,11 @@
 #include "core/installcheck.h"
 #include "core/services/programoffers.h"
 #include "shell/menu/commandtable.h"
+#include "shell/menu/mainmenu.h"
 #include "ui_common/registeredscreens.h"
 
 #include <QDirIterator>
+#include <QAction>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -225,10 +227,19 @@ TEST_P(ProgramOffers, TheTableIsWhatTheAssembledProgramOffers)
 TEST_P(ProgramOffers, TheReadmeListsTheCommandsTheTableLeavesForLater)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    // The menu paths of the commands whose screen comes later.
+    // The menu paths of the commands whose screen comes later, as the menu of
+    // the standard installation shows them (a command it hides is in no menu
+    // the user sees).
+    const auto visivel = [this](const shell::MenuCommand& c) {
+        for (const shell::MenuCommand* p = &c; p; p = *p->parent ? shell::findCommand(QString::fromLatin1(p->parent)) : nullptr) {
+            const QAction* a = program.menu->action(p->name());
+            if (!a || !a->isVisible()) return false;
+        }
+        return true;
+    };
     QSet<QString> esperados;
     for (const shell::MenuCommand& c : shell::menuCommands()) {
-        if (!*c.screen) continue;
+        if (!*c.screen || !visivel(c)) continue;
         const core::OfferRow* r = core::findOffer(core::Offer::Screen, QString::fromLatin1(c.screen));
         if (r && r->state == core::OfferState::Later) esperados << caminhoMenu(c).simplified();
     }
@@ -249,7 +260,8 @@ TEST_P(ProgramOffers, TheReadmeListsTheCommandsTheTableLeavesForLater)
         EXPECT_TRUE(listados.contains(e)) << "the README does not list " << e.toStdString() << " among the commands without a screen";
     for (const QString& l : listados)
         EXPECT_TRUE(esperados.contains(l)) << "the README lists " << l.toStdString()
-                                           << " among the commands without a screen, and the table has its screen installed";
+                                           << " among the commands without a screen, and the table has its screen installed"
+                                              " or the standard menu does not show it";
 
     // "Ainda não construídos" names the parts the table leaves for later, and nothing else.
     QSet<QString> partes;

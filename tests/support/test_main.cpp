@@ -23,6 +23,18 @@ int main(int argc, char** argv)
         qputenv("LAVRIX_TEST_TEMPLATES", QFile::encodeName(QDir::tempPath() + QStringLiteral("/lavrix-test-templates")));
     QTemporaryDir temporaria;
     if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
+    // The headless display is a firm's usual laptop screen, 1366 x 768, the
+    // size every window of the program must fit.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && temporaria.isValid()) {
+        QFile tela(temporaria.filePath(QStringLiteral("tela.json")));
+        if (tela.open(QIODevice::WriteOnly)
+            && tela.write(R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1366,"height":768,"logicalDpi":96,)"
+                          R"("logicalBaseDpi":96,"dpr":1}]})")
+                   > 0) {
+            tela.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(tela.fileName()));
+        }
+    }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     lavrix::ui::Application app(argc, argv);
     // The programs built beside the tests, not beside the test program.

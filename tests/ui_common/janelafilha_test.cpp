@@ -3,12 +3,22 @@
 // their screen.
 #include "ui_common/janelafilha.h"
 
+#include "ui_common/layoutfluxo.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace lavrix;
@@ -128,6 +138,97 @@ TEST(JanelaFilha, TheFrameGoesWithItsScreen)
     processaFechamentos();
     EXPECT_TRUE(moldura.isNull());
     EXPECT_TRUE(guardada.isNull());
+}
+
+// A screen of many rows with its "Gravar" below them: taller than 768.
+QWidget* telaAlta(QWidget* pai, QPushButton*& gravar)
+{
+    auto* tela = new QDialog(pai);
+    auto* v = new QVBoxLayout(tela);
+    for (int i = 0; i < 40; ++i) v->addWidget(new QLineEdit(tela));
+    v->addWidget(gravar = new QPushButton(QStringLiteral("Gravar"), tela));
+    return tela;
+}
+
+// The control lies inside the visible part of the scroll area it is in.
+bool alcancavel(QWidget* controle)
+{
+    auto* rolagem = controle->window()->findChild<QScrollArea*>(QStringLiteral("areaRolagem"));
+    if (!rolagem) return false;
+    rolagem->ensureWidgetVisible(controle);
+    QApplication::processEvents();
+    const QRect r(controle->mapTo(rolagem->viewport(), QPoint(0, 0)), controle->size());
+    return rolagem->viewport()->rect().contains(r);
+}
+
+TEST(JanelaFilha, AScreenTallerThanTheAreaScrollsInsideItsFrameWithItsButtonsInReach)
+{
+    QMdiArea area;
+    ui_common::PreparaAreaFilhas(&area);
+    area.resize(1366, 700);
+    area.show();
+    QPushButton* gravar = nullptr;
+    QWidget* tela = telaAlta(nullptr, gravar);
+    tela->setWindowFlags(Qt::Widget);
+    QMdiSubWindow* sub = ui_common::MostraJanelaFilha(&area, tela);
+    // Shown at once, not only once the event loop has run.
+    EXPECT_TRUE(gravar->isVisible());
+    processaFechamentos();
+    EXPECT_LE(sub->geometry().bottom(), area.viewport()->height() - 1);
+    EXPECT_TRUE(alcancavel(gravar));
+    sub->close();
+    processaFechamentos();
+}
+
+TEST(JanelaFilha, ADialogFitsTheDisplayBelowTheMenuBarCentredOverItsOpener)
+{
+    ui_common::InstalaEnquadramentoJanelas();
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow principal;
+    principal.menuBar()->addMenu(QStringLiteral("Arquivos"));
+    principal.setGeometry(tela);
+    principal.show();
+    QApplication::processEvents();
+    const int abaixoDoMenu = principal.menuBar()->mapToGlobal(QPoint(0, principal.menuBar()->height())).y();
+
+    QPushButton* gravar = nullptr;
+    QWidget* alta = telaAlta(&principal, gravar);
+    alta->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela.contains(alta->frameGeometry()));
+    EXPECT_GE(alta->frameGeometry().top(), abaixoDoMenu);
+    EXPECT_TRUE(alcancavel(gravar));
+    delete alta;
+
+    // One that fits keeps its size, over the middle of its opener.
+    QDialog pequena(&principal);
+    pequena.resize(400, 300);
+    pequena.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pequena.size(), QSize(400, 300));
+    EXPECT_LE((pequena.frameGeometry().center() - principal.frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_FALSE(pequena.findChild<QScrollArea*>(QStringLiteral("areaRolagem")));
+}
+
+TEST(LayoutFluxo, ContinuesOnTheNextRowWhereTheWidthRunsOut)
+{
+    QWidget barra;
+    auto* fluxo = new ui_common::LayoutFluxo(&barra);
+    QList<QPushButton*> botoes;
+    for (int i = 0; i < 12; ++i) fluxo->addWidget(botoes.emplace_back(new QPushButton(QStringLiteral("Nova Ficha Tempo %1").arg(i))));
+    // Put before the last: its place in the row.
+    auto* exportar = new QPushButton(QStringLiteral("Exportar para Excel"));
+    fluxo->insertWidget(11, exportar);
+    EXPECT_EQ(fluxo->indexOf(exportar), 11);
+    barra.resize(500, fluxo->heightForWidth(500));
+    barra.show();
+    QApplication::processEvents();
+    EXPECT_GT(fluxo->heightForWidth(500), fluxo->heightForWidth(4000));
+    botoes.insert(11, exportar);
+    for (int i = 0; i < botoes.size(); ++i) {
+        EXPECT_TRUE(barra.rect().contains(botoes[i]->geometry())) << i;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(botoes[i]->geometry().intersects(botoes[j]->geometry())) << i << " " << j;
+    }
 }
 
 } // namespace

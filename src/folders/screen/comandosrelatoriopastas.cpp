@@ -9,6 +9,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
+#include "ui_common/layoutfluxo.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridpopup.h"
@@ -42,12 +43,13 @@ ComandosRelatorioPastas::ComandosRelatorioPastas(TForm_Pastas& tela, QObject* pa
     // Beside the record buttons, before the docking box.
     QWidget* painel = nullptr;
     if (auto* ok = tela.findChild<QPushButton*>(s("BtOk"))) painel = ok->parentWidget();
-    auto* linha = painel ? qobject_cast<QBoxLayout*>(painel->layout()) : nullptr;
+    QLayout* linha = painel ? painel->layout() : nullptr;
     const auto insere = [&](QWidget* w) {
         if (!linha) return;
         QWidget* antes = painel->findChild<QCheckBox*>(s("chkAjustarPainel"));
         const int i = antes ? linha->indexOf(antes) : -1;
-        if (i >= 0) linha->insertWidget(i, w);
+        if (auto* caixa = qobject_cast<QBoxLayout*>(linha); caixa && i >= 0) caixa->insertWidget(i, w);
+        else if (auto* fluxo = dynamic_cast<ui_common::LayoutFluxo*>(linha)) fluxo->insertWidget(i, w);
         else linha->addWidget(w);
     };
     btnCapa = new QPushButton(s("C"), painel);

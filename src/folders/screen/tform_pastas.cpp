@@ -56,6 +56,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/copiapasta.h"
+#include "ui_common/layoutfluxo.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/janelascompartilhadas.h"
@@ -83,8 +84,8 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QSplitter>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QStatusBar>
 #include <QSet>
@@ -302,6 +303,8 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
 {
     setObjectName(s("Form_Pastas"));
     setWindowTitle(s("Pastas"));
+    // As large as the work area lets it open (its frame is bounded by it).
+    resize(1360, 900);
     m_pastas = std::make_unique<Tpastas>(core::database(), nivel);
     m_listas = std::make_unique<ListasPasta>(core::database());
     m_pastas->setTela(this);
@@ -326,22 +329,21 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_divisor->addWidget(pgcPastas);
     m_divisor->setStretchFactor(0, 1);
     m_divisor->setStretchFactor(1, 3);
-    v->addWidget(m_divisor, 1);
+    // The grid and the tabs scroll where the screen is lower than their least
+    // height, so the button bar below stays in view.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(s("sbxPasta"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(m_divisor);
+    v->addWidget(rolagem, 1);
     montaAbas();
 
     pnlBotoes = new QWidget(this);
     pnlBotoes->setObjectName(s("pnlBotoes"));
     montaBotoes(pnlBotoes);
-    // The button row scrolls sideways where the screen is narrower than it.
-    auto* rolagemBotoes = new QScrollArea(this);
-    rolagemBotoes->setObjectName(s("sbxBotoes"));
-    rolagemBotoes->setFrameShape(QFrame::NoFrame);
-    rolagemBotoes->setWidgetResizable(true);
-    rolagemBotoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rolagemBotoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    rolagemBotoes->setWidget(pnlBotoes);
-    rolagemBotoes->setFixedHeight(pnlBotoes->sizeHint().height() + rolagemBotoes->horizontalScrollBar()->sizeHint().height());
-    v->addWidget(rolagemBotoes);
+    // The buttons continue on a second row where the screen is narrower than them.
+    v->addWidget(pnlBotoes);
 
     m_barra = new QStatusBar(this);
     m_barra->setObjectName(s("StatusBar1"));
@@ -713,7 +715,7 @@ QWidget* TForm_Pastas::montaInformacoes()
 
 void TForm_Pastas::montaBotoes(QWidget* painel)
 {
-    auto* h = new QHBoxLayout(painel);
+    auto* h = new ui_common::LayoutFluxo(painel);
     h->setContentsMargins(0, 2, 0, 2);
     const auto botao = [&](QPushButton*& b, const char* nome, const char* legenda, const char* dica) {
         b = new QPushButton(s(legenda), painel);
@@ -726,7 +728,6 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     botao(bbtCancelar, "bbtCancelar", "&Cancelar Pasta", "Cancela Alterações");
     botao(BtInsere, "BtInsere", "&Inserir Pasta", "Novo registro");
     botao(btnApagar, "btnApagar", "&Apagar Pasta", "Apaga Registro");
-    h->addStretch(1);
     botao(btnGedPasta, "btnGedPasta", "GED da Pasta", "Documentos da pasta");
     botao(btnNovoPrazo, "btnNovoPrazo", "Novo Prazo", "Novo prazo para a pasta");
     botao(btnNovaFicha, "btnNovaFicha", "Nova Ficha Tempo", "Nova ficha tempo para a pasta");

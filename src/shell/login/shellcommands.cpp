@@ -3,6 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/programflags.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
@@ -33,6 +34,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <functional>
 
 namespace lavrix::shell {
 
@@ -103,6 +107,44 @@ void AlternaEdicaoComponentes(QWidget* principal, bool aplicaJa)
     }
 }
 
+// The "Janela" menu ends with the open child windows, the active one ticked:
+// choosing one brings it forward, so a covered window is always reachable.
+static void listaJanelasAbertas(QMenu* janela, const std::function<QMdiArea*()>& area)
+{
+    if (!janela) return;
+    ui::conecta(janela, &QMenu::aboutToShow, janela, [janela, area] {
+        for (QAction* a : janela->actions())
+            if (a->property("janelaAberta").toBool()) {
+                janela->removeAction(a);
+                a->deleteLater();
+            }
+        QMdiArea* a = area();
+        if (!a) return;
+        const QList<QMdiSubWindow*> filhas = a->subWindowList(QMdiArea::CreationOrder);
+        if (filhas.isEmpty()) return;
+        QAction* separador = janela->addSeparator();
+        separador->setProperty("janelaAberta", true);
+        int n = 0;
+        for (QMdiSubWindow* sub : filhas) {
+            const QString titulo = sub->windowTitle().isEmpty() && sub->widget() ? sub->widget()->windowTitle()
+                                                                                 : sub->windowTitle();
+            ++n;
+            QAction* item = janela->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(titulo) : titulo);
+            item->setObjectName(QStringLiteral("JanelaAberta%1").arg(n));
+            item->setProperty("janelaAberta", true);
+            item->setCheckable(true);
+            item->setChecked(sub == a->activeSubWindow());
+            QPointer<QMdiSubWindow> alvo(sub);
+            ui::conecta(item, &QAction::triggered, janela, [alvo, a] {
+                if (!alvo) return;
+                if (alvo->isMinimized()) alvo->showNormal();
+                a->setActiveSubWindow(alvo);
+                alvo->raise();
+            });
+        }
+    });
+}
+
 void installShellCommands(MainMenu& menu)
 {
     instalaEstadoMenu(&menu);
@@ -121,6 +163,7 @@ void installShellCommands(MainMenu& menu)
     }
     menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"),
                           [w] { AlternaEdicaoComponentes(w, true); });
+    listaJanelasAbertas(menu.menu(QStringLiteral("Window1")), area);
     menu.setCustomHandler(QStringLiteral("WindowCascadeItem"), [area] {
         if (auto* a = area()) a->cascadeSubWindows();
     });

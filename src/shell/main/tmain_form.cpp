@@ -61,6 +61,8 @@ TMain_Form::TMain_Form(QWidget* parent) : QMainWindow(parent)
     mdiArea->setBackground(Qt::white);
     ui_common::PreparaAreaFilhas(mdiArea);
     setCentralWidget(mdiArea);
+    // Dialogs and screens opened on their own fit the display too.
+    ui_common::InstalaEnquadramentoJanelas();
 
     auto* back = new QWidget(mdiArea->viewport());
     auto* lay = new QVBoxLayout(back);

@@ -35,7 +35,8 @@ PainelCancelaFaturaOS::PainelCancelaFaturaOS(QWidget* parent) : QWidget(parent)
 
     auto* reimprime = new QGroupBox(s("Reimprime"), this);
     reimprime->setObjectName(s("grpReimprime"));
-    reimprime->setMaximumWidth(300);
+    // As wide as its two buttons, never narrower.
+    reimprime->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     SpeedButton12 = ui_common::botaoFiltro(reimprime, "SpeedButton12", s("Fatura"));
     SpeedButton13 = ui_common::botaoFiltro(reimprime, "SpeedButton13", s("Recibo"));
     auto* botoes = new QHBoxLayout(reimprime);
