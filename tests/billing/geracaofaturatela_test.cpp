@@ -132,8 +132,8 @@ protected:
         ui_common::setDocumentStore(&loja);
         auto* w = procura(true);
         prompts.clear();
-        // Confirmed; no invoice, receipt, slip nor cover printed.
-        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        // Confirmed; no invoice, receipt nor cover printed (no slip is offered).
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
         GeraFaturaDaTela(*w);
         ui_common::setDocumentStore(nullptr);
         ui_common::setExibeRelatorio({});
@@ -209,7 +209,7 @@ TEST_P(AposGeracaoFaturaFT, TheCoverIsSavedAsPDFRightAfterTheGeneration)
 TEST_P(AposGeracaoFaturaFT, WithoutTheSlipServiceNoSlipIsAsked)
 {
     ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
-    gera({ui::Answer::No, ui::Answer::No, ui::Answer::No, ui::Answer::No});
+    gera({ui::Answer::No, ui::Answer::No, ui::Answer::No});
     EXPECT_FALSE(prompts.texts().contains("Imprimir boleto bancário?")) << prompts.texts().join('|').toStdString();
     EXPECT_FALSE(prompts.texts().contains("Deseja emitir boleto em impressora laser/jato de tinta?"));
     EXPECT_TRUE(prompts.texts().contains("Imprimir capa?"));

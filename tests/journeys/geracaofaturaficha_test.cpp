@@ -111,7 +111,7 @@ TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneKept)
 {
     auto* w = previa(true);
     ASSERT_TRUE(w);
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
     esperaGedIndisponivel();
