@@ -1,6 +1,6 @@
 // The page "Cancela/Reimprime Fatura" driven through its controls: the
-// search's correction of the type leaving the buttons off until a second
-// search, the reprint with its audit row and cover, and a plain-route
+// type and client the search fills keeping the found invoice's buttons on,
+// the reprint with its audit row and cover, and a plain-route
 // cancellation hiding the client group.
 #include "faturafixture.h"
 
@@ -30,7 +30,10 @@ protected:
         registraFaturaFicha();
         db().exec("UPDATE Rirod_Default_ SET LanVenda = 'VEN'");
         core::datamGer().RefreshSistema();
-        ui_common::setExibeRelatorio([this](report::Report&, const QString& titulo) { vistos << titulo; });
+        ui_common::setExibeRelatorio([this](report::Report& r, const QString& titulo) {
+            vistos << titulo;
+            textos << r.prepare().lines().join(QLatin1Char('\n'));
+        });
     }
     void TearDown() override
     {
@@ -58,10 +61,10 @@ protected:
         if (w) find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
         return w;
     }
-    QStringList vistos;
+    QStringList vistos, textos;
 };
 
-TEST_P(TelaCancelaFatura, ACorrectedTypeNeedsASecondSearch)
+TEST_P(TelaCancelaFatura, TheTypeAndClientFilledByTheSearchKeepTheButtonsOn)
 {
     emitida(true);
     auto* w = abre();
@@ -72,7 +75,12 @@ TEST_P(TelaCancelaFatura, ACorrectedTypeNeedsASecondSearch)
     EXPECT_EQ(find<QLineEdit>(w, "Edt_TipoFat")->text(), "FAT");
     EXPECT_EQ(find<QLineEdit>(w, "edtClienteCanc")->text(), "C1");
     EXPECT_EQ(w->fichas().size(), 2u);
-    for (const char* b : {"SpeedButton12", "SpeedButton13", "BitBtn3"}) EXPECT_FALSE(isEnabled(w, b)) << b;
+    for (const char* b : {"SpeedButton12", "SpeedButton13", "BitBtn3"}) EXPECT_TRUE(isEnabled(w, b)) << b;
+    // A client typed by the user closes the list and turns them off until the next search.
+    type(w, "edtClienteCanc", "C2");
+    EXPECT_EQ(w->fichas().size(), 0u);
+    EXPECT_FALSE(isEnabled(w, "BitBtn3"));
+    type(w, "edtClienteCanc", "C1");
     ASSERT_TRUE(click(w, "SpeedButton2"));
     for (const char* b : {"SpeedButton12", "SpeedButton13", "BitBtn3"}) EXPECT_TRUE(isEnabled(w, b)) << b;
     // A changed number turns them off again.
@@ -83,14 +91,16 @@ TEST_P(TelaCancelaFatura, ACorrectedTypeNeedsASecondSearch)
 TEST_P(TelaCancelaFatura, TheReprintWritesItsAuditRowAndTheCoverFollows)
 {
     emitida(true);
+    db().exec("UPDATE Rirod_ContaPR SET Dt_Vencim = :d", {{"d", QDate(2026, 4, 20).startOfDay()}});
     auto* w = abre();
     ASSERT_TRUE(w);
     type(w, "Edit2", "42");
     ASSERT_TRUE(click(w, "SpeedButton2"));
-    ASSERT_TRUE(click(w, "SpeedButton2"));
     ASSERT_TRUE(click(w, "chkCapaFatura"));
     ASSERT_TRUE(click(w, "SpeedButton12"));
     EXPECT_EQ(vistos, (QStringList{"FATURA", "CAPA"})) << prompts.texts().join("|").toStdString();
+    // The reprint shows the issued receivable's due date.
+    EXPECT_TRUE(textos.value(0).contains("Vencimento: 20/04/2026")) << textos.value(0).toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'ReimpFatura2/Fatura' AND par2 = '42'").toInt(), 1);
     ASSERT_TRUE(click(w, "SpeedButton13"));
     EXPECT_EQ(vistos.last(), "RECIBO");

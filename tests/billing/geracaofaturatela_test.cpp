@@ -1,6 +1,9 @@
 // "Gerar CPR" on the invoicing screen: the checks before the generation stop
-// with their messages and write nothing.
+// with their messages and write nothing; after it, the cover saved as PDF,
+// the slip asked only with the slip service, and the invoice found again on
+// "Cancela/Reimprime Fatura".
 #include "faturafixture.h"
+#include "support/textopdf.h"
 
 #include "billing/screens/acoesfaturaficha.h"
 #include "billing/screens/geracaofaturatela.h"
@@ -9,11 +12,14 @@
 #include "billing/screens/registrofaturaficha.h"
 #include "billing/screens/tform_fatura.h"
 #include "core/serviceregistry.h"
+#include "core/services/boletos.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace lavrix::test {
@@ -114,8 +120,8 @@ protected:
         ui_common::setDocumentStore(&loja);
         auto* w = procura(true);
         prompts.clear();
-        // Confirmed; no invoice, receipt, slip nor cover printed.
-        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        // Confirmed; no invoice, receipt nor cover printed (no slip is offered).
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
         GeraFaturaDaTela(*w);
         ui_common::setDocumentStore(nullptr);
         ui_common::setExibeRelatorio({});
@@ -131,6 +137,95 @@ protected:
 TEST_P(SalvaGEDFaturaFT, AStoreFailureWritesNoSalvaGEDRow) { gera(true); }
 TEST_P(SalvaGEDFaturaFT, AStoredInvoiceWritesItsSalvaGEDRow) { gera(false); }
 
+// A slip service that only says it is there.
+struct BoletosPresentes final : core::ServicoBoletos {
+    void ReabreBoleto(int) override {}
+    void QuitaBoletoCPRsBaixadas(int) override {}
+    bool CancelarBoleto(db::Database&, int) override { return false; }
+    int RetornaSituacaoBoleto(int) override { return 0; }
+    bool ExisteBancoGeraBoleto() override { return true; }
+    void ImprimeBoletoTeste(const QString&) override {}
+};
+
+class AposGeracaoFaturaFT : public GeracaoFaturaTela {
+protected:
+    void SetUp() override
+    {
+        GeracaoFaturaTela::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::datamGer().reabreAuditoria();
+        db().exec("UPDATE Rirod_Default_ SET LanVenda = 'VEN'");
+        core::datamGer().RefreshSistema();
+    }
+    void TearDown() override
+    {
+        ui_common::setExibeRelatorio({});
+        core::installService<core::ServicoBoletos>(nullptr);
+        GeracaoFaturaTela::TearDown();
+    }
+    // Invoice 8 generated: confirmed, the answers given to the questions that follow.
+    TForm_Fatura* gera(const QList<ui::Answer>& respostas)
+    {
+        auto* w = procura(true);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        for (ui::Answer r : respostas) prompts.answer(r);
+        GeraFaturaDaTela(*w);
+        EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "8") << prompts.texts().join('|').toStdString();
+        return w;
+    }
+};
+
+TEST_P(AposGeracaoFaturaFT, TheCoverIsSavedAsPDFRightAfterTheGeneration)
+{
+    QTemporaryDir pasta;
+    QString salvo;
+    // "Salvar PDF" of the cover's preview.
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+        if (titulo == "CAPA") salvo = ui_common::ExportaPDF(r, pasta.filePath("capa.pdf"));
+    });
+    // No invoice, no receipt; the cover.
+    gera({ui::Answer::No, ui::Answer::No, ui::Answer::Yes});
+    EXPECT_TRUE(prompts.texts().contains("Imprimir capa?")) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(prompts.texts().contains("A pesquisa não retornou dados para geração do PDF."));
+    ASSERT_FALSE(salvo.isEmpty());
+    const QString texto = test::TextoPdf(salvo);
+    const QString venc = QDate::currentDate().addDays(10).toString("dd/MM/yyyy");
+    test::EsperaEmOrdem(texto, {"FATURA DE HONORÁRIOS ADVOCATÍCIOS Nº 8", "VENCIMENTO: " + venc, "Cliente Um SA", "Total"});
+}
+
+TEST_P(AposGeracaoFaturaFT, WithoutTheSlipServiceNoSlipIsAsked)
+{
+    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+    gera({ui::Answer::No, ui::Answer::No, ui::Answer::No});
+    EXPECT_FALSE(prompts.texts().contains("Imprimir boleto bancário?")) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(prompts.texts().contains("Deseja emitir boleto em impressora laser/jato de tinta?"));
+    EXPECT_TRUE(prompts.texts().contains("Imprimir capa?"));
+}
+
+TEST_P(AposGeracaoFaturaFT, WithTheSlipServiceTheSlipIsAsked)
+{
+    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+    core::installService<core::ServicoBoletos>(std::make_shared<BoletosPresentes>());
+    gera({ui::Answer::No, ui::Answer::No, ui::Answer::No, ui::Answer::No});
+    EXPECT_TRUE(prompts.texts().contains("Imprimir boleto bancário?")) << prompts.texts().join('|').toStdString();
+}
+
+TEST_P(AposGeracaoFaturaFT, TheGeneratedInvoiceIsFoundAndItsButtonsEnabledAtTheFirstSearch)
+{
+    ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
+    TForm_Fatura* w = gera({ui::Answer::No, ui::Answer::No, ui::Answer::No});
+    find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+    type(w, "Edit2", "8");
+    prompts.clear();
+    ASSERT_TRUE(click(w, "SpeedButton2"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(w->fichas().size(), 2u);
+    EXPECT_EQ(find<QLineEdit>(w, "edtClienteCanc")->text(), "C1");
+    for (const char* b : {"SpeedButton12", "SpeedButton13", "BitBtn3"}) EXPECT_TRUE(isEnabled(w, b)) << b;
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(AposGeracaoFaturaFT);
 LAVRIX_INSTANTIATE_DB_TEST(SalvaGEDFaturaFT);
 LAVRIX_INSTANTIATE_DB_TEST(GeracaoFaturaTela);
 

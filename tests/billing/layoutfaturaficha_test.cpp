@@ -391,10 +391,45 @@ TEST(FaturaOstrem, ATaxOfZeroShowsADashUnlessItsRateIs999)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
 
+// A layout written as PDF and read back by pdftotext.
+static QString textoPdfFicha(report::Report& r)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("layout.pdf"));
+    report::writePdf(r.prepare(), pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+TEST(ReciboHonorarios, TheClientsCnpjWithItsPunctuationAndTheReceiptTextOnce)
+{
+    FaturaFichaImpressa f = faturaLayout();
+    f.cliente = QStringLiteral("11222333000181");
+    for (FichaFaturamento& x : f.fichas) x.cliente = f.cliente;
+    struct Caso {
+        const char* texto;
+        const char* linha;
+    } casos[] = {
+        {"referente a honorários de serviços profissionais prestados.", "referente a honorários de serviços profissionais prestados."},
+        {"honorários de março.", "referente a honorários de março."},
+    };
+    for (const Caso& c : casos) {
+        f.textoRecibo = QString::fromUtf8(c.texto);
+        const QString texto = textoPdfFicha(*QuickRep1(f));
+        EXPECT_TRUE(texto.contains(QStringLiteral("CNPJ/CPF: 11.222.333/0001-81"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Recebemos de 11.222.333/0001-81 - Cliente Um SA"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.linha))) << c.texto << "\n" << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("referente a")), 1) << c.texto << "\n" << texto.toStdString();
+    }
+}
+
 TEST(FaturaFichaLayout, OneInvoiceWrittenAsPdf)
 {
     FaturaFichaImpressa f = faturaLayout();
     f.opcoes.numero = QStringLiteral("F-77");
+    f.vencimento = QDate(2026, 4, 20);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fatura.pdf"));
     report::writePdf(QuickRep2(f)->prepare(), pdf);
@@ -402,7 +437,10 @@ TEST(FaturaFichaLayout, OneInvoiceWrittenAsPdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-    for (const char* t : {"Fatura de Honorários Advocatícios F-77", "Cliente : Cliente Um SA", "R$ 225,00", "Total a pagar",
-                          "R$ 525,00"})
+    for (const char* t : {"Fatura de Honorários Advocatícios F-77", "Cliente : Cliente Um SA", "Vencimento: 20/04/2026", "R$ 225,00",
+                          "Total a pagar", "R$ 525,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    // No due date known: none printed.
+    f.vencimento = QDate();
+    EXPECT_FALSE(textoPdfFicha(*QuickRep2(f)).contains(QStringLiteral("Vencimento")));
 }

@@ -91,6 +91,45 @@ TEST(LayoutFaturaDebTest, FaturaEmPortugues)
     EXPECT_FALSE(t.contains("Total a pagar"));
 }
 
+// The detail as pdftotext reads it: a long type and a description of several
+// lines each wrap in their own columns, the lawyer's name (not his code, a
+// CPF) in its own, every word whole and in order.
+TEST(LayoutFaturaDebTest, ColunasSeparadasNomeDoAdvogadoEDescricaoDaDespesa)
+{
+    FaturaDebImpressa f = faturaDeb();
+    const QString cpf = "52998224725";
+    for (DebiteFatura& d : f.debites) d.advogado = cpf;
+    f.responsaveis.insert(cpf, "Ana Beatriz Souza");
+    f.debites[0].tipoExt = "Custas judiciais e emolumentos cartorários";
+    f.debites[0].obs = "Outra Parte: Banco Central\rProc.: 0001234-56.2026.8.16.0001 Vara/Comarca: 3ª Vara Cível de Curitiba\r"
+                       "Tarefa: Cópias autenticadas da petição inicial e de todos os documentos que a acompanham";
+    const QString t = test::TextoPdfRelatorio(*Relat(f));
+    EXPECT_TRUE(t.contains("Ana Beatriz Souza")) << t.toStdString();
+    EXPECT_FALSE(t.contains(cpf)) << t.toStdString();
+    // Every word of the type, of the description and of the lawyer's name
+    // stands alone in the text, each column's in its order.
+    const QStringList palavras = t.split(' ', Qt::SkipEmptyParts);
+    for (const QString& coluna : {f.debites[0].tipoExt, QString(f.debites[0].obs).replace('\r', ' '), QString("Ana Beatriz Souza")}) {
+        qsizetype de = 0;
+        for (const QString& w : coluna.split(' ', Qt::SkipEmptyParts)) {
+            const qsizetype i = palavras.indexOf(w, de);
+            EXPECT_GE(i, 0) << w.toStdString() << "\n" << t.toStdString();
+            if (i >= 0) de = i + 1;
+        }
+    }
+    test::EsperaEmOrdem(t, {"Tarefa: Cópias autenticadas", "acompanham", "Cópias", "Total a pagar"});
+    // The rows grow with their lines: the second row prints below the first one's last line.
+    const report::Document doc = Relat(f)->prepare();
+    const auto topo = [&](const QString& texto, bool inteiro) {
+        for (const report::Item& i : doc.pages.front().items)
+            if (const auto* x = std::get_if<report::TextItem>(&i); x && (inteiro ? x->text == texto : x->text.contains(texto)))
+                return x->rect.top();
+        return -1.0;
+    };
+    ASSERT_GT(topo("acompanham", false), 0);
+    EXPECT_GT(topo("Cópias", true), topo("acompanham", false));
+}
+
 TEST(LayoutFaturaDebTest, FaturaEmInglesEAlturaDoCabecalho)
 {
     FaturaDebImpressa f = faturaDeb();
@@ -120,6 +159,14 @@ TEST(LayoutFaturaDebTest, Recibo)
                           "a quantia supra referida de CENTO E OITENTA REAIS", "Valor Total", "R$ 180,00",
                           "Curitiba _____ de ________________ de _______.", "CNPJ: 11.222.333/0001-81"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    // The screen's default text opens with "referente a": the words print once;
+    // the payer's CNPJ with its punctuation.
+    f.textoRecibo = "referente a reembolso de despesas.";
+    f.codigoPagador = "11222333000181";
+    const QString r = test::TextoPdfRelatorio(*QuickRep1(f));
+    EXPECT_EQ(r.count("referente a"), 1) << r.toStdString();
+    EXPECT_TRUE(r.contains("referente a reembolso de despesas.")) << r.toStdString();
+    EXPECT_TRUE(r.contains("Recebemos de Cliente Um SA (11.222.333/0001-81)")) << r.toStdString();
 }
 
 // The English client line and columns by the options and the installation.

@@ -421,7 +421,8 @@ protected:
     }
     void gera(expenses::TForm_FaturaDeb* w)
     {
-        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        // Confirmed; no invoice, receipt nor cover (no slip is offered without the slip service).
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
         ASSERT_TRUE(click(w, "BitBtn2"));
     }
     QStringList marcados()
@@ -440,8 +441,9 @@ TEST_P(TelaGeracaoFaturaDebTest, GeraUmaReceitaPorSetorEEsvaziaALista)
     ASSERT_TRUE(w->BitBtn2->isEnabled());
     gera(w);
     for (const char* pergunta : {"Confirma o Lançamento no CPR e Faturamento dos Debites?", "Deseja Imprimir a Fatura?",
-                                 "Imprimir Recibo?", "Imprimir Boleto bancário ?", "Imprimir capa?"})
+                                 "Imprimir Recibo?", "Imprimir capa?"})
         EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
+    EXPECT_FALSE(prompts.texts().contains("Imprimir Boleto bancário ?"));
     EXPECT_TRUE(prompts.texts().contains("Fatura Numero 41 gerada com sucesso"));
     EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
     EXPECT_EQ(marcados(), (QStringList{"1=41", "2=41", "3=41"}));
@@ -538,8 +540,8 @@ TEST_P(TelaGeracaoFaturaDebTest, DepoisDoCommitGuardaCadaReceitaEOfereceAsImpres
     });
     auto* w = abre();
     ASSERT_TRUE(click(w, "BitBtn1"));
-    // Confirmed; invoice and receipt printed, no slip, the cover printed.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    // Confirmed; invoice and receipt printed, the cover printed (no slip offered).
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn2"));
     QList<QStringList> esperados;
     db::Query q = db().select("SELECT Cpr_ident FROM Rirod_ContaPR ORDER BY Cpr_ident");

@@ -43,10 +43,10 @@ TEST_P(InvoiceCancellation, AnIssuedInvoiceIsFoundAndCancelledFromItsPage)
     EXPECT_EQ(paginas->tabText(1), "Cancela/Reimprime Fatura");
     EXPECT_FALSE(isEnabled(w, "BitBtn3"));
     type(w, "Edit2", "42");
-    // The first search names the client from the links; the second enables the buttons.
+    // The search names the client from the links and enables the buttons.
     ASSERT_TRUE(click(w, "SpeedButton2"));
     EXPECT_EQ(find<QLineEdit>(w, "edtClienteCanc")->text(), "C1");
-    ASSERT_TRUE(click(w, "SpeedButton2"));
+    for (const char* b : {"SpeedButton12", "SpeedButton13"}) EXPECT_TRUE(isEnabled(w, b)) << b;
     EXPECT_EQ(w->fichas().size(), 2u);
     EXPECT_EQ(w->NumeroFaturaImpressa, "42");
     EXPECT_EQ(w->Figura.TotalBruto, Currency(300));

@@ -37,7 +37,10 @@ protected:
         core::datamGer().RefreshSistema();
         core::datamGer().AtualizarParametros();
         ui_common::setExibeRelatorio([this](report::Report& r, const QString& titulo) {
-            if (titulo == "CAPA") capas << r.prepare().lines().join('\n');
+            if (titulo != "CAPA") return;
+            capas << r.prepare().lines().join('\n');
+            // "Salvar PDF" of the cover's preview.
+            capaPdf = ui_common::ExportaPDF(r, QStringLiteral("Capa_Jornada.pdf"));
         });
 
         runCommand(QStringLiteral("Faturas1"));
@@ -57,6 +60,7 @@ protected:
         return w;
     }
     QStringList capas;
+    QString capaPdf;
     // What the user is told about the invoice the firm keeps.
     void esperaGedIndisponivel()
     {
@@ -75,11 +79,13 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
 {
     auto* w = previa(false);
     ASSERT_TRUE(w);
-    // Confirmed; no invoice, receipt or slip printed; the cover shown.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    // Confirmed; no invoice or receipt printed; the cover shown. The slips
+    // are not part of this program yet: no slip is offered.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn2"));
-    for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir boleto bancário?", "Imprimir capa?"})
+    for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir capa?"})
         EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
+    EXPECT_FALSE(prompts.texts().contains("Imprimir boleto bancário?"));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturar' AND Operacao IN ('Sucesso', 'Final')").toInt(),
               2);
     EXPECT_TRUE(prompts.texts().contains("Fatura Número 42 gerada com sucesso.")) << prompts.texts().join("|").toStdString();
@@ -94,6 +100,9 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     EXPECT_TRUE(pdf.contains("42")) << pdf.toStdString();
     ASSERT_EQ(capas.size(), 1);
     EXPECT_TRUE(capas[0].contains("42")) << capas[0].toStdString();
+    EXPECT_FALSE(prompts.texts().contains("A pesquisa não retornou dados para geração do PDF."));
+    ASSERT_FALSE(capaPdf.isEmpty());
+    EXPECT_TRUE(TextoPdf(capaPdf).contains("FATURA DE HONORÁRIOS ADVOCATÍCIOS Nº 42")) << TextoPdf(capaPdf).toStdString();
     EXPECT_EQ(w->fichas().size(), 0u);
     EXPECT_FALSE(isEnabled(w, "BitBtn2"));
 }
@@ -102,7 +111,7 @@ TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneKept)
 {
     auto* w = previa(true);
     ASSERT_TRUE(w);
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
     esperaGedIndisponivel();

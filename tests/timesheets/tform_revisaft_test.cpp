@@ -2,7 +2,8 @@
 // the host's search shows it with the host's filter, its buttons refuse an
 // empty selection, mark and block the selected rows, the observation dialog
 // appends to the history, a row in billing is not edited, the note removal
-// gives the no-check box back, and closing accepts the reviewed imports.
+// gives the no-check box back, closing accepts the reviewed imports, and rows
+// clicked with the mouse are what the buttons act on.
 #include "telaficha.h"
 
 #include "timesheets/screens/modelorevisao.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,45 @@ TEST_P(TelaRevisaoTest, TheHostsSearchShowsTheReviewAndItsButtonsWorkOnTheSelect
     EXPECT_TRUE(scalar("SELECT Hist FROM Rirod_FichaT WHERE Numero = :n", {{"n", a}}).toString().contains("\nVer com o sócio\nObservação incluída em "));
     EXPECT_EQ(scalar("SELECT possui_obs FROM Rirod_FichaT WHERE Numero = :n", {{"n", a}}).toInt(), 1);
     EXPECT_TRUE(find<QPlainTextEdit>(dialogo, "memObs")->toPlainText().isEmpty());
+}
+
+TEST_P(TelaRevisaoTest, AClickedRowAndAShiftClickedRangeAreWhatTheButtonsMark)
+{
+    for (int i = 0; i < 3; ++i) insere(0);
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->modelo()->linhas().size(), 3u);
+    QTreeView* v = w->grade()->view();
+    const int coluna = w->grade()->columnByField("Numero");
+    ASSERT_GE(coluna, 0);
+    // The entry shown on a visual row, and where that row is on the viewport.
+    const auto numero = [&](int linha) {
+        const QModelIndex fonte = w->grade()->gridModel()->sourceIndex(w->grade()->gridModel()->index(linha, coluna));
+        return w->modelo()->linhas()[size_t(fonte.row())].ficha.numero;
+    };
+    const auto ponto = [&](int linha) { return v->visualRect(w->grade()->gridModel()->index(linha, coluna)).center(); };
+    const auto revisadas = [&] {
+        QList<int> r;
+        db::Query q = db().select("SELECT Numero FROM Rirod_FichaT WHERE Revisado_FT = 1 ORDER BY Numero");
+        while (q.next()) r << q.value(0).toInt();
+        return r;
+    };
+    const auto ordenados = [](QList<int> l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ponto(0));
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnMarcarRevisada"));
+    EXPECT_FALSE(prompts.texts().contains("Não há registros selecionados")) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(revisadas(), QList<int>{numero(0)});
+    // A click on the second row and a shift-click on the third take both.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ponto(1));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier, ponto(2));
+    EXPECT_EQ(w->selecionadas().size(), 2u);
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnMarcarRevisada"));
+    EXPECT_EQ(revisadas(), ordenados({numero(0), numero(1), numero(2)})) << prompts.texts().join("|").toStdString();
 }
 
 TEST_P(TelaRevisaoTest, ARowInBillingIsNotEditedAndANoteRemovalGivesTheBoxBack)

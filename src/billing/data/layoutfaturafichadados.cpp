@@ -69,6 +69,18 @@ std::optional<ClienteLayoutFatura> LeClienteLayoutFatura(db::Database& db, const
     return ClienteLayoutFatura{q.text(s("Razao")), q.text(s("Nome")), q.text(s("OBSFatura")), q.toInt(s("pessoa_fisica")) != 0};
 }
 
+std::optional<QDate> VencimentoFaturaEmitida(db::Database& db, const QString& numero, const QString& tipoDoc,
+                                             const QString& cliente)
+{
+    db::SqlCondition w = db::SqlCondition::equals(s("Numdoc"), numero.trimmed()) && db::SqlCondition(s("Tipo = 'R' AND Status <> 5"));
+    if (!tipoDoc.trimmed().isEmpty()) w &= db::SqlCondition::equals(s("Tipodoc"), tipoDoc.trimmed());
+    if (!cliente.isEmpty()) w &= db::SqlCondition::equals(s("Cliente"), cliente);
+    db::Query q = db.select(s("SELECT MIN(Dt_Vencim) AS Vencimento FROM Rirod_ContaPR WHERE ") + w.text(), w.params());
+    if (!q.next() || q.isNull(s("Vencimento"))) return std::nullopt;
+    const QDate d = q.date(s("Vencimento"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
 std::vector<DespesaCapa> DespesasCapa(db::Database& db, const QString& cliente)
 {
     db::Query q = db.select(s("SELECT p.Descricao AS Conta, SUM(d.ValorT) AS Total FROM Rirod_Debite d "

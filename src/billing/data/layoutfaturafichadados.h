@@ -45,6 +45,11 @@ struct ClienteLayoutFatura {
 };
 std::optional<ClienteLayoutFatura> LeClienteLayoutFatura(db::Database& db, const QString& cliente);
 
+// The due date of an issued invoice: the earliest of its receivables that
+// are not cancelled (the type and client when given); nullopt when none.
+std::optional<QDate> VencimentoFaturaEmitida(db::Database& db, const QString& numero, const QString& tipoDoc,
+                                             const QString& cliente);
+
 struct DespesaCapa {
     QString conta;   // the account's description
     Currency total;

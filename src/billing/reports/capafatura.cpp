@@ -23,6 +23,8 @@ std::unique_ptr<report::BandedReport> repCapa(const CapaFatura& c)
 {
     auto r = std::make_unique<report::BandedReport>();
     r->setTitle(s("Capa da Fatura"));
+    // A client without open expenses still gets the cover, its list empty.
+    r->setPrintsWithoutData(true);
     auto dados = std::make_shared<report::TableData>(QStringList{s("Cliente"), s("Subtotal")});
     for (const DespesaCapa& d : c.despesas) dados->addRow({d.conta, QVariant::fromValue(d.total)});
     r->setData(dados);

@@ -364,6 +364,9 @@ std::unique_ptr<report::BandedReport> faturaFicha(const FaturaFichaImpressa& f, 
     if (ingles)
         h.label(QRectF(w * 0.6, px(extra + g.periodo), w * 0.4, px(15)), s("Amount in ") + moeda, fonte(8),
                 Qt::AlignRight | Qt::AlignVCenter);
+    else if (f.vencimento.isValid())
+        h.label(QRectF(w * 0.6, px(extra + g.periodo), w * 0.4, px(15)), s("Vencimento: ") + dataTexto(f.vencimento),
+                fonte(v.periodoPt, true), Qt::AlignRight | Qt::AlignVCenter);
     h.line(0, px(extra + g.regra), w, px(extra + g.regra));
 
     // Column titles by the kind of the current row.

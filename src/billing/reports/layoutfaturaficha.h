@@ -50,6 +50,7 @@ struct FaturaFichaImpressa {
     bool pessoaFisica = true;
     QString obsCliente;             // the English invoice's client observation
     QDate inicio, fim;
+    QDate vencimento;               // the due date the Portuguese invoice prints (none: not printed)
     bool filtroConta = false;       // the account filter is set
     bool exibeValorHora = true;
     bool exibeSolicitante = false;

@@ -236,6 +236,15 @@ QString LinhaCpfCnpjFatura(const LinhaFaturaCpr& l)
     return (cpf ? s("CPF : ") : s("CNPJ : ")) + formatado.trimmed();
 }
 
+QString LinhaReferenteRecibo(const QString& textoRecibo)
+{
+    const QString texto = textoRecibo.trimmed();
+    if (texto.startsWith(s("referente a"), Qt::CaseInsensitive)) return texto;
+    return s("referente a ") + texto;
+}
+
+QString DocumentoClienteRecibo(const QString& codigo) { return core::FormataCPFCNPJFixo(codigo, true).trimmed(); }
+
 QString LinhaEnderecoFatura(const QString& endereco, const QString& numero, const QString& complemento,
                             const QString& bairro)
 {

@@ -79,6 +79,13 @@ std::unique_ptr<DocumentoFatura> repOrvane(const ImpressaoFatura& f);
 // The client's tax id line ("CPF : " or "CNPJ : " and the formatted code);
 // empty for a client abroad.
 QString LinhaCpfCnpjFatura(const LinhaFaturaCpr& linha);
+// A receipt's "referente a " line: the receipt text after those words,
+// which are not repeated when the text already opens with them (the default
+// texts do).
+QString LinhaReferenteRecibo(const QString& textoRecibo);
+// A client's code as a receipt prints it: a CPF or CNPJ with its
+// punctuation, any other code as it is.
+QString DocumentoClienteRecibo(const QString& codigo);
 // The address line: street, number, complement and " - " district, each
 // when present.
 QString LinhaEnderecoFatura(const QString& endereco, const QString& numero, const QString& complemento,

@@ -90,13 +90,14 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaFichaImpressa& f)
     const Currency total = TotalReciboFatura(f);
     linha(s("Total a pagar......"), valorRecibo(6, 2, total));
     y += 6;
-    const QString pagador = f.opcoes.reimpressao && !f.fichas.empty() ? f.fichas.front().cliente + s(" - ") + f.fichas.front().cliExt
-                                                                      : f.cliente + s(" - ") + f.razaoCliente;
+    const bool daFicha = f.opcoes.reimpressao && !f.fichas.empty();
+    const QString documento = DocumentoClienteRecibo(daFicha ? f.fichas.front().cliente : f.cliente);
+    const QString pagador = documento + s(" - ") + (daFicha ? f.fichas.front().cliExt : f.razaoCliente);
     b.label(QRectF(10, y, 35, 6), s("Recebemos de "), FonteLayoutFicha(10));
     b.label(QRectF(45, y, w - 45, 6), pagador, FonteLayoutFicha(10, true));
     y += 6;
     b.label(QRectF(10, y, 20, 6), s("CNPJ/CPF:"), FonteLayoutFicha(10));
-    b.label(QRectF(32, y, 80, 6), f.opcoes.reimpressao && !f.fichas.empty() ? f.fichas.front().cliente : f.cliente, FonteLayoutFicha(10));
+    b.label(QRectF(32, y, 80, 6), documento, FonteLayoutFicha(10));
     y += 6;
     b.label(QRectF(10, y, w - 10, 6), s("a quantia supra referida de "), FonteLayoutFicha(10));
     y += 6;
@@ -104,8 +105,7 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaFichaImpressa& f)
         b.label(QRectF(10, y, w - 10, 6), l, FonteLayoutFicha(10, true));
         y += 6;
     }
-    b.label(QRectF(10, y, 25, 6), s("referente a "), FonteLayoutFicha(10));
-    b.label(QRectF(35, y, w - 35, 12), f.textoRecibo, FonteLayoutFicha(10)).wrap = true;
+    b.label(QRectF(10, y, w - 10, 12), LinhaReferenteRecibo(f.textoRecibo), FonteLayoutFicha(10)).wrap = true;
     y += 16;
     const QString local = a.dataPorExtenso ? f.empresa.cidade + s(", ") + QString::number(f.hoje.day()) + s(" de ") +
                                                  core::MesPortugues(f.hoje.month()) + s(" de ") + QString::number(f.hoje.year())

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace lavrix::billing {
@@ -52,12 +53,16 @@ CriteriosFaturaEmitida criteriosEmitidaDaTela(const TForm_Fatura& t)
     return c;
 }
 
-// The type and client the links name; a value that changes fires its field's
-// change (the buttons end disabled until the next search).
+// The type and client the links name fill their fields. They name the
+// invoice just found, so its list stays loaded and its buttons on: the
+// fields' change handlers (which close the list and turn the buttons off for
+// a value the user types) are not run for them.
 void corrigeTipoECliente(TForm_Fatura& t, const FaturaEmitida& r)
 {
     PainelCancelaFatura& p = *t.cancela;
     if (r.tipoDoc.isEmpty() && r.cliente.isEmpty()) return;
+    const QSignalBlocker tipo(p.Edt_TipoFat);
+    const QSignalBlocker cliente(p.edtClienteCanc);
     if (p.Edt_TipoFat->text() != r.tipoDoc) p.Edt_TipoFat->setText(r.tipoDoc);
     if (p.edtClienteCanc->isEnabled() && p.edtClienteCanc->text() != r.cliente) p.edtClienteCanc->setText(r.cliente);
     if (!t.listaAberta()) t.defineFichas(r.fichas);

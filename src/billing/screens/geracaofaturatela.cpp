@@ -23,6 +23,7 @@
 #include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
+#include "core/services/boletos.h"
 #include "ui_common/boleto.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/reports/relatorios.h"
@@ -269,8 +270,9 @@ void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoG
         core::GravaSeg(s("ImpRecibo1/Fatura"), s("Imprimir"), p.conta, r.numero, cliente);
         ImprimeFaturaGerada(t, true, r.numero);
     }
+    // The slip is offered only where the bank-slip service is installed.
     const bool emReais = !t.multiplasMoedas() || p.moeda == s("R$");
-    if (emReais && ui::confirm(s("Imprimir boleto bancário?"))) {
+    if (emReais && core::service<core::ServicoBoletos>() && ui::confirm(s("Imprimir boleto bancário?"))) {
         if (ui::confirm(s("Deseja emitir boleto em impressora laser/jato de tinta?"))) {
             ui_common::DadosBoleto d;
             d.numeroTitulo = r.numero;

@@ -91,6 +91,9 @@ FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const OpcoesImpres
     }
     f.inicio = dataCompleta(t.filtros->MaskEdit1->text()).value_or(QDate());
     f.fim = dataCompleta(t.filtros->MaskEdit2->text()).value_or(QDate());
+    // The due date: the issued receivable's on a reprint, else the one typed for the invoice.
+    f.vencimento = o.reimpressao ? VencimentoFaturaEmitida(db, o.numero, t.cancela->Edt_TipoFat->text(), f.cliente).value_or(QDate())
+                                 : dataCompleta(t.filtros->MaskEdit3->text()).value_or(QDate());
     f.filtroConta = !t.filtros->conta().isEmpty();
     f.exibeValorHora = t.opcoes->cbExibeValorHora->isChecked();
     f.exibeSolicitante = t.opcoes->cbExibeSolicitante->isChecked();

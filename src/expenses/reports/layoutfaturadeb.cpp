@@ -5,7 +5,9 @@
 #include "core/routines/datas.h"
 #include "core/routines/extenso.h"
 #include "core/routines/numeros.h"
+#include "expenses/rules/impressaodebite.h"
 #include "platform/report/format.h"
+#include "platform/report/wrappedtext.h"
 #include "platform/text/texthelpers.h"
 
 #include <functional>
@@ -84,6 +86,9 @@ QFont fonteDeb(int pt, bool negrito = false)
     return f;
 }
 
+// The distance between two wrapped lines of a row, mm (Arial 7).
+constexpr qreal kLinhaDeb = 3.2;
+
 QString dinheiroDeb(Currency v, const QString& mascara) { return report::formatValue(QVariant::fromValue(v), mascara); }
 QString dataDeb(const QDate& d) { return d.toString(s("dd/MM/yyyy")); }
 
@@ -96,7 +101,7 @@ std::shared_ptr<report::TableData> dadosDeb(const FaturaDebImpressa& f)
         s("Solicitante")});
     t->reserve(int(f.debites.size()));
     for (const DebiteFatura& d : f.debites)
-        t->addRow({d.numero, d.data.date(), d.tipoExt, d.obs, d.advogado, d.cliente, d.cliExt, d.prConta, d.pasta,
+        t->addRow({d.numero, d.data.date(), d.tipoExt, DescricaoImpressaDebite(d.obs), d.advogado, d.cliente, d.cliExt, d.prConta, d.pasta,
                    d.grupoTipoDeb, d.tipoDeb, QVariant::fromValue(f.valor(d)),
                    QVariant::fromValue(f.multiMoeda ? d.valorTCon : (f.transConta ? d.valorFatUS : d.valorUS)),
                    d.refCliente, f.responsaveis.value(d.advogado, d.advogado), d.typeExt.isEmpty() ? d.tipoExt : d.typeExt,
@@ -278,20 +283,47 @@ std::unique_ptr<report::BandedReport> Relat(const FaturaDebImpressa& f)
 
     gruposDeb(*r, f, w, false);
 
+    // The type, the description (every line of the expense's Obs) and the
+    // lawyer's name wrap inside their columns, a little apart, and the row
+    // grows with the longest of them.
     report::Band& d = r->detail();
-    d.height = f.exibeIdentCliente || f.porGrupo ? 9 : 5;
+    const auto quebrada = [](const char* campo, qreal largura, int maximo) {
+        return std::make_shared<report::WrappedText>([c = s(campo)](const report::Context& x) { return x.value(c); },
+                                                     fonteDeb(7), largura - 1.5, maximo);
+    };
+    const qreal larguraObs = (xAdv >= 0 ? xAdv : w - 35) - xObs;
+    const auto tipo = quebrada("Tipo", 38, 4);
+    const auto descricao = quebrada("Obs", larguraObs, 40);
+    const bool comAdvogado = xAdv >= 0 && !core::PerfilAbrange(s("Tobrin"), f.perfil);
+    const auto advogado = quebrada("NomeAdvogado", 40, 3);
+    const auto linhas = [=](const report::Context& c) {
+        return std::max({tipo->lineCount(c), descricao->lineCount(c), comAdvogado ? advogado->lineCount(c) : 1});
+    };
+    const bool linhaExtra = f.exibeIdentCliente || f.porGrupo;
+    d.heightOf = [=](const report::Context& c) { return qreal(5 + (linhas(c) - 1) * kLinhaDeb + (linhaExtra ? 4.5 : 0)); };
     if (xNumero >= 0) d.field(QRectF(xNumero, 0, 16, 4.5), s("Numero")).font = fonteDeb(7);
     d.field(QRectF(xData, 0, 20, 4.5), s("Data"), s("dd/MM/yyyy")).font = fonteDeb(7);
-    d.field(QRectF(xTipo, 0, 38, 4.5), s("Tipo")).font = fonteDeb(7);
-    report::Element& obs = d.field(QRectF(xObs, 0, (xAdv >= 0 ? xAdv : w - 35) - xObs, 4.5), s("Obs"));
-    obs.font = fonteDeb(7);
-    if (xAdv >= 0 && !core::PerfilAbrange(s("Tobrin"), f.perfil)) d.field(QRectF(xAdv, 0, 40, 4.5), s("Advogado")).font = fonteDeb(7);
+    report::addWrappedLines(d, tipo, QRectF(xTipo, 0, 38, 4.5), kLinhaDeb);
+    report::addWrappedLines(d, descricao, QRectF(xObs, 0, larguraObs, 4.5), kLinhaDeb);
+    if (comAdvogado) report::addWrappedLines(d, advogado, QRectF(xAdv, 0, 40, 4.5), kLinhaDeb);
     d.field(QRectF(w - 35, 0, 35, 4.5), s("Valor"), mascara, Qt::AlignRight | Qt::AlignVCenter).font = fonteDeb(7);
-    if (f.porGrupo) d.field(QRectF(xData, 4.5, 90, 4.5), s("CliExt")).font = fonteDeb(7);
-    if (f.exibeIdentCliente)
-        d.computed(QRectF(f.porGrupo ? xData + 92 : xData, 4.5, 90, 4.5), [](const report::Context& c) {
-            return QVariant(s("Identificador do cliente (nº próprio): ") + c.value(s("RefCliente")).toString());
-        }).font = fonteDeb(7);
+    // The group's client and the client's reference on a line below the row's lines.
+    for (int k = 0; linhaExtra && k < descricao->maxLines(); ++k) {
+        const qreal y = 4.5 + k * kLinhaDeb;
+        const auto nessaLinha = [linhas, k](const report::Context& c) { return linhas(c) == k + 1; };
+        if (f.porGrupo) {
+            report::Element& e = d.field(QRectF(xData, y, 90, 4.5), s("CliExt"));
+            e.font = fonteDeb(7);
+            e.printIf = nessaLinha;
+        }
+        if (f.exibeIdentCliente) {
+            report::Element& e = d.computed(QRectF(f.porGrupo ? xData + 92 : xData, y, 90, 4.5), [](const report::Context& c) {
+                return QVariant(s("Identificador do cliente (nº próprio): ") + c.value(s("RefCliente")).toString());
+            });
+            e.font = fonteDeb(7);
+            e.printIf = nessaLinha;
+        }
+    }
 
     const QString formato = f.multiMoeda && !f.simboloMoeda.isEmpty() ? f.simboloMoeda + s(" #,##0.00") : s("R$ #,##0.00");
     sumarioDeb(*r, f, w,
@@ -402,7 +434,7 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
                                 ? f.extensoMoeda
                                 : core::ValorPorExtenso(largura, s("REAL"), s("REAIS"), total);
     QString pagador = s("Recebemos de ") + f.pagador;
-    if (!f.codigoPagador.isEmpty()) pagador += s(" (") + f.codigoPagador + s(")");
+    if (!f.codigoPagador.isEmpty()) pagador += s(" (") + billing::DocumentoClienteRecibo(f.codigoPagador) + s(")");
     auto linha = [&](const QString& texto, bool negrito = false) {
         sm.label(QRectF(0, ys, w, 10), texto, fonteDeb(9, negrito)).wrap = true;
         ys += 11;
@@ -422,7 +454,7 @@ std::unique_ptr<report::BandedReport> QuickRep1(const FaturaDebImpressa& f)
         linha(s("a quantia supra referida de ") + extenso + s(" ") + f.textoRecibo);
     } else {
         linha(s("a quantia supra referida de ") + extenso);
-        linha(s("referente a ") + f.textoRecibo);
+        linha(billing::LinhaReferenteRecibo(f.textoRecibo));
     }
     ys += 6;
     const QString lugar = core::PerfilAbrange(s("Nestol"), f.perfil)

@@ -283,6 +283,8 @@ std::unique_ptr<report::BandedReport> repCapa(const CapaFaturaDeb& c)
 {
     auto r = std::make_unique<report::BandedReport>();
     r->setTitle(s("Capa"));
+    // The cover is whole without totals.
+    r->setPrintsWithoutData(true);
     r->setMargins(QMarginsF(15, 12, 15, 12));
     const qreal w = r->contentWidth();
     auto dados = std::make_shared<report::TableData>(QStringList{s("Descricao"), s("Total")});

@@ -21,6 +21,7 @@
 #include "platform/report/bandedreport.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
+#include "core/services/boletos.h"
 #include "ui_common/boleto.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/reports/relatorios.h"
@@ -247,7 +248,8 @@ void aposGeracaoDeb(TForm_FaturaDeb& t, const ResultadoFaturaDeb& r)
         core::GravaSeg(s("ImpRecibo1/FaturaDeb"), s("Imprimir"), r.numero, {}, r.cliente);
         imprimeDaImpressaoDeb(t, r.numero, &ImpressaoFaturaDeb::imprimeRecibo);
     }
-    if (ui::confirm(s("Imprimir Boleto bancário ?"))) {
+    // The slip is offered only where the bank-slip service is installed.
+    if (core::service<core::ServicoBoletos>() && ui::confirm(s("Imprimir Boleto bancário ?"))) {
         if (ui::confirm(s("Deseja emitir boleta em impressora laser/jato de tinta?"))) {
             ui_common::DadosBoleto d;
             d.numeroTitulo = r.numero;

@@ -388,6 +388,7 @@ Document BandedReport::prepare()
     doc.orientation = m_orientation;
     doc.duplex = m_duplex;
     doc.duplexShortEdge = m_duplexShortEdge;
+    doc.printsWithoutData = m_printsWithoutData;
     Layout layout(*this, m_title_band, m_pageHeader, m_columnHeader, m_detail, m_summary, m_pageFooter, m_groups,
                   doc.pageSizeMm(), m_margins);
     layout.run(m_data.get(), doc);

@@ -119,6 +119,8 @@ public:
         m_duplexShortEdge = shortEdge;
     }
     void setMargins(const QMarginsF& mm) { m_margins = mm; }
+    // The report is whole without data rows (see Document::printsWithoutData).
+    void setPrintsWithoutData(bool on) { m_printsWithoutData = on; }
     // Printable width inside the margins, mm.
     qreal contentWidth() const;
 
@@ -146,6 +148,7 @@ private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     bool m_duplex = false;
     bool m_duplexShortEdge = false;
+    bool m_printsWithoutData = false;
     QMarginsF m_margins{10, 10, 10, 10};
     std::shared_ptr<DataSource> m_data;
     Band m_title_band{BandKind::Title};

@@ -17,6 +17,7 @@ Document CompositeReport::prepare()
             first = false;
         }
         out.detailCount += d.detailCount;
+        out.printsWithoutData = out.printsWithoutData || d.printsWithoutData;
         for (Page& p : d.pages) out.pages.push_back(std::move(p));
     }
     return out;

@@ -76,6 +76,9 @@ struct Document {
     std::vector<Page> pages;
     // Detail rows printed (0: the report had no data).
     int detailCount = 0;
+    // A document that is whole without detail rows (a cover whose list may
+    // be empty): it is written even when detailCount is 0.
+    bool printsWithoutData = false;
 
     QSizeF pageSizeMm() const;
     QStringList lines() const; // every page's lines, in order

@@ -62,8 +62,8 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool focusedRow = current.isValid() && current.row() == index.row() && current.parent() == index.parent();
     const bool selected = option.state & QStyle::State_Selected;
     // The cell the grid reports as selected is the focused cell in cell
-    // selection; whole-row selection marks the row.
-    const bool cellSelected = selected && (!m_grid->cellSelect() || current == index) && !focusedRow;
+    // selection; whole-row and multiple selection mark the row.
+    const bool cellSelected = selected && (!m_grid->cellSelect() || m_grid->multiSelect() || current == index) && !focusedRow;
     const auto colours = PintaCelulaGrid(m_grid->dataSetState(), index.row(), focusedRow, cellSelected);
     if (!colours) {
         QStyledItemDelegate::paint(painter, option, index);

@@ -289,15 +289,23 @@ void Grid::setFooterVisible(bool on)
 
 void Grid::setEmptyText(const QString& text) { m_empty->setText(text); }
 
+// A multi-select grid selects records: a click or a shift-click takes whole
+// rows even where the focus moves by cell.
+void Grid::applySelectionBehavior()
+{
+    m_view->setSelectionBehavior(m_cellSelect && !multiSelect() ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
 void Grid::setCellSelect(bool on)
 {
     m_cellSelect = on;
-    m_view->setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    applySelectionBehavior();
 }
 
 void Grid::setMultiSelect(bool on)
 {
     m_view->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    applySelectionBehavior();
 }
 
 bool Grid::multiSelect() const { return m_view->selectionMode() == QAbstractItemView::ExtendedSelection; }

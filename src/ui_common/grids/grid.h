@@ -124,6 +124,7 @@ protected:
 
 private:
     void placeRowEditors();
+    void applySelectionBehavior();
     void rebuildFilterEditors();
     void updateGroupBox();
     void headerMenu(const QPoint& pos);

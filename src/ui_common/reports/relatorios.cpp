@@ -130,7 +130,7 @@ QString ExportaPDF(report::Report& report, const QString& fileName, bool open)
         ApagaArquivosTemp();
         const QString path = CaminhoRelatorio(fileName, QStringLiteral(".pdf"));
         const report::Document doc = report.prepare();
-        if (doc.detailCount == 0) {
+        if (doc.detailCount == 0 && !doc.printsWithoutData) {
             ui::error(QStringLiteral("A pesquisa não retornou dados para geração do PDF."));
             return {};
         }
