@@ -195,3 +195,18 @@ TEST(RegistroBancos, ByNumberReadAsAnInteger)
 }
 
 } // namespace lavrix::bankslips::codigobarrasboleto_test
+
+namespace lavrix::bankslips::codigobarrasboleto_test {
+
+TEST(Titulo, PayerKindAndInterestMode)
+{
+    EXPECT_EQ(TipoSacadoDe(u("123.456.789-09")), TipoSacado::PessoaFisica);
+    EXPECT_EQ(TipoSacadoDe(u("12345678000199")), TipoSacado::PessoaJuridica);
+    EXPECT_EQ(TipoSacadoDe(u("1234567890")), TipoSacado::PessoaJuridica);
+    EXPECT_EQ(ModoJurosDoCodigo(u("1")), ModoJuros::ValorDiario);
+    EXPECT_EQ(ModoJurosDoCodigo(u(" 2 ")), ModoJuros::TaxaMensal);
+    EXPECT_EQ(ModoJurosDoCodigo(u("3")), ModoJuros::Isento);
+    EXPECT_EQ(ModoJurosDoCodigo(QString()), ModoJuros::Isento);
+}
+
+} // namespace lavrix::bankslips::codigobarrasboleto_test

@@ -17,17 +17,33 @@ enum class OcorrenciaTitulo {
     PedidoBaixa,          // write it off
 };
 
-// How the interest ("mora") is stated: the account's `CodigoMora`.
+// How the interest ("mora") is stated: the account's code "1", "2" or "3".
 enum class ModoJuros {
-    ValorDiario,     // an amount per day of delay
-    TaxaMensal,      // a monthly percentage
-    Isento,          // no interest
+    ValorDiario,     // "1": an amount per day of delay
+    TaxaMensal,      // "2": a monthly percentage
+    Isento,          // "3", or no code: no interest
 };
 
+inline ModoJuros ModoJurosDoCodigo(const QString& codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c == QLatin1String("1")) return ModoJuros::ValorDiario;
+    if (c == QLatin1String("2")) return ModoJuros::TaxaMensal;
+    return ModoJuros::Isento;
+}
+
 enum class TipoSacado {
-    PessoaFisica,    // a CPF of 11 digits
+    PessoaFisica,    // a CPF of exactly 11 digits
     PessoaJuridica,  // anything else
 };
+
+inline TipoSacado TipoSacadoDe(const QString& cpfCnpj)
+{
+    int digitos = 0;
+    for (QChar c : cpfCnpj)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ++digitos;
+    return digitos == 11 ? TipoSacado::PessoaFisica : TipoSacado::PessoaJuridica;
+}
 
 struct Sacado {
     QString nome;
