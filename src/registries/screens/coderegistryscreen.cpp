@@ -346,10 +346,21 @@ void CodeRegistryScreen::showEvent(QShowEvent* event)
 
 void CodeRegistryScreen::restauraLayouts() { ui_common::RestauraLayoutTreeList(this, arvore); }
 
+void CodeRegistryScreen::reject()
+{
+    // Esc and the window's close with an insert or edit pending ask before
+    // the record is dropped; "Não" keeps the window and the record.
+    if (qry->isEditing()) {
+        if (!ui::confirm(QStringLiteral("Deseja cancelar as alterações?"))) return;
+        qry->cancel();
+    }
+    QDialog::reject();
+}
+
 void CodeRegistryScreen::closeEvent(QCloseEvent* event)
 {
-    if (qry->isEditing()) qry->cancel();
     QDialog::closeEvent(event);
+    if (event->isAccepted() && qry->isEditing()) qry->cancel();
 }
 
 } // namespace lavrix::registries
