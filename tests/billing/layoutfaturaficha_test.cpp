@@ -362,8 +362,8 @@ TEST(ReciboHonorarios, TotalToPayAndAmountInWords)
     EXPECT_EQ(TotalReciboFatura(f), reaisFicha("838.5"));
     f.opcoes.numero = QStringLiteral("F-77");
     const QString texto = paginasTexto(*QuickRep1(f)).join(QLatin1Char('\n'));
-    for (const char* t : {"Recibo de Honorários F-77", "Honorários...... 1,000.00", "Desconto...... 100.00 10.0 %",
-                          "Total a pagar...... 838.50", "OITOCENTOS E TRINTA E OITO",
+    for (const char* t : {"Recibo de Honorários F-77", "Honorários...... 1.000,00", "Desconto...... 100,00 10,0 %",
+                          "Total a pagar...... 838,50", "OITOCENTOS E TRINTA E OITO",
                           "Recebemos de C1 - Cliente Um SA", "São Paulo _____ de ________________ de _______.",
                           "Este recibo só terá valor após a quitação da fatura."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
