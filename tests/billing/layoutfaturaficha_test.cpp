@@ -285,12 +285,12 @@ TEST(FaturaFichaLayout, RetentionPercentAndTheCompanyNote)
         const char* esperado;
     };
     const Caso casos[] = {
-        {false, false, "0", "6.00 %"},     // 30 of 500
-        {false, false, "50", "12.00 %"},   // 30 of 250
-        {false, true, "50", "6.00 %"},
-        {true, false, "50", "6.00 %"},
+        {false, false, "0", "6,00 %"},     // 30 of 500
+        {false, false, "50", "12,00 %"},   // 30 of 250
+        {false, true, "50", "6,00 %"},
+        {true, false, "50", "6,00 %"},
         {false, false, "100", " 0.00 %"},  // nothing left to retain on
-        {true, false, "100", "6.00 %"},
+        {true, false, "100", "6,00 %"},
     };
     for (const Caso& c : casos) {
         FaturaFichaImpressa f = faturaLayout();

@@ -619,12 +619,13 @@ TEST_P(UnidadeTest, EscapeWithAPendingEditAsksFirst)
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(t->qry->isEditing());
     EXPECT_EQ(t->qry->value(QStringLiteral("Descricao")).toString(), "Filial Centro");
-    // The window's close asks the same; "Sim" drops the edit and closes.
+    // "Sim" drops the edit and closes.
     prompts.clear();
     prompts.answer(Answer::Yes);
-    EXPECT_TRUE(t->close());
+    QTest::keyClick(t, Qt::Key_Escape);
     EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações?");
     EXPECT_FALSE(t->isVisible());
+    EXPECT_FALSE(t->qry->isEditing());
     EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Unidade WHERE Codigo = '02'").toString(), "Filial");
 }
 

@@ -348,8 +348,8 @@ void CodeRegistryScreen::restauraLayouts() { ui_common::RestauraLayoutTreeList(t
 
 void CodeRegistryScreen::reject()
 {
-    // Esc and the window's close with an insert or edit pending ask before
-    // the record is dropped; "Não" keeps the window and the record.
+    // Esc with an insert or edit pending asks before the record is dropped;
+    // "Não" keeps the window and the record.
     if (qry->isEditing()) {
         if (!ui::confirm(QStringLiteral("Deseja cancelar as alterações?"))) return;
         qry->cancel();
@@ -359,8 +359,8 @@ void CodeRegistryScreen::reject()
 
 void CodeRegistryScreen::closeEvent(QCloseEvent* event)
 {
+    if (qry->isEditing()) qry->cancel();
     QDialog::closeEvent(event);
-    if (event->isAccepted() && qry->isEditing()) qry->cancel();
 }
 
 } // namespace lavrix::registries
