@@ -3,11 +3,13 @@
 // total and words, the installation's own invoice, and one PDF read back
 // by pdftotext.
 #include "billing/reports/layoutfaturaficha.h"
+#include "support/textopdf.h"
 #include "billing/reports/recibohonorarios.h"
 #include "billing/rules/escolhalayoutfatura.h"
 
 #include "platform/report/render.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -367,6 +369,15 @@ TEST(ReciboHonorarios, TotalToPayAndAmountInWords)
                           "Recebemos de C1 - Cliente Um SA", "São Paulo _____ de ________________ de _______.",
                           "Este recibo só terá valor após a quitação da fatura."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    // The PDF holds the amounts in Brazilian form whatever the machine's locale.
+    const QLocale antes;
+    for (const QLocale& l : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(l);
+        const QString pdf = TextoPdfRelatorio(*QuickRep1(f));
+        for (const char* t : {"Honorários...... 1.000,00", "Desconto...... 100,00 10,0 %", "Total a pagar...... 838,50"})
+            EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << l.name().toStdString() << ": " << t << "\n" << pdf.toStdString();
+    }
+    QLocale::setDefault(antes);
     // "Não Reter": no retention line.
     f.naoReter = true;
     EXPECT_FALSE(paginasTexto(*QuickRep1(f)).join(QLatin1Char('\n')).contains(QStringLiteral("--->")));
@@ -380,9 +391,9 @@ TEST(FaturaOstrem, ATaxOfZeroShowsADashUnlessItsRateIs999)
     f.figura.RetIRRF = reaisFicha("7.88");
     f.figura.TotalRetencao = reaisFicha("7.88");
     QString texto = paginasTexto(*qrFaturaHonorarioOstrem(f)).join(QLatin1Char('\n'));
-    for (const char* t : {"I.R.R.F. - 1.50 % 7.88", "PIS - -", "CSLL - -", "Total Tempo 2:15", "Total a pagar 517,12"})
+    for (const char* t : {"I.R.R.F. - 1,50 % 7,88", "PIS - -", "CSLL - -", "Total Tempo 2:15", "Total a pagar 517,12"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("% 0.00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("% 0,00"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("COFINS - -")));
     // Without retention the fixed captions.
     f.naoReter = true;

@@ -107,6 +107,25 @@ TEST_P(PreviaFatura, TheManualDiscountIsTheAmountTyped)
     }
 }
 
+TEST_P(PreviaFatura, APunctuatedCnpjFiltersTheClientsTimeSheets)
+{
+    db().exec("UPDATE Rirod_Default_ SET CliCNPJ = 0");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Ing) VALUES ('11222333000181', 'Empresa', 'Empresa SA', 0)");
+    ficha("11222333000181");
+    ficha("11222333000181");
+    auto* w = show(dynamic_cast<TForm_Fatura*>(ui_common::createScreen(QStringLiteral("TForm_Fatura"), nullptr, "inicia(1)")));
+    type(w, "Editraz", "11.222.333/0001-81");
+    EXPECT_EQ(campo(w, "Editraz"), "11222333000181");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    click(w, "SpeedButton3");
+    EXPECT_EQ(w->fichas().size(), 2u);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(campo(w, "edtTotalBruto"), "200,00");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(PreviaFatura);
 
 } // namespace
