@@ -9,6 +9,7 @@
 #include "timesheets/screens/tform_revisaft.h"
 
 #include "core/serviceregistry.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/seletores.h"
 
@@ -84,6 +85,17 @@ TEST_P(TelaRevisaoTest, TheHostsSearchShowsTheReviewAndItsButtonsWorkOnTheSelect
     EXPECT_TRUE(scalar("SELECT Hist FROM Rirod_FichaT WHERE Numero = :n", {{"n", a}}).toString().contains("\nVer com o sócio\nObservação incluída em "));
     EXPECT_EQ(scalar("SELECT possui_obs FROM Rirod_FichaT WHERE Numero = :n", {{"n", a}}).toInt(), 1);
     EXPECT_TRUE(find<QPlainTextEdit>(dialogo, "memObs")->toPlainText().isEmpty());
+}
+
+TEST_P(TelaRevisaoTest, TheValueTotalIsInBrazilianForm)
+{
+    insere(0, "ValorT = 1575");
+    insere(0, "ValorT = 1575");
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    ui_common::Grid* g = w->grade();
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("ValorT"))), "Valor Total = 3.150,00");
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("Numero"))), "Número de Fichas = 2");
 }
 
 TEST_P(TelaRevisaoTest, ARowInBillingIsNotEditedAndANoteRemovalGivesTheBoxBack)
