@@ -373,7 +373,7 @@ TEST(ReciboHonorarios, TotalToPayAndAmountInWords)
     const QLocale antes;
     for (const QLocale& l : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(l);
-        const QString pdf = TextoPdfRelatorio(*QuickRep1(f));
+        const QString pdf = test::TextoPdfRelatorio(*QuickRep1(f));
         for (const char* t : {"Honorários...... 1.000,00", "Desconto...... 100,00 10,0 %", "Total a pagar...... 838,50"})
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << l.name().toStdString() << ": " << t << "\n" << pdf.toStdString();
     }
