@@ -361,7 +361,9 @@ TEST_P(TelaDebiteTest, LayoutIntegracaoListasLigadasAoRegistro)
     // An expense type saved by its registry while the screen is open is offered at once.
     db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('T3', 'Correio', 'Ativo')");
     core::AtualizaCadastro("Rirod_TipoDebite");
-    EXPECT_EQ(integ->cbTipoDeb->chavesOferecidas(), (QStringList{"", "T1", "T3"}));
+    QStringList oferecidas = integ->cbTipoDeb->chavesOferecidas();
+    oferecidas.sort(); // listed by description
+    EXPECT_EQ(oferecidas, (QStringList{"", "T1", "T3"}));
     EXPECT_TRUE(w->dados->cbTipoDeb->chavesOferecidas().contains("T3"));
 
     w->registro().setValue("Setor", QVariant());

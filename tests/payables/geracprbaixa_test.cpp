@@ -279,7 +279,8 @@ TEST_P(GeracprBaixaTest, FirstPaymentOfARecurringTypeCreatesTheNext)
 TEST_P(GeracprBaixaTest, AFailedRecurrenceLeavesNeitherPaymentNorNewRecord)
 {
     const int k = registro("900", "R$", "MENS");
-    db().exec("UPDATE Rirod_Default_ SET NotaF = NULL");
+    // Without the settings row the invoice counter cannot be taken.
+    db().exec("DELETE FROM Rirod_Default_");
     test::ScriptedPrompts prompts;
     try {
         RegistraBaixaCPR(db(), pagamento("900"), pedido(k, 1));

@@ -334,7 +334,12 @@ void Grid::setGrouping(const QList<int>& columns)
 
 void Grid::setCurrent(const QModelIndex& index)
 {
-    m_view->setCurrentIndex(index);
+    // Moving to a record selects nothing in a multi-select grid: its
+    // selection is what the user marked, never the row the record set moved to.
+    if (multiSelect() && m_view->selectionModel())
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Clear);
+    else
+        m_view->setCurrentIndex(index);
     m_view->scrollTo(index);
 }
 
