@@ -262,6 +262,7 @@ TEST_P(ServicoTest, AComboOverTheCachedListSeesANewCodeAtOnce)
     // A screen's service-type combo, bound to the data module's list, open before the registry saves.
     db::RecordSet* lista = core::datamGer().lookup(QStringLiteral("Tcodigo"));
     ASSERT_TRUE(lista);
+    lista->setDatabase(db());
     lista->open();
     db::RecordSet ficha;
     ficha.addField(QStringLiteral("Tipo"), db::ColumnType::Text, 10);
