@@ -113,10 +113,12 @@ void BM_PisoBaixaPorSelecao(benchmark::State& state, db::Engine engine)
 {
     db::Database& db = baseLote(engine);
     const db::Params p{{QStringLiteral("n"), kSelecionados}, {QStringLiteral("dt"), QDate(2026, 3, 16).startOfDay()}};
+    const QString colunas = QStringLiteral("Cpr_ident, Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, "
+                                           "Valor_pg, Moeda, Status, Ident_Rate, Dt_aceite, Dt_Progr, Origem_cpr");
     const std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT * FROM Rirod_ContaPR WHERE Cpr_ident <= :n"), p},
+        {QStringLiteral("SELECT %1 FROM Rirod_ContaPR WHERE Cpr_ident <= :n").arg(colunas), p},
         {QStringLiteral("SELECT * FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or <= :n"), p},
-        {QStringLiteral("SELECT * FROM Rirod_ContaPR WHERE Tipodoc = 'COM' AND Origem_cpr <= :n"), p},
+        {QStringLiteral("SELECT %1 FROM Rirod_ContaPR WHERE Tipodoc = 'COM' AND Origem_cpr <= :n").arg(colunas), p},
         {QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Tipolan, Valor, "
                         "Centro, Dt_baixa, Portador, Ident_Cpr) SELECT Tipodoc, Numdoc, Cliente, Tipo, 'DEP', '1', Tipolan, "
                         "Valor, Centro, :dt, 'BB', Cpr_ident FROM Rirod_ContaPR WHERE Cpr_ident <= :n"), p},

@@ -106,8 +106,9 @@ inline void fechaBases() { basesPorMotor().clear(); }
 
 // The floor of a run: the rows it reads (and, for a run that writes, the
 // rows it writes) by plain bound SQL, one statement per table, no rules. A
-// statement that returns rows has every value of every row read; the others
-// are run for their writes. Registered beside its run under the run's name
+// statement that returns rows has every value of every row read as the
+// driver gives it (no conversion to the program's types); the others are
+// run for their writes. Registered beside its run under the run's name
 // with "BM_" turned into "BM_Piso_", it is kept apart from the runs and
 // printed as the run's ratio to it (ColetorTempos::imprimeRazoes).
 struct InstrucaoPiso {
@@ -134,9 +135,10 @@ inline qint64 executaPiso(db::Database& db, const std::vector<InstrucaoPiso>& in
         db::Query q = db.select(sql, params);
         const int colunas = q.columnCount();
         if (colunas == 0) continue;
-        while (q.next())
+        QSqlQuery& bruta = q.qt();
+        while (bruta.next())
             for (int c = 0; c < colunas; ++c) {
-                benchmark::DoNotOptimize(q.value(c));
+                benchmark::DoNotOptimize(bruta.value(c));
                 ++valores;
             }
     }

@@ -187,38 +187,43 @@ enum class PisoFat { Contrato, Firma, Minimo };
 std::vector<bench::InstrucaoPiso> instrucoesPisoFat(PisoFat tipo)
 {
     const QDateTime de(QDate(2026, 3, 1), QTime(0, 0)), ate(QDate(2026, 4, 1), QTime(0, 0));
+    // The columns the data fills (the wide tables hold hundreds).
+    const QString pastas = QStringLiteral("id_pasta, Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status, StatusPrc, Dt_Cad, NumPrc1, FaseP");
+    const QString contratos = QStringLiteral("Numero, Cliente, Status, Master, Fat_Proj_Ativo, Fat_Proj_Novos, Fat_Proj_Encer, UsaDataFatGeral, DataFatGeral, TipoDataFatGeral");
+    const QString movimentos = QStringLiteral("Ident, Codigo_Comp, Data, CodMov, Valor");
+    const QString fichas = QStringLiteral("contrato, Cliente, Advogado, Data, Tempo, Status");
     if (tipo == PisoFat::Minimo)
         return {{QStringLiteral("SELECT * FROM Rirod_FatMinimo"), {}},
                 {QStringLiteral("SELECT * FROM Rirod_FatMinimo_Valores"), {}},
                 {QStringLiteral("SELECT * FROM Rirod_FatMinimo_Pastas"), {}},
-                {QStringLiteral("SELECT id_pasta, Codigo_Comp, Cliente, Contrato, Setor, StatusPrc, Dt_Cad FROM Rirod_Pastas"), {}},
+                {QStringLiteral("SELECT %1 FROM Rirod_Pastas").arg(pastas), {}},
                 {QStringLiteral("SELECT * FROM Rirod_FatMinimo_CPR WHERE Cancelada = 0"), {}}};
     if (tipo == PisoFat::Firma)
-        return {{QStringLiteral("SELECT * FROM Rirod_Contratos"), {}},
+        return {{QStringLiteral("SELECT %1 FROM Rirod_Contratos").arg(contratos), {}},
                 {QStringLiteral("SELECT * FROM rirod_contrato_fatprocesso"), {}},
                 {QStringLiteral("SELECT * FROM Rirod_Proc_Contrato"), {}},
-                {QStringLiteral("SELECT * FROM Rirod_CliFor"), {}},
-                {QStringLiteral("SELECT * FROM Rirod_Pastas"), {}},
-                {QStringLiteral("SELECT * FROM Rirod_Distribuicao"), {}},
+                {QStringLiteral("SELECT Codigo, Nome, Razao, Status FROM Rirod_CliFor"), {}},
+                {QStringLiteral("SELECT %1 FROM Rirod_Pastas").arg(pastas), {}},
+                {QStringLiteral("SELECT Codigo_Comp, D_Atual, D_Origem, D_UF, D_Comarca FROM Rirod_Distribuicao"), {}},
                 {QStringLiteral("SELECT * FROM Rirod_ProcLink"), {}},
-                {QStringLiteral("SELECT * FROM Rirod_ProcMov WHERE Data >= :de AND Data < :ate"),
+                {QStringLiteral("SELECT %1 FROM Rirod_ProcMov WHERE Data >= :de AND Data < :ate").arg(movimentos),
                  {{QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}}},
-                {QStringLiteral("SELECT * FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate"),
+                {QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate").arg(fichas),
                  {{QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}}}};
     const db::Params k{{QStringLiteral("k"), QStringLiteral("K17")}};
     const db::Params kp{{QStringLiteral("k"), QStringLiteral("K17")}, {QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}};
-    return {{QStringLiteral("SELECT * FROM Rirod_Contratos WHERE Numero = :k"), k},
+    return {{QStringLiteral("SELECT %1 FROM Rirod_Contratos WHERE Numero = :k").arg(contratos), k},
             {QStringLiteral("SELECT * FROM rirod_contrato_fatprocesso WHERE Contrato = :k"), k},
             {QStringLiteral("SELECT * FROM Rirod_Proc_Contrato WHERE Contrato = :k"), k},
-            {QStringLiteral("SELECT * FROM Rirod_CliFor WHERE Codigo = 'C17'"), {}},
-            {QStringLiteral("SELECT * FROM Rirod_Pastas WHERE Contrato = :k"), k},
-            {QStringLiteral("SELECT * FROM Rirod_Distribuicao WHERE Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Pastas "
+            {QStringLiteral("SELECT Codigo, Nome, Razao, Status FROM Rirod_CliFor WHERE Codigo = 'C17'"), {}},
+            {QStringLiteral("SELECT %1 FROM Rirod_Pastas WHERE Contrato = :k").arg(pastas), k},
+            {QStringLiteral("SELECT Codigo_Comp, D_Atual, D_Origem, D_UF, D_Comarca FROM Rirod_Distribuicao WHERE Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Pastas "
                             "WHERE Contrato = :k)"), k},
             {QStringLiteral("SELECT * FROM Rirod_ProcLink WHERE Principal IN (SELECT Codigo_Comp FROM Rirod_Pastas "
                             "WHERE Contrato = :k)"), k},
-            {QStringLiteral("SELECT * FROM Rirod_ProcMov WHERE Data >= :de AND Data < :ate AND Codigo_Comp IN "
-                            "(SELECT Codigo_Comp FROM Rirod_Pastas WHERE Contrato = :k)"), kp},
-            {QStringLiteral("SELECT * FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate AND contrato = :k"), kp}};
+            {QStringLiteral("SELECT %1 FROM Rirod_ProcMov WHERE Data >= :de AND Data < :ate AND Codigo_Comp IN "
+                            "(SELECT Codigo_Comp FROM Rirod_Pastas WHERE Contrato = :k)").arg(movimentos), kp},
+            {QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate AND contrato = :k").arg(fichas), kp}};
 }
 
 void BM_PisoFat(benchmark::State& state, db::Engine engine, PisoFat tipo, int parte)

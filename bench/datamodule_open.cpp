@@ -106,16 +106,18 @@ void BM_PisoAbre(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = base(engine);
     const std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT * FROM Rirod_Advogado"), {}}, {QStringLiteral("SELECT * FROM Rirod_GrupoAdvogado"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_Codigo"), {}},   {QStringLiteral("SELECT * FROM Rirod_Setor"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_Unidade"), {}},  {QStringLiteral("SELECT * FROM Rirod_Default_"), {}}};
+        {QStringLiteral("SELECT Codigo, Nome, Razao, Hora, Setor, Status, GrupoAdv, OAB FROM Rirod_Advogado"), {}}, {QStringLiteral("SELECT * FROM Rirod_GrupoAdvogado"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao, Valor, Ativo FROM Rirod_Codigo"), {}},   {QStringLiteral("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade"), {}},  {QStringLiteral("SELECT * FROM Rirod_Default_"), {}}};
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
 
 void BM_PisoClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = base(engine);
-    const std::vector<bench::InstrucaoPiso> instrucoes{{QStringLiteral("SELECT * FROM Rirod_CliFor"), {}}};
+    const std::vector<bench::InstrucaoPiso> instrucoes{{QStringLiteral("SELECT Codigo, Nome, Razao, Status, TipoCF, Ing, Desconto, DiaFat, Cob_endereco, Cob_Bairro, "
+                        "Cob_CEP, Cob_Cidade, Cob_UF, Carencia, Moeda, Retem, Contato, Idioma, CEP, R_ISS, R_IRRF, "
+                        "pessoa_fisica, Orgao_Publico, Unidade FROM Rirod_CliFor"), {}}};
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
 

@@ -113,7 +113,7 @@ void BM_PisoSemana(benchmark::State& state, db::Engine engine)
     const std::vector<bench::InstrucaoPiso> instrucoes{
         {QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE dt_rec >= :de AND dt_rec < :ate"), semana},
         {QStringLiteral("SELECT * FROM Rirod_PluvoMovimento WHERE chave IN (%1)").arg(chaves), semana},
-        {QStringLiteral("SELECT * FROM Rirod_Pastas WHERE Codigo_Comp IN (SELECT codigo_comp FROM Rirod_PluvoMovimento "
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Status, Advogado FROM Rirod_Pastas WHERE Codigo_Comp IN (SELECT codigo_comp FROM Rirod_PluvoMovimento "
                         "WHERE chave IN (%1))").arg(chaves), semana}};
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
@@ -123,7 +123,7 @@ void BM_PisoPasta(benchmark::State& state, db::Engine engine)
     db::Database& banco = baseEventos(engine);
     const db::Params pasta{{QStringLiteral("p"), QStringLiteral("P%1").arg(kInstancias / 2)}};
     const std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT * FROM Rirod_Pastas WHERE Codigo_Comp = :p"), pasta},
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Status, Advogado FROM Rirod_Pastas WHERE Codigo_Comp = :p"), pasta},
         {QStringLiteral("SELECT * FROM Rirod_PluvoMovimento WHERE codigo_comp = :p"), pasta},
         {QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE chave IN (SELECT chave FROM Rirod_PluvoMovimento "
                         "WHERE codigo_comp = :p)"), pasta}};

@@ -104,10 +104,10 @@ void BM_PisoImporta1000(benchmark::State& state, db::Engine engine)
     const QString emTomadores = tomadores.join(QLatin1Char(','));
     const QString emNumeros = numeros.join(QLatin1Char(','));
     const std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT * FROM Rirod_Unidade WHERE CNPJ = '12345678000190'"), {}},
+        {QStringLiteral("SELECT Codigo, CNPJ, inscricaom, codigo_municipio, nfse_tipo_servico FROM Rirod_Unidade WHERE CNPJ = '12345678000190'"), {}},
         {QStringLiteral("SELECT * FROM rirod_cnae WHERE Codigo_CNAE = '6911701'"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_CliFor WHERE Codigo IN (%1)").arg(emTomadores), p},
-        {QStringLiteral("SELECT * FROM Rirod_NotaF WHERE Numero_NFSE IN (%1)").arg(emNumeros), p},
+        {QStringLiteral("SELECT Codigo, Nome, Razao, Status, TipoCF FROM Rirod_CliFor WHERE Codigo IN (%1)").arg(emTomadores), p},
+        {QStringLiteral("SELECT Numero, Cliente, Unidade, Numero_NFSE, rps_NumRPS, Valor, Status FROM Rirod_NotaF WHERE Numero_NFSE IN (%1)").arg(emNumeros), p},
         {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                         "INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, Numero_NFSE, rps_NumRPS, Valor, Status) "
                         "SELECT '' || (90000000 + i), '' || (10000000001 + (i * 97) % %2), 'U1', '' || (90000000 + i), "

@@ -90,10 +90,12 @@ void BM_PisoRateioPorHoras(benchmark::State& state, db::Engine engine, const Cas
     const db::Params periodo{{QStringLiteral("de"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
                              {QStringLiteral("ate"), QDateTime(QDate(2027, 1, 1), QTime(0, 0))}};
     const std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT * FROM Rirod_ContaPR"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate AND Cliente IN "
+        {QStringLiteral("SELECT Cpr_ident, Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Status, Baixado, Ident_Rate, "
+                        "Dt_Progr, Contrato FROM Rirod_ContaPR"), {}},
+        {QStringLiteral("SELECT Numero, Advogado, Cliente, contrato, Data, Tempo, TempoSimplificado, Status, ValorT, "
+                        "ValorT_Se_Faturavel, Setor FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate AND Cliente IN "
                         "(SELECT Cliente FROM Rirod_ContaPR)"), periodo},
-        {QStringLiteral("SELECT * FROM Rirod_Advogado"), {}},
+        {QStringLiteral("SELECT Codigo, Nome, Hora FROM Rirod_Advogado"), {}},
         {QStringLiteral("SELECT * FROM Rirod_Setor"), {}}};
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }

@@ -104,11 +104,13 @@ void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const
 {
     db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
     const std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT * FROM Rirod_FichaT"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_Pastas"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_Contratos"), {}},
+        {QStringLiteral("SELECT Numero, Advogado, Cliente, Pasta, Data, Tipo, Tempo, TempoSimplificado, Status, Valor, "
+                        "ValorT, ValorT_Se_Faturavel, Setor, Usuario, Revisado_FT, possui_obs FROM Rirod_FichaT"), {}},
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato FROM Rirod_Pastas"), {}},
+        {QStringLiteral("SELECT Numero, Cliente, Status, Tipo_Cli, Fichat, Limite_Ft, Quant_Lim_Ft, valor_teto, "
+                        "HorasLancadas, Dt_Inicio FROM Rirod_Contratos"), {}},
         {QStringLiteral("SELECT * FROM Rirod_Ft_Contrato"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_CliFor"), {}}};
+        {QStringLiteral("SELECT Codigo, Nome, Razao FROM Rirod_CliFor"), {}}};
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
 
