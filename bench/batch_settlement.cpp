@@ -105,6 +105,40 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor")).toDouble();
 }
 
+// The floor: the same rows read (the selection, its apportionment lines and
+// commissions) and written (the payments, their apportionment lines, the
+// receivables settled and the commissions released) by plain bound SQL, one
+// statement per table, in one transaction.
+void BM_PisoBaixaPorSelecao(benchmark::State& state, db::Engine engine)
+{
+    db::Database& db = baseLote(engine);
+    const db::Params p{{QStringLiteral("n"), kSelecionados}, {QStringLiteral("dt"), QDate(2026, 3, 16).startOfDay()}};
+    const QString colunas = QStringLiteral("Cpr_ident, Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, "
+                                           "Valor_pg, Moeda, Status, Ident_Rate, Dt_aceite, Dt_Progr, Origem_cpr");
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT %1 FROM Rirod_ContaPR WHERE Cpr_ident <= :n").arg(colunas), p},
+        {QStringLiteral("SELECT * FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or <= :n"), p},
+        {QStringLiteral("SELECT %1 FROM Rirod_ContaPR WHERE Tipodoc = 'COM' AND Origem_cpr <= :n").arg(colunas), p},
+        {QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Tipolan, Valor, "
+                        "Centro, Dt_baixa, Portador, Ident_Cpr) SELECT Tipodoc, Numdoc, Cliente, Tipo, 'DEP', '1', Tipolan, "
+                        "Valor, Centro, :dt, 'BB', Cpr_ident FROM Rirod_ContaPR WHERE Cpr_ident <= :n"), p},
+        {QStringLiteral("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) SELECT R.Setor, R.Valor_R, B.B_Ident "
+                        "FROM Rirod_Rateio_CPR_Setor R JOIN Rirod_ContPrBx B ON B.Ident_Cpr = R.Rateio_Or "
+                        "WHERE R.Rateio_Or <= :n"), p},
+        {QStringLiteral("UPDATE Rirod_ContaPR SET Status = 3, Valor_pg = Valor, Baixado = 1, Dt_baixa = :dt "
+                        "WHERE Cpr_ident <= :n"), p},
+        {QStringLiteral("UPDATE Rirod_ContaPR SET Status = 2 WHERE Tipodoc = 'COM' AND Origem_cpr <= :n"), p}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        reabreLote(db);
+        state.ResumeTiming();
+        db::Transaction t(db);
+        benchmark::DoNotOptimize(bench::executaPiso(db, instrucoes));
+        t.commit();
+    }
+    reabreLote(db);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,5 +149,7 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_BaixaPorSelecao/") + nome).c_str(), BM_BaixaPorSelecao, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+        for (const auto& [engine, nome] : bench::motoresMedidos())
+            bench::registraPiso(std::string("BM_BaixaPorSelecao/") + nome, BM_PisoBaixaPorSelecao, 3, engine);
     });
 }

@@ -4,6 +4,7 @@
 // PostgreSQL when the test server is configured; scripts/bench.sh starts one).
 #include "core/session.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "benchsize.h"
 #include "support/dbtest.h"
 
@@ -103,18 +104,72 @@ inline db::Database& basePorMotor(db::Engine engine, const std::function<void(db
 // their driver and the program crashes on its way out).
 inline void fechaBases() { basesPorMotor().clear(); }
 
+// The floor of a run: the rows it reads (and, for a run that writes, the
+// rows it writes) by plain bound SQL, one statement per table, no rules. A
+// statement that returns rows has every value of every row read as the
+// driver gives it (no conversion to the program's types); the others are
+// run for their writes. Registered beside its run under the run's name
+// with "BM_" turned into "BM_Piso_", it is kept apart from the runs and
+// printed as the run's ratio to it (ColetorTempos::imprimeRazoes).
+struct InstrucaoPiso {
+    QString sql;
+    db::Params params;
+};
+
+inline const char* kPrefixoPiso = "BM_Piso_";
+
+inline std::string nomePiso(const std::string& run) { return kPrefixoPiso + run.substr(run.rfind("BM_", 0) == 0 ? 3 : 0); }
+
+// Registers the floor of the run named run (in milliseconds, iteracoes times).
+template<typename Funcao, typename... Args>
+void registraPiso(const std::string& run, Funcao funcao, int iteracoes, Args... args)
+{
+    benchmark::RegisterBenchmark(nomePiso(run).c_str(), funcao, args...)->Unit(benchmark::kMillisecond)->Iterations(iteracoes);
+}
+
+// Runs the floor's statements; returns the values read.
+inline qint64 executaPiso(db::Database& db, const std::vector<InstrucaoPiso>& instrucoes)
+{
+    qint64 valores = 0;
+    for (const auto& [sql, params] : instrucoes) {
+        db::Query q = db.select(sql, params);
+        const int colunas = q.columnCount();
+        if (colunas == 0) continue;
+        QSqlQuery& bruta = q.qt();
+        while (bruta.next())
+            for (int c = 0; c < colunas; ++c) {
+                benchmark::DoNotOptimize(bruta.value(c));
+                ++valores;
+            }
+    }
+    return valores;
+}
+
 // The console report plus the seconds per iteration of every run, in the
-// order they ran, for the program's summary lines against its limits.
+// order they ran, for the program's summary lines against its limits. The
+// floors ("BM_Piso_…") go to pisos, not tempos.
 class ColetorTempos : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tempos.emplace_back(r.run_name.function_name,
-                                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
+            if (r.run_type == Run::RT_Iteration) {
+                const std::string nome = r.run_name.function_name;
+                const double s = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                (nome.rfind(kPrefixoPiso, 0) == 0 ? pisos : tempos).emplace_back(nome, s);
+            }
     }
+    // One line per run that has a floor: "<run>: 812.0 ms, piso 95.1 ms, razão 8.5".
+    void imprimeRazoes() const
+    {
+        for (const auto& [nome, segundos] : tempos)
+            for (const auto& [piso, sp] : pisos)
+                if (piso == nomePiso(nome))
+                    std::printf("%s: %.1f ms, piso %.1f ms, razão %.1f\n", nome.c_str(), segundos * 1000, sp * 1000,
+                                sp > 0 ? segundos / sp : 0.0);
+    }
+    std::vector<std::pair<std::string, double>> pisos;
     // Seconds of the named run; nullptr when it did not run.
     const double* tempo(const std::string& nome) const
     {
@@ -184,6 +239,7 @@ inline int executa(int argc, char** argv, benchmark::BenchmarkReporter& reporter
     benchmark::Initialize(&argc, argv);
     registra();
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const auto* coletor = dynamic_cast<const ColetorTempos*>(&reporter)) coletor->imprimeRazoes();
     benchmark::Shutdown();
     core::setDatabase(db::Database());
     fechaBases();
@@ -195,18 +251,22 @@ inline int executa(int argc, char** argv, benchmark::BenchmarkReporter& reporter
 // called as funcao(state, engine, &caso), timed in milliseconds over a
 // fixed number of iterations; then the report with the limit lines, and
 // the databases closed.
+// A case's floor (piso, when given) is registered beside it, called as
+// piso(state, engine, &caso).
 template<typename Caso, std::size_t N, typename Funcao>
 int executaCasos(int argc, char** argv, const char* prefixo, const Caso (&casos)[N], Funcao funcao,
-                 double limiteSegundos, int iteracoes = 5)
+                 double limiteSegundos, int iteracoes = 5, Funcao piso = nullptr)
 {
     ColetorComLimite reporter(limiteSegundos);
     return executa(argc, argv, reporter, [&] {
         for (const auto& [engine, nomeMotor] : motoresMedidos())
-            for (const Caso& caso : casos)
-                benchmark::RegisterBenchmark((std::string(prefixo) + "/" + nomeMotor + "/" + caso.nome).c_str(), funcao,
-                                             engine, &caso)
+            for (const Caso& caso : casos) {
+                const std::string nome = std::string(prefixo) + "/" + nomeMotor + "/" + caso.nome;
+                benchmark::RegisterBenchmark(nome.c_str(), funcao, engine, &caso)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(iteracoes);
+                if (piso) registraPiso(nome, piso, iteracoes, engine, &caso);
+            }
     });
 }
 

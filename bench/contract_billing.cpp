@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace lavrix;
 
@@ -176,6 +177,62 @@ void BM_CentralFaturamento(benchmark::State& state, db::Engine engine, int parte
     for (auto _ : state) benchmark::DoNotOptimize(billing::PesquisaCentralFat(banco, p, ambiente).linhasGravadas);
 }
 
+// The floors: the rows each run reads, by plain bound SQL, one statement
+// per table. The worksheet and the central read the contracts with their
+// conditions and fees, the folders with their distributions and links, and
+// the month's movements and time sheets (one contract's or the firm's); the
+// minimum reads its rules, bands, folder rows and billed months.
+enum class PisoFat { Contrato, Firma, Minimo };
+
+std::vector<bench::InstrucaoPiso> instrucoesPisoFat(PisoFat tipo)
+{
+    const QDateTime de(QDate(2026, 3, 1), QTime(0, 0)), ate(QDate(2026, 4, 1), QTime(0, 0));
+    // The columns the data fills (the wide tables hold hundreds).
+    const QString pastas = QStringLiteral("id_pasta, Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status, StatusPrc, Dt_Cad, NumPrc1, FaseP");
+    const QString contratos = QStringLiteral("Numero, Cliente, Status, Master, Fat_Proj_Ativo, Fat_Proj_Novos, Fat_Proj_Encer, UsaDataFatGeral, DataFatGeral, TipoDataFatGeral");
+    const QString movimentos = QStringLiteral("Ident, Codigo_Comp, Data, CodMov, Valor");
+    const QString fichas = QStringLiteral("contrato, Cliente, Advogado, Data, Tempo, Status");
+    if (tipo == PisoFat::Minimo)
+        return {{QStringLiteral("SELECT * FROM Rirod_FatMinimo"), {}},
+                {QStringLiteral("SELECT * FROM Rirod_FatMinimo_Valores"), {}},
+                {QStringLiteral("SELECT * FROM Rirod_FatMinimo_Pastas"), {}},
+                {QStringLiteral("SELECT %1 FROM Rirod_Pastas").arg(pastas), {}},
+                {QStringLiteral("SELECT * FROM Rirod_FatMinimo_CPR WHERE Cancelada = 0"), {}}};
+    if (tipo == PisoFat::Firma)
+        return {{QStringLiteral("SELECT %1 FROM Rirod_Contratos").arg(contratos), {}},
+                {QStringLiteral("SELECT * FROM rirod_contrato_fatprocesso"), {}},
+                {QStringLiteral("SELECT * FROM Rirod_Proc_Contrato"), {}},
+                {QStringLiteral("SELECT Codigo, Nome, Razao, Status FROM Rirod_CliFor"), {}},
+                {QStringLiteral("SELECT %1 FROM Rirod_Pastas").arg(pastas), {}},
+                {QStringLiteral("SELECT Codigo_Comp, D_Atual, D_Origem, D_UF, D_Comarca FROM Rirod_Distribuicao"), {}},
+                {QStringLiteral("SELECT * FROM Rirod_ProcLink"), {}},
+                {QStringLiteral("SELECT %1 FROM Rirod_ProcMov WHERE Data >= :de AND Data < :ate").arg(movimentos),
+                 {{QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}}},
+                {QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate").arg(fichas),
+                 {{QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}}}};
+    const db::Params k{{QStringLiteral("k"), QStringLiteral("K17")}};
+    const db::Params kp{{QStringLiteral("k"), QStringLiteral("K17")}, {QStringLiteral("de"), de}, {QStringLiteral("ate"), ate}};
+    return {{QStringLiteral("SELECT %1 FROM Rirod_Contratos WHERE Numero = :k").arg(contratos), k},
+            {QStringLiteral("SELECT * FROM rirod_contrato_fatprocesso WHERE Contrato = :k"), k},
+            {QStringLiteral("SELECT * FROM Rirod_Proc_Contrato WHERE Contrato = :k"), k},
+            {QStringLiteral("SELECT Codigo, Nome, Razao, Status FROM Rirod_CliFor WHERE Codigo = 'C17'"), {}},
+            {QStringLiteral("SELECT %1 FROM Rirod_Pastas WHERE Contrato = :k").arg(pastas), k},
+            {QStringLiteral("SELECT Codigo_Comp, D_Atual, D_Origem, D_UF, D_Comarca FROM Rirod_Distribuicao WHERE Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Pastas "
+                            "WHERE Contrato = :k)"), k},
+            {QStringLiteral("SELECT * FROM Rirod_ProcLink WHERE Principal IN (SELECT Codigo_Comp FROM Rirod_Pastas "
+                            "WHERE Contrato = :k)"), k},
+            {QStringLiteral("SELECT %1 FROM Rirod_ProcMov WHERE Data >= :de AND Data < :ate AND Codigo_Comp IN "
+                            "(SELECT Codigo_Comp FROM Rirod_Pastas WHERE Contrato = :k)").arg(movimentos), kp},
+            {QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate AND contrato = :k").arg(fichas), kp}};
+}
+
+void BM_PisoFat(benchmark::State& state, db::Engine engine, PisoFat tipo, int parte)
+{
+    db::Database& banco = baseFaturamento(engine, parte);
+    const std::vector<bench::InstrucaoPiso> instrucoes = instrucoesPisoFat(tipo);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 // The console report, then each run against its goal: the contract's
 // worksheet 300 ms, the firm's month 10 s, the central's month 30 s.
 class ColetorFaturamento : public bench::ColetorTempos {
@@ -221,10 +278,15 @@ int main(int argc, char** argv)
                                          parte)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+            bench::registraPiso("BM_PlanilhaContrato" + sufixo, BM_PisoFat, 5, engine, PisoFat::Contrato, parte);
+            bench::registraPiso("BM_PlanilhaFirma" + sufixo, BM_PisoFat, 1, engine, PisoFat::Firma, parte);
+            bench::registraPiso("BM_PlanilhaMinimo" + sufixo, BM_PisoFat, 1, engine, PisoFat::Minimo, parte);
+            bench::registraPiso("BM_CentralFaturamento" + sufixo, BM_PisoFat, 1, engine, PisoFat::Firma, parte);
         }
     }
     ColetorFaturamento reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.imprimeRazoes();
     benchmark::Shutdown();
     basesFaturamento().clear();
     bench::fechaBases();

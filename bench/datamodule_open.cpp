@@ -100,6 +100,27 @@ void BM_ClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
+// The floors: the registries the opening reads, and the client list, by
+// plain SQL, one statement per table.
+void BM_PisoAbre(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = base(engine);
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Codigo, Nome, Razao, Hora, Setor, Status, GrupoAdv, OAB FROM Rirod_Advogado"), {}}, {QStringLiteral("SELECT * FROM Rirod_GrupoAdvogado"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao, Valor, Ativo FROM Rirod_Codigo"), {}},   {QStringLiteral("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade"), {}},  {QStringLiteral("SELECT * FROM Rirod_Default_"), {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = base(engine);
+    const std::vector<bench::InstrucaoPiso> instrucoes{{QStringLiteral("SELECT Codigo, Nome, Razao, Status, TipoCF, Ing, Desconto, DiaFat, Cob_endereco, Cob_Bairro, "
+                        "Cob_CEP, Cob_Cidade, Cob_UF, Carencia, Moeda, Retem, Contato, Idioma, CEP, R_ISS, R_IRRF, "
+                        "pessoa_fisica, Orgao_Publico, Unidade FROM Rirod_CliFor"), {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 class LimitReporter : public bench::ColetorTempos {
 public:
     void Finalize() override
@@ -132,6 +153,8 @@ int main(int argc, char** argv)
                                          engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+            bench::registraPiso(std::string("BM_Abre/") + name, BM_PisoAbre, 5, engine);
+            bench::registraPiso(std::string("BM_ClientesPrimeiroUso/") + name, BM_PisoClientesPrimeiroUso, 3, engine);
         }
     });
 }

@@ -101,6 +101,48 @@ void BM_Importacao(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
+// The floors: the rows each run reads, by plain bound SQL, one statement
+// per table (the events with their instances and folders; for the import,
+// the events chosen and the keyword rules).
+void BM_PisoSemana(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseEventos(engine);
+    const db::Params semana{{QStringLiteral("de"), QDateTime(QDate(2025, 3, 3), QTime(0, 0))},
+                            {QStringLiteral("ate"), QDateTime(QDate(2025, 3, 10), QTime(0, 0))}};
+    const QString chaves = QStringLiteral("SELECT chave FROM Rirod_PluvoHistorico WHERE dt_rec >= :de AND dt_rec < :ate");
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE dt_rec >= :de AND dt_rec < :ate"), semana},
+        {QStringLiteral("SELECT * FROM Rirod_PluvoMovimento WHERE chave IN (%1)").arg(chaves), semana},
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Status, Advogado FROM Rirod_Pastas WHERE Codigo_Comp IN (SELECT codigo_comp FROM Rirod_PluvoMovimento "
+                        "WHERE chave IN (%1))").arg(chaves), semana}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoPasta(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseEventos(engine);
+    const db::Params pasta{{QStringLiteral("p"), QStringLiteral("P%1").arg(kInstancias / 2)}};
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Status, Advogado FROM Rirod_Pastas WHERE Codigo_Comp = :p"), pasta},
+        {QStringLiteral("SELECT * FROM Rirod_PluvoMovimento WHERE codigo_comp = :p"), pasta},
+        {QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE chave IN (SELECT chave FROM Rirod_PluvoMovimento "
+                        "WHERE codigo_comp = :p)"), pasta}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoImportacao(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseEventos(engine);
+    const db::Params mes{{QStringLiteral("de"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+                         {QStringLiteral("ate"), QDateTime(QDate(2024, 2, 1), QTime(0, 0))},
+                         {QStringLiteral("n"), kImportados}};
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT * FROM Rirod_PluvoConfigMov"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE importado = 0 AND dt_rec >= :de AND dt_rec < :ate "
+                        "ORDER BY id LIMIT :n"), mes}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +161,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Importacao" + sufixo).c_str(), BM_Importacao, engine)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+        bench::registraPiso("BM_BuscaSemana" + sufixo, BM_PisoSemana, 5, engine);
+        bench::registraPiso("BM_BuscaPasta" + sufixo, BM_PisoPasta, 5, engine);
+        bench::registraPiso("BM_Importacao" + sufixo, BM_PisoImportacao, 1, engine);
     }
     bench::ColetorTempos reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -128,6 +173,7 @@ int main(int argc, char** argv)
                         segundos < kLimiteBuscaSegundos ? "ok" : "ACIMA");
         else
             std::printf("%s: %.3f s para %d eventos\n", nome.c_str(), segundos, kImportados);
+    reporter.imprimeRazoes();
     benchmark::Shutdown();
     bench::fechaBases();
     return 0;

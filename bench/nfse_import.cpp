@@ -86,6 +86,39 @@ void BM_Importa1000(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
+// The floor: the rows the import reads (the takers among the clients, the
+// register's notes of the same NFS-e numbers, the unit and the CNAE) and
+// the notes it writes, by plain bound SQL, one statement per table; the
+// writes rolled back.
+void BM_PisoImporta1000(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseRegistro(engine);
+    db::Params p;
+    QStringList tomadores, numeros;
+    for (int i = 0; i < kDocumentos; ++i) {
+        p.insert(QStringLiteral("t%1").arg(i), QString::number(10000000000LL + 1 + (i * 97) % kClientesBase));
+        p.insert(QStringLiteral("n%1").arg(i), QString::number(90000000 + i));
+        tomadores << QStringLiteral(":t%1").arg(i);
+        numeros << QStringLiteral(":n%1").arg(i);
+    }
+    const QString emTomadores = tomadores.join(QLatin1Char(','));
+    const QString emNumeros = numeros.join(QLatin1Char(','));
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Codigo, CNPJ, inscricaom, codigo_municipio, nfse_tipo_servico FROM Rirod_Unidade WHERE CNPJ = '12345678000190'"), {}},
+        {QStringLiteral("SELECT * FROM rirod_cnae WHERE Codigo_CNAE = '6911701'"), {}},
+        {QStringLiteral("SELECT Codigo, Nome, Razao, Status, TipoCF FROM Rirod_CliFor WHERE Codigo IN (%1)").arg(emTomadores), p},
+        {QStringLiteral("SELECT Numero, Cliente, Unidade, Numero_NFSE, rps_NumRPS, Valor, Status FROM Rirod_NotaF WHERE Numero_NFSE IN (%1)").arg(emNumeros), p},
+        {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, Numero_NFSE, rps_NumRPS, Valor, Status) "
+                        "SELECT '' || (90000000 + i), '' || (10000000001 + (i * 97) % %2), 'U1', '' || (90000000 + i), "
+                        "'' || (90000000 + i), 500, 1 FROM n").arg(kDocumentos - 1).arg(kClientesBase), {}}};
+    for (auto _ : state) {
+        db::Transaction t(banco);
+        benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+        t.rollback();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,5 +127,7 @@ int main(int argc, char** argv)
     return bench::executa(argc, argv, reporter, [] {
         core::session().userCode = QStringLiteral("BENCH");
         bench::registraPorMotor({{"BM_Importa1000NFSe/", BM_Importa1000}});
+        for (const auto& [engine, nome] : bench::motoresMedidos())
+            bench::registraPiso(std::string("BM_Importa1000NFSe/") + nome, BM_PisoImporta1000, 10, engine);
     });
 }

@@ -92,6 +92,62 @@ void BM_RecalculoErroConexao(benchmark::State& state, db::Engine engine)
         invoices::EncerraEnvioLoteNFSe(banco, QStringLiteral("U1"), {QStringLiteral("21"), QStringLiteral("41")}, false);
 }
 
+// The floors: the lots in the situations asked, their notes' links and the
+// notes, by plain bound SQL, one statement per table; for the
+// recomputation, the unit and the sent notes' marks.
+std::vector<bench::InstrucaoPiso> instrucoesPisoLotes(const QString& situacoes, bool emitidasSemData = false)
+{
+    const QString lotes = QStringLiteral("SELECT codigo FROM Rirod_NFSe_Lote WHERE codigo_situacao_lote IN (%1)")
+                              .arg(situacoes);
+    const QString notas = QStringLiteral("SELECT numero_nota FROM Rirod_NFSe_Lote_NF WHERE COALESCE(lote_erro, 0) = 0 "
+                                         "AND codigo_nfse_lote IN (%1)").arg(lotes);
+    const QString semCodigo = emitidasSemData
+        ? QStringLiteral("COALESCE(rps_CodVerificacao, '') <> '' AND COALESCE(Numero_NFSE, '') <> '' "
+                         "AND COALESCE(rps_DataEmissao, '') = ''")
+        : QStringLiteral("COALESCE(rps_CodVerificacao, '') = ''");
+    return {{QStringLiteral("SELECT codigo, numero_lote FROM Rirod_NFSe_Lote WHERE codigo_situacao_lote IN (%1)").arg(situacoes), {}},
+            {QStringLiteral("SELECT codigo_nfse_lote, numero_nota FROM Rirod_NFSe_Lote_NF WHERE COALESCE(lote_erro, 0) = 0 "
+                            "AND codigo_nfse_lote IN (%1)").arg(lotes), {}},
+            {QStringLiteral("SELECT Numero, Unidade, rps_numero FROM Rirod_NotaF WHERE %1 AND Numero IN (%2)").arg(semCodigo, notas), {}}};
+}
+
+void BM_PisoDuasQuatro(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    const auto instrucoes = instrucoesPisoLotes(QStringLiteral("2, 4"));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoEmitidas(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    const auto instrucoes = instrucoesPisoLotes(QStringLiteral("2, 4"), true);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoQuatro(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    const auto instrucoes = instrucoesPisoLotes(QStringLiteral("4"));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoDois(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    const auto instrucoes = instrucoesPisoLotes(QStringLiteral("2"));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+void BM_PisoRecalculo(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFila(engine);
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT * FROM Rirod_Unidade WHERE Codigo = 'U1'"), {}},
+        {QStringLiteral("SELECT Numero, protocolo_numero, Erro_Conexao FROM Rirod_NotaF WHERE rps_Enviada = 1"), {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,5 +159,13 @@ int main(int argc, char** argv)
                                  {"BM_LotesEmProcessamento/", BM_LotesEmProcessamento},
                                  {"BM_ProcessadosSemCodigo/", BM_ProcessadosSemCodigo},
                                  {"BM_RecalculoErroConexao/", BM_RecalculoErroConexao}});
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const std::string m = nome;
+            bench::registraPiso("BM_LotesDeNotasAguardando/" + m, BM_PisoDuasQuatro, 10, engine);
+            bench::registraPiso("BM_EmitidasSemData/" + m, BM_PisoEmitidas, 10, engine);
+            bench::registraPiso("BM_LotesEmProcessamento/" + m, BM_PisoQuatro, 10, engine);
+            bench::registraPiso("BM_ProcessadosSemCodigo/" + m, BM_PisoDois, 10, engine);
+            bench::registraPiso("BM_RecalculoErroConexao/" + m, BM_PisoRecalculo, 10, engine);
+        }
     });
 }

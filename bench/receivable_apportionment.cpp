@@ -82,11 +82,29 @@ void BM_RateioPorHoras(benchmark::State& state, db::Engine engine, const CasoRat
                 alterou ? "" : " (nada gravado)");
 }
 
+// The floor: the receivables, their clients' sheets of the period, the
+// lawyers and the sectors, by plain bound SQL, one statement per table.
+void BM_PisoRateioPorHoras(benchmark::State& state, db::Engine engine, const CasoRateio*)
+{
+    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRateio(db, engine); });
+    const db::Params periodo{{QStringLiteral("de"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
+                             {QStringLiteral("ate"), QDateTime(QDate(2027, 1, 1), QTime(0, 0))}};
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Cpr_ident, Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Status, Baixado, Ident_Rate, "
+                        "Dt_Progr, Contrato FROM Rirod_ContaPR"), {}},
+        {QStringLiteral("SELECT Numero, Advogado, Cliente, contrato, Data, Tempo, TempoSimplificado, Status, ValorT, "
+                        "ValorT_Se_Faturavel, Setor FROM Rirod_FichaT WHERE Data >= :de AND Data < :ate AND Cliente IN "
+                        "(SELECT Cliente FROM Rirod_ContaPR)"), periodo},
+        {QStringLiteral("SELECT Codigo, Nome, Hora FROM Rirod_Advogado"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_Setor"), {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The limit of the whole run: 50 ms for each receivable.
     return bench::executaCasos(argc, argv, "BM_RateioPorHoras", casosRateio, BM_RateioPorHoras, kMetaPorConta * kContasRateio,
-                               1);
+                               1, BM_PisoRateioPorHoras);
 }

@@ -98,11 +98,27 @@ void BM_RecalculaContratos(benchmark::State& state, db::Engine engine, const Cas
     core::installService<core::RegrasContrato>(nullptr);
 }
 
+// The floor: the listed sheets with their folders, contracts, contract
+// rates and clients, by plain bound SQL, one statement per table.
+void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const CasoRevisao*)
+{
+    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Numero, Advogado, Cliente, Pasta, Data, Tipo, Tempo, TempoSimplificado, Status, Valor, "
+                        "ValorT, ValorT_Se_Faturavel, Setor, Usuario, Revisado_FT, possui_obs FROM Rirod_FichaT"), {}},
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato FROM Rirod_Pastas"), {}},
+        {QStringLiteral("SELECT Numero, Cliente, Status, Tipo_Cli, Fichat, Limite_Ft, Quant_Lim_Ft, valor_teto, "
+                        "HorasLancadas, Dt_Inicio FROM Rirod_Contratos"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_Ft_Contrato"), {}},
+        {QStringLiteral("SELECT Codigo, Nome, Razao FROM Rirod_CliFor"), {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The limit of the whole run: 5 ms for each listed sheet.
     return bench::executaCasos(argc, argv, "BM_RecalculaContratos", casosRevisao, BM_RecalculaContratos,
-                               kMetaPorFicha * kFichasRevisao, 1);
+                               kMetaPorFicha * kFichasRevisao, 1, BM_PisoRecalculaContratos);
 }

@@ -62,6 +62,33 @@ void BM_TransferenciaFichas(benchmark::State& state, db::Engine engine, const QS
     }
 }
 
+// The floor: the same rows written into an empty firm by plain bound SQL,
+// one statement (the import reads almost nothing from the database: its
+// work is its writes).
+void BM_PisoTransferenciaFichas(benchmark::State& state, db::Engine engine, const QString*)
+{
+    const db::Params p{{QStringLiteral("obs"), QString(400, QLatin1Char('x'))},
+                       {QStringLiteral("hist"), QStringLiteral("Ficha inserida na origem")}};
+    const QString insere =
+        QStringLiteral("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Tipo, Setor, Usuario, Tempo, TempoSimplificado, "
+                       "Obs, Hist, Valor, ValorT, Status) SELECT 'A', 'C' || (1 + i % 100), %1, 'CONS', 'S1', 'remoto', "
+                       "'01:30', '01:30', :obs, :hist, 150, 225, 0 FROM n")
+            .arg(bench::diaDaSerie(engine, "i % 365"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::TestDatabase banco(engine);
+        db::Database db = banco.connect();
+        state.ResumeTiming();
+        db::Transaction t(db);
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                    .arg(kRegistros - 1) + insere, p);
+        t.commit();
+        state.PauseTiming();
+        db.close();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,5 +104,8 @@ int main(int argc, char** argv)
                                          &caminho)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            bench::registraPiso(std::string("BM_TransferenciaFichas/") + nomeMotor, BM_PisoTransferenciaFichas, 1, engine,
+                                &caminho);
     });
 }
