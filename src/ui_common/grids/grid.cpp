@@ -334,9 +334,9 @@ void Grid::setGrouping(const QList<int>& columns)
 
 void Grid::setCurrent(const QModelIndex& index)
 {
-    // Moving to a record selects nothing in a multi-select grid: its
-    // selection is what the user marked, never the row the record set moved to.
-    if (multiSelect() && m_view->selectionModel())
+    // A multi-select grid whose focus moves by cell selects whole rows only
+    // where the user marks them: moving to a record selects nothing there.
+    if (m_cellSelect && multiSelect() && m_view->selectionModel())
         m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Clear);
     else
         m_view->setCurrentIndex(index);
