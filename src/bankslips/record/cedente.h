@@ -1,6 +1,7 @@
 #pragma once
 // The firm as the assignor ("cedente", "beneficiário") of its slips at one
 // bank account: the account's slip columns and the firm's name and address.
+#include "bankslips/record/endereco.h"
 #include <QString>
 
 namespace lavrix::bankslips {
@@ -19,13 +20,7 @@ struct Cedente {
 
     QString nome;
     QString cpfCnpj;  // digits only
-    QString logradouro;
-    QString numero;
-    QString complemento;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;      // digits only
+    Endereco endereco;
 };
 
 } // namespace lavrix::bankslips

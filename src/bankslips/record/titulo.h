@@ -2,6 +2,7 @@
 // One slip's title as the bank receives it: dates, numbers, values and
 // instructions, what the remittance asks of the bank, and the payer. A plain
 // value, built afresh for each slip operation.
+#include "bankslips/record/endereco.h"
 #include "platform/money/currency.h"
 
 #include <QDate>
@@ -49,13 +50,7 @@ struct Sacado {
     QString nome;
     QString cpfCnpj;  // digits only
     TipoSacado tipo = TipoSacado::PessoaJuridica;
-    QString logradouro;
-    QString numero;
-    QString complemento;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;      // digits only
+    Endereco endereco;
 };
 
 struct Titulo {
