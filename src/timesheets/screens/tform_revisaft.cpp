@@ -69,7 +69,7 @@ QString somaValoresRevisao(const QVariantList& v)
 {
     Currency total;
     for (const QVariant& x : v) total += Currency::fromVariant(x);
-    return QStringLiteral("Valor Total = ") + total.toString(2);
+    return QStringLiteral("Valor Total = ") + total.toBr(2);
 }
 
 QString contaFichasRevisao(const QVariantList& v) { return QStringLiteral("Número de Fichas = ") + QString::number(v.size()); }
