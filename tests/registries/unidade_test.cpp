@@ -615,7 +615,7 @@ TEST_P(UnidadeTest, EscapeWithAPendingEditAsksFirst)
     ASSERT_TRUE(t->qry->isEditing());
     prompts.answer(Answer::No);
     QTest::keyClick(t, Qt::Key_Escape);
-    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações?");
+    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(t->qry->isEditing());
     EXPECT_EQ(t->qry->value(QStringLiteral("Descricao")).toString(), "Filial Centro");
@@ -623,7 +623,7 @@ TEST_P(UnidadeTest, EscapeWithAPendingEditAsksFirst)
     prompts.clear();
     prompts.answer(Answer::Yes);
     QTest::keyClick(t, Qt::Key_Escape);
-    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações?");
+    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
     EXPECT_FALSE(t->isVisible());
     EXPECT_FALSE(t->qry->isEditing());
     EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Unidade WHERE Codigo = '02'").toString(), "Filial");

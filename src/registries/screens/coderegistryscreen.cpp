@@ -354,7 +354,7 @@ void CodeRegistryScreen::reject()
     // Esc with an insert or edit pending asks before the record is dropped;
     // "Não" keeps the window and the record.
     if (qry->isEditing()) {
-        if (!ui::confirm(QStringLiteral("Deseja cancelar as alterações?"))) return;
+        if (!ui::confirm(QStringLiteral("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas."))) return;
         qry->cancel();
     }
     QDialog::reject();
