@@ -141,6 +141,7 @@ TEST_P(TelaRevisaoTest, TheValueTotalIsInBrazilianForm)
     ui_common::Grid* g = w->grade();
     EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("ValorT"))), "Valor Total = 3.150,00");
     EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("Numero"))), "Número de Fichas = 2");
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("Tempo_Time"))), "Tempo Total = 3,00");
 }
 
 TEST_P(TelaRevisaoTest, ARowInBillingIsNotEditedAndANoteRemovalGivesTheBoxBack)

@@ -12,6 +12,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
+#include "core/routines/numeros.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -78,7 +79,7 @@ QString somaTempoRevisao(const QVariantList& v)
 {
     double total = 0;
     for (const QVariant& x : v) total += x.toDouble();
-    return QStringLiteral("Tempo Total = ") + QString::number(total, 'f', 2);
+    return QStringLiteral("Tempo Total = ") + core::FormataDecimais(2, false, total);
 }
 
 } // namespace
