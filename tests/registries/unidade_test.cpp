@@ -1,6 +1,7 @@
 // Business units: the provider's option groups, the service-list order, the
 // A1 certificate reader, and the unit screen's save, audit, credential,
 // rename and delete rules with its holiday, association and sector lists.
+#include <functional>
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/services/provedornfse.h"
@@ -609,24 +610,32 @@ TEST_P(UnidadeTest, EscapeWithAPendingEditAsksFirst)
     EXPECT_FALSE(t->isVisible());
     EXPECT_TRUE(prompts.records().isEmpty());
 
-    t = abre("02");
-    aba(t, t->tsDados);
-    type(t, "edtDescricao", QStringLiteral("Filial Centro"));
-    ASSERT_TRUE(t->qry->isEditing());
-    prompts.answer(Answer::No);
-    QTest::keyClick(t, Qt::Key_Escape);
-    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
-    EXPECT_TRUE(t->isVisible());
-    EXPECT_TRUE(t->qry->isEditing());
-    EXPECT_EQ(t->qry->value(QStringLiteral("Descricao")).toString(), "Filial Centro");
-    // "Sim" drops the edit and closes.
-    prompts.clear();
-    prompts.answer(Answer::Yes);
-    QTest::keyClick(t, Qt::Key_Escape);
-    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
-    EXPECT_FALSE(t->isVisible());
-    EXPECT_FALSE(t->qry->isEditing());
-    EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Unidade WHERE Codigo = '02'").toString(), "Filial");
+    // Esc and the window's own close button ask alike.
+    const std::function<void(TForm_Und*)> fechadores[] = {
+        [](TForm_Und* w) { QTest::keyClick(w, Qt::Key_Escape); },
+        [](TForm_Und* w) { w->close(); },
+    };
+    for (const auto& fecha : fechadores) {
+        prompts.clear();
+        t = abre("02");
+        aba(t, t->tsDados);
+        type(t, "edtDescricao", QStringLiteral("Filial Centro"));
+        ASSERT_TRUE(t->qry->isEditing());
+        prompts.answer(Answer::No);
+        fecha(t);
+        EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_TRUE(t->qry->isEditing());
+        EXPECT_EQ(t->qry->value(QStringLiteral("Descricao")).toString(), "Filial Centro");
+        // "Sim" drops the edit and closes.
+        prompts.clear();
+        prompts.answer(Answer::Yes);
+        fecha(t);
+        EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
+        EXPECT_FALSE(t->isVisible());
+        EXPECT_FALSE(t->qry->isEditing());
+        EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Unidade WHERE Codigo = '02'").toString(), "Filial");
+    }
 }
 
 TEST_P(UnidadeTest, NewUnitStartsActiveAndNeedsACode)

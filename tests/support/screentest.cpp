@@ -23,6 +23,9 @@ void ScreenTest::TearDown()
     for (const QPointer<QWidget>& w : m_screens)
         if (w) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
+            // Hidden first: the fixture discards the window, no user closes it,
+            // so a pending edit is dropped without its question.
+            w->hide();
             w->close();
             delete w.data();
         }

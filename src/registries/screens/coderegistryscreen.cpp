@@ -362,7 +362,9 @@ void CodeRegistryScreen::reject()
 
 void CodeRegistryScreen::closeEvent(QCloseEvent* event)
 {
-    if (qry->isEditing()) qry->cancel();
+    // A visible window closes through reject(), which asks about a pending
+    // edit and keeps the window on "Não"; a hidden one just drops it.
+    if (!isVisible() && qry->isEditing()) qry->cancel();
     QDialog::closeEvent(event);
 }
 
