@@ -1,5 +1,7 @@
 #include "bankslips/rules/bancos/registrobancos.h"
 
+#include "bankslips/rules/bancos/bancobradesco.h"
+
 namespace lavrix::bankslips {
 
 const QList<int>& RegistroBancos::bancosCobranca()
@@ -20,7 +22,9 @@ std::optional<int> RegistroBancos::numeroBanco(const QString& texto)
 const RegistroBancos& RegistroBancos::programa()
 {
     // The banks join as their rules are built.
-    static const RegistroBancos registro({});
+    static const RegistroBancos registro({
+        {237, RegrasBradesco},
+    });
     return registro;
 }
 
