@@ -84,6 +84,19 @@ Currency jurosPorDia(const Titulo& t)
     return Currency::fromRaw(std::int64_t(centavos) * (Currency::Scale / 100));
 }
 
+void leMotivos(const LeituraRegistro& d, int posicao, int quantos, int largura,
+               const std::function<QString(const QString&)>& descricao, TituloRetorno& t)
+{
+    for (int i = 0; i < quantos; ++i) {
+        const QString m = d.texto(posicao + i * largura, largura);
+        if (m.isEmpty() || m.count(QLatin1Char('0')) == m.size()) continue;
+        t.codigosMotivo << m;
+        if (t.classe == ClasseOcorrencia::Rejeitado) t.motivos << descricao(m);
+    }
+}
+
+QString zerosEsquerda(const QString& texto, int largura) { return texto.trimmed().rightJustified(largura, QLatin1Char('0')); }
+
 QString semZerosEsquerda(const QString& numero)
 {
     const QString t = numero.trimmed();

@@ -12,6 +12,7 @@
 #include "bankslips/rules/arquivos/registrofixo.h"
 #include "bankslips/rules/bancos/regrasbanco.h"
 
+#include <functional>
 #include <memory>
 
 namespace lavrix::bankslips {
@@ -86,6 +87,13 @@ void leValoresPadrao(const LeituraRegistro& linha, TituloRetorno& titulo);
 // stated, or for a monthly rate a thirtieth of it over the value, to the
 // cent; 0 when exempt.
 Currency jurosPorDia(const Titulo& titulo);
+// The reason codes of a return record: quantos codes of largura digits from
+// posicao, blanks and zeros left out; their descriptions when the record is
+// a rejection.
+void leMotivos(const LeituraRegistro& linha, int posicao, int quantos, int largura,
+               const std::function<QString(const QString&)>& descricao, TituloRetorno& titulo);
+// The text left-filled with zeros to the width (a longer one as it is).
+QString zerosEsquerda(const QString& texto, int largura);
 // The nosso número as the slips store it: without its padding.
 QString semZerosEsquerda(const QString& numero);
 } // namespace cnab400

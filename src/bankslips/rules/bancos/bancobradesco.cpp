@@ -14,7 +14,8 @@ namespace lavrix::bankslips {
 namespace bradesco {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-QString zeros(const QString& t, int n) { return t.trimmed().rightJustified(n, QLatin1Char('0')); }
+using cnab400::zerosEsquerda;
+QString zeros(const QString& t, int n) { return zerosEsquerda(t, n); }
 
 QString carteiraBradesco(const Titulo& t, const Cedente& c)
 {
@@ -255,12 +256,7 @@ public:
         t.classe = classeRetorno(t.codigoOcorrencia);
         t.numeroDocumento = d.texto(117, 10);
         cnab400::leValoresPadrao(d, t);
-        for (int p = 319; p < 329; p += 2) {
-            const QString m = d.texto(p, 2);
-            if (m.isEmpty() || m == QLatin1String("00")) continue;
-            t.codigosMotivo << m;
-            if (t.classe == ClasseOcorrencia::Rejeitado) t.motivos << descricaoMotivo(m);
-        }
+        cnab400::leMotivos(d, 319, 5, 2, descricaoMotivo, t);
         return true;
     }
 };
