@@ -1,6 +1,7 @@
 #include "bankslips/rules/bancos/registrobancos.h"
 
 #include "bankslips/rules/bancos/bancobradesco.h"
+#include "bankslips/rules/bancos/bancodobrasil.h"
 #include "bankslips/rules/bancos/bancoitau.h"
 
 namespace lavrix::bankslips {
@@ -24,6 +25,7 @@ const RegistroBancos& RegistroBancos::programa()
 {
     // The banks join as their rules are built.
     static const RegistroBancos registro({
+        {1, RegrasBancoDoBrasil},
         {237, RegrasBradesco},
         {341, RegrasItau},
     });
