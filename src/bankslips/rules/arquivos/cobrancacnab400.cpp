@@ -26,7 +26,7 @@ bool SaidaCnab400::recusa(const QString& erro)
     return false;
 }
 
-void VarianteCnab400::trailer(RegistroFixo& r, const PedidoRemessa&) const
+void VarianteCnab400::trailer(RegistroFixo& r, const PedidoRemessa&, int) const
 {
     r.literal(1, QStringLiteral("9")).brancos(2, 393);
 }
@@ -137,7 +137,7 @@ Resultado<QStringList> RemessaCnab400::registros(const PedidoRemessa& pedido) co
     }
 
     RegistroFixo tr = saida.novo(cnab400::s("Trailer do arquivo"));
-    m_variante->trailer(tr, pedido);
+    m_variante->trailer(tr, pedido, saida.registros() + 1);
     if (!saida.junta(tr)) return R::falha(saida.erro());
     return saida.linhas();
 }

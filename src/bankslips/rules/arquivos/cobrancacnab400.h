@@ -54,8 +54,9 @@ public:
     // padded number.
     virtual bool detalhes(SaidaCnab400& saida, const RegrasBanco& regras, const PedidoRemessa& pedido,
                           const Titulo& titulo, const QString& nossoNumero) const = 0;
-    // Positions 1-394 of the trailer: "9" and blanks unless the bank counts.
-    virtual void trailer(RegistroFixo& registro, const PedidoRemessa& pedido) const;
+    // Positions 1-394 of the trailer: "9" and blanks unless the bank counts;
+    // registros is the file's count, the trailer included.
+    virtual void trailer(RegistroFixo& registro, const PedidoRemessa& pedido, int registros) const;
 
     // The return's header: the file number, the assignor as stated, the
     // date. The file is the bank's when its 77-79 are the bank's number.

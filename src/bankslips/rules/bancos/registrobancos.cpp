@@ -3,6 +3,7 @@
 #include "bankslips/rules/bancos/bancobradesco.h"
 #include "bankslips/rules/bancos/bancodobrasil.h"
 #include "bankslips/rules/bancos/bancoitau.h"
+#include "bankslips/rules/bancos/bancosantander.h"
 
 namespace lavrix::bankslips {
 
@@ -26,6 +27,7 @@ const RegistroBancos& RegistroBancos::programa()
     // The banks join as their rules are built.
     static const RegistroBancos registro({
         {1, RegrasBancoDoBrasil},
+        {33, RegrasSantander},
         {237, RegrasBradesco},
         {341, RegrasItau},
     });
