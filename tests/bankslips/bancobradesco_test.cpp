@@ -285,3 +285,23 @@ TEST(Bradesco, InterestAndCnab240)
 }
 
 } // namespace lavrix::bankslips::bancobradesco_test
+
+namespace lavrix::bankslips::bancobradesco_test {
+
+TEST(RegistroBancos, ProgramHoldsTheFourBanks)
+{
+    const RegistroBancos& registro = RegistroBancos::programa();
+    for (const auto& [numero, banco] : {std::pair{"1", 1}, {"001", 1}, {"033", 33}, {"33", 33}, {"237", 237}, {"341", 341}}) {
+        const auto r = registro.regras(u(numero));
+        ASSERT_TRUE(r) << numero;
+        EXPECT_EQ(r->numero(), banco);
+        EXPECT_EQ(r->layouts(), (QList<LayoutArquivo>{LayoutArquivo::Cnab400, LayoutArquivo::Cnab240}));
+        for (LayoutArquivo l : r->layouts()) {
+            EXPECT_TRUE(r->remessa(l)) << numero;
+            EXPECT_TRUE(r->retorno(l)) << numero;
+        }
+    }
+    for (const char* numero : {"104", "748", "2", "0237"}) EXPECT_EQ(registro.temRegras(u(numero)), u(numero) == u("0237")) << numero;
+}
+
+} // namespace lavrix::bankslips::bancobradesco_test
