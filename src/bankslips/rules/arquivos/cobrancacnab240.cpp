@@ -44,8 +44,11 @@ int diasProtestoCnab240(const Titulo& t)
     return dias;
 }
 
+
+} // namespace
+
 // FEBRABAN's species codes by the usual abbreviation.
-QString especieFebrabanCnab240(const QString& especie)
+QString CodigoEspecieCnab240(const QString& especie)
 {
     static const QHash<QString, QString> codigos{
         {QStringLiteral("CH"), QStringLiteral("01")},  {QStringLiteral("DM"), QStringLiteral("02")},
@@ -63,8 +66,6 @@ QString especieFebrabanCnab240(const QString& especie)
     };
     return codigos.value(especie.trimmed().toUpper());
 }
-
-} // namespace
 
 // --- the variant's defaults ----------------------------------------------------------
 
@@ -137,7 +138,7 @@ QString VarianteCnab240::formaCadastramento(const Cedente& cedente) const
 QString VarianteCnab240::codigoEspecie(const RegrasBanco& regras, const Titulo& titulo) const
 {
     QString codigo = regras.codigoEspecie(titulo.especie).trimmed();
-    if (codigo.isEmpty()) codigo = especieFebrabanCnab240(titulo.especie);
+    if (codigo.isEmpty()) codigo = CodigoEspecieCnab240(titulo.especie);
     return codigo.isEmpty() ? QStringLiteral("99") : codigo;
 }
 

@@ -21,6 +21,10 @@
 
 namespace lavrix::bankslips {
 
+// FEBRABAN's species code of the usual abbreviation ("DM" 02, "DS" 04,
+// "RC" 17...), empty for one it has none for.
+QString CodigoEspecieCnab240(const QString& especie);
+
 // The points where a bank's CNAB 240 departs from FEBRABAN's layout; each
 // default is FEBRABAN's.
 class VarianteCnab240 {

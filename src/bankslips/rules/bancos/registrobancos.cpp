@@ -1,5 +1,10 @@
 #include "bankslips/rules/bancos/registrobancos.h"
 
+#include "bankslips/rules/bancos/bancobradesco.h"
+#include "bankslips/rules/bancos/bancodobrasil.h"
+#include "bankslips/rules/bancos/bancoitau.h"
+#include "bankslips/rules/bancos/bancosantander.h"
+
 namespace lavrix::bankslips {
 
 const QList<int>& RegistroBancos::bancosCobranca()
@@ -20,7 +25,12 @@ std::optional<int> RegistroBancos::numeroBanco(const QString& texto)
 const RegistroBancos& RegistroBancos::programa()
 {
     // The banks join as their rules are built.
-    static const RegistroBancos registro({});
+    static const RegistroBancos registro({
+        {1, RegrasBancoDoBrasil},
+        {33, RegrasSantander},
+        {237, RegrasBradesco},
+        {341, RegrasItau},
+    });
     return registro;
 }
 

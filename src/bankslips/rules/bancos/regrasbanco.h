@@ -144,6 +144,20 @@ public:
     virtual QList<LayoutArquivo> layouts() const = 0;
     virtual std::unique_ptr<RemessaBanco> remessa(LayoutArquivo) const { return nullptr; }
     virtual std::unique_ptr<RetornoBanco> retorno(LayoutArquivo) const { return nullptr; }
+
+    // The interest a remittance title carries for a daily rate (percent)
+    // over its document value: the amount per day, rate x value / 100 to
+    // the cent; no interest for a rate of 0. A bank may state it otherwise
+    // for a layout.
+    virtual Currency jurosRemessa(Currency taxaDiaria, Currency valorDocumento, LayoutArquivo) const
+    {
+        if (taxaDiaria <= Currency()) return Currency();
+        // In cents straight from the exact product: nothing rounded on the way.
+        const __int128 centavos = detail::divideRounded(__int128(taxaDiaria.raw()) * valorDocumento.raw(),
+                                                        __int128(Currency::Scale) * Currency::Scale,
+                                                        Rounding::HalfAwayFromZero);
+        return Currency::fromRaw(std::int64_t(centavos) * (Currency::Scale / 100));
+    }
 };
 
 } // namespace lavrix::bankslips
