@@ -317,6 +317,40 @@ TEST_P(RevisaoFichaTest, RecalculationGoesContractByContractAndARefusalKeepsEarl
     EXPECT_EQ(LeFicha(db(), k1a)->ftExterno, 0);
 }
 
+TEST_P(RevisaoFichaTest, ACancelledRecalculationLeavesEveryEntryAsItWas)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    const int k1a = insere("ANA", "C1", 0, "FT_Externo = 1");
+    const int k1b = insere("ANA", "C1", 2);
+    const int k2 = insere("ANA", "C2", 0);
+    const auto retrato = [this] {
+        QStringList l;
+        db::Query q = db().select("SELECT Numero, ValorT, FT_Externo FROM Rirod_FichaT ORDER BY Numero");
+        while (q.next()) l << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
+        l << db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT").toString() << QString::number(horas("K1"));
+        return l;
+    };
+    const QStringList antes = retrato();
+    QStringList contratos{"velho"};
+    OpcoesRecalculo o;
+    QList<std::pair<int, int>> avisos;
+    // Cancelled after the second entry: the first contract was done already.
+    o.avanca = [&](int feitas, int total) {
+        avisos.append({feitas, total});
+        return feitas < 2;
+    };
+    const auto r = RecalculaContratos(db(), lidas({k1a, k1b, k2}), o, usuario, contratos);
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_EQ(r.gravadas, 0);
+    EXPECT_EQ((QList<std::pair<int, int>>{{1, 3}, {2, 3}}), avisos);
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(contratos, QStringList());
+    // Run to the end, the same entries change.
+    o.avanca = [](int, int) { return true; };
+    EXPECT_EQ(RecalculaContratos(db(), lidas({k1a, k1b, k2}), o, usuario, contratos).gravadas, 3);
+    EXPECT_NE(retrato(), antes);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RevisaoFichaTest);
 
 } // namespace
