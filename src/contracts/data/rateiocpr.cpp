@@ -231,6 +231,61 @@ QList<int> fichasLivres(db::Database& db, const SelecaoFichasConta& sel, bool co
                              c.params()));
 }
 
+QHash<int, ContaRateio> contasRateioPorId(db::Database& db, const QList<int>& cprIdents)
+{
+    QHash<int, ContaRateio> contas;
+    if (cprIdents.isEmpty()) return contas;
+    QVariantList ids;
+    for (int id : cprIdents) ids << id;
+    const SqlCondition c = SqlCondition::in(s("C.Cpr_ident"), ids);
+    db::Query q = db.select(s("SELECT ") + kColunasConta + s(" FROM Rirod_ContaPR C LEFT JOIN Rirod_CliFor K ON K.Codigo = C.Cliente "
+                                                             "WHERE 1 = 1") + c.andClause(),
+                            c.params());
+    while (q.next()) {
+        ContaRateio conta = leContaRateio(q);
+        contas.insert(conta.id, conta);
+    }
+    return contas;
+}
+
+QHash<QString, QList<FichaDaExecucaoRateio>> fichasRateioDosClientes(db::Database& db, const QStringList& clientes,
+                                                           const QDate& inicio, const QDate& fim)
+{
+    QHash<QString, QList<FichaDaExecucaoRateio>> porCliente;
+    if (clientes.isEmpty()) return porCliente;
+    QVariantList valores;
+    for (const QString& c : clientes) valores << c;
+    const SqlCondition c = SqlCondition::in(s("F.Cliente"), valores) && SqlCondition(s("F.ValorT = 0")) &&
+                           SqlCondition::halfOpen(s("F.Data"), inicioDia(inicio), fimExclusivo(fim));
+    db::Query q = db.select(s("SELECT F.Numero, F.Cliente, F.contrato, F.PRConta, F.Setor, F.Advogado, A.Codigo AS Adv, "
+                              "A.Hora, F.Tempo, F.Fatura, F.Cpr_Ident_Fixa FROM Rirod_FichaT F LEFT JOIN Rirod_Advogado A "
+                              "ON A.Codigo = F.Advogado WHERE 1 = 1") + c.andClause() + s(" ORDER BY F.Numero"),
+                            c.params());
+    while (q.next()) {
+        FichaDaExecucaoRateio f;
+        f.horas.numero = q.toInt(s("Numero"));
+        f.horas.contrato = q.text(s("contrato"));
+        f.horas.setor = q.text(s("Setor"));
+        f.horas.advogado = q.text(s("Advogado"));
+        f.horas.hora = q.money(s("Hora"));
+        f.horas.tempo = q.text(s("Tempo"));
+        f.cliente = q.text(s("Cliente"));
+        f.contrato = f.horas.contrato;
+        f.conta = q.text(s("PRConta"));
+        f.comAdvogado = !q.isNull(s("Adv"));
+        f.comFatura = !q.text(s("Fatura")).isEmpty();
+        f.vinculada = !q.isNull(s("Cpr_Ident_Fixa"));
+        porCliente[f.cliente] << f;
+    }
+    return porCliente;
+}
+
+bool fichaNaSelecao(const FichaDaExecucaoRateio& f, const SelecaoFichasConta& sel)
+{
+    if (f.cliente != sel.cliente || f.contrato != sel.contrato) return false;
+    return !sel.porConta || f.conta == sel.conta;
+}
+
 QList<PagamentoConta> pagamentosConta(db::Database& db, int cprIdent)
 {
     db::Query q = db.select(s("SELECT B_Ident, Valor, Ident_Rate FROM Rirod_ContPrBx WHERE Ident_Cpr = :id ORDER BY B_Ident"),
