@@ -5,6 +5,8 @@
 #include "platform/db/sqltext.h"
 #include "platform/text/texthelpers.h"
 
+#include <algorithm>
+
 namespace lavrix::contracts {
 
 using ::lavrix::text::s;
@@ -255,28 +257,38 @@ QHash<QString, QList<FichaDaExecucaoRateio>> fichasRateioDosClientes(db::Databas
     if (clientes.isEmpty()) return porCliente;
     QVariantList valores;
     for (const QString& c : clientes) valores << c;
+    // The lawyers' rates by their own statement, looked up in memory.
+    QHash<QString, Currency> horas;
+    db::Query a = db.select(s("SELECT Codigo, Hora FROM Rirod_Advogado"));
+    while (a.next())
+        if (!a.value(0).isNull()) horas.insert(a.value(0).toString(), a.money(1));
     const SqlCondition c = SqlCondition::in(s("F.Cliente"), valores) && SqlCondition(s("F.ValorT = 0")) &&
                            SqlCondition::halfOpen(s("F.Data"), inicioDia(inicio), fimExclusivo(fim));
-    db::Query q = db.select(s("SELECT F.Numero, F.Cliente, F.contrato, F.PRConta, F.Setor, F.Advogado, A.Codigo AS Adv, "
-                              "A.Hora, F.Tempo, F.Fatura, F.Cpr_Ident_Fixa FROM Rirod_FichaT F LEFT JOIN Rirod_Advogado A "
-                              "ON A.Codigo = F.Advogado WHERE 1 = 1") + c.andClause() + s(" ORDER BY F.Numero"),
+    db::Query q = db.select(s("SELECT F.Numero, F.Cliente, F.contrato, F.PRConta, F.Setor, F.Advogado, F.Tempo, F.Fatura, "
+                              "F.Cpr_Ident_Fixa FROM Rirod_FichaT F WHERE 1 = 1") + c.andClause(),
                             c.params());
     while (q.next()) {
         FichaDaExecucaoRateio f;
-        f.horas.numero = q.toInt(s("Numero"));
-        f.horas.contrato = q.text(s("contrato"));
-        f.horas.setor = q.text(s("Setor"));
-        f.horas.advogado = q.text(s("Advogado"));
-        f.horas.hora = q.money(s("Hora"));
-        f.horas.tempo = q.text(s("Tempo"));
-        f.cliente = q.text(s("Cliente"));
+        f.horas.numero = q.value(0).toInt();
+        f.cliente = q.value(1).toString();
+        f.horas.contrato = q.value(2).toString();
+        f.conta = q.value(3).toString();
+        f.horas.setor = q.value(4).toString();
+        f.horas.advogado = q.value(5).toString();
+        f.horas.tempo = q.value(6).toString();
+        f.comFatura = !q.value(7).toString().isEmpty();
+        f.vinculada = !q.value(8).isNull();
+        const auto h = q.value(5).isNull() ? horas.cend() : horas.constFind(f.horas.advogado);
+        f.comAdvogado = h != horas.cend();
+        if (f.comAdvogado) f.horas.hora = *h;
         f.contrato = f.horas.contrato;
-        f.conta = q.text(s("PRConta"));
-        f.comAdvogado = !q.isNull(s("Adv"));
-        f.comFatura = !q.text(s("Fatura")).isEmpty();
-        f.vinculada = !q.isNull(s("Cpr_Ident_Fixa"));
         porCliente[f.cliente] << f;
     }
+    // By number within each client, as the free sheets are taken.
+    for (QList<FichaDaExecucaoRateio>& l : porCliente)
+        std::sort(l.begin(), l.end(), [](const FichaDaExecucaoRateio& x, const FichaDaExecucaoRateio& y) {
+            return x.horas.numero < y.horas.numero;
+        });
     return porCliente;
 }
 
