@@ -222,6 +222,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         const QStringList contratosAntes = contratos;
         db::Transaction t(db, db::Transaction::Nesting::Whole);
         int gravadas = 0, contadas = 0;
+        QList<int> salvas;
         for (ItemRecalculo& item : itens) {
             if (item.somenteConta) {
                 if (regras) regras->Get_Valor_FT(db, valorDaContagem(item.pedido.ficha, &contratos));
@@ -237,7 +238,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
                     execucao.commit();
                     return r;
                 }
-                if (o.aceitaImportadas) AceitaImportada(db, g.numero);
+                salvas << g.numero;
                 ++gravadas;
             }
             if (o.avanca && !o.avanca(++feitas, total)) {
@@ -245,6 +246,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
                 return cancela();
             }
         }
+        if (o.aceitaImportadas) AceitaImportadas(db, salvas);
         t.commit();
         r.gravadas += gravadas;
         r.contadas += contadas;
