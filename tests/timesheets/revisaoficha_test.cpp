@@ -351,6 +351,74 @@ TEST_P(RevisaoFichaTest, ACancelledRecalculationLeavesEveryEntryAsItWas)
     EXPECT_NE(retrato(), antes);
 }
 
+TEST_P(RevisaoFichaTest, AFewHundredEntriesAreWrittenAsSavingEachAloneWroteThem)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    std::vector<FichaTempo> listadas;
+    for (int i = 0; i < 240; ++i) {
+        FichaTempo f = test::fichaTeste(i % 3 ? "ANA" : "BIA", i % 2 ? "C1" : "C2", QDate(2026, 3, 2 + i % 5));
+        f.status = i % 7 == 0 ? 2 : 0;
+        f.tempo = f.tempoSimplificado = i % 4 ? QStringLiteral("01:00") : QStringLiteral("00:30");
+        const int numero = InsereFicha(db(), f);
+        if (i % 5 == 0) db().exec("UPDATE Rirod_FichaT SET FT_Externo = 1 WHERE Numero = :n", {{"n", numero}});
+    }
+    for (const FichaTempo& f : lidas(numeros({}, {QStringLiteral("ana"), QStringLiteral("ANA"), true, {}}))) listadas.push_back(f);
+    ASSERT_EQ(listadas.size(), 240u);
+    const auto retrato = [this] {
+        QStringList l;
+        for (const char* sql : {"SELECT * FROM Rirod_FichaT ORDER BY Numero",
+                                "SELECT usuario, Arquivo, Operacao, par1, par2, Cliente, valor FROM Rirod_AUDIT ORDER BY id_audit",
+                                "SELECT Numero, HorasLancadas FROM Rirod_Contratos ORDER BY Numero"}) {
+            db::Query q = db().select(sql);
+            while (q.next()) {
+                QStringList linha;
+                for (int c = 0; c < q.columnCount(); ++c) linha << q.value(c).toString();
+                l << linha.join('|');
+            }
+        }
+        return l;
+    };
+    // Each entry saved by itself, contract by contract and by date, as the
+    // recalculation saved them before its reads were kept for the run.
+    QStringList cadaUma;
+    {
+        db::Transaction t(db());
+        std::map<QString, std::vector<FichaTempo>> porContrato;
+        for (const FichaTempo& f : listadas) porContrato[f.cliente == "C1" ? "K1" : "K2"].push_back(f);
+        QStringList contratos;
+        for (auto& [k, fichas] : porContrato) {
+            std::stable_sort(fichas.begin(), fichas.end(), [](const FichaTempo& a, const FichaTempo& b) {
+                return a.data != b.data ? a.data < b.data : a.numero < b.numero;
+            });
+            std::vector<PedidoGravacao> pedidos;
+            for (const FichaTempo& f : fichas) {
+                PedidoGravacao p;
+                p.ficha = f;
+                p.lida = f;
+                p.suprimePerguntas = true;
+                p.operacaoAuditoria = QStringLiteral("Gravar");
+                p.recalculo = {true, false, false, &contratos, f.contrato};
+                ASSERT_FALSE(ExecutaPassosAntesGravar(db(), p, usuario));
+                p.verifica = false;
+                pedidos.push_back(p);
+            }
+            db::Transaction porK(db());
+            for (PedidoGravacao& p : pedidos) {
+                const ResultadoGravacaoFicha g = GravaFicha(db(), p, usuario);
+                ASSERT_TRUE(g.gravada()) << g.mensagem.toStdString();
+                AceitaImportadas(db(), {g.numero});
+            }
+            porK.commit();
+        }
+        cadaUma = retrato();
+        t.rollback();
+    }
+    QStringList contratos;
+    const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
+    EXPECT_EQ(r.gravadas, 240);
+    EXPECT_EQ(retrato(), cadaUma);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RevisaoFichaTest);
 
 } // namespace
