@@ -3,9 +3,9 @@
 // each with two apportionment lines (copied to its payment) and a
 // commission payable to release. Built once per engine (SQLite always,
 // PostgreSQL when the test server is given); each run puts the 1 000 back
-// to released outside the clock, then reads them and settles each in its
-// own transaction as the dialog does; the time is printed against the
-// 10 s goal.
+// to released outside the clock, then reads them and settles them as the
+// dialog does (one transaction for the batch, each record undone whole on
+// its own failure); the time is printed against the 1 s goal.
 #include "core/session.h"
 #include "payables/data/baixas.h"
 #include "payables/data/liberapgfxdados.h"
@@ -23,7 +23,7 @@ namespace {
 
 const int kRegistrosLote = bench::tamanho(100000);
 const int kSelecionados = std::min(1000, kRegistrosLote);
-constexpr double kMetaLote = 10.0;
+constexpr double kMetaLote = 1.0;
 
 void preencheLote(db::Database& db, db::Engine engine)
 {
