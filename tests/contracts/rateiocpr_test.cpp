@@ -13,6 +13,7 @@
 #include "support/screentest.h"
 
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -748,6 +749,28 @@ TEST_P(TelaRateioCprTest, HoursModeSearchesAndApportionsTheSelection)
     EXPECT_EQ(prompts.records().last().text, "Processo Finalizado ! ");
     EXPECT_EQ(grade->rowCount(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", m_conta}}).toInt(), 1);
+}
+
+TEST_P(TelaRateioCprTest, TheHoursRunCountsAndItsCancelWritesNothing)
+{
+    auto* t = show(new TfrmRatearCPRPorHoras);
+    t->inicia();
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    ASSERT_TRUE(click(t, "btnMarcarTodos"));
+    auto* barra = find<QProgressBar>(t, "pbProgresso");
+    QStringList contagens;
+    QObject::connect(barra, &QProgressBar::valueChanged, t, [&](int feitas) {
+        if (feitas == 0) return;
+        contagens << find<QLabel>(t, "lblProgresso")->text();
+        EXPECT_TRUE(click(t, "btnCancelar"));
+    });
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnRatear"));
+    EXPECT_EQ(contagens, QStringList{"1 de 1"});
+    EXPECT_EQ(prompts.records().last().text, "Rateio cancelado: nenhuma conta foi rateada.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", m_conta}}).toInt(), 0);
+    EXPECT_EQ(find<QTableWidget>(t, "grdContas")->rowCount(), 1); // the list as it was
+    EXPECT_TRUE(t->isVisible());
 }
 
 TEST_P(TelaRateioCprTest, OneInvoiceModeOpensUntickedAndApportionsTheTickedSheet)

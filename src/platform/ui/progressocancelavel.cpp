@@ -46,17 +46,17 @@ void ProgressoCancelavel::inicia(int total)
     m_total = total;
     m_cancelado = false;
     btnCancelar->setEnabled(true);
+    lblProgresso->setText(contagem(0, total));
     pbProgresso->setRange(0, std::max(total, 1));
     pbProgresso->setValue(0);
-    lblProgresso->setText(contagem(0, total));
     show();
     QCoreApplication::processEvents();
 }
 
 bool ProgressoCancelavel::avanca(int feitos)
 {
-    pbProgresso->setValue(std::min(feitos, pbProgresso->maximum()));
     lblProgresso->setText(contagem(feitos, m_total));
+    pbProgresso->setValue(std::min(feitos, pbProgresso->maximum()));
     QCoreApplication::processEvents();
     return !m_cancelado;
 }
