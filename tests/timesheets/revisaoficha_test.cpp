@@ -419,6 +419,22 @@ TEST_P(RevisaoFichaTest, AFewHundredEntriesAreWrittenAsSavingEachAloneWroteThem)
     EXPECT_EQ(retrato(), cadaUma);
 }
 
+TEST_P(RevisaoFichaTest, AnEntryChangedSinceTheListWasReadStopsTheRecalculationAtIt)
+{
+    const int k1a = insere("ANA", "C1", 0);
+    const int k1b = insere("ANA", "C1", 0);
+    const int k2 = insere("ANA", "C2", 0);
+    const std::vector<FichaTempo> listadas = lidas({k1a, k1b, k2});
+    db().exec("UPDATE Rirod_FichaT SET Obs = 'mudou' WHERE Numero = :n", {{"n", k1b}});
+    QStringList contratos;
+    const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_EQ(r.numeroRecusado, k1b);
+    EXPECT_TRUE(r.mensagem.contains("Obs: ")) << r.mensagem.toStdString();
+    EXPECT_EQ(r.gravadas, 0); // K1 was the first contract
+    EXPECT_EQ(LeFicha(db(), k1a)->valorT, listadas[0].valorT);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RevisaoFichaTest);
 
 } // namespace

@@ -194,7 +194,12 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         std::stable_sort(fichas.begin(), fichas.end(), [](const FichaTempo* a, const FichaTempo* b) {
             return a->data != b->data ? a->data < b->data : a->numero < b->numero;
         });
-        // The checks first (suppressed questions).
+        // The checks first (suppressed questions), against the contract's
+        // entries as stored now, read together.
+        QList<int> numeros;
+        for (const FichaTempo* f : fichas)
+            if (f->status != EmCobranca) numeros << f->numero;
+        const QHash<int, FichaTempo> atuais = LeFichas(db, numeros);
         std::vector<ItemRecalculo> itens;
         for (const FichaTempo* f : fichas) {
             ItemRecalculo item;
@@ -205,6 +210,8 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             item.pedido.operacaoAuditoria = QStringLiteral("Gravar");
             item.pedido.recalculo = {true, o.franquiaPorPeriodo, o.franquiaDistribuida, &contratos, f->contrato};
             if (!item.somenteConta) {
+                const auto atual = atuais.constFind(f->numero);
+                item.pedido.atual = atual == atuais.cend() ? nullptr : &*atual;
                 if (auto recusa = ExecutaPassosAntesGravar(db, item.pedido, u)) {
                     r.interrompido = true;
                     r.mensagem = *recusa;
@@ -213,6 +220,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
                     return r;
                 }
                 item.pedido.verifica = false;
+                item.pedido.atual = nullptr;
             }
             itens.push_back(std::move(item));
         }
