@@ -6,6 +6,7 @@
 // to released outside the clock, then reads them and settles them as the
 // dialog does (one transaction for the batch, each record undone whole on
 // its own failure); the time is printed against the 1 s goal.
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
 #include "payables/data/liberapgfxdados.h"
@@ -94,6 +95,7 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         state.ResumeTiming();
         baixadas = 0;
         const QSet<QString> recorrentes = TiposLanRecorrentes(db);
+        const core::LeiturasDaExecucao leituras(db);
         db::Transaction lote(db);
         for (const CPRLiberapgFX& r : LeCPRsLiberapgFX(db, selecionados)) {
             const GravacaoLiberapgFX g = GravacaoDaCPRLiberapgFX(db, r, d, contexto, modofx::Selecao,

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/datamodule/fechamento.h"
 #include "core/routines/datas.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
@@ -160,6 +161,7 @@ void TForm_LiberapgFX::baixa()
     });
     int baixadas = 0;
     {
+        const core::LeiturasDaExecucao leituras(db); // the currencies' quotes once per batch
         db::Transaction lote(db);
         int feitos = 0;
         for (const CPRLiberapgFX& r : registros) {
