@@ -224,11 +224,12 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             }
             itens.push_back(std::move(item));
         }
-        // The contract's counters and its entries, all or nothing: any
-        // failure inside abandons the contract, so its entries set no
-        // savepoints of their own.
+        // The contract's counters and its entries, all or nothing (a
+        // savepoint of the run's transaction; the entries keep their own,
+        // so a step that recovers from its failure, such as a franchise
+        // deadline not inserted, still does).
         const QStringList contratosAntes = contratos;
-        db::Transaction t(db, db::Transaction::Nesting::Whole);
+        db::Transaction t(db);
         int gravadas = 0, contadas = 0;
         QList<int> salvas;
         for (ItemRecalculo& item : itens) {
