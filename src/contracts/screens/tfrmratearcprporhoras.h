@@ -44,12 +44,12 @@ public:
 
     bool umaFatura() const { return m_umaFatura; }
     PainelPesquisaRateio* pesquisa() const { return m_pesquisa; }
+    // Closed while apportioning: the run is cancelled and the dialog stays.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // Closed while apportioning: the run is cancelled and the dialog stays.
-    void reject() override;
 
 private:
     void aoMostrar();
