@@ -3,9 +3,10 @@
 // each with two apportionment lines (copied to its payment) and a
 // commission payable to release. Built once per engine (SQLite always,
 // PostgreSQL when the test server is given); each run puts the 1 000 back
-// to released outside the clock, then reads them and settles each in its
-// own transaction as the dialog does; the time is printed against the
-// 10 s goal.
+// to released outside the clock, then reads them and settles them as the
+// dialog does (one transaction for the batch, each record undone whole on
+// its own failure); the time is printed against the 1 s goal.
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
 #include "payables/data/liberapgfxdados.h"
@@ -23,7 +24,7 @@ namespace {
 
 const int kRegistrosLote = bench::tamanho(100000);
 const int kSelecionados = std::min(1000, kRegistrosLote);
-constexpr double kMetaLote = 10.0;
+constexpr double kMetaLote = 1.0;
 
 void preencheLote(db::Database& db, db::Engine engine)
 {
@@ -94,11 +95,14 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         state.ResumeTiming();
         baixadas = 0;
         const QSet<QString> recorrentes = TiposLanRecorrentes(db);
+        const core::LeiturasDaExecucao leituras(db);
+        db::Transaction lote(db);
         for (const CPRLiberapgFX& r : LeCPRsLiberapgFX(db, selecionados)) {
             const GravacaoLiberapgFX g = GravacaoDaCPRLiberapgFX(db, r, d, contexto, modofx::Selecao,
                                                                  QStringLiteral("BENCH"), d.dtBaixa, recorrentes);
             if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
         }
+        lote.commit();
     }
     if (baixadas != kSelecionados) state.SkipWithError("not every selected record was settled");
     state.counters["linhas_rateio"] =

@@ -1,8 +1,9 @@
 // "Ratear" of the receivable apportionment in hours mode over 500
 // receivables of 500 clients whose 200 000 zero-value time sheets (400 each,
-// three sectors, two lawyers) weigh them; each receivable is written and
-// linked in its own transaction. Built once per engine; each run is rolled
-// back; the time per receivable is printed.
+// three sectors, two lawyers) weigh them; the receivables and the sheets
+// are read once, each receivable is written and linked as a unit of the
+// run's one transaction. Built once per engine; each run is rolled back;
+// the time per receivable is printed against the goal of 1 s for the run.
 #include "contracts/rules/rateiohoras.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -20,7 +21,7 @@ namespace {
 
 const int kContasRateio = bench::tamanho(500) < 2 ? 2 : bench::tamanho(500);
 const int kFichasRateio = bench::tamanho(200000) < 10 ? 10 : bench::tamanho(200000);
-constexpr double kMetaPorConta = 0.05;
+constexpr double kMetaPorConta = 0.002;
 
 void preencheRateio(db::Database& db, db::Engine engine)
 {
@@ -104,7 +105,7 @@ void BM_PisoRateioPorHoras(benchmark::State& state, db::Engine engine, const Cas
 
 int main(int argc, char** argv)
 {
-    // The limit of the whole run: 50 ms for each receivable.
+    // The limit of the whole run: 1 s over the 500 receivables (2 ms each).
     return bench::executaCasos(argc, argv, "BM_RateioPorHoras", casosRateio, BM_RateioPorHoras, kMetaPorConta * kContasRateio,
                                1, BM_PisoRateioPorHoras);
 }

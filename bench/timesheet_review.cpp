@@ -1,7 +1,8 @@
 // "&Recalcular Contratos" of the time-sheet review over 10 000 listed
 // sheets of 50 hourly contracts (200 each), valued through the real
 // contract rules and saved contract by contract. Built once per engine;
-// each run is rolled back; printed per sheet against the 5 ms goal.
+// each run is rolled back; printed per sheet against the goal of 2 s for
+// the whole run (0.2 ms a sheet).
 #include "contracts/rules/regrascontrato.h"
 #include "core/serviceregistry.h"
 #include "platform/db/database.h"
@@ -22,7 +23,7 @@ namespace {
 
 const int kContratosRevisao = 50;
 const int kFichasRevisao = bench::tamanho(10000) < kContratosRevisao ? kContratosRevisao : bench::tamanho(10000);
-constexpr double kMetaPorFicha = 0.005;
+constexpr double kMetaPorFicha = 0.0002;
 
 void preencheRevisao(db::Database& db, db::Engine engine)
 {
@@ -91,7 +92,7 @@ void BM_RecalculaContratos(benchmark::State& state, db::Engine engine, const Cas
         t.rollback();
     }
     const double porFicha = gravadas > 0 ? double(nanos) / 1e6 / double(state.iterations()) / gravadas : 0;
-    std::printf("Recalcular Contratos (%s): %d fichas, %.2f ms por ficha (meta %.0f ms: %s)\n",
+    std::printf("Recalcular Contratos (%s): %d fichas, %.2f ms por ficha (meta %.1f ms: %s)\n",
                 engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL", gravadas, porFicha, kMetaPorFicha * 1000,
                 porFicha < kMetaPorFicha * 1000 ? "ok" : "ACIMA");
     timesheets::RemoveSequenciaGravacaoFicha();
@@ -118,7 +119,7 @@ void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const
 
 int main(int argc, char** argv)
 {
-    // The limit of the whole run: 5 ms for each listed sheet.
+    // The limit of the whole run: 2 s over the 10 000 listed sheets.
     return bench::executaCasos(argc, argv, "BM_RecalculaContratos", casosRevisao, BM_RecalculaContratos,
                                kMetaPorFicha * kFichasRevisao, 1, BM_PisoRecalculaContratos);
 }

@@ -1,7 +1,8 @@
 // Apportionment of receivables over cost sectors by time sheets: the
 // weights and cents, the hours-mode run (settled receivables, chunks of
-// linked sheets, a failing receivable), the one-invoice apportionment and
-// its undoing, and the screen in both modes.
+// linked sheets, a failing receivable, a cancelled run, a firm-sized run
+// against the former one-receivable-at-a-time reads), the one-invoice
+// apportionment and its undoing, and the screen in both modes.
 #include "contracts/data/parcelasfixas.h"
 #include "contracts/rules/contascontrato.h"
 #include "contracts/rules/rateiofatura.h"
@@ -12,6 +13,7 @@
 #include "support/screentest.h"
 
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -252,6 +254,147 @@ TEST_P(RateioCprTest, FailingReceivableIsLeftAsItWasAndTheRunGoesOn)
         EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContaPR WHERE Cpr_ident = :id", {{"id", id}}), esperado);
         EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :id", {{"id", id}}), esperado);
     }
+}
+
+// The run as it read and wrote before its reads were taken together: each
+// receivable read on its own, its sheets by two statements, in its own
+// transaction. Kept here to compare the rows written.
+ResultadoRateioHoras rateiaPorHorasUmaAUma(db::Database& db, const PedidoRateioHoras& pedido)
+{
+    ResultadoRateioHoras r;
+    int lote = 0;
+    for (int i = 0; i < pedido.contas.size(); ++i) {
+        const int id = pedido.contas[i];
+        const bool ultima = i + 1 == pedido.contas.size();
+        db::Transaction t(db);
+        const std::optional<ContaRateio> conta = contaRateio(db, id);
+        if (conta) {
+            SelecaoFichasConta sel{conta->cliente, conta->contrato, conta->conta, pedido.porConta, pedido.inicioFichas,
+                                   pedido.fimFichas};
+            const QList<SetorRateio> setores = setoresPorHoras(fichasHoras(db, sel));
+            if (!setores.isEmpty()) {
+                OpcoesGravacaoRateio o;
+                o.ratearBaixada = pedido.ratearBaixada;
+                o.apagaAnteriores = pedido.regerar;
+                o.usuario = pedido.usuario;
+                o.agora = pedido.agora;
+                r.alterou = gravaRateioConta(db, *conta, setores, o) || r.alterou;
+            }
+            QList<int> livres = fichasLivres(db, sel, pedido.vinculaComFatura);
+            if (!livres.isEmpty()) {
+                if (lote == 0) lote = tamanhoLote(int(livres.size()), int(pedido.contas.size()));
+                if (!ultima) livres = livres.mid(0, lote);
+                const QString nota = "Valor dessa FT rateado na fatura " + conta->numDoc + " por " + pedido.usuario + " em " +
+                                     pedido.agora.toString("dd/MM/yyyy hh:mm:ss");
+                for (int n : livres) {
+                    vinculaFicha(db, n, id, conta->numDoc, nota);
+                    registraVinculoFicha(db, id, n, pedido.usuario);
+                }
+                r.alterou = true;
+            }
+        }
+        t.commit();
+    }
+    return r;
+}
+
+TEST_P(RateioCprTest, AFirmSizedRunWritesTheSameRowsAsOneReceivableAtATime)
+{
+    // 240 receivables of 40 clients (some with two or three, some settled
+    // with payments, some with an account or no contract) over 1 600 sheets
+    // of mixed lawyers, sectors, contracts, accounts and invoices.
+    db::Transaction carga(db());
+    for (int k = 4; k <= 40; ++k)
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES (:c, :c, :c)", {{"c", QString("C%1").arg(k)}});
+    QList<int> contas;
+    for (int i = 0; i < 240; ++i) {
+        const QString cliente = QString("C%1").arg(1 + i % 40);
+        const bool baixada = i % 11 == 0;
+        const int id = conta(QString("F%1").arg(i), cliente, i % 3 ? "1000" : "333.33", baixada);
+        if (i % 7 == 0) db().exec("UPDATE Rirod_ContaPR SET Contrato = NULL WHERE Cpr_ident = :id", {{"id", id}});
+        if (i % 5 == 0) db().exec("UPDATE Rirod_ContaPR SET PRConta = 'A1' WHERE Cpr_ident = :id", {{"id", id}});
+        if (baixada) {
+            pagamento(id, "600");
+            pagamento(id, "400");
+        }
+        contas << id;
+    }
+    const char* advogados[] = {"ANA", "BIA", "ZE", "NINGUEM"};
+    const char* setores[] = {"S1", "S2", "S3", ""};
+    for (int i = 0; i < 1600; ++i) {
+        const int n = ficha(QString("C%1").arg(1 + (i * 7) % 40), advogados[i % 4], setores[(i / 3) % 4],
+                            QString("0%1:%2").arg(1 + i % 8).arg(i % 2 ? "30" : "15"), 1 + i % 28, i % 13 ? "0" : "10", "0",
+                            0, i % 17 == 0 ? "NF1" : QString());
+        if (i % 9 == 0) db().exec("UPDATE Rirod_FichaT SET contrato = NULL WHERE Numero = :n", {{"n", n}});
+        if (i % 6 == 0) db().exec("UPDATE Rirod_FichaT SET PRConta = 'A1' WHERE Numero = :n", {{"n", n}});
+    }
+    carga.commit();
+    const auto retrato = [this] {
+        QStringList l;
+        for (const char* sql :
+             {"SELECT Rateio_Or, Setor, Valor_R FROM Rirod_Rateio_CPR_Setor ORDER BY Rateio_Or, Setor, Valor_R",
+              "SELECT B.Ident_Cpr, R.Setor, R.Valor_R FROM Rirod_Rateio_CB_Setor R JOIN Rirod_ContPrBx B ON B.B_Ident = "
+              "R.Rateio_Or ORDER BY B.Ident_Cpr, B.B_Ident, R.Setor",
+              "SELECT Cpr_ident, Ident_Rate, Historico FROM Rirod_ContaPR ORDER BY Cpr_ident",
+              "SELECT Ident_Cpr, B_Ident, Ident_Rate FROM Rirod_ContPrBx ORDER BY B_Ident",
+              "SELECT Numero, Cpr_Ident_Fixa, Status, Hist, Fatura FROM Rirod_FichaT ORDER BY Numero",
+              "SELECT cpr_ident, numero_ft, usuario, cancelado FROM Rirod_RateioCPRFT_Hist ORDER BY cpr_ident, numero_ft",
+              "SELECT usuario, Arquivo, Operacao, par1, par2, Cliente, valor FROM Rirod_AUDIT ORDER BY id_audit"}) {
+            db::Query q = db().select(sql);
+            while (q.next()) {
+                QStringList linha;
+                for (int c = 0; c < q.columnCount(); ++c) linha << q.value(c).toString();
+                l << linha.join('|');
+            }
+        }
+        return l;
+    };
+    for (const bool porConta : {false, true}) {
+        SCOPED_TRACE(porConta ? "by account" : "by contract");
+        PedidoRateioHoras p = pedido(contas);
+        p.porConta = porConta;
+        p.ratearBaixada = porConta;
+        QStringList antes;
+        {
+            db::Transaction t(db());
+            const ResultadoRateioHoras r = rateiaPorHorasUmaAUma(db(), p);
+            EXPECT_TRUE(r.alterou);
+            antes = retrato();
+            t.rollback();
+        }
+        db::Transaction t(db());
+        const ResultadoRateioHoras r = rateiaPorHoras(db(), p);
+        EXPECT_TRUE(r.alterou);
+        EXPECT_TRUE(r.falhas.isEmpty());
+        const QStringList depois = retrato();
+        t.rollback();
+        EXPECT_GT(depois.size(), 2000);
+        EXPECT_EQ(depois, antes);
+    }
+}
+
+TEST_P(RateioCprTest, ACancelledRunLeavesEveryReceivableAsItWas)
+{
+    const int a = conta("F1", "C1", "100");
+    const int b = conta("F2", "C2", "100");
+    const int c = conta("F3", "C3", "100");
+    for (const char* cli : {"C1", "C2", "C3"}) ficha(cli, "ANA", "S1", "01:00");
+    PedidoRateioHoras p = pedido({a, b, c});
+    QList<int> feitas;
+    p.avanca = [&](int n, int total) {
+        EXPECT_EQ(total, 3);
+        feitas << n;
+        return n < 2;
+    };
+    const ResultadoRateioHoras r = rateiaPorHoras(db(), p);
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_FALSE(r.alterou);
+    EXPECT_EQ(feitas, (QList<int>{1, 2}));
+    for (const char* sql : {"SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor", "SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist",
+                            "SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa IS NOT NULL",
+                            "SELECT COUNT(*) FROM Rirod_ContaPR WHERE Ident_Rate <> 0 OR Historico IS NOT NULL",
+                            "SELECT COUNT(*) FROM Rirod_AUDIT"})
+        EXPECT_EQ(contagem(sql), 0) << sql;
 }
 
 class RateioFaturaTest : public RateioCprTest {
@@ -606,6 +749,28 @@ TEST_P(TelaRateioCprTest, HoursModeSearchesAndApportionsTheSelection)
     EXPECT_EQ(prompts.records().last().text, "Processo Finalizado ! ");
     EXPECT_EQ(grade->rowCount(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", m_conta}}).toInt(), 1);
+}
+
+TEST_P(TelaRateioCprTest, TheHoursRunCountsAndItsCancelWritesNothing)
+{
+    auto* t = show(new TfrmRatearCPRPorHoras);
+    t->inicia();
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    ASSERT_TRUE(click(t, "btnMarcarTodos"));
+    auto* barra = find<QProgressBar>(t, "pbProgresso");
+    QStringList contagens;
+    QObject::connect(barra, &QProgressBar::valueChanged, t, [&](int feitas) {
+        if (feitas == 0) return;
+        contagens << find<QLabel>(t, "lblProgresso")->text();
+        EXPECT_TRUE(click(t, "btnCancelar"));
+    });
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnRatear"));
+    EXPECT_EQ(contagens, QStringList{"1 de 1"});
+    EXPECT_EQ(prompts.records().last().text, "Rateio cancelado: nenhuma conta foi rateada.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", m_conta}}).toInt(), 0);
+    EXPECT_EQ(find<QTableWidget>(t, "grdContas")->rowCount(), 1); // the list as it was
+    EXPECT_TRUE(t->isVisible());
 }
 
 TEST_P(TelaRateioCprTest, OneInvoiceModeOpensUntickedAndApportionsTheTickedSheet)

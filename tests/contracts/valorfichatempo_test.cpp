@@ -3,11 +3,13 @@
 #include "contratosfixture.h"
 #include "contracts/rules/regrascontrato.h"
 #include "core/routines/datas.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/numeros.h"
 #include "core/serviceregistry.h"
 #include "core/services/insercaoprazos.h"
 #include "contracts/rules/distribuicaofranquia.h"
 
+#include <QSet>
 #include <QThread>
 #include <atomic>
 #include <memory>
@@ -536,6 +538,64 @@ TEST_P(DistribuidaTest, AFailedDeadlineLeavesThePeriodUnmarkedAndTheValuationGoe
     // The next overflow tries again.
     regras().Get_Valor_FT(db(), pedido("A", "F1", "01:00", terca));
     EXPECT_EQ(prazos(), 1);
+}
+
+// A run values a few hundred sheets one after the other, each stored with
+// its value before the next is valued (as a recalculation saves them):
+// with its look-ups read once per run the values, notes and counters are
+// those of reading every look-up each time.
+TEST_P(ValorFichaTempoTest, ARunReadingItsLookUpsOnceValuesAlike)
+{
+    db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor, Valor_Feri, setor) VALUES "
+              "('K', 'Advogado', 'A', 150, 200, 'S1'), ('K', 'Advogado', NULL, 120, 160, NULL)");
+    const struct {
+        const char* nome;
+        const char* termos;
+        bool porMeses;
+    } casos[] = {
+        {"kind 2 limit in hours", "Fichat = 3, Limite_Ft = 2, Quant_Lim_Ft = 40", false},
+        {"kind 1 limit in sheets", "Fichat = 3, Limite_Ft = 1, Quant_Lim_Ft = 120", false},
+        {"cap by value", "Fichat = 3, valor_teto = 1, Limite_Ft = 3, Quant_Lim_Ft = 5000", false},
+        {"the \"Por Meses\" counter", "Fichat = 3, Limite_Ft = 8, Horas_Franquia_Periodo = 30, HorasLancadas = 0, "
+                                      "Dt_FranquiaIni = '2026-03-01', Dt_FranquiaFim = '2026-04-30'", true},
+    };
+    const char* tempos[] = {"01:00", "00:30", "02:15", "00:45"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db().exec(QString("UPDATE Rirod_Contratos SET %1 WHERE Numero = 'K'").arg(c.termos));
+        opcoes.usaFranquiaPeriodo = c.porMeses;
+        const auto executa = [&] {
+            QStringList l;
+            db::Transaction t(db());
+            for (int i = 0; i < 300; ++i) {
+                const char* pasta = i % 3 == 0 ? "F1" : i % 3 == 1 ? "F2" : "F3";
+                const QDate dia = QDate(2026, 3, 1).addDays(i / 6);
+                const char* adv = i % 4 == 3 ? "B" : "A";
+                core::PedidoValorFT p = pedido(adv, pasta, tempos[i % 4], dia, i % 10 == 9 ? 2 : 0);
+                p.recalculaFranquiaPeriodo = c.porMeses;
+                const core::ResultadoValorFT r = regras().Get_Valor_FT(db(), p);
+                const double valorT = r.valorHora * core::HoraEmMinutos(tempos[i % 4]) / 60.0;
+                gravaFicha({pasta, dia, tempos[i % 4], r.bloqueia ? 2 : p.status, valorT, r.valorHoraFaturavel});
+                l << QString("%1|%2|%3|%4|%5|%6")
+                         .arg(r.valorHora, 0, 'f', 4)
+                         .arg(r.bloqueia)
+                         .arg(r.observacao, r.observacao2, r.contrato)
+                         .arg(r.valorHoraFaturavel, 0, 'f', 4);
+            }
+            l << QString::number(horasLancadas());
+            t.rollback();
+            return l;
+        };
+        const QStringList cadaVez = executa();
+        QStringList umaVez;
+        {
+            const core::LeiturasDaExecucao leituras(db());
+            umaVez = executa();
+        }
+        EXPECT_EQ(umaVez, cadaVez);
+        // The run met the limit: not every sheet was valued alike.
+        EXPECT_GT(QSet<QString>(cadaVez.begin(), cadaVez.end()).size(), 2);
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ValorFichaTempoTest);

@@ -2,7 +2,8 @@
 // dialog through its controls on both engines: the edge cases of a batch,
 // a record failing at its insert, another payment between the read and the
 // update, a long history, the refusals before the question, the
-// recurrence, and the screen's grid cleared and searched again.
+// recurrence, the screen's grid cleared and searched again, and a batch
+// cancelled half way.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "liberapgfixture.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -548,6 +550,67 @@ TEST_P(LiberapgFXTest, FromTheScreenTheGridIsClearedAndSearchedAgain)
         const int k = tela->cpr().valueAt(i, "Cpr_ident").toInt();
         EXPECT_EQ(tela->cpr().valueAt(i, "Status").toInt(), k == outra ? 2 : 4); // the listing read again
     }
+}
+
+TEST_P(LiberapgFXTest, ACancelledBatchWritesNothingAndKeepsTheSelection)
+{
+    core::datamGer().RefreshSistema();
+    registerPayables();
+    for (int i = 0; i < 6; ++i) {
+        const int k = cpr({.numero = "140"});
+        db().exec("UPDATE Rirod_ContaPR SET Numdoc = :n WHERE Cpr_ident = :k", {{"n", QString::number(141 + i)}, {"k", k}});
+        db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 100, :k)", {{"k", k}});
+    }
+    auto* tela = show(new TForm_cpr);
+    ASSERT_TRUE(tela->Inicia("R"));
+    tela->pesquisa->udata->setChecked(false);
+    ASSERT_TRUE(click(tela->pesquisa, "procb"));
+    ASSERT_EQ(tela->cpr().recordCount(), 6);
+    QTreeView* v = tela->cxGridCprDBTableView->view();
+    v->selectAll();
+    QList<int> selecionadas;
+    for (int i = 0; i < 6; ++i) selecionadas << tela->cpr().valueAt(i, "Cpr_ident").toInt();
+    const auto retrato = [this] {
+        QStringList l;
+        db::Query q = db().select("SELECT Cpr_ident, Status, Valor_pg, Baixado, Dt_baixa, Historico FROM Rirod_ContaPR "
+                                  "ORDER BY Cpr_ident");
+        while (q.next())
+            for (int c = 0; c < 6; ++c) l << q.value(c).toString();
+        for (const char* tabela : {"Rirod_ContPrBx", "Rirod_Rateio_CB_Setor", "Rirod_AUDIT"})
+            l << scalar(QString("SELECT COUNT(*) FROM %1").arg(tabela)).toString();
+        return l;
+    };
+    const QStringList antes = retrato();
+    TForm_LiberapgFX* w = abre(3, selecionadas, false, tela);
+    digita(w);
+    auto* barra = find<QProgressBar>(w, "pbProgresso");
+    int vistos = 0;
+    bool cancela = true;
+    QObject::connect(barra, &QProgressBar::valueChanged, w, [&](int feitos) {
+        vistos = std::max(vistos, feitos);
+        if (cancela && feitos == 3) EXPECT_TRUE(click(w, "btnCancelar"));
+    });
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(vistos, 3);
+    EXPECT_EQ(prompts.lastText(), "Baixa cancelada: nenhuma conta foi baixada.");
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(w->baixadas(), 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NE(w->result(), QDialog::Accepted);
+    EXPECT_TRUE(isEnabled(w, "BitBtn1"));
+    EXPECT_FALSE(find<QWidget>(w, "pnlProgresso")->isVisible());
+    EXPECT_EQ(ui_common::linhasSelecionadas(tela->cxGridCprDBTableView).size(), 6);
+    // Run again to the end, the bar counts every record.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    vistos = 0;
+    cancela = false;
+    EXPECT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(vistos, 6);
+    EXPECT_EQ(w->baixadas(), 6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Status = 4").toInt(), 6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor").toInt(), 6);
 }
 
 TEST_P(LiberapgFXTest, ADuplicateIsSkippedUnderItsParameter)

@@ -317,6 +317,124 @@ TEST_P(RevisaoFichaTest, RecalculationGoesContractByContractAndARefusalKeepsEarl
     EXPECT_EQ(LeFicha(db(), k1a)->ftExterno, 0);
 }
 
+TEST_P(RevisaoFichaTest, ACancelledRecalculationLeavesEveryEntryAsItWas)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    const int k1a = insere("ANA", "C1", 0, "FT_Externo = 1");
+    const int k1b = insere("ANA", "C1", 2);
+    const int k2 = insere("ANA", "C2", 0);
+    const auto retrato = [this] {
+        QStringList l;
+        db::Query q = db().select("SELECT Numero, ValorT, FT_Externo FROM Rirod_FichaT ORDER BY Numero");
+        while (q.next()) l << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
+        l << db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT").toString() << QString::number(horas("K1"));
+        return l;
+    };
+    const QStringList antes = retrato();
+    QStringList contratos{"velho"};
+    OpcoesRecalculo o;
+    QList<std::pair<int, int>> avisos;
+    // Cancelled after the second entry: the first contract was done already.
+    o.avanca = [&](int feitas, int total) {
+        avisos.append({feitas, total});
+        return feitas < 2;
+    };
+    const auto r = RecalculaContratos(db(), lidas({k1a, k1b, k2}), o, usuario, contratos);
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_EQ(r.gravadas, 0);
+    EXPECT_EQ((QList<std::pair<int, int>>{{1, 3}, {2, 3}}), avisos);
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(contratos, QStringList());
+    // Run to the end, the same entries change.
+    o.avanca = [](int, int) { return true; };
+    EXPECT_EQ(RecalculaContratos(db(), lidas({k1a, k1b, k2}), o, usuario, contratos).gravadas, 3);
+    EXPECT_NE(retrato(), antes);
+}
+
+TEST_P(RevisaoFichaTest, AFewHundredEntriesAreWrittenAsSavingEachAloneWroteThem)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    std::vector<FichaTempo> listadas;
+    for (int i = 0; i < 240; ++i) {
+        FichaTempo f = test::fichaTeste(i % 3 ? "ANA" : "BIA", i % 2 ? "C1" : "C2", QDate(2026, 3, 2 + i % 5));
+        f.status = i % 7 == 0 ? 2 : 0;
+        f.tempo = f.tempoSimplificado = i % 4 ? QStringLiteral("01:00") : QStringLiteral("00:30");
+        const int numero = InsereFicha(db(), f);
+        if (i % 5 == 0) db().exec("UPDATE Rirod_FichaT SET FT_Externo = 1 WHERE Numero = :n", {{"n", numero}});
+    }
+    for (const FichaTempo& f : lidas(numeros({}, {QStringLiteral("ana"), QStringLiteral("ANA"), true, {}}))) listadas.push_back(f);
+    ASSERT_EQ(listadas.size(), 240u);
+    const auto retrato = [this] {
+        QStringList l;
+        for (const char* sql : {"SELECT * FROM Rirod_FichaT ORDER BY Numero",
+                                "SELECT usuario, Arquivo, Operacao, par1, par2, Cliente, valor FROM Rirod_AUDIT ORDER BY id_audit",
+                                "SELECT Numero, HorasLancadas FROM Rirod_Contratos ORDER BY Numero"}) {
+            db::Query q = db().select(sql);
+            while (q.next()) {
+                QStringList linha;
+                for (int c = 0; c < q.columnCount(); ++c) linha << q.value(c).toString();
+                l << linha.join('|');
+            }
+        }
+        return l;
+    };
+    // Each entry saved by itself, contract by contract and by date, as the
+    // recalculation saved them before its reads were kept for the run.
+    QStringList cadaUma;
+    {
+        db::Transaction t(db());
+        std::map<QString, std::vector<FichaTempo>> porContrato;
+        for (const FichaTempo& f : listadas) porContrato[f.cliente == "C1" ? "K1" : "K2"].push_back(f);
+        QStringList contratos;
+        for (auto& [k, fichas] : porContrato) {
+            std::stable_sort(fichas.begin(), fichas.end(), [](const FichaTempo& a, const FichaTempo& b) {
+                return a.data != b.data ? a.data < b.data : a.numero < b.numero;
+            });
+            std::vector<PedidoGravacao> pedidos;
+            for (const FichaTempo& f : fichas) {
+                PedidoGravacao p;
+                p.ficha = f;
+                p.lida = f;
+                p.suprimePerguntas = true;
+                p.operacaoAuditoria = QStringLiteral("Gravar");
+                p.recalculo = {true, false, false, &contratos, f.contrato};
+                ASSERT_FALSE(ExecutaPassosAntesGravar(db(), p, usuario));
+                p.verifica = false;
+                pedidos.push_back(p);
+            }
+            db::Transaction porK(db());
+            for (PedidoGravacao& p : pedidos) {
+                const ResultadoGravacaoFicha g = GravaFicha(db(), p, usuario);
+                ASSERT_TRUE(g.gravada()) << g.mensagem.toStdString();
+                AceitaImportadas(db(), {g.numero});
+            }
+            porK.commit();
+        }
+        cadaUma = retrato();
+        t.rollback();
+    }
+    QStringList contratos;
+    const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
+    EXPECT_EQ(r.gravadas, 240);
+    EXPECT_EQ(retrato(), cadaUma);
+}
+
+TEST_P(RevisaoFichaTest, AnEntryChangedSinceTheListWasReadStopsTheRecalculationAtIt)
+{
+    const int k1a = insere("ANA", "C1", 0);
+    const int k1b = insere("ANA", "C1", 0);
+    const int k2 = insere("ANA", "C2", 0);
+    const std::vector<FichaTempo> listadas = lidas({k1a, k1b, k2});
+    db().exec("UPDATE Rirod_FichaT SET Obs = 'mudou' WHERE Numero = :n", {{"n", k1b}});
+    QStringList contratos;
+    const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_EQ(r.numeroRecusado, k1b);
+    EXPECT_TRUE(r.mensagem.contains("Obs: ")) << r.mensagem.toStdString();
+    EXPECT_EQ(r.gravadas, 0); // K1 was the first contract
+    EXPECT_EQ(LeFicha(db(), k1a)->valorT, listadas[0].valorT);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RevisaoFichaTest);
 
 } // namespace

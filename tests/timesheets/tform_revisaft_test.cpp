@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -325,6 +326,31 @@ TEST_P(TelaRevisaoTest, RecalculationAsksSavesEveryListedRowAndRestoresTheScreen
     EXPECT_EQ(find<QComboBox>(w, "cmbListarPor")->currentText(), "Data");
     EXPECT_FALSE(host->estadoRevisao().recalculaFranquiaDistribuida);
     EXPECT_EQ(w->modelo()->linhas().size(), 2u);
+}
+
+TEST_P(TelaRevisaoTest, ACancelledRecalculationChangesNoRow)
+{
+    insere(0, "FT_Externo = 1");
+    insere(2, "FT_Externo = 1");
+    insere(0);
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    const QString antes = scalar("SELECT COUNT(*) || '|' || SUM(ValorT) FROM Rirod_FichaT").toString();
+    auto* barra = find<QProgressBar>(w, "pbProgresso");
+    QStringList contagens;
+    QObject::connect(barra, &QProgressBar::valueChanged, w, [&](int feitas) {
+        if (feitas == 0) return;
+        contagens << find<QLabel>(w, "lblProgresso")->text();
+        if (feitas == 2) EXPECT_TRUE(click(w, "btnCancelar"));
+    });
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnRecalcular"));
+    EXPECT_EQ(contagens, (QStringList{"1 de 3", "2 de 3"}));
+    EXPECT_EQ(prompts.lastText(), "Recálculo cancelado: nenhuma ficha foi alterada.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TFicha' AND Operacao = 'Gravar'").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) || '|' || SUM(ValorT) FROM Rirod_FichaT").toString(), antes);
+    EXPECT_FALSE(find<QWidget>(w, "pnlProgresso")->isVisible());
 }
 
 TEST_P(TelaRevisaoTest, ClosingAcceptsTheReviewedImportsOfTheList)

@@ -1,5 +1,6 @@
 #include "contracts/data/consultasregras.h"
 
+#include "core/routines/leiturasdaexecucao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -19,16 +20,20 @@ QStringList contratosMaster(db::Database& db, const QString& cliente)
 
 QString contratoDaPasta(db::Database& db, const QString& pasta)
 {
-    return db.scalar(s("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_comp = :p"), {{s("p"), pasta}}).toString();
+    return core::lidoNaExecucao(db, "ContratoDaPasta", pasta, [&] {
+        return db.scalar(s("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_comp = :p"), {{s("p"), pasta}}).toString();
+    });
 }
 
 bool contratoVigenteDoCliente(db::Database& db, const QString& numero, const QString& cliente)
 {
-    return db
-        .scalar(s("SELECT COUNT(*) FROM Rirod_Contratos WHERE Numero = :n AND Cliente = :cli AND Status = 1 "
-                  "AND Tipo_Cli = 'Cliente'"),
-                {{s("n"), numero}, {s("cli"), cliente}})
-        .toInt() > 0;
+    return core::lidoNaExecucao(db, "ContratoVigenteDoCliente", numero + QChar(1) + cliente, [&] {
+        return db
+            .scalar(s("SELECT COUNT(*) FROM Rirod_Contratos WHERE Numero = :n AND Cliente = :cli AND Status = 1 "
+                      "AND Tipo_Cli = 'Cliente'"),
+                    {{s("n"), numero}, {s("cli"), cliente}})
+            .toInt() > 0;
+    });
 }
 
 QString contratoDaConta(db::Database& db, const QString& cliente, const QString& conta, bool daConta)

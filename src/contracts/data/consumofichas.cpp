@@ -1,6 +1,7 @@
 #include "contracts/data/consumofichas.h"
 
 #include "core/routines/datas.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -44,20 +45,23 @@ QList<CandidataPrecoFT> candidatasPrecoFT(db::Database& db, const QString& contr
 std::optional<LinhaPrecoFT> linhaPrecoFT(db::Database& db, const QString& contrato, const QString& advogado,
                                          const QString& tipoServico, const QString& setor)
 {
-    QList<CandidataPrecoFT> l = candidatasPrecoFT(db, contrato, s("Advogado"), advogado, true, tipoServico, setor);
-    if (l.isEmpty()) {
-        const QString grupo =
-            db.scalar(s("SELECT GrupoAdv FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), advogado}}).toString();
-        if (grupo.trimmed().isEmpty()) return std::nullopt;
-        l = candidatasPrecoFT(db, contrato, s("Grupo"), grupo, false, tipoServico, setor);
-    }
-    const QString vazio;
-    const std::pair<const QString*, const QString*> preferencias[] = {
-        {&tipoServico, &setor}, {&vazio, &setor}, {&tipoServico, &vazio}, {&vazio, &vazio}};
-    for (const auto& [ts, st] : preferencias)
-        for (const CandidataPrecoFT& c : l)
-            if (c.tipoServico == *ts && c.setor == *st) return c.linha;
-    return std::nullopt;
+    const QString chave = contrato + QChar(1) + advogado + QChar(1) + tipoServico + QChar(1) + setor;
+    return core::lidoNaExecucao(db, "LinhaPrecoFT", chave, [&]() -> std::optional<LinhaPrecoFT> {
+        QList<CandidataPrecoFT> l = candidatasPrecoFT(db, contrato, s("Advogado"), advogado, true, tipoServico, setor);
+        if (l.isEmpty()) {
+            const QString grupo =
+                db.scalar(s("SELECT GrupoAdv FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), advogado}}).toString();
+            if (grupo.trimmed().isEmpty()) return std::nullopt;
+            l = candidatasPrecoFT(db, contrato, s("Grupo"), grupo, false, tipoServico, setor);
+        }
+        const QString vazio;
+        const std::pair<const QString*, const QString*> preferencias[] = {
+            {&tipoServico, &setor}, {&vazio, &setor}, {&tipoServico, &vazio}, {&vazio, &vazio}};
+        for (const auto& [ts, st] : preferencias)
+            for (const CandidataPrecoFT& c : l)
+                if (c.tipoServico == *ts && c.setor == *st) return c.linha;
+        return std::nullopt;
+    });
 }
 
 QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel)
@@ -155,6 +159,7 @@ void gravaHorasLancadas(db::Database& db, const QString& contrato, double minuto
 {
     db.exec(s("UPDATE Rirod_Contratos SET HorasLancadas = :h WHERE Numero = :n"),
             {{s("h"), minutos}, {s("n"), contrato}});
+    core::esqueceNaExecucao(db, "Contrato", contrato);
 }
 
 QList<MesFranquia> mesesDistribuidosTravados(db::Database& db, const QString& contrato)

@@ -1,6 +1,7 @@
 #include "contracts/data/contrato.h"
 
 #include "core/routines/clienteexterior.h"
+#include "core/routines/leiturasdaexecucao.h"
 
 #include "platform/db/query.h"
 
@@ -115,15 +116,17 @@ namespace dados {
 
 std::optional<Contrato> leContrato(db::Database& db, const QString& numero)
 {
-    db::Query q = db.select(s("SELECT Numero, ") + colunasContrato().join(s(", ")) + s(" FROM Rirod_Contratos WHERE Numero = :n"),
-                            {{s("n"), numero}});
-    if (!q.next()) return std::nullopt;
-    Contrato c;
-    c.numero = q.text(s("Numero"));
+    return core::lidoNaExecucao(db, "Contrato", numero, [&]() -> std::optional<Contrato> {
+        db::Query q = db.select(s("SELECT Numero, ") + colunasContrato().join(s(", ")) + s(" FROM Rirod_Contratos WHERE Numero = :n"),
+                                {{s("n"), numero}});
+        if (!q.next()) return std::nullopt;
+        Contrato c;
+        c.numero = q.text(s("Numero"));
 #define LAVRIX_CONTRATO_LE(T, m, col) leColunaContrato(q, col, c.m);
-    LAVRIX_CONTRATO_COLUNAS(LAVRIX_CONTRATO_LE)
+        LAVRIX_CONTRATO_COLUNAS(LAVRIX_CONTRATO_LE)
 #undef LAVRIX_CONTRATO_LE
-    return c;
+        return c;
+    });
 }
 
 bool existeContrato(db::Database& db, const QString& numero)
@@ -146,6 +149,7 @@ void gravaContrato(db::Database& db, const Contrato& c, bool novo)
         sql = s("UPDATE Rirod_Contratos SET ") + sets.join(s(", ")) + s(" WHERE Numero = :numero");
     }
     db.exec(sql, parametrosContrato(c));
+    core::esqueceNaExecucao(db, "Contrato", c.numero);
 }
 
 QString outroMasterEmVigencia(db::Database& db, const QString& cliente, const QString& numero, bool trava)

@@ -5,6 +5,8 @@
 #include "platform/db/sqltext.h"
 #include "platform/text/texthelpers.h"
 
+#include <algorithm>
+
 namespace lavrix::contracts {
 
 using ::lavrix::text::s;
@@ -229,6 +231,71 @@ QList<int> fichasLivres(db::Database& db, const SelecaoFichasConta& sel, bool co
     if (!comFatura) c &= SqlCondition(s("(F.Fatura IS NULL OR F.Fatura = '')"));
     return numerosFichasRateio(db.select(s("SELECT F.Numero FROM Rirod_FichaT F WHERE 1 = 1") + c.andClause() + s(" ORDER BY F.Numero"),
                              c.params()));
+}
+
+QHash<int, ContaRateio> contasRateioPorId(db::Database& db, const QList<int>& cprIdents)
+{
+    QHash<int, ContaRateio> contas;
+    if (cprIdents.isEmpty()) return contas;
+    QVariantList ids;
+    for (int id : cprIdents) ids << id;
+    const SqlCondition c = SqlCondition::in(s("C.Cpr_ident"), ids);
+    db::Query q = db.select(s("SELECT ") + kColunasConta + s(" FROM Rirod_ContaPR C LEFT JOIN Rirod_CliFor K ON K.Codigo = C.Cliente "
+                                                             "WHERE 1 = 1") + c.andClause(),
+                            c.params());
+    while (q.next()) {
+        ContaRateio conta = leContaRateio(q);
+        contas.insert(conta.id, conta);
+    }
+    return contas;
+}
+
+QHash<QString, QList<FichaDaExecucaoRateio>> fichasRateioDosClientes(db::Database& db, const QStringList& clientes,
+                                                           const QDate& inicio, const QDate& fim)
+{
+    QHash<QString, QList<FichaDaExecucaoRateio>> porCliente;
+    if (clientes.isEmpty()) return porCliente;
+    QVariantList valores;
+    for (const QString& c : clientes) valores << c;
+    // The lawyers' rates by their own statement, looked up in memory.
+    QHash<QString, Currency> horas;
+    db::Query a = db.select(s("SELECT Codigo, Hora FROM Rirod_Advogado"));
+    while (a.next())
+        if (!a.value(0).isNull()) horas.insert(a.value(0).toString(), a.money(1));
+    const SqlCondition c = SqlCondition::in(s("F.Cliente"), valores) && SqlCondition(s("F.ValorT = 0")) &&
+                           SqlCondition::halfOpen(s("F.Data"), inicioDia(inicio), fimExclusivo(fim));
+    db::Query q = db.select(s("SELECT F.Numero, F.Cliente, F.contrato, F.PRConta, F.Setor, F.Advogado, F.Tempo, F.Fatura, "
+                              "F.Cpr_Ident_Fixa FROM Rirod_FichaT F WHERE 1 = 1") + c.andClause(),
+                            c.params());
+    while (q.next()) {
+        FichaDaExecucaoRateio f;
+        f.horas.numero = q.value(0).toInt();
+        f.cliente = q.value(1).toString();
+        f.horas.contrato = q.value(2).toString();
+        f.conta = q.value(3).toString();
+        f.horas.setor = q.value(4).toString();
+        f.horas.advogado = q.value(5).toString();
+        f.horas.tempo = q.value(6).toString();
+        f.comFatura = !q.value(7).toString().isEmpty();
+        f.vinculada = !q.value(8).isNull();
+        const auto h = q.value(5).isNull() ? horas.cend() : horas.constFind(f.horas.advogado);
+        f.comAdvogado = h != horas.cend();
+        if (f.comAdvogado) f.horas.hora = *h;
+        f.contrato = f.horas.contrato;
+        porCliente[f.cliente] << f;
+    }
+    // By number within each client, as the free sheets are taken.
+    for (QList<FichaDaExecucaoRateio>& l : porCliente)
+        std::sort(l.begin(), l.end(), [](const FichaDaExecucaoRateio& x, const FichaDaExecucaoRateio& y) {
+            return x.horas.numero < y.horas.numero;
+        });
+    return porCliente;
+}
+
+bool fichaNaSelecao(const FichaDaExecucaoRateio& f, const SelecaoFichasConta& sel)
+{
+    if (f.cliente != sel.cliente || f.contrato != sel.contrato) return false;
+    return !sel.porConta || f.conta == sel.conta;
 }
 
 QList<PagamentoConta> pagamentosConta(db::Database& db, int cprIdent)

@@ -9,6 +9,7 @@
 #include "platform/money/currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,23 @@ QList<FichaHoras> fichasHoras(db::Database& db, const SelecaoFichasConta& s);
 // The free sheets of that selection (no receivable); without an invoice
 // unless comFatura. Ordered by number.
 QList<int> fichasLivres(db::Database& db, const SelecaoFichasConta& s, bool comFatura);
+
+// A run's reads, one statement per table: the receivables among the
+// identifiers (by identifier), and the zero-value sheets of the period of
+// these clients, each with what fichasHoras and fichasLivres look at, so
+// that a receivable's selection is taken from them in memory.
+QHash<int, ContaRateio> contasRateioPorId(db::Database& db, const QList<int>& cprIdents);
+struct FichaDaExecucaoRateio {
+    FichaHoras horas;
+    QString cliente, contrato, conta; // as stored (Null empty)
+    bool comAdvogado = false;         // its lawyer exists: it weighs
+    bool comFatura = false;
+    bool vinculada = false;           // Cpr_Ident_Fixa set
+};
+QHash<QString, QList<FichaDaExecucaoRateio>> fichasRateioDosClientes(db::Database& db, const QStringList& clientes,
+                                                           const QDate& inicio, const QDate& fim);
+// The sheet belongs to the selection (as condicaoFichasConta reads it).
+bool fichaNaSelecao(const FichaDaExecucaoRateio& f, const SelecaoFichasConta& s);
 
 // Payments of a receivable.
 struct PagamentoConta {

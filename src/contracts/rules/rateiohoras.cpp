@@ -153,17 +153,35 @@ bool gravaRateioConta(db::Database& db, const ContaRateio& conta, const QList<Se
 ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& pedido)
 {
     ResultadoRateioHoras r;
+    const int total = int(pedido.contas.size());
+    // The run in one transaction (each receivable a savepoint of its own);
+    // the receivables and their clients' sheets read once, up front.
+    db::Transaction execucao(db);
+    const QHash<int, ContaRateio> contas = contasRateioPorId(db, pedido.contas);
+    QStringList clientes;
+    for (const ContaRateio& c : contas)
+        if (!clientes.contains(c.cliente)) clientes << c.cliente;
+    QHash<QString, QList<FichaDaExecucaoRateio>> fichas =
+        fichasRateioDosClientes(db, clientes, pedido.inicioFichas, pedido.fimFichas);
     int lote = 0;
-    for (int i = 0; i < pedido.contas.size(); ++i) {
+    for (int i = 0; i < total; ++i) {
         const int id = pedido.contas[i];
-        const bool ultima = i + 1 == pedido.contas.size();
+        const bool ultima = i + 1 == total;
+        QList<FichaDaExecucaoRateio*> vinculadasAgora;
         try {
             db::Transaction t(db);
-            const std::optional<ContaRateio> conta = contaRateio(db, id);
-            if (conta) {
+            const auto conta = contas.constFind(id);
+            if (conta != contas.cend()) {
                 SelecaoFichasConta sel{conta->cliente, conta->contrato, conta->conta, pedido.porConta, pedido.inicioFichas,
                                        pedido.fimFichas};
-                const QList<SetorRateio> setores = setoresPorHoras(fichasHoras(db, sel));
+                QList<FichaHoras> horas;
+                QList<FichaDaExecucaoRateio*> livres;
+                for (FichaDaExecucaoRateio& f : fichas[conta->cliente]) {
+                    if (!fichaNaSelecao(f, sel)) continue;
+                    if (f.comAdvogado) horas << f.horas;
+                    if (!f.vinculada && (pedido.vinculaComFatura || !f.comFatura)) livres << &f;
+                }
+                const QList<SetorRateio> setores = setoresPorHoras(horas);
                 bool alterou = false;
                 if (!setores.isEmpty()) {
                     OpcoesGravacaoRateio o;
@@ -173,26 +191,34 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
                     o.agora = pedido.agora;
                     alterou = gravaRateioConta(db, *conta, setores, o);
                 }
-                QList<int> livres = fichasLivres(db, sel, pedido.vinculaComFatura);
                 if (!livres.isEmpty()) {
-                    if (lote == 0) lote = tamanhoLote(int(livres.size()), int(pedido.contas.size()));
+                    if (lote == 0) lote = tamanhoLote(int(livres.size()), total);
                     if (!ultima) livres = livres.mid(0, lote);
                     const QString nota = s("Valor dessa FT rateado na fatura ") + conta->numDoc + s(" por ") + pedido.usuario
                                          + s(" em ") + pedido.agora.toString(s("dd/MM/yyyy hh:mm:ss"));
-                    for (int n : livres) {
-                        vinculaFicha(db, n, id, conta->numDoc, nota);
-                        registraVinculoFicha(db, id, n, pedido.usuario);
+                    for (FichaDaExecucaoRateio* f : livres) {
+                        vinculaFicha(db, f->horas.numero, id, conta->numDoc, nota);
+                        registraVinculoFicha(db, id, f->horas.numero, pedido.usuario);
+                        vinculadasAgora << f;
                     }
                     alterou = true;
                 }
                 r.alterou = r.alterou || alterou;
             }
             t.commit();
+            // Linked now: the next receivables find them taken.
+            for (FichaDaExecucaoRateio* f : vinculadasAgora) f->vinculada = true;
         } catch (const std::exception&) {
             r.falhas << id;
         }
-        if (pedido.avanca) pedido.avanca();
+        if (pedido.avanca && !pedido.avanca(i + 1, total)) {
+            execucao.rollback();
+            ResultadoRateioHoras cancelado;
+            cancelado.cancelado = true;
+            return cancelado;
+        }
     }
+    execucao.commit();
     return r;
 }
 

@@ -3,8 +3,9 @@
 // a receivable's time sheets (hours mode), the amounts in cents that add up
 // to the receivable or payment, the writing of the sector rows with their
 // marks, notes and audit rows, and the run over the chosen receivables with
-// the linking of the sheets used. Each receivable is one transaction: a
-// failure leaves it as it was and the run goes on.
+// the linking of the sheets used. The run is one transaction and each
+// receivable a unit inside it: a failure leaves that receivable as it was
+// and the run goes on; a cancelled run leaves everything as it was.
 #include "contracts/data/rateiocpr.h"
 
 #include <QDateTime>
@@ -69,12 +70,17 @@ struct PedidoRateioHoras {
     QDate inicioFichas, fimFichas;
     QString usuario;
     QDateTime agora;
-    std::function<void()> avanca; // once per receivable
+    // After each receivable with the count done and the total; false cancels the run.
+    std::function<bool(int feitas, int total)> avanca;
 };
 struct ResultadoRateioHoras {
     bool alterou = false;
     QList<int> falhas; // receivables left as they were
+    bool cancelado = false; // nothing of the run stays
 };
+// The receivables and their clients' sheets of the period are read once
+// (contasRateioPorId, fichasRateioDosClientes); a sheet linked by one
+// receivable is no longer free for the next.
 ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& pedido);
 
 // The installation links invoiced sheets too (and the value mode is its default).

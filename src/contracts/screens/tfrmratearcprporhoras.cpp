@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/caixaselecao.h"
 #include "ui_common/decoracao.h"
@@ -25,8 +26,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -96,9 +97,7 @@ TfrmRatearCPRPorHoras::TfrmRatearCPRPorHoras(QWidget* parent) : QDialog(parent)
     btnRatear = botaoRateioCpr(pnlSuperior, "btnRatear", s("Ratear"));
     btnFechar = botaoRateioCpr(pnlSuperior, "btnFechar", s("Fechar"));
     btnExcluirRateio = botaoRateioCpr(pnlSuperior, "btnExcluirRateio", s("Excluir Rateio"));
-    pbProgresso = new QProgressBar(pnlSuperior);
-    pbProgresso->setObjectName(s("pbProgresso"));
-    pbProgresso->setValue(0);
+    pnlProgresso = new ui::ProgressoCancelavel(pnlSuperior);
     lblContas = new QLabel(pnlSuperior);
     lblContas->setObjectName(s("lblContas"));
     lblAtual = new QLabel(pnlSuperior);
@@ -106,7 +105,7 @@ TfrmRatearCPRPorHoras::TfrmRatearCPRPorHoras(QWidget* parent) : QDialog(parent)
     lblLiber = new QLabel(pnlSuperior);
     lblLiber->setObjectName(s("lblLiber"));
     for (QWidget* w : {static_cast<QWidget*>(btnRatear), static_cast<QWidget*>(btnFechar),
-                       static_cast<QWidget*>(btnExcluirRateio), static_cast<QWidget*>(pbProgresso)})
+                       static_cast<QWidget*>(btnExcluirRateio), static_cast<QWidget*>(pnlProgresso)})
         direita->addWidget(w);
     direita->addStretch();
     for (const auto& [rotulo, valor] : {qMakePair(s("Contas:"), lblContas), qMakePair(s("Atual:"), lblAtual),
@@ -222,8 +221,22 @@ void TfrmRatearCPRPorHoras::aoMostrar()
     ExibirPercentuais();
 }
 
+void TfrmRatearCPRPorHoras::reject()
+{
+    if (m_rateando) {
+        pnlProgresso->btnCancelar->click();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TfrmRatearCPRPorHoras::closeEvent(QCloseEvent* e)
 {
+    if (m_rateando) {
+        pnlProgresso->btnCancelar->click();
+        e->ignore();
+        return;
+    }
     core::GravaConfigLocal(s("RATEIOS"), s("RatearCPRBaixada"), m_pesquisa->chkRatearBaixada->isChecked() ? s("-1") : s("0"));
     QDialog::closeEvent(e);
 }
@@ -299,8 +312,6 @@ void TfrmRatearCPRPorHoras::Ratear()
 
 void TfrmRatearCPRPorHoras::ratearPorHoras(const QList<int>& contas)
 {
-    pbProgresso->setRange(0, int(contas.size()) + 1);
-    pbProgresso->setValue(0);
     PedidoRateioHoras p;
     p.contas = contas;
     p.regerar = m_pesquisa->chkRegerar->isChecked();
@@ -311,16 +322,24 @@ void TfrmRatearCPRPorHoras::ratearPorHoras(const QList<int>& contas)
     p.fimFichas = m_pesquisa->dtFimFT->date();
     p.usuario = core::session().userCode;
     p.agora = QDateTime::currentDateTime();
-    p.avanca = [this] { pbProgresso->setValue(pbProgresso->value() + 1); };
+    p.avanca = [this](int feitas, int) { return pnlProgresso->avanca(feitas); };
     db::Database db = core::database();
+    pnlProgresso->inicia(int(contas.size()));
+    m_rateando = true;
+    const auto termina = qScopeGuard([this] {
+        m_rateando = false;
+        pnlProgresso->termina();
+    });
     const ResultadoRateioHoras r = rateiaPorHoras(db, p);
+    if (r.cancelado) {
+        ui::information(s("Rateio cancelado: nenhuma conta foi rateada."));
+        return;
+    }
     for (int id : r.falhas) ui::error(s("Ocorreu um erro na geração dos rateios da CPR ") + QString::number(id));
-    pbProgresso->setValue(pbProgresso->maximum());
     terminaRateio(r.alterou);
     grdContas->setRowCount(0);
     m_contas.clear();
     btnRatear->setEnabled(false);
-    pbProgresso->setValue(0);
 }
 
 void TfrmRatearCPRPorHoras::terminaRateio(bool alterou)

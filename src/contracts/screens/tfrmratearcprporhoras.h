@@ -9,10 +9,13 @@
 
 class QComboBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+
+namespace lavrix::ui {
+class ProgressoCancelavel;
+}
 
 namespace lavrix::contracts {
 
@@ -41,6 +44,8 @@ public:
 
     bool umaFatura() const { return m_umaFatura; }
     PainelPesquisaRateio* pesquisa() const { return m_pesquisa; }
+    // Closed while apportioning: the run is cancelled and the dialog stays.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -75,7 +80,7 @@ private:
     QPushButton* btnSelecaoPersonalizada;
     QPushButton* btnLimpar;
     QComboBox* cbStatusFT;
-    QProgressBar* pbProgresso;
+    ui::ProgressoCancelavel* pnlProgresso; // the hours run's count and Cancel
     QLabel* lblContas;
     QLabel* lblAtual;
     QLabel* lblLiber;
@@ -84,6 +89,7 @@ private:
     bool m_umaFatura = false;
     bool m_projeto = false;
     bool m_mostrada = false;
+    bool m_rateando = false;
     int m_cprIdent = -1;
     QList<ContaRateio> m_contas;
     QList<int> m_statusFT;

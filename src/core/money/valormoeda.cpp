@@ -1,9 +1,11 @@
 #include "core/money/valormoeda.h"
+
 #include "core/routines/ajustecore.h"
 
 #include "platform/money/exactamount.h"
 #include "core/money/moneycommon.h"
 #include "core/routines/datas.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/numeros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -94,16 +96,20 @@ Currency GetValorMoeda(const QString& indice, bool confirma, const QDate& dataDa
     const QDate data = dataDada.isValid() ? dataDada : QDate::currentDate();
     const QDateTime momento(data, QTime(0, 0));
     db::Database& db = database();
-    const auto antes = valorDatado(db,
-                                   QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) "
-                                                  "AND Data <= :d ORDER BY Data DESC LIMIT 1"),
-                                   indice, momento);
-    std::optional<ValorDatado> depois;
-    if (!antes || antes->data != momento)
-        depois = valorDatado(db,
-                             QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) "
-                                            "AND Data > :d ORDER BY Data LIMIT 1"),
-                             indice, momento);
+    // The quotes on both sides of the day, read once per run.
+    const auto [antes, depois] = lidoNaExecucao(db, "ValorMoeda", indice + QChar(1) + data.toString(Qt::ISODate), [&] {
+        std::pair<std::optional<ValorDatado>, std::optional<ValorDatado>> vizinhos;
+        vizinhos.first = valorDatado(db,
+                                     QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) "
+                                                    "AND Data <= :d ORDER BY Data DESC LIMIT 1"),
+                                     indice, momento);
+        if (!vizinhos.first || vizinhos.first->data != momento)
+            vizinhos.second = valorDatado(db,
+                                          QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = "
+                                                         "fold(:i) AND Data > :d ORDER BY Data LIMIT 1"),
+                                          indice, momento);
+        return vizinhos;
+    });
 
     std::optional<ValorDatado> escolhido = antes ? antes : depois;
     if (antes && depois && depois->data.toMSecsSinceEpoch() - momento.toMSecsSinceEpoch() <

@@ -1,5 +1,6 @@
 #include "core/routines/bloqueiolancamento.h"
 
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
@@ -14,15 +15,21 @@ const QLatin1String kForaDeVigencia("(0, 2, 3, 4)");
 
 int parametroInteiro(db::Database& db, const QString& nome)
 {
-    db::Query q = db.select(QStringLiteral("SELECT ParametroInt FROM Rirod_Parametros WHERE fold(SiglaParametro) = fold(:s) "
-                                           "ORDER BY CodParametro"),
-                            {{QStringLiteral("s"), nome}});
-    return q.next() ? q.value(0).toInt() : 0;
+    return lidoNaExecucao(db, "ParametroInteiro", nome, [&] {
+        db::Query q = db.select(QStringLiteral("SELECT ParametroInt FROM Rirod_Parametros WHERE fold(SiglaParametro) = fold(:s) "
+                                               "ORDER BY CodParametro"),
+                                {{QStringLiteral("s"), nome}});
+        return q.next() ? q.value(0).toInt() : 0;
+    });
 }
 
+// The folder's or contract's state, read once per run.
 bool existe(db::Database& db, const QString& sql, const db::Params& params)
 {
-    return db.scalar(sql + QStringLiteral(" LIMIT 1"), params).isValid();
+    QString chave = sql;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) chave += QChar(1) + it.value().toString();
+    return lidoNaExecucao(db, "BloqueioLancamento", chave,
+                          [&] { return db.scalar(sql + QStringLiteral(" LIMIT 1"), params).isValid(); });
 }
 
 struct Aviso {

@@ -3,6 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
 #include "core/session.h"
@@ -101,11 +102,13 @@ bool muitoAntiga(const QString& rotulo, const QDateTime& data)
 
 Feriados Feriados::carrega(db::Database& db)
 {
-    Feriados f;
-    db::Query q = db.query(QStringLiteral("SELECT Dia, Mes FROM Rirod_Feriados"));
-    q.exec();
-    while (q.next()) f.adiciona(q.toInt(QStringLiteral("Dia")), q.toInt(QStringLiteral("Mes")));
-    return f;
+    return lidoNaExecucao(db, "Feriados", QString(), [&] {
+        Feriados f;
+        db::Query q = db.query(QStringLiteral("SELECT Dia, Mes FROM Rirod_Feriados"));
+        q.exec();
+        while (q.next()) f.adiciona(q.toInt(QStringLiteral("Dia")), q.toInt(QStringLiteral("Mes")));
+        return f;
+    });
 }
 
 // --- working days -------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_liberapg.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/decoracao.h"
@@ -98,6 +99,9 @@ TForm_LiberapgFX::TForm_LiberapgFX(QWidget* parent) : QDialog(parent)
     rotulo("Observações", Memo1, 4, 0);
     g->addWidget(Memo1, 4, 1, 1, 4);
 
+    pnlProgresso = new ui::ProgressoCancelavel(this);
+    v->addWidget(pnlProgresso);
+
     auto* botoes = new QHBoxLayout;
     btcheque = new QPushButton(sfx("&Imprime Cheque"), this);
     btcheque->setObjectName(sfx("btcheque"));
@@ -158,6 +162,11 @@ void TForm_LiberapgFX::showEvent(QShowEvent* e)
 
 void TForm_LiberapgFX::done(int r)
 {
+    // Closed while the batch runs: the batch is cancelled and the dialog stays.
+    if (m_baixando) {
+        pnlProgresso->btnCancelar->click();
+        return;
+    }
     // FormClose: pending edits of the screen's records and payments are cancelled.
     if (TForm_cpr* tela = telaCpr()) {
         if (tela->baixas().isEditing()) tela->baixas().cancel();

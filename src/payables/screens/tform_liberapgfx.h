@@ -4,11 +4,14 @@
 // conciliation date, account and observation. Mode 2 ("Baixa por &Faixa")
 // the records listed in the grid, mode 3 ("Baixa por &Seleção") the
 // selected ones. "&Sim" runs the checks (each refusal writes only its audit
-// row "TBaixa"/"ErroBx_Fx"), asks the mode's question and settles each
-// eligible record in its own transaction (payables/data/liberapgfxdados.h):
-// a failed record is rolled back and told, the batch goes on, except after
-// a lost connection. Then the grid's selection is cleared, the screen
-// searches again and the dialog closes. "&Imprime Cheque" opens the cheque
+// row "TBaixa"/"ErroBx_Fx"), asks the mode's question and settles the
+// eligible records in one transaction, each record undone whole on its own
+// failure (payables/data/liberapgfxdados.h): a failed record is rolled back
+// and told, the batch goes on, except after a lost connection. The bar
+// counts the records done; "Cancelar" (or closing the dialog) undoes the
+// whole batch and leaves the dialog and the selection as they were. Then
+// the grid's selection is cleared, the screen searches again and the dialog
+// closes. "&Imprime Cheque" opens the cheque
 // dialog for the payables' total.
 #include "payables/data/liberapgdados.h"
 #include "payables/data/liberapgfxdados.h"
@@ -22,6 +25,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+
+namespace lavrix::ui {
+class ProgressoCancelavel;
+}
 
 namespace lavrix::payables {
 
@@ -64,6 +71,7 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* btcheque;
+    ui::ProgressoCancelavel* pnlProgresso;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -77,8 +85,9 @@ private:
     bool verifica();
     bool validaRegistros(db::Database& db);
     void baixa();
-    // One record; false stops the batch (a lost connection).
-    bool baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d);
+    // One record inside the batch's transaction (counted in baixadas); false
+    // stops the batch (a lost connection).
+    bool baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d, int& baixadas);
     void recusa(const QString& motivo, const QString& par2 = {}, const QString& cliente = {}, Currency valor = {});
     TForm_cpr* telaCpr() const;
 
@@ -92,6 +101,7 @@ private:
     QString m_moedaConta;
     QSet<QString> m_recorrentes;
     bool m_mostrado = false;
+    bool m_baixando = false;
 };
 
 // Registers "TForm_LiberapgFX", created for TelaLiberapgFX (createScreenWith).

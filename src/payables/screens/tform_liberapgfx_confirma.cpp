@@ -1,24 +1,28 @@
 // "&Sim" of "Baixa de Conta(s)": the checks in their order, each refusal
-// with its audit row only, the mode's question, and the records settled one
-// by one, each in its own transaction.
+// with its audit row only, the mode's question, and the records settled in
+// one transaction, each undone whole on its own failure; "Cancelar" undoes
+// the batch.
 #include "payables/screens/tform_liberapgfx.h"
 
 #include "core/audit/audit.h"
 #include "core/clock.h"
 #include "core/datamodule/fechamento.h"
 #include "core/routines/datas.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
 #include "payables/screens/painelcambioliberapgfx.h"
 #include "payables/screens/tform_cpr.h"
 #include "platform/ui/failure.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/grid.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeView>
 
 namespace lavrix::payables {
@@ -146,18 +150,42 @@ void TForm_LiberapgFX::baixa()
     const QList<CPRLiberapgFX> registros = LeCPRsLiberapgFX(db, m_idents);
     m_moedaConta = MoedaDaConta(db, d.portador);
     m_recorrentes = TiposLanRecorrentes(db);
-    // 10. Each record, then the screen searches again.
+    // 10. Each record, then the screen searches again. One transaction for
+    // the batch: a cancelled or stopped batch leaves every record as it was.
     m_baixadas = 0;
-    for (const CPRLiberapgFX& r : registros)
-        if (!baixaRegistro(db, r, d)) return;
+    m_baixando = true;
+    pnlProgresso->inicia(int(registros.size()));
+    const auto termina = qScopeGuard([this] {
+        m_baixando = false;
+        pnlProgresso->termina();
+    });
+    int baixadas = 0;
+    {
+        const core::LeiturasDaExecucao leituras(db); // the currencies' quotes once per batch
+        db::Transaction lote(db);
+        int feitos = 0;
+        for (const CPRLiberapgFX& r : registros) {
+            if (!baixaRegistro(db, r, d, baixadas)) return;
+            if (!pnlProgresso->avanca(++feitos)) {
+                lote.rollback();
+                ui::information(scf("Baixa cancelada: nenhuma conta foi baixada."));
+                BitBtn1->setEnabled(true);
+                return;
+            }
+        }
+        lote.commit();
+    }
+    m_baixadas = baixadas;
     if (TForm_cpr* tela = telaCpr()) {
         tela->cxGridCprDBTableView->view()->clearSelection();
         tela->procbClick();
     }
+    m_baixando = false;
     accept();
 }
 
-bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d)
+bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d,
+                                     int& baixadas)
 {
     const CPRLiberapg& c = r.cpr;
     const QString ident = QString::number(c.ident);
@@ -194,7 +222,7 @@ bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, c
             ui::warning(MensagemErroLiberapgFX(c.numdoc, erro));
             return true;
         }
-        ++m_baixadas;
+        ++baixadas;
     } catch (const ui::Abort&) {
         // The commissions told their failure already; this record is rolled back.
         recusa(scf("Operação cancelada"), c.numdoc, ident, c.valor);

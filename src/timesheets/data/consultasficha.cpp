@@ -1,5 +1,6 @@
 #include "timesheets/data/consultasficha.h"
 
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/unidades.h"
 #include "core/services/regrasperfil.h"
 #include "platform/db/query.h"
@@ -23,23 +24,25 @@ ListaCodigos listaCodigos(db::Database& db, const QString& sql, const db::Params
 
 ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db)
 {
-    ConfiguracaoFicha c;
-    db::Query q = db.select(QStringLiteral("SELECT FichaTempoSimplificada, Mostra_valor_FT, Budget_Horas, Seg_Alta, "
-                                          "usa_pasta_confidencial, LanVenda, lanvendaExt, Lan_G_Venda, Dt_Fecha, dt_bloq_ft, UsaFranquiaPeriodo "
-                                          "FROM Rirod_Default_"));
-    if (!q.next()) return c;
-    c.fichaSimplificada = q.toInt(QStringLiteral("FichaTempoSimplificada")) != 0;
-    c.mostraValor = q.toInt(QStringLiteral("Mostra_valor_FT")) != 0;
-    c.budgetHoras = q.toInt(QStringLiteral("Budget_Horas")) != 0;
-    c.segAlta = q.toInt(QStringLiteral("Seg_Alta")) != 0;
-    c.usaPastaConfidencial = q.toInt(QStringLiteral("usa_pasta_confidencial")) != 0;
-    c.lanVenda = q.text(QStringLiteral("LanVenda")).trimmed();
-    c.lanVendaExt = q.text(QStringLiteral("lanvendaExt")).trimmed();
-    c.lanGVenda = q.text(QStringLiteral("Lan_G_Venda")).trimmed();
-    c.dtFecha = q.dateTime(QStringLiteral("Dt_Fecha")).date();
-    c.dtBloqFt = q.dateTime(QStringLiteral("dt_bloq_ft")).date();
-    c.usaFranquiaPeriodo = q.toInt(QStringLiteral("UsaFranquiaPeriodo")) != 0;
-    return c;
+    return core::lidoNaExecucao(db, "ConfiguracaoFicha", QString(), [&] {
+        ConfiguracaoFicha c;
+        db::Query q = db.select(QStringLiteral("SELECT FichaTempoSimplificada, Mostra_valor_FT, Budget_Horas, Seg_Alta, "
+                                              "usa_pasta_confidencial, LanVenda, lanvendaExt, Lan_G_Venda, Dt_Fecha, dt_bloq_ft, UsaFranquiaPeriodo "
+                                              "FROM Rirod_Default_"));
+        if (!q.next()) return c;
+        c.fichaSimplificada = q.toInt(QStringLiteral("FichaTempoSimplificada")) != 0;
+        c.mostraValor = q.toInt(QStringLiteral("Mostra_valor_FT")) != 0;
+        c.budgetHoras = q.toInt(QStringLiteral("Budget_Horas")) != 0;
+        c.segAlta = q.toInt(QStringLiteral("Seg_Alta")) != 0;
+        c.usaPastaConfidencial = q.toInt(QStringLiteral("usa_pasta_confidencial")) != 0;
+        c.lanVenda = q.text(QStringLiteral("LanVenda")).trimmed();
+        c.lanVendaExt = q.text(QStringLiteral("lanvendaExt")).trimmed();
+        c.lanGVenda = q.text(QStringLiteral("Lan_G_Venda")).trimmed();
+        c.dtFecha = q.dateTime(QStringLiteral("Dt_Fecha")).date();
+        c.dtBloqFt = q.dateTime(QStringLiteral("dt_bloq_ft")).date();
+        c.usaFranquiaPeriodo = q.toInt(QStringLiteral("UsaFranquiaPeriodo")) != 0;
+        return c;
+    });
 }
 
 AdvogadoFicha LeAdvogadoFicha(db::Database& db, const QString& codigo)

@@ -2,6 +2,7 @@
 
 #include "core/routines/tamanhocolunas.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 
 namespace lavrix::timesheets {
 
@@ -76,6 +77,22 @@ QString clausulaChave(db::Database& db)
 }
 
 } // namespace
+
+QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
+{
+    QHash<int, FichaTempo> fichas;
+    for (qsizetype i = 0; i < numeros.size(); i += 1000) {
+        QVariantList valores;
+        for (int n : numeros.mid(i, 1000)) valores << n;
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
+        db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE ").arg(kColunas) + c.text(), c.params());
+        while (q.next()) {
+            FichaTempo f = FichaDaConsulta(q);
+            fichas.insert(f.numero, f);
+        }
+    }
+    return fichas;
+}
 
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero)
 {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -65,6 +66,9 @@ struct ChaveFicha {
     static ChaveFicha de(const FichaTempo& f) { return {f.numero, f.advogado, f.cliente, f.data}; }
 };
 
+// The entries among these numbers as stored now, by number (one statement a
+// thousand at a time).
+QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros);
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
 // The entry on the current row of a query that selects every column of
 // Rirod_FichaT by its own name (the review's list).

@@ -1,5 +1,6 @@
 #include "timesheets/data/revisaofichas.h"
 
+#include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
 
 namespace lavrix::timesheets {
@@ -235,9 +236,15 @@ int AceitaImportadasRevisadas(db::Database& db, const QList<int>& numeros)
                    c.params());
 }
 
-void AceitaImportada(db::Database& db, int numero)
+void AceitaImportadas(db::Database& db, const QList<int>& numeros)
 {
-    db.exec(QStringLiteral("UPDATE Rirod_FichaT SET FT_Externo = 0 WHERE Numero = :n"), {{QStringLiteral("n"), numero}});
+    // A thousand at a time, well under either engine's limit of bound values.
+    for (qsizetype i = 0; i < numeros.size(); i += 1000) {
+        QVariantList valores;
+        for (int n : numeros.mid(i, 1000)) valores << n;
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
+        db.exec(QStringLiteral("UPDATE Rirod_FichaT SET FT_Externo = 0 WHERE ") + c.text(), c.params());
+    }
 }
 
 QStringList SimbolosMoedaRevisao(db::Database& db)

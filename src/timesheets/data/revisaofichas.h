@@ -71,7 +71,8 @@ void AcrescentaObservacaoFicha(db::Database& db, int numero, const QString& linh
 void RemoveTextosDescricao(db::Database& db, const QList<int>& numeros, const QStringList& textos);
 // FT_Externo = 0 on the listed entries that are reviewed and imported.
 int AceitaImportadasRevisadas(db::Database& db, const QList<int>& numeros);
-void AceitaImportada(db::Database& db, int numero);
+// FT_Externo = 0 on these entries (a recalculation's saved ones).
+void AceitaImportadas(db::Database& db, const QList<int>& numeros);
 // The currency symbols of the registry, "R$" first.
 QStringList SimbolosMoedaRevisao(db::Database& db);
 

@@ -3,6 +3,7 @@
 #include "timesheets/data/fichatempo.h"
 
 #include "core/routines/datas.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "platform/db/query.h"
 
 #include <cmath>
@@ -11,18 +12,20 @@ namespace lavrix::timesheets {
 
 ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db)
 {
-    ConfiguracaoValorFicha c;
-    db::Query q = db.select(QStringLiteral("SELECT Forca_cumprimento_Contr, Naoutil, dia_trava_ft, TempoMinFT, Permite_FT_NOID, PRCONTA_SETOR, "
-                                           "obriga_unidade FROM Rirod_Default_"));
-    if (!q.next()) return c;
-    c.forcaContrato = q.toInt(QStringLiteral("Forca_cumprimento_Contr")) != 0;
-    c.naoUtil = q.toDouble(QStringLiteral("Naoutil"));
-    c.diaTravaFt = q.toInt(QStringLiteral("dia_trava_ft"));
-    c.tempoMinFt = q.toInt(QStringLiteral("TempoMinFT"));
-    c.permiteSemPasta = q.toInt(QStringLiteral("Permite_FT_NOID")) != 0;
-    c.contaPorSetor = q.toInt(QStringLiteral("PRCONTA_SETOR")) != 0;
-    c.obrigaUnidade = q.toInt(QStringLiteral("obriga_unidade")) != 0;
-    return c;
+    return core::lidoNaExecucao(db, "ConfiguracaoValorFicha", QString(), [&] {
+        ConfiguracaoValorFicha c;
+        db::Query q = db.select(QStringLiteral("SELECT Forca_cumprimento_Contr, Naoutil, dia_trava_ft, TempoMinFT, Permite_FT_NOID, PRCONTA_SETOR, "
+                                               "obriga_unidade FROM Rirod_Default_"));
+        if (!q.next()) return c;
+        c.forcaContrato = q.toInt(QStringLiteral("Forca_cumprimento_Contr")) != 0;
+        c.naoUtil = q.toDouble(QStringLiteral("Naoutil"));
+        c.diaTravaFt = q.toInt(QStringLiteral("dia_trava_ft"));
+        c.tempoMinFt = q.toInt(QStringLiteral("TempoMinFT"));
+        c.permiteSemPasta = q.toInt(QStringLiteral("Permite_FT_NOID")) != 0;
+        c.contaPorSetor = q.toInt(QStringLiteral("PRCONTA_SETOR")) != 0;
+        c.obrigaUnidade = q.toInt(QStringLiteral("obriga_unidade")) != 0;
+        return c;
+    });
 }
 
 Currency GetValorHora(db::Database& db, const QString& advogado, const QString& cliente)
@@ -78,15 +81,17 @@ int MinutosUsadosNoMes(db::Database& db, const QString& cliente, const QDate& da
 
 ExigenciasCliente LeExigenciasCliente(db::Database& db, const QString& cliente)
 {
-    ExigenciasCliente e;
-    db::Query q = db.select(QStringLiteral("SELECT PConta, SolicitanteFT, Status FROM Rirod_CliFor WHERE Codigo = :c"),
-                            {{QStringLiteral("c"), cliente}});
-    if (!q.next()) return e;
-    e.existe = true;
-    e.conta = q.toInt(QStringLiteral("PConta")) == 1;
-    e.solicitante = q.toInt(QStringLiteral("SolicitanteFT")) != 0;
-    e.status = q.text(QStringLiteral("Status")).trimmed();
-    return e;
+    return core::lidoNaExecucao(db, "ExigenciasCliente", cliente, [&] {
+        ExigenciasCliente e;
+        db::Query q = db.select(QStringLiteral("SELECT PConta, SolicitanteFT, Status FROM Rirod_CliFor WHERE Codigo = :c"),
+                                {{QStringLiteral("c"), cliente}});
+        if (!q.next()) return e;
+        e.existe = true;
+        e.conta = q.toInt(QStringLiteral("PConta")) == 1;
+        e.solicitante = q.toInt(QStringLiteral("SolicitanteFT")) != 0;
+        e.status = q.text(QStringLiteral("Status")).trimmed();
+        return e;
+    });
 }
 
 bool ClienteTemContasDoSetor(db::Database& db, const QString& cliente, const QString& setor)
@@ -99,22 +104,26 @@ bool ClienteTemContasDoSetor(db::Database& db, const QString& cliente, const QSt
 
 MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero)
 {
-    MoedaContrato m;
-    if (numero.isEmpty()) return m;
-    db::Query q = db.select(QStringLiteral("SELECT Moeda, FranquiaTetoFT FROM Rirod_Contratos WHERE Numero = :n"),
-                            {{QStringLiteral("n"), numero}});
-    if (!q.next()) return m;
-    m.existe = true;
-    m.moeda = q.text(QStringLiteral("Moeda")).trimmed();
-    m.franquiaTeto = q.toInt(QStringLiteral("FranquiaTetoFT")) != 0;
-    return m;
+    if (numero.isEmpty()) return MoedaContrato{};
+    return core::lidoNaExecucao(db, "MoedaContrato", numero, [&] {
+        MoedaContrato m;
+        db::Query q = db.select(QStringLiteral("SELECT Moeda, FranquiaTetoFT FROM Rirod_Contratos WHERE Numero = :n"),
+                                {{QStringLiteral("n"), numero}});
+        if (!q.next()) return m;
+        m.existe = true;
+        m.moeda = q.text(QStringLiteral("Moeda")).trimmed();
+        m.franquiaTeto = q.toInt(QStringLiteral("FranquiaTetoFT")) != 0;
+        return m;
+    });
 }
 
 std::optional<bool> SetorAtivo(db::Database& db, const QString& setor)
 {
-    db::Query q = db.select(QStringLiteral("SELECT Ativo FROM Rirod_Setor WHERE Codigo = :s"), {{QStringLiteral("s"), setor}});
-    if (!q.next()) return std::nullopt;
-    return q.isNull(QStringLiteral("Ativo")) || q.toInt(QStringLiteral("Ativo")) != 0;
+    return core::lidoNaExecucao(db, "SetorAtivo", setor, [&]() -> std::optional<bool> {
+        db::Query q = db.select(QStringLiteral("SELECT Ativo FROM Rirod_Setor WHERE Codigo = :s"), {{QStringLiteral("s"), setor}});
+        if (!q.next()) return std::nullopt;
+        return q.isNull(QStringLiteral("Ativo")) || q.toInt(QStringLiteral("Ativo")) != 0;
+    });
 }
 
 std::optional<QString> SolicitanteDaConta(db::Database& db, const QString& cliente, const QString& conta)
@@ -143,11 +152,13 @@ QDate UltimaDataFaturada(db::Database& db, const QString& cliente)
 
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta)
 {
-    db::Query q = db.select(QStringLiteral("SELECT Cliente, Litis, GeraFt, Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
-                            {{QStringLiteral("p"), pasta}});
-    if (!q.next()) return std::nullopt;
-    return RegrasPasta{q.text(QStringLiteral("Cliente")).trimmed(), q.toInt(QStringLiteral("Litis")) != 0,
-                       q.toInt(QStringLiteral("GeraFt")), q.text(QStringLiteral("Contrato")).trimmed()};
+    return core::lidoNaExecucao(db, "RegrasPasta", pasta, [&]() -> std::optional<RegrasPasta> {
+        db::Query q = db.select(QStringLiteral("SELECT Cliente, Litis, GeraFt, Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                                {{QStringLiteral("p"), pasta}});
+        if (!q.next()) return std::nullopt;
+        return RegrasPasta{q.text(QStringLiteral("Cliente")).trimmed(), q.toInt(QStringLiteral("Litis")) != 0,
+                           q.toInt(QStringLiteral("GeraFt")), q.text(QStringLiteral("Contrato")).trimmed()};
+    });
 }
 
 bool ClienteNoLitisconsorcio(db::Database& db, const QString& pasta, const QString& cliente)

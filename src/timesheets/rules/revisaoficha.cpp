@@ -3,6 +3,7 @@
 #include "timesheets/data/valoresficha.h"
 #include "timesheets/rules/valorficha.h"
 
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
 
@@ -160,6 +161,8 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
 {
     ResultadoRecalculo r;
     contratos.clear();
+    // Settings, holidays, folders, clients, contracts and price lines once per run.
+    const core::LeiturasDaExecucao leituras(db);
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
     // By contract (as the contract rules find it), then by date and number.
     std::map<QString, std::vector<const FichaTempo*>> porContrato;
@@ -176,11 +179,27 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         }
         porContrato[contrato].push_back(&f);
     }
+    int total = 0, feitas = 0;
+    for (const auto& [contrato, fichas] : porContrato) total += int(fichas.size());
+    const QStringList contratosAntesDaExecucao = contratos;
+    db::Transaction execucao(db);
+    const auto cancela = [&] {
+        execucao.rollback();
+        contratos = contratosAntesDaExecucao;
+        r = ResultadoRecalculo{};
+        r.cancelado = true;
+        return r;
+    };
     for (auto& [contrato, fichas] : porContrato) {
         std::stable_sort(fichas.begin(), fichas.end(), [](const FichaTempo* a, const FichaTempo* b) {
             return a->data != b->data ? a->data < b->data : a->numero < b->numero;
         });
-        // The checks first, with no transaction open (they may ask).
+        // The checks first (suppressed questions), against the contract's
+        // entries as stored now, read together.
+        QList<int> numeros;
+        for (const FichaTempo* f : fichas)
+            if (f->status != EmCobranca) numeros << f->numero;
+        const QHash<int, FichaTempo> atuais = LeFichas(db, numeros);
         std::vector<ItemRecalculo> itens;
         for (const FichaTempo* f : fichas) {
             ItemRecalculo item;
@@ -191,42 +210,57 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             item.pedido.operacaoAuditoria = QStringLiteral("Gravar");
             item.pedido.recalculo = {true, o.franquiaPorPeriodo, o.franquiaDistribuida, &contratos, f->contrato};
             if (!item.somenteConta) {
+                const auto atual = atuais.constFind(f->numero);
+                item.pedido.atual = atual == atuais.cend() ? nullptr : &*atual;
                 if (auto recusa = ExecutaPassosAntesGravar(db, item.pedido, u)) {
                     r.interrompido = true;
                     r.mensagem = *recusa;
                     r.numeroRecusado = f->numero;
+                    execucao.commit();
                     return r;
                 }
                 item.pedido.verifica = false;
+                item.pedido.atual = nullptr;
             }
             itens.push_back(std::move(item));
         }
-        // The contract's counters and its entries, all or nothing.
+        // The contract's counters and its entries, all or nothing (a
+        // savepoint of the run's transaction; the entries keep their own,
+        // so a step that recovers from its failure, such as a franchise
+        // deadline not inserted, still does).
         const QStringList contratosAntes = contratos;
         db::Transaction t(db);
         int gravadas = 0, contadas = 0;
+        QList<int> salvas;
         for (ItemRecalculo& item : itens) {
             if (item.somenteConta) {
                 if (regras) regras->Get_Valor_FT(db, valorDaContagem(item.pedido.ficha, &contratos));
                 ++contadas;
-                continue;
+            } else {
+                const ResultadoGravacaoFicha g = GravaFicha(db, item.pedido, u);
+                if (!g.gravada()) {
+                    t.rollback();
+                    contratos = contratosAntes;
+                    r.interrompido = true;
+                    r.mensagem = g.mensagem;
+                    r.numeroRecusado = item.pedido.ficha.numero;
+                    execucao.commit();
+                    return r;
+                }
+                salvas << g.numero;
+                ++gravadas;
             }
-            const ResultadoGravacaoFicha g = GravaFicha(db, item.pedido, u);
-            if (!g.gravada()) {
+            if (o.avanca && !o.avanca(++feitas, total)) {
                 t.rollback();
-                contratos = contratosAntes;
-                r.interrompido = true;
-                r.mensagem = g.mensagem;
-                r.numeroRecusado = item.pedido.ficha.numero;
-                return r;
+                return cancela();
             }
-            if (o.aceitaImportadas) AceitaImportada(db, g.numero);
-            ++gravadas;
         }
+        if (o.aceitaImportadas) AceitaImportadas(db, salvas);
         t.commit();
         r.gravadas += gravadas;
         r.contadas += contadas;
     }
+    execucao.commit();
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "timesheets/rules/gravacaoficha.h"
 
 #include <QDateTime>
+#include <functional>
 #include <vector>
 
 namespace lavrix::timesheets {
@@ -59,19 +60,24 @@ struct OpcoesRecalculo {
     bool franquiaDistribuida = false; // "Recalcular Franquia Distribuída"
     bool franquiaPorPeriodo = false;  // "Recalcular horas usadas na franquia por período"
     bool aceitaImportadas = true;     // clear FT_Externo on the saved entries
+    // Told after each entry with the count done and the run's total; false
+    // cancels the run.
+    std::function<bool(int feitas, int total)> avanca;
 };
 struct ResultadoRecalculo {
     int gravadas = 0;
     int contadas = 0;       // in billing: counted in the distributed franchise, not saved
     bool interrompido = false;
+    bool cancelado = false; // the user cancelled: nothing of the run stays
     QString mensagem;       // the refusal that stopped the walk (empty: told already)
     int numeroRecusado = 0;
 };
 // The walk goes by contract, then by date: for each contract the checks
-// (which may ask) run first with no transaction open, then the contract's
-// entries are valued and saved in one transaction; a refusal rolls that
-// contract back and stops, earlier contracts stay done. `contratos` is the
-// run's list of contracts met, emptied at the start.
+// run first, then the contract's entries are valued and saved, all or
+// nothing; a refusal rolls that contract back and stops, earlier contracts
+// stay done. The run is one transaction, so a cancelled run leaves every
+// entry as it was. Look-ups are read once per run. `contratos` is the run's
+// list of contracts met, emptied at the start.
 ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaTempo>& listadas, const OpcoesRecalculo& o,
                                       const UsuarioFicha& u, QStringList& contratos);
 

@@ -82,7 +82,7 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     const AmbienteGravacaoFicha amb = ambienteFicha();
     const ConfiguracaoValorFicha cfg = LeConfiguracaoValorFicha(db);
     if (!novo) {
-        if (auto mudou = CamposAlteradosPorOutro(db, *p.lida)) return mudou;
+        if (auto mudou = CamposAlteradosPorOutro(db, *p.lida, p.atual)) return mudou;
     }
     // The blocks of the contract, the folder and its process (a warning may be accepted).
     const std::optional<RegrasPasta> dadosPasta = f.pasta.isEmpty() ? std::nullopt : LeRegrasPasta(db, f.pasta);
@@ -440,9 +440,9 @@ void AplicaStatusPadrao(db::Database& db, const QString& instalacao, FichaTempo&
     if (TipoContrato(db, contrato).toUpper() == QLatin1String("HORA TRABALHADA")) f.status = OkParaCobranca;
 }
 
-std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida)
+std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida, const FichaTempo* lidaAgora)
 {
-    const std::optional<FichaTempo> atual = LeFicha(db, lida.numero);
+    const std::optional<FichaTempo> atual = lidaAgora ? std::optional<FichaTempo>(*lidaAgora) : LeFicha(db, lida.numero);
     const QString cabecalho = QStringLiteral("Esta ficha tempo foi alterada por outro usuário e a sua alteração não será gravada. "
                                              "Clique no botão cancelar para recarregar as alterações.");
     if (!atual) return cabecalho;

@@ -44,8 +44,10 @@ bool DataLiberadaNoFechamento(const AmbienteGravacaoFicha& amb, const QDate& dat
 
 // The stored entry read again and compared with the values the edit
 // started from: the warning with one paragraph per field another user
-// changed (or the entry vanished), or nothing.
-std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida);
+// changed (or the entry vanished), or nothing. lidaAgora: the stored entry
+// as a caller has just read it with others (null: read here).
+std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida,
+                                               const FichaTempo* lidaAgora = nullptr);
 
 // Whether an entry dated `data` is still open under the day limit `dia`
 // (dia_trava_ft) with today `hoje`: the previous month stays open until day

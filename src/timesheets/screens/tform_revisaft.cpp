@@ -15,6 +15,7 @@
 #include "core/routines/numeros.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
@@ -195,8 +196,10 @@ void TForm_revisaFT::montaControles()
     m_grade = new ui_common::Grid(this);
     m_grade->setObjectName(QStringLiteral("dxDBGrid1"));
     m_edicao = new PainelEdicaoRevisao(this);
+    m_progresso = new ui::ProgressoCancelavel(this);
     raiz->addLayout(topo);
     raiz->addLayout(notas);
+    raiz->addWidget(m_progresso);
     raiz->addWidget(m_grade, 1);
     raiz->addWidget(m_edicao);
     raiz->addLayout(baixo);
@@ -432,6 +435,12 @@ void TForm_revisaFT::Sair()
 
 void TForm_revisaFT::closeEvent(QCloseEvent* e)
 {
+    // Closed while recalculating: the run is cancelled and the screen stays.
+    if (m_recalculando) {
+        m_progresso->btnCancelar->click();
+        e->ignore();
+        return;
+    }
     QList<int> numeros;
     for (const LinhaRevisao& l : m_modelo->linhas()) numeros << l.ficha.numero;
     try {
@@ -654,8 +663,14 @@ void TForm_revisaFT::RecalcularContratos()
     Procura();
     std::vector<FichaTempo> listadas;
     for (const LinhaRevisao& l : m_modelo->linhas()) listadas.push_back(l.ficha);
+    m_progresso->inicia(int(listadas.size()));
+    const auto termina = qScopeGuard([this] { m_progresso->termina(); });
+    o.avanca = [this](int feitas, int) { return m_progresso->avanca(feitas); };
     const ResultadoRecalculo r = RecalculaContratos(core::database(), listadas, o, usuario(), m_estado.contratosDaExecucao);
-    if (r.interrompido && !r.mensagem.isEmpty()) ui::error(r.mensagem);
+    if (r.cancelado)
+        ui::information(QStringLiteral("Recálculo cancelado: nenhuma ficha foi alterada."));
+    else if (r.interrompido && !r.mensagem.isEmpty())
+        ui::error(r.mensagem);
 }
 
 QString TForm_revisaFT::listarPor() const { return cmbListarPor->currentText(); }

@@ -17,6 +17,10 @@ namespace lavrix::ui_common {
 class Grid;
 }
 
+namespace lavrix::ui {
+class ProgressoCancelavel;
+}
+
 namespace lavrix::timesheets {
 
 class ModeloRevisao;
@@ -83,6 +87,7 @@ private:
     ModeloRevisao* m_modelo;
     ui_common::Grid* m_grade = nullptr;
     PainelEdicaoRevisao* m_edicao = nullptr;
+    ui::ProgressoCancelavel* m_progresso = nullptr; // "&Recalcular Contratos"'s count and Cancel
     bool m_editando = false;
     int m_numeroEditado = 0; // the row the edit started on
     bool m_layoutRestaurado = false;

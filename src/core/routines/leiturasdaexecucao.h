@@ -1,0 +1,53 @@
+#pragma once
+// Look-ups a long run reads once (settings, holidays, contracts, folders,
+// clients, price lines): while a LeiturasDaExecucao lives for a connection,
+// lidoNaExecucao answers a look-up already read in the run (by kind and key)
+// from memory; without one it reads every time, as before. A run opens one
+// only over rows it does not write, or drops a changed row with
+// esqueceNaExecucao. A scope opened while another lives for the same
+// connection shares it.
+#include "platform/db/database.h"
+
+#include <QHash>
+#include <QString>
+#include <any>
+#include <memory>
+#include <type_traits>
+
+namespace lavrix::core {
+
+class LeiturasDaExecucao {
+public:
+    explicit LeiturasDaExecucao(const db::Database& db);
+    ~LeiturasDaExecucao();
+    LeiturasDaExecucao(const LeiturasDaExecucao&) = delete;
+    LeiturasDaExecucao& operator=(const LeiturasDaExecucao&) = delete;
+
+private:
+    QString m_conexao;
+    bool m_dono = false;
+};
+
+namespace detail {
+// The memory of the connection's run, or null.
+QHash<QString, std::any>* leiturasDaConexao(const db::Database& db);
+QString chaveLeitura(const char* tipo, const QString& chave);
+} // namespace detail
+
+template <class F>
+auto lidoNaExecucao(db::Database& db, const char* tipo, const QString& chave, F&& ler)
+    -> std::decay_t<decltype(ler())>
+{
+    using T = std::decay_t<decltype(ler())>;
+    QHash<QString, std::any>* memoria = detail::leiturasDaConexao(db);
+    if (!memoria) return ler();
+    const QString k = detail::chaveLeitura(tipo, chave);
+    if (auto it = memoria->constFind(k); it != memoria->cend()) return std::any_cast<const T&>(*it);
+    T valor = ler();
+    memoria->insert(k, valor);
+    return valor;
+}
+
+void esqueceNaExecucao(db::Database& db, const char* tipo, const QString& chave);
+
+} // namespace lavrix::core

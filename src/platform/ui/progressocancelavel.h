@@ -1,0 +1,38 @@
+#pragma once
+// A run over many records on a screen: a progress bar with the count done
+// ("120 de 1 000") and a "Cancelar" button. The run calls avanca() after
+// each record; the call repaints and lets pending events through (so the
+// button can be pressed while the run keeps the main thread busy) and
+// answers false once the user has cancelled. The run then undoes its work
+// (the runs that use it write in one transaction). Hidden between runs.
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace lavrix::ui {
+
+class ProgressoCancelavel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressoCancelavel(QWidget* parent = nullptr);
+
+    // Shows the bar at 0 of total and re-arms the button.
+    void inicia(int total);
+    // Records done so far; false once "Cancelar" was pressed.
+    bool avanca(int feitos);
+    bool cancelado() const { return m_cancelado; }
+    // Hides the bar again.
+    void termina();
+
+    QProgressBar* pbProgresso;
+    QLabel* lblProgresso;
+    QPushButton* btnCancelar;
+
+private:
+    int m_total = 0;
+    bool m_cancelado = false;
+};
+
+} // namespace lavrix::ui
