@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/ui/progressocancelavel.h"
+#include "platform/ui/painelprogresso.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/caixaselecao.h"
 #include "ui_common/decoracao.h"
@@ -97,7 +97,7 @@ TfrmRatearCPRPorHoras::TfrmRatearCPRPorHoras(QWidget* parent) : QDialog(parent)
     btnRatear = botaoRateioCpr(pnlSuperior, "btnRatear", s("Ratear"));
     btnFechar = botaoRateioCpr(pnlSuperior, "btnFechar", s("Fechar"));
     btnExcluirRateio = botaoRateioCpr(pnlSuperior, "btnExcluirRateio", s("Excluir Rateio"));
-    pnlProgresso = new ui::ProgressoCancelavel(pnlSuperior);
+    pnlProgresso = new ui::PainelProgresso(pnlSuperior);
     lblContas = new QLabel(pnlSuperior);
     lblContas->setObjectName(s("lblContas"));
     lblAtual = new QLabel(pnlSuperior);

@@ -14,7 +14,7 @@ class QTabWidget;
 class QTableWidget;
 
 namespace lavrix::ui {
-class ProgressoCancelavel;
+class PainelProgresso;
 }
 
 namespace lavrix::contracts {
@@ -80,7 +80,7 @@ private:
     QPushButton* btnSelecaoPersonalizada;
     QPushButton* btnLimpar;
     QComboBox* cbStatusFT;
-    ui::ProgressoCancelavel* pnlProgresso; // the hours run's count and Cancel
+    ui::PainelProgresso* pnlProgresso; // the hours run's count and Cancel
     QLabel* lblContas;
     QLabel* lblAtual;
     QLabel* lblLiber;

@@ -8,7 +8,7 @@
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_liberapg.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/ui/progressocancelavel.h"
+#include "platform/ui/painelprogresso.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/decoracao.h"
@@ -99,7 +99,7 @@ TForm_LiberapgFX::TForm_LiberapgFX(QWidget* parent) : QDialog(parent)
     rotulo("Observações", Memo1, 4, 0);
     g->addWidget(Memo1, 4, 1, 1, 4);
 
-    pnlProgresso = new ui::ProgressoCancelavel(this);
+    pnlProgresso = new ui::PainelProgresso(this);
     v->addWidget(pnlProgresso);
 
     auto* botoes = new QHBoxLayout;

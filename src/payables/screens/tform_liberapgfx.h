@@ -27,7 +27,7 @@ class QPushButton;
 class QToolButton;
 
 namespace lavrix::ui {
-class ProgressoCancelavel;
+class PainelProgresso;
 }
 
 namespace lavrix::payables {
@@ -71,7 +71,7 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* btcheque;
-    ui::ProgressoCancelavel* pnlProgresso;
+    ui::PainelProgresso* pnlProgresso;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -15,7 +15,7 @@
 #include "payables/screens/painelcambioliberapgfx.h"
 #include "payables/screens/tform_cpr.h"
 #include "platform/ui/failure.h"
-#include "platform/ui/progressocancelavel.h"
+#include "platform/ui/painelprogresso.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/grid.h"
 

@@ -15,7 +15,7 @@
 #include "core/routines/numeros.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/ui/progressocancelavel.h"
+#include "platform/ui/painelprogresso.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
@@ -196,7 +196,7 @@ void TForm_revisaFT::montaControles()
     m_grade = new ui_common::Grid(this);
     m_grade->setObjectName(QStringLiteral("dxDBGrid1"));
     m_edicao = new PainelEdicaoRevisao(this);
-    m_progresso = new ui::ProgressoCancelavel(this);
+    m_progresso = new ui::PainelProgresso(this);
     raiz->addLayout(topo);
     raiz->addLayout(notas);
     raiz->addWidget(m_progresso);

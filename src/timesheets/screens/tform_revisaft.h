@@ -18,7 +18,7 @@ class Grid;
 }
 
 namespace lavrix::ui {
-class ProgressoCancelavel;
+class PainelProgresso;
 }
 
 namespace lavrix::timesheets {
@@ -87,7 +87,7 @@ private:
     ModeloRevisao* m_modelo;
     ui_common::Grid* m_grade = nullptr;
     PainelEdicaoRevisao* m_edicao = nullptr;
-    ui::ProgressoCancelavel* m_progresso = nullptr; // "&Recalcular Contratos"'s count and Cancel
+    ui::PainelProgresso* m_progresso = nullptr; // "&Recalcular Contratos"'s count and Cancel
     bool m_editando = false;
     int m_numeroEditado = 0; // the row the edit started on
     bool m_layoutRestaurado = false;

@@ -1,4 +1,4 @@
-#include "platform/ui/progressocancelavel.h"
+#include "platform/ui/painelprogresso.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -20,7 +20,7 @@ QString contagem(int feitos, int total)
 
 } // namespace
 
-ProgressoCancelavel::ProgressoCancelavel(QWidget* parent) : QWidget(parent)
+PainelProgresso::PainelProgresso(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlProgresso"));
     auto* l = new QHBoxLayout(this);
@@ -42,7 +42,7 @@ ProgressoCancelavel::ProgressoCancelavel(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void ProgressoCancelavel::inicia(int total)
+void PainelProgresso::inicia(int total)
 {
     m_total = total;
     m_cancelado = false;
@@ -54,7 +54,7 @@ void ProgressoCancelavel::inicia(int total)
     QCoreApplication::processEvents();
 }
 
-bool ProgressoCancelavel::avanca(int feitos)
+bool PainelProgresso::avanca(int feitos)
 {
     lblProgresso->setText(contagem(feitos, m_total));
     pbProgresso->setValue(std::min(feitos, pbProgresso->maximum()));
@@ -62,6 +62,6 @@ bool ProgressoCancelavel::avanca(int feitos)
     return !m_cancelado;
 }
 
-void ProgressoCancelavel::termina() { hide(); }
+void PainelProgresso::termina() { hide(); }
 
 } // namespace lavrix::ui
