@@ -151,33 +151,73 @@ void PlanilhaFaturamento::aplicaTipo(int tipoFat)
     }
 }
 
-ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c)
+std::vector<int> PlanilhaFaturamento::passos(const CriteriosFatCont& c)
+{
+    // The guaranteed minimum is one step of its own (0 here).
+    if (c.fatMinimo) return {0};
+    std::vector<int> k;
+    if (c.fatAtivos) k.push_back(1);
+    if (c.fatEncerrados) k.push_back(2);
+    if (c.fatNovos) k.push_back(3);
+    if (c.fatCond) k.insert(k.end(), {4, 5, 6, 7});
+    if (c.fatLitis) k.push_back(8);
+    if (c.fatCond) {
+        k.push_back(9);
+        if (TemAjusteFaturamento(c.perfil, DiferencaFaturamento::FaixasPercentuais)) k.push_back(10);
+        k.push_back(11);
+    }
+    return k;
+}
+
+ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const ui::Avanco& avanco)
 {
     ResultadoPesquisa r = abre(c);
     if (!r.pronta()) return r;
-    db::Transaction t(m_db);
-    if (c.fatMinimo) {
-        // Its own lines only; no line leaves the worksheet closed.
-        const int linhas = MontaFaturamentoMinimo(m_ctx->tipos);
-        t.commit();
-        if (linhas == 0) fecha();
-        return r;
+    const std::vector<int> etapas = passos(c);
+    const int total = int(etapas.size());
+    bool cancelada = false;
+    {
+        db::Transaction t(m_db);
+        int linhasMinimo = -1;
+        for (int i = 0; i < total && !cancelada; ++i) {
+            if (avanco && !avanco(i, total)) {
+                cancelada = true;
+                break;
+            }
+            if (etapas[size_t(i)] == 0) linhasMinimo = MontaFaturamentoMinimo(m_ctx->tipos);
+            else aplicaTipo(etapas[size_t(i)]);
+        }
+        if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
+        if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
+        if (!cancelada) {
+            t.commit();
+            // The guaranteed minimum without a line leaves the worksheet closed.
+            if (linhasMinimo == 0) fecha();
+        }
     }
-    if (c.fatAtivos) aplicaTipo(1);
-    if (c.fatEncerrados) aplicaTipo(2);
-    if (c.fatNovos) aplicaTipo(3);
-    if (c.fatCond) {
-        for (int k : {4, 5, 6, 7}) aplicaTipo(k);
+    if (cancelada) {
+        // The transaction rolled the lines back; the empty worksheet goes too.
+        fecha();
+        return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
-    if (c.fatLitis) aplicaTipo(8);
-    if (c.fatCond) {
-        aplicaTipo(9);
-        if (TemAjusteFaturamento(c.perfil, DiferencaFaturamento::FaixasPercentuais)) aplicaTipo(10);
-        aplicaTipo(11);
-    }
-    if (c.umPorProcesso) descricoesPorPasta(m_ctx->tipos);
-    t.commit();
     return r;
+}
+
+PlanilhaFaturamento::ContratosComLinhas PlanilhaFaturamento::contratosComLinhas() const
+{
+    ContratosComLinhas out;
+    if (!m_aberta) return out;
+    // Every line linhas() keeps (equal lines added up still leave one).
+    QString sql = s("SELECT DISTINCT t.Contrato, t.Cliente, CASE WHEN t.TipoFat BETWEEN 1 AND 3 THEN 0 ELSE 1 END AS Grupo "
+                    "FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente")
+                      .arg(m_tabela);
+    if (m_criterios.somenteClientesAtivos) sql += s(" WHERE cf.Status = 'Ativo'");
+    db::Database base = m_db;
+    db::Query q = base.select(sql);
+    while (q.next())
+        (q.toInt(s("Grupo")) == 0 ? out.grupos : out.condicoes)
+            .insert(chaveContrato(q.text(s("Contrato")), q.text(s("Cliente"))));
+    return out;
 }
 
 std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
