@@ -230,35 +230,48 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
     // once, so a firm's month is not moved over and over while it grows.
     out.reserve(std::size_t(base.scalar(s("SELECT COUNT(*) FROM %1").arg(m_tabela)).toLongLong()));
     db::Query q = base.select(sql);
+    // Columns by position, found once: a firm's month has hundreds of
+    // thousands of lines.
+    const auto coluna = [&](const char* nome) { return q.columnIndex(s(nome)); };
+    const auto texto = [&](int i) { return i < 0 ? QString() : q.value(i).toString(); };
+    const int cCliente = coluna("Cliente"), cSetor = coluna("Setor"), cD1 = coluna("Descricao1"),
+              cD2 = coluna("Descricao2"), cD3 = coluna("Descricao3"), cValor = coluna("Valor"),
+              cContrato = coluna("Contrato"), cTipo = coluna("Tipo"), cTipoFat = coluna("TipoFat"),
+              cConta = coluna("PRConta"), cProcesso = coluna("processo"), cMov = coluna("movimentacao"),
+              cIdent = coluna("IdentProcMov"), cPasta = coluna("Codigo_pasta"), cNum = coluna("NumPrc1"),
+              cVara = coluna("vara_"), cComarca = coluna("comarca"), cUf = coluna("uf"), cNome = coluna("NomeCli"),
+              cIdPasta = coluna("Id_Pasta"), cIdMinimo = coluna("Id_FatMinimo"), cSaldo = coluna("FatSaldo"),
+              cValorOr = coluna("ValorOr");
+    const bool minimo = m_ctx && m_ctx->tipos.minimo;
     while (q.next()) {
         LinhaPlanilha l;
-        l.cliente = q.text(s("Cliente"));
-        l.setor = q.text(s("Setor"));
-        l.descricao1 = q.text(s("Descricao1"));
-        l.descricao2 = q.text(s("Descricao2"));
-        l.descricao3 = q.text(s("Descricao3"));
-        if (!q.isNull(s("Valor"))) l.valor = q.money(s("Valor"));
-        l.contrato = q.text(s("Contrato"));
-        l.tipo = q.toInt(s("Tipo"));
-        l.tipoFat = q.toInt(s("TipoFat"));
-        l.prConta = q.text(s("PRConta"));
-        l.processo = q.text(s("processo"));
-        l.movimentacao = q.text(s("movimentacao"));
+        l.cliente = texto(cCliente);
+        l.setor = texto(cSetor);
+        l.descricao1 = texto(cD1);
+        l.descricao2 = texto(cD2);
+        l.descricao3 = texto(cD3);
+        if (const QVariant v = q.value(cValor); !v.isNull()) l.valor = q.money(cValor);
+        l.contrato = texto(cContrato);
+        l.tipo = q.value(cTipo).toInt();
+        l.tipoFat = q.value(cTipoFat).toInt();
+        l.prConta = texto(cConta);
+        l.processo = texto(cProcesso);
+        l.movimentacao = texto(cMov);
         l.datamov = q.dateTime(s("datamov"));
-        if (!q.isNull(s("IdentProcMov"))) l.identProcMov = q.toInt(s("IdentProcMov"));
-        if (porPasta) l.codigoPasta = q.text(s("Codigo_pasta"));
+        if (const QVariant v = q.value(cIdent); !v.isNull()) l.identProcMov = v.toInt();
+        if (porPasta) l.codigoPasta = texto(cPasta);
         if (detalhe) {
-            l.numPrc1 = q.text(s("NumPrc1"));
-            l.vara = q.text(s("vara_"));
-            l.comarca = q.text(s("comarca"));
-            l.uf = q.text(s("uf"));
+            l.numPrc1 = texto(cNum);
+            l.vara = texto(cVara);
+            l.comarca = texto(cComarca);
+            l.uf = texto(cUf);
         }
-        if (q.columnIndex(s("NomeCli")) >= 0) l.nomeCli = q.text(s("NomeCli"));
-        if (m_ctx && m_ctx->tipos.minimo) {
-            l.idPasta = q.toInt(s("Id_Pasta"));
-            l.idFatMinimo = q.toInt(s("Id_FatMinimo"));
-            l.fatSaldo = q.toInt(s("FatSaldo")) != 0;
-            l.valorOr = q.money(s("ValorOr"));
+        if (cNome >= 0) l.nomeCli = texto(cNome);
+        if (minimo) {
+            l.idPasta = q.value(cIdPasta).toInt();
+            l.idFatMinimo = q.value(cIdMinimo).toInt();
+            l.fatSaldo = q.value(cSaldo).toInt() != 0;
+            l.valorOr = q.money(cValorOr);
         }
         out.push_back(std::move(l));
     }

@@ -104,6 +104,14 @@ QString calcPeriodoMovimentos() { return s("M.Data >= :movi AND M.Data < :movf")
 // folder by folder through the folder and date index, one client's
 // contract reads its folders' movements instead of every movement.
 
+// calcCodigoCobre in the statement (fee CT, movement M), so the movements
+// no fee of theirs covers are never read.
+QString calcCodigoCobreSql()
+{
+    return s("(COALESCE(CT.Codigo, '') = COALESCE(M.CodMov, '') OR (SUBSTR(CT.Codigo, LENGTH(CT.Codigo), 1) = '.' "
+             "AND SUBSTR(M.CodMov, 1, LENGTH(CT.Codigo)) = CT.Codigo))");
+}
+
 db::Params calcParamsMovimentos(const ContextoTipos& ctx)
 {
     db::Params p = ctx.params;
@@ -216,6 +224,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
                     "CROSS JOIN Rirod_ProcMov M LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
                     "WHERE M.Codigo_Comp = P.Codigo_Comp AND COALESCE(M.Faturada, 0) = 0 AND ") +
                   calcPeriodoMovimentos() +
+                  s(" AND ") + calcCodigoCobreSql() +
                   s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                   F(ctx, {}) + E(ctx);
@@ -227,7 +236,6 @@ void tipo9Movimentos(ContextoTipos& ctx)
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
     QList<LinhaPlanilha> novas;
     while (q.next()) {
-        if (!calcCodigoCobre(q.text(s("CodigoTaxa")), q.text(s("CodMov")))) continue;
         const Currency valorMov = calcConvertido(ctx, q, q.money(s("ValorMov")));
         const Currency causa = calcConvertido(ctx, q, q.money(s("ValorCausa")));
         const QString sobre = q.text(s("Sobre"));

@@ -1,14 +1,15 @@
 #include "platform/ui/progressocancelavel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProgressDialog>
 #include <algorithm>
 
 namespace lavrix::ui {
 
 ProgressoCancelavel::ProgressoCancelavel(QWidget* pai, const QString& titulo, const QString& rotulo)
-    : m_janela(std::make_unique<QProgressDialog>(pai)), m_rotulo(rotulo)
+    : m_janela(std::make_unique<QProgressDialog>(pai)), m_rotulo(rotulo), m_foco(QApplication::focusWidget())
 {
+    m_relogio.start();
     m_janela->setObjectName(QStringLiteral("dlgProgresso"));
     m_janela->setWindowTitle(titulo);
     m_janela->setWindowModality(Qt::WindowModal);
@@ -23,7 +24,15 @@ ProgressoCancelavel::ProgressoCancelavel(QWidget* pai, const QString& titulo, co
     m_janela->hide();
 }
 
-ProgressoCancelavel::~ProgressoCancelavel() = default;
+ProgressoCancelavel::~ProgressoCancelavel()
+{
+    if (!m_janela->isVisible()) return;
+    m_janela->hide();
+    if (m_foco) {
+        m_foco->activateWindow();
+        m_foco->setFocus();
+    }
+}
 
 Avanco ProgressoCancelavel::avanco()
 {
@@ -33,12 +42,15 @@ Avanco ProgressoCancelavel::avanco()
 bool ProgressoCancelavel::avanca(int feitos, int total)
 {
     if (m_cancelado) return false;
-    if (!m_janela->isVisible()) m_janela->show();
+    if (!m_janela->isVisible()) {
+        if (m_relogio.elapsed() < atrasoMs) return true;
+        m_janela->show();
+    }
     m_janela->setMaximum(std::max(total, 1));
     m_janela->setValue(std::min(feitos, std::max(total, 1)));
     m_janela->setLabelText(QStringLiteral("%1 %2 de %3").arg(m_rotulo).arg(feitos).arg(total));
     // The click on "Cancelar" and the repaint happen here.
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
     if (m_janela->wasCanceled()) m_cancelado = true;
     return !m_cancelado;
 }

@@ -5,13 +5,17 @@
 // the user cancelled: the run stops and rolls its transaction back, so
 // nothing is left half written. ProgressoCancelavel is the window of such a
 // run on the screen's thread: a progress bar with "n de total" and a
-// "Cancelar" button, repainted and answering the click at each call.
+// "Cancelar" button, repainted and answering the click at each call. It
+// shows once the run has taken atrasoMs (a quick run never flashes it) and
+// gives the focus back where it was when it goes.
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
 class QProgressDialog;
-class QWidget;
 
 namespace lavrix::ui {
 
@@ -28,6 +32,8 @@ public:
     // The callback to hand to the run; valid while this object lives.
     Avanco avanco();
     bool cancelado() const { return m_cancelado; }
+    // How long a run goes before the window shows (tests set 0).
+    static inline int atrasoMs = 400;
     // The window (objectName "dlgProgresso"), shown from the first call.
     QProgressDialog* janela() const { return m_janela.get(); }
 
@@ -37,6 +43,8 @@ private:
     std::unique_ptr<QProgressDialog> m_janela;
     QString m_rotulo;
     bool m_cancelado = false;
+    QPointer<QWidget> m_foco;
+    QElapsedTimer m_relogio;
 };
 
 } // namespace lavrix::ui
