@@ -13,6 +13,7 @@
 #include "support/dbtest.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTextStream>
 
 namespace lavrix::billing {
@@ -152,14 +153,22 @@ protected:
         return out;
     }
 
-    QStringList central()
+    ResultadoPesquisaCentral pesquisaCentral(const ui::Avanco& avanco = {})
     {
         PedidoPesquisaCentral p;
         p.dataInicial = s("01/03/2026");
         p.dataFinal = s("31/03/2026");
         p.usuario = s("ANA");
         const AmbientePesquisaCentral ambiente;
-        EXPECT_TRUE(PesquisaCentralFat(db(), p, ambiente).pronta());
+        return PesquisaCentralFat(db(), p, ambiente, avanco);
+    }
+    QStringList central()
+    {
+        EXPECT_TRUE(pesquisaCentral().pronta());
+        return linhasCentral();
+    }
+    QStringList linhasCentral()
+    {
         QStringList out;
         db::Query q = db().select(s("SELECT Data, Contrato, Cliente, Tipo, Faturado, Parcial, DiaUtil, Conta, DescConta, "
                                     "Saldo, ValorSaldoFaturaDebiteAberto, ValorSaldoDebite, Moeda, Usuario "
@@ -213,6 +222,52 @@ TEST_P(FaturamentoFirmaTest, RunsWriteTheRowsTheyWroteBefore)
     const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(obtido.size(), esperado.size());
     for (int i = 0; i < esperado.size(); ++i) ASSERT_EQ(obtido[i], esperado[i]) << "linha " << i + 1;
+}
+
+// Cancelled at each of its steps in turn, the central's search leaves the
+// table as it was (the user's earlier rows included) and the worksheet
+// leaves nothing; let run, they write what they write uncancelled.
+TEST_P(FaturamentoFirmaTest, ARunCancelledAtAnyStepLeavesNothingWritten)
+{
+    db().exec(s("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado, Parcial, DiaUtil, Usuario) "
+                "VALUES ('2026-02-03 00:00:00', 'K4', 'C4', 'D', 0, 0, 1, 'ANA')"));
+    const QStringList antes = linhasCentral();
+    int total = 0;
+    ASSERT_TRUE(pesquisaCentral([&](int, int t) { return total = t, true; }).pronta());
+    const QStringList depois = linhasCentral();
+    ASSERT_GT(total, 5);
+    ASSERT_NE(depois, antes);
+    db().exec(s("DELETE FROM Rirod_CentralFat WHERE Usuario = 'ANA' AND Faturado = 0"));
+    db().exec(s("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado, Parcial, DiaUtil, Usuario) "
+                "VALUES ('2026-02-03 00:00:00', 'K4', 'C4', 'D', 0, 0, 1, 'ANA')"));
+    for (int passo = 0; passo <= total; ++passo) {
+        std::vector<int> vistos;
+        const ResultadoPesquisaCentral r = pesquisaCentral([&](int feitos, int t) {
+            vistos.push_back(feitos);
+            EXPECT_EQ(t, total);
+            return feitos < passo;
+        });
+        EXPECT_EQ(r.situacao, ResultadoPesquisaCentral::Situacao::Cancelada) << passo;
+        EXPECT_EQ(vistos.back(), passo);
+        EXPECT_TRUE(std::is_sorted(vistos.begin(), vistos.end()));
+        ASSERT_EQ(linhasCentral(), antes) << "cancelada no passo " << passo;
+    }
+
+    CriteriosFatCont todos;
+    todos.fatAtivos = todos.fatNovos = todos.fatEncerrados = todos.fatCond = todos.fatLitis = true;
+    todos.inicio = s("01/03/2026");
+    todos.fim = s("31/03/2026");
+    const int passos = int(PlanilhaFaturamento::passos(todos).size());
+    for (int passo = 0; passo <= passos; ++passo) {
+        PlanilhaFaturamento p(db());
+        const ResultadoPesquisa r = p.pesquisa(todos, [&](int feitos, int) { return feitos < passo; });
+        EXPECT_EQ(r.situacao, ResultadoPesquisa::Situacao::Cancelada) << passo;
+        EXPECT_FALSE(p.aberta());
+        EXPECT_TRUE(p.linhas().empty());
+    }
+    PlanilhaFaturamento inteira(db());
+    EXPECT_TRUE(inteira.pesquisa(todos, [](int, int) { return true; }).pronta());
+    EXPECT_FALSE(inteira.linhas().empty());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(FaturamentoFirmaTest);
