@@ -454,6 +454,9 @@ void descricoesPorPasta(ContextoTipos& ctx)
         }
         textos.append(t);
     }
+    // One update per folder: the worksheet indexed by folder first, so each
+    // finds its lines instead of reading the whole table.
+    if (!textos.isEmpty()) ctx.db.exec(s("CREATE INDEX %1_pasta ON %1 (Codigo_pasta)").arg(ctx.tabela));
     for (const Texto& t : textos) {
         if (!detalhada) {
             ctx.db.exec(s("UPDATE %1 SET Descricao2 = :d2 WHERE Codigo_pasta = :p").arg(ctx.tabela),
