@@ -4,9 +4,9 @@
 // sheets (the billing central reads the same database). Built once per
 // engine at full size and once at a tenth of it; each run builds the
 // worksheet of one client's contract with every kind ticked (goal 300 ms),
-// of the whole firm's month without a client (goal 10 s), the firm's
-// guaranteed minimum of a month (goal 10 s), and the billing central's
-// search of one month over every contract (goal 30 s).
+// of the whole firm's month without a client (goal 1 s), the firm's
+// guaranteed minimum of a month (goal 1 s), and the billing central's
+// search of one month over every contract (goal 2 s).
 #include "billing/rules/pesquisacentralfat.h"
 #include "billing/rules/planilhafaturamento.h"
 #include "platform/db/database.h"
@@ -62,6 +62,10 @@ void preencheFaturamento(db::Database& db, db::Engine engine, int parte)
                                       "SELECT 'K' || i, 'Movimentacao', 'AUD', 200, 'Valor', 'Movimentacao' FROM n "
                                       "UNION ALL SELECT 'K' || i, 'Fase Projeto', 'F1', 300, 'Valor', 'Projeto Pedido' FROM n"));
     db.exec(QStringLiteral("INSERT INTO Rirod_FaseP (Codigo, Descricao) VALUES ('F1', 'Sentença')"));
+    // The firm's movement codes: the fees' lines name each movement's.
+    bench::insereSerie(db, 1, 300,
+                       QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao) SELECT CASE i WHEN 1 THEN 'AUD' "
+                                      "WHEN 2 THEN 'DES' ELSE 'M' || i END, 'Código ' || i FROM n"));
     const QString cadastro = sqlite ? QStringLiteral("date('2025-01-01', (i % 400) || ' days') || ' 00:00:00'")
                                     : QStringLiteral("(DATE '2025-01-01' + (i % 400))::timestamp");
     bench::insereSerie(db, 1, kPastasFat,
@@ -234,18 +238,18 @@ void BM_PisoFat(benchmark::State& state, db::Engine engine, PisoFat tipo, int pa
 }
 
 // The console report, then each run against its goal: the contract's
-// worksheet 300 ms, the firm's month 10 s, the central's month 30 s.
+// worksheet 300 ms, the firm's month and its minimum 1 s, the central's
+// month 2 s.
 class ColetorFaturamento : public bench::ColetorTempos {
 public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         for (const auto& [nome, segundos] : tempos) {
-            const double meta = nome.rfind("BM_CentralFaturamento", 0) == 0 ? 30.0
-                                : nome.rfind("BM_PlanilhaFirma", 0) == 0 ||
-                                          nome.rfind("BM_PlanilhaMinimo", 0) == 0
-                                      ? 10.0
-                                                                           : 0.3;
+            const double meta = nome.rfind("BM_CentralFaturamento", 0) == 0 ? 2.0
+                                : nome.rfind("BM_PlanilhaFirma", 0) == 0 || nome.rfind("BM_PlanilhaMinimo", 0) == 0
+                                    ? 1.0
+                                    : 0.3;
             std::printf("%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), segundos * 1000, meta * 1000,
                         segundos < meta ? "ok" : "ACIMA");
         }

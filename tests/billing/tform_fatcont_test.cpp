@@ -12,6 +12,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/progressocancelavel.h"
 #include "support/screentest.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -240,6 +243,43 @@ TEST_P(TelaFatContTest, HiddenCentralModeSearchesWithoutShowing)
     EXPECT_EQ(t->linhas().size(), 1u);
     EXPECT_FALSE(t->isVisible());
     delete guarda.data();
+}
+
+// The worksheet's kinds show in the progress window; "Cancelar" there
+// leaves the grid empty and the worksheet closed, and the next search runs.
+TEST_P(TelaFatContTest, CancelInTheProgressWindowLeavesNoWorksheet)
+{
+    umaPasta();
+    auto* t = abre();
+    marca(t, "FatAtivos");
+    marca(t, "FatCond");
+    const int antes = ui::ProgressoCancelavel::atrasoMs;
+    ui::ProgressoCancelavel::atrasoMs = 0;
+    QStringList rotulos;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        auto* janela = t->findChild<QProgressDialog*>(s("dlgProgresso"));
+        if (!janela || !janela->isVisible() || rotulos.contains(janela->labelText())) return;
+        rotulos << janela->labelText();
+        if (rotulos.size() == 3)
+            for (QPushButton* b : janela->findChildren<QPushButton*>())
+                if (b->text() == s("Cancelar")) b->click();
+    });
+    relogio.start();
+    click(t, s("Button1"));
+    relogio.stop();
+    ui::ProgressoCancelavel::atrasoMs = antes;
+    ASSERT_EQ(rotulos.size(), 3);
+    // Active folders and the conditions' kinds: seven or eight steps.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(rotulos[i] == s("Regra %1 de 7").arg(i) || rotulos[i] == s("Regra %1 de 8").arg(i))
+            << rotulos[i].toStdString();
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_FALSE(t->planilha().aberta());
+    EXPECT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 0);
+    click(t, s("Button1"));
+    EXPECT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1);
 }
 
 TEST_P(TelaFatContTest, DetailsPanelNumbersAndRefusesBeforeAsking)

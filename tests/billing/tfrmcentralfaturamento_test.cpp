@@ -9,6 +9,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/progressocancelavel.h"
 #include "support/screentest.h"
 #include "ui_common/pickers/listafinanceira.h"
 #include "ui_common/screenregistry.h"
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -135,6 +138,44 @@ TEST_P(CentralFaturamentoTest, SearchListsTheRowsWithTheirTexts)
     ASSERT_TRUE(click(t, s("btnProcura")));
     EXPECT_EQ(prompts.lastText(),
               s("O período inicial e final devem estar dentro de um mesmo mês. O período informado engloba mais de um mês."));
+}
+
+// "Cancelar" in the progress window half way: the user's earlier rows and
+// the grid stay as they were; searched again, the new rows come.
+TEST_P(CentralFaturamentoTest, CancelInTheProgressWindowLeavesTheRows)
+{
+    devido("K1", "T");
+    devido("K2", "X"); // an earlier row of the user's, not invoiced
+    auto* t = abre();
+    t->AtualizaGrade();
+    ASSERT_EQ(t->grdCentralFaturamento->rowCount(), 1);
+    const int antes = ui::ProgressoCancelavel::atrasoMs;
+    ui::ProgressoCancelavel::atrasoMs = 0;
+    int vistas = 0;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        auto* janela = t->findChild<QProgressDialog*>(s("dlgProgresso"));
+        if (!janela || !janela->isVisible()) return;
+        EXPECT_TRUE(janela->labelText().startsWith(s("Pesquisando: passo "))) << janela->labelText().toStdString();
+        // The second step: the time sheets are read, nothing is written yet.
+        if (++vistas == 2)
+            for (QPushButton* b : janela->findChildren<QPushButton*>())
+                if (b->text() == s("Cancelar")) b->click();
+    });
+    relogio.start();
+    ASSERT_TRUE(click(t, s("btnProcura")));
+    relogio.stop();
+    EXPECT_EQ(vistas, 2);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_CentralFat")).toInt(), 1);
+    ASSERT_EQ(t->grdCentralFaturamento->rowCount(), 1);
+    EXPECT_EQ(t->grdCentralFaturamento->item(0, 2)->text(), s("K2"));
+
+    ui::ProgressoCancelavel::atrasoMs = antes;
+    ASSERT_TRUE(click(t, s("btnProcura")));
+    ASSERT_EQ(t->grdCentralFaturamento->rowCount(), 1);
+    EXPECT_EQ(t->grdCentralFaturamento->item(0, 2)->text(), s("K1"));
 }
 
 TEST_P(CentralFaturamentoTest, NextStepHandsEachKindItsFields)

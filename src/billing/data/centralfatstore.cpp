@@ -1,6 +1,7 @@
 #include "billing/data/centralfatstore.h"
 
 #include "core/money/valormoeda.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
@@ -138,30 +139,32 @@ std::vector<ContratoDevido> contratosDevidos(db::Database& db, const QString& ti
     return out;
 }
 
-int contaItensAbertos(db::Database& db, const ItensAbertos& itens, EstagioItens estagio)
+QSet<QString> contratosComItens(db::Database& db, const FiltroContratosCentral& f, const ItensAbertos& itens)
 {
     const bool ficha = itens.tipo == QLatin1String("T");
-    SqlCondition cond = SqlCondition(s("i.Status = 0")) && SqlCondition::equals(s("i.Cliente"), itens.cliente) &&
-                        centralfat::ateODia(s("i.Data"), itens.ate);
-    if (!itens.unidade.isEmpty()) cond &= SqlCondition::equals(s("i.Unidade"), itens.unidade);
-    if (!ficha && itens.somentePagos) cond &= SqlCondition(s("i.DebPago = 'S'"));
-    switch (estagio) {
-    case EstagioItens::SemPasta: cond &= SqlCondition(s("i.Pasta IS NULL OR i.Pasta = ''")); break;
-    case EstagioItens::PastasSemContrato:
-        cond &= SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_Pastas p WHERE p.Codigo_Comp = i.Pasta AND p.Cliente = ? "
-                               "AND (p.Contrato IS NULL OR p.Contrato = ''))"),
-                             {itens.cliente});
-        break;
-    case EstagioItens::DoContrato:
-        if (ficha) cond &= SqlCondition::equals(s("i.contrato"), itens.contrato);
-        else
-            cond &= SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_Pastas p WHERE p.Codigo_Comp = i.Pasta AND p.Cliente = ? "
-                                   "AND p.Contrato = ?)"),
-                                 {itens.cliente, itens.contrato});
-        break;
-    }
     const QString tabela = ficha ? s("Rirod_FichaT") : s("Rirod_Debite");
-    return db.scalar(s("SELECT COUNT(*) FROM %1 i WHERE %2").arg(tabela, cond.text()), cond.params()).toInt();
+    // The open items of the contract's client, and a stage's own test.
+    SqlCondition base = SqlCondition(s("i.Status = 0 AND i.Cliente = c.Cliente")) && centralfat::ateODia(s("i.Data"), itens.ate);
+    if (!itens.unidade.isEmpty()) base &= SqlCondition::equals(s("i.Unidade"), itens.unidade);
+    if (!ficha && itens.somentePagos) base &= SqlCondition(s("i.DebPago = 'S'"));
+    const auto existe = [&](const QString& teste) {
+        const SqlCondition w = base && SqlCondition(teste);
+        return SqlCondition(s("EXISTS (SELECT 1 FROM %1 i WHERE %2)").arg(tabela, w.positionalSql()), w.values());
+    };
+    const SqlCondition semPasta = existe(s("i.Pasta IS NULL OR i.Pasta = ''"));
+    const SqlCondition pastasSemContrato =
+        existe(s("EXISTS (SELECT 1 FROM Rirod_Pastas p WHERE p.Codigo_Comp = i.Pasta AND p.Cliente = c.Cliente "
+                 "AND (p.Contrato IS NULL OR p.Contrato = ''))"));
+    const SqlCondition doContrato =
+        existe(ficha ? s("i.contrato = c.Numero")
+                     : s("EXISTS (SELECT 1 FROM Rirod_Pastas p WHERE p.Codigo_Comp = i.Pasta AND p.Cliente = c.Cliente "
+                         "AND p.Contrato = c.Numero)"));
+    const SqlCondition cond = centralfat::condicaoContratos(itens.tipo, f) &&
+                              ((SqlCondition(s("COALESCE(c.Master, 0) = 1")) && (semPasta || pastasSemContrato)) || doContrato);
+    db::Query q = db.select(s("SELECT c.Numero FROM Rirod_Contratos c WHERE %1").arg(cond.text()), cond.params());
+    QSet<QString> out;
+    while (q.next()) out.insert(q.text(s("Numero")));
+    return out;
 }
 
 SaldoDebite saldoDebite(db::Database& db, const ConsultaSaldo& c)
@@ -267,12 +270,22 @@ std::vector<ContratoDevido> fixosAbertos(db::Database& db, const FiltroContratos
     return out;
 }
 
-bool projetoJaFaturado(db::Database& db, const QDate& data, const QString& contrato, const QString& cliente)
+QString chaveProjeto(const QDate& data, const QString& contrato, const QString& cliente)
 {
-    return db.select(s("SELECT 1 FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 1 "
-                       "AND Data = :d AND Contrato = :k AND Cliente = :c"),
-                     {{s("d"), centralfat::inicioDia(data)}, {s("k"), contrato}, {s("c"), cliente}})
-        .next();
+    return data.toString(Qt::ISODate) + QChar(0) + contrato + QChar(0) + cliente;
+}
+
+QSet<QString> projetosFaturados(db::Database& db)
+{
+    QSet<QString> out;
+    db::Query q = db.select(s("SELECT Data, Contrato, Cliente FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 1"));
+    while (q.next()) {
+        // The rows are written at midnight; a row of another hour never matched.
+        const QDateTime data = q.dateTime(s("Data"));
+        if (data.time() != QTime(0, 0)) continue;
+        out.insert(chaveProjeto(data.date(), q.text(s("Contrato")), q.text(s("Cliente"))));
+    }
+    return out;
 }
 
 void insereLinhaCentral(db::Database& db, const LinhaCentralFat& l)
@@ -292,6 +305,26 @@ void insereLinhaCentral(db::Database& db, const LinhaCentralFat& l)
              {s("valor"), l.valorSaldoDebite.toVariant()},
              {s("moeda"), l.moeda},
              {s("usuario"), l.usuario}});
+}
+
+void insereLinhasCentral(db::Database& db, const std::vector<LinhaCentralFat>& linhas)
+{
+    const QString texto = s("TEXT");
+    const QString numero = s("NUMERIC");
+    const QString inteiro = s("INTEGER");
+    db::BulkInsert lote(db, s("Rirod_CentralFat"),
+                        {{s("Data"), s("TIMESTAMP")}, {s("Contrato"), texto}, {s("Cliente"), texto}, {s("Tipo"), texto},
+                         {s("Faturado"), inteiro}, {s("Parcial"), inteiro}, {s("DiaUtil"), inteiro}, {s("Conta"), texto},
+                         {s("DescConta"), texto}, {s("Saldo"), numero}, {s("ValorSaldoFaturaDebiteAberto"), numero},
+                         {s("ValorSaldoDebite"), numero}, {s("Moeda"), texto}, {s("Usuario"), texto}});
+    // A null text goes in as NULL, as a bound one does.
+    const auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    for (const LinhaCentralFat& l : linhas)
+        lote.add({centralfat::inicioDia(l.data), l.contrato, l.cliente, l.tipo, 0, 0, l.diaUtil ? 1 : 0,
+                  l.conta.isEmpty() ? QVariant() : QVariant(l.conta), nulo(l.descConta), l.saldo.toVariant(),
+                  l.valorSaldoFaturaDebiteAberto.toVariant(), l.valorSaldoDebite.toVariant(), nulo(l.moeda),
+                  nulo(l.usuario)});
+    lote.finish();
 }
 
 int apagaLinhasPendentes(db::Database& db, const QString& usuario)

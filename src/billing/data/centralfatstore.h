@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -43,21 +44,18 @@ struct FiltroContratosCentral {
 // tipo: "T", "D", "P" or "X". By client, then contract number.
 std::vector<ContratoDevido> contratosDevidos(db::Database& db, const QString& tipo, const FiltroContratosCentral& f);
 
-// Open time sheets ("T") or expenses ("D") of a client, counted in stages.
+// The due contracts of kind "T" (time sheets) or "D" (expenses) that have
+// open items up to a date (from 01/01/2000): a master contract's client's
+// items without a folder or in the client's folders without a contract,
+// and every contract's own items (a sheet of the contract; an expense in a
+// folder of the contract). One statement for the whole period; the numbers.
 struct ItensAbertos {
-    QString tipo;         // "T" or "D"
-    QString cliente;
-    QString contrato;
-    QDate ate;            // last date counted (from 01/01/2000)
-    QString unidade;      // the item's unit, when set
+    QString tipo;              // "T" or "D"
+    QDate ate;
+    QString unidade;           // the item's unit, when set
     bool somentePagos = false; // expenses: DebPago = "S" only
 };
-enum class EstagioItens {
-    SemPasta,             // no folder
-    PastasSemContrato,    // folders of the client without contract
-    DoContrato,           // T: the sheet's own contract; D: folders of the contract
-};
-int contaItensAbertos(db::Database& db, const ItensAbertos& itens, EstagioItens estagio);
+QSet<QString> contratosComItens(db::Database& db, const FiltroContratosCentral& f, const ItensAbertos& itens);
 
 // An expense balance: payments in minus payments out up to the cut-off,
 // and the open reimbursement receivables.
@@ -122,10 +120,13 @@ struct LinhaCentralFat {
     QString moeda;
     QString usuario;
 };
-// Whether any user's "P" row of the date, contract and client is invoiced
-// (a partly invoiced one stays listed and is marked again).
-bool projetoJaFaturado(db::Database& db, const QDate& data, const QString& contrato, const QString& cliente);
+// Every user's invoiced "P" rows (a partly invoiced one stays listed and is
+// marked again), read once per search: chaveProjeto of each.
+QSet<QString> projetosFaturados(db::Database& db);
+QString chaveProjeto(const QDate& data, const QString& contrato, const QString& cliente);
 void insereLinhaCentral(db::Database& db, const LinhaCentralFat& l);
+// The rows in one bulk insert.
+void insereLinhasCentral(db::Database& db, const std::vector<LinhaCentralFat>& linhas);
 // The user's rows not yet invoiced (and rows without a writer).
 int apagaLinhasPendentes(db::Database& db, const QString& usuario);
 // The user's rows not invoiced and everybody's partly invoiced rows, each

@@ -35,7 +35,7 @@ QString fmFiltrosRegra()
 QList<CandidatoFatMinimo> CandidatosFatMinimo(db::Database& db, const db::SqlCondition& filtroPainel)
 {
     const QString sql =
-        s("SELECT DISTINCT P.id_pasta, R.Id AS Id_FatMinimo, CASE WHEN P.StatusPrc = 'Ativo' THEN 0 ELSE 1 END AS Encerrada, "
+        s("SELECT P.id_pasta, R.Id AS Id_FatMinimo, CASE WHEN P.StatusPrc = 'Ativo' THEN 0 ELSE 1 END AS Encerrada, "
           "P.Codigo_Comp, P.Cliente, P.Setor, P.NumPrc1, P.Varas, P.Comarca, P.UF, "
           "COALESCE((SELECT MAX(pc.Descricao) FROM Rirod_ProjetoConta pc WHERE pc.Codigo = P.PRConta "
           "AND pc.Cliente = P.Cliente), 'Nenhuma informada') AS DescConta, "
@@ -45,12 +45,16 @@ QList<CandidatoFatMinimo> CandidatosFatMinimo(db::Database& db, const db::SqlCon
           "WHERE (P.StatusPrc = 'Ativo' OR (P.StatusPrc = 'Encerrado' AND COALESCE(FP.ParticipaFatMinimo, 0) <> 0)) "
           "AND %2%3 ORDER BY Encerrada, P.id_pasta, Id_FatMinimo")
             .arg(s(kFmGoverno), fmFiltrosRegra(), filtroPainel.andClause(s("fm")));
+    // Every other column follows from the folder and the rule, so one row
+    // per pair is what DISTINCT kept; the pairs come in order, equal ones
+    // side by side, and the engine is spared sorting the whole rows.
     QList<CandidatoFatMinimo> out;
     db::Query q = db.select(sql, filtroPainel.params(s("fm")));
     while (q.next()) {
         CandidatoFatMinimo c;
         c.idPasta = q.toInt(s("id_pasta"));
         c.idFatMinimo = q.toInt(s("Id_FatMinimo"));
+        if (!out.isEmpty() && out.back().idPasta == c.idPasta && out.back().idFatMinimo == c.idFatMinimo) continue;
         c.encerrada = q.toInt(s("Encerrada")) != 0;
         c.codigoComp = q.text(s("Codigo_Comp"));
         c.cliente = q.text(s("Cliente"));
@@ -125,12 +129,17 @@ std::map<ChaveFatMinimo, HistoricoFatMinimo> HistoricosFatMinimo(db::Database& d
 QHash<int, QStringList> ContratosPastasFatMinimo(db::Database& db, const db::SqlCondition& filtroPainel)
 {
     QHash<int, QStringList> out;
-    db::Query q = db.select(s("SELECT DISTINCT P.id_pasta, C.Numero FROM Rirod_FatMinimo_Pastas FP "
+    db::Query q = db.select(s("SELECT P.id_pasta, C.Numero FROM Rirod_FatMinimo_Pastas FP "
                               "JOIN Rirod_Pastas P ON P.id_pasta = FP.Id_Pasta JOIN Rirod_Contratos C ON %1 "
                               "WHERE 1 = 1%2 ORDER BY P.id_pasta, C.Numero")
                                 .arg(s(kFmGoverno), filtroPainel.andClause(s("fm"))),
                             filtroPainel.params(s("fm")));
-    while (q.next()) out[q.toInt(s("id_pasta"))] << q.text(s("Numero"));
+    // In order, so an equal pair (what DISTINCT dropped) is the last one kept.
+    while (q.next()) {
+        QStringList& contratos = out[q.toInt(s("id_pasta"))];
+        const QString numero = q.text(s("Numero"));
+        if (contratos.isEmpty() || contratos.back() != numero) contratos << numero;
+    }
     return out;
 }
 

@@ -129,6 +129,7 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
     const QHash<int, QStringList> contratos = dados::ContratosPastasFatMinimo(db, filtro);
 
     QList<LinhaPlanilha> out;
+    out.reserve(candidatos.size());
     for (const dados::CandidatoFatMinimo& cand : candidatos) {
         // A folder whose first month is still ahead (or unreadable) waits.
         const std::optional<int> inicio = NumeroMesAno(cand.mesAnoIni);

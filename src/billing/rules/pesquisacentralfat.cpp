@@ -33,23 +33,30 @@ QString juntaDias(const QList<int>& dias, int largura)
     return partes.join(s(", "));
 }
 
-// Writes one working row of a contract; false when nothing was
-// written.
+// The working rows of a search: gathered, then written in one bulk
+// insert; a row written at once (a balance that decides the next one) and
+// the rows of a batch that failed go one by one, where a failing row is
+// logged and left out.
 struct EscritaCentral {
     db::Database& db;
     const PedidoPesquisaCentral& pedido;
     QDate inicio;
+    QSet<QString> projetosFaturados; // read once per search
+    std::vector<dados::LinhaCentralFat> pendentes;
     int gravadas = 0;
 
-    bool InsereCentralFat(const QString& tipo, const QString& contrato, const QString& cliente,
-                const dados::DiaFaturamentoContrato& dia, const QString& conta = {}, const dados::SaldoDebite& saldo = {})
+    // The row of a contract, or nullopt when its day makes none.
+    std::optional<dados::LinhaCentralFat> monta(const QString& tipo, const QString& contrato, const QString& cliente,
+                                                const dados::DiaFaturamentoContrato& dia, const QString& conta,
+                                                const dados::SaldoDebite& saldo)
     {
         const std::optional<QPair<int, int>> efetivo = DiaEfetivo(dia);
-        if (!efetivo) return false;
+        if (!efetivo) return std::nullopt;
         dados::LinhaCentralFat l;
         l.data = MontaDataDia(efetivo->first, inicio.month(), inicio.year());
-        if (!l.data.isValid()) return false;
-        if (tipo == QLatin1String("P") && dados::projetoJaFaturado(db, l.data, contrato, cliente)) return false;
+        if (!l.data.isValid()) return std::nullopt;
+        if (tipo == QLatin1String("P") && projetosFaturados.contains(dados::chaveProjeto(l.data, contrato, cliente)))
+            return std::nullopt;
         l.tipo = tipo;
         l.contrato = contrato;
         l.cliente = cliente;
@@ -64,6 +71,30 @@ struct EscritaCentral {
         l.valorSaldoFaturaDebiteAberto = saldo.valorAberto;
         l.saldo = saldo.valor - saldo.valorAberto;
         l.usuario = pedido.usuario;
+        return l;
+    }
+
+    // Gathers the row; false when the day makes none.
+    bool InsereCentralFat(const QString& tipo, const QString& contrato, const QString& cliente,
+                          const dados::DiaFaturamentoContrato& dia, const QString& conta = {},
+                          const dados::SaldoDebite& saldo = {})
+    {
+        std::optional<dados::LinhaCentralFat> l = monta(tipo, contrato, cliente, dia, conta, saldo);
+        if (!l) return false;
+        pendentes.push_back(std::move(*l));
+        return true;
+    }
+
+    // Writes the row now; false when nothing was written.
+    bool gravaAgora(const QString& tipo, const QString& contrato, const QString& cliente,
+                    const dados::DiaFaturamentoContrato& dia, const QString& conta, const dados::SaldoDebite& saldo)
+    {
+        const std::optional<dados::LinhaCentralFat> l = monta(tipo, contrato, cliente, dia, conta, saldo);
+        return l && gravaUma(*l);
+    }
+
+    bool gravaUma(const dados::LinhaCentralFat& l)
+    {
         try {
             db::Transaction linha(db); // a failed row leaves the others
             dados::insereLinhaCentral(db, l);
@@ -71,22 +102,27 @@ struct EscritaCentral {
         } catch (const db::DbError& e) {
             // A contract removed meanwhile, for instance: logged, the search goes on.
             qWarning().noquote() << s("Central de Faturamento: linha não gravada (%1 %2 %3): %4")
-                                        .arg(tipo, contrato, cliente, QString::fromUtf8(e.what()));
+                                        .arg(l.tipo, l.contrato, l.cliente, QString::fromUtf8(e.what()));
             return false;
         }
         ++gravadas;
         return true;
     }
-};
 
-bool temItens(db::Database& db, const dados::ItensAbertos& itens, bool master)
-{
-    if (master) {
-        if (dados::contaItensAbertos(db, itens, dados::EstagioItens::SemPasta) > 0) return true;
-        if (dados::contaItensAbertos(db, itens, dados::EstagioItens::PastasSemContrato) > 0) return true;
+    void gravaPendentes()
+    {
+        if (pendentes.empty()) return;
+        try {
+            db::Transaction lote(db);
+            dados::insereLinhasCentral(db, pendentes);
+            lote.commit();
+            gravadas += int(pendentes.size());
+        } catch (const db::DbError&) {
+            for (const dados::LinhaCentralFat& l : pendentes) gravaUma(l);
+        }
+        pendentes.clear();
     }
-    return dados::contaItensAbertos(db, itens, dados::EstagioItens::DoContrato) > 0;
-}
+};
 
 } // namespace pesquisacentral
 
@@ -172,49 +208,50 @@ CriteriosFatCont criteriosProjetos(const CriteriosFatCont& base, bool porCondico
 
 } // namespace pesquisacentral
 
+namespace pesquisacentral {
+
+// ProjetosComPlanilha with its worksheet's progress; nullopt when cancelled.
+std::optional<std::vector<dados::CandidatoProjeto>> projetosComPlanilha(
+    db::Database& db, const std::vector<dados::CandidatoProjeto>& candidatos, const QDate& inicio, const QDate& fim,
+    const QString& unidade, const CriteriosFatCont& base, const ui::Avanco& avanco)
+{
+    std::vector<dados::CandidatoProjeto> out;
+    if (candidatos.empty()) return out;
+    // One worksheet with the kinds of every set in use ("A": the project
+    // groups, "M": the conditions; they share every other criterion and no
+    // kind of one reads the other's lines), its (contract, client) pairs read
+    // by set. A worksheet the whole-firm search refuses (several currencies
+    // need a contract) is searched contract by contract.
+    bool usado[2] = {false, false};
+    for (const dados::CandidatoProjeto& c : candidatos) usado[c.porCondicoes] = true;
+    CriteriosFatCont k = pesquisacentral::criteriosProjetos(base, usado[1], inicio, fim, unidade);
+    k.fatAtivos = k.fatEncerrados = k.fatNovos = usado[0];
+    PlanilhaFaturamento::ContratosComLinhas comLinhas;
+    bool porContrato = false;
+    {
+        PlanilhaFaturamento planilha(db, s("fatcentral"));
+        const ResultadoPesquisa r = planilha.pesquisa(k, avanco);
+        if (r.situacao == ResultadoPesquisa::Situacao::Cancelada) return std::nullopt;
+        if (r.pronta()) comLinhas = planilha.contratosComLinhas();
+        else porContrato = true;
+        planilha.fecha();
+    }
+    if (porContrato) return ProjetosComPlanilhaPorContrato(db, candidatos, inicio, fim, unidade, base);
+    for (const dados::CandidatoProjeto& c : candidatos) {
+        const QString chave = PlanilhaFaturamento::chaveContrato(c.contrato, c.cliente);
+        if ((c.porCondicoes ? comLinhas.condicoes : comLinhas.grupos).contains(chave)) out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace pesquisacentral
+
 std::vector<dados::CandidatoProjeto> ProjetosComPlanilha(db::Database& db,
                                                          const std::vector<dados::CandidatoProjeto>& candidatos,
                                                          const QDate& inicio, const QDate& fim,
                                                          const QString& unidade, const CriteriosFatCont& base)
 {
-    std::vector<dados::CandidatoProjeto> out;
-    if (candidatos.empty()) return out;
-    // contract + client of the worksheet's lines, by set ("A", "M"); a set
-    // the whole-firm search refuses (several currencies need a contract) is
-    // searched contract by contract.
-    QSet<QString> comLinhas[2];
-    bool porContrato[2] = {false, false};
-    {
-        PlanilhaFaturamento planilha(db, s("fatcentral"));
-        for (const bool porCondicoes : {false, true}) {
-            const bool usado = std::any_of(candidatos.begin(), candidatos.end(), [&](const dados::CandidatoProjeto& c) {
-                return c.porCondicoes == porCondicoes;
-            });
-            if (!usado) continue;
-            if (!planilha.pesquisa(pesquisacentral::criteriosProjetos(base, porCondicoes, inicio, fim, unidade)).pronta()) {
-                porContrato[porCondicoes] = true;
-                continue;
-            }
-            for (const LinhaPlanilha& l : planilha.linhas()) comLinhas[porCondicoes] << l.contrato + QChar(0) + l.cliente;
-        }
-        planilha.fecha();
-    }
-    std::vector<dados::CandidatoProjeto> sozinhos;
-    for (const dados::CandidatoProjeto& c : candidatos)
-        if (porContrato[c.porCondicoes]) sozinhos.push_back(c);
-    const std::vector<dados::CandidatoProjeto> devidosSozinhos =
-        ProjetosComPlanilhaPorContrato(db, sozinhos, inicio, fim, unidade, base);
-    QSet<QString> devidos;
-    const auto chave = [](const dados::CandidatoProjeto& c) {
-        return c.contrato + QChar(0) + c.cliente + QChar(0) + QChar(c.porCondicoes ? u'M' : u'A');
-    };
-    for (const dados::CandidatoProjeto& c : devidosSozinhos) devidos << chave(c);
-    for (const dados::CandidatoProjeto& c : candidatos) {
-        const bool comLinha = porContrato[c.porCondicoes] ? devidos.contains(chave(c))
-                                                          : comLinhas[c.porCondicoes].contains(c.contrato + QChar(0) + c.cliente);
-        if (comLinha) out.push_back(c);
-    }
-    return out;
+    return *pesquisacentral::projetosComPlanilha(db, candidatos, inicio, fim, unidade, base, {});
 }
 
 std::vector<dados::CandidatoProjeto> ProjetosComPlanilhaPorContrato(
@@ -235,7 +272,7 @@ std::vector<dados::CandidatoProjeto> ProjetosComPlanilhaPorContrato(
 }
 
 ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesquisaCentral& p,
-                                            const AmbientePesquisaCentral& a)
+                                            const AmbientePesquisaCentral& a, const ui::Avanco& avanco)
 {
     using S = ResultadoPesquisaCentral::Situacao;
     ResultadoPesquisaCentral r = ValidaPeriodoCentral(p.dataInicial, p.dataFinal);
@@ -245,28 +282,43 @@ ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesqui
     const DiasPeriodoCentral dias = DiasDoPeriodo(inicio, fim, a.feriados);
     if (dias.uteis.isEmpty()) return {S::SemDiaUtil, s("Não foi selecionado um dia útil. Não é possível prosseguir.")};
 
-    // The user's working set is replaced as a whole.
+    // The user's working set is replaced as a whole; a cancelled search
+    // rolls it back untouched.
     db::Transaction transacao(db);
     dados::apagaLinhasPendentes(db, p.usuario);
 
     dados::FiltroContratosCentral filtro{p.cliente, p.contrato, p.unidade, dias.uteis, dias.corridos};
-    pesquisacentral::EscritaCentral escrita{db, p, inicio};
+    pesquisacentral::EscritaCentral escrita{db, p, inicio, dados::projetosFaturados(db), {}, 0};
     const QDate mesAnterior = UltimoDiaMesAnterior(fim);
+    const QDate p1Mes(mesAnterior.year(), mesAnterior.month(), 1);
+    const QDate p1 = a.dataFatMov.isValid() && a.dataFatMov < p1Mes ? a.dataFatMov : p1Mes;
+    const std::vector<dados::CandidatoProjeto> candidatos = dados::candidatosProjetos(db, filtro, p1, mesAnterior);
+
+    // The steps: time sheets, expenses, the worksheet's kinds (both sets at
+    // most), fixed fees, the writing.
+    CriteriosFatCont ambos = pesquisacentral::criteriosProjetos(a.criteriosProjetos, true, p1Mes, mesAnterior, {});
+    ambos.fatAtivos = ambos.fatEncerrados = ambos.fatNovos = true;
+    const int passosPlanilha = candidatos.empty() ? 0 : int(PlanilhaFaturamento::passos(ambos).size()) + 1;
+    const int total = 4 + passosPlanilha;
+    int feitos = 0;
+    const auto cancelada = [&] { return avanco && !avanco(feitos++, total); };
+    const ResultadoPesquisaCentral cancelamento{S::Cancelada, s("Pesquisa cancelada.")};
 
     // Time sheets up to the previous month's end.
-    for (const dados::ContratoDevido& c : dados::contratosDevidos(db, s("T"), filtro)) {
-        const dados::ItensAbertos itens{s("T"), c.cliente, c.numero, mesAnterior, p.unidadeUsuario, false};
-        if (pesquisacentral::temItens(db, itens, c.master)) escrita.InsereCentralFat(s("T"), c.numero, c.cliente, c.dia);
-    }
+    if (cancelada()) return cancelamento;
+    const QSet<QString> comFichas = dados::contratosComItens(db, filtro, {s("T"), mesAnterior, p.unidadeUsuario, false});
+    for (const dados::ContratoDevido& c : dados::contratosDevidos(db, s("T"), filtro))
+        if (comFichas.contains(c.numero)) escrita.InsereCentralFat(s("T"), c.numero, c.cliente, c.dia);
 
     // Expenses up to the final date; in balance mode the account's balance.
+    if (cancelada()) return cancelamento;
+    const QSet<QString> comDebites = dados::contratosComItens(db, filtro, {s("D"), fim, p.unidadeUsuario, a.debitesPagos});
     QString clienteAnterior;
     bool clienteComSaldo = false;
     for (const dados::ContratoDevido& c : dados::contratosDevidos(db, s("D"), filtro)) {
         if (c.cliente != clienteAnterior) clienteComSaldo = false;
         clienteAnterior = c.cliente;
-        const dados::ItensAbertos itens{s("D"), c.cliente, c.numero, fim, p.unidadeUsuario, a.debitesPagos};
-        if (!pesquisacentral::temItens(db, itens, c.master)) continue;
+        if (!comDebites.contains(c.numero)) continue;
         if (!a.transConta) {
             escrita.InsereCentralFat(s("D"), c.numero, c.cliente, c.dia);
         } else if (a.multiplasMoedas) {
@@ -280,24 +332,31 @@ ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesqui
             const QString conta = p.conta.isEmpty() ? dados::contaBancariaCliente(db, c.cliente) : p.conta;
             const dados::SaldoDebite saldo =
                 dados::saldoDebite(db, {c.cliente, conta, p.conta, mesAnterior, p.unidade, {}, {}});
-            if (saldo.valor - saldo.valorAberto > Currency() &&
-                escrita.InsereCentralFat(s("D"), c.numero, c.cliente, c.dia, conta, saldo))
-                clienteComSaldo = true;
+            // Whether the row was written decides the client's next contract.
+            if (saldo.valor - saldo.valorAberto > Currency()) {
+                escrita.gravaPendentes();
+                if (escrita.gravaAgora(s("D"), c.numero, c.cliente, c.dia, conta, saldo)) clienteComSaldo = true;
+            }
         }
     }
 
     // Projects and processes: the previous month (from DataFatMov when earlier).
-    const QDate p1Mes(mesAnterior.year(), mesAnterior.month(), 1);
-    const QDate p1 = a.dataFatMov.isValid() && a.dataFatMov < p1Mes ? a.dataFatMov : p1Mes;
-    const std::vector<dados::CandidatoProjeto> devidos = ProjetosComPlanilha(
-        db, dados::candidatosProjetos(db, filtro, p1, mesAnterior), p1Mes, mesAnterior, p.unidadeUsuario,
-        a.criteriosProjetos);
-    for (const dados::CandidatoProjeto& c : devidos) escrita.InsereCentralFat(s("P"), c.contrato, c.cliente, c.dia);
+    const int antesDaPlanilha = feitos;
+    const std::optional<std::vector<dados::CandidatoProjeto>> devidos = pesquisacentral::projetosComPlanilha(
+        db, candidatos, p1Mes, mesAnterior, p.unidadeUsuario, a.criteriosProjetos,
+        [&](int passo, int) { return !avanco || avanco(antesDaPlanilha + passo, total); });
+    if (!devidos) return cancelamento;
+    feitos = antesDaPlanilha + passosPlanilha;
+    for (const dados::CandidatoProjeto& c : *devidos) escrita.InsereCentralFat(s("P"), c.contrato, c.cliente, c.dia);
 
     // Fixed fees with open receivables accepted up to the previous month's end.
+    if (cancelada()) return cancelamento;
     for (const dados::ContratoDevido& c : dados::fixosAbertos(db, filtro, mesAnterior, p.unidadeUsuario))
         escrita.InsereCentralFat(s("X"), c.numero, c.cliente, c.dia);
 
+    if (cancelada()) return cancelamento;
+    escrita.gravaPendentes();
+    if (avanco && !avanco(total, total)) return cancelamento;
     transacao.commit();
     r.linhasGravadas = escrita.gravadas;
     return r;

@@ -9,6 +9,7 @@
 #include "billing/rules/criteriosfatcont.h"
 #include "core/routines/datas.h"
 #include "platform/db/database.h"
+#include "platform/ui/progressocancelavel.h"
 
 #include <QDate>
 #include <QList>
@@ -58,7 +59,7 @@ QString TextoDiasCorridos(const DiasPeriodoCentral& d);
 std::optional<QPair<int, int>> DiaEfetivo(const dados::DiaFaturamentoContrato& d);
 
 struct ResultadoPesquisaCentral {
-    enum class Situacao { Pronta, PeriodoIncompleto, InicioInvalido, FimInvalido, MesesDiferentes, SemDiaUtil };
+    enum class Situacao { Pronta, PeriodoIncompleto, InicioInvalido, FimInvalido, MesesDiferentes, SemDiaUtil, Cancelada };
     Situacao situacao = Situacao::Pronta;
     QString mensagem;
     int linhasGravadas = 0;
@@ -70,15 +71,17 @@ ResultadoPesquisaCentral ValidaPeriodoCentral(const QString& dataInicial, const 
 
 // btnProcuraClick without the window. A check that fails leaves the table
 // untouched; the user's rows are replaced in one transaction, in which a
-// row whose insert fails is written to the program's log and left out.
+// row whose insert fails is written to the program's log and left out. The
+// progress goes to avanco step by step; cancelled, the search rolls back
+// and the table is as it was.
 ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesquisaCentral& p,
-                                            const AmbientePesquisaCentral& a);
+                                            const AmbientePesquisaCentral& a, const ui::Avanco& avanco = {});
 
 // Kind P's candidates whose worksheet (the project billing screen's search
 // for the candidate's client and contract, with the options of its set)
-// holds at least one row; one entry per candidate (duplicates kept). The
-// worksheet is built once per option set over every contract and the
-// candidates are looked up in it.
+// holds at least one row; one entry per candidate (duplicates kept). One
+// worksheet over every contract holds the kinds of both option sets and
+// the candidates are looked up in its pairs.
 std::vector<dados::CandidatoProjeto> ProjetosComPlanilha(db::Database& db,
                                                          const std::vector<dados::CandidatoProjeto>& candidatos,
                                                          const QDate& inicio, const QDate& fim,

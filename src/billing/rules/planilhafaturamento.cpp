@@ -151,33 +151,73 @@ void PlanilhaFaturamento::aplicaTipo(int tipoFat)
     }
 }
 
-ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c)
+std::vector<int> PlanilhaFaturamento::passos(const CriteriosFatCont& c)
+{
+    // The guaranteed minimum is one step of its own (0 here).
+    if (c.fatMinimo) return {0};
+    std::vector<int> k;
+    if (c.fatAtivos) k.push_back(1);
+    if (c.fatEncerrados) k.push_back(2);
+    if (c.fatNovos) k.push_back(3);
+    if (c.fatCond) k.insert(k.end(), {4, 5, 6, 7});
+    if (c.fatLitis) k.push_back(8);
+    if (c.fatCond) {
+        k.push_back(9);
+        if (TemAjusteFaturamento(c.perfil, DiferencaFaturamento::FaixasPercentuais)) k.push_back(10);
+        k.push_back(11);
+    }
+    return k;
+}
+
+ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const ui::Avanco& avanco)
 {
     ResultadoPesquisa r = abre(c);
     if (!r.pronta()) return r;
-    db::Transaction t(m_db);
-    if (c.fatMinimo) {
-        // Its own lines only; no line leaves the worksheet closed.
-        const int linhas = MontaFaturamentoMinimo(m_ctx->tipos);
-        t.commit();
-        if (linhas == 0) fecha();
-        return r;
+    const std::vector<int> etapas = passos(c);
+    const int total = int(etapas.size());
+    bool cancelada = false;
+    {
+        db::Transaction t(m_db);
+        int linhasMinimo = -1;
+        for (int i = 0; i < total && !cancelada; ++i) {
+            if (avanco && !avanco(i, total)) {
+                cancelada = true;
+                break;
+            }
+            if (etapas[size_t(i)] == 0) linhasMinimo = MontaFaturamentoMinimo(m_ctx->tipos);
+            else aplicaTipo(etapas[size_t(i)]);
+        }
+        if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
+        if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
+        if (!cancelada) {
+            t.commit();
+            // The guaranteed minimum without a line leaves the worksheet closed.
+            if (linhasMinimo == 0) fecha();
+        }
     }
-    if (c.fatAtivos) aplicaTipo(1);
-    if (c.fatEncerrados) aplicaTipo(2);
-    if (c.fatNovos) aplicaTipo(3);
-    if (c.fatCond) {
-        for (int k : {4, 5, 6, 7}) aplicaTipo(k);
+    if (cancelada) {
+        // The transaction rolled the lines back; the empty worksheet goes too.
+        fecha();
+        return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
-    if (c.fatLitis) aplicaTipo(8);
-    if (c.fatCond) {
-        aplicaTipo(9);
-        if (TemAjusteFaturamento(c.perfil, DiferencaFaturamento::FaixasPercentuais)) aplicaTipo(10);
-        aplicaTipo(11);
-    }
-    if (c.umPorProcesso) descricoesPorPasta(m_ctx->tipos);
-    t.commit();
     return r;
+}
+
+PlanilhaFaturamento::ContratosComLinhas PlanilhaFaturamento::contratosComLinhas() const
+{
+    ContratosComLinhas out;
+    if (!m_aberta) return out;
+    // Every line linhas() keeps (equal lines added up still leave one).
+    QString sql = s("SELECT DISTINCT t.Contrato, t.Cliente, CASE WHEN t.TipoFat BETWEEN 1 AND 3 THEN 0 ELSE 1 END AS Grupo "
+                    "FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente")
+                      .arg(m_tabela);
+    if (m_criterios.somenteClientesAtivos) sql += s(" WHERE cf.Status = 'Ativo'");
+    db::Database base = m_db;
+    db::Query q = base.select(sql);
+    while (q.next())
+        (q.toInt(s("Grupo")) == 0 ? out.grupos : out.condicoes)
+            .insert(chaveContrato(q.text(s("Contrato")), q.text(s("Cliente"))));
+    return out;
 }
 
 std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
@@ -190,35 +230,48 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
     // once, so a firm's month is not moved over and over while it grows.
     out.reserve(std::size_t(base.scalar(s("SELECT COUNT(*) FROM %1").arg(m_tabela)).toLongLong()));
     db::Query q = base.select(sql);
+    // Columns by position, found once: a firm's month has hundreds of
+    // thousands of lines.
+    const auto coluna = [&](const char* nome) { return q.columnIndex(s(nome)); };
+    const auto texto = [&](int i) { return i < 0 ? QString() : q.value(i).toString(); };
+    const int cCliente = coluna("Cliente"), cSetor = coluna("Setor"), cD1 = coluna("Descricao1"),
+              cD2 = coluna("Descricao2"), cD3 = coluna("Descricao3"), cValor = coluna("Valor"),
+              cContrato = coluna("Contrato"), cTipo = coluna("Tipo"), cTipoFat = coluna("TipoFat"),
+              cConta = coluna("PRConta"), cProcesso = coluna("processo"), cMov = coluna("movimentacao"),
+              cIdent = coluna("IdentProcMov"), cPasta = coluna("Codigo_pasta"), cNum = coluna("NumPrc1"),
+              cVara = coluna("vara_"), cComarca = coluna("comarca"), cUf = coluna("uf"), cNome = coluna("NomeCli"),
+              cIdPasta = coluna("Id_Pasta"), cIdMinimo = coluna("Id_FatMinimo"), cSaldo = coluna("FatSaldo"),
+              cValorOr = coluna("ValorOr");
+    const bool minimo = m_ctx && m_ctx->tipos.minimo;
     while (q.next()) {
         LinhaPlanilha l;
-        l.cliente = q.text(s("Cliente"));
-        l.setor = q.text(s("Setor"));
-        l.descricao1 = q.text(s("Descricao1"));
-        l.descricao2 = q.text(s("Descricao2"));
-        l.descricao3 = q.text(s("Descricao3"));
-        if (!q.isNull(s("Valor"))) l.valor = q.money(s("Valor"));
-        l.contrato = q.text(s("Contrato"));
-        l.tipo = q.toInt(s("Tipo"));
-        l.tipoFat = q.toInt(s("TipoFat"));
-        l.prConta = q.text(s("PRConta"));
-        l.processo = q.text(s("processo"));
-        l.movimentacao = q.text(s("movimentacao"));
+        l.cliente = texto(cCliente);
+        l.setor = texto(cSetor);
+        l.descricao1 = texto(cD1);
+        l.descricao2 = texto(cD2);
+        l.descricao3 = texto(cD3);
+        if (const QVariant v = q.value(cValor); !v.isNull()) l.valor = q.money(cValor);
+        l.contrato = texto(cContrato);
+        l.tipo = q.value(cTipo).toInt();
+        l.tipoFat = q.value(cTipoFat).toInt();
+        l.prConta = texto(cConta);
+        l.processo = texto(cProcesso);
+        l.movimentacao = texto(cMov);
         l.datamov = q.dateTime(s("datamov"));
-        if (!q.isNull(s("IdentProcMov"))) l.identProcMov = q.toInt(s("IdentProcMov"));
-        if (porPasta) l.codigoPasta = q.text(s("Codigo_pasta"));
+        if (const QVariant v = q.value(cIdent); !v.isNull()) l.identProcMov = v.toInt();
+        if (porPasta) l.codigoPasta = texto(cPasta);
         if (detalhe) {
-            l.numPrc1 = q.text(s("NumPrc1"));
-            l.vara = q.text(s("vara_"));
-            l.comarca = q.text(s("comarca"));
-            l.uf = q.text(s("uf"));
+            l.numPrc1 = texto(cNum);
+            l.vara = texto(cVara);
+            l.comarca = texto(cComarca);
+            l.uf = texto(cUf);
         }
-        if (q.columnIndex(s("NomeCli")) >= 0) l.nomeCli = q.text(s("NomeCli"));
-        if (m_ctx && m_ctx->tipos.minimo) {
-            l.idPasta = q.toInt(s("Id_Pasta"));
-            l.idFatMinimo = q.toInt(s("Id_FatMinimo"));
-            l.fatSaldo = q.toInt(s("FatSaldo")) != 0;
-            l.valorOr = q.money(s("ValorOr"));
+        if (cNome >= 0) l.nomeCli = texto(cNome);
+        if (minimo) {
+            l.idPasta = q.value(cIdPasta).toInt();
+            l.idFatMinimo = q.value(cIdMinimo).toInt();
+            l.fatSaldo = q.value(cSaldo).toInt() != 0;
+            l.valorOr = q.money(cValorOr);
         }
         out.push_back(std::move(l));
     }

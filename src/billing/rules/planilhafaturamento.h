@@ -6,8 +6,10 @@
 #include "billing/record/linhaplanilha.h"
 #include "billing/rules/criteriosfatcont.h"
 #include "platform/db/database.h"
+#include "platform/ui/progressocancelavel.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +26,7 @@ struct ResultadoPesquisa {
         InicioInvalido,
         FimInvalido,
         MesAnoInvalido, // guaranteed minimum: the billing month
+        Cancelada,      // the user cancelled: the worksheet is closed
     };
     Situacao situacao = Situacao::Pronta;
     QString mensagem; // the message the user is shown
@@ -46,8 +49,12 @@ public:
     PlanilhaFaturamento& operator=(const PlanilhaFaturamento&) = delete;
 
     // Checks the criteria and, when they are sound, builds the worksheet
-    // with every ticked rule group (dropping the previous one first).
-    ResultadoPesquisa pesquisa(const CriteriosFatCont& c);
+    // with every ticked rule group (dropping the previous one first). The
+    // run's progress goes to avanco before each step (see passos); a false
+    // answer cancels it: nothing written stays and the worksheet is closed.
+    ResultadoPesquisa pesquisa(const CriteriosFatCont& c, const ui::Avanco& avanco = {});
+    // The steps pesquisa takes with these criteria (its kinds in order).
+    static std::vector<int> passos(const CriteriosFatCont& c);
 
     // The checks of the filter panel's state, before anything is dropped.
     static ResultadoPesquisa valida(const CriteriosFatCont& c);
@@ -63,6 +70,20 @@ public:
     std::vector<LinhaPlanilha> linhas() const;
     // Every row of the table as the kinds wrote it, in insertion order.
     std::vector<LinhaPlanilha> linhasBrutas() const;
+    // The (contract, client) pairs linhas() holds for a worksheet of every
+    // contract (the criteria name none), by kind: the project groups
+    // (kinds 1 to 3) and the conditions (the others). Read in one statement
+    // without building the lines.
+    struct ContratosComLinhas {
+        QSet<QString> grupos;
+        QSet<QString> condicoes;
+    };
+    ContratosComLinhas contratosComLinhas() const;
+    // The pair's key in ContratosComLinhas.
+    static QString chaveContrato(const QString& contrato, const QString& cliente)
+    {
+        return contrato + QChar(0) + cliente;
+    }
 
     bool aberta() const { return m_aberta; }
     const QString& tabela() const { return m_tabela; }

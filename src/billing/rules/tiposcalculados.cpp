@@ -104,6 +104,14 @@ QString calcPeriodoMovimentos() { return s("M.Data >= :movi AND M.Data < :movf")
 // folder by folder through the folder and date index, one client's
 // contract reads its folders' movements instead of every movement.
 
+// calcCodigoCobre in the statement (fee CT, movement M), so the movements
+// no fee of theirs covers are never read.
+QString calcCodigoCobreSql()
+{
+    return s("(COALESCE(CT.Codigo, '') = COALESCE(M.CodMov, '') OR (SUBSTR(CT.Codigo, LENGTH(CT.Codigo), 1) = '.' "
+             "AND SUBSTR(M.CodMov, 1, LENGTH(CT.Codigo)) = CT.Codigo))");
+}
+
 db::Params calcParamsMovimentos(const ContextoTipos& ctx)
 {
     db::Params p = ctx.params;
@@ -216,6 +224,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
                     "CROSS JOIN Rirod_ProcMov M LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
                     "WHERE M.Codigo_Comp = P.Codigo_Comp AND COALESCE(M.Faturada, 0) = 0 AND ") +
                   calcPeriodoMovimentos() +
+                  s(" AND ") + calcCodigoCobreSql() +
                   s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                   F(ctx, {}) + E(ctx);
@@ -227,7 +236,6 @@ void tipo9Movimentos(ContextoTipos& ctx)
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
     QList<LinhaPlanilha> novas;
     while (q.next()) {
-        if (!calcCodigoCobre(q.text(s("CodigoTaxa")), q.text(s("CodMov")))) continue;
         const Currency valorMov = calcConvertido(ctx, q, q.money(s("ValorMov")));
         const Currency causa = calcConvertido(ctx, q, q.money(s("ValorCausa")));
         const QString sobre = q.text(s("Sobre"));
@@ -446,6 +454,9 @@ void descricoesPorPasta(ContextoTipos& ctx)
         }
         textos.append(t);
     }
+    // One update per folder: the worksheet indexed by folder first, so each
+    // finds its lines instead of reading the whole table.
+    if (!textos.isEmpty()) ctx.db.exec(s("CREATE INDEX %1_pasta ON %1 (Codigo_pasta)").arg(ctx.tabela));
     for (const Texto& t : textos) {
         if (!detalhada) {
             ctx.db.exec(s("UPDATE %1 SET Descricao2 = :d2 WHERE Codigo_pasta = :p").arg(ctx.tabela),

@@ -356,6 +356,9 @@ void tipo3Novos(ContextoTipos& ctx)
                                        : QVariant();
             extensoes.append({q.value(0), texto, soma});
         }
+        // One update per process number: the worksheet indexed by it first.
+        if (!extensoes.isEmpty())
+            ctx.db.exec(s("CREATE INDEX %1_numprc ON %1 (NumPrc1)").arg(ctx.tabela));
         for (const Extensao& e : extensoes)
             ctx.db.exec(s("UPDATE %1 SET Descricao1 = Descricao1 || CAST(:ext AS TEXT), Valor = Valor + :soma "
                           "WHERE NumPrc1 = :num")

@@ -24,6 +24,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/regrastela.h"
@@ -232,9 +233,17 @@ void TForm_FatCont::Button1Click()
     // worksheet, searched with one line per folder; the user's boxes stay.
     // The guaranteed minimum's lines are one folder each already.
     m_copia.reset();
-    if (core::datamGer().LeParametroLogico(s("VinculaPastasComCPR")) && !c.umPorProcesso && !c.fatMinimo) {
+    if (core::datamGer().LeParametroLogico(s("VinculaPastasComCPR")) && !c.umPorProcesso && !c.fatMinimo &&
+        PlanilhaFaturamento::valida(c).pronta()) {
         m_copia = std::make_unique<PlanilhaFaturamento>(m_db, s("fatpastas"));
-        if (!m_copia->pesquisa(criteriosCopiaPorPasta(c)).pronta()) m_copia.reset();
+        ui::ProgressoCancelavel progresso(this, s("Faturamento por pasta"), s("Regra"));
+        const ResultadoPesquisa r = m_copia->pesquisa(criteriosCopiaPorPasta(c), progresso.avanco());
+        if (!r.pronta()) m_copia.reset();
+        // Cancelled: the search stops here, the worksheet stays empty.
+        if (r.situacao == ResultadoPesquisa::Situacao::Cancelada) {
+            fechaPlanilha();
+            return;
+        }
     }
     PesquisaFaturamento();
 }
@@ -259,8 +268,14 @@ void TForm_FatCont::PesquisaFaturamento()
         return;
     }
     fechaPlanilha();
-    m_planilha->pesquisa(c);
-    // The guaranteed minimum leaves the worksheet closed when no folder qualifies.
+    {
+        // A firm's month takes a while: its kinds show as they run, and
+        // "Cancelar" leaves the worksheet closed with nothing in it.
+        ui::ProgressoCancelavel progresso(this, s("Faturamento"), s("Regra"));
+        m_planilha->pesquisa(c, progresso.avanco());
+    }
+    // The guaranteed minimum leaves the worksheet closed when no folder
+    // qualifies, and so does a cancelled search.
     if (!m_planilha->aberta()) return;
     mostraPlanilha();
     if (TemAjusteFaturamento(m_perfil, DiferencaFaturamento::VencimentoPeloDiaFat)) prefillVencimento(c);

@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/pickers/listafinanceira.h"
@@ -228,7 +229,11 @@ void TfrmCentralFaturamento::btnProcuraClick()
     p.dataFinal = edtDataF->text();
     p.unidadeUsuario = UnidadeUsuario;
     p.usuario = core::session().userCode;
-    const ResultadoPesquisaCentral r = PesquisaCentralFat(m_db, p, LeAmbienteCentral(m_db));
+    // The firm's month takes a while: its steps show, and "Cancelar" leaves
+    // the rows as they were.
+    ui::ProgressoCancelavel progresso(this, s("Central de Faturamento"), s("Pesquisando: passo"));
+    const ResultadoPesquisaCentral r = PesquisaCentralFat(m_db, p, LeAmbienteCentral(m_db), progresso.avanco());
+    if (r.situacao == ResultadoPesquisaCentral::Situacao::Cancelada) return;
     if (r.situacao == ResultadoPesquisaCentral::Situacao::SemDiaUtil) {
         ui::error(r.mensagem);
         return;
