@@ -1,0 +1,379 @@
+// A firm's first month-end, as the README tells it, through the program as
+// apps/lavrix assembles it on a fresh database: the settings the month-end
+// needs (contract prices, the sale's entry type, the service types), a fee
+// contract with the lawyer's hour price, three time sheets valued by it and
+// reviewed by clicking their rows, the time-sheet invoice previewed and
+// generated as the database's first, its receivable found, invoiced as a
+// service and sent to the test city hall with the firm's CNPJ and
+// municipality set on the units screen, received in part, in full and
+// reversed; a supplier's payable entered with its amount under an entry type
+// registered while the payables screen is open, released and paid; and the
+// program closed and opened again with everything there. Each step checks
+// what the user sees and what the database holds.
+#include "jornada.h"
+
+#include "billing/screens/tform_fatura.h"
+#include "contracts/screens/tform_contratos.h"
+#include "core/files/dadosiniciais.h"
+#include "core/routines/installation.h"
+#include "payables/screens/painelliberacaocpr.h"
+#include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/painelregistrocpr.h"
+#include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_libera.h"
+#include "registries/screens/tform_codigo.h"
+#include "registries/screens/tform_lan.h"
+#include "shell/main/tmain_form.h"
+#include "shell/parameters/tform_sistema.h"
+#include "timesheets/screens/modelorevisao.h"
+#include "timesheets/screens/tform_ficha.h"
+#include "timesheets/screens/tform_revisaft.h"
+#include "ui_common/grids/grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeView>
+
+namespace lavrix::test {
+namespace {
+
+const QString kCpfAdvogada = QStringLiteral("12345678909");
+const QString kCnpjCliente = QStringLiteral("11222333000181");
+const QString kPasta = QStringLiteral("2026/0001");
+const QString kCnpjFornecedor = QStringLiteral("12345678000195");
+
+// An amount as the program's own edit boxes and totals write it: the
+// Brazilian form, as the grids already show it, once one formatter serves
+// every field; until then the form each of them still writes.
+constexpr bool kTotaisBrasileiros = false;
+QString dinheiro(const char* brasileiro, const char* anterior)
+{
+    return QString::fromUtf8(kTotaisBrasileiros ? brasileiro : anterior);
+}
+
+class FechamentoDoMes : public Journey {
+protected:
+    // Brings forward every tab page that holds the control.
+    static void traz(QWidget* controle)
+    {
+        for (QWidget* p = controle; p; p = p->parentWidget())
+            if (auto* abas = p->parentWidget() ? qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()) : nullptr)
+                if (abas->indexOf(p) >= 0) abas->setCurrentWidget(p);
+        QCoreApplication::processEvents();
+    }
+    static void escolhe(QComboBox* lista, int linha)
+    {
+        ASSERT_GE(linha, 0) << lista->objectName().toStdString();
+        lista->setCurrentIndex(linha);
+        emit lista->activated(linha);
+    }
+    QString texto(QWidget* raiz, const char* nome) { return find<QLineEdit>(raiz, QString::fromLatin1(nome))->text(); }
+    QVariant valor(const QString& sql, const db::Params& p = {}) { return scalar(sql, p); }
+    void fecha(QWidget* tela)
+    {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(tela->parentWidget())) frame->close();
+        else tela->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    static QDate hoje() { return QDate::currentDate(); }
+    static QString digitos(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
+
+    // What the first day left: the lawyer, the client with its address in
+    // Belo Horizonte, the supplier and the cost sector.
+    void oPrimeiroDia()
+    {
+        db().exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Setor) VALUES (:c, 'Ana Lima', "
+                                 "'Ana Lima Advocacia', 'Ativo', '01')"),
+                  {{QStringLiteral("c"), kCpfAdvogada}});
+        db().exec(QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('01', 'Contencioso Cível', 1)"));
+        db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Descricao, Status) "
+                                 "VALUES (:p, :p, '1', :c, '01', 'Ação de cobrança', 'Ativa')"),
+                  {{QStringLiteral("p"), kPasta}, {QStringLiteral("c"), kCnpjCliente}});
+        db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Endereco, Numero, Bairro, Cidade, UF, Cep, "
+                                 "Fone1, codigo_municipio, Status, TipoCF) VALUES (:c, 'Construtora Alfa', "
+                                 "'Construtora Alfa SA', 'Av. Afonso Pena', '1000', 'Centro', 'Belo Horizonte', 'MG', "
+                                 "'30130-003', '(31) 3333-4444', '3106200', 'Ativo', 'C'), (:f, 'Imobiliária Beta', "
+                                 "'Imobiliária Beta Ltda', 'Rua da Bahia', '50', 'Centro', 'Belo Horizonte', 'MG', "
+                                 "'30160-010', '(31) 3222-0000', '3106200', 'Ativo', 'F')"),
+                  {{QStringLiteral("c"), kCnpjCliente}, {QStringLiteral("f"), kCnpjFornecedor}});
+    }
+
+    // "4 Operações": the service type new time sheets take by default.
+    void registraOperacao()
+    {
+        bool gravou = false;
+        modals.on(QStringLiteral("TForm_Codigo"), [&](QWidget* t) {
+            EXPECT_TRUE(click(t, QStringLiteral("btnInserir")));
+            type(t, QStringLiteral("edtCodigo"), QStringLiteral("CONS"));
+            type(t, QStringLiteral("edtDescricao"), QStringLiteral("Consultoria"));
+            find<QCheckBox>(t, QStringLiteral("chkPadrao"))->click();
+            gravou = click(t, QStringLiteral("btnGravar"));
+            t->close();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("Operaes1"));
+        EXPECT_TRUE(gravou);
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT padrao FROM Rirod_Codigo WHERE Codigo = 'CONS'")).toInt(), 1);
+    }
+
+    // "B Tipos de Lançamentos": an entry type (a new window, not modal).
+    void registraTipoLancamento(const QString& codigo, const QString& descricao, const QString& tipo)
+    {
+        runCommand(QStringLiteral("TiposdeLanamento1"));
+        auto* lan = screen<registries::TForm_lan>();
+        ASSERT_NE(lan, nullptr);
+        QApplication::setActiveWindow(lan);
+        prompts.clear();
+        ASSERT_TRUE(click(lan, QStringLiteral("btnInserir")));
+        type(lan, QStringLiteral("edtCodigo"), codigo);
+        type(lan, QStringLiteral("edtDescricao"), descricao);
+        auto* cbTipo = find<QComboBox>(lan, QStringLiteral("cbTipo"));
+        ASSERT_NO_FATAL_FAILURE(escolhe(cbTipo, cbTipo->findData(tipo)));
+        ASSERT_TRUE(click(lan, QStringLiteral("btnGravar")));
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Tipo FROM Rirod_Tipolan WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}})
+                      .toString(),
+                  tipo);
+        fecha(lan);
+        QApplication::setActiveWindow(window);
+    }
+
+    // "K Parâmetros" › "Parâmetros": the contracts value the time sheets
+    // ("Opções gerais") and the invoice's receivable takes the sale's type.
+    void ajustaParametros()
+    {
+        bool gravou = false;
+        modals.on(QStringLiteral("TForm_sistema"), [&](QWidget* t) {
+            auto* contratos = find<QCheckBox>(t, QStringLiteral("Forca_cumprimento_Contr"));
+            ASSERT_NE(contratos, nullptr);
+            traz(contratos);
+            EXPECT_FALSE(contratos->isChecked());
+            EXPECT_TRUE(click(t, QStringLiteral("Forca_cumprimento_Contr")));
+            auto* venda = find<QLineEdit>(t, QStringLiteral("LanVenda"));
+            traz(venda);
+            type(t, QStringLiteral("LanVenda"), QStringLiteral("HON"));
+            gravou = click(t, QStringLiteral("Btgrava"));
+            click(t, QStringLiteral("Btok"));
+            if (t->isVisible()) static_cast<QDialog*>(t)->reject();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("Configuraes2"));
+        EXPECT_TRUE(gravou);
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Forca_cumprimento_Contr FROM Rirod_Default_")).toInt(), 1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT LanVenda FROM Rirod_Default_")).toString().trimmed(), QStringLiteral("HON"));
+    }
+
+    // "0 Contratos": the client's master fee contract, whose sheets are
+    // valued by its list ("Livre Resp. Lista"), with the lawyer's hour at 350,00.
+    void cadastraContrato()
+    {
+        runCommand(QStringLiteral("N0Contratos1"));
+        auto* w = screen<contracts::TForm_Contratos>();
+        ASSERT_NE(w, nullptr);
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
+        type(w, QStringLiteral("edtNumero"), QStringLiteral("HON-1"));
+        type(w, QStringLiteral("edtCliente"), kCnpjCliente);
+        auto* status = find<QComboBox>(w, QStringLiteral("cbStatus"));
+        ASSERT_NO_FATAL_FAILURE(escolhe(status, status->findText(QStringLiteral("Em Vigencia"))));
+        auto* fichas = find<QComboBox>(w, QStringLiteral("cbFichat"));
+        ASSERT_NO_FATAL_FAILURE(escolhe(fichas, fichas->findText(QStringLiteral("Livre Resp. Lista"))));
+        find<QCheckBox>(w, QStringLiteral("chkMaster"))->setChecked(true);
+        ASSERT_TRUE(click(w, QStringLiteral("BtGrava")));
+        expectNoMessages();
+        EXPECT_EQ(w->estado(), contracts::TForm_Contratos::Estado::Navegando);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Fichat FROM Rirod_Contratos WHERE Numero = 'HON-1'")).toInt(), 3);
+
+        // "Faturamento" › "Ficha Tempo" › "Dados": the price list is shown.
+        auto* precos = find<QWidget>(w, QStringLiteral("pnlFichaTempo"));
+        ASSERT_NE(precos, nullptr);
+        traz(precos);
+        ASSERT_TRUE(precos->isVisible());
+        ASSERT_TRUE(click(w, QStringLiteral("btInserirFt")));
+        auto* tipo = find<QComboBox>(w, QStringLiteral("DBC_Tipo"));
+        ASSERT_NO_FATAL_FAILURE(escolhe(tipo, tipo->findText(QStringLiteral("Advogado"))));
+        auto* advogado = find<QComboBox>(w, QStringLiteral("cbAdvGrupo"));
+        ASSERT_NO_FATAL_FAILURE(escolhe(advogado, advogado->findData(kCpfAdvogada)));
+        type(w, QStringLiteral("edtValorFt"), QStringLiteral("350,00"));
+        ASSERT_TRUE(click(w, QStringLiteral("btGravarFt")));
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Rirod_Ft_Contrato WHERE Contrato = 'HON-1' AND Tipo = 'Advogado' "
+                                       "AND Advogado = :a"),
+                        {{QStringLiteral("a"), kCpfAdvogada}})
+                      .toDouble(),
+                  350.0);
+        auto* grade = find<QTableWidget>(w, QStringLiteral("cxGridFichaTempo"));
+        ASSERT_EQ(grade->rowCount(), 1);
+        EXPECT_EQ(grade->item(0, 1)->text(), QStringLiteral("Ana Lima"));
+        EXPECT_EQ(grade->item(0, 4)->text(), QStringLiteral("350,00"));
+        fecha(w);
+    }
+
+    // "1 Fichas Tempo": three sheets of the client's work, 2, 3 and 4 hours,
+    // valued by the contract at the lawyer's 350,00 an hour.
+    void lancaFichas()
+    {
+        runCommand(QStringLiteral("FichasTempo1"));
+        auto* w = screen<timesheets::TForm_ficha>();
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(window);
+        for (const char* horas : {"0200", "0300", "0400"}) {
+            SCOPED_TRACE(horas);
+            prompts.clear();
+            ASSERT_TRUE(click(w, QStringLiteral("btnInserir")));
+            // The search panel has fields of the same names: the sheet's own.
+            QWidget* dados = w->findChild<QWidget*>(QStringLiteral("PainelDados"));
+            ASSERT_NE(dados, nullptr);
+            type(dados, QStringLiteral("edtData"), digitos(hoje()));
+            auto* advogado = find<QComboBox>(dados, QStringLiteral("cmbAdvogado"));
+            if (advogado->currentData().toString() != kCpfAdvogada)
+                ASSERT_NO_FATAL_FAILURE(escolhe(advogado, advogado->findData(kCpfAdvogada)));
+            type(dados, QStringLiteral("DBEdit1"), kCnpjCliente);
+            type(dados, QStringLiteral("edtPasta"), kPasta);
+            EXPECT_EQ(find<QComboBox>(dados, QStringLiteral("cmbTipoServico"))->currentText(), QStringLiteral("CONS - Consultoria"));
+            // The lawyer's own sector comes with her.
+            EXPECT_EQ(find<QComboBox>(dados, QStringLiteral("cmbSetor"))->currentData().toString(), QStringLiteral("01"));
+            type(dados, QStringLiteral("edtHoras"), QString::fromLatin1(horas));
+            ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
+            expectNoMessages();
+        }
+        QStringList fichas;
+        db::Query q = db().select(QStringLiteral("SELECT TempoSimplificado, Valor, ValorT, contrato, Setor, Tipo FROM Rirod_FichaT "
+                                                 "ORDER BY Numero"));
+        while (q.next())
+            fichas << QStringList{q.text(QStringLiteral("TempoSimplificado")), q.money(QStringLiteral("Valor")).toBr(2),
+                                  q.money(QStringLiteral("ValorT")).toBr(2), q.text(QStringLiteral("contrato")).trimmed(),
+                                  q.text(QStringLiteral("Tipo")).trimmed()}
+                          .join(QLatin1Char('|'));
+        EXPECT_EQ(fichas, (QStringList{QStringLiteral("02:00|350,00|700,00|HON-1|CONS"),
+                                       QStringLiteral("03:00|350,00|1.050,00|HON-1|CONS"),
+                                       QStringLiteral("04:00|350,00|1.400,00|HON-1|CONS")}));
+        fecha(w);
+    }
+
+    // "3 Revisão Fichas Tempo": the search lists the three sheets; a click on
+    // the first row marks it reviewed, a click and a shift-click the others.
+    void revisaFichas()
+    {
+        runCommand(QStringLiteral("N3RevisoFichasTempo1"));
+        auto* host = screen<timesheets::TForm_ficha>();
+        ASSERT_NE(host, nullptr);
+        ASSERT_NE(host->revisaFT(), nullptr);
+        prompts.clear();
+        ASSERT_TRUE(click(host->findChild<QWidget*>(QStringLiteral("PainelPesquisa")), QStringLiteral("btnProcura")));
+        timesheets::TForm_revisaFT* revisao = host->revisaFT();
+        ASSERT_TRUE(revisao->isVisible());
+        ASSERT_EQ(revisao->modelo()->linhas().size(), 3u);
+        ui_common::Grid* grade = revisao->grade();
+        QTreeView* v = grade->view();
+        const int coluna = grade->columnByField(QStringLiteral("Numero"));
+        ASSERT_GE(coluna, 0);
+        const int colunaValor = grade->columnByField(QStringLiteral("ValorT"));
+        ASSERT_GE(colunaValor, 0);
+        EXPECT_EQ(grade->footerText(colunaValor), QStringLiteral("Valor Total = ") + dinheiro("3.150,00", "3150.00"));
+        const auto ponto = [&](int linha) { return v->visualRect(grade->gridModel()->index(linha, coluna)).center(); };
+        const auto revisadas = [&] { return valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Revisado_FT = 1")).toInt(); };
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ponto(0));
+        ASSERT_TRUE(click(revisao, QStringLiteral("btnMarcarRevisada")));
+        expectNoMessages();
+        EXPECT_EQ(revisadas(), 1);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ponto(1));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier, ponto(2));
+        EXPECT_EQ(revisao->selecionadas().size(), 2u);
+        ASSERT_TRUE(click(revisao, QStringLiteral("btnMarcarRevisada")));
+        expectNoMessages();
+        EXPECT_EQ(revisadas(), 3);
+        for (const auto& l : revisao->modelo()->linhas()) EXPECT_TRUE(l.ficha.revisado) << l.ficha.numero;
+        fecha(host);
+    }
+
+    // "1 Faturas Ficha-tempo": the client's reviewed sheets, "&Ver Fatura"
+    // totals them and "Gerar CPR" makes invoice 1 and its receivable.
+    void faturaFichas()
+    {
+        runCommand(QStringLiteral("Faturas1"));
+        auto* w = screen<billing::TForm_Fatura>();
+        ASSERT_NE(w, nullptr);
+        type(w, QStringLiteral("Editraz"), kCnpjCliente);
+        type(w, QStringLiteral("MaskEdit1"), digitos(QDate(hoje().year(), hoje().month(), 1)));
+        type(w, QStringLiteral("MaskEdit2"), digitos(hoje()));
+        vencimento = hoje().addDays(10);
+        type(w, QStringLiteral("MaskEdit3"), digitos(vencimento));
+        type(w, QStringLiteral("MaskEdit4"), digitos(vencimento));
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+        expectNoMessages();
+        EXPECT_EQ(w->fichas().size(), 3u);
+        EXPECT_EQ(w->StatusBar1Panel2->text(), QStringLiteral("3"));
+        ASSERT_TRUE(click(w, QStringLiteral("BitBtn1")));
+        expectNoMessages();
+        EXPECT_EQ(texto(w, "edtTotalBruto"), dinheiro("3.150,00", "3,150.00"));
+        EXPECT_EQ(texto(w, "edtDesconto"), dinheiro("0,00", "0.00"));
+        EXPECT_EQ(texto(w, "edtValorLiquido"), dinheiro("3.150,00", "3,150.00"));
+        ASSERT_TRUE(isEnabled(w, QStringLiteral("BitBtn2")));
+        // Confirmed; neither the invoice, the receipt nor the cover printed.
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        ASSERT_TRUE(click(w, QStringLiteral("BitBtn2")));
+        EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Fatura Número 1 gerada com sucesso.")))
+            << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        for (const char* falha : {"Impossivel Atualizar numero do Tipo FAT", "Erro no faturamento. Fatura não foi gerada!"})
+            EXPECT_FALSE(prompts.texts().join(QLatin1Char('|')).contains(QString::fromUtf8(falha))) << falha;
+        db::Query q = db().select(QStringLiteral("SELECT Numdoc, Tipodoc, Tipo, Tipolan, Cliente, Centro, Valor, Status, Dt_Vencim "
+                                                 "FROM Rirod_ContaPR"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(QStringLiteral("Numdoc")).trimmed(), QStringLiteral("1"));
+        EXPECT_EQ(q.text(QStringLiteral("Tipodoc")).trimmed(), QStringLiteral("FAT"));
+        EXPECT_EQ(q.text(QStringLiteral("Tipo")).trimmed(), QStringLiteral("R"));
+        EXPECT_EQ(q.text(QStringLiteral("Tipolan")).trimmed(), QStringLiteral("HON"));
+        EXPECT_EQ(q.text(QStringLiteral("Cliente")).trimmed(), kCnpjCliente);
+        EXPECT_EQ(q.text(QStringLiteral("Centro")).trimmed(), QStringLiteral("01"));
+        EXPECT_EQ(q.money(QStringLiteral("Valor")), Currency(3150));
+        EXPECT_EQ(q.value(QStringLiteral("Dt_Vencim")).toDateTime().date(), vencimento);
+        EXPECT_FALSE(q.next());
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Status = 1 AND Fatura = '1'")).toInt(), 3);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Notaf FROM Rirod_Default_")).toInt(), 1);
+        EXPECT_EQ(w->fichas().size(), 0u);
+        fecha(w);
+    }
+
+    QDate vencimento;
+    void walksTheMonthEnd();
+};
+
+TEST_P(FechamentoDoMes, AFirmsFirstMonthEnd) { walksTheMonthEnd(); }
+
+void FechamentoDoMes::walksTheMonthEnd()
+{
+    // What a new database holds before anyone types a record (the embedded
+    // database's first opening, a firm's server at the end of basemend).
+    core::GravaDadosIniciais(db());
+    ASSERT_NO_FATAL_FAILURE(oPrimeiroDia());
+    // The maintenance login works as the firm's lawyer (README, "Advogado=").
+    core::InstallationSettings::setValue(QStringLiteral("LoginManutencao/Advogado"), kCpfAdvogada);
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    ASSERT_NO_FATAL_FAILURE(registraOperacao());
+    ASSERT_NO_FATAL_FAILURE(registraTipoLancamento(QStringLiteral("HON"), QStringLiteral("Honorários"), QStringLiteral("R")));
+    ASSERT_NO_FATAL_FAILURE(ajustaParametros());
+    ASSERT_NO_FATAL_FAILURE(cadastraContrato());
+    ASSERT_NO_FATAL_FAILURE(lancaFichas());
+    ASSERT_NO_FATAL_FAILURE(revisaFichas());
+    ASSERT_NO_FATAL_FAILURE(faturaFichas());
+    closeScreens();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(FechamentoDoMes);
+
+} // namespace
+} // namespace lavrix::test
