@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -89,13 +90,14 @@ protected:
     static QString digitos(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
 
     // What the first day left: the lawyer, the client with its address in
-    // Belo Horizonte, the supplier and the cost sector.
+    // Belo Horizonte, the supplier, the cost sector, the folder and the cash account.
     void oPrimeiroDia()
     {
         db().exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Setor) VALUES (:c, 'Ana Lima', "
                                  "'Ana Lima Advocacia', 'Ativo', '01')"),
                   {{QStringLiteral("c"), kCpfAdvogada}});
         db().exec(QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('01', 'Contencioso Cível', 1)"));
+        db().exec(QStringLiteral("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$')"));
         db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Descricao, Status) "
                                  "VALUES (:p, :p, '1', :c, '01', 'Ação de cobrança', 'Ativa')"),
                   {{QStringLiteral("p"), kPasta}, {QStringLiteral("c"), kCnpjCliente}});
@@ -348,6 +350,115 @@ protected:
         fecha(w);
     }
 
+
+    // The status the record's "Liberação" tab shows and the database holds.
+    void esperaStatus(payables::TForm_cpr* w, int status, const char* nome)
+    {
+        EXPECT_EQ(find<QLabel>(w->registro, QStringLiteral("lblStatus"))->text(), QString::fromUtf8(nome));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c"),
+                        {{QStringLiteral("c"), w->cpr().value(QStringLiteral("Cpr_ident"))}})
+                      .toInt(),
+                  status);
+    }
+    // The text a grid shows on a row for a field.
+    static QString celula(ui_common::Grid* g, int linha, const char* campo)
+    {
+        const int coluna = g->columnByField(QString::fromLatin1(campo));
+        return coluna < 0 ? QStringLiteral("<sem coluna %1>").arg(QString::fromLatin1(campo))
+                          : g->gridModel()->index(linha, coluna).data().toString();
+    }
+
+    // "3 Contas a Receber": the client's search finds the invoice's receivable.
+    payables::TForm_cpr* achaConta(const char* comando, const QString& cliente)
+    {
+        runCommand(QString::fromLatin1(comando));
+        auto* w = screen<payables::TForm_cpr>();
+        if (!w) return nullptr;
+        QApplication::setActiveWindow(window);
+        w->pesquisa->udata->setChecked(false);
+        type(w, QStringLiteral("Edit3"), cliente);
+        prompts.clear();
+        EXPECT_TRUE(click(w->pesquisa, QStringLiteral("procb")));
+        expectNoMessages();
+        return w;
+    }
+
+    // One payment through "Baixa De Conta": the bank, the amount, the
+    // questions the amount brings.
+    void baixa(payables::TForm_cpr* w, const QString& numero, const QString& quanto, const QString& proposto,
+               const QStringList& perguntas)
+    {
+        bool viu = false;
+        modals.on(QStringLiteral("TForm_Liberapg"), [&](QWidget* m) {
+            viu = true;
+            QApplication::setActiveWindow(m);
+            EXPECT_EQ(m->windowTitle(), QStringLiteral("Baixa De Conta"));
+            EXPECT_EQ(texto(m, "DBValorPg"), proposto);
+            type(m, QStringLiteral("DbEdit1"), QStringLiteral("DEP"));
+            type(m, QStringLiteral("DBEdit2"), numero);
+            type(m, QStringLiteral("DBEdit4"), QStringLiteral("CX"));
+            type(m, QStringLiteral("DBValorPg"), quanto);
+            type(m, QStringLiteral("DBEdit2"), numero);
+            for (int i = 0; i < perguntas.size(); ++i) prompts.answer(ui::Answer::No);
+            EXPECT_TRUE(click(m, QStringLiteral("BitBtn1")));
+            if (m->isVisible()) static_cast<QDialog*>(m)->reject(); // a refusal keeps it open
+        });
+        prompts.clear();
+        traz(w->registro->tsBaixa);
+        ASSERT_TRUE(click(w, QStringLiteral("BtBaixa")));
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(prompts.texts(), perguntas);
+        QApplication::setActiveWindow(window);
+    }
+
+    // The receivable: listed ready to be received ("Liberado p/ Baixa"),
+    // received in part and in full, the last payment reversed.
+    void recebeFatura()
+    {
+        auto* w = achaConta("ContasaReceber1", kCnpjCliente);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->cpr().recordCount(), 1);
+        EXPECT_EQ(w->cpr().value(QStringLiteral("Numdoc")).toString().trimmed(), QStringLiteral("1"));
+        ui_common::Grid* grade = w->cxGridCprDBTableView;
+        ASSERT_EQ(grade->gridModel()->rowCount(), 1);
+        EXPECT_EQ(celula(grade, 0, "Numdoc"), QStringLiteral("1"));
+        EXPECT_EQ(celula(grade, 0, "Valor"), QStringLiteral("3.150,00"));
+        EXPECT_EQ(texto(w->registro, "DBEditValor"), QStringLiteral("3.150,00"));
+        // The invoice's receivable comes ready to be received.
+        traz(w->registro->tsLiberacao);
+        EXPECT_FALSE(isEnabled(w, QStringLiteral("BtDep")));
+        esperaStatus(w, 2, "Liberado p/ Baixa");
+
+        ASSERT_NO_FATAL_FAILURE(baixa(w, QStringLiteral("5001"), QStringLiteral("1.000,00"), QStringLiteral("3.150,00"),
+                                      {QStringLiteral("Duplicata paga com diferença de 2.150,00. Considerar como desconto?"),
+                                       QStringLiteral("Imprime recibo?")}));
+        esperaStatus(w, 3, "Baixado Parcialmente");
+        ASSERT_NO_FATAL_FAILURE(
+            baixa(w, QStringLiteral("5002"), QStringLiteral("2.150,00"), QStringLiteral("2.150,00"), {QStringLiteral("Imprime recibo?")}));
+        esperaStatus(w, 4, "Baixado");
+        EXPECT_EQ(valor(QStringLiteral("SELECT Valor_pg FROM Rirod_ContaPR WHERE Numdoc = '1'")).toDouble(), 3150.0);
+        auto* pagamentos = find<ui_common::Grid>(w->registro, QStringLiteral("cxGridBaixaCPR"));
+        ASSERT_EQ(pagamentos->gridModel()->rowCount(), 2);
+        // "A&pagar Bx." on the second payment, clicked in the payments grid.
+        int linha = -1;
+        for (int r = 0; r < 2; ++r)
+            if (celula(pagamentos, r, "Valor") == QStringLiteral("2.150,00")) linha = r;
+        ASSERT_GE(linha, 0) << celula(pagamentos, 0, "Valor").toStdString();
+        QTreeView* v = pagamentos->view();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(pagamentos->gridModel()->index(linha, 0)).center());
+        EXPECT_EQ(w->baixas().value(QStringLiteral("NumDoc")).toString().trimmed(), QStringLiteral("5002"));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, QStringLiteral("BtApagaBaixa")));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Cancelar esta baixa?")});
+        esperaStatus(w, 3, "Baixado Parcialmente");
+        EXPECT_EQ(valor(QStringLiteral("SELECT Valor_pg FROM Rirod_ContaPR WHERE Numdoc = '1'")).toDouble(), 1000.0);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE NumDocOr = '1'")).toInt(), 1);
+        EXPECT_EQ(pagamentos->gridModel()->rowCount(), 1);
+        EXPECT_EQ(celula(pagamentos, 0, "Valor"), QStringLiteral("1.000,00"));
+        fecha(w);
+    }
+
     QDate vencimento;
     void walksTheMonthEnd();
 };
@@ -370,6 +481,7 @@ void FechamentoDoMes::walksTheMonthEnd()
     ASSERT_NO_FATAL_FAILURE(lancaFichas());
     ASSERT_NO_FATAL_FAILURE(revisaFichas());
     ASSERT_NO_FATAL_FAILURE(faturaFichas());
+    ASSERT_NO_FATAL_FAILURE(recebeFatura());
     closeScreens();
 }
 
