@@ -459,6 +459,120 @@ protected:
         fecha(w);
     }
 
+    // "2 Contas a Pagar": while the screen is open the rent's entry type is
+    // registered ("B Tipos de Lançamentos") and the supplier's payable typed
+    // with it at once, its gross value typed; "&Todas" releases it and
+    // "&Baixa" pays it.
+    void pagaFornecedor()
+    {
+        auto* w = achaConta("ContasaPagarRebecer1", kCnpjFornecedor);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->modo(), QLatin1Char('P'));
+        EXPECT_EQ(w->cpr().recordCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(registraTipoLancamento(QStringLiteral("ALUG"), QStringLiteral("Aluguel"), QStringLiteral("P")));
+        ASSERT_EQ(screen<payables::TForm_cpr>(), w);
+        QApplication::setActiveWindow(window);
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
+        // Due within the year: dates in different years are asked about.
+        const QDate venc = qMin(hoje().addDays(5), QDate(hoje().year(), 12, 31));
+        type(w->registro, QStringLiteral("DBEditTipodoc"), QStringLiteral("NF"));
+        type(w->registro, QStringLiteral("DBEditNumdoc"), QStringLiteral("300"));
+        type(w->registro, QStringLiteral("DBEditTipolan"), QStringLiteral("ALUG"));
+        type(w->registro, QStringLiteral("DBEditCliente"), kCnpjFornecedor);
+        type(w->registro, QStringLiteral("DBEditCentro"), QStringLiteral("01"));
+        type(w->registro, QStringLiteral("DBEditValorOr"), QStringLiteral("1.200,00"));
+        type(w->registro, QStringLiteral("DBEditAceite"), digitos(hoje()));
+        type(w->registro, QStringLiteral("DBEditVencim"), digitos(venc));
+        ASSERT_TRUE(click(w, QStringLiteral("BtGrava")));
+        expectNoMessages();
+        ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse);
+        db::Query q = db().select(QStringLiteral("SELECT Tipo, Tipolan, Cliente, Centro, Valor, Valor_Or, Status FROM Rirod_ContaPR "
+                                                 "WHERE Numdoc = '300'"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(QStringLiteral("Tipo")).trimmed(), QStringLiteral("P"));
+        EXPECT_EQ(q.text(QStringLiteral("Tipolan")).trimmed(), QStringLiteral("ALUG"));
+        EXPECT_EQ(q.text(QStringLiteral("Cliente")).trimmed(), kCnpjFornecedor);
+        EXPECT_EQ(q.money(QStringLiteral("Valor")), Currency(1200));
+        EXPECT_EQ(q.money(QStringLiteral("Valor_Or")), Currency(1200));
+        EXPECT_EQ(q.value(QStringLiteral("Status")).toInt(), 0);
+        EXPECT_FALSE(q.next());
+        EXPECT_EQ(texto(w->registro, "DBEditValor"), QStringLiteral("1.200,00"));
+        EXPECT_EQ(texto(w->registro, "DBEditValorOr"), QStringLiteral("1.200,00"));
+        EXPECT_EQ(celula(w->cxGridCprDBTableView, 0, "Valor"), QStringLiteral("1.200,00"));
+
+        traz(w->registro->tsLiberacao);
+        esperaStatus(w, 0, "Aguardando Departamento");
+        modals.on(QStringLiteral("TForm_Libera"), [](QWidget* d) { static_cast<payables::TForm_Libera*>(d)->BitBtn1->click(); });
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("BTTodos")));
+        expectNoMessages();
+        EXPECT_EQ(modals.seen(QStringLiteral("TForm_Libera")), 1);
+        esperaStatus(w, 2, "Liberado p/ Baixa");
+        EXPECT_EQ(texto(w->registro, "DBEditValor"), QStringLiteral("1.200,00"));
+
+        ASSERT_NO_FATAL_FAILURE(
+            baixa(w, QStringLiteral("7001"), QStringLiteral("1.200,00"), QStringLiteral("1.200,00"), {QStringLiteral("Imprime recibo?")}));
+        esperaStatus(w, 4, "Baixado");
+        EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Rirod_ContPrBx WHERE NumDocOr = '300' AND Tipo = 'P'")).toDouble(), 1200.0);
+        fecha(w);
+    }
+
+    // Everything is there the next day: the settings, the contract's price,
+    // the invoiced sheets, the receivable with its payment, the paid payable.
+    void tudoLaNoDiaSeguinte()
+    {
+        bool viu = false;
+        modals.on(QStringLiteral("TForm_sistema"), [&](QWidget* t) {
+            viu = true;
+            EXPECT_TRUE(find<QCheckBox>(t, QStringLiteral("Forca_cumprimento_Contr"))->isChecked());
+            EXPECT_EQ(texto(t, "LanVenda"), QStringLiteral("HON"));
+            static_cast<QDialog*>(t)->reject();
+        });
+        runCommand(QStringLiteral("Configuraes2"));
+        EXPECT_TRUE(viu);
+
+        runCommand(QStringLiteral("N0Contratos1"));
+        auto* k = screen<contracts::TForm_Contratos>();
+        ASSERT_NE(k, nullptr);
+        ASSERT_TRUE(k->Abrecpr(QStringLiteral("HON-1")));
+        auto* precos = find<QTableWidget>(k, QStringLiteral("cxGridFichaTempo"));
+        traz(precos);
+        ASSERT_EQ(precos->rowCount(), 1);
+        EXPECT_EQ(precos->item(0, 4)->text(), QStringLiteral("350,00"));
+        fecha(k);
+
+        runCommand(QStringLiteral("Faturas1"));
+        auto* f = screen<billing::TForm_Fatura>();
+        ASSERT_NE(f, nullptr);
+        type(f, QStringLiteral("Editraz"), kCnpjCliente);
+        type(f, QStringLiteral("MaskEdit1"), digitos(QDate(hoje().year(), hoje().month(), 1)));
+        type(f, QStringLiteral("MaskEdit2"), digitos(hoje()));
+        type(f, QStringLiteral("MaskEdit3"), digitos(vencimento));
+        type(f, QStringLiteral("MaskEdit4"), digitos(vencimento));
+        ASSERT_TRUE(click(f, QStringLiteral("SpeedButton3")));
+        EXPECT_EQ(f->fichas().size(), 0u);
+        fecha(f);
+
+        auto* r = achaConta("ContasaReceber1", kCnpjCliente);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->cpr().recordCount(), 1);
+        traz(r->registro->tsLiberacao);
+        esperaStatus(r, 3, "Baixado Parcialmente");
+        auto* pagamentos = find<ui_common::Grid>(r->registro, QStringLiteral("cxGridBaixaCPR"));
+        ASSERT_EQ(pagamentos->gridModel()->rowCount(), 1);
+        EXPECT_EQ(celula(pagamentos, 0, "Valor"), QStringLiteral("1.000,00"));
+        fecha(r);
+
+        auto* p = achaConta("ContasaPagarRebecer1", kCnpjFornecedor);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->cpr().recordCount(), 1);
+        traz(p->registro->tsLiberacao);
+        esperaStatus(p, 4, "Baixado");
+        EXPECT_EQ(celula(p->cxGridCprDBTableView, 0, "Valor"), QStringLiteral("1.200,00"));
+        fecha(p);
+    }
+
     QDate vencimento;
     void walksTheMonthEnd();
 };
@@ -482,6 +596,9 @@ void FechamentoDoMes::walksTheMonthEnd()
     ASSERT_NO_FATAL_FAILURE(revisaFichas());
     ASSERT_NO_FATAL_FAILURE(faturaFichas());
     ASSERT_NO_FATAL_FAILURE(recebeFatura());
+    ASSERT_NO_FATAL_FAILURE(pagaFornecedor());
+    ASSERT_TRUE(restart(QStringLiteral("norvik"), QStringLiteral("63571")));
+    ASSERT_NO_FATAL_FAILURE(tudoLaNoDiaSeguinte());
     closeScreens();
 }
 
