@@ -15,7 +15,18 @@
 #include "billing/screens/tform_fatura.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/files/dadosiniciais.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
+#include "core/routines/localsettings.h"
+#include "invoices/nfse/nfseengine.h"
+#include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/painelvaloresnfsegerar.h"
+#include "invoices/screens/tfrm_nfse_gerar.h"
+#include "invoices/screens/tform_notaf.h"
+#include "platform/crypto/secretbox.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
+#include "registries/screens/tform_und.h"
+#include "support/cityhallserver.h"
 #include "payables/screens/painelliberacaocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -33,6 +44,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +64,7 @@ namespace {
 const QString kCpfAdvogada = QStringLiteral("12345678909");
 const QString kCnpjCliente = QStringLiteral("11222333000181");
 const QString kPasta = QStringLiteral("2026/0001");
-const QString kCnpjFornecedor = QStringLiteral("12345678000195");
+const QString kCnpjFornecedor = QStringLiteral("11444777000161");
 
 // An amount as the program's own edit boxes and totals write it: the
 // Brazilian form, as the grids already show it, once one formatter serves
@@ -63,6 +77,12 @@ QString dinheiro(const char* brasileiro, const char* anterior)
 
 class FechamentoDoMes : public Journey {
 protected:
+    void TearDown() override
+    {
+        ui::setAguarda({});
+        ui::setCloseDelay(1000);
+        Journey::TearDown();
+    }
     // Brings forward every tab page that holds the control.
     static void traz(QWidget* controle)
     {
@@ -573,6 +593,184 @@ protected:
         fecha(p);
     }
 
+    // "Novos Parâmetros": "Utiliza NFSe por Unidade" switched on.
+    void ligaNFSePorUnidade()
+    {
+        bool gravou = false;
+        modals.on(QStringLiteral("TFrm_Novos_Parametros"), [&](QWidget* t) {
+            type(t, QStringLiteral("edtPesquisa"), QStringLiteral("Utiliza NFSe por Unidade"));
+            db::RecordSet& lista = core::datamGer().qryParametros();
+            EXPECT_EQ(lista.recordCount(), 1);
+            EXPECT_EQ(lista.value(QStringLiteral("SiglaParametro")).toString(), QStringLiteral("UsaNFSePorUnidade"));
+            EXPECT_TRUE(click(t, QStringLiteral("btnEditarParametro")));
+            find<QRadioButton>(t, QStringLiteral("rbVerdadeiro"))->click();
+            gravou = click(t, QStringLiteral("btnSalvarParametro"));
+            t->close();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("NovosParmetros1"));
+        EXPECT_TRUE(gravou);
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT ParametroBool FROM Rirod_Parametros WHERE SiglaParametro = 'UsaNFSePorUnidade'"))
+                      .toString(),
+                  QStringLiteral("V"));
+    }
+
+    // "7 Unidade/Filiais": the firm's unit with its CNPJ, address, the
+    // municipality chosen from the IBGE list, its city-hall data and the
+    // firm's A1 certificate, kept for the unit and on this machine.
+    void cadastraUnidade()
+    {
+        const TestA1Certificate& a1 = testA1Certificate();
+        bool gravou = false;
+        modals.on(QStringLiteral("TForm_Und"), [&](QWidget* tela) {
+            auto* t = static_cast<registries::TForm_Und*>(tela);
+            EXPECT_TRUE(click(t, QStringLiteral("btnInserir")));
+            type(t, QStringLiteral("edtCodigo"), QStringLiteral("BH"));
+            type(t, QStringLiteral("edtDescricao"), QStringLiteral("Matriz"));
+            type(t, QStringLiteral("edtRazao"), QStringLiteral("Escritório Teste Advogados"));
+            type(t, QStringLiteral("edtCNPJ"), a1.cnpj);
+            type(t, QStringLiteral("edtEndereco"), QStringLiteral("Rua Exemplo"));
+            type(t, QStringLiteral("edtNumEndereco"), QStringLiteral("100"));
+            type(t, QStringLiteral("edtBairro"), QStringLiteral("Centro"));
+            type(t, QStringLiteral("edtCidade"), QStringLiteral("Belo Horizonte"));
+            type(t, QStringLiteral("edtUF"), QStringLiteral("MG"));
+            type(t, QStringLiteral("edtCep"), QStringLiteral("30110-000"));
+            traz(find<QWidget>(t, QStringLiteral("edtaliquota_iss_padrao")));
+            type(t, QStringLiteral("edtaliquota_iss_padrao"), QStringLiteral("5"));
+            auto* municipio = find<QComboBox>(t, QStringLiteral("cbMunicipio"));
+            traz(municipio);
+            // The municipalities whose city hall the program speaks to.
+            EXPECT_GE(municipio->count(), 4);
+            EXPECT_LT(municipio->count(), 100);
+            ASSERT_NO_FATAL_FAILURE(escolhe(municipio, municipio->findText(QStringLiteral("Belo Horizonte"))));
+            EXPECT_EQ(t->qry->value(QStringLiteral("codigo_municipio")).toString().trimmed(), QStringLiteral("3106200"));
+            type(t, QStringLiteral("edtInscricaoM"), QStringLiteral("0123456001"));
+            type(t, QStringLiteral("edtSerie"), QStringLiteral("A"));
+            type(t, QStringLiteral("edtPathXml"), dir.path());
+            auto* servico = find<QComboBox>(t, QStringLiteral("cbTipoServico"));
+            ASSERT_NO_FATAL_FAILURE(escolhe(servico, servico->findData(QStringLiteral("17.14"))));
+            auto* cnae = find<QComboBox>(t, QStringLiteral("cbCNAE"));
+            ASSERT_NO_FATAL_FAILURE(escolhe(cnae, cnae->findData(QStringLiteral("6911701"))));
+            type(t, QStringLiteral("edtTributacao"), QStringLiteral("171400188"));
+            prompts.answerFile(a1.pfxFile).answerInput(a1.password);
+            EXPECT_TRUE(click(t, QStringLiteral("btnCertificado")));
+            type(t, QStringLiteral("edtSenhaCertificado"), a1.password);
+            gravou = click(t, QStringLiteral("btnGravar"));
+            prompts.answerFile(a1.pfxFile).answerInput(a1.password).answer(ui::Answer::Yes);
+            EXPECT_TRUE(click(t, QStringLiteral("btnCertificadoLocal")));
+            t->close();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("Unidade1"));
+        EXPECT_TRUE(gravou);
+        ASSERT_EQ(prompts.texts().size(), 4) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(prompts.texts()[1].startsWith(QStringLiteral("Certificado selecionado:\rNúmero de série: ") + a1.serialNumber))
+            << prompts.texts()[1].toStdString();
+        EXPECT_TRUE(prompts.texts()[3].startsWith(QStringLiteral("Deseja salvar as configurações do certificado 12.345.678/0001-95")))
+            << prompts.texts()[3].toStdString();
+        db::Query q = db().select(QStringLiteral("SELECT CNPJ, codigo_municipio, inscricaom, nfse_num_certificado FROM Rirod_Unidade "
+                                                 "WHERE Codigo = 'BH'"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(QStringLiteral("CNPJ")).trimmed(), a1.cnpj);
+        EXPECT_EQ(q.text(QStringLiteral("codigo_municipio")).trimmed(), QStringLiteral("3106200"));
+        EXPECT_EQ(q.text(QStringLiteral("inscricaom")).trimmed(), QStringLiteral("0123456001"));
+        EXPECT_EQ(q.text(QStringLiteral("nfse_num_certificado")).trimmed(), a1.serialNumber);
+        EXPECT_EQ(core::LeConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("BH")), a1.serialNumber);
+    }
+
+    // "Gerar NF" on the receivable: the service invoice of the unit, sent to
+    // the city hall at once and back issued; the register lists it.
+    void emiteNotaDeServico()
+    {
+        CityHallTestServer prefeitura;
+        ASSERT_TRUE(prefeitura.isRunning()) << prefeitura.error().toStdString();
+        const QString ns = QStringLiteral("http://ws.bhiss.pbh.gov.br");
+        const auto resposta = [&](const char* operacao, const QByteArray& documento) {
+            return cityHallAnswer(QString::fromLatin1(operacao), ns, documento);
+        };
+        prefeitura.answer(ns + QStringLiteral("/RecepcionarLoteRps"),
+                          {resposta("RecepcionarLoteRps",
+                                    "<EnviarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><NumeroLote>1</NumeroLote>"
+                                    "<DataRecebimento>2026-03-10T10:00:00</DataRecebimento><Protocolo>P-1</Protocolo>"
+                                    "</EnviarLoteRpsResposta>")});
+        // The unit's first RPS (an empty counter reads as 1), numbered with the year.
+        rps = QString::number(hoje().year()) + QStringLiteral("00000000002");
+        prefeitura.answer(ns + QStringLiteral("/ConsultarLoteRps"),
+                          {resposta("ConsultarLoteRps",
+                                    "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse><CompNfse>"
+                                    "<Nfse versao=\"1.00\"><InfNfse Id=\"n1\"><Numero>202600000001</Numero><CodigoVerificacao>"
+                                    "cv1</CodigoVerificacao><DataEmissao>2026-03-10T10:02:00</DataEmissao><IdentificacaoRps>"
+                                    "<Numero>" + rps.toLatin1() + "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>"
+                                    "</InfNfse></Nfse></CompNfse></ListaNfse></ConsultarLoteRpsResposta>")});
+        // Where the city hall answers and the trust in its test certificate.
+        core::InstallationSettings::setValue(QStringLiteral("NFSe/BHISS_Producao"), prefeitura.url(QStringLiteral("/bhiss-ws/nfse")));
+        invoices::motorNFSe().arquivoCA = CityHallTestServer::caFile();
+
+        auto* w = achaConta("ContasaReceber1", kCnpjCliente);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->cpr().recordCount(), 1);
+        bool vista = false;
+        modals.on(QStringLiteral("TFrm_NFSe_Gerar"), [&](QWidget* tela) {
+            auto* g = static_cast<invoices::TFrm_NFSe_Gerar*>(tela);
+            vista = true;
+            EXPECT_EQ(g->edtCliente->text(), QStringLiteral("Construtora Alfa SA"));
+            if (g->cbUnidade->currentData().toString() != QStringLiteral("BH"))
+                ASSERT_NO_FATAL_FAILURE(escolhe(g->cbUnidade, g->cbUnidade->findData(QStringLiteral("BH"))));
+            EXPECT_EQ(g->cbTipoServico->currentData().toString(), QStringLiteral("17.14"));
+            EXPECT_EQ(g->valores->edtISS->text(), QStringLiteral("157,50"));
+            // Generated, transmitted, no slip.
+            prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No);
+            click(g, QStringLiteral("btnGerarNFSe"));
+            if (g->isVisible()) g->close();
+        });
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("btnGerarNF")));
+        EXPECT_TRUE(vista);
+        EXPECT_EQ(prompts.texts(), (QStringList{QStringLiteral("Deseja gerar a NF ?"), QStringLiteral("Nota fiscal registrada com sucesso !"),
+                                                QStringLiteral("Deseja transmitir a NFSe ?\r\r Ambiente : Produção"),
+                                                QStringLiteral("Nota fiscal transmitida com sucesso !"),
+                                                QStringLiteral("Deseja gerar o boleto da NFSe 202600000001 ?")}))
+            << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        QStringList acoes;
+        QByteArray lote;
+        for (const auto& r : prefeitura.requests()) {
+            acoes << r.action.section(QLatin1Char('/'), -1);
+            if (acoes.last() == QStringLiteral("RecepcionarLoteRps")) lote = r.body;
+        }
+        EXPECT_EQ(acoes, (QStringList{QStringLiteral("RecepcionarLoteRps"), QStringLiteral("ConsultarLoteRps")}));
+        // The lot names the firm as provider, by the unit's CNPJ, and its municipality.
+        const QByteArray xml = QByteArray::fromPercentEncoding(lote).replace("&lt;", "<").replace("&gt;", ">");
+        EXPECT_TRUE(xml.contains("<Cnpj>" + testA1Certificate().cnpj.toLatin1() + "</Cnpj>")) << xml.left(3000).constData();
+        EXPECT_TRUE(xml.contains("<InscricaoMunicipal>0123456001</InscricaoMunicipal>"));
+        EXPECT_TRUE(xml.contains("<CodigoMunicipio>3106200</CodigoMunicipio>"));
+        db::Query q = db().select(QStringLiteral("SELECT Numero, Unidade, Cliente, Valor, rps_CodVerificacao, Numero_NFSE FROM Rirod_NotaF"));
+        ASSERT_TRUE(q.next());
+        nota = q.text(QStringLiteral("Numero")).trimmed();
+        EXPECT_EQ(nota, QStringLiteral("1"));
+        EXPECT_EQ(q.text(QStringLiteral("Unidade")).trimmed(), QStringLiteral("BH"));
+        EXPECT_EQ(q.text(QStringLiteral("Cliente")).trimmed(), kCnpjCliente);
+        EXPECT_EQ(q.money(QStringLiteral("Valor")), Currency(3150));
+        EXPECT_EQ(q.text(QStringLiteral("rps_CodVerificacao")).trimmed(), QStringLiteral("cv1"));
+        EXPECT_EQ(q.text(QStringLiteral("Numero_NFSE")).trimmed(), QStringLiteral("202600000001"));
+        EXPECT_FALSE(q.next());
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_NFSe_XML")).toInt(), 1);
+        EXPECT_EQ(w->cpr().value(QStringLiteral("NumNf")).toString().trimmed(), nota);
+        fecha(w);
+
+        // "6 Notas Fiscais" › "Notas Fiscais": the register lists it issued.
+        runCommand(QStringLiteral("NotasFiscais1"));
+        auto* r = screen<invoices::TForm_Notaf>();
+        ASSERT_NE(r, nullptr);
+        r->pesquisa->udata->setChecked(false);
+        ASSERT_TRUE(click(r, QStringLiteral("SpeedButton3")));
+        EXPECT_EQ(r->lblContagem->text(), QStringLiteral("1"));
+        EXPECT_EQ(r->notas().value(QStringLiteral("Numero")).toString().trimmed(), nota);
+        EXPECT_EQ(r->notas().value(QStringLiteral("Numero_NFSE")).toString().trimmed(), QStringLiteral("202600000001"));
+        fecha(r);
+    }
+    QString nota, rps;
+
     QDate vencimento;
     void walksTheMonthEnd();
 };
@@ -584,6 +782,24 @@ void FechamentoDoMes::walksTheMonthEnd()
     // What a new database holds before anyone types a record (the embedded
     // database's first opening, a firm's server at the end of basemend).
     core::GravaDadosIniciais(db());
+    // The city's service list and the firm's activity code (the catalogues
+    // of "Código CNAE / CTISS").
+    db().execBatch(QStringLiteral("INSERT INTO rirod_lista_servico (codigo_servico, descricao_servico, codigo_municipio) VALUES "
+                                  "('17.14', 'Advocacia', 3106200);"
+                                  "INSERT INTO rirod_cnae (Codigo_CNAE, Descricao) VALUES ('6911701', 'Advocacia');"));
+    // The outside world: the installation key that seals the certificate's
+    // password, the city hall's published schemas beside the program, no
+    // pauses between the city hall's calls.
+    crypto::setKeyFile(dir.filePath(QStringLiteral("lavrix.key")));
+    {
+        const QString schemas = QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/BHISS/");
+        QDir().mkpath(dir.filePath(QStringLiteral("Schemas/BHISS")));
+        for (const QString& f : QDir(schemas).entryList(QDir::Files))
+            QFile::copy(schemas + f, dir.filePath(QStringLiteral("Schemas/BHISS/")) + f);
+    }
+    ui::setCloseDelay(0);
+    ui::setAguarda([](int) {});
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the send's wait window
     ASSERT_NO_FATAL_FAILURE(oPrimeiroDia());
     // The maintenance login works as the firm's lawyer (README, "Advogado=").
     core::InstallationSettings::setValue(QStringLiteral("LoginManutencao/Advogado"), kCpfAdvogada);
@@ -595,6 +811,9 @@ void FechamentoDoMes::walksTheMonthEnd()
     ASSERT_NO_FATAL_FAILURE(lancaFichas());
     ASSERT_NO_FATAL_FAILURE(revisaFichas());
     ASSERT_NO_FATAL_FAILURE(faturaFichas());
+    ASSERT_NO_FATAL_FAILURE(ligaNFSePorUnidade());
+    ASSERT_NO_FATAL_FAILURE(cadastraUnidade());
+    ASSERT_NO_FATAL_FAILURE(emiteNotaDeServico());
     ASSERT_NO_FATAL_FAILURE(recebeFatura());
     ASSERT_NO_FATAL_FAILURE(pagaFornecedor());
     ASSERT_TRUE(restart(QStringLiteral("norvik"), QStringLiteral("63571")));
