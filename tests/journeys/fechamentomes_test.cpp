@@ -16,6 +16,8 @@
 #include "contracts/screens/tform_contratos.h"
 #include "core/files/dadosiniciais.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/files/profilefile.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"
 #include "invoices/nfse/nfseengine.h"
@@ -40,6 +42,7 @@
 #include "timesheets/screens/tform_ficha.h"
 #include "timesheets/screens/tform_revisaft.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +84,8 @@ protected:
     {
         ui::setAguarda({});
         ui::setCloseDelay(1000);
+        ui_common::setExibeRelatorio(nullptr);
+        core::LocalFiles::setUserConfigFolder({});
         Journey::TearDown();
     }
     // Brings forward every tab page that holds the control.
@@ -345,9 +350,20 @@ protected:
         EXPECT_EQ(texto(w, "edtDesconto"), dinheiro("0,00", "0.00"));
         EXPECT_EQ(texto(w, "edtValorLiquido"), dinheiro("3.150,00", "3,150.00"));
         ASSERT_TRUE(isEnabled(w, QStringLiteral("BitBtn2")));
-        // Confirmed; neither the invoice, the receipt nor the cover printed.
-        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        // Confirmed and the invoice printed; neither the receipt nor the cover.
+        QStringList impressos;
+        ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(QLatin1Char('\n')); });
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No);
         ASSERT_TRUE(click(w, QStringLiteral("BitBtn2")));
+        ui_common::setExibeRelatorio(nullptr);
+        // The invoice carries the firm's keys of Instalacao.ini.
+        ASSERT_EQ(impressos.size(), 1);
+        EXPECT_TRUE(impressos[0].contains(QStringLiteral("Total a pagar R$ 3.150,00"))) << impressos[0].toStdString();
+        EXPECT_TRUE(impressos[0].contains(QStringLiteral("Escritório Teste Advogados"))) << impressos[0].toStdString();
+        EXPECT_TRUE(impressos[0].contains(QStringLiteral("12.345.678/0001-95"))) << impressos[0].toStdString();
+        EXPECT_TRUE(impressos[0].simplified().contains(
+            QStringLiteral("Rua Exemplo, 100 - 30110-000 - Belo Horizonte - MG - Brasil - Tel 55 31 3333-0000")))
+            << impressos[0].toStdString();
         EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Fatura Número 1 gerada com sucesso.")))
             << prompts.texts().join(QStringLiteral(" | ")).toStdString();
         for (const char* falha : {"Impossivel Atualizar numero do Tipo FAT", "Erro no faturamento. Fatura não foi gerada!"})
@@ -539,7 +555,8 @@ protected:
     }
 
     // Everything is there the next day: the settings, the contract's price,
-    // the invoiced sheets, the receivable with its payment, the paid payable.
+    // the invoiced sheets, the receivable with its payment, the issued
+    // service invoice, the paid payable.
     void tudoLaNoDiaSeguinte()
     {
         bool viu = false;
@@ -583,6 +600,16 @@ protected:
         ASSERT_EQ(pagamentos->gridModel()->rowCount(), 1);
         EXPECT_EQ(celula(pagamentos, 0, "Valor"), QStringLiteral("1.000,00"));
         fecha(r);
+
+        runCommand(QStringLiteral("NotasFiscais1"));
+        auto* n = screen<invoices::TForm_Notaf>();
+        ASSERT_NE(n, nullptr);
+        n->pesquisa->udata->setChecked(false);
+        ASSERT_TRUE(click(n, QStringLiteral("SpeedButton3")));
+        EXPECT_EQ(n->lblContagem->text(), QStringLiteral("1"));
+        EXPECT_EQ(n->notas().value(QStringLiteral("Numero_NFSE")).toString().trimmed(), QStringLiteral("202600000001"));
+        EXPECT_EQ(n->notas().value(QStringLiteral("Unidade")).toString().trimmed(), QStringLiteral("BH"));
+        fecha(n);
 
         auto* p = achaConta("ContasaPagarRebecer1", kCnpjFornecedor);
         ASSERT_NE(p, nullptr);
@@ -801,6 +828,19 @@ void FechamentoDoMes::walksTheMonthEnd()
     ui::setAguarda([](int) {});
     modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the send's wait window
     ASSERT_NO_FATAL_FAILURE(oPrimeiroDia());
+    // The firm's own data in the user's Instalacao.ini, as the README's
+    // "Dados do escritório" tells the firm to fill it.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("config"))));
+    core::LocalFiles::setUserConfigFolder(dir.filePath(QStringLiteral("config")));
+    {
+        core::ProfileFile ini(core::LocalFiles::writePath(QStringLiteral("Instalacao.ini")));
+        for (const auto& [chave, texto] : {std::pair{"RazaoSocial", "Escritório Teste Advogados"}, std::pair{"CNPJ", "12345678000195"},
+                                           std::pair{"Endereco", "Rua Exemplo, 100"}, std::pair{"Bairro", "Centro"},
+                                           std::pair{"Cidade", "Belo Horizonte"}, std::pair{"UF", "MG"}, std::pair{"CEP", "30110-000"},
+                                           std::pair{"Telefone", "31 3333-0000"}})
+            ini.setValue(QStringLiteral("Instalacao"), QString::fromLatin1(chave), QString::fromUtf8(texto));
+        ASSERT_TRUE(ini.save());
+    }
     // The maintenance login works as the firm's lawyer (README, "Advogado=").
     core::InstallationSettings::setValue(QStringLiteral("LoginManutencao/Advogado"), kCpfAdvogada);
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
