@@ -74,6 +74,8 @@ struct Titulo {
     Currency percentualMulta;
     Currency valorDesconto;
     QDate dataDesconto;      // null: the due date
+    Currency valorDesconto2; // a second discount up to its own date
+    QDate dataDesconto2;
     Currency valorAbatimento;
     Currency outrosCreditos;
 

@@ -31,30 +31,57 @@ struct PedidoRemessa {
     QDateTime geracao;
 };
 
+// What a return record's occurrence means for the slip: the bank's codes
+// sorted into the few kinds the return reading acts on.
+enum class ClasseOcorrencia {
+    Registrado,  // the bank confirmed the title's registration
+    Rejeitado,   // the bank refused the title or an instruction
+    Pago,        // the title was paid
+    Baixa,       // the bank wrote the title off (only the banks whose
+                 // write-off occurrence the return reading may act on)
+    Outra,       // anything else, a write-off of other banks included
+};
+
 // One title of the bank's return file as the readers hand it on.
 struct TituloRetorno {
-    QString nossoNumero;
+    QString nossoNumero;         // as the slips store it: digits, without padding or check digit
+    QString nossoNumeroArquivo;  // the field as the file states it
     QString seuNumero;
     QString numeroDocumento;
     QString codigoOcorrencia;
     QString descricaoOcorrencia;
-    QStringList motivos;       // the rejection or settlement reasons
+    ClasseOcorrencia classe = ClasseOcorrencia::Outra;
+    QStringList codigosMotivo; // the reason codes the record gives
+    QStringList motivos;       // the descriptions of the rejection reasons
     QDate dataOcorrencia;
     QDate vencimento;
-    QDate dataCredito;
+    QDate dataCredito;         // null: no credit (a registration, a refusal)
     Currency valorDocumento;
     Currency valorPago;
-    Currency valorJuros;
+    Currency valorLiquido;     // credited to the account
+    Currency valorJuros;       // interest, fine and charges
     Currency valorDesconto;
     Currency valorAbatimento;
-    Currency valorTarifa;
+    Currency valorIof;
+    Currency valorTarifa;      // the bank's collection fee
+    Currency outrasDespesas;
     Currency outrosCreditos;
+    QString nomeSacado;
+    QString cpfCnpjSacado;
 };
 
 struct Retorno {
     LayoutArquivo layout = LayoutArquivo::Cnab400;
+    int banco = 0;
+    qint64 numeroArquivo = 0;  // the file's sequence number in its header
+    // The assignor as the file states it (no check against the account).
+    QString nomeCedente;
+    QString cpfCnpjCedente;
     QString agencia;
+    QString digitoAgencia;
     QString conta;
+    QString digitoConta;
+    QString convenio;
     QString codigoCedente;
     QDate dataGeracao;
     QList<TituloRetorno> titulos;
@@ -66,6 +93,8 @@ class RemessaBanco {
 public:
     virtual ~RemessaBanco() = default;
     virtual Resultado<QStringList> registros(const PedidoRemessa& pedido) const = 0;
+    // The bank's default name of the file (the folder is the caller's).
+    virtual QString nomeArquivo(const PedidoRemessa& pedido) const = 0;
 };
 
 // The reader of a bank's return files.
