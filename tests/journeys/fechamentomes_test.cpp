@@ -14,30 +14,30 @@
 
 #include "billing/screens/tform_fatura.h"
 #include "contracts/screens/tform_contratos.h"
-#include "core/files/dadosiniciais.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/files/dadosiniciais.h"
 #include "core/files/profilefile.h"
-#include "core/routines/localfiles.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/localsettings.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/painelvaloresnfsegerar.h"
-#include "invoices/screens/tfrm_nfse_gerar.h"
 #include "invoices/screens/tform_notaf.h"
-#include "platform/crypto/secretbox.h"
-#include "platform/ui/tfrm_nfse_mensagem.h"
-#include "registries/screens/tform_und.h"
-#include "support/cityhallserver.h"
+#include "invoices/screens/tfrm_nfse_gerar.h"
 #include "payables/screens/painelliberacaocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_libera.h"
+#include "platform/crypto/secretbox.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "registries/screens/tform_codigo.h"
 #include "registries/screens/tform_lan.h"
+#include "registries/screens/tform_und.h"
 #include "shell/main/tmain_form.h"
 #include "shell/parameters/tform_sistema.h"
+#include "support/cityhallserver.h"
 #include "timesheets/screens/modelorevisao.h"
 #include "timesheets/screens/tform_ficha.h"
 #include "timesheets/screens/tform_revisaft.h"
@@ -47,15 +47,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QRadioButton>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -114,8 +114,9 @@ protected:
     static QDate hoje() { return QDate::currentDate(); }
     static QString digitos(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
 
-    // What the first day left: the lawyer, the client with its address in
-    // Belo Horizonte, the supplier, the cost sector, the folder and the cash account.
+    // What the first day left (its journey walks those screens): the lawyer
+    // with her cost sector, the client and the supplier with their addresses
+    // in Belo Horizonte, the client's folder and the cash account.
     void oPrimeiroDia()
     {
         db().exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Setor) VALUES (:c, 'Ana Lima', "
