@@ -138,7 +138,7 @@ TEST_P(ImpressaoFaturaFicha, TheButtonsPrintTheirLayoutsAndAuditThem)
     ASSERT_TRUE(click(w, "SpeedButton5"));
     EXPECT_EQ(titulos.value(1), "RECIBO");
     EXPECT_TRUE(texto.contains("Recibo de Honorários")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("Total a pagar...... 150.00")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Total a pagar...... 150,00")) << texto.toStdString();
     EXPECT_EQ(auditoria("ImpRecibo3/Fatura", "C1"), 1);
 
     // Straight to the printer: audited, no preview.

@@ -3,11 +3,13 @@
 // total and words, the installation's own invoice, and one PDF read back
 // by pdftotext.
 #include "billing/reports/layoutfaturaficha.h"
+#include "support/textopdf.h"
 #include "billing/reports/recibohonorarios.h"
 #include "billing/rules/escolhalayoutfatura.h"
 
 #include "platform/report/render.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -285,12 +287,12 @@ TEST(FaturaFichaLayout, RetentionPercentAndTheCompanyNote)
         const char* esperado;
     };
     const Caso casos[] = {
-        {false, false, "0", "6.00 %"},     // 30 of 500
-        {false, false, "50", "12.00 %"},   // 30 of 250
-        {false, true, "50", "6.00 %"},
-        {true, false, "50", "6.00 %"},
+        {false, false, "0", "6,00 %"},     // 30 of 500
+        {false, false, "50", "12,00 %"},   // 30 of 250
+        {false, true, "50", "6,00 %"},
+        {true, false, "50", "6,00 %"},
         {false, false, "100", " 0.00 %"},  // nothing left to retain on
-        {true, false, "100", "6.00 %"},
+        {true, false, "100", "6,00 %"},
     };
     for (const Caso& c : casos) {
         FaturaFichaImpressa f = faturaLayout();
@@ -362,11 +364,20 @@ TEST(ReciboHonorarios, TotalToPayAndAmountInWords)
     EXPECT_EQ(TotalReciboFatura(f), reaisFicha("838.5"));
     f.opcoes.numero = QStringLiteral("F-77");
     const QString texto = paginasTexto(*QuickRep1(f)).join(QLatin1Char('\n'));
-    for (const char* t : {"Recibo de Honorários F-77", "Honorários...... 1,000.00", "Desconto...... 100.00 10.0 %",
-                          "Total a pagar...... 838.50", "OITOCENTOS E TRINTA E OITO",
+    for (const char* t : {"Recibo de Honorários F-77", "Honorários...... 1.000,00", "Desconto...... 100,00 10,0 %",
+                          "Total a pagar...... 838,50", "OITOCENTOS E TRINTA E OITO",
                           "Recebemos de C1 - Cliente Um SA", "São Paulo _____ de ________________ de _______.",
                           "Este recibo só terá valor após a quitação da fatura."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    // The PDF holds the amounts in Brazilian form whatever the machine's locale.
+    const QLocale antes;
+    for (const QLocale& l : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(l);
+        const QString pdf = test::TextoPdfRelatorio(*QuickRep1(f));
+        for (const char* t : {"Honorários...... 1.000,00", "Desconto...... 100,00 10,0 %", "Total a pagar...... 838,50"})
+            EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << l.name().toStdString() << ": " << t << "\n" << pdf.toStdString();
+    }
+    QLocale::setDefault(antes);
     // "Não Reter": no retention line.
     f.naoReter = true;
     EXPECT_FALSE(paginasTexto(*QuickRep1(f)).join(QLatin1Char('\n')).contains(QStringLiteral("--->")));
@@ -380,9 +391,9 @@ TEST(FaturaOstrem, ATaxOfZeroShowsADashUnlessItsRateIs999)
     f.figura.RetIRRF = reaisFicha("7.88");
     f.figura.TotalRetencao = reaisFicha("7.88");
     QString texto = paginasTexto(*qrFaturaHonorarioOstrem(f)).join(QLatin1Char('\n'));
-    for (const char* t : {"I.R.R.F. - 1.50 % 7.88", "PIS - -", "CSLL - -", "Total Tempo 2:15", "Total a pagar 517,12"})
+    for (const char* t : {"I.R.R.F. - 1,50 % 7,88", "PIS - -", "CSLL - -", "Total Tempo 2:15", "Total a pagar 517,12"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("% 0.00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("% 0,00"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("COFINS - -")));
     // Without retention the fixed captions.
     f.naoReter = true;

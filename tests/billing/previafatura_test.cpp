@@ -59,8 +59,8 @@ TEST_P(PreviaFatura, AConfirmedSelectionInvoicesOnlyItsTimeSheets)
     ASSERT_TRUE(click(w, "BitBtn1"));
     EXPECT_EQ(prompts.texts().value(0), "Deseja realizar o faturamento com essa seleção de fichas tempo?");
     EXPECT_EQ(w->fichas().size(), 3u);
-    EXPECT_EQ(campo(w, "edtTotalBruto"), "300.00");
-    EXPECT_EQ(campo(w, "edtValorLiquido"), "300.00");
+    EXPECT_EQ(campo(w, "edtTotalBruto"), "300,00");
+    EXPECT_EQ(campo(w, "edtValorLiquido"), "300,00");
     for (const char* b : {"BitBtn2", "SpeedButton4", "SpeedButton6", "SpeedButton5", "SpeedButton7"}) EXPECT_TRUE(isEnabled(w, b)) << b;
 
     // No: warned, and all ten of the search again.
@@ -69,7 +69,7 @@ TEST_P(PreviaFatura, AConfirmedSelectionInvoicesOnlyItsTimeSheets)
     EXPECT_EQ(prompts.lastText(), "Seleção de fichas tempo desconsiderada. Serão faturadas todas as fichas tempo pesquisadas.");
     EXPECT_EQ(w->fichas().size(), 10u);
     EXPECT_TRUE(w->SelecaoFichasDialogo.isEmpty());
-    EXPECT_EQ(campo(w, "edtTotalBruto"), "1,000.00");
+    EXPECT_EQ(campo(w, "edtTotalBruto"), "1.000,00");
 }
 
 TEST_P(PreviaFatura, ATimeSheetInvoicedAfterTheSearchStopsThePreview)
@@ -95,7 +95,7 @@ TEST_P(PreviaFatura, TheManualDiscountIsTheAmountTyped)
         const char* desconto;
         const char* liquido;
     };
-    for (const Caso& c : {Caso{"100,00", "100.00", "900.00"}, Caso{"abc", "0.00", "1,000.00"}}) {
+    for (const Caso& c : {Caso{"1.000,00", "1.000,00", "0,00"}, Caso{"100,00", "100,00", "900,00"}, Caso{"abc", "0,00", "1.000,00"}}) {
         SCOPED_TRACE(c.digitado);
         auto* w = procura();
         w->opcoes->chkDescManual->setChecked(true);
@@ -105,6 +105,25 @@ TEST_P(PreviaFatura, TheManualDiscountIsTheAmountTyped)
         EXPECT_EQ(campo(w, "edtValorLiquido"), c.liquido);
         w->close();
     }
+}
+
+TEST_P(PreviaFatura, APunctuatedCnpjFiltersTheClientsTimeSheets)
+{
+    db().exec("UPDATE Rirod_Default_ SET CliCNPJ = 0");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Ing) VALUES ('11222333000181', 'Empresa', 'Empresa SA', 0)");
+    ficha("11222333000181");
+    ficha("11222333000181");
+    auto* w = show(dynamic_cast<TForm_Fatura*>(ui_common::createScreen(QStringLiteral("TForm_Fatura"), nullptr, "inicia(1)")));
+    type(w, "Editraz", "11.222.333/0001-81");
+    EXPECT_EQ(campo(w, "Editraz"), "11222333000181");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    click(w, "SpeedButton3");
+    EXPECT_EQ(w->fichas().size(), 2u);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(campo(w, "edtTotalBruto"), "200,00");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(PreviaFatura);

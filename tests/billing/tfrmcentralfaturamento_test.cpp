@@ -184,7 +184,7 @@ TEST_P(CentralFaturamentoTest, BalanceRowHandsTheAvailableAmountAndTheNote)
     EXPECT_EQ(d.contaSaldo, s("BC1"));
     EXPECT_EQ(d.periodoFinal, s("29/02/2024"));
     EXPECT_TRUE(d.avisoFaturasAbertas.startsWith(s("There are open Expenses invoices in the total amount of :")));
-    EXPECT_TRUE(d.avisoFaturasAbertas.contains(s(" 50.00")));
+    EXPECT_TRUE(d.avisoFaturasAbertas.contains(s(" 50,00")));
     db().exec(s("UPDATE Rirod_Default_ SET TransConta = 0"));
     core::datamGer().RefreshSistema();
 }

@@ -142,6 +142,21 @@ TEST_P(TFormContratosTest, InsertSavesAndARepeatedNumberIsRefused)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Alt.Cancel'"), 1);
 }
 
+TEST_P(TFormContratosTest, APunctuatedCnpjIsTakenAsItsDigits)
+{
+    db().exec("UPDATE Rirod_Default_ SET CliCNPJ = 0");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Ing) VALUES ('11222333000181', 'Empresa', 'Empresa SA', 0)");
+    auto* w = abre("Inicia");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    type(w, "edtNumero", "N-2");
+    type(w, "edtCliente", "11.222.333/0001-81");
+    EXPECT_EQ(find<QLineEdit>(w, "edtCliente")->text(), "11222333000181");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_Contratos WHERE Numero = 'N-2'").toString(), "11222333000181");
+}
+
 TEST_P(TFormContratosTest, AChangedEndReplacesTheOpenDeadline)
 {
     db().exec("INSERT INTO Rirod_Agenda_table (Pasta, CodMov, Obs, Status, Aviso_dias, Data_Prazo) "

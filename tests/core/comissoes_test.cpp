@@ -128,7 +128,7 @@ TEST_P(ComissoesTest, ReleaseInProportionWithTheNextPaymentDay)
         EXPECT_EQ(campo(numdoc.constData(), "Dt_Progr").toDateTime(), dia(2024, 6, 11)) << c.origem;
     }
     EXPECT_TRUE(campo("R902", "Obs").toString().endsWith(" poderá ser pago do valor desta comissão"));
-    EXPECT_TRUE(campo("R902", "Obs").toString().contains("25.00"));
+    EXPECT_TRUE(campo("R902", "Obs").toString().contains("25,00"));
     EXPECT_TRUE(prompts.records().isEmpty());
 }
 

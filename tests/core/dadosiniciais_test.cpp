@@ -44,6 +44,7 @@ TEST_P(DadosIniciais, ANewDatabaseHoldsTheParametersAndMunicipalities)
         {"CaminhoReciboReembolsoDespesas", "Debites", "Caminho do Word para o Recibo de Reembolso de Despesas", s(""), {}, {}},
         {"RPS_NL_Ultimo_Lote", "NFSe Nova Lima", "Último Lote de Nova Lima", {}, 0, {}},
         {"AlertarDataFutura", "Geral", "Alertar data futura", {}, 0, s("F")},
+        {"CorrecaoAutomatica", "Pastas", "Correção automática", {}, {}, s("F")},
     };
     for (const auto& c : casos) {
         db::Query q = db().select(s("SELECT TipoParametro, DescParametro, ParametroStr, ParametroInt, ParametroBool "

@@ -2,6 +2,7 @@
 #include "core/routines/texto.h"
 #include "platform/text/texthelpers.h"
 
+#include <QLocale>
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -105,30 +106,37 @@ TEST(Numeros, FormataValor)
 {
     struct Case { int w, d; double v; const char* out; };
     const Case cases[] = {
-        {10, 2, 1234.5, "        1,234.50 "},
-        {10, 2, -1234.5, "        1,234.50-"},
+        {10, 2, 1234.5, "        1.234,50 "},
+        {10, 2, -1234.5, "        1.234,50-"},
         {2, 0, 123, "****"},
         {2, 0, 12, "12 "},
-        {13, 2, 1234567890.125, "    1,234,567,890.13 "},
-        {3, 2, 0.005, "  0.01 "},
-        {3, 2, -0.004, "  0.00-"}, // a negative value keeps its sign place even when it shows as zero
+        {13, 2, 1234567890.125, "    1.234.567.890,13 "},
+        {3, 2, 0.005, "  0,01 "},
+        {3, 2, -0.004, "  0,00-"}, // a negative value keeps its sign place even when it shows as zero
         {3, 0, -0.4, "  0-"},
-        {3, 2, 0.004, "  0.00 "},
-        {3, 2, -0.0, "  0.00 "},
+        {3, 2, 0.004, "  0,00 "},
+        {3, 2, -0.0, "  0,00 "},
     };
     for (const auto& c : cases) EXPECT_EQ(FormataValor(c.w, c.d, c.v), s(c.out)) << c.v;
     struct Plain { int w, d; double v; const char* out; };
     const Plain plain[] = {
-        {3, 2, -0.004, "0.00-"},
-        {3, 2, 0.004, "0.00 "},
+        {3, 2, -0.004, "0,00-"},
+        {3, 2, 0.004, "0,00 "},
         {4, 0, -0.3, "   0-"},
     };
     for (const auto& c : plain) EXPECT_EQ(FormataValorSemAlinhar(c.w, c.d, c.v), s(c.out)) << c.v;
     EXPECT_EQ(FormataValor(10, 2, 1234.5).size(), 17);
     EXPECT_EQ(FormataValorBanda(10, 2, -1234.5), FormataValor(10, 2, -1234.5));
-    EXPECT_EQ(FormataValorSemAlinhar(10, 2, -1234.5), s("   1,234.50-"));
+    EXPECT_EQ(FormataValorSemAlinhar(10, 2, -1234.5), s("   1.234,50-"));
     EXPECT_EQ(FormataValorSemAlinhar(2, 0, 123), s("123 "));
     EXPECT_EQ(FormataValorSemAlinhar(1, 0, 123), s("***"));
+    // The Brazilian form whatever the machine's locale.
+    const QLocale antes;
+    for (const QLocale& l : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(l);
+        EXPECT_EQ(FormataValor(7, 2, 3150).trimmed(), s("3.150,00")) << l.name().toStdString();
+    }
+    QLocale::setDefault(antes);
 }
 
 TEST(Numeros, RoundingsAndTexts)

@@ -83,7 +83,7 @@ TEST(LayoutFaturaDebTest, FaturaEmPortugues)
     // Balance mode's total line; the export voucher has no summary.
     f.porSaldo = true;
     t = test::TextoPdfRelatorio(*Relat(f));
-    EXPECT_TRUE(t.contains("Total a pagar(Inclui saldo de conta de despesas): 200.00")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Total a pagar(Inclui saldo de conta de despesas): 200,00")) << t.toStdString();
     f.titulo = "Comprovante de Exportação numero EXP1 de Debites ";
     f.comSumario = false;
     t = test::TextoPdfRelatorio(*Relat(f));

@@ -92,7 +92,7 @@ TEST_P(TelaFaturaDebTest, DuasLinhasMarcadasRestringemGruposELista)
     EXPECT_EQ(totais(w), (QStringList{"S1=400.00", "S2=300.00"}));
     EXPECT_EQ(w->NumerosRestritos, (QList<int>{1, 3}));
     EXPECT_EQ(w->StatusBar1Panel2->text(), "2");
-    EXPECT_EQ(w->Edit5->text().trimmed(), "700.00");
+    EXPECT_EQ(w->Edit5->text().trimmed(), "700,00");
     EXPECT_TRUE(w->BitBtn2->isEnabled());
 
     // A new search lifts the restriction; a discount closes the groups.
@@ -103,7 +103,7 @@ TEST_P(TelaFaturaDebTest, DuasLinhasMarcadasRestringemGruposELista)
     EXPECT_TRUE(w->grupos().empty());
     EXPECT_FALSE(w->BitBtn2->isEnabled());
     ASSERT_TRUE(click(w, "BitBtn1"));
-    EXPECT_EQ(w->Edit8->text().trimmed(), "900.00");
+    EXPECT_EQ(w->Edit8->text().trimmed(), "900,00");
 }
 
 TEST_P(TelaFaturaDebTest, TotaisDaCapaPorContaDoCliente)

@@ -66,7 +66,8 @@ TEST(VerFaturaDeb, FigurasComDesconto)
     const auto f = expenses::CalculaFigurasDeb({{"C1", "S1", valorDeb("1234.5")}, {"C1", "S2", 10}}, valorDeb("44.5"));
     EXPECT_EQ(f.totalBruto, valorDeb("1244.5"));
     EXPECT_EQ(f.valorLiquido, Currency(1200));
-    EXPECT_EQ(f.textoLiquido.trimmed(), "1,200.00");
+    EXPECT_EQ(f.textoBruto.trimmed(), "1.244,50");
+    EXPECT_EQ(f.textoLiquido.trimmed(), "1.200,00");
 }
 
 TEST(VerFaturaDeb, OutroCliente)

@@ -191,7 +191,7 @@ TEST_P(AbaObjetosTest, FolderValuesAgainstTheSumsOfTheObjects)
     aba->BtnGravaObjClick();
     ASSERT_FALSE(o.isEditing());
     EXPECT_EQ(prompts.texts(),
-              QStringList{"Valor do Projeto/Causa não é igual à soma dos objetos (150.00). \rDeseja Corrigir?"});
+              QStringList{"Valor do Projeto/Causa não é igual à soma dos objetos (150,00). \rDeseja Corrigir?"});
     EXPECT_EQ(scalar("SELECT ValorCausa FROM Rirod_Pastas").toDouble(), 150.0);
     EXPECT_EQ(abas, QStringList{"Objetos"});
 }
@@ -211,10 +211,10 @@ TEST_P(AbaObjetosTest, TheFolderSaveCheckByTheSetting)
         // Nothing to check while the folder's values are 0 (setting 1).
         {1, 0, nullptr, {}, folders::AbaValores::Nenhuma},
         // Only informs.
-        {1, 90, nullptr, {"Valor do Projeto/Causa não é igual à soma dos objetos (140.00). \r"}, folders::AbaValores::Complemento},
+        {1, 90, nullptr, {"Valor do Projeto/Causa não é igual à soma dos objetos (140,00). \r"}, folders::AbaValores::Complemento},
         // The folder's court counts only its objects.
         {3, 100, "TRT", {}, folders::AbaValores::Nenhuma},
-        {3, 90, "TRT", {"Valor do Projeto/Causa não é igual à soma dos objetos (100.00). \rDeseja Corrigir?"},
+        {3, 90, "TRT", {"Valor do Projeto/Causa não é igual à soma dos objetos (100,00). \rDeseja Corrigir?"},
          folders::AbaValores::Complemento},
     };
     for (const auto& c : casos) {

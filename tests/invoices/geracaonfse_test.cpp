@@ -24,6 +24,20 @@ using ::lavrix::text::s;
 Currency br(const char* t) { return Currency::parse(QString::fromLatin1(t)).value(); }
 } // namespace
 
+TEST(TextoValorNFSe, BrazilianFormReadBackWithOrWithoutThePoints)
+{
+    struct Caso {
+        const char* valor;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"3150", "3.150,00"}, Caso{"0", "0,00"}, Caso{"-1234567.5", "-1.234.567,50"}, Caso{"0.05", "0,05"}}) {
+        EXPECT_EQ(TextoValorNFSe(br(c.valor)), s(c.texto));
+        EXPECT_EQ(ValorTextoNFSe(s(c.texto)), br(c.valor)) << c.texto;
+    }
+    EXPECT_EQ(ValorTextoNFSe(s("3150,00")), br("3150"));
+    EXPECT_EQ(ValorTextoNFSe(s("abc")), Currency());
+}
+
 class GeracaoNFSeDb : public test::DbTest {
 protected:
     void SetUp() override

@@ -146,7 +146,7 @@ TEST_P(GerarNFSeTela, GeneratesOnceTransmitsAndOffersTheSlip)
     EXPECT_EQ(w->cbTipoServico->currentData().toString(), "17.14");
     EXPECT_EQ(w->cbCNAE->currentData().toString(), "6911701");
     EXPECT_EQ(w->cbCTISS->currentText(), "001");
-    EXPECT_EQ(w->valores->edtValor->text(), "1540,00");
+    EXPECT_EQ(w->valores->edtValor->text(), "1.540,00");
     EXPECT_EQ(w->valores->edtISS->text(), "77,00");
     EXPECT_EQ(w->valores->edtPIS->text(), "10,01");
     EXPECT_EQ(w->valores->edtPIS->toolTip(), "0,65 %");
@@ -157,7 +157,7 @@ TEST_P(GerarNFSeTela, GeneratesOnceTransmitsAndOffersTheSlip)
     EXPECT_TRUE(w->cprs->gridCPR->isColumnHidden(6));
     w->chkNumeroNF->setChecked(true);
     type(w->valores, "edtDesconto", "40");
-    EXPECT_EQ(w->valores->edtLiquido->text(), "1500,00");
+    EXPECT_EQ(w->valores->edtLiquido->text(), "1.500,00");
 
     // Cancel at the transmit question: the invoice stays, the screen too.
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::Cancel);

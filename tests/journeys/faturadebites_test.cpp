@@ -94,7 +94,7 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
     EXPECT_EQ(w->StatusBar1Panel2->text(), "2");
     ASSERT_TRUE(click(w, "BitBtn1"));
     EXPECT_EQ(w->grupos().size(), 2u);
-    EXPECT_EQ(w->Edit5->text().trimmed(), "200.00");
+    EXPECT_EQ(w->Edit5->text().trimmed(), "200,00");
     expectFramesFit();
 
     // Confirmed; no invoice, receipt or cover printed; the slips are not

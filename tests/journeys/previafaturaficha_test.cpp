@@ -54,7 +54,7 @@ TEST_P(InvoicePreview, TheUnitPickerAnswersThePreviewThatNeedsAUnit)
     EXPECT_EQ(modals.seen(QStringLiteral("TFrmSelecionaUnidade")), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty());
     EXPECT_EQ(w->UnidadeFatura, "U1");
-    EXPECT_EQ(w->findChild<QLineEdit*>("edtTotalBruto")->text(), "150.00");
+    EXPECT_EQ(w->findChild<QLineEdit*>("edtTotalBruto")->text(), "150,00");
     EXPECT_TRUE(isEnabled(w, "BitBtn2"));
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_TRUE(prompts.lastText().startsWith("O campo \"Venda País (Default)\""));

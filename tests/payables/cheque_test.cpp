@@ -186,7 +186,7 @@ TEST_P(ChequeTest, DirectPrintRetriesAnUnreadyPrinterAndWritesTheLines)
     TForm_cheque* w = abre();
     EXPECT_EQ(w->ChequeBox->currentText(), "RURAL");
     EXPECT_TRUE(w->chbDireto->isChecked());
-    EXPECT_EQ(w->valor->text(), "1000.00");
+    EXPECT_EQ(w->valor->text(), "1.000,00");
     // No queue and a file in a missing folder: not ready.
     const QString arquivo = pasta.filePath("falta/cheque.txt");
     core::GravaConfigLocal("Cheque", "Arquivo", arquivo);
@@ -237,7 +237,7 @@ TEST_P(ChequeTest, InvalidDateIsRefusedAndThePreviewPrintsTheLines)
     EXPECT_TRUE(texto.contains("HUM MIL REAIS")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("FULANO DE TAL")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("BELO HORIZONTE 5 MARCO 26")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("1,000.00")) << "the amount at column 105 is on the page";
+    EXPECT_TRUE(texto.contains("1.000,00")) << "the amount at column 105 is on the page";
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ChequeTest);

@@ -51,7 +51,7 @@ TEST(TipoBaixa, TheDiscountQuestionOkOrNo)
     EXPECT_EQ(TipoBaixaPerguntado(p, -1), 2);
     EXPECT_EQ(TipoBaixaPerguntado(p, -1), 3);
     ASSERT_EQ(prompts.records().size(), 2);
-    EXPECT_EQ(prompts.records()[0].text.toStdString(), "Duplicata paga com diferença de US$      40.00 . Considerar como desconto?");
+    EXPECT_EQ(prompts.records()[0].text.toStdString(), "Duplicata paga com diferença de US$      40,00 . Considerar como desconto?");
     EXPECT_EQ(prompts.records()[0].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(TipoBaixaPerguntado(p, 3), 3);  // a preset asks nothing
     EXPECT_EQ(prompts.records().size(), 2);
@@ -149,7 +149,7 @@ TEST_P(GeracprBaixaTest, StatusHistoryAndPaidAmountByKind)
     } casos[] = {
         {"paid exactly", "100", "0", 1, 4, 1, "100", "\r\n- Conta Baixada em 10/03/2026 08:30:00 por: U1"},
         {"less, as a discount", "60", "0", 2, 4, 1, "60",
-         "\r\n- Conta Baixada com desconto de R$      40.00 em 10/03/2026 08:30:00 por: U1"},
+         "\r\n- Conta Baixada com desconto de R$      40,00 em 10/03/2026 08:30:00 por: U1"},
         {"less, partly", "60", "5", 3, 3, 0, "65", "\r\n- Conta Baixada Parcialmente em 10/03/2026 08:30:00 por: U1"},
     };
     for (const auto& c : casos) {
@@ -228,7 +228,7 @@ TEST_P(GeracprBaixaTest, DiscountOfKind2WrittenToTheNewestPaymentInItsCurrency)
               Currency(10));
     EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}})
                     .toString()
-                    .contains("- Conta Baixada com desconto de R$      50.00 em "));
+                    .contains("- Conta Baixada com desconto de R$      50,00 em "));
 }
 
 TEST_P(GeracprBaixaTest, FirstPaymentOfARecurringTypeCreatesTheNext)

@@ -497,7 +497,7 @@ TEST_P(LiberapgTest, TheChequeOfAPayable)
     EXPECT_TRUE(click(w, "btcheque"));
     ui_common::unregisterScreen("TForm_cheque");
     EXPECT_EQ(nominal, "Fornecedor Um SA");
-    EXPECT_EQ(valor, "1234.50");
+    EXPECT_EQ(valor, "1.234,50");
     EXPECT_EQ(autorizacao, "40312");
     EXPECT_EQ(data, "10/03/2026");
     EXPECT_EQ(pagamentos(r), 0);

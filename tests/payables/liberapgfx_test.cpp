@@ -590,7 +590,7 @@ TEST_P(LiberapgFXTest, TheChequeOfTheSelectedPayables)
     EXPECT_TRUE(click(w, "btcheque"));
     EXPECT_EQ(cheque.seen(), 1);
     EXPECT_EQ(prompts.texts(), QStringList{AvisoChequeLiberapgFX(3)});
-    EXPECT_EQ(valor, "150.00");
+    EXPECT_EQ(valor, "150,00");
     EXPECT_EQ(data, "16/03/2026");
     delete w;
     // A receivable in the selection refuses the cheque.

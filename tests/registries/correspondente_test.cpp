@@ -244,18 +244,18 @@ TEST_P(CorrespondenteTest, FailingInsertStopsAndKeepsEarlierRows)
 
 TEST_P(CorrespondenteTest, DialogPresetsTheSourceAndAsksToGoOn)
 {
-    OrigemProvidencia o{"A1", "1.1", "Campinas", "SP", "150", "a@x", ""};
+    OrigemProvidencia o{"A1", "1.1", "Campinas", "SP", "1500", "a@x", ""};
     auto* d = show(new TFrm_Copia_Providencia(o));
     EXPECT_EQ(d->cbComarcaDestino->currentText(), "Campinas - SP");
     EXPECT_EQ(d->cbTipoDestino->currentText(), "Audiencia");
-    EXPECT_EQ(d->edtValorDestino->text(), "150,00");
+    EXPECT_EQ(d->edtValorDestino->text(), "1.500,00");
     d->cbComarcaDestino->setCurrentIndex(d->cbComarcaDestino->findText("Niteroi - RJ"));
     d->edtUFDestino->setText("rj");
     prompts.answer(Answer::No);
     d->aplica();
     EXPECT_EQ(prompts.lastText(), s("Deseja adicionar um novo registro ?"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CS_Comarca, CS_UF, CAST(CS_Valor AS INTEGER), CS_Email FROM Rirod_Corresp_Servico")),
-              QStringList{"Niteroi|RJ|150|a@x"});
+              QStringList{"Niteroi|RJ|1500|a@x"});
     EXPECT_EQ(d->result(), int(QDialog::Accepted));
 }
 

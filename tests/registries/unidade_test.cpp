@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 
 using namespace lavrix;
@@ -576,7 +577,7 @@ TEST_P(UnidadeTest, ForeignClientRateMustBeANumber)
     press(t, "edtCliExtrAliqtISSPadrao", Qt::Key_Tab);
     EXPECT_EQ(prompts.lastText(), "Caracterer inválido, favor informar somente números válidos.");
     EXPECT_DOUBLE_EQ(t->qry->value(QStringLiteral("CliExtrAliqtISSPadrao")).toDouble(), 2.5);
-    EXPECT_EQ(find<QLineEdit>(t, "edtCliExtrAliqtISSPadrao")->text(), "2.50");
+    EXPECT_EQ(find<QLineEdit>(t, "edtCliExtrAliqtISSPadrao")->text(), "2,50");
 
     prompts.clear();
     type(t, "edtCliExtrAliqtISSPadrao", QStringLiteral("3,75"));
@@ -584,6 +585,48 @@ TEST_P(UnidadeTest, ForeignClientRateMustBeANumber)
     EXPECT_TRUE(prompts.records().isEmpty());
     click(t, "btnGravar");
     EXPECT_DOUBLE_EQ(scalar("SELECT CliExtrAliqtISSPadrao FROM Rirod_Unidade WHERE Codigo = '01'").toDouble(), 3.75);
+}
+
+TEST_P(UnidadeTest, PunctuatedCnpjIsTakenAsItsDigits)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET CliCNPJ = 0"));
+    TForm_Und* t = abre("02");
+    aba(t, t->tsDados);
+    type(t, "edtCNPJ", QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(find<QLineEdit>(t, "edtCNPJ")->text(), "11222333000181");
+    press(t, "edtCNPJ", Qt::Key_Tab);
+    click(t, "btnGravar");
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar("SELECT CNPJ FROM Rirod_Unidade WHERE Codigo = '02'").toString(), "11222333000181");
+}
+
+TEST_P(UnidadeTest, EscapeWithAPendingEditAsksFirst)
+{
+    TForm_Und* t = abre("02");
+    ASSERT_TRUE(t->isVisible());
+    // No edit pending: Esc closes at once.
+    QTest::keyClick(t, Qt::Key_Escape);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(prompts.records().isEmpty());
+
+    t = abre("02");
+    aba(t, t->tsDados);
+    type(t, "edtDescricao", QStringLiteral("Filial Centro"));
+    ASSERT_TRUE(t->qry->isEditing());
+    prompts.answer(Answer::No);
+    QTest::keyClick(t, Qt::Key_Escape);
+    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(t->qry->isEditing());
+    EXPECT_EQ(t->qry->value(QStringLiteral("Descricao")).toString(), "Filial Centro");
+    // "Sim" drops the edit and closes.
+    prompts.clear();
+    prompts.answer(Answer::Yes);
+    QTest::keyClick(t, Qt::Key_Escape);
+    EXPECT_EQ(prompts.lastText(), "Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.");
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_FALSE(t->qry->isEditing());
+    EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Unidade WHERE Codigo = '02'").toString(), "Filial");
 }
 
 TEST_P(UnidadeTest, NewUnitStartsActiveAndNeedsACode)

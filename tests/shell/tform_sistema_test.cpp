@@ -206,6 +206,23 @@ TEST_P(SistemaTest, AmountsShowTheirDisplayFormatOutsideEditing)
     EXPECT_EQ(naoutil->text(), QStringLiteral("012,50"));
 }
 
+TEST_P(SistemaTest, CountersShowAsWholeNumbers)
+{
+    linha(QStringLiteral("Notaf = 41, Numcpr = 7"));
+    auto* w = abre();
+    auto* notaf = qobject_cast<QLineEdit*>(w->controle(QStringLiteral("Notaf")));
+    auto* numcpr = qobject_cast<QLineEdit*>(w->controle(QStringLiteral("Numcpr")));
+    ASSERT_TRUE(notaf && numcpr);
+    EXPECT_EQ(notaf->text(), QStringLiteral("41"));
+    EXPECT_EQ(numcpr->text(), QStringLiteral("7"));
+    vaiPara(w, QStringLiteral("Notaf"));
+    type(w, QStringLiteral("Notaf"), QStringLiteral("42"));
+    ASSERT_TRUE(click(w, QStringLiteral("Btgrava")));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Notaf FROM Rirod_Default_")).toDouble(), 42);
+    EXPECT_EQ(notaf->text(), QStringLiteral("42"));
+}
+
 TEST_P(SistemaTest, SideGridsFollowTheRowStateAndKeepTheUsersLayout)
 {
     const QString antes = core::session().userCode;

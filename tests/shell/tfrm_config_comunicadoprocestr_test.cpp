@@ -119,7 +119,7 @@ TEST_P(ComunicadoTest, TheListsWaitForTheFirstSave)
     EXPECT_DOUBLE_EQ(scalar(s("SELECT valor_causa FROM Rirod_ComunicaProcEstr")).toDouble(), 1234.5);
     EXPECT_DOUBLE_EQ(scalar(s("SELECT valor_arbitrario FROM Rirod_ComunicaProcEstr")).toDouble(), 0.0);
     EXPECT_TRUE(scalar(s("SELECT config_email FROM Rirod_ComunicaProcEstr")).isNull());
-    EXPECT_EQ(find<QLineEdit>(w, s("edtValorCausa"))->text(), s("1234,50"));
+    EXPECT_EQ(find<QLineEdit>(w, s("edtValorCausa"))->text(), s("1.234,50"));
     for (const char* tipo : {"movimentacao", "setor", "outraparte", "pasta"})
         EXPECT_TRUE(isEnabled(w, s("btnAdicionar_") + QLatin1String(tipo))) << tipo;
 

@@ -444,6 +444,20 @@ TEST_P(CamposTelaFichaTest, ShortCodeKindAndEnterOnTheDataTab)
     EXPECT_EQ(find<QLabel>(d, "lblNomeCliente")->text(), "Cliente Dois");
 }
 
+TEST_P(CamposTelaFichaTest, APunctuatedCnpjFindsTheClient)
+{
+    db().exec("UPDATE Rirod_Default_ SET CliCNPJ = 0");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES ('11222333000181', 'Empresa', 'Empresa SA')");
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    type(d, "DBEdit1", "11.222.333/0001-81");
+    press(d, "DBEdit1", Qt::Key_Tab);
+    EXPECT_EQ(find<QLineEdit>(d, "DBEdit1")->text(), "11222333000181");
+    EXPECT_EQ(find<QLabel>(d, "lblNomeCliente")->text(), "Empresa");
+    EXPECT_FALSE(prompts.texts().join("|").contains("Cadastro de cliente")) << prompts.texts().join("|").toStdString();
+}
+
 TEST_P(CamposTelaFichaTest, ClearButtonsTheDatePickerAndTheInstance)
 {
     TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));

@@ -132,6 +132,18 @@ TEST_P(TelaRevisaoTest, AClickedRowAndAShiftClickedRangeAreWhatTheButtonsMark)
     EXPECT_EQ(revisadas(), ordenados({numero(0), numero(1), numero(2)})) << prompts.texts().join("|").toStdString();
 }
 
+TEST_P(TelaRevisaoTest, TheValueTotalIsInBrazilianForm)
+{
+    insere(0, "ValorT = 1575");
+    insere(0, "ValorT = 1575");
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    ui_common::Grid* g = w->grade();
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("ValorT"))), "Valor Total = 3.150,00");
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("Numero"))), "Número de Fichas = 2");
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("Tempo_Time"))), "Tempo Total = 3,00");
+}
+
 TEST_P(TelaRevisaoTest, ARowInBillingIsNotEditedAndANoteRemovalGivesTheBoxBack)
 {
     const int numero = insere(1, "Obs = 'x\nFicha dentro da franquia de 5 horas.'");

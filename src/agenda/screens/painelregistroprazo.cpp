@@ -532,7 +532,7 @@ void PainelRegistroPrazo::mostra(const RegistroPrazo& r)
     espelha(r);
     m_movimentacao->setText(p.mov ? QString::number(*p.mov) : QString());
     m_fechamento->setText(p.dataFechamento.isValid() ? textoDataHora(p.dataFechamento) : QString());
-    m_valor->setText(p.valor ? QString::number(p.valor->toDouble(), 'g', 15) : QString());
+    m_valor->setText(p.valor ? p.valor->toBr(2) : QString());
     m_remarcado->setText(p.remarcado != 0 ? s("Sim") : s("Não"));
     {
         const QSignalBlocker b(m_prioridade);
@@ -580,7 +580,7 @@ void PainelRegistroPrazo::le(RegistroPrazo& r)
     r.define(&Prazo::status, std::max(0, radioMarcado(m_status)));
     r.define(&Prazo::obs, m_obs->toPlainText());
     if (!m_valor->text().trimmed().isEmpty())
-        r.define(&Prazo::valor, Currency::fromDouble(m_valor->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
+        r.define(&Prazo::valor, Currency::parseBr(m_valor->text()).value_or(Currency()));
     espelha(r);
 }
 

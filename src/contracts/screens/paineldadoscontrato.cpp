@@ -6,6 +6,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telas.h"
@@ -87,6 +88,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     edtNumero = textoDados("edtNumero", 30);
     cbTipoCli = listaFixaDados("cbTipoCli", {s("Cliente"), s("Fornecedor")});
     edtCliente = textoDados("edtCliente", 14);
+    ui_common::aceitaCPFCNPJPontuado(edtCliente);
     lblClienteExt = nomeado(new QLabel, "lblClienteExt");
     cbTipo = nomeado(new QComboBox, "cbTipo");
     cbStatus = listaFixaDados("cbStatus", legendasStatus());

@@ -202,7 +202,7 @@ QString NumeroComZeros(int precisao, int decimais, double valor)
 namespace {
 
 struct ValorImpresso {
-    QString numero;   // "1,234.50", right-aligned in the digits' width first
+    QString numero;   // "1.234,50", right-aligned in the digits' width first
     QString sinal;    // "-" or " "
     int campo;        // field width F
 };
@@ -214,11 +214,11 @@ ValorImpresso montaValor(int largura, int decimais, double valor)
     const qsizetype ponto = t.indexOf(QLatin1Char('.'));
     const QString inteiro = ponto < 0 ? t : t.left(ponto);
     const qsizetype brancos = qMax<qsizetype>(0, largura - t.size());
-    QString numero = QString(brancos, QLatin1Char(' ')) + detail::groupThousands(inteiro, QLatin1Char(','), 4);
-    if (ponto >= 0) numero += t.mid(ponto);
+    QString numero = QString(brancos, QLatin1Char(' ')) + detail::groupThousands(inteiro, QLatin1Char('.'), 4);
+    if (ponto >= 0) numero += QLatin1Char(',') + t.mid(ponto + 1);
     const int campo = largura + (largura - 1) / 3 + (decimais > 0 ? decimais + 1 : 0) + 1;
     // The sign place follows the value, also when its digits round to zero
-    // (-0.004 at two decimals is "0.00-").
+    // (-0.004 at two decimals is "0,00-").
     return {numero, valor < 0 ? QStringLiteral("-") : QStringLiteral(" "), campo};
 }
 

@@ -45,8 +45,9 @@ QString FormataNumeroPonto(const QString& texto, int decimais);
 // "0" to precisao + decimais characters (a longer number is written whole).
 QString NumeroComZeros(int precisao, int decimais, double valor);
 
-// Fixed-width amount for printed documents: W digits, D decimals, "." for
-// the decimals and "," for the thousands, right-aligned, followed by a sign
+// Fixed-width amount for screens and printed documents: W digits, D
+// decimals, Brazilian separators ("," for the decimals, "." for the
+// thousands) whatever the machine's locale, right-aligned, followed by a sign
 // place ("-" or a blank); asterisks when it does not fit.
 QString FormataValor(int largura, int decimais, double valor);
 QString FormataValorBanda(int largura, int decimais, double valor);

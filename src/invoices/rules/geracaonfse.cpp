@@ -40,9 +40,9 @@ QString LegendaStatusCPRNFSe(int status)
     return s(kLegendas[status >= 0 && status <= 7 ? status : 0]);
 }
 
-QString TextoValorNFSe(Currency valor) { return valor.toString(2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString TextoValorNFSe(Currency valor) { return valor.toBr(2); }
 
-Currency ValorTextoNFSe(const QString& texto) { return Currency::parse(texto.trimmed()).value_or(Currency()); }
+Currency ValorTextoNFSe(const QString& texto) { return Currency::parseBr(texto).value_or(Currency()); }
 
 QString TextoItemParaEditor(const QString& guardado)
 {

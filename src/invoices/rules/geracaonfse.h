@@ -23,8 +23,9 @@ namespace lavrix::invoices {
 // The receivable status captions 0..7 (a status outside counts as 0).
 QString LegendaStatusCPRNFSe(int status);
 
-// Amounts of the lists and totals: two decimals, a decimal comma, no
-// grouping ("1234,56"); a text that is not a number reads as 0.
+// Amounts of the lists, totals and edit boxes in the Brazilian form
+// ("1.234,56"); read back with or without the thousands points, a text that
+// is not a number reads as 0.
 QString TextoValorNFSe(Currency valor);
 Currency ValorTextoNFSe(const QString& texto);
 

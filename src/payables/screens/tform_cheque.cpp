@@ -119,7 +119,7 @@ void TForm_cheque::preenche(const QString& nominal, Currency v, const QDate& dat
 {
     Nominala->setText(nominal);
     m_valor = v;
-    valor->setText(v.toString(2));
+    valor->setText(v.toBr(2));
     if (data.isValid()) Data->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
     Auto->setText(autorizacao);
 }

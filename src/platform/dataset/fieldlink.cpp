@@ -1,5 +1,6 @@
 #include "platform/dataset/fieldlink.h"
 
+#include "platform/money/currency.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -9,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +114,7 @@ public:
                 const QVariant wanted = typed(stored());
                 const QVariant now = field()->value();
                 // Report a text the field refused while the user typed it.
-                if (!wanted.isNull() && (now.isNull() || field()->formatValue(now) != m_edit->text()))
+                if (!wanted.isNull() && (now.isNull() || texto(now, field()) != m_edit->text()))
                     write(wanted, true);
             }
         });
@@ -170,10 +172,19 @@ protected:
     }
     void show(const QVariant& v, const Field* f) override
     {
-        const QString text = f ? f->formatValue(v) : QString();
+        const QString text = texto(v, f);
         if (m_edit->text() != text) m_edit->setText(text);
     }
     void setEditable(bool on) override { m_edit->setReadOnly(!on || isLocked(m_edit)); }
+    // An edit that takes whole numbers only (a counter) shows its value whole,
+    // whatever the column's type.
+    QString texto(const QVariant& v, const Field* f) const
+    {
+        if (!f) return {};
+        if (v.isValid() && !v.isNull() && !f->onGetText && qobject_cast<const QIntValidator*>(m_edit->validator()))
+            return QString::number(Currency::fromVariant(v).rounded(0).raw() / Currency::Scale);
+        return f->formatValue(v);
+    }
 
 private:
     QLineEdit* m_edit;

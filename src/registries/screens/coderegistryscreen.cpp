@@ -349,6 +349,17 @@ void CodeRegistryScreen::showEvent(QShowEvent* event)
 
 void CodeRegistryScreen::restauraLayouts() { ui_common::RestauraLayoutTreeList(this, arvore); }
 
+void CodeRegistryScreen::reject()
+{
+    // Esc with an insert or edit pending asks before the record is dropped;
+    // "Não" keeps the window and the record.
+    if (qry->isEditing()) {
+        if (!ui::confirm(QStringLiteral("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas."))) return;
+        qry->cancel();
+    }
+    QDialog::reject();
+}
+
 void CodeRegistryScreen::closeEvent(QCloseEvent* event)
 {
     if (qry->isEditing()) qry->cancel();

@@ -129,6 +129,7 @@ protected:
     // "Total:" when asked; shown in the report runner.
     void listagem(const QString& titulo, const QString& tituloJanela, const QList<ColunaListagem>& colunas, bool total);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
     void closeEvent(QCloseEvent* event) override;
     // The first showing restores the user's saved layout of the tree, then
     // of the screen's other grids (restauraLayouts).

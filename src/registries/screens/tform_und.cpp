@@ -1,4 +1,5 @@
 #include "registries/screens/tform_und.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/vinculomovimentacao.h"
 
 #include "core/access/access.h"
@@ -12,6 +13,7 @@
 #include "core/session.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/dataset/fieldlink.h"
+#include "platform/money/currency.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -322,6 +324,7 @@ void TForm_Und::criaUnidade()
     campoTexto(QStringLiteral("edtRazao"), QStringLiteral("Razão"), QStringLiteral("Razao"), 2, 0, 3)->setMaxLength(70);
     edtCNPJ = campoTexto(QStringLiteral("edtCNPJ"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 3);
     edtCNPJ->setMaxLength(14);
+    ui_common::aceitaCPFCNPJPontuado(edtCNPJ);
     campoTexto(QStringLiteral("edtInscricao"), QStringLiteral("Inscrição"), QStringLiteral("Inscricao"), 3, 2)->setMaxLength(25);
     campoTexto(QStringLiteral("edtNotaF"), QStringLiteral("Nota Fiscal"), QStringLiteral("NotaF"), 4);
     campoTexto(QStringLiteral("edtEndereco"), QStringLiteral("Endereço"), QStringLiteral("Endereco"), 5, 0, 3)->setMaxLength(55);
@@ -399,8 +402,9 @@ void TForm_Und::criaAliquotas()
             if (!qry->isActive() || (qry->isEmpty() && !qry->isEditing())) return;
             const QString campo = e->property("campo").toString();
             const QString t = e->text().trimmed();
-            bool ok = t.isEmpty();
-            const double v = ok ? 0.0 : QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            const std::optional<Currency> lido = t.isEmpty() ? std::optional<Currency>(Currency()) : Currency::parseBr(t);
+            const bool ok = lido.has_value();
+            const double v = ok ? lido->toDouble() : 0.0;
             if (!ok) {
                 ui::information(QStringLiteral("Caracterer inválido, favor informar somente números válidos."));
                 mostraAliquotasExterior();
@@ -419,7 +423,7 @@ void TForm_Und::mostraAliquotasExterior()
     const bool temUnidade = qry->isActive() && (!qry->isEmpty() || qry->isEditing());
     for (QLineEdit* e : edtsAliquotaExterior) {
         const QVariant v = temUnidade ? qry->value(e->property("campo").toString()) : QVariant();
-        e->setText(v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 2));
+        e->setText(v.isNull() ? QString() : Currency::fromVariant(v).toBr(2));
     }
 }
 

@@ -135,7 +135,7 @@ TFrm_Copia_Providencia::TFrm_Copia_Providencia(const OrigemProvidencia& origem, 
     for (QComboBox* c : {cbComarcaOrigem, cbComarcaDestino}) c->setCurrentIndex(std::max(0, indiceCapital(c, origem.comarca, origem.uf)));
     for (QComboBox* c : {cbTipoOrigem, cbTipoDestino}) c->setCurrentIndex(std::max(0, c->findData(origem.tipoServico)));
     const auto valor = Currency::parse(origem.valor);
-    edtValorOrigem->setText(valor && *valor > Currency() ? valor->toString(2).replace(QLatin1Char('.'), QLatin1Char(',')) : QString());
+    edtValorOrigem->setText(valor && *valor > Currency() ? valor->toBr(2) : QString());
     edtValorDestino->setText(edtValorOrigem->text().isEmpty() ? QStringLiteral("0,00") : edtValorOrigem->text());
     edtUFOrigem->setText(origem.uf);
     edtUFDestino->setText(origem.uf);

@@ -52,7 +52,7 @@ void exigeAcesso()
     if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::ComunicadoProcEstr), true)) throw ui::Abort();
 }
 
-QString valorTela(const Currency& c) { return c.toString(2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString valorTela(const Currency& c) { return c.toBr(2); }
 
 Currency valorDigitado(const QString& texto)
 {

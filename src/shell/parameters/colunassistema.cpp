@@ -100,7 +100,7 @@ const QList<ColunaSistema>& colunasSistema()
          .legenda = "Tempo em Minutos", .controle = C::Inteiro},
 
         // --- Outros ---
-        {.coluna = "Notaf", .aba = kOutros, .grupo = "Contadores e bloqueios", .legenda = "Ultima Fatura", .controle = C::Decimal,
+        {.coluna = "Notaf", .aba = kOutros, .grupo = "Contadores e bloqueios", .legenda = "Ultima Fatura", .controle = C::Inteiro,
          .guarda = G::ContadoresOrvane},
         {.coluna = "Numcpr", .aba = kOutros, .grupo = "Contadores e bloqueios", .legenda = "Ultimo CPR", .controle = C::Inteiro,
          .guarda = G::ContadoresOrvane},

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/listarestrita.h"
 
 #include <algorithm>
@@ -125,6 +126,7 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     cmbAdvogado = nomeado(new ui_common::ListaRestrita(this), "cmbAdvogado");
     campo(QStringLiteral("Advogado"), cmbAdvogado, 0);
     DBEdit1 = nomeado(new QLineEdit(this), "DBEdit1");
+    ui_common::aceitaCPFCNPJPontuado(DBEdit1);
     QWidget* cliente = comBotao(this, DBEdit1, btnCliente, "btnCliente", QStringLiteral("..."));
     // The code is short; the client's name beside it takes the rest.
     DBEdit1->setMaximumWidth(160);

@@ -12,6 +12,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
+#include "core/routines/numeros.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -69,7 +70,7 @@ QString somaValoresRevisao(const QVariantList& v)
 {
     Currency total;
     for (const QVariant& x : v) total += Currency::fromVariant(x);
-    return QStringLiteral("Valor Total = ") + total.toString(2);
+    return QStringLiteral("Valor Total = ") + total.toBr(2);
 }
 
 QString contaFichasRevisao(const QVariantList& v) { return QStringLiteral("Número de Fichas = ") + QString::number(v.size()); }
@@ -78,7 +79,7 @@ QString somaTempoRevisao(const QVariantList& v)
 {
     double total = 0;
     for (const QVariant& x : v) total += x.toDouble();
-    return QStringLiteral("Tempo Total = ") + QString::number(total, 'f', 2);
+    return QStringLiteral("Tempo Total = ") + core::FormataDecimais(2, false, total);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/camposfiltro.h"
 #include "ui_common/seletores.h"
 
@@ -49,6 +50,7 @@ void PainelFiltrosFatura::montaFiltrosFatura()
 {
     const QString mascaraData = s("99/99/9999;_");
     Editraz = ui_common::campoFiltro(this, "Editraz");
+    ui_common::aceitaCPFCNPJPontuado(Editraz);
     SpeedButton1 = ui_common::botaoFiltro(this, "SpeedButton1", s("..."), s("Pesquisar Cliente"));
     Cb_Filtro_Cliente = ui_common::listaFiltro(this, "Cb_Filtro_Cliente");
     Cb_Filtro_Cliente->setMinimumWidth(90);
