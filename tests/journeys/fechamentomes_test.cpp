@@ -66,17 +66,10 @@ namespace {
 
 const QString kCpfAdvogada = QStringLiteral("12345678909");
 const QString kCnpjCliente = QStringLiteral("11222333000181");
+// As a user pastes it from a document.
+const QString kCnpjClienteDigitado = QStringLiteral("11.222.333/0001-81");
 const QString kPasta = QStringLiteral("2026/0001");
 const QString kCnpjFornecedor = QStringLiteral("11444777000161");
-
-// An amount as the program's own edit boxes and totals write it: the
-// Brazilian form, as the grids already show it, once one formatter serves
-// every field; until then the form each of them still writes.
-constexpr bool kTotaisBrasileiros = false;
-QString dinheiro(const char* brasileiro, const char* anterior)
-{
-    return QString::fromUtf8(kTotaisBrasileiros ? brasileiro : anterior);
-}
 
 class FechamentoDoMes : public Journey {
 protected:
@@ -213,7 +206,8 @@ protected:
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
         type(w, QStringLiteral("edtNumero"), QStringLiteral("HON-1"));
-        type(w, QStringLiteral("edtCliente"), kCnpjCliente);
+        type(w, QStringLiteral("edtCliente"), kCnpjClienteDigitado);
+        EXPECT_EQ(texto(w, "edtCliente"), kCnpjCliente);
         auto* status = find<QComboBox>(w, QStringLiteral("cbStatus"));
         ASSERT_NO_FATAL_FAILURE(escolhe(status, status->findText(QStringLiteral("Em Vigencia"))));
         auto* fichas = find<QComboBox>(w, QStringLiteral("cbFichat"));
@@ -268,7 +262,8 @@ protected:
             auto* advogado = find<QComboBox>(dados, QStringLiteral("cmbAdvogado"));
             if (advogado->currentData().toString() != kCpfAdvogada)
                 ASSERT_NO_FATAL_FAILURE(escolhe(advogado, advogado->findData(kCpfAdvogada)));
-            type(dados, QStringLiteral("DBEdit1"), kCnpjCliente);
+            type(dados, QStringLiteral("DBEdit1"), kCnpjClienteDigitado);
+            EXPECT_EQ(texto(dados, "DBEdit1"), kCnpjCliente);
             type(dados, QStringLiteral("edtPasta"), kPasta);
             EXPECT_EQ(find<QComboBox>(dados, QStringLiteral("cmbTipoServico"))->currentText(), QStringLiteral("CONS - Consultoria"));
             // The lawyer's own sector comes with her.
@@ -310,7 +305,7 @@ protected:
         ASSERT_GE(coluna, 0);
         const int colunaValor = grade->columnByField(QStringLiteral("ValorT"));
         ASSERT_GE(colunaValor, 0);
-        EXPECT_EQ(grade->footerText(colunaValor), QStringLiteral("Valor Total = ") + dinheiro("3.150,00", "3150.00"));
+        EXPECT_EQ(grade->footerText(colunaValor), QStringLiteral("Valor Total = 3.150,00"));
         const auto ponto = [&](int linha) { return v->visualRect(grade->gridModel()->index(linha, coluna)).center(); };
         const auto revisadas = [&] { return valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Revisado_FT = 1")).toInt(); };
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ponto(0));
@@ -334,7 +329,7 @@ protected:
         runCommand(QStringLiteral("Faturas1"));
         auto* w = screen<billing::TForm_Fatura>();
         ASSERT_NE(w, nullptr);
-        type(w, QStringLiteral("Editraz"), kCnpjCliente);
+        type(w, QStringLiteral("Editraz"), kCnpjClienteDigitado);
         type(w, QStringLiteral("MaskEdit1"), digitos(QDate(hoje().year(), hoje().month(), 1)));
         type(w, QStringLiteral("MaskEdit2"), digitos(hoje()));
         vencimento = hoje().addDays(10);
@@ -347,9 +342,9 @@ protected:
         EXPECT_EQ(w->StatusBar1Panel2->text(), QStringLiteral("3"));
         ASSERT_TRUE(click(w, QStringLiteral("BitBtn1")));
         expectNoMessages();
-        EXPECT_EQ(texto(w, "edtTotalBruto"), dinheiro("3.150,00", "3,150.00"));
-        EXPECT_EQ(texto(w, "edtDesconto"), dinheiro("0,00", "0.00"));
-        EXPECT_EQ(texto(w, "edtValorLiquido"), dinheiro("3.150,00", "3,150.00"));
+        EXPECT_EQ(texto(w, "edtTotalBruto"), QStringLiteral("3.150,00"));
+        EXPECT_EQ(texto(w, "edtDesconto"), QStringLiteral("0,00"));
+        EXPECT_EQ(texto(w, "edtValorLiquido"), QStringLiteral("3.150,00"));
         ASSERT_TRUE(isEnabled(w, QStringLiteral("BitBtn2")));
         // Confirmed and the invoice printed; neither the receipt nor the cover.
         QStringList impressos;
@@ -657,7 +652,9 @@ protected:
             type(t, QStringLiteral("edtCodigo"), QStringLiteral("BH"));
             type(t, QStringLiteral("edtDescricao"), QStringLiteral("Matriz"));
             type(t, QStringLiteral("edtRazao"), QStringLiteral("Escritório Teste Advogados"));
-            type(t, QStringLiteral("edtCNPJ"), a1.cnpj);
+            // Typed with its punctuation, kept as its digits.
+            type(t, QStringLiteral("edtCNPJ"), QStringLiteral("12.345.678/0001-95"));
+            EXPECT_EQ(texto(t, "edtCNPJ"), a1.cnpj);
             type(t, QStringLiteral("edtEndereco"), QStringLiteral("Rua Exemplo"));
             type(t, QStringLiteral("edtNumEndereco"), QStringLiteral("100"));
             type(t, QStringLiteral("edtBairro"), QStringLiteral("Centro"));
