@@ -78,6 +78,18 @@ TEST_P(DadosIniciais, ANewDatabaseHoldsTheParametersAndMunicipalities)
         EXPECT_EQ(q.text(s("uf")), m.uf ? s(m.uf) : QString()) << m.codigo;
     }
 
+    // The municipalities whose NFS-e the program sends (the structure's
+    // provider table) are the ones the units and invoices offer; a row the
+    // firm had keeps its mark.
+    const struct {
+        const char* codigo;
+        int integrada;
+    } integradas[] = {{"3106200", 1}, {"3550308", 1}, {"3144805", 1}, {"3509502", 1}, {"1100015", 0}, {"5300108", 0}};
+    for (const auto& m : integradas)
+        EXPECT_EQ(db().scalar(s("SELECT nfse_integrada FROM Rirod_Municipio_ibge WHERE codigo = :c"), {{s("c"), s(m.codigo)}}).toInt(),
+                  m.integrada)
+            << m.codigo;
+
     // Running it again adds nothing.
     EXPECT_EQ(GravaParametrosPadrao(db()), 0);
     EXPECT_EQ(GravaMunicipiosIBGE(db()), 0);

@@ -116,6 +116,11 @@ void Journey::SetUp()
     entry.Password = pg ? TestDatabase::password() : QStringLiteral("x");
     ASSERT_TRUE(core::ConnectionList::write(folder + QStringLiteral("DB.Lav"), {entry}));
 
+    assemble();
+}
+
+void Journey::assemble()
+{
     window = new shell::TMain_Form;
     program = app::assembleLavrix(*window, {QStringLiteral("lavrix")});
     // From here on the program is what it assembled: a journey stands in
@@ -133,6 +138,20 @@ void Journey::SetUp()
     window->show();
     QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
+}
+
+bool Journey::restart(const QString& user, const QString& password)
+{
+    core::setInstallCheck(nullptr);
+    closeScreens();
+    delete window;
+    window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the program held in memory goes with it; the files stay.
+    resetLoginState();
+    core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+    assemble();
+    return logIn(user, password);
 }
 
 void Journey::TearDown()

@@ -79,6 +79,9 @@ protected:
 
     // Logs in through the start sequence (login dialog, terms of use).
     bool logIn(const QString& user, const QString& password);
+    // The program closed and started again on the same files and database:
+    // a new main window assembled as at start, and the login.
+    bool restart(const QString& user, const QString& password);
     // The user switch of the main window, then the login of that user.
     bool switchUser(const QString& user, const QString& password);
     // Runs a menu command as a click on its item does.
@@ -97,6 +100,8 @@ protected:
     // Every open child screen lies inside the work area, at a usable size.
     void expectFramesFit();
     QString notAvailable() const;
+    // The main window and the program assembled on it, as apps/lavrix does.
+    void assemble();
 
     QTemporaryDir dir;
     QString folder;

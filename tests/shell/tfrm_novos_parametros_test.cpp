@@ -146,6 +146,21 @@ TEST_P(NovosParametrosTest, PermiteVariosPrazosAsksAndAuditsOnlyASavedYes)
     EXPECT_EQ(auditoriasVariosPrazos(), 1);
 }
 
+// A saved parameter is what the program reads from then on: the screens
+// opened after the save (the receivables' "Gerar NF") follow it at once.
+TEST_P(NovosParametrosTest, ASavedParameterIsReadAtOnce)
+{
+    parametro(s("UsaNFSePorUnidade"), "F");
+    core::datamGer().AtualizarParametros();
+    ASSERT_FALSE(core::datamGer().LeParametroLogico(s("UsaNFSePorUnidade")));
+    auto* w = abre(s("UsaNFSePorUnidade"));
+    ASSERT_TRUE(click(w, s("btnEditarParametro")));
+    find<QRadioButton>(w, s("rbVerdadeiro"))->click();
+    ASSERT_TRUE(click(w, s("btnSalvarParametro")));
+    EXPECT_EQ(coluna(s("UsaNFSePorUnidade"), "ParametroBool").toString(), s("V"));
+    EXPECT_TRUE(core::datamGer().LeParametroLogico(s("UsaNFSePorUnidade")));
+}
+
 TEST_P(NovosParametrosTest, FalseEmptiesTheTextOnlyOfTheColour)
 {
     struct Caso {

@@ -231,14 +231,22 @@ int GravaMunicipiosIBGE(db::Database& db)
         db::Query q = db.select(QStringLiteral("SELECT codigo FROM Rirod_Municipio_ibge"));
         while (q.next()) existentes.insert(q.value(0).toString().trimmed());
     }
+    // A municipality whose city hall the program speaks to (it has a
+    // provider) is offered where an NFS-e is configured.
+    QSet<QString> integradas;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT codigo_municipio FROM Rirod_NFSe_Provedor"));
+        while (q.next()) integradas.insert(q.value(0).toString().trimmed());
+    }
     int inseridos = 0;
     db::Query ins = db.query(QStringLiteral("INSERT INTO Rirod_Municipio_ibge (codigo, nome, uf, nfse_integrada) "
-                                            "VALUES (:c, :n, :u, 0)"));
+                                            "VALUES (:c, :n, :u, :i)"));
     for (const MunicipioPadrao& m : lista) {
         if (existentes.contains(m.codigo)) continue;
         ins.bind(QStringLiteral("c"), m.codigo);
         ins.bind(QStringLiteral("n"), m.nome);
         ins.bind(QStringLiteral("u"), m.uf);
+        ins.bind(QStringLiteral("i"), integradas.contains(m.codigo) ? 1 : 0);
         ins.exec();
         ++inseridos;
     }

@@ -31,7 +31,8 @@ const QList<ParametroPadrao>& ParametrosPadrao();
 // bound, in one transaction. Returns how many were inserted.
 int GravaParametrosPadrao(db::Database& db);
 
-// Inserts the bundled municipalities (code, name, state) the table lacks,
+// Inserts the bundled municipalities (code, name, state; marked integrated
+// when the provider table names their city hall) the table lacks,
 // bound, in one transaction; a row already there is left as it is. Returns
 // how many were inserted.
 int GravaMunicipiosIBGE(db::Database& db);

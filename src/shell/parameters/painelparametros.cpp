@@ -1,6 +1,7 @@
 #include "shell/parameters/painelparametros.h"
 
 #include "core/datamodule/parametrossegredo.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "platform/crypto/secretbox.h"
@@ -383,6 +384,9 @@ void PainelParametros::SalvarClick()
     } else {
         core::GravaDataSet(m_qry, {}, true);
     }
+    // The program reads the parameters from the data module's cache: the
+    // saved value is what every screen reads from now on.
+    core::datamGer().AtualizarParametros();
     m_alterado = false;
     TrataBotoesParametro();
     emit parametroSalvo();
