@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/session.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 
 #include <QtGlobal>
@@ -112,6 +113,29 @@ void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& 
     params.insert(QStringLiteral("pUsuario"), fit(usuario, 30));
     if (par5) params.insert(QStringLiteral("pPar5"), *par5);
     db.exec(insertAudit(db, par5.has_value()), params);
+}
+
+void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas)
+{
+    if (linhas.isEmpty()) return;
+    if (db.engine() == db::Engine::SQLite) {
+        // No round trip to save: the one cached statement, each row at its time.
+        for (const LinhaSeg& l : linhas)
+            GravaSegNaConexao(db, usuario, l.arquivo, l.operacao, l.par1, l.par2, l.cliente, l.valor);
+        return;
+    }
+    // LOCALTIMESTAMP is the transaction's start: every row's time, as its own insert would store it.
+    const QString hora = db.scalar(QStringLiteral("SELECT CAST(LOCALTIMESTAMP AS TEXT)")).toString();
+    db::BulkInsert b(db, QStringLiteral("Rirod_AUDIT"),
+                     {{QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("hora"), QStringLiteral("TIMESTAMP")},
+                      {QStringLiteral("Arquivo"), QStringLiteral("TEXT")}, {QStringLiteral("Operacao"), QStringLiteral("TEXT")},
+                      {QStringLiteral("par1"), QStringLiteral("TEXT")}, {QStringLiteral("par2"), QStringLiteral("TEXT")},
+                      {QStringLiteral("Cliente"), QStringLiteral("TEXT")}, {QStringLiteral("valor"), QStringLiteral("NUMERIC")}});
+    const QString quem = fit(usuario, 30);
+    for (const LinhaSeg& l : linhas)
+        b.add({quem, hora, fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
+               l.valor.rounded(4).toVariant()});
+    b.finish();
 }
 
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,

@@ -6,6 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
 
+#include <algorithm>
+
 namespace lavrix::expenses {
 
 namespace {
@@ -101,6 +103,57 @@ QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QStr
     while (q.next())
         if (core::ApenasNumeros(q.text(QStringLiteral("CNPJ"))) == cnpjDigitos) l << q.text(QStringLiteral("Numero")).trimmed();
     return l;
+}
+
+QList<NotaComNFSe> LeNotasComNFSe(db::Database& db, const QStringList& numerosNFSe)
+{
+    QList<NotaComNFSe> l;
+    constexpr int kPorConsulta = 500;
+    for (qsizetype inicio = 0; inicio < numerosNFSe.size(); inicio += kPorConsulta) {
+        db::Params p;
+        QStringList marcas;
+        for (qsizetype i = inicio; i < std::min<qsizetype>(numerosNFSe.size(), inicio + kPorConsulta); ++i) {
+            p.insert(QStringLiteral("n%1").arg(i - inicio), numerosNFSe[i]);
+            marcas << QStringLiteral(":n%1").arg(i - inicio);
+        }
+        db::Query q = db.select(QStringLiteral("SELECT N.Numero, N.Numero_NFSE, N.Unidade, U.CNPJ FROM Rirod_NotaF N "
+                                               "LEFT JOIN Rirod_Unidade U ON U.Codigo = N.Unidade "
+                                               "WHERE N.Numero_NFSE IN (%1) ORDER BY N.id_nf")
+                                    .arg(marcas.join(QLatin1Char(','))),
+                                p);
+        while (q.next())
+            l.append({q.text(QStringLiteral("Numero")).trimmed(), q.text(QStringLiteral("Numero_NFSE")),
+                      q.text(QStringLiteral("Unidade")), core::ApenasNumeros(q.text(QStringLiteral("CNPJ")))});
+    }
+    return l;
+}
+
+QSet<QString> NumerosNotaExistentes(db::Database& db, const QStringList& numeros)
+{
+    QSet<QString> s;
+    constexpr int kPorConsulta = 500;
+    for (qsizetype inicio = 0; inicio < numeros.size(); inicio += kPorConsulta) {
+        db::Params p;
+        QStringList marcas;
+        for (qsizetype i = inicio; i < std::min<qsizetype>(numeros.size(), inicio + kPorConsulta); ++i) {
+            p.insert(QStringLiteral("n%1").arg(i - inicio), numeros[i]);
+            marcas << QStringLiteral(":n%1").arg(i - inicio);
+        }
+        db::Query q = db.select(
+            QStringLiteral("SELECT Numero FROM Rirod_NotaF WHERE Numero IN (%1)").arg(marcas.join(QLatin1Char(','))), p);
+        while (q.next()) s.insert(q.text(QStringLiteral("Numero")));
+    }
+    return s;
+}
+
+ContadorNotaImportada LeContadorNotaImportada(db::Database& db)
+{
+    ContadorNotaImportada c;
+    db::Query q = db.select(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = UltimaNotaFiscal RETURNING UltimaNotaFiscal"));
+    if (!q.next()) return c;
+    c.existe = true;
+    c.lido = q.value(0);
+    return c;
 }
 
 QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe, const QString& exceto)

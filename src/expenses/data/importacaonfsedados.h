@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
+#include <QVariant>
 #include <QList>
 #include <QString>
 
@@ -54,6 +56,25 @@ QStringList LeCodigosCNAE(db::Database& db);
 
 // The invoices holding that NFS-e number whose unit's CNPJ has the digits.
 QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QString& cnpjDigitos);
+// The invoices holding any of the NFS-e numbers, read once for a run: each
+// with its unit and the unit's CNPJ digits (empty for a unit not
+// registered), in the order they were stored.
+struct NotaComNFSe {
+    QString numero;
+    QString numeroNFSe;
+    QString unidade;
+    QString cnpjDigitos;
+};
+QList<NotaComNFSe> LeNotasComNFSe(db::Database& db, const QStringList& numerosNFSe);
+// The invoice numbers among those given that an invoice already holds.
+QSet<QString> NumerosNotaExistentes(db::Database& db, const QStringList& numeros);
+// The counter of invoice numbers as a run reads it (its row locked for the
+// caller's transaction): whether the settings row exists and its value.
+struct ContadorNotaImportada {
+    bool existe = false;
+    QVariant lido;
+};
+ContadorNotaImportada LeContadorNotaImportada(db::Database& db);
 // The invoices of the unit holding that NFS-e number, but the one given.
 QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe,
                                   const QString& exceto);

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <algorithm>
 #include <stdexcept>
 
 namespace lavrix::db {
@@ -26,7 +27,7 @@ bool bulkKnownType(const QString& t)
 } // namespace
 
 BulkInsert::BulkInsert(Database db, const QString& table, const QList<Column>& columns, int rowsPerStatement)
-    : m_db(std::move(db)), m_columns(columns), m_rowsPerStatement(std::max(1, rowsPerStatement))
+    : m_db(std::move(db)), m_table(table), m_columns(columns), m_rowsPerStatement(std::max(1, rowsPerStatement))
 {
     if (!bulkPlainName(table)) throw std::invalid_argument("not a table name: " + table.toStdString());
     if (columns.isEmpty()) throw std::invalid_argument("no columns");
@@ -51,6 +52,29 @@ BulkInsert::BulkInsert(Database db, const QString& table, const QList<Column>& c
 
 BulkInsert::~BulkInsert() = default;
 
+void BulkInsert::returnKeys(const QString& keyColumn)
+{
+    if (!bulkPlainName(keyColumn)) throw std::invalid_argument("not a column name: " + keyColumn.toStdString());
+    if (m_query || m_pending > 0) throw std::logic_error("returnKeys after the first row");
+    m_keyColumn = keyColumn;
+    QStringList nomes;
+    for (const Column& c : m_columns) nomes << c.name;
+    const QString lista = nomes.join(QStringLiteral(", "));
+    if (m_db.engine() == Engine::SQLite) {
+        m_sql += QStringLiteral(" RETURNING ") + keyColumn;
+        return;
+    }
+    // The rows numbered as sent and inserted in that order.
+    QStringList arrays, aliases;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        arrays << QStringLiteral("CAST(? AS %1[])").arg(m_columns[i].sqlType.toUpper());
+        aliases << QStringLiteral("c%1").arg(i);
+    }
+    m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%3, ordem) ORDER BY ordem "
+                           "RETURNING %5")
+                .arg(m_table, lista, aliases.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")), keyColumn);
+}
+
 QString BulkInsert::arrayElement(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
@@ -72,6 +96,11 @@ void BulkInsert::add(const QVariantList& values)
         }
         for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, toDbValue(Engine::SQLite, values[i]));
         if (!m_query->exec()) m_db.raise(m_query->lastError(), m_sql);
+        if (!m_keyColumn.isEmpty()) {
+            if (!m_query->next()) m_db.raise(m_query->lastError(), m_sql);
+            m_keys << m_query->value(0);
+            m_query->finish();
+        }
         return;
     }
     for (int i = 0; i < values.size(); ++i) m_arrays[i] << arrayElement(toDbValue(Engine::PostgreSQL, values[i]));
@@ -89,6 +118,11 @@ void BulkInsert::flush()
     }
     m_pending = 0;
     if (!q.exec()) m_db.raise(q.lastError(), m_sql);
+    if (m_keyColumn.isEmpty()) return;
+    QVariantList chaves;
+    while (q.next()) chaves << q.value(0);
+    std::sort(chaves.begin(), chaves.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+    m_keys += chaves;
 }
 
 void BulkInsert::finish()

@@ -37,6 +37,13 @@ public:
     // Sends the rows not yet sent. Throws DbError.
     void finish();
 
+    // Collects the value the insert gives keyColumn (an identity) for every
+    // row: keys() answers them in the rows' order once finish() has run. On
+    // PostgreSQL a statement inserts its rows in the order added, so their
+    // identities ascend in that order. Call before the first add().
+    void returnKeys(const QString& keyColumn);
+    const QVariantList& keys() const { return m_keys; }
+
     // A PostgreSQL array literal element: NULL bare, anything else quoted
     // with backslash escapes.
     static QString arrayElement(const QVariant& dbValue);
@@ -45,8 +52,11 @@ private:
     void flush();
 
     Database m_db;
+    QString m_table;
     QString m_sql;
     QList<Column> m_columns;
+    QString m_keyColumn;
+    QVariantList m_keys;
     int m_rowsPerStatement;
     int m_pending = 0;
     QList<QStringList> m_arrays;        // PostgreSQL: one element list per column

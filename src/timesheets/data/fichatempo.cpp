@@ -1,6 +1,7 @@
 #include "timesheets/data/fichatempo.h"
 
 #include "core/routines/tamanhocolunas.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 
 namespace lavrix::timesheets {
@@ -140,6 +141,54 @@ int InsereFicha(db::Database& db, const FichaTempo& f)
                        ":horainicio, :horafim, :moeda, :instancia, :fttornel, :idcont) RETURNING Numero"),
         p);
     return numero.toInt();
+}
+
+QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas)
+{
+    QList<int> numeros;
+    numeros.reserve(fichas.size());
+    if (db.engine() == db::Engine::SQLite) {
+        // No round trip to save: the one cached statement per entry.
+        for (const FichaTempo& f : fichas) numeros << InsereFicha(db, f);
+        return numeros;
+    }
+    // The columns and values of InsereFicha, in the same order.
+    static const QStringList nomes = {
+        QStringLiteral("advogado"), QStringLiteral("cliente"), QStringLiteral("data"), QStringLiteral("tipo"),
+        QStringLiteral("temposimplificado"), QStringLiteral("tempo"), QStringLiteral("tempoold"), QStringLiteral("quant"),
+        QStringLiteral("tipof"), QStringLiteral("valor"), QStringLiteral("valort"), QStringLiteral("valortsf"),
+        QStringLiteral("status"), QStringLiteral("fatura"), QStringLiteral("hist"), QStringLiteral("obs"),
+        QStringLiteral("setor"), QStringLiteral("unidade"), QStringLiteral("prconta"), QStringLiteral("pasta"),
+        QStringLiteral("codigocomp"), QStringLiteral("mov"), QStringLiteral("usuario"), QStringLiteral("revisado"),
+        QStringLiteral("solicitante"), QStringLiteral("contrato"), QStringLiteral("horainicio"), QStringLiteral("horafim"),
+        QStringLiteral("moeda"), QStringLiteral("instancia"), QStringLiteral("fttornel")};
+    const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC"), i = QStringLiteral("INTEGER"),
+                  ts = QStringLiteral("TIMESTAMP");
+    db::BulkInsert b(db, QStringLiteral("Rirod_FichaT"),
+                     {{QStringLiteral("Advogado"), t}, {QStringLiteral("Cliente"), t}, {QStringLiteral("Data"), ts},
+                      {QStringLiteral("Tipo"), t}, {QStringLiteral("TempoSimplificado"), t}, {QStringLiteral("Tempo"), t},
+                      {QStringLiteral("Tempoold"), ts}, {QStringLiteral("Quant"), n}, {QStringLiteral("TipoF"), i},
+                      {QStringLiteral("Valor"), n}, {QStringLiteral("ValorT"), n}, {QStringLiteral("ValorT_Se_Faturavel"), n},
+                      {QStringLiteral("Status"), i}, {QStringLiteral("Fatura"), t}, {QStringLiteral("Hist"), t},
+                      {QStringLiteral("Obs"), t}, {QStringLiteral("Setor"), t}, {QStringLiteral("Unidade"), t},
+                      {QStringLiteral("PRConta"), t}, {QStringLiteral("Pasta"), t}, {QStringLiteral("Codigo_Comp"), t},
+                      {QStringLiteral("Mov"), i}, {QStringLiteral("Usuario"), t}, {QStringLiteral("Revisado_FT"), i},
+                      {QStringLiteral("Solicitante"), t}, {QStringLiteral("contrato"), t}, {QStringLiteral("Hora_inicio"), ts},
+                      {QStringLiteral("HoraFim"), ts}, {QStringLiteral("moeda"), t}, {QStringLiteral("Instancia"), t},
+                      {QStringLiteral("FT_Tornel"), i}, {QStringLiteral("possui_obs"), i}, {QStringLiteral("Id_Cont"), i}},
+                     2000);
+    b.returnKeys(QStringLiteral("Numero"));
+    for (const FichaTempo& f : fichas) {
+        const db::Params p = valores(f);
+        QVariantList linha;
+        linha.reserve(nomes.size() + 2);
+        for (const QString& nome : nomes) linha << p.value(nome);
+        linha << 0 << inteiroOuNulo(f.idCont);
+        b.add(linha);
+    }
+    b.finish();
+    for (const QVariant& k : b.keys()) numeros << k.toInt();
+    return numeros;
 }
 
 std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f)

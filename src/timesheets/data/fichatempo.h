@@ -71,6 +71,10 @@ std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
 FichaTempo FichaDaConsulta(const db::Query& q);
 // Inserts the entry and answers the number the insert gave it.
 int InsereFicha(db::Database& db, const FichaTempo& f);
+// Inserts the entries as InsereFicha each, in the caller's transaction, and
+// answers their numbers in the same order (PostgreSQL: a few statements for
+// the whole list).
+QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas);
 // The refusal of the first text or amount that does not fit its column of
 // Rirod_FichaT (naming the column), checked before a save; nullopt when all fit.
 std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f);
