@@ -4,8 +4,8 @@
 // always, PostgreSQL when the test server is given); the time of each
 // selection of the phase (lots of waiting notes, issued notes without
 // emission date, lots still processing, processed lots of notes without
-// code) and of the connection-error recomputation is printed against the
-// 200 ms goal.
+// code) is printed against the 200 ms goal, the connection-error
+// recomputation against 100 ms.
 #include "invoices/data/envionfse.h"
 #include "invoices/data/filaenvionfse.h"
 #include "platform/db/database.h"
@@ -22,6 +22,7 @@ namespace {
 const int kNotasFila = bench::tamanho(500000);
 const int kLotesFila = bench::tamanho(10000);
 constexpr double kMetaFila = 0.200;
+constexpr double kMetaRecalculo = 0.100;
 
 void preencheFila(db::Database& db)
 {
@@ -150,9 +151,23 @@ void BM_PisoRecalculo(benchmark::State& state, db::Engine engine)
 
 } // namespace
 
+// The selections against their goal; the recomputation against its own.
+class ColetorFila : public bench::ColetorComMeta {
+public:
+    ColetorFila() : ColetorComMeta(kNotasFila, "notas", kMetaFila, "BM_RecalculoErroConexao") {}
+    void Finalize() override
+    {
+        ColetorComMeta::Finalize();
+        for (const auto& [nome, segundos] : tempos)
+            if (nome.rfind("BM_RecalculoErroConexao", 0) == 0)
+                std::printf("%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), segundos * 1000, kMetaRecalculo * 1000,
+                            segundos < kMetaRecalculo ? "ok" : "ACIMA");
+    }
+};
+
 int main(int argc, char** argv)
 {
-    bench::ColetorComMeta reporter(kNotasFila, "notas", kMetaFila);
+    ColetorFila reporter;
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_LotesDeNotasAguardando/", BM_LotesDeNotasAguardando},
                                  {"BM_EmitidasSemData/", BM_EmitidasSemData},

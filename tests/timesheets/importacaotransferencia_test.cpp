@@ -241,19 +241,21 @@ TEST_P(ImportacaoTransferenciaTest, RecordsOutOfRangeOrTooLongForTheirColumnsAre
     EXPECT_TRUE(d.recusas[0].contains("O campo Cliente")) << d.recusas[0].toStdString();
 }
 
-// Every column but the number of the rows numbered de..ate, in number order,
-// as the driver gives them.
-QList<QStringList> linhasSemNumero(db::Database& db, const QString& tabela, int de, int ate)
+// Every column but the number and the moment of the insert of the rows
+// numbered de..ate, in number order, as the driver gives them.
+std::vector<std::string> linhasSemNumero(db::Database& db, const QString& tabela, int de, int ate)
 {
-    QList<QStringList> l;
+    std::vector<std::string> l;
     db::Query q = db.select(QStringLiteral("SELECT * FROM %1 WHERE Numero BETWEEN :de AND :ate ORDER BY Numero").arg(tabela),
                             {{"de", de}, {"ate", ate}});
     while (q.next()) {
         QStringList valores;
-        for (int c = 0; c < q.columnCount(); ++c)
-            if (q.qt().record().fieldName(c).compare("Numero", Qt::CaseInsensitive) != 0)
-                valores << (q.qt().value(c).isNull() ? QStringLiteral("<nulo>") : q.qt().value(c).toString());
-        l << valores;
+        for (int c = 0; c < q.columnCount(); ++c) {
+            const QString nome = q.qt().record().fieldName(c);
+            if (nome.compare("Numero", Qt::CaseInsensitive) != 0 && nome.compare("dt_inserido", Qt::CaseInsensitive) != 0)
+                valores << nome + "=" + (q.qt().value(c).isNull() ? QStringLiteral("<nulo>") : q.qt().value(c).toString());
+        }
+        l.push_back(valores.join(" | ").toStdString());
     }
     return l;
 }
@@ -272,12 +274,14 @@ QMap<int, QStringList> auditoriaPorNumero(db::Database& db, const QString& arqui
 
 // A few hundred records of varied values, imported together, write the rows
 // (and audit rows) the one-by-one save of each record wrote before.
+constexpr int kRegistrosComparados = 250; // the file goes to the writer as one argument
+
 TEST_P(ImportacaoTransferenciaTest, AFewHundredRecordsWriteTheRowsOfTheOneByOneSave)
 {
     QJsonArray registros;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < kRegistrosComparados; ++i) {
         QJsonObject r = registroFicha(QStringLiteral("C%1").arg(1 + i % 3), k15Marco2024 + i % 20, 0.5 * i + 0.01 * (i % 7),
-                                      QString(i % 5 * 120, QLatin1Char('o')) + QString::number(i));
+                                      QString(i % 4 * 40, QLatin1Char('o')) + QString::number(i));
         r.insert("valor", 1.25 * i);
         r.insert("quant", i % 4 * 0.75);
         r.insert("mov", i % 3 == 0 ? 0 : i);
@@ -291,7 +295,7 @@ TEST_P(ImportacaoTransferenciaTest, AFewHundredRecordsWriteTheRowsOfTheOneByOneS
         registros.append(r);
     }
     const auto r = importa(TipoTransferencia::Fichas, registros);
-    ASSERT_EQ(r.numeros.size(), 300);
+    ASSERT_EQ(r.numeros.size(), kRegistrosComparados);
     EXPECT_TRUE(r.recusas.isEmpty());
 
     // The former path: each record read by the codec and its entry saved
@@ -327,21 +331,23 @@ TEST_P(ImportacaoTransferenciaTest, AFewHundredRecordsWriteTheRowsOfTheOneByOneS
         p.semValoracao = true;
         ASSERT_TRUE(GravaFicha(db(), p, contexto.usuario).gravada());
     }
-    const int ultimo = primeiro + 299;
+    const int ultimo = primeiro + kRegistrosComparados - 1;
     const auto importadas = linhasSemNumero(db(), "Rirod_FichaT", r.numeros.first(), r.numeros.last());
     const auto umaAUma = linhasSemNumero(db(), "Rirod_FichaT", primeiro, ultimo);
-    ASSERT_EQ(importadas.size(), 300);
-    ASSERT_EQ(umaAUma.size(), 300);
-    for (int i = 0; i < 300; ++i) EXPECT_EQ(importadas[i], umaAUma[i]) << "registro " << i + 1;
+    ASSERT_EQ(importadas.size(), std::size_t(kRegistrosComparados));
+    ASSERT_EQ(umaAUma.size(), std::size_t(kRegistrosComparados));
+    for (int i = 0; i < kRegistrosComparados; ++i) EXPECT_EQ(importadas[i], umaAUma[i]) << "registro " << i + 1;
     const auto auditoria = auditoriaPorNumero(db(), "TFicha");
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < kRegistrosComparados; ++i) {
         ASSERT_TRUE(auditoria.contains(r.numeros[i])) << r.numeros[i];
         EXPECT_EQ(auditoria.value(r.numeros[i]), auditoria.value(primeiro + i)) << "registro " << i + 1;
     }
-    EXPECT_EQ(r.numeros.first() + 299, r.numeros.last());
+    EXPECT_EQ(r.numeros.first() + kRegistrosComparados - 1, r.numeros.last());
 
     // Expenses likewise against their one-by-one insert.
-    const auto d = importa(TipoTransferencia::Debites, QJsonArray(registros.begin(), registros.begin() + 40));
+    QJsonArray quarenta;
+    for (int i = 0; i < 40; ++i) quarenta.append(registros[i]);
+    const auto d = importa(TipoTransferencia::Debites, quarenta);
     ASSERT_EQ(d.numeros.size(), 40);
     const QByteArray debites = test::conteudoArquivo(dir.filePath("t.txt"));
     const int primeiroDebite = d.numeros.last() + 1;
@@ -372,7 +378,7 @@ TEST_P(ImportacaoTransferenciaTest, AFewHundredRecordsWriteTheRowsOfTheOneByOneS
     }
     const auto debitesImportados = linhasSemNumero(db(), "Rirod_Debite", d.numeros.first(), d.numeros.last());
     const auto debitesUmAUm = linhasSemNumero(db(), "Rirod_Debite", primeiroDebite, primeiroDebite + 39);
-    ASSERT_EQ(debitesImportados.size(), 40);
+    ASSERT_EQ(debitesImportados.size(), 40u);
     EXPECT_EQ(debitesImportados, debitesUmAUm);
 }
 
