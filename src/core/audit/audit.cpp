@@ -118,22 +118,16 @@ void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& 
 void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas)
 {
     if (linhas.isEmpty()) return;
-    if (db.engine() == db::Engine::SQLite) {
-        // No round trip to save: the one cached statement, each row at its time.
-        for (const LinhaSeg& l : linhas)
-            GravaSegNaConexao(db, usuario, l.arquivo, l.operacao, l.par1, l.par2, l.cliente, l.valor);
-        return;
-    }
-    // LOCALTIMESTAMP is the transaction's start: every row's time, as its own insert would store it.
-    const QString hora = db.scalar(QStringLiteral("SELECT CAST(LOCALTIMESTAMP AS TEXT)")).toString();
     db::BulkInsert b(db, QStringLiteral("Rirod_AUDIT"),
-                     {{QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("hora"), QStringLiteral("TIMESTAMP")},
-                      {QStringLiteral("Arquivo"), QStringLiteral("TEXT")}, {QStringLiteral("Operacao"), QStringLiteral("TEXT")},
-                      {QStringLiteral("par1"), QStringLiteral("TEXT")}, {QStringLiteral("par2"), QStringLiteral("TEXT")},
-                      {QStringLiteral("Cliente"), QStringLiteral("TEXT")}, {QStringLiteral("valor"), QStringLiteral("NUMERIC")}});
+                     {{QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("Arquivo"), QStringLiteral("TEXT")},
+                      {QStringLiteral("Operacao"), QStringLiteral("TEXT")}, {QStringLiteral("par1"), QStringLiteral("TEXT")},
+                      {QStringLiteral("par2"), QStringLiteral("TEXT")}, {QStringLiteral("Cliente"), QStringLiteral("TEXT")},
+                      {QStringLiteral("valor"), QStringLiteral("NUMERIC")}});
+    // Each row's time as its own insert takes it.
+    b.fixedColumn(QStringLiteral("hora"), db.dialect().now());
     const QString quem = fit(usuario, 30);
     for (const LinhaSeg& l : linhas)
-        b.add({quem, hora, fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
+        b.add({quem, fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
                l.valor.rounded(4).toVariant()});
     b.finish();
 }

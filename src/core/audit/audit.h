@@ -33,8 +33,8 @@ struct LinhaSeg {
 };
 
 // The rows of a run on the given connection, inside the caller's
-// transaction, as GravaSegNaConexao writes each (PostgreSQL: a few
-// statements for the whole list, every row at the transaction's time).
+// transaction, as GravaSegNaConexao writes each (one prepared statement on
+// SQLite, a few statements for the whole list on PostgreSQL).
 void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas);
 
 // Writes one audit row on the given connection (inside its transaction,

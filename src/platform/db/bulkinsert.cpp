@@ -31,23 +31,12 @@ BulkInsert::BulkInsert(Database db, const QString& table, const QList<Column>& c
 {
     if (!bulkPlainName(table)) throw std::invalid_argument("not a table name: " + table.toStdString());
     if (columns.isEmpty()) throw std::invalid_argument("no columns");
-    QStringList nomes;
-    QStringList valores;
     for (const Column& c : columns) {
         if (!bulkPlainName(c.name)) throw std::invalid_argument("not a column name: " + c.name.toStdString());
         if (!bulkKnownType(c.sqlType)) throw std::invalid_argument("not a bulk type: " + c.sqlType.toStdString());
-        nomes << c.name;
-        valores << (m_db.engine() == Engine::SQLite ? QStringLiteral("?")
-                                                    : QStringLiteral("CAST(? AS %1[])").arg(c.sqlType.toUpper()));
     }
-    const QString lista = nomes.join(QStringLiteral(", "));
-    if (m_db.engine() == Engine::SQLite) {
-        m_sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, lista, valores.join(QStringLiteral(", ")));
-    } else {
-        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
-                    .arg(table, lista, valores.join(QStringLiteral(", ")));
-        m_arrays.resize(columns.size());
-    }
+    if (m_db.engine() == Engine::PostgreSQL) m_arrays.resize(columns.size());
+    buildSql();
 }
 
 BulkInsert::~BulkInsert() = default;
@@ -57,22 +46,49 @@ void BulkInsert::returnKeys(const QString& keyColumn)
     if (!bulkPlainName(keyColumn)) throw std::invalid_argument("not a column name: " + keyColumn.toStdString());
     if (m_query || m_pending > 0) throw std::logic_error("returnKeys after the first row");
     m_keyColumn = keyColumn;
+    buildSql();
+}
+
+void BulkInsert::fixedColumn(const QString& column, const QString& sqlExpression)
+{
+    if (!bulkPlainName(column)) throw std::invalid_argument("not a column name: " + column.toStdString());
+    if (m_query || m_pending > 0) throw std::logic_error("fixedColumn after the first row");
+    m_fixedNames << column;
+    m_fixedExpressions << sqlExpression;
+    buildSql();
+}
+
+void BulkInsert::buildSql()
+{
     QStringList nomes;
     for (const Column& c : m_columns) nomes << c.name;
+    nomes += m_fixedNames;
     const QString lista = nomes.join(QStringLiteral(", "));
+    const QString retorno = m_keyColumn.isEmpty() ? QString() : QStringLiteral(" RETURNING ") + m_keyColumn;
     if (m_db.engine() == Engine::SQLite) {
-        m_sql += QStringLiteral(" RETURNING ") + keyColumn;
+        QStringList valores;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) valores << QStringLiteral("?");
+        valores += m_fixedExpressions;
+        m_sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, lista, valores.join(QStringLiteral(", "))) + retorno;
         return;
     }
-    // The rows numbered as sent and inserted in that order.
+    // One array per column, unnested; with keys asked, the rows numbered as
+    // sent and inserted in that order.
     QStringList arrays, aliases;
-    for (int i = 0; i < m_columns.size(); ++i) {
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
         arrays << QStringLiteral("CAST(? AS %1[])").arg(m_columns[i].sqlType.toUpper());
         aliases << QStringLiteral("c%1").arg(i);
     }
-    m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%3, ordem) ORDER BY ordem "
-                           "RETURNING %5")
-                .arg(m_table, lista, aliases.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")), keyColumn);
+    if (m_keyColumn.isEmpty() && m_fixedNames.isEmpty()) {
+        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)").arg(m_table, lista, arrays.join(QStringLiteral(", ")));
+        return;
+    }
+    QStringList selecionados = aliases;
+    selecionados += m_fixedExpressions;
+    m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%5, ordem)")
+                .arg(m_table, lista, selecionados.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
+                     aliases.join(QStringLiteral(", ")));
+    if (!m_keyColumn.isEmpty()) m_sql += QStringLiteral(" ORDER BY ordem") + retorno;
 }
 
 QString BulkInsert::arrayElement(const QVariant& v)

@@ -42,6 +42,10 @@ public:
     // PostgreSQL a statement inserts its rows in the order added, so their
     // identities ascend in that order. Call before the first add().
     void returnKeys(const QString& keyColumn);
+    // A column every row fills with the same SQL expression of the program's
+    // own (never a value: "LOCALTIMESTAMP", the dialect's now), evaluated by
+    // the engine as each row's own insert would. Call before the first add().
+    void fixedColumn(const QString& column, const QString& sqlExpression);
     const QVariantList& keys() const { return m_keys; }
 
     // A PostgreSQL array literal element: NULL bare, anything else quoted
@@ -50,12 +54,15 @@ public:
 
 private:
     void flush();
+    void buildSql();
 
     Database m_db;
     QString m_table;
     QString m_sql;
     QList<Column> m_columns;
     QString m_keyColumn;
+    QStringList m_fixedNames;
+    QStringList m_fixedExpressions;
     QVariantList m_keys;
     int m_rowsPerStatement;
     int m_pending = 0;

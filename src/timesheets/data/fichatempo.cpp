@@ -147,11 +147,6 @@ QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas)
 {
     QList<int> numeros;
     numeros.reserve(fichas.size());
-    if (db.engine() == db::Engine::SQLite) {
-        // No round trip to save: the one cached statement per entry.
-        for (const FichaTempo& f : fichas) numeros << InsereFicha(db, f);
-        return numeros;
-    }
     // The columns and values of InsereFicha, in the same order.
     static const QStringList nomes = {
         QStringLiteral("advogado"), QStringLiteral("cliente"), QStringLiteral("data"), QStringLiteral("tipo"),
@@ -191,22 +186,34 @@ QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas)
     return numeros;
 }
 
+namespace {
+
+QList<core::ValorColuna> valoresColunas(const FichaTempo& f)
+{
+    return {{QStringLiteral("Advogado"), f.advogado},     {QStringLiteral("Cliente"), f.cliente},
+            {QStringLiteral("Tipo"), f.tipo},             {QStringLiteral("TempoSimplificado"), f.tempoSimplificado},
+            {QStringLiteral("Tempo"), f.tempo},           {QStringLiteral("Fatura"), f.fatura},
+            {QStringLiteral("Hist"), f.hist},             {QStringLiteral("Obs"), f.obs},
+            {QStringLiteral("Setor"), f.setor},           {QStringLiteral("Unidade"), f.unidade},
+            {QStringLiteral("PRConta"), f.prConta},       {QStringLiteral("Pasta"), f.pasta},
+            {QStringLiteral("Codigo_Comp"), f.codigoComp}, {QStringLiteral("Usuario"), f.usuario},
+            {QStringLiteral("Solicitante"), f.solicitante}, {QStringLiteral("contrato"), f.contrato},
+            {QStringLiteral("moeda"), f.moeda},           {QStringLiteral("Instancia"), f.instancia},
+            {QStringLiteral("Quant"), QVariant::fromValue(f.quant)}, {QStringLiteral("Valor"), QVariant::fromValue(f.valor)},
+            {QStringLiteral("ValorT"), QVariant::fromValue(f.valorT)},
+            {QStringLiteral("ValorT_Se_Faturavel"), QVariant::fromValue(f.valorTSeFaturavel)}};
+}
+
+} // namespace
+
 std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f)
 {
-    return core::ValorForaDaColuna(
-        db, QStringLiteral("Rirod_FichaT"),
-        {{QStringLiteral("Advogado"), f.advogado},     {QStringLiteral("Cliente"), f.cliente},
-         {QStringLiteral("Tipo"), f.tipo},             {QStringLiteral("TempoSimplificado"), f.tempoSimplificado},
-         {QStringLiteral("Tempo"), f.tempo},           {QStringLiteral("Fatura"), f.fatura},
-         {QStringLiteral("Hist"), f.hist},             {QStringLiteral("Obs"), f.obs},
-         {QStringLiteral("Setor"), f.setor},           {QStringLiteral("Unidade"), f.unidade},
-         {QStringLiteral("PRConta"), f.prConta},       {QStringLiteral("Pasta"), f.pasta},
-         {QStringLiteral("Codigo_Comp"), f.codigoComp}, {QStringLiteral("Usuario"), f.usuario},
-         {QStringLiteral("Solicitante"), f.solicitante}, {QStringLiteral("contrato"), f.contrato},
-         {QStringLiteral("moeda"), f.moeda},           {QStringLiteral("Instancia"), f.instancia},
-         {QStringLiteral("Quant"), QVariant::fromValue(f.quant)}, {QStringLiteral("Valor"), QVariant::fromValue(f.valor)},
-         {QStringLiteral("ValorT"), QVariant::fromValue(f.valorT)},
-         {QStringLiteral("ValorT_Se_Faturavel"), QVariant::fromValue(f.valorTSeFaturavel)}});
+    return core::ValorForaDaColuna(db, QStringLiteral("Rirod_FichaT"), valoresColunas(f));
+}
+
+std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, const FichaTempo& f)
+{
+    return limites.foraDaColuna(valoresColunas(f));
 }
 
 int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave)

@@ -48,11 +48,6 @@ QList<int> InsereDebitesEmLote(db::Database& db, const QList<DebiteImportado>& d
 {
     QList<int> numeros;
     numeros.reserve(debites.size());
-    if (db.engine() == db::Engine::SQLite) {
-        // No round trip to save: the one cached statement per expense.
-        for (const DebiteImportado& d : debites) numeros << InsereDebiteImportado(db, d);
-        return numeros;
-    }
     const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC"), i = QStringLiteral("INTEGER");
     db::BulkInsert b(db, QStringLiteral("Rirod_Debite"),
                      {{QStringLiteral("Advogado"), t}, {QStringLiteral("Cliente"), t}, {QStringLiteral("TipoDeb"), t},

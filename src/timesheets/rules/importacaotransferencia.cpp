@@ -76,10 +76,9 @@ struct Pendente {
     DebiteImportado debite;
 };
 
-std::optional<QString> debiteLongo(db::Database& db, const DebiteImportado& d)
+std::optional<QString> debiteLongo(const core::LimitesColunas& limites, const DebiteImportado& d)
 {
-    return core::ValorForaDaColuna(
-        db, QStringLiteral("Rirod_Debite"),
+    return limites.foraDaColuna(
         {{QStringLiteral("Advogado"), d.advogado}, {QStringLiteral("Cliente"), d.cliente}, {QStringLiteral("TipoDeb"), d.tipoDeb},
          {QStringLiteral("Setor"), d.setor}, {QStringLiteral("Usuario"), d.usuario}, {QStringLiteral("Pasta"), d.pasta},
          {QStringLiteral("Unidade"), d.unidade}, {QStringLiteral("PRConta"), d.prConta}, {QStringLiteral("Fatura"), d.fatura},
@@ -92,7 +91,7 @@ std::optional<QString> debiteLongo(db::Database& db, const DebiteImportado& d)
 
 // Builds and checks one record (no database access but the columns' sizes,
 // read once per run); the refusal, or the entry ready to store.
-std::variant<Pendente, QString> preparaRegistro(db::Database& db, TipoTransferencia tipo, const core::RegistroTransferencia& r,
+std::variant<Pendente, QString> preparaRegistro(const core::LimitesColunas& limites, TipoTransferencia tipo, const core::RegistroTransferencia& r,
                                                 const QString& marca, const QString& momento, const ContextoTransferencia& c)
 {
     if (!r.campoInvalido.isEmpty())
@@ -106,13 +105,13 @@ std::variant<Pendente, QString> preparaRegistro(db::Database& db, TipoTransferen
         p.ficha = fichaDoRegistro(r, marca,
                                   r.hist + QLatin1Char('\n') + QStringLiteral("FT importado em ") + momento + QStringLiteral(" por ")
                                       + c.usuario.login + QStringLiteral(" - (Arq. TXT)"));
-        if (auto longo = ValorLongoFicha(db, p.ficha)) return *longo;
+        if (auto longo = ValorLongoFicha(limites, p.ficha)) return *longo;
         return p;
     }
     QString hist = r.hist + QLatin1Char('\n') + QStringLiteral("Debite importado em ") + momento + QStringLiteral(" por ") + c.usuario.login;
     hist.remove(QChar(u'\0'));
     p.debite = debiteDoRegistro(r, marca, hist);
-    if (auto longo = debiteLongo(db, p.debite)) return *longo;
+    if (auto longo = debiteLongo(limites, p.debite)) return *longo;
     return p;
 }
 
@@ -183,6 +182,8 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
     }
     const qint64 registros = (arquivo.size() + core::kTamanhoRegistroTransferencia - 1) / core::kTamanhoRegistroTransferencia;
     const QString momento = MomentoRevisao(c.agora);
+    const core::LimitesColunas limites(db, tipo == TipoTransferencia::Fichas ? QStringLiteral("Rirod_FichaT")
+                                                                          : QStringLiteral("Rirod_Debite"));
     // First every record read and checked (the run's total held as it grows),
     // then the accepted ones stored together.
     QList<Pendente> pendentes;
@@ -214,7 +215,7 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
                                .arg(r->cliente);
             continue;
         }
-        auto preparado = preparaRegistro(db, tipo, *r, res.marca, momento, c);
+        auto preparado = preparaRegistro(limites, tipo, *r, res.marca, momento, c);
         if (const QString* recusa = std::get_if<QString>(&preparado)) {
             res.recusas << QStringLiteral("Registro %1 (cliente %2): %3").arg(posicao).arg(r->cliente, *recusa);
             continue;
