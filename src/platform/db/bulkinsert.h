@@ -10,12 +10,13 @@
 namespace lavrix::db {
 
 // Inserts many rows into one table with few statements, every value bound.
-// SQLite runs one prepared statement per row (no round trip to pay, only the
-// preparation, done once); PostgreSQL receives one array per column, which
-// the server unnests, so a statement carries thousands of rows instead of
-// one round trip per row. Rows reach the table by add() (SQLite) or by the
-// next flush (PostgreSQL); finish() sends what is left. Runs inside the
-// caller's transaction, if any.
+// SQLite runs one prepared statement of up to 100 rows (prepared once; few
+// statements, so few statement journals); PostgreSQL receives one array per
+// column, which the server unnests, so a statement carries thousands of rows
+// instead of one round trip per row. Rows reach the table as a statement
+// fills; finish() sends what is left. Runs inside the caller's transaction,
+// if any; on SQLite it raises the connection's page cache to 64 MB, so a
+// long run's pages stay in memory until the commit.
 class BulkInsert {
 public:
     // The column's SQL type names the element type of its array on
@@ -55,6 +56,8 @@ public:
 private:
     void flush();
     void buildSql();
+    QString sqliteSql(int rows) const;
+    void takeKeys(QSqlQuery& q);
 
     Database m_db;
     QString m_table;
@@ -67,7 +70,8 @@ private:
     int m_rowsPerStatement;
     int m_pending = 0;
     QList<QStringList> m_arrays;        // PostgreSQL: one element list per column
-    std::unique_ptr<QSqlQuery> m_query; // SQLite: prepared once
+    QVariantList m_sqliteValues;        // SQLite: the values of the rows not yet sent
+    std::unique_ptr<QSqlQuery> m_query; // SQLite: the full statement, prepared once
 };
 
 } // namespace lavrix::db
