@@ -330,6 +330,7 @@ TEST_P(ImportacaoNFSe, DuzentosDocumentosNumaExecucaoGravamOQueUmAUmGrava)
         }
         if (i % 4 == 1) d.tomador.clear();
         if (i % 10 == 9) d.substituida = QString::number(5000 + i - 3);
+        if (i % 10 == 4) d.substituida = "999999";
         d.cancelada = i % 7 == 3;
         if (i % 5 == 4) d.ir = "0.00";
         docs << d;
@@ -360,6 +361,11 @@ TEST_P(ImportacaoNFSe, DuzentosDocumentosNumaExecucaoGravamOQueUmAUmGrava)
     }
     EXPECT_EQ(mensagens(juntos), linhasUmAUm);
     EXPECT_EQ(juntos.importadas, importadas);
+    // The run met every path it looks up in memory.
+    const QString todas = mensagens(juntos).join('\n');
+    for (const char* caso : {"Importado com sucesso", "substituída pela", "NFSe já cadastrada", "Número da NFSe inválido",
+                             "Nota a substituir não encontrada"})
+        EXPECT_TRUE(todas.contains(QString::fromUtf8(caso))) << caso;
     const auto depoisUmAUm = retrato();
     ASSERT_EQ(depoisJuntos.size(), depoisUmAUm.size());
     for (std::size_t t = 0; t < depoisJuntos.size(); ++t) {
