@@ -39,7 +39,8 @@ void preencheFila(db::Database& db)
                 "CASE WHEN i <= %2 THEN '' || ((i - 1) / 5 + 1) END, "
                 "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 7 <> 0 THEN 'cv' || i END, "
                 "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 7 <> 0 THEN 'N' || i END, "
-                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 11 <> 0 THEN '2026-03-10' END, 0 FROM n")
+                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 11 <> 0 THEN '2026-03-10' END, "
+                "CASE WHEN i <= %2 THEN 1 ELSE 0 END FROM n")
                 .arg(kNotasFila)
                 .arg(kLotesFila * 5));
     bench::insereSerie(db, kLotesFila,
@@ -85,12 +86,22 @@ void BM_ProcessadosSemCodigo(benchmark::State& state, db::Engine engine)
     for (auto _ : state) benchmark::DoNotOptimize(invoices::NotasLoteEmSituacaoNFSe(banco, {2}, false).size());
 }
 
-// The close of each lot the queue sends: the connection-error marks recomputed.
+// The close of each lot the queue sends: the connection-error marks
+// recomputed. The sent invoices without a protocol carry their mark (the
+// queue keeps them so); before each run the five of one lot lose it, as a
+// lot sent without an answer leaves them.
 void BM_RecalculoErroConexao(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = baseFila(engine);
-    for (auto _ : state)
+    int lote = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int primeira = 1 + 5 * (lote++ % kLotesFila);
+        banco.exec(QStringLiteral("UPDATE Rirod_NotaF SET Erro_Conexao = 0 WHERE Numero IN ('%1', '%2', '%3', '%4', '%5')")
+                       .arg(primeira).arg(primeira + 1).arg(primeira + 2).arg(primeira + 3).arg(primeira + 4));
+        state.ResumeTiming();
         invoices::EncerraEnvioLoteNFSe(banco, QStringLiteral("U1"), {QStringLiteral("21"), QStringLiteral("41")}, false);
+    }
 }
 
 // The floors: the lots in the situations asked, their notes' links and the
