@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 using namespace lavrix;
@@ -81,6 +84,33 @@ TEST_P(TelaImportacaoNFSe, ArquivosSelecionadosDaPastaImportamEFechamAJanela)
     EXPECT_FALSE(resumo.contains("b.XML"));
     EXPECT_EQ(core::LeConfigLocal("DiretorioImpNFSEXML", "Path"), pasta.path());
     EXPECT_FALSE(w->isVisible());
+}
+
+// The run shows its progress box; its Cancel stores nothing, writes no
+// summary and keeps the window open.
+TEST_P(TelaImportacaoNFSe, OCancelarDaCaixaDeProgressoNadaGrava)
+{
+    NFSeTeste a;
+    NFSeTeste b;
+    b.numero = "102";
+    arquivo("a.xml", {a, b});
+    auto* w = abre();
+    seleciona(w, {"a.xml"});
+    bool viuCaixa = false;
+    QTimer::singleShot(0, w, [&] {
+        auto* caixa = w->findChild<QWidget*>("progressoExecucao");
+        if (!caixa) return;
+        viuCaixa = caixa->findChild<QProgressBar*>("barraProgresso") != nullptr;
+        if (auto* cancelar = caixa->findChild<QPushButton*>("btnCancelarProgresso")) cancelar->click();
+    });
+    ASSERT_TRUE(click(w, "btnImportarXML"));
+    EXPECT_TRUE(viuCaixa);
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Importação cancelada. Nenhum documento foi importado."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaF").toInt(), 0);
+    EXPECT_EQ(texto("SELECT UltimaNotaFiscal FROM Rirod_Default_"), "41");
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(isEnabled(w, "btnImportarXML"));
 }
 
 TEST_P(TelaImportacaoNFSe, SemSelecaoAvisaEAParadaMantemAJanelaAberta)

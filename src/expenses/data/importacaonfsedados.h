@@ -54,8 +54,6 @@ IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db);
 // The CNAE codes of the registry in code order.
 QStringList LeCodigosCNAE(db::Database& db);
 
-// The invoices holding that NFS-e number whose unit's CNPJ has the digits.
-QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QString& cnpjDigitos);
 // The invoices holding any of the NFS-e numbers, read once for a run: each
 // with its unit and the unit's CNPJ digits (empty for a unit not
 // registered), in the order they were stored.
@@ -75,9 +73,6 @@ struct ContadorNotaImportada {
     QVariant lido;
 };
 ContadorNotaImportada LeContadorNotaImportada(db::Database& db);
-// The invoices of the unit holding that NFS-e number, but the one given.
-QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe,
-                                  const QString& exceto);
 
 // The sent invoice of that client and RPS emitted at either moment whose
 // protocol number is still empty; nothing when none.
@@ -98,11 +93,6 @@ void InsereServicoNFSe(db::Database& db, const QString& codigo);
 bool MunicipioIBGECadastrado(db::Database& db, const QString& codigo);
 void InsereMunicipioIBGE(db::Database& db, const QString& codigo, const QString& nome, const QString& uf);
 
-// The invoice number of the import, reserved inside the caller's transaction:
-// UltimaNotaFiscal plus one, a counter that is not a number counting as 1 and
-// an empty one as 0; no settings row gives "1" and stores nothing. A number
-// already held by an invoice answers nothing (the counter untouched).
-std::optional<QString> ReservaNumeroNotaImportada(db::Database& db);
 
 struct NotaImportadaNFSe {
     QString numero;

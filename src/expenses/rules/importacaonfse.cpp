@@ -124,6 +124,9 @@ private:
     QSet<QString> m_existentes; // the next numbers that an invoice already holds
 };
 
+// The next invoice number: UltimaNotaFiscal plus one, a counter that is not a
+// number counting as 1 and an empty one as 0; no settings row gives "1" and
+// stores nothing. A number already held by an invoice answers nothing.
 std::optional<QString> ExecucaoImportacaoNFSe::reservaNumero()
 {
     if (!m_contador.existe) return QStringLiteral("1");
