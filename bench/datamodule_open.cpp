@@ -4,7 +4,8 @@
 // always, PostgreSQL when the test server is given (LAVRIX_TEST_PGHOST and
 // the other variables ./test.sh sets; scripts/bench.sh starts one). Each
 // engine's figure is printed after the runs against the one-second limit,
-// with the first read of the client list, which waits for its first use.
+// with the first read of the client list, which waits for its first use,
+// against its 300 ms limit.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/database.h"
@@ -24,6 +25,7 @@ namespace {
 
 const int kClientes = bench::tamanho(100000);
 constexpr double kLimiteSegundos = 1.0;
+constexpr double kLimitePrimeiroUsoSegundos = 0.3;
 
 void preenche(db::Database& db)
 {
@@ -132,7 +134,9 @@ public:
             const double* uso = tempo(std::string("BM_ClientesPrimeiroUso/") + engine);
             std::printf("Abre com %d clientes (%s): %.3f s (limite %.1f s: %s)", kClientes, engine, *abre,
                         kLimiteSegundos, *abre < kLimiteSegundos ? "ok" : "ACIMA");
-            if (uso) std::printf("; primeira leitura de Tcliente: %.3f s", *uso);
+            if (uso)
+                std::printf("; primeira leitura de Tcliente: %.3f s (limite %.1f s: %s)", *uso, kLimitePrimeiroUsoSegundos,
+                            *uso < kLimitePrimeiroUsoSegundos ? "ok" : "ACIMA");
             std::printf("\n");
         }
     }

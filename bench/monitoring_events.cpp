@@ -18,7 +18,7 @@ using namespace lavrix;
 
 namespace {
 
-constexpr double kLimiteBuscaSegundos = 0.2;
+constexpr double kLimiteBuscaSegundos = 0.1;
 const int kEventos = bench::tamanho(1000000);
 const int kInstancias = std::max(1, kEventos / 50);
 const int kImportados = std::max(1, bench::tamanho(1000000) / 1000);

@@ -2,8 +2,8 @@
 // 200 000 invoices and 100 000 clients, built once per engine (SQLite
 // always, PostgreSQL when the test server is given). Each iteration imports
 // 1 000 new documents of registered clients (the unit, client, existing-NFS-e
-// and CNAE lookups, the numbered insert, the item and the stored XML, one
-// transaction each); the seconds are printed against the 30 s limit.
+// and CNAE lookups read once, the numbered insert, the item and the stored
+// XML, the run one transaction); the seconds are printed against the 1 s limit.
 #include "core/session.h"
 #include "expenses/rules/importacaonfse.h"
 #include "invoices/nfse/listanfse.h"
@@ -21,7 +21,7 @@ namespace {
 const int kNotasBase = bench::tamanho(200000);
 const int kClientesBase = bench::tamanho(100000);
 const int kDocumentos = bench::tamanho(1000);
-constexpr double kLimiteSegundos = 30.0;
+constexpr double kLimiteSegundos = 1.0;
 
 void preencheRegistro(db::Database& db)
 {

@@ -4,8 +4,8 @@
 // always, PostgreSQL when the test server is given); the time of each
 // selection of the phase (lots of waiting notes, issued notes without
 // emission date, lots still processing, processed lots of notes without
-// code) and of the connection-error recomputation is printed against the
-// 200 ms goal.
+// code) is printed against the 200 ms goal, the connection-error
+// recomputation against 100 ms.
 #include "invoices/data/envionfse.h"
 #include "invoices/data/filaenvionfse.h"
 #include "platform/db/database.h"
@@ -22,6 +22,7 @@ namespace {
 const int kNotasFila = bench::tamanho(500000);
 const int kLotesFila = bench::tamanho(10000);
 constexpr double kMetaFila = 0.200;
+constexpr double kMetaRecalculo = 0.100;
 
 void preencheFila(db::Database& db)
 {
@@ -38,7 +39,8 @@ void preencheFila(db::Database& db)
                 "CASE WHEN i <= %2 THEN '' || ((i - 1) / 5 + 1) END, "
                 "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 7 <> 0 THEN 'cv' || i END, "
                 "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 7 <> 0 THEN 'N' || i END, "
-                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 11 <> 0 THEN '2026-03-10' END, 0 FROM n")
+                "CASE WHEN i <= %2 AND ((i - 1) / 5) % 4 = 1 AND i % 11 <> 0 THEN '2026-03-10' END, "
+                "CASE WHEN i <= %2 THEN 1 ELSE 0 END FROM n")
                 .arg(kNotasFila)
                 .arg(kLotesFila * 5));
     bench::insereSerie(db, kLotesFila,
@@ -84,12 +86,22 @@ void BM_ProcessadosSemCodigo(benchmark::State& state, db::Engine engine)
     for (auto _ : state) benchmark::DoNotOptimize(invoices::NotasLoteEmSituacaoNFSe(banco, {2}, false).size());
 }
 
-// The close of each lot the queue sends: the connection-error marks recomputed.
+// The close of each lot the queue sends: the connection-error marks
+// recomputed. The sent invoices without a protocol carry their mark (the
+// queue keeps them so); before each run the five of one lot lose it, as a
+// lot sent without an answer leaves them.
 void BM_RecalculoErroConexao(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = baseFila(engine);
-    for (auto _ : state)
+    int lote = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int primeira = 1 + 5 * (lote++ % kLotesFila);
+        banco.exec(QStringLiteral("UPDATE Rirod_NotaF SET Erro_Conexao = 0 WHERE Numero IN ('%1', '%2', '%3', '%4', '%5')")
+                       .arg(primeira).arg(primeira + 1).arg(primeira + 2).arg(primeira + 3).arg(primeira + 4));
+        state.ResumeTiming();
         invoices::EncerraEnvioLoteNFSe(banco, QStringLiteral("U1"), {QStringLiteral("21"), QStringLiteral("41")}, false);
+    }
 }
 
 // The floors: the lots in the situations asked, their notes' links and the
@@ -150,9 +162,23 @@ void BM_PisoRecalculo(benchmark::State& state, db::Engine engine)
 
 } // namespace
 
+// The selections against their goal; the recomputation against its own.
+class ColetorFila : public bench::ColetorComMeta {
+public:
+    ColetorFila() : ColetorComMeta(kNotasFila, "notas", kMetaFila, "BM_RecalculoErroConexao") {}
+    void Finalize() override
+    {
+        ColetorComMeta::Finalize();
+        for (const auto& [nome, segundos] : tempos)
+            if (nome.rfind("BM_RecalculoErroConexao", 0) == 0)
+                std::printf("%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), segundos * 1000, kMetaRecalculo * 1000,
+                            segundos < kMetaRecalculo ? "ok" : "ACIMA");
+    }
+};
+
 int main(int argc, char** argv)
 {
-    bench::ColetorComMeta reporter(kNotasFila, "notas", kMetaFila);
+    ColetorFila reporter;
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_LotesDeNotasAguardando/", BM_LotesDeNotasAguardando},
                                  {"BM_EmitidasSemData/", BM_EmitidasSemData},

@@ -1,7 +1,7 @@
 // A transfer file of 100 000 time sheets imported into an empty firm, on
 // each engine (SQLite always, PostgreSQL when the test server is given):
-// every record saved through the save service with its number from the
-// insert and its audit row. The file is written once by the record writer.
+// every record checked, then all stored in one transaction with their
+// numbers from the insert and their audit rows (against the 10 s goal). The file is written once by the record writer.
 #include "core/files/registrotransferencia.h"
 #include "timesheets/rules/importacaotransferencia.h"
 #include "benchsize.h"
@@ -18,7 +18,7 @@ using namespace lavrix;
 namespace {
 
 const int kRegistros = bench::tamanho(100000);
-constexpr double kMetaTransferencia = 300.0;
+constexpr double kMetaTransferencia = 10.0;
 
 QString arquivoTransferencia(const QTemporaryDir& dir)
 {

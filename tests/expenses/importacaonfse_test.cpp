@@ -8,6 +8,10 @@
 #include "invoices/nfse/listanfse.h"
 #include "invoices/nfse/nfseengine.h"
 
+#include <QSqlRecord>
+#include <string>
+#include <vector>
+
 using namespace lavrix;
 using namespace lavrix::expenses;
 
@@ -288,6 +292,114 @@ TEST_P(ImportacaoNFSe, ContadorQueNaoENumeroContaComoUm)
     db().exec("UPDATE Rirod_Default_ SET UltimaNotaFiscal = 'ABC'");
     importa({arquivo("c.xml", {NFSeTeste{}})});
     EXPECT_EQ(texto("SELECT Numero FROM Rirod_NotaF"), "2");
+}
+
+// The rows of a table in a fixed order, without its own keys and times.
+std::vector<std::string> linhasTabela(db::Database& db, const QString& tabela, const QString& ordem)
+{
+    static const QStringList fora = {"id_nf", "codigo", "datahora"};
+    std::vector<std::string> l;
+    db::Query q = db.select(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tabela, ordem));
+    while (q.next()) {
+        QStringList valores;
+        for (int c = 0; c < q.columnCount(); ++c) {
+            const QString nome = q.qt().record().fieldName(c);
+            if (fora.contains(nome, Qt::CaseInsensitive)) continue;
+            valores << nome + "=" + (q.qt().value(c).isNull() ? QStringLiteral("<nulo>") : q.qt().value(c).toString());
+        }
+        l.push_back(valores.join(" | ").toStdString());
+    }
+    return l;
+}
+
+// A run of two hundred varied documents writes what importing each document
+// on its own (its own transaction and look-ups, as the run did before) writes.
+TEST_P(ImportacaoNFSe, DuzentosDocumentosNumaExecucaoGravamOQueUmAUmGrava)
+{
+    QList<NFSeTeste> docs;
+    for (int i = 0; i < 200; ++i) {
+        NFSeTeste d;
+        d.numero = QString::number(5000 + (i % 25 == 24 ? i - 3 : i));
+        if (i == 50) d.numero = "12A";
+        d.rps = QString::number(700 + i);
+        d.valor = QString::number(100 + i) + ".50";
+        d.aliquota = i % 2 ? "0.05" : "2";
+        if (i % 3 == 2) {
+            d.cnpjPrestador = "11222333000181";
+            d.inscricao = "";
+        }
+        if (i % 4 == 1) d.tomador.clear();
+        if (i % 10 == 9) d.substituida = QString::number(5000 + i - 3);
+        if (i % 10 == 4) d.substituida = "999999";
+        d.cancelada = i % 7 == 3;
+        if (i % 5 == 4) d.ir = "0.00";
+        docs << d;
+    }
+    const QList<invoices::DocumentoNFSe> lidos = CarregaDocumentosNFSe({arquivo("duzentos.xml", docs)});
+    ASSERT_EQ(lidos.size(), 200);
+    const auto retrato = [&] {
+        return std::vector<std::vector<std::string>>{linhasTabela(db(), "Rirod_NotaF", "Numero"),
+                                                     linhasTabela(db(), "Rirod_NotaFDet", "Numero, Descricao"),
+                                                     linhasTabela(db(), "Rirod_NFSe_XML", "codigo_nfse, numero_nfse"),
+                                                     linhasTabela(db(), "rirod_lista_servico", "codigo_servico"),
+                                                     {texto("SELECT UltimaNotaFiscal FROM Rirod_Default_").toStdString()}};
+    };
+    const ResultadoImportacaoNFSe juntos = ImportarNFSe(db(), lidos, {});
+    EXPECT_FALSE(juntos.interrompida);
+    EXPECT_GT(juntos.importadas, 100);
+    const auto depoisJuntos = retrato();
+
+    for (const char* sql : {"DELETE FROM Rirod_NotaF", "DELETE FROM Rirod_NotaFDet", "DELETE FROM Rirod_NFSe_XML",
+                            "DELETE FROM rirod_lista_servico", "UPDATE Rirod_Default_ SET UltimaNotaFiscal = '41'"})
+        db().exec(sql);
+    QStringList linhasUmAUm;
+    int importadas = 0;
+    for (const invoices::DocumentoNFSe& d : lidos) {
+        const ResultadoImportacaoNFSe r = ImportarNFSe(db(), {d}, {});
+        linhasUmAUm += mensagens(r);
+        importadas += r.importadas;
+    }
+    EXPECT_EQ(mensagens(juntos), linhasUmAUm);
+    EXPECT_EQ(juntos.importadas, importadas);
+    // The run met every path it looks up in memory.
+    const QString todas = mensagens(juntos).join('\n');
+    for (const char* caso : {"Importado com sucesso", "substituída pela", "NFSe já cadastrada", "Número da NFSe inválido",
+                             "Nota a substituir não encontrada"})
+        EXPECT_TRUE(todas.contains(QString::fromUtf8(caso))) << caso;
+    const auto depoisUmAUm = retrato();
+    ASSERT_EQ(depoisJuntos.size(), depoisUmAUm.size());
+    for (std::size_t t = 0; t < depoisJuntos.size(); ++t) {
+        ASSERT_EQ(depoisJuntos[t].size(), depoisUmAUm[t].size()) << "tabela " << t;
+        for (std::size_t i = 0; i < depoisJuntos[t].size(); ++i) EXPECT_EQ(depoisJuntos[t][i], depoisUmAUm[t][i]) << "tabela " << t;
+    }
+}
+
+// A Cancel half way leaves nothing: no invoice, item, document or service,
+// the counter as it was.
+TEST_P(ImportacaoNFSe, ImportacaoCanceladaNoMeioNadaGrava)
+{
+    QList<NFSeTeste> docs;
+    for (int i = 0; i < 4; ++i) {
+        NFSeTeste d;
+        d.numero = QString::number(300 + i);
+        docs << d;
+    }
+    int feitos = 0;
+    ContextoImportacaoNFSe ctx;
+    ctx.andamento = {[&](qint64 f, qint64 total) {
+                         feitos = int(f);
+                         EXPECT_EQ(total, 4);
+                     },
+                     [&] { return feitos >= 2; }};
+    const ResultadoImportacaoNFSe r = ImportarNFSe(db(), CarregaDocumentosNFSe({arquivo("quatro.xml", docs)}), ctx);
+    EXPECT_TRUE(r.cancelada);
+    EXPECT_EQ(feitos, 2);
+    EXPECT_TRUE(r.linhas.isEmpty());
+    EXPECT_EQ(notas(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaFDet").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NFSe_XML").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM rirod_lista_servico").toInt(), 0);
+    EXPECT_EQ(texto("SELECT UltimaNotaFiscal FROM Rirod_Default_"), "41");
 }
 
 TEST_P(ImportacaoNFSe, ResumoComTresDocumentosEUmClienteCriado)

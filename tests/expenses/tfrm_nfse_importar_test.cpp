@@ -1,6 +1,7 @@
 // The NFS-e import window driven through its controls on both engines: the
 // folder's files selected, the summary written and opened, the folder
 // remembered and the window closed; the drop list; a stopped run.
+#include "platform/ui/progressocancelavel.h"
 #include "core/routines/localsettings.h"
 #include "expenses/rules/importacaonfse.h"
 #include "expenses/screens/tfrm_nfse_importar.h"
@@ -11,7 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 using namespace lavrix;
@@ -81,6 +85,37 @@ TEST_P(TelaImportacaoNFSe, ArquivosSelecionadosDaPastaImportamEFechamAJanela)
     EXPECT_FALSE(resumo.contains("b.XML"));
     EXPECT_EQ(core::LeConfigLocal("DiretorioImpNFSEXML", "Path"), pasta.path());
     EXPECT_FALSE(w->isVisible());
+}
+
+// The run shows its progress box; its Cancel stores nothing, writes no
+// summary and keeps the window open.
+TEST_P(TelaImportacaoNFSe, OCancelarDaCaixaDeProgressoNadaGrava)
+{
+    NFSeTeste a;
+    NFSeTeste b;
+    b.numero = "102";
+    arquivo("a.xml", {a, b});
+    auto* w = abre();
+    seleciona(w, {"a.xml"});
+    // The box shows from the first step here (a quick run never shows it).
+    const int atraso = ui::ProgressoCancelavel::atrasoMs;
+    ui::ProgressoCancelavel::atrasoMs = 0;
+    bool viuCaixa = false;
+    QTimer::singleShot(0, w, [&] {
+        auto* caixa = w->findChild<QWidget*>("dlgProgresso");
+        if (!caixa) return;
+        viuCaixa = caixa->findChild<QProgressBar*>("barraProgresso") != nullptr;
+        if (auto* cancelar = caixa->findChild<QPushButton*>("btnCancelarProgresso")) cancelar->click();
+    });
+    ASSERT_TRUE(click(w, "btnImportarXML"));
+    ui::ProgressoCancelavel::atrasoMs = atraso;
+    EXPECT_TRUE(viuCaixa);
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Importação cancelada. Nenhum documento foi importado."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaF").toInt(), 0);
+    EXPECT_EQ(texto("SELECT UltimaNotaFiscal FROM Rirod_Default_"), "41");
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(isEnabled(w, "btnImportarXML"));
 }
 
 TEST_P(TelaImportacaoNFSe, SemSelecaoAvisaEAParadaMantemAJanelaAberta)

@@ -62,6 +62,26 @@ TEST_P(BulkInsertTest, RefusesNamesThatAreNotPlainAndRowsOfTheWrongWidth)
     EXPECT_THROW(lote.add({1, 2}), std::invalid_argument);
 }
 
+TEST_P(BulkInsertTest, KeysComeBackInTheRowsOrderAndFixedColumnsTakeTheirExpression)
+{
+    db().execBatch(db().dialect().expand(
+        QStringLiteral("CREATE TABLE numerada (id {{IDENTITY}}, t TEXT, fixo TEXT); INSERT INTO numerada (t) VALUES ('antes');")));
+    BulkInsert lote(db(), QStringLiteral("numerada"), {{QStringLiteral("t"), QStringLiteral("TEXT")}}, 3);
+    lote.returnKeys(QStringLiteral("id"));
+    lote.fixedColumn(QStringLiteral("fixo"), QStringLiteral("'F' || 'X'"));
+    // Seven rows: two full statements and a shorter last one.
+    for (int i = 0; i < 7; ++i) lote.add({QStringLiteral("r%1").arg(i)});
+    lote.finish();
+    ASSERT_EQ(lote.keys().size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        db::Query q = db().select(QStringLiteral("SELECT t, fixo FROM numerada WHERE id = :id"), {{QStringLiteral("id"), lote.keys()[i]}});
+        ASSERT_TRUE(q.next()) << i;
+        EXPECT_EQ(q.text(QStringLiteral("t")), QStringLiteral("r%1").arg(i));
+        EXPECT_EQ(q.text(QStringLiteral("fixo")), QStringLiteral("FX"));
+    }
+    EXPECT_THROW(lote.returnKeys(QStringLiteral("id")), std::logic_error);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(BulkInsertTest);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "core/files/registrotransferencia.h"
 #include "timesheets/rules/importacaotransferencia.h"
 
+#include <QFile>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
@@ -237,6 +239,183 @@ TEST_P(ImportacaoTransferenciaTest, RecordsOutOfRangeOrTooLongForTheirColumnsAre
     EXPECT_EQ(d.numeros.size(), 1);
     ASSERT_EQ(d.recusas.size(), 1);
     EXPECT_TRUE(d.recusas[0].contains("O campo Cliente")) << d.recusas[0].toStdString();
+}
+
+// Every column but the number and the moment of the insert of the rows
+// numbered de..ate, in number order, as the driver gives them.
+std::vector<std::string> linhasSemNumero(db::Database& db, const QString& tabela, int de, int ate)
+{
+    std::vector<std::string> l;
+    db::Query q = db.select(QStringLiteral("SELECT * FROM %1 WHERE Numero BETWEEN :de AND :ate ORDER BY Numero").arg(tabela),
+                            {{"de", de}, {"ate", ate}});
+    while (q.next()) {
+        QStringList valores;
+        for (int c = 0; c < q.columnCount(); ++c) {
+            const QString nome = q.qt().record().fieldName(c);
+            if (nome.compare("Numero", Qt::CaseInsensitive) != 0 && nome.compare("dt_inserido", Qt::CaseInsensitive) != 0)
+                valores << nome + "=" + (q.qt().value(c).isNull() ? QStringLiteral("<nulo>") : q.qt().value(c).toString());
+        }
+        l.push_back(valores.join(" | ").toStdString());
+    }
+    return l;
+}
+
+// The audit rows of a table's numbers: number -> the rest of the row but its time.
+QMap<int, QStringList> auditoriaPorNumero(db::Database& db, const QString& arquivo)
+{
+    QMap<int, QStringList> m;
+    db::Query q = db.select("SELECT par1, usuario, Operacao, par2, Cliente, valor FROM Rirod_AUDIT WHERE Arquivo = :a",
+                            {{"a", arquivo}});
+    while (q.next())
+        m.insert(q.text("par1").toInt(), {q.text("usuario"), q.text("Operacao"), q.text("par2"), q.text("Cliente"),
+                                          q.money("valor").toString(4)});
+    return m;
+}
+
+// A few hundred records of varied values, imported together, write the rows
+// (and audit rows) the one-by-one save of each record wrote before.
+constexpr int kRegistrosComparados = 250; // the file goes to the writer as one argument
+
+TEST_P(ImportacaoTransferenciaTest, AFewHundredRecordsWriteTheRowsOfTheOneByOneSave)
+{
+    QJsonArray registros;
+    for (int i = 0; i < kRegistrosComparados; ++i) {
+        QJsonObject r = registroFicha(QStringLiteral("C%1").arg(1 + i % 3), k15Marco2024 + i % 20, 0.5 * i + 0.01 * (i % 7),
+                                      QString(i % 4 * 40, QLatin1Char('o')) + QString::number(i));
+        r.insert("valor", 1.25 * i);
+        r.insert("quant", i % 4 * 0.75);
+        r.insert("mov", i % 3 == 0 ? 0 : i);
+        r.insert("status", i % 3);
+        r.insert("tipof", i % 2);
+        r.insert("tempo", QStringLiteral("%1:%2").arg(i % 10, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')));
+        if (i % 2) r.insert("pasta", "P1");
+        if (i % 4 == 1) r.insert("unidade", "U1");
+        if (i % 5 == 2) r.insert("prconta", "PR9");
+        if (i % 6 == 3) r.insert("setor", "");
+        registros.append(r);
+    }
+    const auto r = importa(TipoTransferencia::Fichas, registros);
+    ASSERT_EQ(r.numeros.size(), kRegistrosComparados);
+    EXPECT_TRUE(r.recusas.isEmpty());
+
+    // The former path: each record read by the codec and its entry saved
+    // alone through the save service, stored as read.
+    const QByteArray arquivo = test::conteudoArquivo(dir.filePath("t.txt"));
+    const int primeiro = r.numeros.last() + 1;
+    for (qsizetype pos = 0; pos < arquivo.size(); pos += core::kTamanhoRegistroTransferencia) {
+        const auto reg = core::LeRegistroTransferencia(arquivo.mid(pos, core::kTamanhoRegistroTransferencia));
+        ASSERT_TRUE(reg);
+        PedidoGravacao p;
+        FichaTempo& f = p.ficha;
+        f.advogado = reg->advogado;
+        f.cliente = reg->cliente;
+        f.tipo = reg->tipo;
+        f.setor = reg->setor;
+        f.usuario = reg->usuario;
+        f.tempo = reg->tempo;
+        f.pasta = reg->pasta;
+        f.unidade = reg->unidade;
+        f.prConta = reg->prConta;
+        f.tempoSimplificado = reg->tempoSimplificado;
+        f.fatura = r.marca;
+        f.obs = reg->obs;
+        f.hist = reg->hist + "\nFT importado em 02/04/2024 09:05:07 por ana - (Arq. TXT)";
+        f.data = reg->data.date();
+        f.valor = reg->valor;
+        f.valorT = reg->valorT;
+        f.quant = reg->quant;
+        f.status = reg->status;
+        f.mov = reg->mov;
+        f.tipoF = reg->tipoF;
+        p.verifica = false;
+        p.semValoracao = true;
+        ASSERT_TRUE(GravaFicha(db(), p, contexto.usuario).gravada());
+    }
+    const int ultimo = primeiro + kRegistrosComparados - 1;
+    const auto importadas = linhasSemNumero(db(), "Rirod_FichaT", r.numeros.first(), r.numeros.last());
+    const auto umaAUma = linhasSemNumero(db(), "Rirod_FichaT", primeiro, ultimo);
+    ASSERT_EQ(importadas.size(), std::size_t(kRegistrosComparados));
+    ASSERT_EQ(umaAUma.size(), std::size_t(kRegistrosComparados));
+    for (int i = 0; i < kRegistrosComparados; ++i) EXPECT_EQ(importadas[i], umaAUma[i]) << "registro " << i + 1;
+    const auto auditoria = auditoriaPorNumero(db(), "TFicha");
+    for (int i = 0; i < kRegistrosComparados; ++i) {
+        ASSERT_TRUE(auditoria.contains(r.numeros[i])) << r.numeros[i];
+        EXPECT_EQ(auditoria.value(r.numeros[i]), auditoria.value(primeiro + i)) << "registro " << i + 1;
+    }
+    EXPECT_EQ(r.numeros.first() + kRegistrosComparados - 1, r.numeros.last());
+
+    // Expenses likewise against their one-by-one insert.
+    QJsonArray quarenta;
+    for (int i = 0; i < 40; ++i) quarenta.append(registros[i]);
+    const auto d = importa(TipoTransferencia::Debites, quarenta);
+    ASSERT_EQ(d.numeros.size(), 40);
+    const QByteArray debites = test::conteudoArquivo(dir.filePath("t.txt"));
+    const int primeiroDebite = d.numeros.last() + 1;
+    for (int i = 0; i < 40; ++i) {
+        const auto reg = core::LeRegistroTransferencia(debites.mid(i * core::kTamanhoRegistroTransferencia, core::kTamanhoRegistroTransferencia));
+        ASSERT_TRUE(reg);
+        DebiteImportado e;
+        e.advogado = reg->advogado;
+        e.cliente = reg->cliente;
+        e.tipoDeb = reg->tipo;
+        e.setor = reg->setor;
+        e.usuario = reg->usuario;
+        e.pasta = reg->pasta;
+        e.unidade = reg->unidade;
+        e.prConta = reg->prConta;
+        e.fatura = d.marca;
+        e.obs = reg->obs;
+        e.hist = reg->hist + "\nDebite importado em 02/04/2024 09:05:07 por ana";
+        e.data = reg->data;
+        e.valorAdv = reg->valor;
+        e.valorT = reg->valorT;
+        e.quantidade = reg->quant;
+        e.status = reg->status;
+        e.mov = reg->mov;
+        e.valorUnitarioAdv = reg->valorUnitarioAdv;
+        e.valorUnitarioCliente = reg->valorUnitarioCliente;
+        InsereDebiteImportado(db(), e);
+    }
+    const auto debitesImportados = linhasSemNumero(db(), "Rirod_Debite", d.numeros.first(), d.numeros.last());
+    const auto debitesUmAUm = linhasSemNumero(db(), "Rirod_Debite", primeiroDebite, primeiroDebite + 39);
+    ASSERT_EQ(debitesImportados.size(), 40u);
+    EXPECT_EQ(debitesImportados, debitesUmAUm);
+}
+
+// A Cancel while the file is read or half way through the writes stores
+// nothing: no entry, no audit row.
+TEST_P(ImportacaoTransferenciaTest, ACancelledImportStoresNothing)
+{
+    const QString caminho = dir.filePath("grande.txt");
+    test::escreveTransferencia(caminho, {registroFicha("C1", k15Marco2024, 1)});
+    const QByteArray um = test::conteudoArquivo(caminho);
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 2500; ++i) f.write(um);
+    }
+    // The calls of avanca before the Cancel: the first comes while reading,
+    // the third after the first batch of rows is written.
+    for (const int chamadas : {1, 3}) {
+        int feitas = 0;
+        QList<qint64> contagens;
+        contexto.andamento = {[&](qint64 feitos, qint64) { ++feitas; contagens << feitos; }, [&] { return feitas >= chamadas; }};
+        const auto r = ImportaTransferencia(db(), TipoTransferencia::Fichas, caminho, contexto);
+        EXPECT_TRUE(r.cancelada) << chamadas;
+        EXPECT_TRUE(r.numeros.isEmpty()) << chamadas;
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 0) << chamadas;
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TFicha'").toInt(), 0) << chamadas;
+        EXPECT_EQ(contagens.size(), chamadas) << chamadas;
+    }
+    // Run to its end, the count reaches every record.
+    QList<qint64> contagens;
+    contexto.andamento = {[&](qint64 feitos, qint64 total) { contagens << feitos; EXPECT_EQ(total, 2500); }, {}};
+    const auto r = ImportaTransferencia(db(), TipoTransferencia::Fichas, caminho, contexto);
+    EXPECT_FALSE(r.cancelada);
+    EXPECT_EQ(r.numeros.size(), 2500);
+    ASSERT_FALSE(contagens.isEmpty());
+    EXPECT_EQ(contagens.last(), 2500);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TFicha'").toInt(), 2500);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ImportacaoTransferenciaTest);

@@ -2,6 +2,7 @@
 // transfer screen (a declined import does nothing; a run lists its entries
 // and offers the current account), the handheld screen and the review's
 // support-desk panel (the stored login only for its own server).
+#include "platform/ui/progressocancelavel.h"
 #include "suportefixture.h"
 #include "telaficha.h"
 #include "transferencia_fixture.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QPushButton>
+#include <QProgressBar>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -87,6 +90,39 @@ TEST_P(TelasImportacaoTest, TransferScreenDeclinedDoesNothingAndARunListsItsEntr
     EXPECT_EQ(prompts.lastText(), "Deseja relamente apagar esta Ficha Importada?");
     EXPECT_EQ(linhas(), 2);
     EXPECT_EQ(find<QTableWidget>(w, "grdImportadas")->rowCount(), 2);
+}
+
+// The run shows its progress box; its Cancel, pressed while the run goes,
+// stores nothing and says so.
+TEST_P(TelasImportacaoTest, TransferScreensCancelInTheProgressBoxStoresNothing)
+{
+    const QString caminho = dir.filePath("fichas.txt");
+    test::escreveTransferencia(caminho, {registroTela("C1"), registroTela("C2")});
+    auto* w = abreTela<TForm_import>("TForm_import");
+    ASSERT_TRUE(w);
+    type(w, "edtPath", caminho);
+    ASSERT_TRUE(click(w, "btnAbrir"));
+    // The box shows from the first step here (a quick run never shows it).
+    const int atraso = ui::ProgressoCancelavel::atrasoMs;
+    ui::ProgressoCancelavel::atrasoMs = 0;
+    bool viuCaixa = false;
+    // Pressed as soon as the box lets the events through.
+    QTimer::singleShot(0, w, [&] {
+        auto* caixa = w->findChild<QWidget*>("dlgProgresso");
+        if (!caixa) return;
+        viuCaixa = caixa->findChild<QProgressBar*>("barraProgresso") != nullptr;
+        if (auto* cancelar = caixa->findChild<QPushButton*>("btnCancelarProgresso")) cancelar->click();
+    });
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnTransferir"));
+    ui::ProgressoCancelavel::atrasoMs = atraso;
+    EXPECT_TRUE(viuCaixa);
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{"Confirma a importação das fichas?", "Importação cancelada. Nenhum registro foi importado."}));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(auditoriaFinal(), 0);
+    EXPECT_EQ(w->findChild<QWidget*>("dlgProgresso"), nullptr);
 }
 
 // The account entry as the payables subsystem offers it: notes what it was

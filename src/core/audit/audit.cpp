@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/session.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 
 #include <QtGlobal>
@@ -112,6 +113,23 @@ void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& 
     params.insert(QStringLiteral("pUsuario"), fit(usuario, 30));
     if (par5) params.insert(QStringLiteral("pPar5"), *par5);
     db.exec(insertAudit(db, par5.has_value()), params);
+}
+
+void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas)
+{
+    if (linhas.isEmpty()) return;
+    db::BulkInsert b(db, QStringLiteral("Rirod_AUDIT"),
+                     {{QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("Arquivo"), QStringLiteral("TEXT")},
+                      {QStringLiteral("Operacao"), QStringLiteral("TEXT")}, {QStringLiteral("par1"), QStringLiteral("TEXT")},
+                      {QStringLiteral("par2"), QStringLiteral("TEXT")}, {QStringLiteral("Cliente"), QStringLiteral("TEXT")},
+                      {QStringLiteral("valor"), QStringLiteral("NUMERIC")}});
+    // Each row's time as its own insert takes it.
+    b.fixedColumn(QStringLiteral("hora"), db.dialect().now());
+    const QString quem = fit(usuario, 30);
+    for (const LinhaSeg& l : linhas)
+        b.add({quem, fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
+               l.valor.rounded(4).toVariant()});
+    b.finish();
 }
 
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -20,6 +21,21 @@ void GravaSeg(const QString& arquivo, const QString& operacao, const QString& pa
               const QString& cliente, Currency valor = {});
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
               const QString& cliente, double valor);
+
+// One audit row of a batch.
+struct LinhaSeg {
+    QString arquivo;
+    QString operacao;
+    QString par1;
+    QString par2;
+    QString cliente;
+    Currency valor;
+};
+
+// The rows of a run on the given connection, inside the caller's
+// transaction, as GravaSegNaConexao writes each (one prepared statement on
+// SQLite, a few statements for the whole list on PostgreSQL).
+void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas);
 
 // Writes one audit row on the given connection (inside its transaction,
 // so it goes with the caller's work) for the user named; an error reaches

@@ -8,13 +8,29 @@ namespace lavrix::core {
 namespace {
 
 // Whether the amount fits a decimal column of that many digits and decimals.
-bool cabeNoDecimal(Currency v, const ColunaInfo& c)
+bool cabeNoDecimal(Currency v, int precisao, int escala)
 {
-    const int inteiros = c.precisao - c.escala;
-    if (c.precisao <= 0 || inteiros + Currency::Decimals > 18) return true;
+    const int inteiros = precisao - escala;
+    if (precisao <= 0 || inteiros + Currency::Decimals > 18) return true;
     std::int64_t limite = Currency::Scale;
     for (int i = 0; i < inteiros; ++i) limite *= 10;
     return v.raw() > -limite && v.raw() < limite;
+}
+
+// The refusal of a value that does not fit a column of these limits.
+std::optional<QString> recusaValor(const ValorColuna& v, int tamanho, int precisao, int escala)
+{
+    if (v.valor.metaType() == QMetaType::fromType<Currency>()) {
+        const Currency valor = v.valor.value<Currency>();
+        if (!cabeNoDecimal(valor, precisao, escala))
+            return QStringLiteral("O campo %1 (%2) passa do maior valor que a coluna aceita.").arg(v.coluna, valor.toBr(2));
+        return std::nullopt;
+    }
+    const QString texto = v.valor.toString();
+    if (tamanho <= 0 || texto.size() <= tamanho) return std::nullopt;
+    // A hostile value may be megabytes long: the message shows its start.
+    const QString mostrado = texto.size() > 40 ? texto.left(40) + QStringLiteral("...") : texto;
+    return QStringLiteral("O campo %1 (\"%2\") tem %3 caracteres; o máximo é %4.").arg(v.coluna, mostrado).arg(texto.size()).arg(tamanho);
 }
 
 } // namespace
@@ -25,21 +41,27 @@ std::optional<QString> ValorForaDaColuna(db::Database& db, const QString& tabela
     for (const ValorColuna& v : valores) {
         for (const ColunaInfo& c : colunas) {
             if (c.coluna.compare(v.coluna, Qt::CaseInsensitive) != 0) continue;
-            if (v.valor.metaType() == QMetaType::fromType<Currency>()) {
-                const Currency valor = v.valor.value<Currency>();
-                if (!cabeNoDecimal(valor, c))
-                    return QStringLiteral("O campo %1 (%2) passa do maior valor que a coluna aceita.").arg(v.coluna, valor.toBr(2));
-                break;
-            }
-            const QString texto = v.valor.toString();
-            if (c.tamanho <= 0 || texto.size() <= c.tamanho) break;
-            // A hostile value may be megabytes long: the message shows its start.
-            const QString mostrado = texto.size() > 40 ? texto.left(40) + QStringLiteral("...") : texto;
-            return QStringLiteral("O campo %1 (\"%2\") tem %3 caracteres; o máximo é %4.")
-                .arg(v.coluna, mostrado)
-                .arg(texto.size())
-                .arg(c.tamanho);
+            if (auto recusa = recusaValor(v, c.tamanho, c.precisao, c.escala)) return recusa;
+            break;
         }
+    }
+    return std::nullopt;
+}
+
+LimitesColunas::LimitesColunas(db::Database& db, const QString& tabela)
+{
+    for (const ColunaInfo& c : colunasDaTabela(db, tabela)) {
+        const QString nome = c.coluna.toLower();
+        if (!m_limites.contains(nome)) m_limites.insert(nome, {c.tamanho, c.precisao, c.escala});
+    }
+}
+
+std::optional<QString> LimitesColunas::foraDaColuna(const QList<ValorColuna>& valores) const
+{
+    for (const ValorColuna& v : valores) {
+        const auto it = m_limites.constFind(v.coluna.toLower());
+        if (it == m_limites.constEnd()) continue;
+        if (auto recusa = recusaValor(v, it->tamanho, it->precisao, it->escala)) return recusa;
     }
     return std::nullopt;
 }

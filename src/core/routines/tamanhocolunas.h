@@ -5,6 +5,7 @@
 // SQLite would keep either whole.
 #include "platform/db/database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -23,5 +24,21 @@ struct ValorColuna {
 // coluna aceita.". nullopt when every value fits (columns without a limit,
 // or unknown, always fit).
 std::optional<QString> ValorForaDaColuna(db::Database& db, const QString& tabela, const QList<ValorColuna>& valores);
+
+// The same check for a run over many rows of one table: its columns' limits
+// read once, each name found by a hash.
+class LimitesColunas {
+public:
+    LimitesColunas(db::Database& db, const QString& tabela);
+    std::optional<QString> foraDaColuna(const QList<ValorColuna>& valores) const;
+
+private:
+    struct Limite {
+        int tamanho = 0;
+        int precisao = 0;
+        int escala = 0;
+    };
+    QHash<QString, Limite> m_limites; // by the column's name in lower case (the first of each name)
+};
 
 } // namespace lavrix::core

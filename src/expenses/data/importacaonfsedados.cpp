@@ -6,6 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
 
+#include <algorithm>
+
 namespace lavrix::expenses {
 
 namespace {
@@ -92,25 +94,55 @@ QStringList LeCodigosCNAE(db::Database& db)
     return l;
 }
 
-QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QString& cnpjDigitos)
+QList<NotaComNFSe> LeNotasComNFSe(db::Database& db, const QStringList& numerosNFSe)
 {
-    QStringList l;
-    db::Query q = db.select(QStringLiteral("SELECT N.Numero, U.CNPJ FROM Rirod_NotaF N JOIN Rirod_Unidade U ON U.Codigo = N.Unidade "
-                                           "WHERE N.Numero_NFSE = :n ORDER BY N.id_nf"),
-                            {{QStringLiteral("n"), numeroNFSe}});
-    while (q.next())
-        if (core::ApenasNumeros(q.text(QStringLiteral("CNPJ"))) == cnpjDigitos) l << q.text(QStringLiteral("Numero")).trimmed();
+    QList<NotaComNFSe> l;
+    constexpr int kPorConsulta = 500;
+    for (qsizetype inicio = 0; inicio < numerosNFSe.size(); inicio += kPorConsulta) {
+        db::Params p;
+        QStringList marcas;
+        for (qsizetype i = inicio; i < std::min<qsizetype>(numerosNFSe.size(), inicio + kPorConsulta); ++i) {
+            p.insert(QStringLiteral("n%1").arg(i - inicio), numerosNFSe[i]);
+            marcas << QStringLiteral(":n%1").arg(i - inicio);
+        }
+        db::Query q = db.select(QStringLiteral("SELECT N.Numero, N.Numero_NFSE, N.Unidade, U.CNPJ FROM Rirod_NotaF N "
+                                               "LEFT JOIN Rirod_Unidade U ON U.Codigo = N.Unidade "
+                                               "WHERE N.Numero_NFSE IN (%1) ORDER BY N.id_nf")
+                                    .arg(marcas.join(QLatin1Char(','))),
+                                p);
+        while (q.next())
+            l.append({q.text(QStringLiteral("Numero")).trimmed(), q.text(QStringLiteral("Numero_NFSE")),
+                      q.text(QStringLiteral("Unidade")), core::ApenasNumeros(q.text(QStringLiteral("CNPJ")))});
+    }
     return l;
 }
 
-QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe, const QString& exceto)
+QSet<QString> NumerosNotaExistentes(db::Database& db, const QStringList& numeros)
 {
-    QStringList l;
-    db::Query q = db.select(QStringLiteral("SELECT Numero FROM Rirod_NotaF WHERE Unidade = :u AND Numero_NFSE = :n AND Numero <> :e "
-                                           "ORDER BY id_nf"),
-                            {{QStringLiteral("u"), unidade}, {QStringLiteral("n"), numeroNFSe}, {QStringLiteral("e"), exceto}});
-    while (q.next()) l << q.text(QStringLiteral("Numero")).trimmed();
-    return l;
+    QSet<QString> s;
+    constexpr int kPorConsulta = 500;
+    for (qsizetype inicio = 0; inicio < numeros.size(); inicio += kPorConsulta) {
+        db::Params p;
+        QStringList marcas;
+        for (qsizetype i = inicio; i < std::min<qsizetype>(numeros.size(), inicio + kPorConsulta); ++i) {
+            p.insert(QStringLiteral("n%1").arg(i - inicio), numeros[i]);
+            marcas << QStringLiteral(":n%1").arg(i - inicio);
+        }
+        db::Query q = db.select(
+            QStringLiteral("SELECT Numero FROM Rirod_NotaF WHERE Numero IN (%1)").arg(marcas.join(QLatin1Char(','))), p);
+        while (q.next()) s.insert(q.text(QStringLiteral("Numero")));
+    }
+    return s;
+}
+
+ContadorNotaImportada LeContadorNotaImportada(db::Database& db)
+{
+    ContadorNotaImportada c;
+    db::Query q = db.select(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = UltimaNotaFiscal RETURNING UltimaNotaFiscal"));
+    if (!q.next()) return c;
+    c.existe = true;
+    c.lido = q.value(0);
+    return c;
 }
 
 std::optional<QString> NotaSemRetorno(db::Database& db, const QString& cliente, const QString& rps, const QString& emissaoIso,
@@ -164,30 +196,6 @@ void InsereMunicipioIBGE(db::Database& db, const QString& codigo, const QString&
     db.exec(QStringLiteral("INSERT INTO Rirod_Municipio_ibge (codigo, nome, uf, JMI_DATA_CADASTRO) VALUES (:c, :n, :u, %1)")
                 .arg(db.dialect().now()),
             {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), nome}, {QStringLiteral("u"), uf}});
-}
-
-std::optional<QString> ReservaNumeroNotaImportada(db::Database& db)
-{
-    for (;;) {
-        QVariant lido;
-        {
-            db::Query q = db.select(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = UltimaNotaFiscal "
-                                                   "RETURNING UltimaNotaFiscal"));
-            if (!q.next()) return QStringLiteral("1");
-            lido = q.value(0);
-        }
-        const QString texto = lido.isNull() ? QString() : lido.toString().trimmed();
-        qint64 atual = 0;
-        if (!texto.isEmpty()) {
-            bool ok = false;
-            atual = texto.toLongLong(&ok);
-            if (!ok || atual < 0) atual = 1;
-        }
-        const QString numero = QString::number(atual + 1);
-        if (db.scalar(QStringLiteral("SELECT 1 FROM Rirod_NotaF WHERE Numero = :n"), {{QStringLiteral("n"), numero}}).isValid())
-            return std::nullopt;
-        if (core::IncrementaUltimaNotaFiscal(db, lido, numero)) return numero;
-    }
 }
 
 void InsereNotaImportada(db::Database& db, const NotaImportadaNFSe& n)

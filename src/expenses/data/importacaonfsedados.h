@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
+#include <QVariant>
 #include <QList>
 #include <QString>
 
@@ -52,11 +54,25 @@ IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db);
 // The CNAE codes of the registry in code order.
 QStringList LeCodigosCNAE(db::Database& db);
 
-// The invoices holding that NFS-e number whose unit's CNPJ has the digits.
-QStringList NotasComNFSe(db::Database& db, const QString& numeroNFSe, const QString& cnpjDigitos);
-// The invoices of the unit holding that NFS-e number, but the one given.
-QStringList NotasDaUnidadeComNFSe(db::Database& db, const QString& unidade, const QString& numeroNFSe,
-                                  const QString& exceto);
+// The invoices holding any of the NFS-e numbers, read once for a run: each
+// with its unit and the unit's CNPJ digits (empty for a unit not
+// registered), in the order they were stored.
+struct NotaComNFSe {
+    QString numero;
+    QString numeroNFSe;
+    QString unidade;
+    QString cnpjDigitos;
+};
+QList<NotaComNFSe> LeNotasComNFSe(db::Database& db, const QStringList& numerosNFSe);
+// The invoice numbers among those given that an invoice already holds.
+QSet<QString> NumerosNotaExistentes(db::Database& db, const QStringList& numeros);
+// The counter of invoice numbers as a run reads it (its row locked for the
+// caller's transaction): whether the settings row exists and its value.
+struct ContadorNotaImportada {
+    bool existe = false;
+    QVariant lido;
+};
+ContadorNotaImportada LeContadorNotaImportada(db::Database& db);
 
 // The sent invoice of that client and RPS emitted at either moment whose
 // protocol number is still empty; nothing when none.
@@ -77,11 +93,6 @@ void InsereServicoNFSe(db::Database& db, const QString& codigo);
 bool MunicipioIBGECadastrado(db::Database& db, const QString& codigo);
 void InsereMunicipioIBGE(db::Database& db, const QString& codigo, const QString& nome, const QString& uf);
 
-// The invoice number of the import, reserved inside the caller's transaction:
-// UltimaNotaFiscal plus one, a counter that is not a number counting as 1 and
-// an empty one as 0; no settings row gives "1" and stores nothing. A number
-// already held by an invoice answers nothing (the counter untouched).
-std::optional<QString> ReservaNumeroNotaImportada(db::Database& db);
 
 struct NotaImportadaNFSe {
     QString numero;

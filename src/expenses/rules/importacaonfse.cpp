@@ -45,13 +45,45 @@ QString mensagemDuplicadaNFSe(const QString& numero)
 
 class ExecucaoImportacaoNFSe {
 public:
-    ExecucaoImportacaoNFSe(db::Database& db, const ContextoImportacaoNFSe& ctx, ResultadoImportacaoNFSe& r)
+    // Reads what the run looks up once: the units, clients and CNAE codes, the
+    // invoices of the documents' NFS-e numbers and the invoice counter.
+    ExecucaoImportacaoNFSe(db::Database& db, const ContextoImportacaoNFSe& ctx, ResultadoImportacaoNFSe& r,
+                           const QList<DocumentoNFSe>& documentos)
         : m_db(db), m_ctx(ctx), m_r(r), m_unidades(LeUnidadesImportacaoNFSe(db)), m_clientes(LeIndiceClientesNFSe(db)),
           m_cnae(LeCodigosCNAE(db))
     {
+        QStringList numeros;
+        for (const DocumentoNFSe& d : documentos) {
+            numeros << d.numero;
+            if (!d.nfseSubstituida.isEmpty()) numeros << d.nfseSubstituida;
+        }
+        numeros.removeDuplicates();
+        for (const NotaComNFSe& n : LeNotasComNFSe(db, numeros)) m_notas[n.numeroNFSe].append(n);
+        m_contador = LeContadorNotaImportada(db);
+        if (!m_contador.existe) return;
+        const QString texto = m_contador.lido.isNull() ? QString() : m_contador.lido.toString().trimmed();
+        if (!texto.isEmpty()) {
+            bool ok = false;
+            m_atual = texto.toLongLong(&ok);
+            if (!ok || m_atual < 0) m_atual = 1;
+        }
+        m_inicial = m_atual;
+        QStringList candidatos;
+        for (qsizetype i = 1; i <= documentos.size(); ++i) candidatos << QString::number(m_atual + i);
+        m_existentes = NumerosNotaExistentes(db, candidatos);
     }
 
     void importa(const DocumentoNFSe& d);
+    // The invoice counter as it was before a document, put back when the
+    // document is undone.
+    qint64 contador() const { return m_atual; }
+    void restauraContador(qint64 valor) { m_atual = valor; }
+    // Stores the numbers the run took (the row locked since the start).
+    void gravaContador()
+    {
+        if (m_contador.existe && m_atual != m_inicial)
+            core::IncrementaUltimaNotaFiscal(m_db, m_contador.lido, QString::number(m_atual));
+    }
 
 private:
     void linha(const DocumentoNFSe& d, const QString& numero, const QString& mensagem)
@@ -75,10 +107,59 @@ private:
     db::Database& m_db;
     const ContextoImportacaoNFSe& m_ctx;
     ResultadoImportacaoNFSe& m_r;
+    std::optional<QString> reservaNumero();
+    const DadosNFUnidade& dadosUnidade(const QString& cnpjDigitos);
+    bool servicoCadastrado(const QString& codigo);
+    void registraNota(const QString& numero, const QString& numeroNFSe, const QString& unidade);
+
     QList<UnidadeImportacaoNFSe> m_unidades;
     IndiceClientesNFSe m_clientes;
     QStringList m_cnae;
+    QHash<QString, QList<NotaComNFSe>> m_notas; // by NFS-e number, as stored
+    QHash<QString, DadosNFUnidade> m_dadosUnidade;
+    QHash<QString, bool> m_servicos;
+    ContadorNotaImportada m_contador;
+    qint64 m_atual = 0;
+    qint64 m_inicial = 0;
+    QSet<QString> m_existentes; // the next numbers that an invoice already holds
 };
+
+// The next invoice number: UltimaNotaFiscal plus one, a counter that is not a
+// number counting as 1 and an empty one as 0; no settings row gives "1" and
+// stores nothing. A number already held by an invoice answers nothing.
+std::optional<QString> ExecucaoImportacaoNFSe::reservaNumero()
+{
+    if (!m_contador.existe) return QStringLiteral("1");
+    const QString numero = QString::number(m_atual + 1);
+    if (m_existentes.contains(numero)) return std::nullopt;
+    ++m_atual;
+    return numero;
+}
+
+const DadosNFUnidade& ExecucaoImportacaoNFSe::dadosUnidade(const QString& cnpjDigitos)
+{
+    auto it = m_dadosUnidade.find(cnpjDigitos);
+    if (it == m_dadosUnidade.end()) it = m_dadosUnidade.insert(cnpjDigitos, CarregaDadosNFUnidade(m_db, cnpjDigitos));
+    return *it;
+}
+
+bool ExecucaoImportacaoNFSe::servicoCadastrado(const QString& codigo)
+{
+    auto it = m_servicos.find(codigo);
+    if (it == m_servicos.end()) it = m_servicos.insert(codigo, ServicoNFSeCadastrado(m_db, codigo));
+    return *it;
+}
+
+void ExecucaoImportacaoNFSe::registraNota(const QString& numero, const QString& numeroNFSe, const QString& unidade)
+{
+    QString cnpj;
+    for (const UnidadeImportacaoNFSe& u : m_unidades)
+        if (u.codigo == unidade) {
+            cnpj = u.cnpjDigitos;
+            break;
+        }
+    m_notas[numeroNFSe].append({numero, numeroNFSe, unidade, cnpj});
+}
 
 QString ExecucaoImportacaoNFSe::unidadeCadastrada(const QString& cnpj, const QString& inscricao) const
 {
@@ -104,7 +185,9 @@ int ExecucaoImportacaoNFSe::nfseJaInserida(const QString& numero, const QString&
                                    QStringLiteral(" ).") + QStringLiteral("\r") +
                                    QStringLiteral("Não será possível importar o XML.") + QStringLiteral("\r") +
                                    QStringLiteral("Favor verificar se o cadastro de \"Unidade\" está com o CNPJ correto.")};
-    const int n = int(NotasComNFSe(m_db, numero, cnpj).size());
+    int n = 0;
+    for (const NotaComNFSe& nota : m_notas.value(numero))
+        if (nota.cnpjDigitos == cnpj) ++n;
     if (n > 1) throw ParadaImportacaoNFSe{mensagemDuplicadaNFSe(numero)};
     return n;
 }
@@ -126,11 +209,12 @@ void ExecucaoImportacaoNFSe::cadastraMunicipioIBGE(const QString& codigo)
 
 void ExecucaoImportacaoNFSe::cadastraServicoNFSE(const QString& codigo)
 {
-    if (codigo.isEmpty() || ServicoNFSeCadastrado(m_db, codigo)) return;
+    if (codigo.isEmpty() || servicoCadastrado(codigo)) return;
     try {
         db::Transaction t(m_db);
         InsereServicoNFSe(m_db, codigo);
         t.commit();
+        m_servicos.insert(codigo, true);
     } catch (const db::DbError& e) {
         if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
         ui::error(QStringLiteral("Erro ao inserir código do serviço na tabela de Lista de serviços !\rCódigo : ") + codigo);
@@ -238,6 +322,11 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
                            d.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
         if (nota) {
             AtualizarRetornoNF(m_db, {*nota, d.motivoCancelamento.isEmpty() ? 1 : 2, d.numeroLote, d.codigoVerificacao, d.numero});
+            // The invoice now holds this NFS-e number: the run's list read again.
+            for (auto it = m_notas.begin(); it != m_notas.end(); ++it)
+                it->removeIf([&](const NotaComNFSe& x) { return x.numero == *nota; });
+            m_notas.remove(d.numero);
+            for (const NotaComNFSe& x : LeNotasComNFSe(m_db, {d.numero})) m_notas[x.numeroNFSe].append(x);
         } else {
             recusa(d, QStringLiteral("NFSe já cadastrada ( RPS:") + d.rpsNumero + QStringLiteral(")"));
         }
@@ -249,7 +338,7 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
 
 void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& unidade, const QString& cliente)
 {
-    const DadosNFUnidade dados = CarregaDadosNFUnidade(m_db, core::ApenasNumeros(d.prestadorCnpj));
+    const DadosNFUnidade dados = dadosUnidade(core::ApenasNumeros(d.prestadorCnpj));
     cadastraServicoNFSE(d.itemListaServico);
 
     NotaImportadaNFSe n;
@@ -264,7 +353,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
                                        QStringLiteral(") não encontrado no sistema !")};
     }
 
-    const std::optional<QString> numero = ReservaNumeroNotaImportada(m_db);
+    const std::optional<QString> numero = reservaNumero();
     if (!numero)
         throw ParadaImportacaoNFSe{QStringLiteral("O número gerado para a nota já existe no banco de dados, favor atualizar o "
                                                   "parâmetro \"Última Nota Fiscal\".")};
@@ -315,6 +404,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     n.numeroNFSeSubstituida = d.nfseSubstituida;
     n.codigoMunicipioIBGE = d.orgaoGeradorMunicipio.isEmpty() ? dados.codigoMunicipio : d.orgaoGeradorMunicipio;
     InsereNotaImportada(m_db, n);
+    registraNota(n.numero, n.numeroNFSe.left(20), unidade);
 
     ItemNotaImportada item;
     item.nota = n.numero;
@@ -324,7 +414,9 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     item.listaServico = d.itemListaServico;
     QString substituida;
     if (!d.nfseSubstituida.isEmpty()) {
-        const QStringList antigas = NotasDaUnidadeComNFSe(m_db, unidade, d.nfseSubstituida, n.numero);
+        QStringList antigas;
+        for (const NotaComNFSe& x : m_notas.value(d.nfseSubstituida))
+            if (x.unidade == unidade && x.numero != n.numero) antigas << x.numero;
         if (antigas.size() > 1) throw ParadaImportacaoNFSe{mensagemDuplicadaNFSe(d.nfseSubstituida)};
         if (antigas.size() == 1) {
             substituida = antigas.first();
@@ -380,26 +472,60 @@ ResultadoImportacaoNFSe ImportarNFSe(db::Database& db, const QList<invoices::Doc
                                      const ContextoImportacaoNFSe& ctx)
 {
     ResultadoImportacaoNFSe r;
-    ExecucaoImportacaoNFSe execucao(db, ctx, r);
+    // The whole run is one transaction (a Cancel leaves nothing); each
+    // document is a savepoint within it (a stop undoes that document only).
+    db::Transaction execucaoToda(db);
+    ExecucaoImportacaoNFSe execucao(db, ctx, r, documentos);
+    qsizetype feitos = 0;
     for (const invoices::DocumentoNFSe& d : documentos) {
+        if (ctx.andamento.cancelou()) {
+            execucaoToda.rollback();
+            ResultadoImportacaoNFSe cancelado;
+            cancelado.cancelada = true;
+            return cancelado;
+        }
         const auto linhas = r.linhas.size();
         const auto clientes = r.clientes.size();
         const int importadas = r.importadas;
+        const qint64 contador = execucao.contador();
         db::Transaction t(db);
         try {
             execucao.importa(d);
         } catch (const ParadaImportacaoNFSe& p) {
             // The stopped document leaves nothing; those before it stay.
             t.rollback();
+            execucao.restauraContador(contador);
             r.linhas.resize(linhas);
             r.clientes.resize(clientes);
             r.importadas = importadas;
             r.interrompida = true;
             r.mensagemParada = p.mensagem;
+            execucao.gravaContador();
+            execucaoToda.commit();
             return r;
+        } catch (...) {
+            // A failure undoes its document; those before it stay unless the
+            // connection itself is gone.
+            t.rollback();
+            execucao.restauraContador(contador);
+            try {
+                execucao.gravaContador();
+                execucaoToda.commit();
+            } catch (const std::exception&) {
+            }
+            throw;
         }
         t.commit();
+        ctx.andamento.informa(++feitos, documentos.size());
     }
+    if (ctx.andamento.cancelou()) {
+        execucaoToda.rollback();
+        ResultadoImportacaoNFSe cancelado;
+        cancelado.cancelada = true;
+        return cancelado;
+    }
+    execucao.gravaContador();
+    execucaoToda.commit();
     return r;
 }
 

@@ -7,9 +7,12 @@
 // substitution target is missing or it is already registered,
 // completes the invoice the program sent without an answer, or becomes a new
 // invoice with its item and stored document, keeping the numbering of a
-// substituted NFS-e. Each document's writes are one transaction. The run
+// substituted NFS-e. The run is one transaction, each document's writes a
+// savepoint in it; the units' data, the invoices of the documents' numbers
+// and the invoice counter are read once. The run
 // answers its report lines, the clients it created, the warning flag and the
 // stop (a stopped run keeps the documents before it).
+#include "core/routines/andamento.h"
 #include "invoices/nfse/listanfse.h"
 #include "platform/db/database.h"
 
@@ -33,6 +36,7 @@ struct ClienteCriadoNFSe {
 
 struct ContextoImportacaoNFSe {
     QString provedor;             // the provider of the program's NFS-e configuration
+    core::Andamento andamento;    // the documents done; a Cancel leaves nothing written
 };
 
 struct ResultadoImportacaoNFSe {
@@ -42,6 +46,7 @@ struct ResultadoImportacaoNFSe {
     bool interrompida = false;
     QString mensagemParada;       // the stop's warning (empty when already told)
     int importadas = 0;           // new invoices
+    bool cancelada = false;       // the user cancelled: nothing written, nothing reported
 };
 
 // Loads the files into the document list in the given order; throws

@@ -7,6 +7,7 @@
 #include "invoices/nfse/nfseengine.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/shellopen.h"
 
@@ -279,10 +280,18 @@ void TFrm_NFSe_Importar::executaImportacao()
     ResultadoImportacaoNFSe r;
     try {
         db::Database db = core::database();
+        ui::ProgressoCancelavel progresso(this, s("Importação"), s("Importando os documentos NFS-e..."));
+        ctx.andamento = {[&](qint64 feitos, qint64 total) { progresso.avanca(feitos, total); },
+                         [&] { return progresso.cancelado(); }};
         r = ImportarNFSe(db, documentos, ctx);
     } catch (...) {
         reabilita();
         throw;
+    }
+    if (r.cancelada) {
+        ui::information(s("Importação cancelada. Nenhum documento foi importado."));
+        reabilita();
+        return;
     }
     if (r.interrompida) {
         if (!r.mensagemParada.isEmpty()) ui::warning(r.mensagemParada);

@@ -175,7 +175,8 @@ void EncerraEnvioLoteNFSe(db::Database& db, const QString& unidade, const QStrin
 
 void ReparaErroConexaoNFSe(db::Database& db)
 {
-    // Over the index of (rps_Enviada, protocolo_numero): only the rows whose mark is wrong change.
+    // Each over its partial index of the sent invoices whose mark is wrong
+    // (IX_Rirod_NotaF_SemProtocoloSemErro, _ComProtocoloComErro): only those are read and changed.
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Erro_Conexao = 1 WHERE rps_Enviada = 1 AND "
                            "COALESCE(protocolo_numero, '') = '' AND Erro_Conexao <> 1"));
     db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Erro_Conexao = 0 WHERE rps_Enviada = 1 AND "

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <algorithm>
 #include <stdexcept>
 
 namespace lavrix::db {
@@ -26,30 +27,97 @@ bool bulkKnownType(const QString& t)
 } // namespace
 
 BulkInsert::BulkInsert(Database db, const QString& table, const QList<Column>& columns, int rowsPerStatement)
-    : m_db(std::move(db)), m_columns(columns), m_rowsPerStatement(std::max(1, rowsPerStatement))
+    : m_db(std::move(db)), m_table(table), m_columns(columns), m_rowsPerStatement(std::max(1, rowsPerStatement))
 {
     if (!bulkPlainName(table)) throw std::invalid_argument("not a table name: " + table.toStdString());
     if (columns.isEmpty()) throw std::invalid_argument("no columns");
-    QStringList nomes;
-    QStringList valores;
     for (const Column& c : columns) {
         if (!bulkPlainName(c.name)) throw std::invalid_argument("not a column name: " + c.name.toStdString());
         if (!bulkKnownType(c.sqlType)) throw std::invalid_argument("not a bulk type: " + c.sqlType.toStdString());
-        nomes << c.name;
-        valores << (m_db.engine() == Engine::SQLite ? QStringLiteral("?")
-                                                    : QStringLiteral("CAST(? AS %1[])").arg(c.sqlType.toUpper()));
     }
-    const QString lista = nomes.join(QStringLiteral(", "));
+    if (m_db.engine() == Engine::PostgreSQL) m_arrays.resize(columns.size());
+    // SQLite: a statement of up to 100 rows within its limit of bound values.
+    if (m_db.engine() == Engine::SQLite) m_rowsPerStatement = std::max(1, std::min({m_rowsPerStatement, 100, 30000 / int(columns.size())}));
     if (m_db.engine() == Engine::SQLite) {
-        m_sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, lista, valores.join(QStringLiteral(", ")));
-    } else {
-        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
-                    .arg(table, lista, valores.join(QStringLiteral(", ")));
-        m_arrays.resize(columns.size());
+        // Many rows in one transaction: a page cache of 64 MB keeps the
+        // table's and its indexes' pages in memory until the commit instead
+        // of spilling them to the log again and again (the connection keeps
+        // it; memory is taken only as pages are used).
+        QSqlQuery q(m_db.qt());
+        if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next() && q.value(0).toLongLong() > -65536 &&
+            q.value(0).toLongLong() < 16384) {
+            q.finish();
+            q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        }
     }
+    buildSql();
 }
 
 BulkInsert::~BulkInsert() = default;
+
+void BulkInsert::returnKeys(const QString& keyColumn)
+{
+    if (!bulkPlainName(keyColumn)) throw std::invalid_argument("not a column name: " + keyColumn.toStdString());
+    if (m_pending > 0 || !m_keys.isEmpty()) throw std::logic_error("returnKeys after the first row");
+    m_keyColumn = keyColumn;
+    buildSql();
+}
+
+void BulkInsert::fixedColumn(const QString& column, const QString& sqlExpression)
+{
+    if (!bulkPlainName(column)) throw std::invalid_argument("not a column name: " + column.toStdString());
+    if (m_pending > 0 || !m_keys.isEmpty()) throw std::logic_error("fixedColumn after the first row");
+    m_fixedNames << column;
+    m_fixedExpressions << sqlExpression;
+    buildSql();
+}
+
+void BulkInsert::buildSql()
+{
+    QStringList nomes;
+    for (const Column& c : m_columns) nomes << c.name;
+    nomes += m_fixedNames;
+    const QString lista = nomes.join(QStringLiteral(", "));
+    const QString retorno = m_keyColumn.isEmpty() ? QString() : QStringLiteral(" RETURNING ") + m_keyColumn;
+    if (m_db.engine() == Engine::SQLite) {
+        // The statement of m_rowsPerStatement rows; sqliteSql(n) makes that of fewer.
+        m_query.reset();
+        m_sql = sqliteSql(m_rowsPerStatement);
+        return;
+    }
+    // One array per column, unnested; with keys asked, the rows numbered as
+    // sent and inserted in that order.
+    QStringList arrays, aliases;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        arrays << QStringLiteral("CAST(? AS %1[])").arg(m_columns[i].sqlType.toUpper());
+        aliases << QStringLiteral("c%1").arg(i);
+    }
+    if (m_keyColumn.isEmpty() && m_fixedNames.isEmpty()) {
+        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)").arg(m_table, lista, arrays.join(QStringLiteral(", ")));
+        return;
+    }
+    QStringList selecionados = aliases;
+    selecionados += m_fixedExpressions;
+    m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%5, ordem)")
+                .arg(m_table, lista, selecionados.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
+                     aliases.join(QStringLiteral(", ")));
+    if (!m_keyColumn.isEmpty()) m_sql += QStringLiteral(" ORDER BY ordem") + retorno;
+}
+
+QString BulkInsert::sqliteSql(int rows) const
+{
+    QStringList nomes;
+    for (const Column& c : m_columns) nomes << c.name;
+    nomes += m_fixedNames;
+    QStringList valores;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) valores << QStringLiteral("?");
+    valores += m_fixedExpressions;
+    const QString linha = QLatin1Char('(') + valores.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QStringList linhas;
+    for (int i = 0; i < rows; ++i) linhas << linha;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(m_table, nomes.join(QStringLiteral(", ")), linhas.join(QStringLiteral(", "))) +
+           (m_keyColumn.isEmpty() ? QString() : QStringLiteral(" RETURNING ") + m_keyColumn);
+}
 
 QString BulkInsert::arrayElement(const QVariant& v)
 {
@@ -66,21 +134,50 @@ void BulkInsert::add(const QVariantList& values)
         throw std::invalid_argument("a bulk row holds " + std::to_string(values.size()) + " values for " +
                                     std::to_string(m_columns.size()) + " columns");
     if (m_db.engine() == Engine::SQLite) {
-        if (!m_query) {
-            m_query = std::make_unique<QSqlQuery>(m_db.qt());
-            if (!m_query->prepare(m_sql)) m_db.raise(m_query->lastError(), m_sql);
-        }
-        for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, toDbValue(Engine::SQLite, values[i]));
-        if (!m_query->exec()) m_db.raise(m_query->lastError(), m_sql);
+        for (const QVariant& v : values) m_sqliteValues << toDbValue(Engine::SQLite, v);
+        if (++m_pending >= m_rowsPerStatement) flush();
         return;
     }
     for (int i = 0; i < values.size(); ++i) m_arrays[i] << arrayElement(toDbValue(Engine::PostgreSQL, values[i]));
     if (++m_pending >= m_rowsPerStatement) flush();
 }
 
+// The keys a statement returned, in the rows' order: an identity ascends as
+// the statement inserts its rows one after the other.
+void BulkInsert::takeKeys(QSqlQuery& q)
+{
+    QVariantList chaves;
+    while (q.next()) chaves << q.value(0);
+    std::sort(chaves.begin(), chaves.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+    m_keys += chaves;
+}
+
 void BulkInsert::flush()
 {
     if (m_pending == 0) return;
+    if (m_db.engine() == Engine::SQLite) {
+        // Full statements reuse one prepared statement; the last, shorter one is prepared for itself.
+        std::unique_ptr<QSqlQuery> curta;
+        QSqlQuery* q = nullptr;
+        if (m_pending == m_rowsPerStatement) {
+            if (!m_query) {
+                m_query = std::make_unique<QSqlQuery>(m_db.qt());
+                if (!m_query->prepare(m_sql)) m_db.raise(m_query->lastError(), m_sql);
+            }
+            q = m_query.get();
+        } else {
+            curta = std::make_unique<QSqlQuery>(m_db.qt());
+            if (!curta->prepare(sqliteSql(m_pending))) m_db.raise(curta->lastError(), sqliteSql(m_pending));
+            q = curta.get();
+        }
+        for (int i = 0; i < m_sqliteValues.size(); ++i) q->bindValue(i, m_sqliteValues[i]);
+        m_sqliteValues.clear();
+        m_pending = 0;
+        if (!q->exec()) m_db.raise(q->lastError(), m_sql);
+        if (!m_keyColumn.isEmpty()) takeKeys(*q);
+        q->finish();
+        return;
+    }
     QSqlQuery q(m_db.qt());
     if (!q.prepare(m_sql)) m_db.raise(q.lastError(), m_sql);
     for (int i = 0; i < m_arrays.size(); ++i) {
@@ -89,15 +186,13 @@ void BulkInsert::flush()
     }
     m_pending = 0;
     if (!q.exec()) m_db.raise(q.lastError(), m_sql);
+    if (!m_keyColumn.isEmpty()) takeKeys(q);
 }
 
 void BulkInsert::finish()
 {
-    if (m_db.engine() == Engine::SQLite) {
-        m_query.reset();
-        return;
-    }
     flush();
+    m_query.reset();
 }
 
 } // namespace lavrix::db

@@ -10,12 +10,13 @@
 namespace lavrix::db {
 
 // Inserts many rows into one table with few statements, every value bound.
-// SQLite runs one prepared statement per row (no round trip to pay, only the
-// preparation, done once); PostgreSQL receives one array per column, which
-// the server unnests, so a statement carries thousands of rows instead of
-// one round trip per row. Rows reach the table by add() (SQLite) or by the
-// next flush (PostgreSQL); finish() sends what is left. Runs inside the
-// caller's transaction, if any.
+// SQLite runs one prepared statement of up to 100 rows (prepared once; few
+// statements, so few statement journals); PostgreSQL receives one array per
+// column, which the server unnests, so a statement carries thousands of rows
+// instead of one round trip per row. Rows reach the table as a statement
+// fills; finish() sends what is left. Runs inside the caller's transaction,
+// if any; on SQLite it raises the connection's page cache to 64 MB, so a
+// long run's pages stay in memory until the commit.
 class BulkInsert {
 public:
     // The column's SQL type names the element type of its array on
@@ -37,20 +38,40 @@ public:
     // Sends the rows not yet sent. Throws DbError.
     void finish();
 
+    // Collects the value the insert gives keyColumn (an identity) for every
+    // row: keys() answers them in the rows' order once finish() has run. On
+    // PostgreSQL a statement inserts its rows in the order added, so their
+    // identities ascend in that order. Call before the first add().
+    void returnKeys(const QString& keyColumn);
+    // A column every row fills with the same SQL expression of the program's
+    // own (never a value: "LOCALTIMESTAMP", the dialect's now), evaluated by
+    // the engine as each row's own insert would. Call before the first add().
+    void fixedColumn(const QString& column, const QString& sqlExpression);
+    const QVariantList& keys() const { return m_keys; }
+
     // A PostgreSQL array literal element: NULL bare, anything else quoted
     // with backslash escapes.
     static QString arrayElement(const QVariant& dbValue);
 
 private:
     void flush();
+    void buildSql();
+    QString sqliteSql(int rows) const;
+    void takeKeys(QSqlQuery& q);
 
     Database m_db;
+    QString m_table;
     QString m_sql;
     QList<Column> m_columns;
+    QString m_keyColumn;
+    QStringList m_fixedNames;
+    QStringList m_fixedExpressions;
+    QVariantList m_keys;
     int m_rowsPerStatement;
     int m_pending = 0;
     QList<QStringList> m_arrays;        // PostgreSQL: one element list per column
-    std::unique_ptr<QSqlQuery> m_query; // SQLite: prepared once
+    QVariantList m_sqliteValues;        // SQLite: the values of the rows not yet sent
+    std::unique_ptr<QSqlQuery> m_query; // SQLite: the full statement, prepared once
 };
 
 } // namespace lavrix::db

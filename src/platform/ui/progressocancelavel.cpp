@@ -1,7 +1,9 @@
 #include "platform/ui/progressocancelavel.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <algorithm>
 
 namespace lavrix::ui {
@@ -13,7 +15,12 @@ ProgressoCancelavel::ProgressoCancelavel(QWidget* pai, const QString& titulo, co
     m_janela->setObjectName(QStringLiteral("dlgProgresso"));
     m_janela->setWindowTitle(titulo);
     m_janela->setWindowModality(Qt::WindowModal);
-    m_janela->setCancelButtonText(QStringLiteral("Cancelar"));
+    auto* barra = new QProgressBar(m_janela.get());
+    barra->setObjectName(QStringLiteral("barraProgresso"));
+    m_janela->setBar(barra);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), m_janela.get());
+    cancelar->setObjectName(QStringLiteral("btnCancelarProgresso"));
+    m_janela->setCancelButton(cancelar);
     m_janela->setMinimumDuration(0);
     m_janela->setAutoReset(false);
     m_janela->setAutoClose(false);
@@ -39,15 +46,18 @@ Avanco ProgressoCancelavel::avanco()
     return [this](int feitos, int total) { return avanca(feitos, total); };
 }
 
-bool ProgressoCancelavel::avanca(int feitos, int total)
+bool ProgressoCancelavel::avanca(qint64 feitos, qint64 total)
 {
     if (m_cancelado) return false;
     if (!m_janela->isVisible()) {
         if (m_relogio.elapsed() < atrasoMs) return true;
         m_janela->show();
     }
-    m_janela->setMaximum(std::max(total, 1));
-    m_janela->setValue(std::min(feitos, std::max(total, 1)));
+    // The bar counts in int: a larger total is shown scaled.
+    const qint64 escala = total > 1000000000 ? total / 1000000000 + 1 : 1;
+    const int maximo = int(std::max<qint64>(total / escala, 1));
+    m_janela->setMaximum(maximo);
+    m_janela->setValue(int(std::min<qint64>(feitos / escala, maximo)));
     m_janela->setLabelText(QStringLiteral("%1 %2 de %3").arg(m_rotulo).arg(feitos).arg(total));
     // The click on "Cancelar" and the repaint happen here.
     QApplication::processEvents();

@@ -7,7 +7,9 @@
 // run on the screen's thread: a progress bar with "n de total" and a
 // "Cancelar" button, repainted and answering the click at each call. It
 // shows once the run has taken atrasoMs (a quick run never flashes it) and
-// gives the focus back where it was when it goes.
+// gives the focus back where it was when it goes. A run that counts in
+// qint64 and asks for the Cancel apart (core::Andamento) calls avanca() and
+// cancelado() directly.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -31,15 +33,16 @@ public:
 
     // The callback to hand to the run; valid while this object lives.
     Avanco avanco();
+    // Records done of the total; false once "Cancelar" was pressed.
+    bool avanca(qint64 feitos, qint64 total);
     bool cancelado() const { return m_cancelado; }
     // How long a run goes before the window shows (tests set 0).
     static inline int atrasoMs = 400;
-    // The window (objectName "dlgProgresso"), shown from the first call.
+    // The window (objectName "dlgProgresso", its bar "barraProgresso" and
+    // its button "btnCancelarProgresso"), shown from the first call.
     QProgressDialog* janela() const { return m_janela.get(); }
 
 private:
-    bool avanca(int feitos, int total);
-
     std::unique_ptr<QProgressDialog> m_janela;
     QString m_rotulo;
     bool m_cancelado = false;

@@ -1,6 +1,7 @@
 #include "timesheets/data/fichatempo.h"
 
 #include "core/routines/tamanhocolunas.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
@@ -25,40 +26,64 @@ QVariant tempoAntigo(const FichaTempo& f)
     return QDateTime(QDate(3000, 1, 1), QTime(0, 0)).addSecs(qint64(m) * 60);
 }
 
+// The names of the values every insert and update binds, in the order
+// valoresEmOrdem gives them.
+const QStringList& nomesValores()
+{
+    static const QStringList nomes = {
+        QStringLiteral("advogado"), QStringLiteral("cliente"), QStringLiteral("data"), QStringLiteral("tipo"),
+        QStringLiteral("temposimplificado"), QStringLiteral("tempo"), QStringLiteral("tempoold"), QStringLiteral("quant"),
+        QStringLiteral("tipof"), QStringLiteral("valor"), QStringLiteral("valort"), QStringLiteral("valortsf"),
+        QStringLiteral("status"), QStringLiteral("fatura"), QStringLiteral("hist"), QStringLiteral("obs"),
+        QStringLiteral("setor"), QStringLiteral("unidade"), QStringLiteral("prconta"), QStringLiteral("pasta"),
+        QStringLiteral("codigocomp"), QStringLiteral("mov"), QStringLiteral("usuario"), QStringLiteral("revisado"),
+        QStringLiteral("possuiobs"), QStringLiteral("solicitante"), QStringLiteral("contrato"), QStringLiteral("horainicio"),
+        QStringLiteral("horafim"), QStringLiteral("moeda"), QStringLiteral("instancia"), QStringLiteral("fttornel")};
+    return nomes;
+}
+
+QVariantList valoresEmOrdem(const FichaTempo& f)
+{
+    return {f.advogado,
+            f.cliente,
+            QDateTime(f.data, QTime(0, 0)),
+            f.tipo,
+            f.tempoSimplificado,
+            f.tempo,
+            tempoAntigo(f),
+            QVariant::fromValue(f.quant),
+            f.tipoF,
+            QVariant::fromValue(f.valor),
+            QVariant::fromValue(f.valorT),
+            QVariant::fromValue(f.valorTSeFaturavel),
+            f.status,
+            textoOuNulo(f.fatura),
+            f.hist,
+            f.obs,
+            textoOuNulo(f.setor),
+            textoOuNulo(f.unidade),
+            textoOuNulo(f.prConta),
+            textoOuNulo(f.pasta),
+            textoOuNulo(f.codigoComp),
+            inteiroOuNulo(f.mov),
+            f.usuario,
+            f.revisado ? 1 : 0,
+            f.possuiObs ? 1 : 0,
+            textoOuNulo(f.solicitante),
+            textoOuNulo(f.contrato),
+            f.horaInicio.isValid() ? QVariant(f.horaInicio) : QVariant(),
+            f.horaFim.isValid() ? QVariant(f.horaFim) : QVariant(),
+            f.moeda.isEmpty() ? QStringLiteral("R$") : f.moeda,
+            textoOuNulo(f.instancia),
+            f.ftTornel ? 1 : 0};
+}
+
 db::Params valores(const FichaTempo& f)
 {
-    return {{QStringLiteral("advogado"), f.advogado},
-            {QStringLiteral("cliente"), f.cliente},
-            {QStringLiteral("data"), QDateTime(f.data, QTime(0, 0))},
-            {QStringLiteral("tipo"), f.tipo},
-            {QStringLiteral("temposimplificado"), f.tempoSimplificado},
-            {QStringLiteral("tempo"), f.tempo},
-            {QStringLiteral("tempoold"), tempoAntigo(f)},
-            {QStringLiteral("quant"), QVariant::fromValue(f.quant)},
-            {QStringLiteral("tipof"), f.tipoF},
-            {QStringLiteral("valor"), QVariant::fromValue(f.valor)},
-            {QStringLiteral("valort"), QVariant::fromValue(f.valorT)},
-            {QStringLiteral("valortsf"), QVariant::fromValue(f.valorTSeFaturavel)},
-            {QStringLiteral("status"), f.status},
-            {QStringLiteral("fatura"), textoOuNulo(f.fatura)},
-            {QStringLiteral("hist"), f.hist},
-            {QStringLiteral("obs"), f.obs},
-            {QStringLiteral("setor"), textoOuNulo(f.setor)},
-            {QStringLiteral("unidade"), textoOuNulo(f.unidade)},
-            {QStringLiteral("prconta"), textoOuNulo(f.prConta)},
-            {QStringLiteral("pasta"), textoOuNulo(f.pasta)},
-            {QStringLiteral("codigocomp"), textoOuNulo(f.codigoComp)},
-            {QStringLiteral("mov"), inteiroOuNulo(f.mov)},
-            {QStringLiteral("usuario"), f.usuario},
-            {QStringLiteral("revisado"), f.revisado ? 1 : 0},
-            {QStringLiteral("possuiobs"), f.possuiObs ? 1 : 0},
-            {QStringLiteral("solicitante"), textoOuNulo(f.solicitante)},
-            {QStringLiteral("contrato"), textoOuNulo(f.contrato)},
-            {QStringLiteral("horainicio"), f.horaInicio.isValid() ? QVariant(f.horaInicio) : QVariant()},
-            {QStringLiteral("horafim"), f.horaFim.isValid() ? QVariant(f.horaFim) : QVariant()},
-            {QStringLiteral("moeda"), f.moeda.isEmpty() ? QStringLiteral("R$") : f.moeda},
-            {QStringLiteral("instancia"), textoOuNulo(f.instancia)},
-            {QStringLiteral("fttornel"), f.ftTornel ? 1 : 0}};
+    db::Params p;
+    const QVariantList v = valoresEmOrdem(f);
+    for (qsizetype i = 0; i < v.size(); ++i) p.insert(nomesValores()[i], v[i]);
+    return p;
 }
 
 db::Params chaveParams(const ChaveFicha& c)
@@ -159,22 +184,68 @@ int InsereFicha(db::Database& db, const FichaTempo& f)
     return numero.toInt();
 }
 
+QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas)
+{
+    QList<int> numeros;
+    numeros.reserve(fichas.size());
+    // The columns and values of InsereFicha, in the same order (possui_obs
+    // written 0 as there).
+    const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC"), i = QStringLiteral("INTEGER"),
+                  ts = QStringLiteral("TIMESTAMP");
+    db::BulkInsert b(db, QStringLiteral("Rirod_FichaT"),
+                     {{QStringLiteral("Advogado"), t}, {QStringLiteral("Cliente"), t}, {QStringLiteral("Data"), ts},
+                      {QStringLiteral("Tipo"), t}, {QStringLiteral("TempoSimplificado"), t}, {QStringLiteral("Tempo"), t},
+                      {QStringLiteral("Tempoold"), ts}, {QStringLiteral("Quant"), n}, {QStringLiteral("TipoF"), i},
+                      {QStringLiteral("Valor"), n}, {QStringLiteral("ValorT"), n}, {QStringLiteral("ValorT_Se_Faturavel"), n},
+                      {QStringLiteral("Status"), i}, {QStringLiteral("Fatura"), t}, {QStringLiteral("Hist"), t},
+                      {QStringLiteral("Obs"), t}, {QStringLiteral("Setor"), t}, {QStringLiteral("Unidade"), t},
+                      {QStringLiteral("PRConta"), t}, {QStringLiteral("Pasta"), t}, {QStringLiteral("Codigo_Comp"), t},
+                      {QStringLiteral("Mov"), i}, {QStringLiteral("Usuario"), t}, {QStringLiteral("Revisado_FT"), i},
+                      {QStringLiteral("possui_obs"), i}, {QStringLiteral("Solicitante"), t}, {QStringLiteral("contrato"), t},
+                      {QStringLiteral("Hora_inicio"), ts}, {QStringLiteral("HoraFim"), ts}, {QStringLiteral("moeda"), t},
+                      {QStringLiteral("Instancia"), t}, {QStringLiteral("FT_Tornel"), i}, {QStringLiteral("Id_Cont"), i}},
+                     2000);
+    b.returnKeys(QStringLiteral("Numero"));
+    const int possuiObs = int(nomesValores().indexOf(QStringLiteral("possuiobs")));
+    for (const FichaTempo& f : fichas) {
+        QVariantList linha = valoresEmOrdem(f);
+        linha[possuiObs] = 0;
+        linha << inteiroOuNulo(f.idCont);
+        b.add(linha);
+    }
+    b.finish();
+    for (const QVariant& k : b.keys()) numeros << k.toInt();
+    return numeros;
+}
+
+namespace {
+
+QList<core::ValorColuna> valoresColunas(const FichaTempo& f)
+{
+    return {{QStringLiteral("Advogado"), f.advogado},     {QStringLiteral("Cliente"), f.cliente},
+            {QStringLiteral("Tipo"), f.tipo},             {QStringLiteral("TempoSimplificado"), f.tempoSimplificado},
+            {QStringLiteral("Tempo"), f.tempo},           {QStringLiteral("Fatura"), f.fatura},
+            {QStringLiteral("Hist"), f.hist},             {QStringLiteral("Obs"), f.obs},
+            {QStringLiteral("Setor"), f.setor},           {QStringLiteral("Unidade"), f.unidade},
+            {QStringLiteral("PRConta"), f.prConta},       {QStringLiteral("Pasta"), f.pasta},
+            {QStringLiteral("Codigo_Comp"), f.codigoComp}, {QStringLiteral("Usuario"), f.usuario},
+            {QStringLiteral("Solicitante"), f.solicitante}, {QStringLiteral("contrato"), f.contrato},
+            {QStringLiteral("moeda"), f.moeda},           {QStringLiteral("Instancia"), f.instancia},
+            {QStringLiteral("Quant"), QVariant::fromValue(f.quant)}, {QStringLiteral("Valor"), QVariant::fromValue(f.valor)},
+            {QStringLiteral("ValorT"), QVariant::fromValue(f.valorT)},
+            {QStringLiteral("ValorT_Se_Faturavel"), QVariant::fromValue(f.valorTSeFaturavel)}};
+}
+
+} // namespace
+
 std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f)
 {
-    return core::ValorForaDaColuna(
-        db, QStringLiteral("Rirod_FichaT"),
-        {{QStringLiteral("Advogado"), f.advogado},     {QStringLiteral("Cliente"), f.cliente},
-         {QStringLiteral("Tipo"), f.tipo},             {QStringLiteral("TempoSimplificado"), f.tempoSimplificado},
-         {QStringLiteral("Tempo"), f.tempo},           {QStringLiteral("Fatura"), f.fatura},
-         {QStringLiteral("Hist"), f.hist},             {QStringLiteral("Obs"), f.obs},
-         {QStringLiteral("Setor"), f.setor},           {QStringLiteral("Unidade"), f.unidade},
-         {QStringLiteral("PRConta"), f.prConta},       {QStringLiteral("Pasta"), f.pasta},
-         {QStringLiteral("Codigo_Comp"), f.codigoComp}, {QStringLiteral("Usuario"), f.usuario},
-         {QStringLiteral("Solicitante"), f.solicitante}, {QStringLiteral("contrato"), f.contrato},
-         {QStringLiteral("moeda"), f.moeda},           {QStringLiteral("Instancia"), f.instancia},
-         {QStringLiteral("Quant"), QVariant::fromValue(f.quant)}, {QStringLiteral("Valor"), QVariant::fromValue(f.valor)},
-         {QStringLiteral("ValorT"), QVariant::fromValue(f.valorT)},
-         {QStringLiteral("ValorT_Se_Faturavel"), QVariant::fromValue(f.valorTSeFaturavel)}});
+    return core::ValorForaDaColuna(db, QStringLiteral("Rirod_FichaT"), valoresColunas(f));
+}
+
+std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, const FichaTempo& f)
+{
+    return limites.foraDaColuna(valoresColunas(f));
 }
 
 int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave)

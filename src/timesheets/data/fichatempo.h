@@ -2,6 +2,7 @@
 // The time-sheet record (one row of Rirod_FichaT) and every statement that
 // reads or writes one entry. Writers go through the save service
 // (rules/gravacaoficha.h), never through these functions directly.
+#include "core/routines/tamanhocolunas.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/money/currency.h"
@@ -75,9 +76,15 @@ std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
 FichaTempo FichaDaConsulta(const db::Query& q);
 // Inserts the entry and answers the number the insert gave it.
 int InsereFicha(db::Database& db, const FichaTempo& f);
+// Inserts the entries as InsereFicha each, in the caller's transaction, and
+// answers their numbers in the same order (one prepared statement on SQLite,
+// a few statements for the whole list on PostgreSQL).
+QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas);
 // The refusal of the first text or amount that does not fit its column of
 // Rirod_FichaT (naming the column), checked before a save; nullopt when all fit.
 std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f);
+// The same with the limits of Rirod_FichaT read once for a run.
+std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, const FichaTempo& f);
 // Updates every stored column but Id_Cont of the row with that key; answers
 // the rows changed (0: the row changed or vanished meanwhile).
 int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave);

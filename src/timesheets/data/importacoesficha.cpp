@@ -1,6 +1,7 @@
 #include "timesheets/data/importacoesficha.h"
 
 #include "core/audit/audit.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 
 namespace lavrix::timesheets {
@@ -41,6 +42,33 @@ int InsereDebiteImportado(db::Database& db, const DebiteImportado& d)
                  {QStringLiteral("unitcli"), QVariant::fromValue(d.valorUnitarioCliente)},
                  {QStringLiteral("debpago"), d.debPago}})
         .toInt();
+}
+
+QList<int> InsereDebitesEmLote(db::Database& db, const QList<DebiteImportado>& debites)
+{
+    QList<int> numeros;
+    numeros.reserve(debites.size());
+    const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC"), i = QStringLiteral("INTEGER");
+    db::BulkInsert b(db, QStringLiteral("Rirod_Debite"),
+                     {{QStringLiteral("Advogado"), t}, {QStringLiteral("Cliente"), t}, {QStringLiteral("TipoDeb"), t},
+                      {QStringLiteral("Setor"), t}, {QStringLiteral("Usuario"), t}, {QStringLiteral("Pasta"), t},
+                      {QStringLiteral("Unidade"), t}, {QStringLiteral("PRConta"), t}, {QStringLiteral("Fatura"), t},
+                      {QStringLiteral("Obs"), t}, {QStringLiteral("Hist"), t}, {QStringLiteral("Data"), QStringLiteral("TIMESTAMP")},
+                      {QStringLiteral("Valor_Adv"), n}, {QStringLiteral("ValorT"), n}, {QStringLiteral("Quantidade"), n},
+                      {QStringLiteral("Status"), i}, {QStringLiteral("Mov"), i}, {QStringLiteral("Tipo"), t},
+                      {QStringLiteral("ValorUnitario_Adv"), n}, {QStringLiteral("ValorUnitarioCliente"), n},
+                      {QStringLiteral("DebPago"), t}},
+                     2000);
+    b.returnKeys(QStringLiteral("Numero"));
+    for (const DebiteImportado& d : debites)
+        b.add({d.advogado, d.cliente, textoOuNuloImportacao(d.tipoDeb), textoOuNuloImportacao(d.setor), d.usuario,
+               textoOuNuloImportacao(d.pasta), textoOuNuloImportacao(d.unidade), textoOuNuloImportacao(d.prConta), d.fatura,
+               d.obs, d.hist, d.data, QVariant::fromValue(d.valorAdv), QVariant::fromValue(d.valorT),
+               QVariant::fromValue(d.quantidade), d.status, d.mov == 0 ? QVariant() : QVariant(d.mov), d.tipo,
+               QVariant::fromValue(d.valorUnitarioAdv), QVariant::fromValue(d.valorUnitarioCliente), d.debPago});
+    b.finish();
+    for (const QVariant& k : b.keys()) numeros << k.toInt();
+    return numeros;
 }
 
 std::vector<LinhaImportada> ListaImportadas(db::Database& db, TabelaImportada tabela, const QString& marca)

@@ -41,6 +41,10 @@ struct DebiteImportado {
 
 // Inserts the expense and answers the number the insert gave it.
 int InsereDebiteImportado(db::Database& db, const DebiteImportado& d);
+// Inserts the expenses as InsereDebiteImportado each, in the caller's
+// transaction, and answers their numbers in the same order (one prepared
+// statement on SQLite, a few statements for the whole list on PostgreSQL).
+QList<int> InsereDebitesEmLote(db::Database& db, const QList<DebiteImportado>& debites);
 
 // A row of an import screen's grid, time sheet or expense.
 struct LinhaImportada {

@@ -8,6 +8,7 @@
 #include "timesheets/rules/revisaoficha.h"
 
 #include <QFile>
+#include <algorithm>
 #include <variant>
 
 namespace lavrix::timesheets {
@@ -65,46 +66,102 @@ DebiteImportado debiteDoRegistro(const core::RegistroTransferencia& r, const QSt
     return d;
 }
 
-// Stores one record; the number, or the refusal.
-std::variant<int, QString> gravaRegistro(db::Database& db, TipoTransferencia tipo, const core::RegistroTransferencia& r,
-                                         const QString& marca, const ContextoTransferencia& c)
+// The record's entry or expense, checked as its save would check it: the
+// refusal, or nothing.
+struct Pendente {
+    int posicao = 0;
+    QString cliente;
+    Currency valorT;
+    FichaTempo ficha;
+    DebiteImportado debite;
+};
+
+std::optional<QString> debiteLongo(const core::LimitesColunas& limites, const DebiteImportado& d)
+{
+    return limites.foraDaColuna(
+        {{QStringLiteral("Advogado"), d.advogado}, {QStringLiteral("Cliente"), d.cliente}, {QStringLiteral("TipoDeb"), d.tipoDeb},
+         {QStringLiteral("Setor"), d.setor}, {QStringLiteral("Usuario"), d.usuario}, {QStringLiteral("Pasta"), d.pasta},
+         {QStringLiteral("Unidade"), d.unidade}, {QStringLiteral("PRConta"), d.prConta}, {QStringLiteral("Fatura"), d.fatura},
+         {QStringLiteral("Obs"), d.obs}, {QStringLiteral("Hist"), d.hist}, {QStringLiteral("Tipo"), d.tipo},
+         {QStringLiteral("Valor_Adv"), QVariant::fromValue(d.valorAdv)}, {QStringLiteral("ValorT"), QVariant::fromValue(d.valorT)},
+         {QStringLiteral("Quantidade"), QVariant::fromValue(d.quantidade)},
+         {QStringLiteral("ValorUnitario_Adv"), QVariant::fromValue(d.valorUnitarioAdv)},
+         {QStringLiteral("ValorUnitarioCliente"), QVariant::fromValue(d.valorUnitarioCliente)}});
+}
+
+// Builds and checks one record (no database access but the columns' sizes,
+// read once per run); the refusal, or the entry ready to store.
+std::variant<Pendente, QString> preparaRegistro(const core::LimitesColunas& limites, TipoTransferencia tipo, const core::RegistroTransferencia& r,
+                                                const QString& marca, const QString& momento, const ContextoTransferencia& c)
 {
     if (!r.campoInvalido.isEmpty())
         return QStringLiteral("o campo %1 não é um número válido ou está fora do intervalo aceito").arg(r.campoInvalido);
     if (c.dataLiberada && !c.dataLiberada(r.data.date()))
         return QStringLiteral("a data %1 está num mês fechado ou antes da data de bloqueio").arg(r.data.toString(QStringLiteral("dd/MM/yyyy")));
-    const QString momento = MomentoRevisao(c.agora);
+    Pendente p;
+    p.cliente = r.cliente;
+    p.valorT = r.valorT;
     if (tipo == TipoTransferencia::Fichas) {
-        PedidoGravacao p;
         p.ficha = fichaDoRegistro(r, marca,
                                   r.hist + QLatin1Char('\n') + QStringLiteral("FT importado em ") + momento + QStringLiteral(" por ")
                                       + c.usuario.login + QStringLiteral(" - (Arq. TXT)"));
-        p.verifica = false;
-        p.semValoracao = true;
-        const ResultadoGravacaoFicha g = GravaFicha(db, p, c.usuario);
-        if (!g.gravada()) return g.mensagem.isEmpty() ? QStringLiteral("a ficha não pôde ser gravada") : g.mensagem;
-        return g.numero;
+        if (auto longo = ValorLongoFicha(limites, p.ficha)) return *longo;
+        return p;
     }
     QString hist = r.hist + QLatin1Char('\n') + QStringLiteral("Debite importado em ") + momento + QStringLiteral(" por ") + c.usuario.login;
     hist.remove(QChar(u'\0'));
-    const DebiteImportado d = debiteDoRegistro(r, marca, hist);
-    if (auto longo = core::ValorForaDaColuna(
-            db, QStringLiteral("Rirod_Debite"),
-            {{QStringLiteral("Advogado"), d.advogado}, {QStringLiteral("Cliente"), d.cliente}, {QStringLiteral("TipoDeb"), d.tipoDeb},
-             {QStringLiteral("Setor"), d.setor}, {QStringLiteral("Usuario"), d.usuario}, {QStringLiteral("Pasta"), d.pasta},
-             {QStringLiteral("Unidade"), d.unidade}, {QStringLiteral("PRConta"), d.prConta}, {QStringLiteral("Fatura"), d.fatura},
-             {QStringLiteral("Obs"), d.obs}, {QStringLiteral("Hist"), d.hist}, {QStringLiteral("Tipo"), d.tipo},
-             {QStringLiteral("Valor_Adv"), QVariant::fromValue(d.valorAdv)}, {QStringLiteral("ValorT"), QVariant::fromValue(d.valorT)},
-             {QStringLiteral("Quantidade"), QVariant::fromValue(d.quantidade)},
-             {QStringLiteral("ValorUnitario_Adv"), QVariant::fromValue(d.valorUnitarioAdv)},
-             {QStringLiteral("ValorUnitarioCliente"), QVariant::fromValue(d.valorUnitarioCliente)}}))
-        return *longo;
+    p.debite = debiteDoRegistro(r, marca, hist);
+    if (auto longo = debiteLongo(limites, p.debite)) return *longo;
+    return p;
+}
+
+// Rows written per statement batch; the Cancel is heard between batches.
+constexpr int kLote = 2000;
+
+// Stores the checked records in one transaction, in file order, with their
+// audit rows; false (nothing stored) when the user cancels.
+bool gravaPendentes(db::Database& db, TipoTransferencia tipo, const QList<Pendente>& pendentes, const ContextoTransferencia& c,
+                    QList<int>& numeros)
+{
     db::Transaction t(db);
-    const int numero = InsereDebiteImportado(db, d);
-    core::GravaSegNaConexao(db, c.usuario.login, QStringLiteral("TDebite"), QStringLiteral("Inserir"), QString::number(numero),
-                            QString(), r.cliente, r.valorT);
+    for (qsizetype inicio = 0; inicio < pendentes.size(); inicio += kLote) {
+        if (c.andamento.cancelou()) {
+            t.rollback();
+            numeros.clear();
+            return false;
+        }
+        const qsizetype fim = std::min<qsizetype>(pendentes.size(), inicio + kLote);
+        QList<core::LinhaSeg> auditoria;
+        auditoria.reserve(fim - inicio);
+        if (tipo == TipoTransferencia::Fichas) {
+            QList<FichaTempo> fichas;
+            fichas.reserve(fim - inicio);
+            for (qsizetype i = inicio; i < fim; ++i) fichas << pendentes[i].ficha;
+            const QList<int> novos = InsereFichasEmLote(db, fichas);
+            for (qsizetype i = 0; i < novos.size(); ++i)
+                auditoria.append({QStringLiteral("TFicha"), QStringLiteral("Inserir"), QString::number(novos[i]),
+                                  TextoAlteracaoFicha(fichas[i]), fichas[i].cliente, fichas[i].valorT});
+            numeros += novos;
+        } else {
+            QList<DebiteImportado> debites;
+            debites.reserve(fim - inicio);
+            for (qsizetype i = inicio; i < fim; ++i) debites << pendentes[i].debite;
+            const QList<int> novos = InsereDebitesEmLote(db, debites);
+            for (qsizetype i = 0; i < novos.size(); ++i)
+                auditoria.append({QStringLiteral("TDebite"), QStringLiteral("Inserir"), QString::number(novos[i]), QString(),
+                                  pendentes[inicio + i].cliente, pendentes[inicio + i].valorT});
+            numeros += novos;
+        }
+        core::GravaSegEmLoteNaConexao(db, c.usuario.login, auditoria);
+        c.andamento.informa(fim, pendentes.size());
+    }
+    if (c.andamento.cancelou()) {
+        t.rollback();
+        numeros.clear();
+        return false;
+    }
     t.commit();
-    return numero;
+    return true;
 }
 
 } // namespace
@@ -123,9 +180,25 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
         res.erroLeitura = QStringLiteral("O arquivo %1 não pôde ser aberto.").arg(caminho);
         return res;
     }
+    const qint64 registros = (arquivo.size() + core::kTamanhoRegistroTransferencia - 1) / core::kTamanhoRegistroTransferencia;
+    const QString momento = MomentoRevisao(c.agora);
+    const core::LimitesColunas limites(db, tipo == TipoTransferencia::Fichas ? QStringLiteral("Rirod_FichaT")
+                                                                          : QStringLiteral("Rirod_Debite"));
+    // First every record read and checked (the run's total held as it grows),
+    // then the accepted ones stored together.
+    QList<Pendente> pendentes;
+    Currency acumulado;
     for (int posicao = 1;; ++posicao) {
         const QByteArray bytes = arquivo.read(core::kTamanhoRegistroTransferencia);
         if (bytes.isEmpty()) break;
+        if (posicao % 1000 == 0) {
+            if (c.andamento.cancelou()) {
+                res.cancelada = true;
+                res.recusas.clear();
+                return res;
+            }
+            c.andamento.informa(posicao, registros);
+        }
         const std::optional<core::RegistroTransferencia> r = core::LeRegistroTransferencia(bytes);
         if (!r) {
             res.erroLeitura = QStringLiteral("O registro %1 do arquivo está incompleto (%2 de %3 bytes); a importação parou nele.")
@@ -135,24 +208,32 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
             break;
         }
         // The run's total must hold this record's value before it is stored.
-        const std::optional<Currency> total = checkedAdd(res.total, r->valorT);
+        const std::optional<Currency> total = checkedAdd(acumulado, r->valorT);
         if (!total) {
             res.recusas << QStringLiteral("Registro %1 (cliente %2): o total da importação passa do limite dos valores")
                                .arg(posicao)
                                .arg(r->cliente);
             continue;
         }
-        const auto gravado = gravaRegistro(db, tipo, *r, res.marca, c);
-        if (const QString* recusa = std::get_if<QString>(&gravado)) {
+        auto preparado = preparaRegistro(limites, tipo, *r, res.marca, momento, c);
+        if (const QString* recusa = std::get_if<QString>(&preparado)) {
             res.recusas << QStringLiteral("Registro %1 (cliente %2): %3").arg(posicao).arg(r->cliente, *recusa);
             continue;
         }
-        const int numero = std::get<int>(gravado);
-        res.numeros << numero;
-        res.total = *total;
-        res.listaNumeros += QString::number(numero) + QLatin1Char(',');
-        res.ultimoCliente = r->cliente;
+        Pendente& p = std::get<Pendente>(preparado);
+        p.posicao = posicao;
+        pendentes << std::move(p);
+        acumulado = *total;
     }
+    if (!gravaPendentes(db, tipo, pendentes, c, res.numeros)) {
+        res.cancelada = true;
+        res.recusas.clear();
+        res.erroLeitura.clear();
+        return res;
+    }
+    res.total = acumulado;
+    for (qsizetype i = 0; i < res.numeros.size(); ++i) res.listaNumeros += QString::number(res.numeros[i]) + QLatin1Char(',');
+    if (!pendentes.isEmpty()) res.ultimoCliente = pendentes.last().cliente;
     return res;
 }
 

@@ -6,7 +6,10 @@
 // block date, with a date or number out of range, with a text longer than
 // its column, or whose value would take the run's total out of range, is
 // refused, reported and skipped. A short last record stops
-// the run with its position; the entries saved before it stay.
+// the run with its position; the entries read before it are stored. The
+// accepted records are stored together in one transaction, after every
+// record is read and checked: a Cancel or a failure stores none.
+#include "core/routines/andamento.h"
 #include "timesheets/data/importacoesficha.h"
 #include "timesheets/rules/gravacaoficha.h"
 
@@ -25,6 +28,7 @@ struct ContextoTransferencia {
     // The closed-month and block-date rule with its exemptions: false when
     // the date is refused (the rule has told the user).
     std::function<bool(const QDate&)> dataLiberada;
+    core::Andamento andamento; // the records read, then stored; a Cancel stores nothing
 };
 
 struct ResultadoTransferencia {
@@ -36,6 +40,7 @@ struct ResultadoTransferencia {
     QString erroLeitura;   // the file could not be read to its end
     // " das Fichas Tempo numero(s) 12,13," / " dos debites numero(s) 7,"
     QString listaNumeros;
+    bool cancelada = false; // the user cancelled: nothing was stored
 };
 
 // "IMP" + the moment as DDMMYYHHNNSS.

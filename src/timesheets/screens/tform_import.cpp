@@ -8,6 +8,7 @@
 #include "core/datamodule/fechamento.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/progressocancelavel.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telabaixascc.h"
@@ -151,7 +152,18 @@ void TelaImportacaoTransferencia::Transferir()
     c.agora = QDateTime::currentDateTime();
     if (fichas()) c.dataLiberada = [](const QDate& d) { return DataLiberadaNoFechamento(AmbienteAtualFicha(), d, true); };
     else c.dataLiberada = dataDebiteLiberada;
-    const ResultadoTransferencia r = ImportaTransferencia(core::database(), m_tipo, edtPath->text().trimmed(), c);
+    ResultadoTransferencia r;
+    {
+        ui::ProgressoCancelavel progresso(this, QStringLiteral("Importação"), fichas() ? QStringLiteral("Importando as fichas...")
+                                                         : QStringLiteral("Importando os debites..."));
+        c.andamento = {[&](qint64 feitos, qint64 total) { progresso.avanca(feitos, total); },
+                       [&] { return progresso.cancelado(); }};
+        r = ImportaTransferencia(core::database(), m_tipo, edtPath->text().trimmed(), c);
+    }
+    if (r.cancelada) {
+        ui::information(QStringLiteral("Importação cancelada. Nenhum registro foi importado."));
+        return;
+    }
     if (!r.recusas.isEmpty())
         ui::warning(QStringLiteral("Registros importados: %1. Registros não importados:\n").arg(r.numeros.size()) +
                     r.recusas.join(QLatin1Char('\n')));
