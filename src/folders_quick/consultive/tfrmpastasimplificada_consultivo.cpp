@@ -1,4 +1,5 @@
 #include "folders_quick/consultive/tfrmpastasimplificada_consultivo.h"
+#include "folders_quick/consultive/painelpesquisaconsultivo.h"
 #include "ui_common/telaslancamentopasta.h"
 #include "ui_common/ajustelayout.h"
 
@@ -85,12 +86,6 @@ using ::lavrix::text::s;
 
 QHBoxLayout* linha(std::initializer_list<QWidget*> ws) { return linhaControles(ws); }
 
-template <class W>
-W* filtro(W* w, int tag = kTagFiltro)
-{
-    w->setProperty("tag", tag);
-    return w;
-}
 
 ListaRestrita* lista(QWidget* pai, const char* nome)
 {
@@ -99,15 +94,6 @@ ListaRestrita* lista(QWidget* pai, const char* nome)
     return c;
 }
 
-// Fills a search list (first item empty) from a lookup record set.
-void preencheDeLista(QComboBox* c, const QString& sql, const db::Params& p = {})
-{
-    c->clear();
-    c->addItem(QString(), QVariant());
-    db::Query q = core::database().query(sql, p);
-    q.exec();
-    while (q.next()) c->addItem(texto(q.value(1)), q.value(0));
-}
 
 // Colours of the deadline lists by their Flag and correspondent status.
 QTableView* grade(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas)
@@ -213,10 +199,14 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
     auto* topo = new QHBoxLayout;
     pgcPasta = new QTabWidget(this);
     pgcPasta->setObjectName(QStringLiteral("pgcPasta"));
-    tbsPesquisa = new QWidget;
-    tbsPesquisa->setObjectName(QStringLiteral("tbsPesquisa"));
-    montaPesquisa(tbsPesquisa);
+    tbsPesquisa = new PainelPesquisaConsultivo(kTagFiltro, kTagDatas);
     pgcPasta->addTab(tbsPesquisa, QStringLiteral("Pesquisa"));
+    cbStatus = tbsPesquisa->cbStatus;
+    edtNumeroPasta = tbsPesquisa->edtNumeroPasta;
+    edtClientePes = tbsPesquisa->edtClientePes;
+    edtSetorPes = tbsPesquisa->edtSetorPes;
+    ui::conecta(tbsPesquisa->btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
+    ui::conecta(tbsPesquisa->btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
     tbsPasta = new QWidget;
     tbsPasta->setObjectName(QStringLiteral("tbsPasta"));
     montaDados(tbsPasta);
@@ -347,104 +337,6 @@ void TfrmPastaSimplificada_Consultivo::leDecisoes()
 }
 
 // --- layout ---
-
-void TfrmPastaSimplificada_Consultivo::montaPesquisa(QWidget* aba)
-{
-    auto* g = new QGridLayout(aba);
-    int r = 0;
-    const auto add = [&](const QString& rotulo, QLayout* campo, int coluna) {
-        auto* l = new QLabel(rotulo, aba);
-        g->addWidget(l, r, coluna * 2);
-        g->addLayout(campo, r, coluna * 2 + 1);
-        if (coluna == 1) ++r;
-        return l;
-    };
-    cbStatus = filtro(comboNomeado(aba, "cbStatus"));
-    cbStatus->addItems(statusPastas() + QStringList{QStringLiteral("Documentos"), QStringLiteral("Todos")});
-    cbStatus->setCurrentText(QStringLiteral("Ativa"));
-    add(QStringLiteral("Status"), linha({cbStatus}), 0);
-    edtNumeroPasta = filtro(editNomeado(aba, "edtNumeroPasta"));
-    add(QStringLiteral("Número de pasta que contenha"), linha({edtNumeroPasta}), 1);
-    edtClientePes = filtro(editNomeado(aba, "edtClientePes"));
-    QPushButton* btnBuscaCliente = botao(aba, "btnBuscaCliente", QStringLiteral("..."));
-    add(QStringLiteral("Codigo do Cliente que contenha"), linha({edtClientePes, btnBuscaCliente}), 0);
-    QLineEdit* edtDescricaoPes = filtro(editNomeado(aba, "edtDescricaoPes"));
-    add(QStringLiteral("Descrição que contenha"), linha({edtDescricaoPes}), 1);
-    edtSetorPes = filtro(editNomeado(aba, "edtSetorPes"));
-    QPushButton* SpeedButton9 = botao(aba, "SpeedButton9", QStringLiteral("..."));
-    add(QStringLiteral("Setor de custo"), linha({edtSetorPes, SpeedButton9}), 0);
-    const auto comLimpa = [&](QComboBox* c, const char* nomeLimpa) {
-        return linha({c, botaoLimpa(aba, nomeLimpa, [c] { c->setCurrentIndex(0); }, this)});
-    };
-    QComboBox* dblRitoPes = filtro(comboNomeado(aba, "dblRitoPes"));
-    add(QStringLiteral("Rito"), comLimpa(dblRitoPes, "btnLimpaRitoPes"), 1);
-    ListaRestrita* dblResponsavelPes = filtro(lista(aba, "dblResponsavelPes"));
-    add(QStringLiteral("Responsável"), comLimpa(dblResponsavelPes, "btnLimpaResponsavelPes"), 0);
-    QComboBox* dblUnidadePes = filtro(comboNomeado(aba, "dblUnidadePes"));
-    add(QStringLiteral("Unidade"), comLimpa(dblUnidadePes, "btnLimpaUnidadePes"), 1);
-    QLineEdit* edtContaPes = filtro(editNomeado(aba, "edtContaPes"));
-    QPushButton* SpeedButton11 = botao(aba, "SpeedButton11", QStringLiteral("..."));
-    add(QStringLiteral("Conta Cliente"), linha({edtContaPes, SpeedButton11}), 0);
-    QLineEdit* edtOutraPartePes = filtro(editNomeado(aba, "edtOutraPartePes"));
-    add(QStringLiteral("Outra Parte"), linha({edtOutraPartePes}), 1);
-    QLineEdit* edtDataDe = filtro(editNomeado(aba, "edtDataEntradaDe"), kTagDatas);
-    QLineEdit* edtDataAte = filtro(editNomeado(aba, "edtDataEntradaAte"), kTagDatas);
-    auto* lblA = new QLabel(QStringLiteral("a"), aba);
-    QPushButton* btnLimpaDatas = botaoLimpa(aba, "btnLimpaDatas", [edtDataDe, edtDataAte] {
-        edtDataDe->clear();
-        edtDataAte->clear();
-    }, this);
-    add(QStringLiteral("Data de Entrada"), linha({edtDataDe, lblA, edtDataAte, btnLimpaDatas}), 0);
-    QComboBox* dblTipoPes = filtro(comboNomeado(aba, "dblTipoPes"));
-    add(QStringLiteral("Tipo de projeto / processo"), comLimpa(dblTipoPes, "btnLimpaTipoPes"), 1);
-    QLineEdit* edtContratoPes = filtro(editNomeado(aba, "edtContratoPes"));
-    add(QStringLiteral("Número do Contrato"), linha({edtContratoPes}), 0);
-    QComboBox* dblGrupoEconomicoPes = filtro(comboNomeado(aba, "dblGrupoEconomicoPes"));
-    add(QStringLiteral("Grupo Econômico"), comLimpa(dblGrupoEconomicoPes, "btnLimpaGrupoEconomicoPes"), 1);
-    QComboBox* dblGrupoFinanceiroPes = filtro(comboNomeado(aba, "dblGrupoFinanceiroPes"));
-    add(QStringLiteral("Grupo Financeiro"), comLimpa(dblGrupoFinanceiroPes, "btnLimpaGrupoFinanceiroPes"), 0);
-    QComboBox* dblClassificacaoPes = filtro(comboNomeado(aba, "dblClassificacaoPes"));
-    add(QStringLiteral("Classificação de Processo"), comLimpa(dblClassificacaoPes, "btnLimpaClassificacaoPes"), 1);
-    QComboBox* dblEmpreendimentoPes = filtro(comboNomeado(aba, "dblEmpreendimentoPes"));
-    QLabel* lblEmpreendimento = add(QStringLiteral("Empreendimento"),
-                                    comLimpa(dblEmpreendimentoPes, "btnLimpaEmpreendimentoPes"), 0);
-    lblEmpreendimento->setObjectName(QStringLiteral("lblEmpreendimento"));
-    ++r;
-    QPushButton* btnProcurar = botao(aba, "btnProcurar", QStringLiteral("&Procurar"));
-    QPushButton* btnLimpar = botao(aba, "btnLimpar", QStringLiteral("Limpar"));
-    auto* bl = new QHBoxLayout;
-    bl->addStretch();
-    bl->addWidget(btnLimpar);
-    bl->addWidget(btnProcurar);
-    g->addLayout(bl, r, 0, 1, 4);
-    g->setRowStretch(r + 1, 1);
-
-    preencheDeLista(dblRitoPes, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Rito ORDER BY Codigo"));
-    preencheDeLista(dblResponsavelPes, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"));
-    preencheDeLista(dblUnidadePes, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
-    preencheDeLista(dblTipoPes, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_TipoP WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
-    preencheDeLista(dblGrupoEconomicoPes, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_GrupoCliente ORDER BY Descricao"));
-    preencheFiltro(dblGrupoFinanceiroPes, QStringLiteral("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM "
-                                                        "Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
-    preencheDeLista(dblClassificacaoPes, QStringLiteral("SELECT CLP_ID, DESCRICAO FROM Rirod_Classificacao_Pasta ORDER BY DESCRICAO"));
-    preencheFiltro(dblEmpreendimentoPes, QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM "
-                                                       "Rirod_Empreendimento ORDER BY nome_empreendimento"));
-
-    ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
-    ui::conecta(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
-    ui::conecta(btnBuscaCliente, &QPushButton::clicked, this,
-                [this] { edtClientePes->setText(ui_common::escolheCodigo(QStringLiteral("Iniciacli"), edtClientePes->text())); });
-    ui::conecta(SpeedButton9, &QPushButton::clicked, this,
-                [this] { edtSetorPes->setText(ui_common::escolheCodigo(QStringLiteral("IniciaSet"), edtSetorPes->text())); });
-    ui::conecta(SpeedButton11, &QPushButton::clicked, this, [this, edtContaPes] {
-        const auto conta = ui_common::escolheCodigos(
-            {QStringLiteral("IniciaConAtiva"), edtContaPes->text(), false, std::nullopt, edtClientePes->text(), false, QString()});
-        if (conta) edtContaPes->setText(*conta);
-    });
-    core::travaCliente(edtClientePes);
-    core::travaCliente(btnBuscaCliente);
-
-}
 
 void TfrmPastaSimplificada_Consultivo::montaDados(QWidget* aba)
 {
@@ -666,16 +558,14 @@ void TfrmPastaSimplificada_Consultivo::montaMovimentacoes(QWidget* caixa)
     l->addLayout(cima);
 
     auto* bl = new QHBoxLayout;
-    bbtInsere = botao(caixa, "bbtInsere", QStringLiteral("Inserir"));
-    bbtGravar = botao(caixa, "bbtGravar", QStringLiteral("Gravar"));
-    bbtCancelar = botao(caixa, "bbtCancelar", QStringLiteral("Cancela"));
-    bbtApagar = botao(caixa, "bbtApagar", QStringLiteral("Apagar"));
-    QPushButton* BitBtn1 = botao(caixa, "BitBtn1", QStringLiteral("Novo Prazo"));
-    BtGedMov = botao(caixa, "BtGedMov", QStringLiteral("GED.( 0 )"));
-    QPushButton* SpeedButton6 = botao(caixa, "SpeedButton6", QStringLiteral("Nova FT"));
-    QPushButton* SpeedButton2 = botao(caixa, "SpeedButton2", QStringLiteral("Novo Debite"));
-    SpeedButton2->setToolTip(QStringLiteral("Nova FT para a movimentação"));
-    for (QPushButton* b : {bbtInsere, bbtGravar, bbtCancelar, bbtApagar, BitBtn1, BtGedMov, SpeedButton6, SpeedButton2}) bl->addWidget(b);
+    const BotoesMovimentacao botoesMov = criaBotoesMovimentacao(caixa, QStringLiteral("GED.( 0 )"), true);
+    bbtInsere = botoesMov.inserir;
+    bbtGravar = botoesMov.gravar;
+    bbtCancelar = botoesMov.cancelar;
+    bbtApagar = botoesMov.apagar;
+    BtGedMov = botoesMov.ged;
+    botoesMov.novoDebite->setToolTip(QStringLiteral("Nova FT para a movimentação"));
+    for (QPushButton* b : botoesMov.ordem) bl->addWidget(b);
     bl->addStretch();
     l->addLayout(bl);
 
@@ -716,14 +606,6 @@ void TfrmPastaSimplificada_Consultivo::montaMovimentacoes(QWidget* caixa)
     });
     dblAdvMov->setFiltro([this](int i) { return PermitePerfilLike(core::TipoRegraPerfil(1), dblAdvMov->itemData(i).toString()); });
 
-    ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
-    ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
-    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
-    ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
-    ui::conecta(BtGedMov, &QPushButton::clicked, this, [this] { BtGedMovClick(); });
-    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    ui::conecta(SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });
-    ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     ui::conecta(btnNumeroFT, &QPushButton::clicked, this, [this] { cxGridFTMovDBTableViewNumeroPropertiesButtonClick(); });
     ui::conecta(btnNumeroPrazo, &QPushButton::clicked, this, [this] { Cx_Prazos_NumPropertiesButtonClick(); });
     ui::conecta(cxGridFTMov, &QTableView::doubleClicked, this, [this](const QModelIndex&) { cxGridFTMovDBTableViewNumeroPropertiesButtonClick(); });
@@ -804,37 +686,7 @@ void TfrmPastaSimplificada_Consultivo::btnLimparClick()
 
 void TfrmPastaSimplificada_Consultivo::btnProcurarClick()
 {
-    const auto txt = [this](const char* nome) {
-        auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome));
-        return e ? e->text().trimmed() : QString();
-    };
-    const auto dado = [this](const char* nome) {
-        auto* c = findChild<QComboBox*>(QString::fromLatin1(nome));
-        return c && c->currentIndex() >= 0 ? c->currentData() : QVariant();
-    };
-    const auto data = [&](const char* nome) {
-        auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome));
-        return e ? QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")) : QDate();
-    };
-    FiltrosPastaConsultivo f;
-    f.status = cbStatus->currentText();
-    f.numero = edtNumeroPasta->text().trimmed();
-    f.cliente = edtClientePes->text().trimmed();
-    f.descricao = txt("edtDescricaoPes");
-    f.setor = edtSetorPes->text().trimmed();
-    f.rito = texto(dado("dblRitoPes"));
-    f.advogado = texto(dado("dblResponsavelPes"));
-    f.unidade = texto(dado("dblUnidadePes"));
-    f.contaCliente = txt("edtContaPes");
-    f.outraParte = txt("edtOutraPartePes");
-    f.dataDe = data("edtDataEntradaDe");
-    f.dataAte = data("edtDataEntradaAte");
-    f.tipo = texto(dado("dblTipoPes"));
-    f.contrato = txt("edtContratoPes");
-    f.grupoEconomico = texto(dado("dblGrupoEconomicoPes"));
-    f.grupoFinanceiro = dado("dblGrupoFinanceiroPes");
-    f.classificacao = dado("dblClassificacaoPes");
-    f.empreendimento = dado("dblEmpreendimentoPes");
+    const FiltrosPastaConsultivo f = tbsPesquisa->filtros();
     const PesquisaPastaConsultivo p = CondicaoPesquisaPastaConsultivo(f);
     if (p.semFiltro &&
         !ui::confirm(QStringLiteral("Nenhum filtro informado. Todas as pastas serão selecionadas. Deseja continuar?")))

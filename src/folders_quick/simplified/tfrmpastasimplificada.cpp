@@ -519,29 +519,19 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
     g->addLayout(linha({edtDocumentoMov, bProcura, bAbre, bInteg}), 3, 1, 1, 3);
     l->addLayout(g);
     auto* bl = new QHBoxLayout;
-    bbtInsere = botao(aba, "bbtInsere", QStringLiteral("Inserir"));
-    bbtGravar = botao(aba, "bbtGravar", QStringLiteral("Gravar"));
-    bbtCancelar = botao(aba, "bbtCancelar", QStringLiteral("Cancela"));
-    bbtApagar = botao(aba, "bbtApagar", QStringLiteral("Apagar"));
-    BtGedMov = botao(aba, "BtGedMov", QStringLiteral("GED"));
-    QPushButton* BitBtn1 = botao(aba, "BitBtn1", QStringLiteral("Novo Prazo"));
-    QPushButton* SpeedButton6 = botao(aba, "SpeedButton6", QStringLiteral("Nova FT"));
-    SpeedButton6->setToolTip(QStringLiteral("Nova FT para a movimentação"));
-    QPushButton* SpeedButton2 = botao(aba, "SpeedButton2", QStringLiteral("Novo Debite"));
+    const BotoesMovimentacao botoesMov = criaBotoesMovimentacao(aba, QStringLiteral("GED"), false);
+    bbtInsere = botoesMov.inserir;
+    bbtGravar = botoesMov.gravar;
+    bbtCancelar = botoesMov.cancelar;
+    bbtApagar = botoesMov.apagar;
+    BtGedMov = botoesMov.ged;
+    botoesMov.novaFicha->setToolTip(QStringLiteral("Nova FT para a movimentação"));
     btnDigita = botao(aba, "btnDigita", QStringLiteral("Digitalização de documentos"));
-    for (QPushButton* b : {bbtInsere, bbtGravar, bbtCancelar, bbtApagar, BtGedMov, BitBtn1, SpeedButton6, SpeedButton2, btnDigita})
-        bl->addWidget(b);
+    for (QPushButton* b : botoesMov.ordem) bl->addWidget(b);
+    bl->addWidget(btnDigita);
     bl->addStretch();
     l->addLayout(bl);
 
-    ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
-    ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
-    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
-    ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
-    ui::conecta(BtGedMov, &QPushButton::clicked, this, [this] { BtGedMovClick(); });
-    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    ui::conecta(SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });
-    ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     ui::conecta(btnDigita, &QPushButton::clicked, this, [this] { btnDigitaClick(); });
     ui::conecta(bProcura, &QPushButton::clicked, this, [this] { procuraArquivo(qryMov); });
     ui::conecta(bAbre, &QPushButton::clicked, this, [this] { abreArquivo(qryMov); });
