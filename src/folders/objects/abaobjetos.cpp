@@ -8,9 +8,12 @@
 #include "core/routines/safesave.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "folders/data/objetospastadados.h"
 #include "folders/objects/calculovalorobjeto.h"
+#include "folders/objects/gradeobjetos.h"
 #include "folders/objects/consultaobjetos.h"
 #include "folders/objects/padroespasta.h"
+#include "folders/objects/painelcamposobjeto.h"
 #include "folders/objects/painelcausapedir.h"
 #include "folders/objects/painelclassificacaoobjeto.h"
 #include "folders/objects/servicoobjetos.h"
@@ -20,6 +23,7 @@
 #include "folders/objects/vinculosobjeto.h"
 #include "folders/parties/regraspastas.h"
 #include "folders/rules/diferencaspasta.h"
+#include "folders/rules/objetospasta_regras.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/record/consultaspasta.h"
 #include "folders/record/contextopasta.h"
@@ -69,11 +73,6 @@ QPushButton* limpador(const char* nome, QWidget* pai) { return BotaoPequeno(nome
 
 bool positivo(const QVariant& v) { return !v.isNull() && Currency::fromVariant(v) > Currency(); }
 
-// The amounts summed in the footer and in the group rows; the provision
-// only in the group rows.
-const char* const kSomados[] = {"ValorObj",          "ValorPObj", "ValorCond_O",     "ValorFinal_O",
-                                "ValorObjCorrigido", "Diferenca", "ValorSetencaObj", "ValorAcordaoObj"};
-const char* const kMascaraSoma = "##,#####0.00";
 
 } // namespace
 
@@ -106,20 +105,7 @@ bool AbaObjetos::parametro(const char* nome) const { return core::datamGer().LeP
 void AbaObjetos::montaListas()
 {
     db::Database db = m_tela.pastas().database();
-    const auto lista = [&](db::RecordSet& rs, const QString& sql) {
-        rs.setDatabase(db);
-        rs.setSql(sql);
-        rs.setReadOnly(true);
-    };
-    lista(m_objetos, s("SELECT Codigo, Descricao, Status FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
-    lista(m_decisoes, s("SELECT Codigo, Descricao FROM Rirod_Decisoes WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
-    lista(m_tribunais, s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
-    lista(m_psucesso, s("SELECT Codigo FROM Rirod_P_Sucesso ORDER BY Codigo"));
-    lista(m_moedas, s("SELECT Simbolo, Descricao FROM Rirod_Moeda WHERE Simbolo IS NOT NULL ORDER BY Descricao"));
-    lista(m_outrasPartes, s("SELECT P.Id, O.Descricao FROM Rirod_OutraParte_Pasta P "
-                            "LEFT JOIN Rirod_Outra_Parte O ON O.I_Cod = P.Id_OutraParte "
-                            "WHERE P.Codigo_Comp = :pasta ORDER BY O.Descricao"));
-    m_outrasPartes.setParam(s("pasta"), QString());
+    PreparaListasObjetosPasta(db, {&m_objetos, &m_decisoes, &m_tribunais, &m_psucesso, &m_moedas, &m_outrasPartes});
 
     m_obj.setDatabase(db);
     m_obj.setUpdateTable(s("Rirod_ObjetosMov"), {s("Id_ObjetoMov")});
@@ -148,9 +134,8 @@ void AbaObjetos::montaListas()
     m_obj.beforeInsert = [this](db::RecordSet&) {
         if (!unidadePermitida()) throw ui::Abort();
         if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
-            const QVariant lawsuit = m_obj.database().scalar(
-                s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
-                {{s("p"), pasta()}});
+            db::Database db = m_obj.database();
+            const QVariant lawsuit = ProcessoPrincipalDaPasta(db, pasta());
             if (!lawsuit.isValid() || lawsuit.isNull()) {
                 ui::warning(s("Não foi cadastrado um Processo. Cadastre o processo antes do objeto."));
                 if (selecionaAba) selecionaAba(s("Processo"));
@@ -210,11 +195,10 @@ void AbaObjetos::abreObjetos(const QString& folder)
     m_obj.setParam(s("pasta"), folder);
     // Some installations list the objects of the folder's current lawsuit only.
     const bool porProcesso = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso);
-    if (porProcesso)
-        m_obj.setParam(s("D_Codigo"),
-                       m_obj.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
-                                                 "AND D_Atual = 1 ORDER BY D_Codigo DESC"),
-                                               {{s("p"), folder}}));
+    if (porProcesso) {
+        db::Database db = m_obj.database();
+        m_obj.setParam(s("D_Codigo"), ProcessoAtualDaPasta(db, folder));
+    }
     m_obj.setSql(SqlConsultaObjetos(porProcesso));
     if (m_obj.isActive()) m_obj.close();
     m_obj.open();
@@ -271,9 +255,8 @@ bool AbaObjetos::carrega(const QString& folder)
     abreListasPainel(folder);
     if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
         // The current lawsuit decides which objects are listed.
-        const QVariant atual = m_obj.database().scalar(
-            s("SELECT D_Atual FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
-            {{s("p"), folder}});
+        db::Database db = m_obj.database();
+        const QVariant atual = MarcaProcessoAtualDaPasta(db, folder);
         if (m_pasta != folder && m_obj.isActive()) m_obj.close();
         if (!atual.isNull() && atual.toInt() != 0 && !m_obj.isActive()) abreObjetos(folder);
         return true;
@@ -298,55 +281,7 @@ void AbaObjetos::monta(QWidget* pagina)
     auto* pv = new QVBoxLayout(m_painel);
     pv->setContentsMargins(0, 0, 0, 0);
 
-    m_grade = new ui_common::Grid(m_painel);
-    m_grade->setObjectName(s("Cx_Grid_ObjetosDBTableView"));
-    m_grade->setMultiSelect(true);
-    // The columns shown by default, then those the user may bring in: the
-    // value details of each kind and the formula results.
-    QList<ui_common::ColunaGrid> colunas{{s("Id_ObjetoMov"), s("ID"), 50},
-                                         {s("Objeto_Ext"), s("Objetos"), 180},
-                                         {s("CDA"), s("CDA"), 90},
-                                         {s("Tribunal_Ext"), s("Tribunal"), 140},
-                                         {s("ValorObj"), s("Valor"), 100},
-                                         {s("ValorObjCorrigido"), s("Valor Corrigido"), 100},
-                                         {s("Diferenca"), s("Diferença (Vl.Cor.- Vl.)"), 110},
-                                         {s("ValorPObj"), s("Valor Prov."), 100},
-                                         {s("Decisao_Ext"), s("Decisão Descrição"), 140},
-                                         {s("ValorCond_O"), s("Valor Arb."), 100},
-                                         {s("ValorFinal_O"), s("Valor Final"), 100},
-                                         {s("DescricaoObj_Str"), s("Descricao"), 200},
-                                         {s("parte_objeto"), s("Parte"), 90},
-                                         {s("DescricaoObj_Str"), s("Descrição Obj"), 200},
-                                         {s("Causa_Pedir_Ext"), s("Descrição Causa Pedir"), 160},
-                                         {s("Causa_Real_Ext"), s("Descrição Causa Real"), 160},
-                                         {s("ValorSetencaObj"), s("Valor Sentença"), 100},
-                                         {s("ValorAcordaoObj"), s("Valor Acórdão"), 100},
-                                         {s("ValorProvisao"), s("Valor Provisão"), 100}};
-    const int mostradas = colunas.size();
-    for (const ColunaValorGrade& c : ColunasValorGrade()) colunas << ui_common::ColunaGrid{c.campo, c.legenda, 110};
-    ui_common::bindGrid(m_grade, &m_obj, colunas);
-    const QStringList ocultas{s("CDA"),         s("Diferenca"),       s("ValorCond_O"),     s("ValorFinal_O"),
-                              s("parte_objeto"), s("ValorSetencaObj"), s("ValorAcordaoObj"), s("ValorProvisao")};
-    for (int c = 0; c < m_grade->columnCount(); ++c) {
-        const QString campo = m_grade->column(c).field;
-        m_grade->updateColumn(c, [&](ui_common::GridColumn& col) {
-            // "Descricao" and "Descrição Obj" show the same field.
-            if (col.caption == QLatin1String("Descricao")) col.name += s("_1");
-            col.visible = c < mostradas && !ocultas.contains(campo) && col.caption != QLatin1String("Descricao") &&
-                          col.caption != s("Descrição Obj");
-            for (const char* somado : kSomados)
-                if (campo == QLatin1String(somado)) col.footerSum = true;
-            if (col.footerSum || campo == QLatin1String("ValorProvisao")) {
-                col.groupSum = true;
-                col.mask = s(kMascaraSoma);
-                col.alignment = s("D");
-            }
-        });
-    }
-    m_grade->setFooterVisible(true);
-    m_grade->setGroupFootersAlways(true);
-    m_grade->rememberDesign();
-    m_grade->setStateProvider([this] { return m_obj.state(); });
+    m_grade = CriaGradeObjetos(&m_obj, m_painel);
     pv->addWidget(m_grade, 1);
 
     auto* botoes = new QHBoxLayout;
@@ -374,44 +309,6 @@ void AbaObjetos::monta(QWidget* pagina)
     m_areaCausa->setContentsMargins(0, 0, 0, 0);
     pv->addLayout(m_areaCausa);
 
-    auto* campos = new QWidget(m_painel);
-    campos->setObjectName(s("pnlCamposObjeto"));
-    auto* g = new QGridLayout(campos);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setHorizontalSpacing(6);
-    const auto rotulo = [&](const char* t, int linha, int coluna) {
-        auto* l = new QLabel(s(t), campos);
-        g->addWidget(l, linha, coluna);
-        return l;
-    };
-    const auto comLimpa = [&](QWidget* w, QPushButton* limpa, int linha, int coluna, int colunas = 1) {
-        CampoComBotoes(g, w, {limpa}, linha, coluna, colunas);
-    };
-    const auto lista = [&](const char* nome) {
-        auto* c = new ui_common::ListaRestrita(campos);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setMinimumContentsLength(14);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        return c;
-    };
-    const auto edit = [&](const char* nome, const char* campo) {
-        auto* e = new QLineEdit(campos);
-        e->setObjectName(QString::fromLatin1(nome));
-        db::bindEdit(e, &m_obj, QString::fromLatin1(campo));
-        return e;
-    };
-    const auto data = [&](const char* nome, const char* campo, const char* formato) {
-        auto* d = new QDateTimeEdit(campos);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(s(formato));
-        d->setCalendarPopup(true);
-        db::bindDateEdit(d, &m_obj, QString::fromLatin1(campo));
-        return d;
-    };
-    const auto limpaCampo = [this](QPushButton* b, const char* campo) {
-        ui::conecta(b, &QPushButton::clicked, this, [this, campo] { limpa(s(campo)); });
-    };
-
     // The cause of action, its real cause and the object, above the fields.
     m_causas = new PainelCausaPedir(m_obj.database(), m_painel);
     m_causas->vincula(&m_obj);
@@ -420,161 +317,33 @@ void AbaObjetos::monta(QWidget* pagina)
     ui_common::pintaControle(DBLookupComboBox20, ui_common::corObrigatoria());
     connect(m_causas, &PainelCausaPedir::selecaoMudou, this, [this](const QStringList& codigos) { m_selecao = codigos; });
 
-    rotulo("Possibilidade de perda:", 0, 0);
-    cbxPSucessoObj = lista("cbxPSucessoObj");
-    db::bindLookupCombo(cbxPSucessoObj, &m_obj, s("Psucesso_O"), &m_psucesso, s("Codigo"), s("Codigo"));
-    auto* SB_Limpa_PSucesso = limpador("SB_Limpa_PSucesso", campos);
-    comLimpa(cbxPSucessoObj, SB_Limpa_PSucesso, 0, 1);
-    limpaCampo(SB_Limpa_PSucesso, "Psucesso_O");
-
-    rotulo("Parte:", 0, 2);
-    cbxParteObjeto = new QComboBox(campos);
-    cbxParteObjeto->setObjectName(s("cbxParteObjeto"));
-    cbxParteObjeto->addItems({s("Cliente"), s("Outra Parte")});
-    db::bindComboBox(cbxParteObjeto, &m_obj, s("parte_objeto"));
-    auto* SB_Limpa_Parte = limpador("SB_Limpa_Parte", campos);
-    comLimpa(cbxParteObjeto, SB_Limpa_Parte, 0, 3);
-    ui::conecta(SB_Limpa_Parte, &QPushButton::clicked, this, [this] {
-        limpa(s("parte_objeto"));
-        cbxParteObjeto->setCurrentIndex(-1);
-    });
-    auto* lblOutraParte = rotulo("Outra parte:", 1, 0);
-    cbxOutraParteObj = lista("cbxOutraParteObj");
-    db::bindLookupCombo(cbxOutraParteObj, &m_obj, s("Id_OutraParte_Pasta"), &m_outrasPartes, s("Id"), s("Descricao"));
-    auto* SB_Limpa_OutraParte = limpador("SB_Limpa_OutraParte", campos);
-    comLimpa(cbxOutraParteObj, SB_Limpa_OutraParte, 1, 1, 3);
-    limpaCampo(SB_Limpa_OutraParte, "Id_OutraParte_Pasta");
-    for (QWidget* w : {static_cast<QWidget*>(lblOutraParte), static_cast<QWidget*>(cbxOutraParteObj),
-                       static_cast<QWidget*>(SB_Limpa_OutraParte)}) {
-        w->setProperty("outraParte", true);
-        w->setVisible(false);
-    }
-
-    rotulo("Índice de correção:", 2, 0);
-    cbxMoedaObj = lista("cbxMoedaObj");
-    db::bindLookupCombo(cbxMoedaObj, &m_obj, s("moeda_correcao"), &m_moedas, s("Simbolo"), s("Descricao"));
-    auto* SB_Limpa_Moeda = limpador("SB_Limpa_Moeda", campos);
-    comLimpa(cbxMoedaObj, SB_Limpa_Moeda, 2, 1);
-    limpaCampo(SB_Limpa_Moeda, "moeda_correcao");
-    rotulo("Data Ref.:", 2, 2);
-    edtDtRefValor = data("edtDtRefValor", "Dt_RefValor", "dd/MM/yyyy HH:mm");
-    auto* SB_Limpa_DtRef = limpador("SB_Limpa_DtRef", campos);
-    comLimpa(edtDtRefValor, SB_Limpa_DtRef, 2, 3);
-    limpaCampo(SB_Limpa_DtRef, "Dt_RefValor");
-
-    int linha = 3;
-    // Each amount of a value kind has its detail button (the entries dialog
-    // for that kind) beside it.
-    const auto valor = [&](const char* legenda, const char* nome, const char* campo, int coluna, bool travado,
-                           const char* detalhe = nullptr, const char* dica = nullptr) {
-        rotulo(legenda, linha, coluna);
-        QLineEdit* e = edit(nome, campo);
-        e->setAlignment(Qt::AlignRight);
-        (travado ? m_valores : m_valoresLivres) << e;
-        QPushButton* b = nullptr;
-        if (detalhe) {
-            b = new QPushButton(s("..."), campos);
-            b->setObjectName(QString::fromLatin1(detalhe));
-            b->setFixedWidth(28);
-            b->setToolTip(s(dica));
-            m_detalhes << b;
-            const QString kind = QString::fromLatin1(campo);
-            ui::conecta(b, &QPushButton::clicked, this, [this, kind] { AbreDetalheValor(kind); });
-        }
-        comLimpa(e, b, linha, coluna + 1);
-        return e;
+    m_campos = new PainelCamposObjeto(&m_obj, {&m_psucesso, &m_outrasPartes, &m_moedas}, m_painel);
+    PainelCamposObjeto* campos = m_campos;
+    connect(campos, &PainelCamposObjeto::limpar, this, [this](const QString& campo) { limpa(campo); });
+    connect(campos, &PainelCamposObjeto::detalheValor, this, [this](const QString& campo) { AbreDetalheValor(campo); });
+    connect(campos, &PainelCamposObjeto::calculaCorrigido, this, [this] { SpeedButton68Click(); });
+    connect(campos, &PainelCamposObjeto::valorPercentual, this, [this](int v) { rgValorPercentClick(v); });
+    connect(campos, &PainelCamposObjeto::vinculaObjetos, this, [this] { btnVinculaObjetosClick(); });
+    cbxPSucessoObj = campos->cbxPSucessoObj;
+    cbxMoedaObj = campos->cbxMoedaObj;
+    cbxOutraParteObj = campos->cbxOutraParteObj;
+    edtDtRefValor = campos->edtDtRefValor;
+    m_valores = campos->valores;
+    m_detalhes << campos->detalhes;
+    edtPercentual = campos->edtPercentual;
+    edtValorCorrigidoObj = campos->edtValorCorrigidoObj;
+    SpeedButton68 = campos->SpeedButton68;
+    rbValor = campos->rbValor;
+    rbPercentual = campos->rbPercentual;
+    btnVinculaObjetos = campos->btnVinculaObjetos;
+    cbxParteObjeto = campos->cbxParteObjeto;
+    edtCDA = campos->edtCDA;
+    edtDataObjeto = campos->edtDataObjeto;
+    chkConfirmacao = campos->chkConfirmacao;
+    memDescricaoObj = campos->memDescricaoObj;
+    const auto limpaCampo = [this](QPushButton* b, const char* campo) {
+        ui::conecta(b, &QPushButton::clicked, this, [this, campo] { limpa(s(campo)); });
     };
-    valor("Valor Objeto:", "edtValorObj", "ValorObj", 0, true, "SB_Det_Valor", "Detalhes do valor");
-    valor("Valor Provável:", "edtValorPObj", "ValorPObj", 2, true, "SB_Det_ValorProvavel", "Detalhes do valor provável");
-    ++linha;
-    valor("Valor Arbitrado:", "edtValorCond_O", "ValorCond_O", 0, true, "SB_Det_ValorArbitrado",
-          "Detalhes do valor arbitrado");
-    valor("Valor Final:", "edtValorFinal_O", "ValorFinal_O", 2, true, "SB_Det_ValorFinal", "Detalhes do valor final");
-    ++linha;
-    valor("Valor Provável Atual:", "edtValorPObj_Atual", "ValorPObj_Atual", 0, false, "SB_Det_ValorProvavel_Atual",
-          "Detalhes do valor provável");
-    valor("Valor Provisão:", "edtValorProvisao", "ValorProvisao", 2, false);
-    ++linha;
-    valor("Valor Sentença:", "edtValorSentenca", "ValorSetencaObj", 0, false, "btnValorSentenca",
-          "Detalhes do valor sentença");
-    valor("Valor Acórdão:", "edtValorAcordao", "ValorAcordaoObj", 2, false, "btnValorAcordao",
-          "Detalhes do valor acórdão");
-    ++linha;
-    // The object's value corrected by its index, computed on request.
-    rotulo("Valor corrigido:", linha, 0);
-    edtValorCorrigidoObj = new QLineEdit(campos);
-    edtValorCorrigidoObj->setObjectName(s("edtValorCorrigidoObj"));
-    edtValorCorrigidoObj->setReadOnly(true);
-    edtValorCorrigidoObj->setAlignment(Qt::AlignRight);
-    edtValorCorrigidoObj->setToolTip(s("Valor Corrigido Objeto (87)"));
-    edtValorCorrigidoObj->setAccessibleName(s("Valor Corrigido Objeto (87)"));
-    SpeedButton68 = new QPushButton(s("="), campos);
-    SpeedButton68->setObjectName(s("SpeedButton68"));
-    SpeedButton68->setFixedWidth(28);
-    SpeedButton68->setToolTip(s("Calcular o valor corrigido"));
-    ui::conecta(SpeedButton68, &QPushButton::clicked, this, [this] { SpeedButton68Click(); });
-    comLimpa(edtValorCorrigidoObj, SpeedButton68, linha, 1);
-    rotulo("CDA:", linha, 2);
-    edtCDA = edit("edtCDA", "CDA");
-    g->addWidget(edtCDA, linha, 3);
-    ++linha;
-    // How the value is made: typed, or a percentage of other objects.
-    auto* caixaPercentual = new QGroupBox(campos);
-    caixaPercentual->setObjectName(s("gbValorPercent"));
-    auto* hp = new QHBoxLayout(caixaPercentual);
-    hp->setContentsMargins(6, 2, 6, 2);
-    auto* rgValorPercent = new QWidget(caixaPercentual);
-    rgValorPercent->setObjectName(s("rgValorPercent"));
-    auto* hr = new QHBoxLayout(rgValorPercent);
-    hr->setContentsMargins(0, 0, 0, 0);
-    auto* grupo = new QButtonGroup(this);
-    rbValor = new QRadioButton(s("Valor"), rgValorPercent);
-    rbValor->setObjectName(s("rgValorPercent_Valor"));
-    rbPercentual = new QRadioButton(s("Percentual"), rgValorPercent);
-    rbPercentual->setObjectName(s("rgValorPercent_Percentual"));
-    grupo->addButton(rbValor, 0);
-    grupo->addButton(rbPercentual, 1);
-    hr->addWidget(rbValor);
-    hr->addWidget(rbPercentual);
-    ui::conecta(rbValor, &QRadioButton::clicked, this, [this](bool) { rgValorPercentClick(0); });
-    ui::conecta(rbPercentual, &QRadioButton::clicked, this, [this](bool) { rgValorPercentClick(1); });
-    hp->addWidget(rgValorPercent);
-    hp->addWidget(new QLabel(s("Percentual:"), caixaPercentual));
-    edtPercentual = new QLineEdit(caixaPercentual);
-    edtPercentual->setObjectName(s("edtPercentual"));
-    db::bindEdit(edtPercentual, &m_obj, s("Percentual"));
-    edtPercentual->setAlignment(Qt::AlignRight);
-    edtPercentual->setMaximumWidth(90);
-    hp->addWidget(edtPercentual);
-    btnVinculaObjetos = new QPushButton(s("Seleção de objetos"), caixaPercentual);
-    btnVinculaObjetos->setObjectName(s("btnVinculaObjetos"));
-    btnVinculaObjetos->setToolTip(s("Seleciona objetos dessa pasta que possuem valores para compor o valor deste objeto, "
-                                    "através do percentual"));
-    btnVinculaObjetos->setEnabled(false);
-    ui::conecta(btnVinculaObjetos, &QPushButton::clicked, this, [this] { btnVinculaObjetosClick(); });
-    hp->addWidget(btnVinculaObjetos);
-    hp->addStretch(1);
-    g->addWidget(caixaPercentual, linha, 0, 1, 4);
-    ++linha;
-    auto* lblDataObjeto = rotulo("Data do Objeto:", linha, 0);
-    edtDataObjeto = data("edtDataObjeto", "Data_Objeto", "dd/MM/yyyy");
-    g->addWidget(edtDataObjeto, linha, 1);
-    lblDataObjeto->setVisible(false);
-    edtDataObjeto->setVisible(false);
-    chkConfirmacao = new QCheckBox(s("Confirmação"), campos);
-    chkConfirmacao->setObjectName(s("chkConfirmacao"));
-    db::bindCheckBox(chkConfirmacao, &m_obj, s("Confirmacao"), 1, 0);
-    chkConfirmacao->setVisible(false);
-    g->addWidget(chkConfirmacao, linha, 2);
-    ++linha;
-    rotulo("Descrição do Objeto (Texto):", linha, 0);
-    memDescricaoObj = new QPlainTextEdit(campos);
-    memDescricaoObj->setObjectName(s("memDescricaoObj"));
-    memDescricaoObj->setMaximumHeight(70);
-    db::bindMemo(memDescricaoObj, &m_obj, s("DescricaoObj"));
-    g->addWidget(memDescricaoObj, linha, 1, 1, 3);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
 
     // Decision, type, court, reason and responsible beside the fields; the
     // clear buttons of the first three go beside their pickers.
@@ -617,7 +386,7 @@ void AbaObjetos::monta(QWidget* pagina)
     connect(&m_obj, &db::RecordSet::currentChanged, this, [this](int) { aplicaTrava(); });
     connect(&m_obj, &db::RecordSet::fieldChanged, this, [this](db::Field*) { aplicaTrava(); });
 
-    m_limpaTravados = {SB_Limpa_PSucesso, SB_Limpa_DtRef, SB_Limpa_Moeda, SpeedButton68};
+    m_limpaTravados = {campos->SB_Limpa_PSucesso, campos->SB_Limpa_DtRef, campos->SB_Limpa_Moeda, SpeedButton68};
     m_limpaTravados << limpaClassificacao;
     if (auto* b = m_causas->findChild<QPushButton*>(s("Spb_Limpa_Objetos"))) m_limpaTravados << b;
     aoMudarEstado();
@@ -820,11 +589,10 @@ void AbaObjetos::novoRegistro(db::RecordSet& ds)
     ds.setValue(s("ValorPercent"), 0);
     if (!texto(dePasta("Tribunal")).trimmed().isEmpty()) ds.setValue(s("Tribunal"), dePasta("Tribunal"));
     if (!texto(dePasta("Psucesso")).trimmed().isEmpty()) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
-    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso))
-        ds.setValue(s("D_Codigo"),
-                    ds.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
-                                           "ORDER BY D_Atual DESC, D_Codigo DESC"),
-                                         {{s("p"), pasta()}}));
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
+        db::Database db = ds.database();
+        ds.setValue(s("D_Codigo"), ProcessoPrincipalDaPasta(db, pasta()));
+    }
 }
 
 void AbaObjetos::aposInserir(db::RecordSet& ds)
@@ -861,21 +629,14 @@ void AbaObjetos::antesPost(db::RecordSet& ds)
     m_gravacao.inserindo = inserindo;
     if (!verificaModelo(ds)) throw ui::Abort();
     if (m_painel && !ui_common::VerificaCamposObrigatorios(m_painel, &ds, s("Objetos"))) throw ui::Abort();
-    const struct {
-        const char* campo;
-        const char* mensagem;
-    } grupos[] = {{"Objeto", "Não é permitido Grupos no Código de Objeto."},
-                  {"Decisao", "Não é permitido Grupos no Código de Decisão."},
-                  {"Tribunal", "Não é permitido Grupos no Código de Tribunal."}};
-    for (const auto& gr : grupos) {
-        if (EhCodigoGrupo(texto(ds.value(s(gr.campo))).trimmed())) {
-            ui::warning(s(gr.mensagem));
-            throw ui::Abort();
-        }
+    if (const auto recusa = RecusaCodigoGrupoObjeto(texto(ds.value(s("Objeto"))), texto(ds.value(s("Decisao"))),
+                                                    texto(ds.value(s("Tribunal"))))) {
+        ui::warning(*recusa);
+        throw ui::Abort();
     }
     if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoValorFinalCalculado))
-        ds.setValue(s("ValorFinal_O"), (Currency::fromVariant(ds.value(s("ValorPObj"))) -
-                                        Currency::fromVariant(ds.value(s("ValorCond_O"))))
+        ds.setValue(s("ValorFinal_O"), ValorFinalCalculadoObjeto(Currency::fromVariant(ds.value(s("ValorPObj"))),
+                                                                 Currency::fromVariant(ds.value(s("ValorCond_O"))))
                                            .toVariant());
     if (parametro("CorrecaoAutomaticaObj") && !inserindo) {
         const db::Field& tipo = ds.fieldByName(s("ValorPercent"));
@@ -887,9 +648,8 @@ void AbaObjetos::antesPost(db::RecordSet& ds)
             m_gravacao.percentual = percentual.value().toDouble();
             // The shares are written with the row (aposEscrever); the value is their sum.
             Currency soma;
-            db::Query q = db.select(s("SELECT ValorOrigem FROM Rirod_VinculoObj WHERE Id_ObjetoMovDestino = :d"),
-                                    {{s("d"), id}});
-            while (q.next()) soma += ParteVinculo(q.money(0), percentual.value().toDouble());
+            for (const Currency& origem : ValoresOrigemDoVinculo(db, id))
+                soma += ParteVinculo(origem, percentual.value().toDouble());
             ds.setValue(s("ValorObj"), (soma > Currency() ? soma : Currency()).toVariant());
         }
         if (tipo.oldValue().toInt() == 0 && tipo.value().toInt() == 1 && ObjetoEhOrigemVinculo(db, id)) {
@@ -917,8 +677,8 @@ void AbaObjetos::aposPost(db::RecordSet& ds)
     // The provision history, on the key the row was written under.
     const QString possibilidade = texto(ds.value(s("Psucesso_O"))).trimmed();
     if (!possibilidade.isEmpty()) {
-        const QVariant ps = ds.database().scalar(s("SELECT PS_Id FROM Rirod_P_Sucesso WHERE Codigo = :c"),
-                                                 {{s("c"), possibilidade}});
+        db::Database db = ds.database();
+        const QVariant ps = IdPossibilidadeSucesso(db, possibilidade);
         if (ps.isValid() && !ps.isNull())
             GravaHistoricoProvisao(ds.value(s("Id_ObjetoMov")).toInt(), ps,
                                    Currency::fromVariant(ds.value(s("ValorProvisao"))),
@@ -950,213 +710,6 @@ void AbaObjetos::aposCancelar(db::RecordSet&)
     audita(s("Cancel Obj. Obrigat."), m_obrigatorio.pasta, s("Cod. Mov: ") + QString::number(m_obrigatorio.ident),
            QDate::currentDate().toString(s("dd/MM/yyyy")));
     m_obrigatorio = Obrigatorio();
-}
-
-// ------------------------------------------------------------------ commands
-
-void AbaObjetos::BtnInserirObjClick()
-{
-    const QString folder = pasta();
-    if (folder.isEmpty()) return;
-    if (!core::PodeMovimentarPasta(folder, true)) return;
-    if (!m_obj.isActive()) return;
-    try {
-        m_obj.append();
-    } catch (const ui::Abort&) {
-        return;
-    }
-    if (m_obj.state() != db::DataSetState::Insert) return;
-    m_obj.setValue(s("Dt_RefValor"), QDateTime::currentDateTime());
-    if (parametro("CorrecaoAutomaticaObj")) {
-        if (!texto(dePasta("Moeda_Correcao")).trimmed().isEmpty())
-            m_obj.setValue(s("moeda_correcao"), dePasta("Moeda_Correcao"));
-        const QVariant ref = dePasta("Dt_RefValor");
-        if (!ref.isNull() && ref.isValid()) m_obj.setValue(s("Dt_RefValor"), ref);
-    }
-    AplicaMoedaPadrao(m_tela.pastas(), &m_obj);
-}
-
-void AbaObjetos::BtnEditarObjClick()
-{
-    if (!m_obj.isActive() || m_obj.isEmpty() || m_obj.isEditing()) return;
-    if (entraEdicao()) BloqueiaCamposObjeto(false);
-}
-
-void AbaObjetos::BtnGravaObjClick()
-{
-    if (!m_selecao.isEmpty()) {
-        gravaLote();
-        return;
-    }
-    if (!m_obj.isEditing()) return;
-    const QString folder = pasta();
-    if (folder.trimmed().isEmpty()) {
-        ui::warning(s("Número da pasta inválida !"));
-        m_tela.mostraAbaPasta(false);
-        return;
-    }
-    if (texto(m_obj.value(s("Objeto"))).trimmed().isEmpty()) {
-        ui::warning(s("Favor selecionar o objeto !"));
-        if (DBLookupComboBox20 && DBLookupComboBox20->isEnabled()) DBLookupComboBox20->setFocus();
-        return;
-    }
-    const int idPasta = dePasta("id_pasta").toInt();
-    m_obj.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
-    core::DefineChaveGravacao(m_obj, s("Id_ObjetoMov"));
-    core::SalvaDataSet(m_obj, s("Rirod_ObjetosMov"));
-    // The saved amounts reach the object's value entries and the grid.
-    if (!m_obj.isEditing()) atualizaObjetos();
-    bloqueiaSeLigado();
-}
-
-void AbaObjetos::gravaLote()
-{
-    const QString folder = pasta();
-    if (folder.trimmed().isEmpty()) {
-        ui::warning(s("Número da pasta inválida !"));
-        m_tela.mostraAbaPasta(false);
-        return;
-    }
-    // The panel's row is the template of every new object.
-    const bool temModelo = m_obj.isActive() && (m_obj.isEditing() || !m_obj.isEmpty());
-    QVariantMap modelo;
-    if (temModelo) {
-        if (m_obj.isEditing() && !verificaModelo(m_obj)) return;
-        if (!m_obj.isEditing() && !core::PodeMovimentarPasta(folder, true)) return;
-        for (const char* campo : {"Objeto", "Decisao", "Tribunal"}) {
-            const QString valor = texto(m_obj.value(s(campo))).trimmed();
-            if (!EhCodigoGrupo(valor)) continue;
-            ui::warning(campo == std::string_view("Objeto")    ? s("Não é permitido Grupos no Código de Objeto.")
-                        : campo == std::string_view("Decisao") ? s("Não é permitido Grupos no Código de Decisão.")
-                                                               : s("Não é permitido Grupos no Código de Tribunal."));
-            return;
-        }
-        for (const QString& c : colunasLoteObjetos()) modelo.insert(c, m_obj.value(c));
-    } else if (!core::PodeMovimentarPasta(folder, true)) {
-        return;
-    }
-    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoValorFinalCalculado))
-        modelo.insert(s("ValorFinal_O"), (Currency::fromVariant(modelo.value(s("ValorPObj"))) -
-                                          Currency::fromVariant(modelo.value(s("ValorCond_O"))))
-                                             .toVariant());
-    const bool novo = !temModelo || m_obj.state() == db::DataSetState::Insert;
-    audita(novo ? s("Inserir") : s("Gravar"), folder, temModelo ? texto(m_obj.value(s("Objeto"))) : QString(),
-           temModelo ? DataAuditoriaObjeto(m_obj.value(s("Dt_RefValor"))) : QString());
-    db::Database db = m_obj.isActive() ? m_obj.database() : m_tela.pastas().database();
-    const int idPasta = dePasta("id_pasta").toInt();
-    for (const QString& codigo : std::as_const(m_selecao)) {
-        try {
-            InsereObjetoLote(db, folder, codigo, modelo, idPasta > 0 ? idPasta : 0);
-        } catch (const std::exception& e) {
-            if (core::TrataErroRede(qobject_cast<QWidget*>(parent()), e)) return;
-            ui::error(s("Erro interno no Sistema!\rErro: ") + QString::fromUtf8(e.what()));
-        }
-    }
-    limpaSelecaoObjetos();
-    if (m_obj.isEditing()) m_obj.cancel();
-    atualizaObjetos();
-    aposGravarObjetos();
-    if (!m_tela.pastas().isEditing()) {
-        if (m_obj.isActive()) m_obj.close();
-        if (m_outrasPartes.isActive()) m_outrasPartes.close();
-        carrega(folder);
-    }
-    bloqueiaSeLigado();
-}
-
-void AbaObjetos::BtnCancelarObjClick()
-{
-    if (m_obj.isEditing()) m_obj.cancel();
-    if (DBLookupComboBox20 && !DBLookupComboBox20->isEnabled() && m_selecao.isEmpty())
-        DBLookupComboBox20->setEnabled(true);
-    bloqueiaSeLigado();
-    atualizaObjetos();
-}
-
-void AbaObjetos::BtnApagarObjClick()
-{
-    const QString folder = pasta();
-    if (!unidadePermitida()) return;
-    if (!ui::confirm(s("Apagar este registro?"))) {
-        bloqueiaSeLigado();
-        return;
-    }
-    QList<int> linhas;
-    if (m_obj.isActive() && !m_obj.isEmpty()) {
-        linhas = ui_common::linhasSelecionadas(m_grade);
-        if (linhas.isEmpty() && m_obj.row() >= 0) linhas << m_obj.row();
-    }
-    if (linhas.isEmpty() || m_obj.isEditing()) {
-        ui::warning(s("Nenhum registro selecionado!"));
-        return;
-    }
-    QList<ObjetoApagado> objetos;
-    QList<qlonglong> ids;
-    for (int l : std::as_const(linhas)) {
-        ObjetoApagado o;
-        o.id = m_obj.valueAt(l, s("Id_ObjetoMov")).toLongLong();
-        o.objeto = texto(m_obj.valueAt(l, s("Objeto")));
-        o.dataReferencia = m_obj.valueAt(l, s("Dt_RefValor")).toDateTime();
-        objetos << o;
-        ids << o.id;
-    }
-    db::Database db = m_obj.database();
-    try {
-        // An origin of a percentage link keeps its object; nothing is deleted.
-        if (AlgumObjetoEhOrigemVinculo(db, ids)) {
-            ui::error(s("Esse objeto está vinculado a outro objeto que trabalha com percentual, portanto, não pode ser "
-                        "excluído."));
-            bloqueiaSeLigado();
-            return;
-        }
-        ApagaObjetos(db, folder, objetos);
-    } catch (const std::exception& e) {
-        if (core::TrataErroRede(qobject_cast<QWidget*>(parent()), e)) return;
-        ui::error(s("Erro interno no Sistema!\rErro: ") + QString::fromUtf8(e.what()));
-    }
-    m_obj.close();
-    m_obj.open();
-    aoMudarEstado();
-    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosTotalizamPasta)) {
-        Tpastas& pastas = m_tela.pastas();
-        TotaisPastaObjetos(pastas);
-        if (selecionaAba) selecionaAba(s("Objetos"));
-        if (pastas.isActive() && !pastas.isEditing()) pastas.locate(s("Codigo_Comp"), folder);
-        if (m_outrasPartes.isActive()) m_outrasPartes.close();
-        abreListasPainel(folder);
-        abreObjetos(folder);
-    }
-    bloqueiaSeLigado();
-}
-
-void AbaObjetos::btnVinculaObjetosClick()
-{
-    if (!m_obj.isActive() || m_obj.isEmpty()) return;
-    const double percentual = m_obj.value(s("Percentual")).toDouble();
-    if (!(percentual > 0)) {
-        ui::information(s("Não foi informado um valor de percentual para esse objeto"));
-        return;
-    }
-    TelaVinculaObj* vinculos = nullptr;
-    QWidget* tela = ui_common::createScreenWith(s("TfrmVinculaObj"), m_painel, vinculos);
-    if (!tela) return;
-    vinculos->inicia(m_obj.value(s("Id_ObjetoMov")).toLongLong(), pasta(), percentual);
-    ui_common::showModal(tela);
-    atualizaObjetos();
-}
-
-void AbaObjetos::ObjetoObrigatorio(const QString& folder, int identMovimento)
-{
-    if (selecionaAba) selecionaAba(s("Objetos"));
-    carrega(folder);
-    if (m_obj.isActive() && !m_obj.isEmpty()) {
-        BtnEditarObjClick();
-        return;
-    }
-    m_obrigatorio.ativo = true;
-    m_obrigatorio.pasta = folder;
-    m_obrigatorio.ident = identMovimento;
-    BtnInserirObjClick();
 }
 
 } // namespace lavrix::folders

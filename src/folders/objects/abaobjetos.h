@@ -7,7 +7,9 @@
 // BloquearEdicaoPastasObjetos, the required-object marker a movement sets,
 // the folder values checked against the sums of the objects (PastaVObjeto),
 // the Sarvek totals, the provision history and "Seleção de objetos" (the
-// percentage links). Audit rows go under "TProcObj".
+// percentage links). Audit rows go under "TProcObj". The object fields are
+// a panel of their own (PainelCamposObjeto), the grid is built by
+// CriaGradeObjetos, the statements are in data/ and the save checks in rules/.
 //
 // The grid shows each object's amounts, its corrected value and, per value
 // kind, the detail of its value entry and the four formula results; the
@@ -43,6 +45,7 @@ namespace lavrix::folders {
 class ColunasConsultaObjetos;
 class ConfigGradeValores;
 class ContextoPasta;
+class PainelCamposObjeto;
 class PainelCausaPedir;
 class PainelClassificacaoObjeto;
 
@@ -162,6 +165,7 @@ private:
 
     QWidget* m_painel = nullptr;
     PainelCausaPedir* m_causas = nullptr;
+    PainelCamposObjeto* m_campos = nullptr;
     PainelClassificacaoObjeto* m_classificacao = nullptr;
     QVBoxLayout* m_areaCausa = nullptr;
     ui_common::Grid* m_grade = nullptr;
@@ -184,7 +188,6 @@ private:
     QCheckBox* chkConfirmacao = nullptr;
     QPlainTextEdit* memDescricaoObj = nullptr;
     QList<QLineEdit*> m_valores;     // the locked amounts
-    QList<QLineEdit*> m_valoresLivres; // never locked
     QLineEdit* edtCDA = nullptr;
     QLineEdit* edtPercentual = nullptr;
     QList<QPushButton*> m_limpaTravados;

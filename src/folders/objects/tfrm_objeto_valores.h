@@ -10,7 +10,8 @@
 // recompute stores) and the end of correction of the object. Tab
 // "Configuração" (only for users who pass ObjetoValorConfiguracao): the INSS
 // and fee base columns and the four formulas, edited through a keystroke
-// filter and parsed before anything is stored.
+// filter and parsed before anything is stored. The editing panel and the
+// configuration tab are panels of their own; the statements are in data/.
 #include "core/routines/formula.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "platform/dataset/recordset.h"
@@ -37,6 +38,9 @@ class ListaRestrita;
 } // namespace lavrix::ui_common
 
 namespace lavrix::folders {
+
+class PainelConfiguracaoObjetoValores;
+class PainelEdicaoObjetoValores;
 
 class TFrm_Objeto_Valores : public QDialog {
     Q_OBJECT
@@ -82,7 +86,7 @@ public:
     void btnLimparClick();
     void btnSalvarClick();
     // The formula being edited (1 to 4), 0 when none.
-    int formulaAtiva() const { return m_formulaAtiva; }
+    int formulaAtiva() const;
 
     // The columns of an interest by month: its base, start date, monthly %,
     // amount and accumulated %.
@@ -96,17 +100,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void monta();
     void montaDetalhes(QWidget* pagina);
-    void montaConfiguracao(QWidget* pagina);
     void montaListas();
     void criaCamposCalculados();
     QVariantHash linhaFormula(const db::RecordView& r) const;
     void conectaEventos();
-    void preencheListas();
     void AjustaValores(db::Database db);
     void leConfiguracao();
     void abreValores();
@@ -134,10 +135,6 @@ private:
     FonteIndices& fonteIndices();
     bool verificaGravacao();
 
-    // Formulas.
-    void ativaFormula(int numero);
-    void encerraEdicaoFormulas();
-    bool testaFormulas();
 
     int m_idObjetoMov = 0;
     QString m_descricaoObjeto;
@@ -145,7 +142,6 @@ private:
     bool m_aberto = false;
     bool m_calculando = false;
     bool m_campoTravado = false;
-    int m_formulaAtiva = 0;
     ConfigValoresObjeto m_config;
     FormulasObjeto m_formulas;
     AjustesCalculoObjeto m_ajustes;
@@ -157,9 +153,10 @@ private:
     QLabel* lblObjeto = nullptr;
     QTabWidget* pgcValores = nullptr;
     QWidget* tbsDetalhes = nullptr;
-    QWidget* tbsConfiguracao = nullptr;
+    PainelConfiguracaoObjetoValores* tbsConfiguracao = nullptr;
     ui_common::Grid* grdValores = nullptr;
     QWidget* pnlEdicao = nullptr;
+    PainelEdicaoObjetoValores* m_edicao = nullptr;
     QPushButton* btnInserir = nullptr;
     QPushButton* btnEditar = nullptr;
     QPushButton* btnApagar = nullptr;
@@ -167,43 +164,6 @@ private:
     QPushButton* btnCancelar = nullptr;
     QLineEdit* edtDtTerminoCorrecao = nullptr;
     QPushButton* btnTerminoCorrecao = nullptr;
-    ui_common::ListaRestrita* cbxCampo = nullptr;
-    ui_common::ListaRestrita* cbxMoeda = nullptr;
-    QLabel* lblRegraJuros = nullptr;
-    QCheckBox* chkJurosManual = nullptr;
-    QDateTimeEdit* edtDtCorrecao = nullptr;
-    QDateTimeEdit* edtDtJuros = nullptr;
-    QDateTimeEdit* edtDtMulta = nullptr;
-    QDateTimeEdit* edtDtJurosMulta = nullptr;
-    QLineEdit* edtValor = nullptr;
-    QLineEdit* edtValorCorrecao = nullptr;
-    QLineEdit* edtPercMesJuros = nullptr;
-    QLineEdit* edtPercJuros = nullptr;
-    QLineEdit* edtValorJuros = nullptr;
-    QLineEdit* edtPercMulta = nullptr;
-    QLineEdit* edtValorMulta = nullptr;
-    QLineEdit* edtPercMesJurosMulta = nullptr;
-    QLineEdit* edtPercJurosMulta = nullptr;
-    QLineEdit* edtValorJurosMulta = nullptr;
-    QLineEdit* edtPercInss = nullptr;
-    QLineEdit* edtValorInss = nullptr;
-    QLineEdit* edtPercHonorario = nullptr;
-    QLineEdit* edtValorHonorario = nullptr;
-    QLineEdit* edtValorLivre1 = nullptr;
-    QLineEdit* edtValorLivre2 = nullptr;
-    QList<QLineEdit*> edtResultados; // formula_cal_1 to formula_cal_4
-    QLineEdit* edtValorCorrigido = nullptr;
-    QLineEdit* edtDescricao = nullptr;
-
-    QComboBox* cbxBaseInss = nullptr;
-    QComboBox* cbxBaseHonorario = nullptr;
-    QWidget* pnlCamposFormula = nullptr;
-    QGridLayout* m_gradeFormulas = nullptr;
-    QComboBox* cbxCamposFormula = nullptr;
-    QList<QLineEdit*> edtFormulas;  // formula_calc_1 to formula_calc_4
-    QList<QLabel*> lblFormulas;
-    QPushButton* btnLimpar = nullptr;
-    QPushButton* btnSalvar = nullptr;
 };
 
 } // namespace lavrix::folders

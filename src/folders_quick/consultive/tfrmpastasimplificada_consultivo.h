@@ -28,6 +28,8 @@ class ListaRestrita;
 
 namespace lavrix::folders_quick {
 
+class PainelPesquisaConsultivo;
+
 class TfrmPastaSimplificada_Consultivo : public TelaPastaLeve, public ui_common::TelaPastaConsultivo {
     Q_OBJECT
 public:
@@ -62,14 +64,14 @@ public:
     void SugereResponsavel();
 
     // Movement part.
-    void bbtInsereClick();
-    void bbtGravarClick();
-    void bbtCancelarClick();
-    void bbtApagarClick();
-    void BtGedMovClick();
-    void BitBtn1Click();      // "Novo Prazo" of the movement
-    void SpeedButton6Click(); // "Nova FT" of the movement
-    void SpeedButton2Click(); // "Novo Debite"
+    void bbtInsereClick() override;
+    void bbtGravarClick() override;
+    void bbtCancelarClick() override;
+    void bbtApagarClick() override;
+    void BtGedMovClick() override;
+    void BitBtn1Click() override;      // "Novo Prazo" of the movement
+    void SpeedButton6Click() override; // "Nova FT" of the movement
+    void SpeedButton2Click() override; // "Novo Debite"
     void BitBtn2Click();      // "Nova FT" of the folder
     void BitBtn3Click();      // "Novo Prazo" of the folder
     void AplicaMostraCliente();
@@ -94,7 +96,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void montaPesquisa(QWidget* aba);
     void montaDados(QWidget* aba);
     void montaMovimentacoes(QWidget* caixa);
     void montaPrazosPasta(QWidget* aba);
@@ -128,7 +129,7 @@ private:
     std::function<void(int)> m_aoFecharCumprimento;
 
     QTabWidget* pgcPasta = nullptr;
-    QWidget* tbsPesquisa = nullptr;
+    PainelPesquisaConsultivo* tbsPesquisa = nullptr;
     QWidget* tbsPasta = nullptr;
     QWidget* tbsPrazosPasta = nullptr;
     QTableView* dxDBTreeList1 = nullptr;

@@ -46,6 +46,38 @@ QWidget* TelaPastaLeve::criaPainelBotoes(const std::function<void(QWidget*, QVBo
     return pnlBotoesPasta;
 }
 
+TelaPastaLeve::BotoesMovimentacao TelaPastaLeve::criaBotoesMovimentacao(QWidget* pai, const QString& legendaGed,
+                                                                       bool prazoAntesDoGed)
+{
+    using ui_common::botao;
+    BotoesMovimentacao b{};
+    b.inserir = botao(pai, "bbtInsere", QStringLiteral("Inserir"));
+    b.gravar = botao(pai, "bbtGravar", QStringLiteral("Gravar"));
+    b.cancelar = botao(pai, "bbtCancelar", QStringLiteral("Cancela"));
+    b.apagar = botao(pai, "bbtApagar", QStringLiteral("Apagar"));
+    if (prazoAntesDoGed) {
+        b.novoPrazo = botao(pai, "BitBtn1", QStringLiteral("Novo Prazo"));
+        b.ged = botao(pai, "BtGedMov", legendaGed);
+    } else {
+        b.ged = botao(pai, "BtGedMov", legendaGed);
+        b.novoPrazo = botao(pai, "BitBtn1", QStringLiteral("Novo Prazo"));
+    }
+    b.novaFicha = botao(pai, "SpeedButton6", QStringLiteral("Nova FT"));
+    b.novoDebite = botao(pai, "SpeedButton2", QStringLiteral("Novo Debite"));
+    b.ordem = {b.inserir, b.gravar, b.cancelar, b.apagar};
+    b.ordem << (prazoAntesDoGed ? QList<QPushButton*>{b.novoPrazo, b.ged} : QList<QPushButton*>{b.ged, b.novoPrazo});
+    b.ordem << b.novaFicha << b.novoDebite;
+    ui::conecta(b.inserir, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
+    ui::conecta(b.gravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
+    ui::conecta(b.cancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
+    ui::conecta(b.apagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
+    ui::conecta(b.ged, &QPushButton::clicked, this, [this] { BtGedMovClick(); });
+    ui::conecta(b.novoPrazo, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui::conecta(b.novaFicha, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });
+    ui::conecta(b.novoDebite, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    return b;
+}
+
 void TelaPastaLeve::instalaGuardas(std::function<void(db::RecordSet&)> aposInserirMov)
 {
     m_pastas->beforeEdit = [this](db::RecordSet& p) {

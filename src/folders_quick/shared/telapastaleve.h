@@ -5,6 +5,7 @@
 // (cancel, OK, the follow-ups of a written movement and of the folder).
 #include "platform/dataset/recordset.h"
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -24,6 +25,15 @@ public:
     virtual void BTcancelClick() = 0;
     virtual void BtInsereClick() = 0;
     virtual void BtapagaClick() = 0;
+    // The movement buttons' handlers.
+    virtual void bbtInsereClick() = 0;
+    virtual void bbtGravarClick() = 0;
+    virtual void bbtCancelarClick() = 0;
+    virtual void bbtApagarClick() = 0;
+    virtual void BtGedMovClick() = 0;
+    virtual void BitBtn1Click() = 0;      // "Novo Prazo" of the movement
+    virtual void SpeedButton6Click() = 0; // "Nova FT" of the movement
+    virtual void SpeedButton2Click() = 0; // "Novo Debite"
 
 protected:
     // The folder's button panel: "&OK", "&Gravar", "&Cancela", "&Inserir",
@@ -36,6 +46,23 @@ protected:
     QPushButton* BTcancel = nullptr;
     QPushButton* BtInsere = nullptr;
     QPushButton* Btapaga = nullptr;
+
+    // The movement's buttons "Inserir", "Gravar", "Cancela", "Apagar", then
+    // "Novo Prazo" and the GED button (legendaGed) in the order the screen
+    // shows them, "Nova FT" and "Novo Debite", connected to their handlers;
+    // `ordem` holds them in that order for the screen's row.
+    struct BotoesMovimentacao {
+        QPushButton* inserir;
+        QPushButton* gravar;
+        QPushButton* cancelar;
+        QPushButton* apagar;
+        QPushButton* ged;
+        QPushButton* novoPrazo;
+        QPushButton* novaFicha;
+        QPushButton* novoDebite;
+        QList<QPushButton*> ordem;
+    };
+    BotoesMovimentacao criaBotoesMovimentacao(QWidget* pai, const QString& legendaGed, bool prazoAntesDoGed);
 
     // The two lists: the subclass creates them, then calls instalaGuardas.
     db::RecordSet* m_pastas = nullptr;

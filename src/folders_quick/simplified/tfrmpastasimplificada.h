@@ -51,14 +51,14 @@ public:
     void RefreshPasta(int flag);
 
     // Movements tab.
-    void bbtInsereClick();
-    void bbtGravarClick();
-    void bbtCancelarClick();
-    void bbtApagarClick();
-    void BtGedMovClick();
-    void BitBtn1Click();    // "Novo Prazo" of the movement
-    void SpeedButton6Click(); // "Nova FT" of the movement
-    void SpeedButton2Click(); // "Novo Debite"
+    void bbtInsereClick() override;
+    void bbtGravarClick() override;
+    void bbtCancelarClick() override;
+    void bbtApagarClick() override;
+    void BtGedMovClick() override;
+    void BitBtn1Click() override;    // "Novo Prazo" of the movement
+    void SpeedButton6Click() override; // "Nova FT" of the movement
+    void SpeedButton2Click() override; // "Novo Debite"
     void BitBtn2Click();    // "Nova FT" of the folder
     void BitBtn3Click();    // "Novo Prazo" of the folder
     void btnDigitaClick();

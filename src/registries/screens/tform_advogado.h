@@ -2,26 +2,37 @@
 // The lawyer registry "Advogados e Escritórios": lawyers, staff and outside
 // offices with their search, record, code change and listing, and the child
 // lists of the current lawyer (costs, positions and salaries, cost-sector
-// allocations, per-client hour values) with the cost spreadsheet.
+// allocations, per-client hour values) with the cost spreadsheet. Each tab
+// is a panel of its own; the window holds the list, the record buttons and
+// what a save or a child row asks.
 #include "platform/dataset/recordset.h"
 #include "registries/rules/advogado_regras.h"
+#include "registries/rules/listasadvogado_regras.h"
+#include "registries/screens/painelcargosadvogado.h"
+#include "registries/screens/painelcontroleadvogado.h"
+#include "registries/screens/painelcustosadvogado.h"
+#include "registries/screens/paineldadosadvogado.h"
+#include "registries/screens/painelpesquisaadvogado.h"
+#include "registries/screens/painelsetoresadvogado.h"
+#include "registries/screens/painelvaloresadvogado.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace lavrix::ui_common {
 class Grid;
 }
 
 namespace lavrix::registries {
+
+class BotoesListaFilha;
 
 class TForm_Advogado : public QWidget {
     Q_OBJECT
@@ -31,9 +42,9 @@ public:
     // Opens the list empty and shows the count 0.
     void inicia();
 
-    // Search panel and search.
-    void SpeedButton3Click(); // "&Procurar"
-    void SpeedButton5Click(); // "&Limpar"
+    // "&Procurar" and "&Limpar" of the search tab.
+    void SpeedButton3Click();
+    void SpeedButton5Click();
     FiltrosAdvogado filtros() const;
 
     // Record buttons.
@@ -67,13 +78,7 @@ public:
     // Appends an hour-value row for the client (the drop of a client).
     void adicionaClienteValores(const QString& cliente);
     // The drag format of a client code dragged from the client list onto the hour values.
-    inline static const QString mimeCliente = QStringLiteral("application/x-lavrix-cliente");
-
-    // The cost spreadsheet.
-    void selecionaPlanilha();
-    bool carregaPlanilha(const QString& caminho);
-    void importaPlanilha();
-    void geraPlanilha();
+    inline static const QString mimeCliente = PainelValoresAdvogado::mimeCliente;
 
     QString instalacao() const { return m_instalacao; }
     void setInstalacao(const QString& perfil);
@@ -90,56 +95,18 @@ public:
     db::RecordSet* qryTipoServico;
 
     QTabWidget* pgcPrincipal;
-    QWidget* tsPesquisa;
-    QWidget* tsDados;
-    QWidget* tsControle;
-    QWidget* tsCustos;
-    QWidget* tsCargos;
-    QWidget* tsSetores;
-    QWidget* tsValores;
+    PainelPesquisaAdvogado* tsPesquisa;
+    PainelDadosAdvogado* tsDados;
+    PainelControleAdvogado* tsControle;
+    PainelCustosAdvogado* tsCustos;
+    PainelCargosAdvogado* tsCargos;
+    PainelSetoresAdvogado* tsSetores;
+    PainelValoresAdvogado* tsValores;
     ui_common::Grid* cxGridAdvogado;
     QLabel* lblQuantidade;
-
-    // Search.
-    QLineEdit* edtPesqNome;
-    QLineEdit* edtPesqRazao;
-    QLineEdit* edtPesqUF;
-    QLineEdit* edtPesqCidade;
+    // The search tab's code filter.
     QLineEdit* proc;
-    QComboBox* ComboBox_Status;
-    QComboBox* cbPesqUnidade;
-    QCheckBox* chkSemUnidade;
-    QComboBox* cbPesqGrupo;
-    QLineEdit* edtEntradaDe;
-    QLineEdit* edtEntradaAte;
-    QLineEdit* edtSaidaDe;
-    QLineEdit* edtSaidaAte;
-    QLineEdit* edtPesqCargo;
-    QComboBox* cbOperadorSalario;
-    QLineEdit* edtSalario1;
-    QLineEdit* edtSalario2;
-    QLabel* lblSalarioE;
-    QCheckBox* chkCorrespondentes;
-    QCheckBox* chkBackOffice;
-    QRadioButton* rbCodigo;
-    QRadioButton* rbNome;
-    QRadioButton* rbStatus;
-    QPushButton* SpeedButton3;
-    QPushButton* SpeedButton5;
-
-    // Record.
-    QLineEdit* edtCodigo;
-    QLineEdit* edtNome;
-    QLineEdit* edtRazao;
-    QComboBox* cbStatus;
-    QLineEdit* edtLogin;
-    QLineEdit* edtSenhaLogin;
-    QLineEdit* edtPeso;
-    QLineEdit* edtContaBancaria;
-    QLineEdit* edtBanco1;
-    QLineEdit* edtCustoCliente;
-    QLineEdit* edtCustoClientePerc;
-    QLabel* lblCustoFixo;
+    ui_common::Grid* gridHoras;
 
     QPushButton* btnInserir;
     QPushButton* btnGravar;
@@ -155,49 +122,27 @@ public:
     QPushButton* btnExportar;
     QCheckBox* chkFrenteVerso;
 
-    // Child lists: the buttons by list.
-    struct BotoesFilha {
-        QPushButton* inserir = nullptr;
-        QPushButton* gravar = nullptr;
-        QPushButton* cancelar = nullptr;
-        QPushButton* apagar = nullptr;
-    };
-    QHash<db::RecordSet*, BotoesFilha> botoesFilhas;
-    ui_common::Grid* gridClientes;
-    ui_common::Grid* gridHoras;
     // The child lists' grids (costs, positions, sectors, clients, hour values).
     QList<ui_common::Grid*> gradesFilhas() const;
-
-    // Spreadsheet.
-    QPushButton* btnSelecionaPlanilha;
-    QLineEdit* edtPlanilha;
-    QPushButton* btnImportar;
-    QPushButton* btnGerarPlanilha;
-    QLabel* lblAguarde;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void criaPesquisa();
-    void criaDados();
-    void criaControle();
-    void criaCustos();
-    void criaCargos();
-    void criaSetores();
-    void criaValores();
-    QWidget* criaBotoesFilha(QWidget* pai, db::RecordSet* rs, const QString& sufixo);
+    void criaConsultas();
+    void criaBarra(QVBoxLayout* raiz);
+    void ligaListaFilha(db::RecordSet* rs, ListaAdvogado lista, BotoesListaFilha* botoes);
     void estadoMudou();
-    void estadoFilhaMudou(db::RecordSet* rs);
     void antesDeGravar(db::RecordSet& r);
     void depoisDeEscrever(db::RecordSet& r);
     void antesDeEditar(db::RecordSet& r);
     void auditoria(const QString& operacao);
-    QString aba(db::RecordSet* rs) const;
+    ListaAdvogado lista(const db::RecordSet* rs) const;
     void abrePesquisa(const FiltrosAdvogado& f);
     void sincronizaGrid();
 
+    QHash<const db::RecordSet*, std::pair<ListaAdvogado, BotoesListaFilha*>> m_filhas;
     bool m_permiteInativar = false;
     bool m_multiplasMoedas = false;
     QString m_instalacao;
@@ -207,7 +152,6 @@ private:
     bool m_insercao = false;
     QString m_codigoGravado;
     QList<LinhaAuditoria> m_auditoriaPendente;
-    spreadsheet::Sheet m_planilha;
     bool m_layoutRestaurado = false;
     bool m_sincronizando = false;
 };

@@ -24,7 +24,12 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "workflow/rules/ajusteworkflow.h"
+#include "workflow/data/cadastroworkflowdados.h"
+#include "workflow/screens/formularioworkflow.h"
 #include "workflow/screens/grupoopcoes.h"
+#include "workflow/screens/painelexecucoesworkflow.h"
+#include "workflow/screens/painelsubstatusworkflow.h"
+#include "workflow/screens/painelusuariosworkflow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,125 +56,11 @@ namespace lavrix::workflow {
 
 using db::RecordSet;
 
+using namespace formulario;
+
 namespace {
 
 const QString kP6 = QString::fromLatin1(core::access::CadastroWorkflowPasta);
-const QString kAtencao = QStringLiteral("** ATENÇÃO **");
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto) { return ui_common::botao(pai, nome, texto); }
-
-QLineEdit* edita(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (rs) db::bindEdit(e, rs, campo);
-    return e;
-}
-
-QComboBox* caixa(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QComboBox* consulta(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo, RecordSet* fonte, const QString& chave,
-                    const QString& lista)
-{
-    QComboBox* c = caixa(pai, nome);
-    db::bindLookupCombo(c, rs, campo, fonte, chave, lista);
-    return c;
-}
-
-// A lookup whose list offers, while dropped down, only the rows the filter
-// keeps (the value a record holds keeps its caption).
-ui_common::ListaRestrita* restrita(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo, RecordSet* fonte,
-                                   const QString& chave, const QString& lista, ui_common::ListaRestrita::Filtro filtro)
-{
-    auto* c = new ui_common::ListaRestrita(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    db::bindLookupCombo(c, rs, campo, fonte, chave, lista);
-    c->setFiltro(std::move(filtro));
-    return c;
-}
-
-bool textoValor(const RecordSet* rs, int linha, const char* campo, const QStringList& aceitos)
-{
-    return aceitos.contains(rs->valueAt(linha, QLatin1String(campo)).toString().trimmed(), Qt::CaseInsensitive);
-}
-
-QComboBox* fixa(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo, const QStringList& itens)
-{
-    QComboBox* c = caixa(pai, nome);
-    c->addItems(itens);
-    db::bindComboBox(c, rs, campo);
-    return c;
-}
-
-QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, RecordSet* rs, const QString& campo)
-{
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    if (rs) db::bindCheckBox(c, rs, campo, 1, 0);
-    return c;
-}
-
-RecordSet* fonte(QObject* pai, const char* nome, const QString& sql)
-{
-    auto* rs = new RecordSet(pai);
-    rs->setObjectName(QString::fromLatin1(nome));
-    rs->setDatabase(core::database());
-    rs->setSql(sql);
-    rs->setReadOnly(true);
-    return rs;
-}
-
-QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> itens)
-{
-    auto* w = new QWidget(pai);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* i : itens) l->addWidget(i, qobject_cast<QPushButton*>(i) ? 0 : 1);
-    return w;
-}
-
-bool editavel(const RecordSet* rs) { return rs->isActive() && rs->isEditing(); }
-
-// A record list of the designer on the grid tools (layouts, popup, export).
-ui_common::Grid* grade(QWidget* pai, const char* nome, RecordSet* rs, const QList<ui_common::ColunaGrid>& colunas)
-{
-    auto* g = new ui_common::Grid(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    ui_common::bindGrid(g, rs, colunas);
-    return g;
-}
-
-const QString kSelectPadrao = QStringLiteral(
-    "-- Pesquisa\n"
-    "SELECT Rirod_Pastas_workflow.*,\n"
-    " (SELECT S.Descricao FROM Rirod_Setor S WHERE S.Codigo = Rirod_Pastas_workflow.PW_Setor) AS Setor_Ext,\n"
-    " (SELECT V.PW_Descricao FROM Rirod_Pastas_workflow V WHERE V.PW_ID = Rirod_Pastas_workflow.PW_VaiPara) AS VaiParaExt,\n"
-    " (SELECT T.Descricao FROM Rirod_TipoP T WHERE T.Codigo = Rirod_Pastas_workflow.PW_TipoP_Codigo) AS TipoP_Ext,\n"
-    " (SELECT F.Descricao FROM Rirod_FaseP F WHERE F.Codigo = Rirod_Pastas_workflow.PW_Fase_Codigo) AS Fase_Ext,\n"
-    " (SELECT C.Nome FROM Rirod_CliFor C WHERE C.Codigo = Rirod_Pastas_workflow.PW_Cliente_Codigo) AS CliFor_Ext,\n"
-    " CASE WHEN PW_PRAZO_HORA_UTIL = 1 THEN 'Sim' ELSE 'Não' END AS PW_Prazo_Hora_Util_Ext,\n"
-    " CASE WHEN PW_TipoHoraCad = 0 THEN 'Corridas' WHEN PW_TipoHoraCad = 1 THEN 'Úteis' END AS PW_TipoHoraCad_Ext\n"
-    "FROM Rirod_Pastas_workflow\n"
-    "WHERE 1 = 1 ");
-
-const QStringList kExt{"Setor_Ext", "VaiParaExt", "TipoP_Ext", "Fase_Ext", "CliFor_Ext", "PW_Prazo_Hora_Util_Ext",
-                       "PW_TipoHoraCad_Ext"};
-
-// A tab's editing fields under the fixed top panel: they scroll where the
-// window is too short for them instead of being squeezed out of sight.
-QScrollArea* rolavel(QWidget* campos)
-{
-    auto* area = new QScrollArea(campos->parentWidget());
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(campos);
-    return area;
-}
 
 } // namespace
 
@@ -184,47 +75,27 @@ TFrm_Cadastro_WorkFlow_Pasta::TFrm_Cadastro_WorkFlow_Pasta(QWidget* parent)
     pnlTopo->setFixedHeight(409);
     resize(1180, 760);
 
-    const QString folha = QStringLiteral(" WHERE COALESCE(Codigo, '') NOT LIKE '%.' ");
-    qryListaWorkFlowPasta = fonte(this, "qryListaWorkFlowPasta",
-                                  QStringLiteral("SELECT PW_ID, PW_Descricao FROM Rirod_Pastas_workflow ORDER BY PW_Descricao"));
-    m_rito = fonte(this, "qryRito", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Rito ORDER BY Codigo"));
-    m_tipoP = fonte(this, "qryTipoP",
-                    QStringLiteral("SELECT Codigo, Descricao FROM Rirod_TipoP") + folha + QStringLiteral("ORDER BY Descricao"));
-    m_unidades = fonte(this, "qryUnidade",
-                       QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade") + folha + QStringLiteral("ORDER BY Descricao"));
-    m_fases = fonte(this, "qryFase", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_FaseP ORDER BY Descricao"));
-    m_statusCliente = fonte(this, "qryTipoDema", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));
-    m_esferas = fonte(this, "qryEsfera", QStringLiteral("SELECT Descricao FROM Rirod_Esfera ORDER BY Descricao"));
-    m_advogados = fonte(this, "qryAdvogados",
-                        QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome"));
-    m_socios = fonte(this, "qryAdvSocios",
-                     QStringLiteral("SELECT A.Codigo, A.Nome FROM Rirod_Advogado A JOIN Rirod_GrupoAdvogado G ON G.Codigo = A.GrupoAdv "
-                                    "WHERE A.Status = 'Ativo' AND COALESCE(G.Socio, 0) <> 0 ORDER BY A.Nome"));
-    m_escritorios = fonte(this, "qryEscritorios",
-                          QStringLiteral("SELECT Codigo, Nome, Status, GrupoAdv, COALESCE(Correspondente, 0) AS Correspondente "
-                                         "FROM Rirod_Advogado ORDER BY Nome"));
-    m_gruposSeg = fonte(this, "qryGruposSeg",
-                        QStringLiteral("SELECT SecG_id, SecG_descricao FROM Rirod_Sec_Grupos ORDER BY SecG_descricao"));
-    m_gruposAdv = fonte(this, "qryGrupoAdv", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_GrupoAdvogado ORDER BY Descricao"));
-    m_setores = fonte(this, "qrySetorAdv", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor ORDER BY Descricao"));
-    m_codMov = fonte(this, "qryCodMovAviso",
-                     QStringLiteral("SELECT Codigo, Descricao, Status, COALESCE(SomentePastas, 0) AS SomentePastas FROM Rirod_CodMov "
-                                    "ORDER BY Descricao"));
-    // Every user and "Todos os usuários"; the lookup narrows it by the kind of rule while dropped down.
-    m_usuarios = fonte(this, "qryUsuarios",
-                       QStringLiteral("SELECT * FROM (SELECT 'Todos' AS Codigo, 'Todos os usuários' AS Nome, "
-                                      "'Permissão usuários' AS Ac_area, 0 AS Ordem UNION ALL "
-                                      "SELECT Codigo, Nome, COALESCE(Ac_area, '') AS Ac_area, 1 AS Ordem FROM Rirod_Sistema) U "
-                                      "ORDER BY Ordem, Nome"));
+    const ConsultasCadastroWorkflow c = CriaConsultasCadastroWorkflow(this);
+    qryListaWorkFlowPasta = c.listaWorkFlowPasta;
+    m_rito = c.rito;
+    m_tipoP = c.tipoP;
+    m_unidades = c.unidades;
+    m_fases = c.fases;
+    m_statusCliente = c.statusCliente;
+    m_esferas = c.esferas;
+    m_advogados = c.advogados;
+    m_socios = c.socios;
+    m_escritorios = c.escritorios;
+    m_gruposSeg = c.gruposSeg;
+    m_gruposAdv = c.gruposAdv;
+    m_setores = c.setores;
+    m_codMov = c.codMov;
+    m_usuarios = c.usuarios;
+    qrySubStatus = c.subStatus;
+    TPrazoRef = c.prazoRef;
 
-    qrySubStatus = new RecordSet(this);
-    qrySubStatus->setObjectName(QStringLiteral("qrySubStatus"));
-    qrySubStatus->setDatabase(core::database());
-    qrySubStatus->setSql(QStringLiteral("SELECT ID, WSub_descricao FROM Rirod_pastas_Workflow_subStatus ORDER BY WSub_descricao"));
-    qrySubStatus->setUpdateTable(QStringLiteral("Rirod_pastas_Workflow_subStatus"), {QStringLiteral("ID")});
-
-    qryPadrao->setSql(kSelectPadrao + QStringLiteral("ORDER BY PW_Descricao"));
-    for (const QString& e : kExt) qryPadrao->addField(e, db::ColumnType::Text).setReadOnly(true).setInUpdate(false);
+    qryPadrao->setSql(SqlPesquisaWorkflow() + QStringLiteral("ORDER BY PW_Descricao"));
+    for (const QString& e : CamposExtrasWorkflow()) qryPadrao->addField(e, db::ColumnType::Text).setReadOnly(true).setInUpdate(false);
     qryPadrao->addCalculatedField(QStringLiteral("Tipo_ext"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
         return r.value(QStringLiteral("PW_Tipo")).toInt() != 0 ? QStringLiteral("Ação") : QStringLiteral("Status");
     });
@@ -236,22 +107,20 @@ TFrm_Cadastro_WorkFlow_Pasta::TFrm_Cadastro_WorkFlow_Pasta(QWidget* parent)
         for (Escopo e : todosEscopos) gravaEscopo(d, e, id, m_pendente.value(int(e)));
     };
 
-    TPrazoRef = new RecordSet(this);
-    TPrazoRef->setObjectName(QStringLiteral("TPrazoRef"));
-    TPrazoRef->setDatabase(core::database());
-    TPrazoRef->setSql(QStringLiteral("SELECT A.id, A.codmov, C.Descricao FROM Rirod_MovPrazoRef_Assoc A "
-                                     "LEFT JOIN Rirod_CodMov C ON C.Codigo = A.codmov WHERE A.id_workflow = :id ORDER BY A.id"));
-    TPrazoRef->setReadOnly(true);
-
     pgcPadrao->setTabText(pgcPadrao->indexOf(tbsDados), QStringLiteral("Cadastro"));
     criaPesquisa();
     criaCadastro();
-    criaUsuarios();
+    qryListarUsuarios = CriaUsuariosWorkflow(this);
+    tbsUsuarios = new PainelUsuariosWorkflow(qryPadrao, qryListarUsuarios, {m_usuarios, m_gruposSeg, m_gruposAdv, m_setores, m_codMov});
+    pgcPadrao->addTab(tbsUsuarios, QStringLiteral("Usuários e Avisos"));
     criaAcoes();
     criaChecagens();
     criaCondicoes();
-    criaExecucoes();
-    criaSubStatus();
+    tbsExecucoes = new PainelExecucoesWorkflow(
+        qryPadrao, {m_fases, qrySubStatus, m_statusCliente, m_esferas, m_rito, m_advogados, m_socios, m_escritorios});
+    pgcPadrao->addTab(tbsExecucoes, QStringLiteral("Execuções"));
+    tbsSubStatus = new PainelSubStatusWorkflow(qrySubStatus, qryMostrar);
+    pgcPadrao->addTab(tbsSubStatus, QStringLiteral("Lista de Sub Status"));
 
     // The advanced filters are for users at level 8.
     btnFiltrosAvancados->setVisible(ui_common::acessoPermitido(QString::fromLatin1(core::access::Nivel8), false));
@@ -271,7 +140,7 @@ TFrm_Cadastro_WorkFlow_Pasta::TFrm_Cadastro_WorkFlow_Pasta(QWidget* parent)
         m_esferas->open();
     } catch (const std::exception&) {
     }
-    ajustaUsuarios();
+    tbsUsuarios->ajusta();
     preencheListas();
     connect(qryPadrao, &RecordSet::currentChanged, this, [this] { carregaDetalhes(); });
     connect(qryPadrao, &RecordSet::rowsReset, this, [this] { carregaDetalhes(); });
@@ -293,14 +162,7 @@ bool TFrm_Cadastro_WorkFlow_Pasta::editando() const { return qryPadrao->isEditin
 void TFrm_Cadastro_WorkFlow_Pasta::ligaBotoes(RecordSet* rs, const QList<QWidget*>& navegando, const QList<QWidget*>& editando,
                                               const std::function<void()>& depois)
 {
-    const auto estado = [rs, navegando, editando, depois] {
-        const bool ed = rs->isEditing();
-        for (QWidget* b : navegando) b->setEnabled(rs->isActive() && !ed);
-        for (QWidget* b : editando) b->setEnabled(ed);
-        if (depois) depois();
-    };
-    connect(rs, &RecordSet::stateChanged, this, estado);
-    estado();
+    formulario::ligaBotoes(this, rs, navegando, editando, depois);
 }
 
 // ---------------------------------------------------------------- lists
@@ -430,13 +292,12 @@ void TFrm_Cadastro_WorkFlow_Pasta::showEvent(QShowEvent* e)
 void TFrm_Cadastro_WorkFlow_Pasta::btnProcuraClick()
 {
     TfrmCadastroPadraoDX::btnProcuraClick();
-    qryPadrao->setSql(kSelectPadrao);
+    qryPadrao->setSql(SqlPesquisaWorkflow());
     const auto texto = [this](const char* nome) { return tbsPesquisa->findChild<QLineEdit*>(QString::fromLatin1(nome))->text().trimmed(); };
     if (!texto("edtPesqID").isEmpty()) filtraIgual(QStringLiteral("PW_ID"), texto("edtPesqID").toInt());
     if (!texto("edtPesqDescricao").isEmpty()) filtraContendo(QStringLiteral("PW_Descricao"), texto("edtPesqDescricao"));
     if (cbxExibidoStatus->currentData().toInt() > 0)
-        filtra(QStringLiteral("AND PW_ID IN (SELECT PWM_PW_ID_mostra FROM Rirod_pastas_workflow_Mostrar WHERE PWM_PW_ID = :exibido)"),
-               QStringLiteral("exibido"), cbxExibidoStatus->currentData().toInt());
+        filtra(CondicaoExibidoParaStatus(), QStringLiteral("exibido"), cbxExibidoStatus->currentData().toInt());
     if (tbsPesquisa->findChild<QCheckBox*>(QStringLiteral("chkSomenteInicial"))->isChecked())
         filtra(QStringLiteral("AND PW_EInicio = 1"), {}, {});
     const int tipo = rgTipoPesq->indice();
@@ -574,7 +435,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnInserirClick()
 
 void TFrm_Cadastro_WorkFlow_Pasta::btnGravarClick()
 {
-    if (editando() && rgOpcaoResp->indice() == 0 && qryPadrao->value(QStringLiteral("PW_Advogado_Responsavel")).toString().trimmed().isEmpty()) {
+    if (editando() && tbsExecucoes->rgOpcaoResp->indice() == 0 && qryPadrao->value(QStringLiteral("PW_Advogado_Responsavel")).toString().trimmed().isEmpty()) {
         ui::information(QStringLiteral("Caso a opção \"Advogado específico\" esteja selecionada é necessário informar o nome do "
                                        "advogado responsável."),
                         QStringLiteral("Campos obrigatórios..."));
@@ -611,7 +472,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::dsPadraoStateChange()
 void TFrm_Cadastro_WorkFlow_Pasta::atualizaAbas()
 {
     const bool ed = editando();
-    for (QWidget* t : {tbsUsuarios, tbsAcoes, tbsChecagens}) pgcPadrao->setTabVisible(pgcPadrao->indexOf(t), !ed);
+    for (QWidget* t : {static_cast<QWidget*>(tbsUsuarios), tbsAcoes, tbsChecagens}) pgcPadrao->setTabVisible(pgcPadrao->indexOf(t), !ed);
     if (cxGridStatus) cxGridStatus->setEnabled(!ed);
 }
 
@@ -661,7 +522,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnGravarPrazoRefClick()
             break;
         }
         try {
-            d.exec(QStringLiteral("INSERT INTO Rirod_MovPrazoRef_Assoc (codmov, id_workflow) VALUES (:c, :w)"), {{"c", codigo}, {"w", id}});
+            AssociaMovimentoReferencia(d, codigo, id);
         } catch (const std::exception& e) {
             ui::error(QStringLiteral("Erro interno no Sistema!\rErro: ") + ui::exceptionText(e));
         }
@@ -680,9 +541,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnApagarPrazoRefClick()
     if (ids.isEmpty()) ids << TPrazoRef->value(QStringLiteral("id"));
     if (!ui::confirm(QStringLiteral("Deseja realmente excluir os registros selecionados ?"))) return;
     db::Database d = core::database();
-    db::Transaction tr(d);
-    for (const QVariant& v : ids) d.exec(QStringLiteral("DELETE FROM Rirod_MovPrazoRef_Assoc WHERE id = :id"), {{"id", v}});
-    tr.commit();
+    RemoveMovimentosReferencia(d, ids);
     TPrazoRef->refresh();
 }
 
@@ -833,503 +692,13 @@ void TFrm_Cadastro_WorkFlow_Pasta::mostraPainel(Escopo e)
     p->setToolTip(codigosParaExibicao(pendente, m_listas[int(listaEscopo(e))]));
 }
 
-// ---------------------------------------------------------------- executions
-
-void TFrm_Cadastro_WorkFlow_Pasta::criaExecucoes()
-{
-    tbsExecucoes = new QWidget;
-    tbsExecucoes->setObjectName(QStringLiteral("tbsExecucoes"));
-    auto* fora = new QVBoxLayout(tbsExecucoes);
-    auto* sub = new QTabWidget(tbsExecucoes);
-    sub->setObjectName(QStringLiteral("pgcExecucoes"));
-    fora->addWidget(sub);
-    auto* pastas = new QWidget;
-    pastas->setObjectName(QStringLiteral("tbsExecPastas"));
-    auto* g = new QGridLayout(pastas);
-    int r = 0;
-    // Clears put the record into edit themselves (emEdicao) or act only while editing.
-    const auto limpa = [this](QWidget* pai, const char* nome, const QStringList& campos, bool poeEmEdicao) {
-        QPushButton* b = botao(pai, nome, QStringLiteral("Limpar"));
-        ui::conecta(b, &QPushButton::clicked, this, [this, campos, poeEmEdicao] {
-            if (poeEmEdicao && qryPadrao->isActive() && !qryPadrao->isEmpty() && !editando()) qryPadrao->edit();
-            if (!editando()) return;
-            for (const QString& c : campos) qryPadrao->setValue(c, QVariant());
-        });
-        return b;
-    };
-    const auto item = [&](const QString& rotulo, QWidget* w, QPushButton* b) {
-        g->addWidget(new QLabel(rotulo, pastas), r, 0);
-        g->addWidget(w, r, 1);
-        if (b) g->addWidget(b, r, 2);
-        ++r;
-    };
-    item(QStringLiteral("Alterar Status da Pasta para"),
-         fixa(pastas, "cbxPW_Pasta_Status", qryPadrao, QStringLiteral("PW_Pasta_Status"),
-              {"", "Ativa", "Desaparecida", "Devolvida Cli.", "Documentos", "Emprestada", "Especial", "Inativa"}),
-         limpa(pastas, "btnLimpaPastaStatus", {"PW_Pasta_Status"}, true));
-    item(QStringLiteral("Alterar Fase da Pasta para"),
-         consulta(pastas, "cbxPW_Fase_Codigo", qryPadrao, QStringLiteral("PW_Fase_Codigo"), m_fases, QStringLiteral("Codigo"),
-                  QStringLiteral("Descricao")),
-         limpa(pastas, "btnLimpaFase", {"PW_Fase_Codigo"}, true));
-    item(QStringLiteral("Alterar Sub Status da Pasta para"),
-         consulta(pastas, "cbxPW_WSub_Descricao", qryPadrao, QStringLiteral("PW_WSub_Descricao"), qrySubStatus,
-                  QStringLiteral("WSub_descricao"), QStringLiteral("WSub_descricao")),
-         limpa(pastas, "btnLimpaSubStatus", {"PW_WSub_Descricao"}, true));
-    QLineEdit* conta = edita(pastas, "edtPW_PrConta", qryPadrao, QStringLiteral("PW_PrConta"));
-    QPushButton* lupaConta = botao(pastas, "btnConsultaPrConta", QStringLiteral("..."));
-    ui::conecta(lupaConta, &QPushButton::clicked, this, [this] {
-        const QString cliente = qryPadrao->isActive() ? qryPadrao->value(QStringLiteral("PW_Cliente_Codigo")).toString().trimmed() : QString();
-        if (cliente.isEmpty()) {
-            ui::information(QStringLiteral("É necessário informar o Cliente na aba Condições para selecionar a conta identificadora a ser "
-                                           "alterada."),
-                            QStringLiteral("Campos obrigatório..."));
-            return;
-        }
-        if (!editando()) return;
-        const QString atual = qryPadrao->value(QStringLiteral("PW_PrConta")).toString();
-        const QString nova = ui_common::escolheCodigo(QStringLiteral("IniciaProjetoConta"), atual, cliente);
-        if (nova != atual) qryPadrao->setValue(QStringLiteral("PW_PrConta"), nova);
-    });
-    item(QStringLiteral("Alterar conta/ident. cliente para"), linha(pastas, {conta, lupaConta}),
-         limpa(pastas, "btnLimpaPrConta", {"PW_PrConta"}, false));
-    const auto comSeletor = [&](const char* nome, const char* lupa, const QString& campo, const QString& operacao) {
-        QLineEdit* e = edita(pastas, nome, qryPadrao, campo);
-        QPushButton* b = botao(pastas, lupa, QStringLiteral("..."));
-        ui::conecta(b, &QPushButton::clicked, this, [this, e, campo, operacao] {
-            if (!editando()) return;
-            const QString atual = qryPadrao->value(campo).toString();
-            const QString novo = ui_common::escolheCodigo(operacao, atual);
-            if (novo != atual) qryPadrao->setValue(campo, novo);
-            if (e->isEnabled()) e->setFocus();
-        });
-        return linha(pastas, {e, b});
-    };
-    item(QStringLiteral("Alterar setor da pasta para"),
-         comSeletor("edtPW_Setor_Exec", "btnConsultaSetorExec", QStringLiteral("PW_Setor_Exec"), QStringLiteral("IniciaSet")),
-         limpa(pastas, "btnLimpaSetorExec", {"PW_Setor_Exec"}, false));
-    // A typed sector is checked when the edit is left; a refused code keeps
-    // the focus there.
-    if (auto* setorExec = pastas->findChild<QLineEdit*>(QStringLiteral("edtPW_Setor_Exec"))) {
-        ui::conecta(setorExec, &QLineEdit::editingFinished, this, [this, setorExec] {
-            if (!editando()) return;
-            const QString codigo = setorExec->text().trimmed();
-            if (codigo.isEmpty() || !ui_common::Form_entrFin().askSet(codigo, true).isEmpty()) return;
-            QTimer::singleShot(0, setorExec, [setorExec] { setorExec->setFocus(); });
-        });
-    }
-    item(QStringLiteral("Alterar unidade da pasta para"),
-         comSeletor("edtPW_Unidade", "btnConsultaUnidadeExec", QStringLiteral("PW_Unidade"), QStringLiteral("IniciaUnidade")),
-         limpa(pastas, "btnLimpaUnidadeExec", {"PW_Unidade"}, false));
-    item(QStringLiteral("Alterar status do cliente para"),
-         consulta(pastas, "cbxPW_Status_Cliente", qryPadrao, QStringLiteral("PW_Status_Cliente"), m_statusCliente,
-                  QStringLiteral("Codigo"), QStringLiteral("Codigo")),
-         limpa(pastas, "btnLimpaStatusCliente", {"PW_Status_Cliente"}, false));
-    auto* polo = new GrupoOpcoes(QStringLiteral("rgPW_Polo"), QString(),
-                                 {{"rbPoloAutor", "Autor"}, {"rbPoloReu", "Réu"}, {"rbPoloInteressada", "Parte Interessada"},
-                                  {"rbPoloAutorReu", "Autor/Réu"}},
-                                 {0, 1, 2, 3}, pastas);
-    polo->liga(qryPadrao, QStringLiteral("PW_Polo"));
-    QPushButton* limpaPolo = limpa(pastas, "btnLimpaPolo", {"PW_Polo"}, false);
-    limpaPolo->setText(QStringLiteral("Limpar Pólo"));
-    item(QStringLiteral("Alterar Pólo para"), polo, limpaPolo);
-    item(QStringLiteral("Alterar status arquivo na pasta para"),
-         fixa(pastas, "cbxPW_Status_Arquivo", qryPadrao, QStringLiteral("PW_Status_Arquivo"),
-              {"", "Devolução", "Inclusão", "Renumeração", "Retirada"}),
-         limpa(pastas, "btnLimpaStatusArquivo", {"PW_Status_Arquivo"}, false));
-    item(QStringLiteral("Alterar Esfera da pasta para"),
-         consulta(pastas, "cbxPW_Esfera", qryPadrao, QStringLiteral("PW_Esfera"), m_esferas, QStringLiteral("Descricao"),
-                  QStringLiteral("Descricao")),
-         limpa(pastas, "btnLimpaEsfera", {"PW_Esfera"}, false));
-    item(QStringLiteral("Alterar Rito da pasta para"),
-         consulta(pastas, "cbxPW_Rito", qryPadrao, QStringLiteral("PW_Rito"), m_rito, QStringLiteral("Codigo"), QStringLiteral("Codigo")),
-         limpa(pastas, "btnLimpaRitoExec", {"PW_Rito"}, false));
-
-    // The three lawyer pages.
-    auto* advs = new QTabWidget(pastas);
-    advs->setObjectName(QStringLiteral("pgcAdvogados"));
-    struct Pagina {
-        const char* titulo;
-        const char* rotulo;
-        const char* campoAdv;
-        const char* campoOpcao;
-        const char* nomeCbx;
-        const char* nomeRg;
-        RecordSet* fonte;
-        QList<QPair<QString, QString>> opcoes;
-        QComboBox** cbx;
-        GrupoOpcoes** rg;
-    };
-    const QList<Pagina> paginas{
-        {"Alterar responsável da pasta para:", "Advogado Responsável", "PW_Advogado_Responsavel", "PW_Alterar_Responsavel_Para",
-         "cbxPW_Advogado_Responsavel", "rgPW_Alterar_Responsavel_Para", m_advogados,
-         {{"rbRespEspecifico", "Advogado específico"}, {"rbRespUltimo", "Último advogado inserido"}, {"rbRespSocio", "Advogado Sócio"},
-          {"rbRespEscritorio", "Escrit. Resp. / Correspondente"}},
-         &cbxAdvResp, &rgOpcaoResp},
-        {"Alterar advogado sócio para:", "Advogado Sócio", "PW_Advogado_Socio", "PW_Alterar_AdvogadoSocio_Para",
-         "cbxPW_Advogado_Socio", "rgPW_Alterar_AdvogadoSocio_Para", m_socios,
-         {{"rbSocioEspecifico", "Advogado específico"}, {"rbSocioUltimo", "Último advogado inserido (caso seja sócio)"}},
-         &cbxAdvSocio, &rgOpcaoSocio},
-        {"Alterar escritório responsável / corresp. para:", "Escritório Responsável", "PW_Escritorio_Responsavel",
-         "PW_Alterar_EscritorioResp_Para", "cbxPW_Escritorio_Responsavel", "rgPW_Alterar_EscritorioResp_Para", m_escritorios,
-         {{"rbEscrEspecifico", "Advogado específico"}, {"rbEscrUltimo", "Último advogado inserido"}, {"rbEscrSocio", "Advogado Sócio"}},
-         &cbxEscritorio, &rgOpcaoEscritorio},
-    };
-    for (int p = 0; p < paginas.size(); ++p) {
-        const Pagina& pg = paginas.at(p);
-        auto* w = new QWidget;
-        auto* l = new QGridLayout(w);
-        const QString campoAdv = QLatin1String(pg.campoAdv);
-        const QString campoOpcao = QLatin1String(pg.campoOpcao);
-        QComboBox* cbx = p == 2 ? listaEscritorios(w, pg.nomeCbx, campoAdv)
-                                : consulta(w, pg.nomeCbx, qryPadrao, campoAdv, pg.fonte, QStringLiteral("Codigo"), QStringLiteral("Nome"));
-        QPushButton* limpaAdv = botao(w, (QByteArray("btnLimpa") + QByteArray(pg.nomeCbx + 3)).constData(), QStringLiteral("Limpar"));
-        QVariantList valores;
-        for (int i = 0; i < pg.opcoes.size(); ++i) valores << i;
-        auto* rg = new GrupoOpcoes(QLatin1String(pg.nomeRg), QStringLiteral("Opção:"), pg.opcoes, valores, w);
-        rg->liga(qryPadrao, campoOpcao);
-        QPushButton* limpaOpcao = botao(w, (QByteArray("btnLimpaOpcao") + QByteArray(pg.nomeCbx + 3)).constData(),
-                                        QStringLiteral("Limpar opção "));
-        *pg.cbx = cbx;
-        *pg.rg = rg;
-        const bool responsavel = p == 0;
-        ui::conecta(limpaAdv, &QPushButton::clicked, this, [this, campoAdv] {
-            if (editando()) qryPadrao->setValue(campoAdv, QVariant());
-        });
-        ui::conecta(rg, &GrupoOpcoes::escolhido, this, [this, cbx, limpaAdv, campoAdv](int i) {
-            const bool especifico = i == 0;
-            if (!especifico && editando()) qryPadrao->setValue(campoAdv, QVariant());
-            cbx->setEnabled(especifico);
-            limpaAdv->setEnabled(especifico);
-        });
-        ui::conecta(limpaOpcao, &QPushButton::clicked, this, [this, rg, cbx, limpaAdv, campoAdv, campoOpcao, responsavel] {
-            if (!editando()) return;
-            qryPadrao->setValue(campoAdv, QVariant());
-            qryPadrao->setValue(campoOpcao, -1);
-            rg->limpa();
-            if (responsavel) {
-                cbx->setEnabled(true);
-                limpaAdv->setEnabled(true);
-            }
-        });
-        if (p == 2) {
-            rg->setToolTip(QStringLiteral("Último advogado inserido = Se o parâmetro \"Filtrar Correspondente\" estiver ativado, o sistema "
-                                          "irá alterar o \"Escritório resp. / Correspondente\" na última movimentação somente se o "
-                                          "mesmo estiver marcado como Correspondente."));
-        }
-        l->addWidget(new QLabel(QString::fromUtf8(pg.rotulo), w), 0, 0);
-        l->addWidget(cbx, 0, 1);
-        l->addWidget(limpaAdv, 0, 2);
-        l->addWidget(rg, 1, 0, 1, 2);
-        l->addWidget(limpaOpcao, 1, 2);
-        if (p == 2) {
-            QPushButton* ajuda = botao(w, "btnAjudaEscritorio", QStringLiteral("?"));
-            ui::conecta(ajuda, &QPushButton::clicked, this, [] { ui::information(AjudaGrupos()); });
-            l->addWidget(ajuda, 2, 2, Qt::AlignTop);
-        }
-        l->setRowStretch(2, 1);
-        advs->addTab(w, QString::fromUtf8(pg.titulo));
-    }
-    g->addWidget(advs, 0, 3, r, 1);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-    sub->addTab(pastas, QStringLiteral("Pastas"));
-
-    auto* processos = new QWidget;
-    processos->setObjectName(QStringLiteral("tbsExecProcessos"));
-    auto* lp = new QGridLayout(processos);
-    QComboBox* prc = caixa(processos, "cbxPW_Processo_Status");
-    prc->addItem(QString(), QString());
-    prc->addItem(QStringLiteral("Não aplicável"), QStringLiteral("ND"));
-    for (const char* s : {"Ativo", "Suspenso", "Encerrado"}) prc->addItem(QLatin1String(s), QLatin1String(s));
-    db::bindComboBox(prc, qryPadrao, QStringLiteral("PW_Processo_Status"));
-    lp->addWidget(new QLabel(QStringLiteral("Altera Status do Processo para:"), processos), 0, 0);
-    lp->addWidget(prc, 0, 1);
-    lp->addWidget(limpa(processos, "btnLimpaProcessoStatus", {"PW_Processo_Status"}, true), 0, 2);
-    lp->setRowStretch(1, 1);
-    lp->setColumnStretch(1, 1);
-    sub->addTab(processos, QStringLiteral("Processos"));
-    pgcPadrao->addTab(tbsExecucoes, QStringLiteral("Execuções"));
-
-    // The lawyer lookups follow the option shown.
-    connect(qryPadrao, &RecordSet::currentChanged, this, [this] {
-        const std::pair<GrupoOpcoes*, QComboBox*> paginas[] = {
-            {rgOpcaoResp, cbxAdvResp}, {rgOpcaoSocio, cbxAdvSocio}, {rgOpcaoEscritorio, cbxEscritorio}};
-        for (const auto& [rg, cbx] : paginas) cbx->setEnabled(rg->indice() <= 0);
-    });
-}
-
-// ---------------------------------------------------------------- users and notices
-
-void TFrm_Cadastro_WorkFlow_Pasta::criaUsuarios()
-{
-    tbsUsuarios = new QWidget;
-    tbsUsuarios->setObjectName(QStringLiteral("tbsUsuarios"));
-    qryListarUsuarios = new RecordSet(this);
-    qryListarUsuarios->setObjectName(QStringLiteral("qryListarUsuarios"));
-    qryListarUsuarios->setDatabase(core::database());
-    qryListarUsuarios->setSql(QStringLiteral(
-        "-- qryListarUsuarios\n"
-        "SELECT P.PWP_ID, P.PWP_PW_ID, P.PWP_Tipo,\n"
-        " CASE WHEN COALESCE(P.PWP_Usuarios, '') = '' AND P.TipoAcesso = 99 THEN 'Todos' ELSE P.PWP_Usuarios END AS PWP_Usuarios,\n"
-        " P.PWP_Grupo, P.PWP_TipoMov, P.PWP_AvisoDias, P.emails, P.email_responsavel, P.PWP_TipoHora, P.PWP_AvisoHoras,\n"
-        " P.GrupoAdv, P.Setor, P.AdvogadoSocio, P.EscritorioCorresp, P.UsuarioEntradaWorkflow, P.TipoAcesso, P.Obs,\n"
-        " CASE P.PWP_Tipo WHEN 0 THEN 'Acesso' WHEN 1 THEN 'Aviso' WHEN 2 THEN 'Aviso Resp.' WHEN 3 THEN 'Envio Email' END AS PWP_Tipo_ext,\n"
-        " CASE WHEN COALESCE(P.PWP_Usuarios, '') = '' AND P.TipoAcesso = 99 THEN 'Todos Usuários'\n"
-        "      ELSE (SELECT S.Nome FROM Rirod_Sistema S WHERE S.Codigo = P.PWP_Usuarios) END AS NomeUsuario,\n"
-        " (SELECT G.Descricao FROM Rirod_GrupoAdvogado G WHERE G.Codigo = P.GrupoAdv) AS GrupoAdv_ext,\n"
-        " (SELECT SG.SecG_descricao FROM Rirod_Sec_Grupos SG WHERE SG.SecG_id = P.PWP_Grupo) AS NomeGrupo,\n"
-        " CASE WHEN P.PWP_TipoHora IS NULL THEN NULL WHEN P.PWP_TipoHora = 0 THEN 'Corridas' ELSE 'Úteis' END AS TipoHora_ext,\n"
-        " (SELECT ST.Descricao FROM Rirod_Setor ST WHERE ST.Codigo = P.Setor) AS Setor_ext\n"
-        "FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = :PWP_PW_ID ORDER BY P.PWP_Usuarios"));
-    qryListarUsuarios->setUpdateTable(QStringLiteral("Rirod_Pastas_workflow_Perm"), {QStringLiteral("PWP_ID")});
-    for (const char* e : {"PWP_Tipo_ext", "NomeUsuario", "GrupoAdv_ext", "NomeGrupo", "TipoHora_ext", "Setor_ext"})
-        qryListarUsuarios->addField(QLatin1String(e), db::ColumnType::Text).setReadOnly(true).setInUpdate(false);
-    qryListarUsuarios->onNewRecord = [this](RecordSet& ds) {
-        ds.setValue(QStringLiteral("email_responsavel"), 0);
-        ds.setValue(QStringLiteral("PWP_PW_ID"), pwIdAtual());
-        ds.setValue(QStringLiteral("PWP_Tipo"), 0);
-    };
-    qryListarUsuarios->beforePost = [](RecordSet& ds) {
-        if (ds.value(QStringLiteral("PWP_Usuarios")).toString().toUpper() == QLatin1String("TODOS")) {
-            ds.setValue(QStringLiteral("PWP_Usuarios"), QVariant());
-            ds.setValue(QStringLiteral("TipoAcesso"), 99);
-        } else {
-            ds.setValue(QStringLiteral("TipoAcesso"), QVariant());
-        }
-    };
-
-    auto* g = new QGridLayout(tbsUsuarios);
-    ui_common::Grid* grdUsuarios = grade(tbsUsuarios, "grdUsuarios", qryListarUsuarios,
-                                         {{"PWP_Tipo_ext", "Tipo Ação", 90},
-                                          {"NomeUsuario", "Usuário", 160},
-                                          {"NomeGrupo", "Grupo de Usuários", 140},
-                                          {"PWP_AvisoDias", "Qtde. Dias", 70},
-                                          {"emails", "Emails", 160},
-                                          {"TipoHora_ext", "Tipo Hora", 70},
-                                          {"PWP_AvisoHoras", "Qtde. Horas", 70},
-                                          {"GrupoAdv_ext", "Grupo de Advogados", 130},
-                                          {"Setor_ext", "Setor Custo Adv.", 130}});
-    g->addWidget(grdUsuarios, 0, 0, 1, 2);
-
-    auto* ed = new QWidget(tbsUsuarios);
-    auto* f = new QGridLayout(ed);
-    rgTipoUsuario = new GrupoOpcoes(QStringLiteral("rgPWP_Tipo"), QStringLiteral("Tipo Ação "),
-                                    {{"rbAcesso", "Acesso"}, {"rbAviso", "Aviso"}, {"rbAvisoResp", "Aviso Resp."}, {"rbEnvioEmail", "Envio Email"}},
-                                    {0, 1, 2, 3}, ed);
-    rgTipoUsuario->liga(qryListarUsuarios, QStringLiteral("PWP_Tipo"));
-    f->addWidget(rgTipoUsuario, 0, 0, 1, 3);
-    // "Acesso" offers the users with an access area ("Todos" among them),
-    // any other kind every user but "Todos"; only while dropped down.
-    cbxUsuario = restrita(ed, "cbxPWP_Usuarios", qryListarUsuarios, QStringLiteral("PWP_Usuarios"), m_usuarios, QStringLiteral("Codigo"),
-                          QStringLiteral("Nome"), [this](int linha) {
-                              if (rgTipoUsuario->indice() == 0)
-                                  return !m_usuarios->valueAt(linha, QStringLiteral("Ac_area")).toString().trimmed().isEmpty();
-                              return m_usuarios->valueAt(linha, QStringLiteral("Codigo")).toString() != QLatin1String("Todos");
-                          });
-    const auto limpaUsu = [this](QWidget* pai, const char* nome, const QString& campo) {
-        QPushButton* b = botao(pai, nome, QStringLiteral("Limpar"));
-        ui::conecta(b, &QPushButton::clicked, this, [this, campo] {
-            if (editavel(qryListarUsuarios)) qryListarUsuarios->setValue(campo, QVariant());
-        });
-        return b;
-    };
-    int r = 1;
-    const auto item = [&](const QString& rotulo, QWidget* w, QWidget* b) {
-        f->addWidget(new QLabel(rotulo, ed), r, 0);
-        f->addWidget(w, r, 1);
-        if (b) f->addWidget(b, r, 2);
-        ++r;
-    };
-    item(QStringLiteral("Usuário "), cbxUsuario, limpaUsu(ed, "btnLimpaUsuario", QStringLiteral("PWP_Usuarios")));
-    item(QStringLiteral("Grupo de Usuários"),
-         consulta(ed, "cbxPWP_Grupo", qryListarUsuarios, QStringLiteral("PWP_Grupo"), m_gruposSeg, QStringLiteral("SecG_id"),
-                  QStringLiteral("SecG_descricao")),
-         limpaUsu(ed, "btnLimpaGrupo", QStringLiteral("PWP_Grupo")));
-    item(QStringLiteral("Grupo de Advogados"),
-         consulta(ed, "cbxGrupoAdv", qryListarUsuarios, QStringLiteral("GrupoAdv"), m_gruposAdv, QStringLiteral("Codigo"),
-                  QStringLiteral("Descricao")),
-         limpaUsu(ed, "btnLimpaGrupoAdv", QStringLiteral("GrupoAdv")));
-    item(QStringLiteral("Setor de custo dos advogados"),
-         consulta(ed, "cbxSetor", qryListarUsuarios, QStringLiteral("Setor"), m_setores, QStringLiteral("Codigo"), QStringLiteral("Descricao")),
-         limpaUsu(ed, "btnLimpaSetorAdv", QStringLiteral("Setor")));
-
-    pnlAviso = new QWidget(ed);
-    pnlAviso->setObjectName(QStringLiteral("pnlAviso"));
-    auto* la = new QGridLayout(pnlAviso);
-    la->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* diasAviso = edita(pnlAviso, "edtPWP_AvisoDias", qryListarUsuarios, QStringLiteral("PWP_AvisoDias"));
-    la->addWidget(new QLabel(QStringLiteral("Aviso(Dias):"), pnlAviso), 0, 0);
-    la->addWidget(diasAviso, 0, 1);
-    // While dropped down: active codes that are not for folders only.
-    la->addWidget(restrita(pnlAviso, "cbxPWP_TipoMov", qryListarUsuarios, QStringLiteral("PWP_TipoMov"), m_codMov, QStringLiteral("Codigo"),
-                           QStringLiteral("Descricao"),
-                           [this](int linha) {
-                               return textoValor(m_codMov, linha, "Status", {QStringLiteral("Ativo"), QStringLiteral("A")})
-                                      && m_codMov->valueAt(linha, QStringLiteral("SomentePastas")).toInt() == 0;
-                           }),
-                  0, 2);
-    la->addWidget(new QLabel(QStringLiteral("Aviso Horas:"), pnlAviso), 1, 0);
-    la->addWidget(edita(pnlAviso, "edtPWP_AvisoHoras", qryListarUsuarios, QStringLiteral("PWP_AvisoHoras")), 1, 1);
-    auto* tipoHora = new GrupoOpcoes(QStringLiteral("rgPWP_TipoHora"), QStringLiteral("Tipo de Horas"),
-                                     {{"rbAvisoCorridas", "Corridas"}, {"rbAvisoUteis", "Úteis"}}, {0, 1}, pnlAviso);
-    tipoHora->liga(qryListarUsuarios, QStringLiteral("PWP_TipoHora"));
-    la->addWidget(tipoHora, 1, 2);
-    la->addWidget(marca(pnlAviso, "chkAdvogadoSocio", QStringLiteral("Advogado sócio"), qryListarUsuarios, QStringLiteral("AdvogadoSocio")), 2, 0);
-    la->addWidget(marca(pnlAviso, "chkEscritorioCorresp", QStringLiteral("Escritório correspondente"), qryListarUsuarios,
-                        QStringLiteral("EscritorioCorresp")),
-                  2, 1);
-    la->addWidget(marca(pnlAviso, "chkUsuarioEntradaWorkflow", QStringLiteral("Usuário de entrada do workflow"), qryListarUsuarios,
-                        QStringLiteral("UsuarioEntradaWorkflow")),
-                  2, 2);
-    f->addWidget(pnlAviso, r++, 0, 1, 3);
-    // Days or hours: the last one given stays.
-    ui::conecta(diasAviso, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!editavel(qryListarUsuarios) || t.trimmed().isEmpty()) return;
-        qryListarUsuarios->setValue(QStringLiteral("PWP_TipoHora"), QVariant());
-        qryListarUsuarios->setValue(QStringLiteral("PWP_AvisoHoras"), QVariant());
-    });
-    ui::conecta(tipoHora, &GrupoOpcoes::escolhido, this, [this] {
-        if (editavel(qryListarUsuarios)) qryListarUsuarios->setValue(QStringLiteral("PWP_AvisoDias"), QVariant());
-    });
-
-    pnlEmail = new QWidget(ed);
-    pnlEmail->setObjectName(QStringLiteral("pnlEmail"));
-    auto* le = new QGridLayout(pnlEmail);
-    le->setContentsMargins(0, 0, 0, 0);
-    le->addWidget(new QLabel(QStringLiteral("Emails Específicos (separar emails por ponto e vírgula(;) )"), pnlEmail), 0, 0);
-    le->addWidget(edita(pnlEmail, "edtEmails", qryListarUsuarios, QStringLiteral("emails")), 1, 0);
-    le->addWidget(marca(pnlEmail, "chkEmail_Responsavel", QStringLiteral("Email Responsável"), qryListarUsuarios,
-                        QStringLiteral("email_responsavel")),
-                  1, 1);
-    f->addWidget(pnlEmail, r++, 0, 1, 3);
-    pnlObs = new QWidget(ed);
-    pnlObs->setObjectName(QStringLiteral("pnlObs"));
-    auto* lo = new QVBoxLayout(pnlObs);
-    lo->setContentsMargins(0, 0, 0, 0);
-    lo->addWidget(new QLabel(QStringLiteral("Observação"), pnlObs));
-    auto* obs = new QPlainTextEdit(pnlObs);
-    obs->setObjectName(QStringLiteral("memObs"));
-    obs->setMaximumHeight(60);
-    db::bindMemo(obs, qryListarUsuarios, QStringLiteral("Obs"));
-    lo->addWidget(obs);
-    f->addWidget(pnlObs, r++, 0, 1, 3);
-    g->addWidget(rolavel(ed), 1, 0);
-
-    auto* bts = new QWidget(tbsUsuarios);
-    bts->setMaximumWidth(140);
-    auto* lb = new QVBoxLayout(bts);
-    QPushButton* inserir = botao(bts, "btnInserirUsuario", QStringLiteral("Inserir"));
-    QPushButton* editar = botao(bts, "btnEditarUsuario", QStringLiteral("&Editar"));
-    QPushButton* gravar = botao(bts, "btnGravarUsuario", QStringLiteral("Gravar"));
-    QPushButton* cancelar = botao(bts, "btnCancelarUsuario", QStringLiteral("Cancelar"));
-    QPushButton* apagar = botao(bts, "btnApagarUsuario", QStringLiteral("Apagar"));
-    for (QPushButton* b : {inserir, editar, gravar, cancelar, apagar}) lb->addWidget(b);
-    lb->addStretch();
-    g->addWidget(bts, 1, 1);
-    g->setRowStretch(0, 1);
-    ui::conecta(inserir, &QPushButton::clicked, this, [this] {
-        if (qryListarUsuarios->isActive() && pwIdAtual() > 0) qryListarUsuarios->append();
-    });
-    ui::conecta(editar, &QPushButton::clicked, this, [this] {
-        if (qryListarUsuarios->isActive() && !qryListarUsuarios->isEmpty()) qryListarUsuarios->edit();
-    });
-    ui::conecta(gravar, &QPushButton::clicked, this, [this] { btnGravarUsuarioClick(); });
-    ui::conecta(cancelar, &QPushButton::clicked, this, [this] {
-        try {
-            qryListarUsuarios->cancel();
-        } catch (const std::exception&) {
-        }
-    });
-    ui::conecta(apagar, &QPushButton::clicked, this, [this] {
-        if (!qryListarUsuarios->isActive() || qryListarUsuarios->isEmpty()) return;
-        if (!ui::confirm(QStringLiteral("Deseja realmente excluir o usuário ?"), kAtencao, ui::PromptKind::Warning)) return;
-        core::ApagaDataSet(*qryListarUsuarios, false);
-        qryListarUsuarios->close();
-        qryListarUsuarios->open();
-    });
-    ligaBotoes(qryListarUsuarios, {inserir, editar, apagar}, {gravar, cancelar}, [this] { ajustaUsuarios(); });
-    connect(qryListarUsuarios, &RecordSet::currentChanged, this, [this] { ajustaUsuarios(); });
-    ui::conecta(rgTipoUsuario, &GrupoOpcoes::escolhido, this, [this](int i) {
-        // "Aviso" offers no "Todos os usuários".
-        if (i == 1 && editavel(qryListarUsuarios)
-            && qryListarUsuarios->value(QStringLiteral("PWP_Usuarios")).toString().toUpper() == QLatin1String("TODOS"))
-            qryListarUsuarios->setValue(QStringLiteral("PWP_Usuarios"), QVariant());
-        ajustaUsuarios();
-    });
-    pgcPadrao->addTab(tbsUsuarios, QStringLiteral("Usuários e Avisos"));
-}
-
-QComboBox* TFrm_Cadastro_WorkFlow_Pasta::listaEscritorios(QWidget* pai, const char* nome, const QString& campo)
-{
-    // While dropped down: active lawyers and, when the settings row filters
-    // correspondents, only those (group "05" under Merrow).
-    auto filtraCorrespondente = std::make_shared<bool>(false);
-    auto* c = restrita(pai, nome, qryPadrao, campo, m_escritorios, QStringLiteral("Codigo"), QStringLiteral("Nome"),
-                       [this, filtraCorrespondente](int linha) {
-                           if (!textoValor(m_escritorios, linha, "Status", {QStringLiteral("Ativo")})) return false;
-                           if (!*filtraCorrespondente) return true;
-                           if (const QString grupo = GrupoCorrespondentesWorkflow(core::datamGer().instalacao()); !grupo.isEmpty())
-                               return m_escritorios->valueAt(linha, QStringLiteral("GrupoAdv")).toString().trimmed() == grupo;
-                           return m_escritorios->valueAt(linha, QStringLiteral("Correspondente")).toInt() != 0;
-                       });
-    c->setPreparo([filtraCorrespondente] {
-        *filtraCorrespondente = core::database()
-                                    .scalar(QStringLiteral("SELECT COALESCE(MAX(filtra_correspondente), 0) FROM Rirod_Default_"))
-                                    .toInt() != 0;
-    });
-    return c;
-}
-
-void TFrm_Cadastro_WorkFlow_Pasta::ajustaUsuarios()
-{
-    const int tipo = rgTipoUsuario->indice();
-    const bool pessoa = tipo == 0 || tipo == 1;
-    for (const char* n : {"cbxPWP_Usuarios", "btnLimpaUsuario", "cbxPWP_Grupo", "btnLimpaGrupo", "cbxGrupoAdv", "btnLimpaGrupoAdv",
-                          "cbxSetor", "btnLimpaSetorAdv"})
-        if (QWidget* w = tbsUsuarios->findChild<QWidget*>(QLatin1String(n))) w->setEnabled(pessoa && qryListarUsuarios->isEditing());
-    pnlAviso->setVisible(tipo == 1 || tipo == 2);
-    pnlEmail->setVisible(tipo == 3);
-    pnlObs->setVisible(tipo == 1);
-}
-
-void TFrm_Cadastro_WorkFlow_Pasta::btnGravarUsuarioClick()
-{
-    RecordSet& ds = *qryListarUsuarios;
-    if (!ds.isEditing()) return;
-    const bool usuario = !ds.value(QStringLiteral("PWP_Usuarios")).toString().trimmed().isEmpty();
-    const bool grupo = !ds.fieldByName(QStringLiteral("PWP_Grupo")).isNull() && ds.value(QStringLiteral("PWP_Grupo")).toString() != QString();
-    if (usuario && grupo) {
-        ui::warning(QStringLiteral("Favor selecionar o usuário ou o grupo de usuário !"));
-        return;
-    }
-    const int tipo = ds.value(QStringLiteral("PWP_Tipo")).toInt();
-    if (tipo == 2 || tipo == 3) {
-        ds.setValue(QStringLiteral("PWP_Usuarios"), QVariant());
-        ds.setValue(QStringLiteral("PWP_Grupo"), QVariant());
-    }
-    ds.setValue(QStringLiteral("PWP_PW_ID"), pwIdAtual());
-    core::DefineChaveGravacao(ds, QStringLiteral("PWP_ID"));
-    core::GravaDataSet(ds, QStringLiteral("Rirod_Pastas_workflow_Perm"), true);
-}
-
 // ---------------------------------------------------------------- offered actions
 
 void TFrm_Cadastro_WorkFlow_Pasta::criaAcoes()
 {
     tbsAcoes = new QWidget;
     tbsAcoes->setObjectName(QStringLiteral("tbsAcoes"));
-    qryMostrar = new RecordSet(this);
-    qryMostrar->setObjectName(QStringLiteral("qryMostrar"));
-    qryMostrar->setDatabase(core::database());
-    qryMostrar->setSql(QStringLiteral("SELECT * FROM Rirod_pastas_workflow_Mostrar WHERE PWM_PW_ID = :PWM_PW_ID"));
-    qryMostrar->setUpdateTable(QStringLiteral("Rirod_pastas_workflow_Mostrar"), {QStringLiteral("PWM_Id")});
-    qryMostrar->addLookupField(QStringLiteral("Acao_ext"), db::ColumnType::Text, QStringLiteral("PWM_PW_ID_mostra"),
-                               [this](const QVariant& k) -> QVariant {
-                                   for (int r = 0; r < qryListaWorkFlowPasta->recordCount(); ++r)
-                                       if (qryListaWorkFlowPasta->valueAt(r, QStringLiteral("PW_ID")) == k)
-                                           return qryListaWorkFlowPasta->valueAt(r, QStringLiteral("PW_Descricao"));
-                                   return {};
-                               });
+    qryMostrar = CriaAcoesMostradas(this, qryListaWorkFlowPasta);
     auto* g = new QGridLayout(tbsAcoes);
     ui_common::Grid* grdAcoes =
         grade(tbsAcoes, "grdAcoes", qryMostrar, {{"Acao_ext", "Ação deste Status", 260}, {"Pwm_WSub", "Disponível para Sub-status", 220}});
@@ -1401,124 +770,6 @@ void TFrm_Cadastro_WorkFlow_Pasta::apagarMostrar()
     core::ApagaDataSet(*qryMostrar, false);
     qryMostrar->close();
     qryMostrar->open();
-}
-
-// ---------------------------------------------------------------- sub-statuses
-
-void TFrm_Cadastro_WorkFlow_Pasta::criaSubStatus()
-{
-    tbsSubStatus = new QWidget;
-    tbsSubStatus->setObjectName(QStringLiteral("tbsSubStatus"));
-    qrySubStatus->addField(QStringLiteral("WSub_descricao"), db::ColumnType::Text, 30).setRequired().setDisplayLabel(QStringLiteral("Nome"));
-    qrySubStatus->beforePost = [this](RecordSet& ds) {
-        const QString novo = ds.value(QStringLiteral("WSub_descricao")).toString().trimmed();
-        if (novo.isEmpty()) {
-            ui::warning(QStringLiteral("Favor preencher a descrição !"));
-            throw ui::Abort();
-        }
-        m_subAntigo.clear();
-        m_subNovo.clear();
-        if (ds.state() != db::DataSetState::Edit) return;
-        const QString antigo = ds.fieldByName(QStringLiteral("WSub_descricao")).oldValue().toString();
-        if (antigo == novo) return;
-        db::Database d = core::database();
-        if (d.scalar(QStringLiteral("SELECT COUNT(0) AS QTD FROM Rirod_pastas_Workflow_subStatus WHERE WSub_descricao = :subs"),
-                     {{"subs", novo}})
-                .toInt() > 0) {
-            ui::warning(QStringLiteral("Já existe um substatus com esta descrição !"));
-            throw ui::Abort();
-        }
-        if (usoSubStatusRenomear(d, antigo) > 0) {
-            ui::warning(QStringLiteral("Esta descrição já está associada a um workflow de pastas ou em alguma configuração do workflow "
-                                       "!\rNão é possível realizar esta alteração !"));
-            throw ui::Abort();
-        }
-        m_subAntigo = antigo;
-        m_subNovo = novo;
-    };
-    // The new name reaches the offered actions with the row, in its transaction.
-    qrySubStatus->afterWrite = [this](RecordSet&) {
-        if (m_subAntigo.isEmpty()) return;
-        // Rewriting the folders and rules that carry the name may take a while.
-        m_esperaSubStatus = true;
-        ui::MostraMensagem(QStringLiteral("REALIZANDO MANUTENÇÃO NO STATUS, AGUARDE...."));
-        db::Database d = core::database();
-        propagaNomeSubStatus(d, m_subAntigo, m_subNovo);
-    };
-
-    auto* g = new QGridLayout(tbsSubStatus);
-    ui_common::Grid* grdSubStatus = grade(tbsSubStatus, "grdSubStatus", qrySubStatus, {{"WSub_descricao", "Sub Status", 300}});
-    g->addWidget(grdSubStatus, 0, 0, 2, 1);
-    auto* f = new QWidget(tbsSubStatus);
-    auto* lf = new QHBoxLayout(f);
-    lf->addWidget(new QLabel(QStringLiteral("Sub Status"), f));
-    QLineEdit* nome = edita(f, "edtWSub_descricao", qrySubStatus, QStringLiteral("WSub_descricao"));
-    nome->setMaxLength(30);
-    lf->addWidget(nome);
-    g->addWidget(f, 0, 1, Qt::AlignTop);
-    auto* bts = new QWidget(tbsSubStatus);
-    auto* lb = new QHBoxLayout(bts);
-    QPushButton* inserir = botao(bts, "btnInserirSubStatus", QStringLiteral("Inserir"));
-    QPushButton* gravar = botao(bts, "btnGravarSubStatus", QStringLiteral("Gravar"));
-    QPushButton* cancelar = botao(bts, "btnCancelarSubStatus", QStringLiteral("Cancelar"));
-    QPushButton* apagar = botao(bts, "btnApagarSubStatus", QStringLiteral("Apagar"));
-    for (QPushButton* b : {inserir, gravar, cancelar, apagar}) lb->addWidget(b);
-    g->addWidget(bts, 1, 1, Qt::AlignTop);
-    g->setColumnStretch(0, 1);
-    g->setRowStretch(1, 1);
-    ui::conecta(inserir, &QPushButton::clicked, this, [this] {
-        if (qrySubStatus->isActive()) qrySubStatus->append();
-    });
-    ui::conecta(gravar, &QPushButton::clicked, this, [this] { gravarSubStatus(); });
-    ui::conecta(cancelar, &QPushButton::clicked, this, [this] { qrySubStatus->cancel(); });
-    ui::conecta(apagar, &QPushButton::clicked, this, [this] { apagarSubStatus(); });
-    ligaBotoes(qrySubStatus, {inserir, apagar}, {gravar, cancelar});
-    pgcPadrao->addTab(tbsSubStatus, QStringLiteral("Lista de Sub Status"));
-}
-
-void TFrm_Cadastro_WorkFlow_Pasta::gravarSubStatus()
-{
-    if (!qrySubStatus->isActive()) return;
-    if (qrySubStatus->value(QStringLiteral("WSub_descricao")).toString().trimmed().isEmpty()) {
-        ui::warning(QStringLiteral("Favor preencher a Descrição."));
-        return;
-    }
-    if (!qrySubStatus->isEditing()) return;
-    core::DefineChaveGravacao(*qrySubStatus, QStringLiteral("ID"));
-    // The wait window a rename opened closes in every case.
-    const auto fechaEspera = [this] {
-        if (!m_esperaSubStatus) return;
-        m_esperaSubStatus = false;
-        ui::FechaMensagem(QStringLiteral("Fechando..."));
-    };
-    const bool ok = core::SalvaDataSet(*qrySubStatus, QStringLiteral("Rirod_pastas_Workflow_subStatus"), true,
-                                       [this, fechaEspera](const std::exception& e) {
-                                           fechaEspera();
-                                           if (!m_subAntigo.isEmpty())
-                                               ui::error(QStringLiteral("Erro ao alterar o substatus !\r") + ui::exceptionText(e));
-                                           else
-                                               ui::reportException(this, e);
-                                       });
-    fechaEspera();
-    m_subAntigo.clear();
-    m_subNovo.clear();
-    if (!ok) throw ui::Abort();
-    if (qryMostrar->isActive()) qryMostrar->refresh();
-}
-
-void TFrm_Cadastro_WorkFlow_Pasta::apagarSubStatus()
-{
-    if (!qrySubStatus->isActive() || qrySubStatus->isEmpty()) return;
-    db::Database d = core::database();
-    const QString aviso = avisoExclusaoSubStatus(d, qrySubStatus->value(QStringLiteral("WSub_descricao")).toString());
-    if (!aviso.isEmpty()) {
-        ui::warning(aviso);
-        return;
-    }
-    if (!ui::confirm(QStringLiteral("Deseja realmente excluir o Sub_status ?"), kAtencao, ui::PromptKind::Warning)) return;
-    core::ApagaDataSet(*qrySubStatus, false);
-    qrySubStatus->close();
-    qrySubStatus->open();
 }
 
 } // namespace lavrix::workflow

@@ -27,6 +27,9 @@ class Grid;
 namespace lavrix::workflow {
 
 class GrupoOpcoes;
+class PainelExecucoesWorkflow;
+class PainelSubStatusWorkflow;
+class PainelUsuariosWorkflow;
 
 class TFrm_Cadastro_WorkFlow_Pasta : public ui_common::TfrmCadastroPadraoDX {
     Q_OBJECT
@@ -69,15 +72,11 @@ protected:
 private:
     void criaGradeStatus();
     bool m_layoutsRestaurados = false;
-    bool m_esperaSubStatus = false;
     void criaPesquisa();
     void criaCadastro();
     void criaCondicoes();
-    void criaExecucoes();
-    void criaUsuarios();
     void criaAcoes();
     void criaChecagens();
-    void criaSubStatus();
     void preencheListas();
 
     void carregaDetalhes();
@@ -90,10 +89,6 @@ private:
     void btnIncluirPrazoRefClick();
     void btnGravarPrazoRefClick();
     void btnApagarPrazoRefClick();
-    // Users and notices.
-    void ajustaUsuarios();
-    QComboBox* listaEscritorios(QWidget* pai, const char* nome, const QString& campo);
-    void btnGravarUsuarioClick();
     // Checklist.
     void montaArvore();
     void ajustaChecagem();
@@ -105,9 +100,7 @@ private:
     void escolheVariosChecagem(int campo);
     void consultaChecagem(int campo);
     void filtrosAvancados();
-    // Sub-statuses and offered actions.
-    void gravarSubStatus();
-    void apagarSubStatus();
+    // Offered actions.
     void gravarMostrar();
     void apagarMostrar();
 
@@ -120,7 +113,6 @@ private:
     TWorkflow_Regras m_regras;
     ListaEscolha m_listas[10];
     QHash<int, QString> m_pendente;
-    QString m_subAntigo, m_subNovo;
     bool m_carregando = false;
 
     // Lookup sources.
@@ -140,27 +132,16 @@ private:
     db::RecordSet* m_codMov;
 
     // Controls the rules reach.
-    QWidget* tbsUsuarios;
+    PainelUsuariosWorkflow* tbsUsuarios;
     QWidget* tbsAcoes;
     QWidget* tbsChecagens;
     QWidget* tbsCondicoes;
-    QWidget* tbsExecucoes;
-    QWidget* tbsSubStatus;
+    PainelExecucoesWorkflow* tbsExecucoes;
+    PainelSubStatusWorkflow* tbsSubStatus;
     QComboBox* cbxExibidoStatus;
     QComboBox* cbxVaiParaPesq;
     GrupoOpcoes* rgTipoPesq;
     QLabel* pnlVarios[4];
-    GrupoOpcoes* rgOpcaoResp;
-    GrupoOpcoes* rgOpcaoSocio;
-    GrupoOpcoes* rgOpcaoEscritorio;
-    QComboBox* cbxAdvResp;
-    QComboBox* cbxAdvSocio;
-    QComboBox* cbxEscritorio;
-    GrupoOpcoes* rgTipoUsuario;
-    QComboBox* cbxUsuario;
-    QWidget* pnlAviso;
-    QWidget* pnlEmail;
-    QWidget* pnlObs;
     QTreeWidget* tlChecagens;
     QWidget* pnlGrupo;
     QComboBox* cbxTabela;
