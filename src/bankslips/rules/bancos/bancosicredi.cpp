@@ -152,7 +152,7 @@ public:
             .literal(391, QStringLiteral("2.00"));
     }
 
-    bool detalhes(SaidaCnab400& saida, const RegrasBanco& regras, const PedidoRemessa& p, const Titulo& t,
+    bool detalhes(SaidaCnab400& saida, const RegrasBanco&, const PedidoRemessa& p, const Titulo& t,
                   const QString& n) const override
     {
         const Cedente& c = p.cedente;
@@ -212,7 +212,6 @@ public:
             .zeros(335, 5)
             .brancos(340, 14)
             .brancos(354, 41);
-        (void)regras;
         return saida.junta(d);
     }
 
