@@ -301,7 +301,8 @@ TEST(RegistroBancos, ProgramHoldsTheFourBanks)
             EXPECT_TRUE(r->retorno(l)) << numero;
         }
     }
-    for (const char* numero : {"104", "748", "2", "0237"}) EXPECT_EQ(registro.temRegras(u(numero)), u(numero) == u("0237")) << numero;
+    for (const char* numero : {"2", "999"}) EXPECT_FALSE(registro.temRegras(u(numero))) << numero;
+    EXPECT_TRUE(registro.temRegras(u("0237")));
 }
 
 } // namespace lavrix::bankslips::bancobradesco_test

@@ -27,3 +27,26 @@ QString DigitoContaBanco(const QString& numeroBanco, const QString& digito)
 }
 
 } // namespace lavrix::bankslips
+
+namespace lavrix::bankslips {
+
+QString DigitosAsbace(const QString& digitos)
+{
+    int primeiro = core::DigitoModulo10(digitos);
+    for (int vez = 0;; ++vez) {
+        const int r = core::RestoModulo11(digitos + QString::number(primeiro), 7);
+        if (r == 1 && vez < 10) {
+            primeiro = (primeiro + 1) % 10;
+            continue;
+        }
+        return QString::number(primeiro) + QString::number(r == 0 ? 0 : 11 - r);
+    }
+}
+
+int DigitoModulo11Pesos(const QString& digitos, int pesoMaximo)
+{
+    const int r = core::RestoModulo11(digitos, pesoMaximo);
+    return r <= 1 ? 0 : 11 - r;
+}
+
+} // namespace lavrix::bankslips

@@ -27,3 +27,17 @@ QString DigitoModulo11X(const QString& digitos);
 QString DigitoContaBanco(const QString& numeroBanco, const QString& digito);
 
 } // namespace lavrix::bankslips
+
+namespace lavrix::bankslips {
+
+// The two check digits of the ASBACE key (Banrisul, BRB, Banestes): the
+// modulo 10 digit, then the modulo 11 digit of weights 2 to 7 over the
+// digits and the first one; a remainder of 1 adds one to the first digit
+// (10 becoming 0) and the second is taken again; a remainder of 0 gives 0.
+QString DigitosAsbace(const QString& digitos);
+
+// Modulo 11 of weights 2 to pesoMaximo from the right: 0 for a remainder
+// of 0 or 1, else 11 - remainder.
+int DigitoModulo11Pesos(const QString& digitos, int pesoMaximo);
+
+} // namespace lavrix::bankslips

@@ -1,9 +1,19 @@
 #include "bankslips/rules/bancos/registrobancos.h"
 
+#include "bankslips/rules/bancos/bancobanestes.h"
+#include "bankslips/rules/bancos/bancobanrisul.h"
 #include "bankslips/rules/bancos/bancobradesco.h"
+#include "bankslips/rules/bancos/bancobrb.h"
+#include "bankslips/rules/bancos/bancocaixa.h"
 #include "bankslips/rules/bancos/bancodobrasil.h"
+#include "bankslips/rules/bancos/bancodonordeste.h"
+#include "bankslips/rules/bancos/bancohsbc.h"
 #include "bankslips/rules/bancos/bancoitau.h"
+#include "bankslips/rules/bancos/bancomercantil.h"
+#include "bankslips/rules/bancos/bancosafra.h"
 #include "bankslips/rules/bancos/bancosantander.h"
+#include "bankslips/rules/bancos/bancosicoob.h"
+#include "bankslips/rules/bancos/bancosicredi.h"
 
 namespace lavrix::bankslips {
 
@@ -24,12 +34,21 @@ std::optional<int> RegistroBancos::numeroBanco(const QString& texto)
 
 const RegistroBancos& RegistroBancos::programa()
 {
-    // The banks join as their rules are built.
     static const RegistroBancos registro({
         {1, RegrasBancoDoBrasil},
+        {4, RegrasBancoDoNordeste},
+        {21, RegrasBanestes},
         {33, RegrasSantander},
+        {41, RegrasBanrisul},
+        {70, RegrasBrb},
+        {104, RegrasCaixa},
         {237, RegrasBradesco},
         {341, RegrasItau},
+        {389, RegrasMercantil},
+        {399, RegrasHsbc},
+        {422, RegrasSafra},
+        {748, RegrasSicredi},
+        {756, RegrasSicoob},
     });
     return registro;
 }
