@@ -14,6 +14,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/legendascampos.h"
 #include "ui_common/menupermissoes.h"
 #include "ui_common/regrasseguranca.h"
 
@@ -194,8 +195,10 @@ void aplicaLegendas(QWidget* form)
         const QString chave = antigo.toUpper();
         for (QObject* o : componentes) {
             if (auto* g = qobject_cast<Grid*>(o)) {
+                // A column whose caption is its name in words still answers to its name.
                 for (int c = 0; c < g->columnCount(); ++c)
-                    if (g->column(c).caption.toUpper() == chave)
+                    if (g->column(c).caption.toUpper() == chave ||
+                        (g->column(c).field.toUpper() == chave && g->column(c).caption == legendaCampo(g->column(c).field)))
                         g->updateColumn(c, [&novo](GridColumn& col) { col.caption = novo; });
                 continue;
             }

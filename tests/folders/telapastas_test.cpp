@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -301,6 +302,53 @@ TEST_P(TelaPastasTest, InsercaoRecusadaNaoGastaAReferencia)
         if (t->pastas().isEditing()) t->pastas().cancel();
     }
     ui_common::setAccessCheck({});
+}
+
+// Every tab the bar shows lies within it: the bar is as wide as its tabs
+// once a save shows again the tabs an insert or an edit hid.
+TEST_P(TelaPastasTest, GravarMostraTodasAsAbasNaBarra)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    t->resize(1366, 700);
+    QCoreApplication::processEvents();
+    auto* abas = find<QTabWidget>(t, "pgcPastas");
+    // The tabs drawn whole in the bar.
+    const auto abasNaBarra = [abas] {
+        QCoreApplication::processEvents();
+        QStringList dentro;
+        QTabBar* barra = abas->tabBar();
+        for (int i = 0; i < barra->count(); ++i)
+            if (barra->isTabVisible(i) && barra->rect().contains(barra->tabRect(i))) dentro << barra->tabText(i);
+        return dentro;
+    };
+    const QStringList antes = abasNaBarra();
+    ASSERT_GT(antes.size(), 5) << antes.join(", ").toStdString();
+    const int visiveis = [abas] {
+        int n = 0;
+        for (int i = 0; i < abas->count(); ++i) n += abas->isTabVisible(i);
+        return n;
+    }();
+    for (const char* acao : {"insere", "edita"}) {
+        SCOPED_TRACE(acao);
+        if (QLatin1String(acao) == QLatin1String("insere")) {
+            ASSERT_TRUE(click(t, "BtInsere"));
+            t->pastas().setValue("Cliente", "CLI");
+            t->pastas().setValue("Setor", "01");
+            t->pastas().setValue("Descricao", "Nova");
+            ASSERT_TRUE(click(t, "btnNumerar"));
+        } else {
+            t->pastas().edit();
+            t->pastas().setValue("Descricao", "Outra");
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(click(t, "btnGravar"));
+        ASSERT_EQ(t->pastas().state(), DataSetState::Browse);
+        int agora = 0;
+        for (int i = 0; i < abas->count(); ++i) agora += abas->isTabVisible(i);
+        EXPECT_EQ(agora, visiveis);
+        EXPECT_EQ(abasNaBarra(), antes);
+    }
 }
 
 TEST_P(TelaPastasTest, CancelarSemAlteracaoNaoPergunta)

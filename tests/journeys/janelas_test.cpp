@@ -7,6 +7,8 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/commandtable.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/legendascampos.h"
 #include "ui_common/janelafilha.h"
 #include "ui_common/registeredscreens.h"
 #include "ui_common/screenregistry.h"
@@ -75,6 +77,13 @@ QStringList faltas(QWidget* janela)
         if (!c->isVisibleTo(janela)) continue;
         if (c->height() < c->fontMetrics().height())
             f << QStringLiteral("combo %1 drawn %2 px high").arg(c->objectName()).arg(c->height());
+    }
+    // Column headers are words, not the names of the query's columns.
+    for (ui_common::Grid* g : janela->findChildren<ui_common::Grid*>()) {
+        if (!g->isVisibleTo(janela)) continue;
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->column(c).visible && ui_common::pareceNomeDeColuna(g->column(c).caption))
+                f << QStringLiteral("grid %1 column \"%2\"").arg(g->objectName(), g->column(c).caption);
     }
     return f;
 }

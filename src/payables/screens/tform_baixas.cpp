@@ -269,7 +269,12 @@ void TForm_Baixas::montaGrade()
         {st("hist_usuario"), st("Usuário"), 80},  {st("ValorConvertido"), st("Valor Convertido"), 100}};
     ui_common::bindGrid(cxBaixas, &m_lista, visiveis + ocultas);
     for (const ui_common::ColunaGrid& c : ocultas) cxBaixas->setColumnVisible(cxBaixas->columnByField(c.campo), false);
-    cxBaixas->updateColumn(cxBaixas->columnByField(st("Valor")), [](ui_common::GridColumn& c) { c.footerSum = true; });
+    // Receipts and payments are summed apart, as the totals above them.
+    cxBaixas->updateColumn(cxBaixas->columnByField(st("Valor")), [](ui_common::GridColumn& c) {
+        c.footerSum = true;
+        c.footerSplitField = st("Tipo");
+        c.footerSplit = {{st("R"), st("Recebido:")}, {st("P"), st("Pago:")}};
+    });
     cxBaixas->view()->setItemDelegate(new PintorBaixas(cxBaixas, &m_zebrado));
     auto* popup = new QMenu(this);
     popup->setObjectName(st("PopupMenuBaixas"));
