@@ -14,7 +14,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/menupermissoes.h"
 #include "ui_common/regrasseguranca.h"
 
@@ -198,7 +198,7 @@ void aplicaLegendas(QWidget* form)
                 // A column whose caption is its name in words still answers to its name.
                 for (int c = 0; c < g->columnCount(); ++c)
                     if (g->column(c).caption.toUpper() == chave ||
-                        (g->column(c).field.toUpper() == chave && g->column(c).caption == legendaCampo(g->column(c).field)))
+                        (g->column(c).field.toUpper() == chave && g->column(c).caption == db::columnCaption(g->column(c).field)))
                         g->updateColumn(c, [&novo](GridColumn& col) { col.caption = novo; });
                 continue;
             }

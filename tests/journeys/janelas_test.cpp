@@ -8,7 +8,7 @@
 #include "shell/menu/commandtable.h"
 #include "shell/menu/mainmenu.h"
 #include "ui_common/grids/grid.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/janelafilha.h"
 #include "ui_common/registeredscreens.h"
 #include "ui_common/screenregistry.h"
@@ -82,7 +82,7 @@ QStringList faltas(QWidget* janela)
     for (ui_common::Grid* g : janela->findChildren<ui_common::Grid*>()) {
         if (!g->isVisibleTo(janela)) continue;
         for (int c = 0; c < g->columnCount(); ++c)
-            if (g->column(c).visible && ui_common::pareceNomeDeColuna(g->column(c).caption))
+            if (g->column(c).visible && db::looksLikeColumnName(g->column(c).caption))
                 f << QStringLiteral("grid %1 column \"%2\"").arg(g->objectName(), g->column(c).caption);
     }
     return f;

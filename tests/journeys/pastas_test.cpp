@@ -8,6 +8,7 @@
 #include "folders/screen/tform_pastas.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>

@@ -10,7 +10,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/grids/gridtexts.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/shellopen.h"
 
 #include <QApplication>
@@ -368,7 +368,7 @@ TEST(LegendasCampos, ColumnNamesReadAsWords)
         const char* legenda;
     };
     const Caso casos[] = {
-        {"Numdoc", "Nº Documento"},         {"Dt_baixa", "Data Baixa"},      {"rps_numero", "Nº RPS"},
+        {"Numdoc", "Nº Documento"},         {"Dt_baixa", "Data Baixa"},      {"rps_numero", "Lote"},
         {"Codigo", "Código"},               {"Descricao_Conta", "Descrição Conta"}, {"NumDocOr", "Nº Doc. Origem"},
         {"Outra_Parte", "Outra Parte"},     {"E_Mail", "E-mail"},            {"Fone1", "Telefone 1"},
         {"DtCompetencia", "Data Competência"}, {"Tipo_ext", "Tipo"},         {"moeda", "Moeda"},
@@ -378,14 +378,14 @@ TEST(LegendasCampos, ColumnNamesReadAsWords)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo);
-        const QString legenda = legendaCampo(QString::fromUtf8(c.campo));
+        const QString legenda = db::columnCaption(QString::fromUtf8(c.campo));
         EXPECT_EQ(legenda, QString::fromUtf8(c.legenda));
-        EXPECT_FALSE(pareceNomeDeColuna(legenda));
+        EXPECT_FALSE(db::looksLikeColumnName(legenda));
     }
     for (const char* cru : {"Numdoc", "Dt_baixa", "rps_numero", "Codigo", "NumDoc", "moeda", "Descricao", "Razao"})
-        EXPECT_TRUE(pareceNomeDeColuna(QString::fromLatin1(cru))) << cru;
+        EXPECT_TRUE(db::looksLikeColumnName(QString::fromLatin1(cru))) << cru;
     for (const char* palavra : {"Tipo", "Valor", "Cliente", "ID", "Status", "Tipo Doc", "Código", "%"})
-        EXPECT_FALSE(pareceNomeDeColuna(QString::fromUtf8(palavra))) << palavra;
+        EXPECT_FALSE(db::looksLikeColumnName(QString::fromUtf8(palavra))) << palavra;
 }
 
 // A column made from a field without a label of its own reads as words;

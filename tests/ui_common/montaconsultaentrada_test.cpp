@@ -9,7 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "support/dbtest.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/pickers/montaconsultacontatos.h"
 #include "ui_common/pickers/montaconsultaentrada.h"
 #include "ui_common/pickers/montaconsultaunidade.h"
@@ -369,8 +369,8 @@ TEST_P(MontaConsultaEntradaTest, CadaListaMostraPalavrasSobreAsColunas)
             QString nome = campo;
             for (const QString& c : consulta.colunas)
                 if (c.compare(campo, Qt::CaseInsensitive) == 0) nome = c;
-            const QString legenda = legendaCampo(nome);
-            if (pareceNomeDeColuna(legenda)) cruas << QStringLiteral("%1: %2 (%3)").arg(modo).arg(legenda, nome);
+            const QString legenda = db::columnCaption(nome);
+            if (db::looksLikeColumnName(legenda)) cruas << QStringLiteral("%1: %2 (%3)").arg(modo).arg(legenda, nome);
         }
     }
     EXPECT_TRUE(cruas.isEmpty()) << cruas.join(QStringLiteral("; ")).toStdString();

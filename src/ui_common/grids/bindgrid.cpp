@@ -1,7 +1,7 @@
 #include "ui_common/grids/bindgrid.h"
 
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -20,7 +20,7 @@ db::RecordSetModel* bindGrid(Grid* grid, db::RecordSet* rs, const QList<ColunaGr
         col.name = fieldColumnName(grid->objectName(), c.campo);
         const db::Field* f = rs->findField(c.campo);
         const QString rotulo = f ? f->displayLabel() : QString();
-        col.caption = !c.titulo.isEmpty() ? c.titulo : !rotulo.isEmpty() && rotulo != c.campo ? rotulo : legendaCampo(c.campo);
+        col.caption = !c.titulo.isEmpty() ? c.titulo : !rotulo.isEmpty() && rotulo != c.campo ? rotulo : db::columnCaption(c.campo);
         col.width = c.largura;
         grid->addColumn(col);
     }

@@ -5,7 +5,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridtexts.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -148,7 +148,7 @@ void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
             const QVariant label = model->headerData(m_model->sourceColumn(f), Qt::Horizontal, Qt::DisplayRole);
             // A field without a label of its own shows its name as words.
             const QString legenda = label.toString();
-            c.caption = legenda.isEmpty() || legenda == f ? legendaCampo(f) : legenda;
+            c.caption = legenda.isEmpty() || legenda == f ? db::columnCaption(f) : legenda;
             c.type = m_model->fieldType(f);
             if (c.type == ValueType::Currency || c.type == ValueType::Float) c.alignment = QStringLiteral("D");
             addColumn(c);

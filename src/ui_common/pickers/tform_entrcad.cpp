@@ -11,7 +11,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/pickers/montaconsultaunidade.h"
 #include "ui_common/pickers/resultadoseletor.h"
 #include "ui_common/regrastela.h"
@@ -373,7 +373,7 @@ void TForm_entrcad::AtualizaGrid(const QString& chave)
     for (int i = 0; i < g->columnCount(); ++i) {
         QString titulo = g->column(i).caption;
         for (const QString& c : std::as_const(m_consulta.colunas))
-            if (c.compare(g->column(i).field, Qt::CaseInsensitive) == 0) titulo = legendaCampo(c);
+            if (c.compare(g->column(i).field, Qt::CaseInsensitive) == 0) titulo = db::columnCaption(c);
         int largura = fm.horizontalAdvance(titulo) + 16;
         const db::Field* f = rs->findField(g->column(i).field);
         for (int r = 0; f && r < amostra; ++r)

@@ -1,9 +1,9 @@
-#include "ui_common/grids/legendascampos.h"
+#include "platform/dataset/columncaptions.h"
 
 #include <QHash>
 #include <QStringList>
 
-namespace lavrix::ui_common {
+namespace lavrix::db {
 
 namespace {
 
@@ -22,7 +22,7 @@ const QHash<QString, QString>& nomesInteiros()
             {"numnf", "Nota Fiscal"},
             {"numnota", "Nota Fiscal"},
             {"notaf", "Nota Fiscal"},
-            {"rps_numero", "Nº RPS"},
+            {"rps_numero", "Lote"},
             {"rps_serie", "Série RPS"},
             {"rps_tipo", "Tipo RPS"},
             {"clifor", "Cliente \\ Fornecedor"},
@@ -152,7 +152,7 @@ QString palavra(const QString& parte)
 
 } // namespace
 
-QString legendaCampo(const QString& campo)
+QString columnCaption(const QString& campo)
 {
     const QString nome = campo.trimmed();
     if (nome.isEmpty() || nome.contains(QLatin1Char(' ')) || !soAscii(nome)) return campo;
@@ -166,14 +166,14 @@ QString legendaCampo(const QString& campo)
     return saida.isEmpty() ? campo : saida.join(QLatin1Char(' '));
 }
 
-bool pareceNomeDeColuna(const QString& titulo)
+bool looksLikeColumnName(const QString& titulo)
 {
     const QString t = titulo.trimmed();
     if (t.isEmpty() || t.contains(QLatin1Char(' ')) || !soAscii(t)) return false;
     if (t.contains(QLatin1Char('_')) || t.at(0).isLower()) return true;
     for (qsizetype i = 1; i < t.size(); ++i)
         if (t.at(i - 1).isLower() && t.at(i).isUpper()) return true;
-    return legendaCampo(t).compare(t, Qt::CaseInsensitive) != 0;
+    return columnCaption(t).compare(t, Qt::CaseInsensitive) != 0;
 }
 
-} // namespace lavrix::ui_common
+} // namespace lavrix::db
