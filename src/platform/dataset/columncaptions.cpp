@@ -169,7 +169,11 @@ QString columnCaption(const QString& campo)
 bool looksLikeColumnName(const QString& titulo)
 {
     const QString t = titulo.trimmed();
-    if (t.isEmpty() || t.contains(QLatin1Char(' ')) || !soAscii(t)) return false;
+    // Punctuation is written by hand ("Cod.", "Conta/Ident."); a column name has none.
+    static const QString escrita = QStringLiteral(" ./-()%#:");
+    if (t.isEmpty() || !soAscii(t)) return false;
+    for (const QChar c : escrita)
+        if (t.contains(c)) return false;
     if (t.contains(QLatin1Char('_')) || t.at(0).isLower()) return true;
     for (qsizetype i = 1; i < t.size(); ++i)
         if (t.at(i - 1).isLower() && t.at(i).isUpper()) return true;
