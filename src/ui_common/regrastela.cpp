@@ -9,12 +9,12 @@
 #include "core/routines/localfiles.h"
 #include "core/routines/legendas.h"
 #include "core/routines/log.h"
+#include "platform/dataset/columncaptions.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
-#include "platform/dataset/columncaptions.h"
 #include "ui_common/menupermissoes.h"
 #include "ui_common/regrasseguranca.h"
 

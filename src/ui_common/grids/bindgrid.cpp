@@ -1,7 +1,7 @@
 #include "ui_common/grids/bindgrid.h"
 
-#include "ui_common/grids/gridlayout.h"
 #include "platform/dataset/columncaptions.h"
+#include "ui_common/grids/gridlayout.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

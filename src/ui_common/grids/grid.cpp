@@ -1,11 +1,11 @@
 #include "ui_common/grids/grid.h"
 
+#include "platform/dataset/columncaptions.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/report/format.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridtexts.h"
-#include "platform/dataset/columncaptions.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
