@@ -152,8 +152,8 @@ private:
     bool m_comFim = false;
 };
 
-// The main tabs, ending with a mark: a tab of no width, always shown and
-// never enabled. Qt 6.4's tab bar scrolls by the end of the last tab of the
+// The main tabs, ending with a mark: a tab of no width, always shown, that
+// never stays current (the tab before comes back). Qt 6.4's tab bar scrolls by the end of the last tab of the
 // list even when that tab is hidden (its place is empty, at 0): with the
 // trailing tabs hidden by the settings, a current tab other than the first
 // was pushed to the bar's right edge, the tabs after it out of sight, each
@@ -161,7 +161,14 @@ private:
 // tab shown, so the bar scrolls by the last tab the user sees.
 class AbasPasta : public QTabWidget {
 public:
-    explicit AbasPasta(QWidget* pai) : QTabWidget(pai), m_barra(new BarraAbasPasta(this)) { setTabBar(m_barra); }
+    explicit AbasPasta(QWidget* pai) : QTabWidget(pai), m_barra(new BarraAbasPasta(this))
+    {
+        setTabBar(m_barra);
+        connect(this, &QTabWidget::currentChanged, this, [this](int) {
+            if (!m_fim || currentWidget() != m_fim) m_anterior = currentWidget();
+            else if (m_anterior && indexOf(m_anterior) >= 0) setCurrentWidget(m_anterior);
+        });
+    }
 
 protected:
     void tabInserted(int indice) override
@@ -173,8 +180,7 @@ protected:
             m_inserindoFim = true;
             m_fim = new QWidget(this);
             m_fim->setObjectName(QStringLiteral("tsFimAbas"));
-            const int fim = addTab(m_fim, QString());
-            setTabEnabled(fim, false);
+            addTab(m_fim, QString());
             m_barra->defineComFim(true);
             m_inserindoFim = false;
             return;
@@ -186,6 +192,7 @@ protected:
 private:
     BarraAbasPasta* m_barra;
     QWidget* m_fim = nullptr;
+    QPointer<QWidget> m_anterior;
     bool m_inserindoFim = false;
 };
 
