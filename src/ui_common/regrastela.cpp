@@ -9,6 +9,7 @@
 #include "core/routines/localfiles.h"
 #include "core/routines/legendas.h"
 #include "core/routines/log.h"
+#include "platform/dataset/columncaptions.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -194,8 +195,10 @@ void aplicaLegendas(QWidget* form)
         const QString chave = antigo.toUpper();
         for (QObject* o : componentes) {
             if (auto* g = qobject_cast<Grid*>(o)) {
+                // A column whose caption is its name in words still answers to its name.
                 for (int c = 0; c < g->columnCount(); ++c)
-                    if (g->column(c).caption.toUpper() == chave)
+                    if (g->column(c).caption.toUpper() == chave ||
+                        (g->column(c).field.toUpper() == chave && g->column(c).caption == db::columnCaption(g->column(c).field)))
                         g->updateColumn(c, [&novo](GridColumn& col) { col.caption = novo; });
                 continue;
             }

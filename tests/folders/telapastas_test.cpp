@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -301,6 +302,63 @@ TEST_P(TelaPastasTest, InsercaoRecusadaNaoGastaAReferencia)
         if (t->pastas().isEditing()) t->pastas().cancel();
     }
     ui_common::setAccessCheck({});
+}
+
+// After a save the tab bar draws again the tabs it drew before the insert
+// or edit, also where the tabs that state hid let the others fit the bar
+// and their return makes it scroll.
+TEST_P(TelaPastasTest, GravarMostraNaBarraAsAbasDeAntes)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    auto* abas = find<QTabWidget>(t, "pgcPastas");
+    QTabBar* barra = abas->tabBar();
+    // The tabs drawn whole in the bar.
+    const auto abasNaBarra = [barra] {
+        QCoreApplication::processEvents();
+        QStringList dentro;
+        for (int i = 0; i < barra->count(); ++i)
+            if (barra->isTabVisible(i) && barra->rect().contains(barra->tabRect(i))) dentro << barra->tabText(i);
+        return dentro;
+    };
+    // The bar as wide as the tabs shown less half of those the state hides.
+    const auto estreita = [&](const QStringList& ocultas) {
+        t->resize(3000, 700);
+        QCoreApplication::processEvents();
+        int todas = 0, somem = 0;
+        for (int i = 0; i < barra->count(); ++i) {
+            if (!barra->isTabVisible(i)) continue;
+            todas += barra->tabRect(i).width();
+            if (ocultas.contains(barra->tabText(i))) somem += barra->tabRect(i).width();
+        }
+        ASSERT_GT(somem, 40);
+        t->resize(t->width() - abas->width() + todas - somem / 2, 700);
+        QCoreApplication::processEvents();
+    };
+    struct Caso {
+        const char* acao;
+        QStringList ocultas;
+    };
+    for (const Caso& c : {Caso{"insere", {"Objetos", "Pareceres", "Prazos", "Controle"}}, Caso{"edita", {"Objetos", "Pareceres"}}}) {
+        SCOPED_TRACE(c.acao);
+        estreita(c.ocultas);
+        const QStringList antes = abasNaBarra();
+        ASSERT_GT(antes.size(), 3) << antes.join(", ").toStdString();
+        if (QLatin1String(c.acao) == QLatin1String("insere")) {
+            ASSERT_TRUE(click(t, "BtInsere"));
+            t->pastas().setValue("Cliente", "CLI");
+            t->pastas().setValue("Setor", "01");
+            t->pastas().setValue("Descricao", "Nova");
+            ASSERT_TRUE(click(t, "btnNumerar"));
+        } else {
+            t->pastas().edit();
+            t->pastas().setValue("Descricao", "Outra");
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(click(t, "btnGravar"));
+        ASSERT_EQ(t->pastas().state(), DataSetState::Browse);
+        EXPECT_EQ(abasNaBarra(), antes);
+    }
 }
 
 TEST_P(TelaPastasTest, CancelarSemAlteracaoNaoPergunta)

@@ -4,9 +4,11 @@
 // their text; the "Janela" menu reaches every open child window.
 #include "jornada.h"
 
+#include "platform/dataset/columncaptions.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/commandtable.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/janelafilha.h"
 #include "ui_common/registeredscreens.h"
 #include "ui_common/screenregistry.h"
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTreeView>
 #include <iostream>
 
 namespace lavrix::test {
@@ -75,6 +78,17 @@ QStringList faltas(QWidget* janela)
         if (!c->isVisibleTo(janela)) continue;
         if (c->height() < c->fontMetrics().height())
             f << QStringLiteral("combo %1 drawn %2 px high").arg(c->objectName()).arg(c->height());
+    }
+    // Column headers are words, not the names of the query's columns (but
+    // for the captions the screens' own texts spell so).
+    static const QStringList dadas{QStringLiteral("Par5"), QStringLiteral("WorkFlow"), QStringLiteral("Num"),
+                                   QStringLiteral("Fone"), QStringLiteral("NumDoc"), QStringLiteral("Ident")};
+    for (ui_common::Grid* g : janela->findChildren<ui_common::Grid*>()) {
+        if (!g->isVisibleTo(janela)) continue;
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->column(c).visible && !g->view()->isColumnHidden(c) && !dadas.contains(g->column(c).caption) &&
+                db::looksLikeColumnName(g->column(c).caption))
+                f << QStringLiteral("grid %1 column \"%2\"").arg(g->objectName(), g->column(c).caption);
     }
     return f;
 }

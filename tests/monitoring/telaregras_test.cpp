@@ -240,7 +240,7 @@ TEST_P(TelaRegrasTest, TheExportIsReadBackWithCodesAsText)
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QJsonArray linhas = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_EQ(linhas.at(0).toArray().at(0).toString(), "Codigo_Comp");
+    EXPECT_EQ(linhas.at(0).toArray().at(0).toString(), "Código Pasta");
     EXPECT_EQ(linhas.at(0).toArray().at(4).toString(), "Status Integração");
     const QJsonArray linha = linhas.at(1).toArray();
     EXPECT_EQ(linha.at(0), QJsonValue("0012"));

@@ -14,6 +14,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/selecaomoeda.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QLabel>
@@ -87,6 +88,9 @@ TEST_P(TelaBaixas, TheFirstSearchListsTodaysCompetenceAndTotalsIt)
     EXPECT_EQ(w->Label50->text(), QStringLiteral("150,50"));
     EXPECT_EQ(w->lblPago->text(), QStringLiteral("350,00"));
     EXPECT_EQ(w->Label8->text(), QStringLiteral("3"));
+    // So does the grid's footer, each on its line under the value column.
+    const int valor = w->cxBaixas->columnByField(QStringLiteral("Valor"));
+    EXPECT_EQ(w->cxBaixas->footerText(valor), QStringLiteral("Recebido: 150,50\nPago: 350,00"));
     const QDate hoje = QDate::currentDate();
     EXPECT_EQ(w->filtros->MaskEdit1->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
     EXPECT_EQ(w->filtros->MaskEdit2->text(), hoje.toString("dd/MM/yyyy"));
@@ -98,6 +102,7 @@ TEST_P(TelaBaixas, TheFirstSearchListsTodaysCompetenceAndTotalsIt)
     EXPECT_EQ(w->filtros->proc->text(), QStringLiteral("3"));
     EXPECT_EQ(w->lista().recordCount(), 1);
     EXPECT_EQ(w->Label50->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(w->cxBaixas->footerText(valor), QStringLiteral("Recebido: 70,00\nPago: 0,00"));
 }
 
 TEST_P(TelaBaixas, APaymentOfARecordNeedsTheMasterCodeAndAYesBeforeItsEdit)

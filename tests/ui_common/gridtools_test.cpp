@@ -10,6 +10,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/grids/gridtexts.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/shellopen.h"
 
 #include <QApplication>
@@ -358,6 +359,62 @@ TEST(GridTexts, TranslationFileHoldsTheTellingEntries)
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     EXPECT_EQ(gridText("cxSDatePopupToday"), "Hoje");
     core::log::setTempFolderForTesting({});
+}
+
+TEST(LegendasCampos, ColumnNamesReadAsWords)
+{
+    struct Caso {
+        const char* campo;
+        const char* legenda;
+    };
+    const Caso casos[] = {
+        {"Numdoc", "Nº Documento"},         {"Dt_baixa", "Data Baixa"},      {"rps_numero", "Lote"},
+        {"Codigo", "Código"},               {"Descricao_Conta", "Descrição Conta"}, {"NumDocOr", "Nº Doc. Origem"},
+        {"Outra_Parte", "Outra Parte"},     {"E_Mail", "E-mail"},            {"Fone1", "Telefone 1"},
+        {"DtCompetencia", "Data Competência"}, {"Tipo_ext", "Tipo"},         {"moeda", "Moeda"},
+        {"INATIVO", "Inativo"},             {"UF", "UF"},                    {"Valor", "Valor"},
+        // Words stay as they were written.
+        {"Descrição", "Descrição"},         {"Nº Doc Origem", "Nº Doc Origem"}, {"", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const QString legenda = db::columnCaption(QString::fromUtf8(c.campo));
+        EXPECT_EQ(legenda, QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(db::looksLikeColumnName(legenda));
+    }
+    for (const char* cru : {"Numdoc", "Dt_baixa", "rps_numero", "Codigo", "NumDoc", "moeda", "Descricao", "Razao"})
+        EXPECT_TRUE(db::looksLikeColumnName(QString::fromLatin1(cru))) << cru;
+    for (const char* palavra : {"Tipo", "Valor", "Cliente", "ID", "Status", "Tipo Doc", "Código", "%"})
+        EXPECT_FALSE(db::looksLikeColumnName(QString::fromUtf8(palavra))) << palavra;
+}
+
+// A column made from a field without a label of its own reads as words;
+// a split footer sums each part apart, over the records the filter leaves.
+TEST(GridOverRecordSet, UnlabelledFieldsAndSplitFooter)
+{
+    db::RecordSet rs;
+    rs.addField("Tipo", db::ColumnType::Text, 1);
+    rs.addField("Dt_baixa", db::ColumnType::Text, 10);
+    rs.addField("Valor", db::ColumnType::Numeric);
+    rs.open();
+    rs.appendRecord({QStringLiteral("R"), QStringLiteral("01/12"), 100.0});
+    rs.appendRecord({QStringLiteral("P"), QStringLiteral("02/12"), 350.0});
+    rs.appendRecord({QStringLiteral("R"), QStringLiteral("03/12"), 3150.0});
+    db::RecordSetModel model(&rs);
+    Grid grid;
+    grid.setObjectName("cxGrid");
+    grid.setSourceModel(&model);
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.column(1).caption, "Data Baixa");
+    grid.updateColumn(2, [](GridColumn& c) {
+        c.footerSum = true;
+        c.footerSplitField = "Tipo";
+        c.footerSplit = {{"R", "Recebido:"}, {"P", "Pago:"}};
+    });
+    grid.setFooterVisible(true);
+    EXPECT_EQ(grid.footerText(2), "Recebido: 3.250,00\nPago: 350,00");
+    grid.setFilter(1, "03");
+    EXPECT_EQ(grid.footerText(2), "Recebido: 3.150,00\nPago: 0,00");
 }
 
 TEST(GridOverRecordSet, FieldNamesCaptionsAndRecordState)

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "support/dbtest.h"
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/pickers/montaconsultacontatos.h"
 #include "ui_common/pickers/montaconsultaentrada.h"
 #include "ui_common/pickers/montaconsultaunidade.h"
@@ -352,6 +353,27 @@ TEST_P(MontaConsultaEntradaTest, CadaModoLeSuaTabela)
         EXPECT_NO_THROW(chaves(consulta));
     }
     EXPECT_NO_THROW(chaves(MontaConsultaUnidade(c)));
+}
+
+TEST_P(MontaConsultaEntradaTest, CadaListaMostraPalavrasSobreAsColunas)
+{
+    // The picker heads each column of a list with its name in words: no
+    // list has a column that reads as a raw name.
+    QStringList cruas;
+    for (int modo = 1; modo <= 66; ++modo) {
+        const ConsultaEntrada consulta = MontaConsultaEntrada(db(), pedido(modo, "C1", "1", "x", "0001/2024"), caixas(), {}, {});
+        if (!consulta.construida) continue;
+        db::RecordSet rs;
+        AbreConsultaEntrada(rs, db(), consulta);
+        for (const QString& campo : rs.fieldNames()) {
+            QString nome = campo;
+            for (const QString& c : consulta.colunas)
+                if (c.compare(campo, Qt::CaseInsensitive) == 0) nome = c;
+            const QString legenda = db::columnCaption(nome);
+            if (db::looksLikeColumnName(legenda)) cruas << QStringLiteral("%1: %2 (%3)").arg(modo).arg(legenda, nome);
+        }
+    }
+    EXPECT_TRUE(cruas.isEmpty()) << cruas.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_P(MontaConsultaEntradaTest, ListaDeClientesQueFalhaCaiNaListaSemFiltrosEFicaNoLog)

@@ -218,6 +218,25 @@ TEST_P(EntrcadTest, OkGivesKeyNameAndSplitAccounts)
     EXPECT_EQ(conta, "01");
 }
 
+TEST_P(EntrcadTest, ColumnHeadersAreWords)
+{
+    // What the picker shows over the lists' columns.
+    TForm_entrcad f;
+    const auto cabecalhos = [&](const std::function<QString()>& chamada) {
+        QStringList out;
+        escolhe(chamada, [&out](TForm_entrcad* d) {
+            for (int i = 0; i < d->cxGridEntrada->columnCount(); ++i)
+                if (d->cxGridEntrada->column(i).visible) out << d->cxGridEntrada->column(i).caption;
+            cancela(d);
+        });
+        return out;
+    };
+    EXPECT_EQ(cabecalhos([&] { return f.Iniciacli(QString()); }),
+              (QStringList{"Código", "Nome", "Razão Social", "Status", "Estrangeiro"}));
+    EXPECT_EQ(cabecalhos([&] { return f.IniciaCon(QStringLiteral("C1")); }),
+              (QStringList{"Código", "Descrição"}));
+}
+
 TEST_P(EntrcadTest, MarkedNumericKeysBareTextKeysQuoted)
 {
     TForm_entrcad f;

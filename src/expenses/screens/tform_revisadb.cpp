@@ -71,7 +71,7 @@ TForm_revisaDb::TForm_revisaDb(db::RecordSet* listagem, QWidget* parent) : QDial
                          {s("Valor_Adv"), s("Valor Total"), 90},
                          {s("NomeSetor"), s("Setor"), 120},
                          {s("DescricaoTipo"), s("Tipo de Debite"), 140},
-                         {s("Obs"), s("Obs"), 220}});
+                         {s("Obs"), s("Observação"), 220}});
     v->addWidget(grdRevisao, 1);
 
     ui::conecta(btnRevisar, &QPushButton::clicked, this, [this] { revisarClick(); });

@@ -116,10 +116,15 @@ public:
         update();
     }
 
+    // The last tab is the end mark of AbasPasta: no width, never drawn.
+    bool ehFim(int indice) const { return m_comFim && indice == count() - 1; }
+    void defineComFim(bool on) { m_comFim = on; }
+
 protected:
     QSize tabSizeHint(int indice) const override
     {
         QSize t = QTabBar::tabSizeHint(indice);
+        if (ehFim(indice)) return {0, t.height()};
         if (!m_negritos.contains(indice)) return t;
         QFont negrito = font();
         negrito.setBold(true);
@@ -131,7 +136,7 @@ protected:
     {
         QStylePainter p(this);
         for (int i = 0; i < count(); ++i) {
-            if (!isTabVisible(i)) continue;
+            if (!isTabVisible(i) || ehFim(i)) continue;
             QStyleOptionTab opcao;
             initStyleOption(&opcao, i);
             p.drawControl(QStyle::CE_TabBarTabShape, opcao);
@@ -144,11 +149,51 @@ protected:
 
 private:
     QSet<int> m_negritos;
+    bool m_comFim = false;
 };
 
+// The main tabs, ending with a mark: a tab of no width, always shown, that
+// never stays current (the tab before comes back). Qt 6.4's tab bar scrolls by the end of the last tab of the
+// list even when that tab is hidden (its place is empty, at 0): with the
+// trailing tabs hidden by the settings, a current tab other than the first
+// was pushed to the bar's right edge, the tabs after it out of sight, each
+// time the bar was laid out (after every "Gravar"). The mark keeps the last
+// tab shown, so the bar scrolls by the last tab the user sees.
 class AbasPasta : public QTabWidget {
 public:
-    explicit AbasPasta(QWidget* pai) : QTabWidget(pai) { setTabBar(new BarraAbasPasta(this)); }
+    explicit AbasPasta(QWidget* pai) : QTabWidget(pai), m_barra(new BarraAbasPasta(this))
+    {
+        setTabBar(m_barra);
+        connect(this, &QTabWidget::currentChanged, this, [this](int) {
+            if (!m_fim || currentWidget() != m_fim) m_anterior = currentWidget();
+            else if (m_anterior && indexOf(m_anterior) >= 0) setCurrentWidget(m_anterior);
+        });
+    }
+
+protected:
+    void tabInserted(int indice) override
+    {
+        QTabWidget::tabInserted(indice);
+        if (m_inserindoFim) return;
+        if (!m_fim) {
+            // After the first tab, so that one stays the current tab.
+            m_inserindoFim = true;
+            m_fim = new QWidget(this);
+            m_fim->setObjectName(QStringLiteral("tsFimAbas"));
+            addTab(m_fim, QString());
+            m_barra->defineComFim(true);
+            m_inserindoFim = false;
+            return;
+        }
+        const int fim = indexOf(m_fim);
+        if (fim >= 0 && fim != count() - 1) m_barra->moveTab(fim, count() - 1);
+    }
+
+private:
+    BarraAbasPasta* m_barra;
+    QWidget* m_fim = nullptr;
+    QPointer<QWidget> m_anterior;
+    bool m_inserindoFim = false;
 };
 
 using db::DataSetState;

@@ -264,7 +264,7 @@ void TForm_Notaf::montaGrade()
                          {s("Valor"), s("Valor"), 90},
                          {s("Nome"), s("Nome"), 240},
                          {s("protocolo_numero"), s("Procotolo"), 110},
-                         {s("rps_numero"), s("rps_numero"), 80},
+                         {s("rps_numero"), s("Lote"), 80},
                          {s("Status_ext"), s("Status"), 110},
                          {s("nossonumero"), s("Nosso Número"), 100},
                          {s("id_nf"), s("ID Nf"), 60}});

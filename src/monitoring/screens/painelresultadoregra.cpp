@@ -27,10 +27,10 @@ PainelResultadoRegra::PainelResultadoRegra(QWidget* parent) : QWidget(parent)
     using namespace controles;
     setObjectName(s("TS_Resultado"));
     DBG_Resultado = criaGradeVigilo(this, "DBG_Resultado",
-                                    {{"Codigo_Comp", "Codigo_Comp"},
-                                     {"Nome", "Nome"},
+                                    {{"Codigo_Comp", "Código Pasta"},
+                                     {"Nome", "Cliente"},
                                      {"Sigla_Tribunal", "Sigla Tribunal"},
-                                     {"NumPrc1", "NumPrc1"},
+                                     {"NumPrc1", "Nr.Processo"},
                                      {"Status_Integracao", "Status Integração"},
                                      {"Integracao", "Integração"},
                                      {"Nivel_Instancia", "Nível Instância"},

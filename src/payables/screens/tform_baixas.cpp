@@ -250,9 +250,9 @@ void TForm_Baixas::montaGrade()
     });
     const QList<ui_common::ColunaGrid> visiveis = {
         {st("Tipo"), st("Tipo"), 40},        {st("Tipodoc"), st("Tipo Doc"), 70},
-        {st("Numdoc"), st("Numdoc"), 90},    {st("Dt_baixa"), st("Dt_baixa"), 85},
-        {st("Clifor"), st("Cliente \\ Fornecedor \\ Banco"), 260},
-        {st("moeda"), st("moeda"), 50},      {st("Valor"), st("Valor"), 100},
+        {st("Numdoc"), st("Nº Documento"), 90}, {st("Dt_baixa"), st("Data Baixa"), 85},
+        {st("Clifor"), st("Código Cliente \\ Fornecedor \\ Banco"), 260},
+        {st("moeda"), st("Moeda"), 50},      {st("Valor"), st("Valor"), 100},
         {st("Portador"), st("Portador"), 90}};
     const QList<ui_common::ColunaGrid> ocultas = {
         {st("B_Ident"), st("Id"), 60},            {st("Cliente"), st("Cliente"), 80},
@@ -262,14 +262,19 @@ void TForm_Baixas::montaGrade()
         {st("C_ext"), st("Desc. Setor"), 160},    {st("Banco_ext"), st("Desc. Banco"), 160},
         {st("Dt_Compet"), st("Competência"), 85}, {st("DT_Concil"), st("Conciliação"), 85},
         {st("Dt_Vencim"), st("Vencimento"), 85},  {st("DtCompetencia"), st("Competência CPR"), 85},
-        {st("Obs"), st("Obs"), 200},              {st("NumNf"), st("Nota Fiscal"), 70},
+        {st("Obs"), st("Observação"), 200},              {st("NumNf"), st("Nota Fiscal"), 70},
         {st("Repr"), st("Represent"), 60},        {st("Unidade"), st("Unidade"), 70},
         {st("Unidade_Nome"), st("Nome Unidade"), 140}, {st("Rateado"), st("Rateado"), 60},
         {st("PRConta"), st("Conta"), 90},         {st("Contrato"), st("Contrato"), 90},
         {st("hist_usuario"), st("Usuário"), 80},  {st("ValorConvertido"), st("Valor Convertido"), 100}};
     ui_common::bindGrid(cxBaixas, &m_lista, visiveis + ocultas);
     for (const ui_common::ColunaGrid& c : ocultas) cxBaixas->setColumnVisible(cxBaixas->columnByField(c.campo), false);
-    cxBaixas->updateColumn(cxBaixas->columnByField(st("Valor")), [](ui_common::GridColumn& c) { c.footerSum = true; });
+    // Receipts and payments are summed apart, as the totals above them.
+    cxBaixas->updateColumn(cxBaixas->columnByField(st("Valor")), [](ui_common::GridColumn& c) {
+        c.footerSum = true;
+        c.footerSplitField = st("Tipo");
+        c.footerSplit = {{st("R"), st("Recebido:")}, {st("P"), st("Pago:")}};
+    });
     cxBaixas->view()->setItemDelegate(new PintorBaixas(cxBaixas, &m_zebrado));
     auto* popup = new QMenu(this);
     popup->setObjectName(st("PopupMenuBaixas"));

@@ -108,7 +108,7 @@ TForm_Ban::TForm_Ban(QWidget* parent)
     m_botoes->insertWidget(m_botoes->indexOf(btnApagar) + 1, btnGED);
 
     using ui_common::ValueType;
-    ui_common::AdicionaColunaTreeList(arvore, QStringLiteral("Codigo"), ValueType::Text, QStringLiteral("Codigo"), 130, {}, 0);
+    ui_common::AdicionaColunaTreeList(arvore, QStringLiteral("Codigo"), ValueType::Text, QStringLiteral("Código"), 130, {}, 0);
     ui_common::AdicionaColunaTreeList(arvore, QStringLiteral("Descricao"), ValueType::Text, QStringLiteral("Descrição"), 320, {}, 0);
     ui_common::AdicionaColunaTreeList(arvore, QStringLiteral("Conta"), ValueType::Text, QStringLiteral("Conta"), 160, {}, 0);
     ui_common::bindCodeTree(arvore, qry, QStringLiteral("Codigo"));

@@ -1,4 +1,5 @@
 #include "platform/dataset/recordsetmodel.h"
+#include "platform/dataset/columncaptions.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -104,7 +105,9 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) return section + 1;
     if (section >= 0 && section < m_titles.size() && !m_titles.at(section).isEmpty()) return m_titles.at(section);
     const Field* f = fieldAt(section);
-    return f ? f->displayLabel() : QVariant();
+    if (!f) return {};
+    // A field without a label of its own is headed by its name in words.
+    return f->displayLabel() == f->name() ? columnCaption(f->name()) : f->displayLabel();
 }
 
 RecordSetModel* bindView(QAbstractItemView* view, RecordSet* rs, const QStringList& columns)

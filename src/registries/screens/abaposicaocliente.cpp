@@ -85,7 +85,7 @@ AbaPosicaoFatura::AbaPosicaoFatura(TForm_cliente* cliente)
                          {QStringLiteral("Descricao"), QStringLiteral("Descrição"), 160},
                          {QStringLiteral("Moeda"), QStringLiteral("Moeda"), 50},
                          {QStringLiteral("NumNF"), QStringLiteral("Nota Fiscal"), 80},
-                         {QStringLiteral("Cpr_Ident"), QStringLiteral("Cpr_Ident"), 60}});
+                         {QStringLiteral("Cpr_Ident"), QStringLiteral("Id"), 60}});
     grdPosicao->setColumnVisible(grdPosicao->columnByField(QStringLiteral("Cpr_Ident")), false);
     for (const char* c : {"Valor", "Pago", "ValorAtual"})
         grdPosicao->updateColumn(grdPosicao->columnByField(QLatin1String(c)), [](ui_common::GridColumn& col) {

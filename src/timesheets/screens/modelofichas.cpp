@@ -32,7 +32,7 @@ static const QList<QPair<QString, QString>>& colunasResultado()
         {QStringLiteral("FatCpr"), QStringLiteral("Status Fatura")}, {QStringLiteral("Advogado"), QStringLiteral("Advogado")},
         {QStringLiteral("Nome_Ext"), QStringLiteral("Nome Advogado")}, {QStringLiteral("Cliente"), QStringLiteral("Cód. Cliente")},
         {QStringLiteral("Tipo"), QStringLiteral("Tipo Serviço")}, {QStringLiteral("Tipo_ext"), QStringLiteral("Descrição Tipo Serviço")},
-        {QStringLiteral("Quant"), QStringLiteral("Quantidade")}, {QStringLiteral("TipoF"), QStringLiteral("TipoF")},
+        {QStringLiteral("Quant"), QStringLiteral("Quantidade")}, {QStringLiteral("TipoF"), QStringLiteral("Tipo Ficha")},
         {QStringLiteral("Valor"), QStringLiteral("Valor Hora")}, {QStringLiteral("ValorT_Se_Faturavel"), QStringLiteral("Valor se Faturável")},
         {QStringLiteral("Status"), QStringLiteral("Cód. Status")}, {QStringLiteral("Fatura"), QStringLiteral("Fatura")},
         {QStringLiteral("Obs"), QStringLiteral("Descrição")}, {QStringLiteral("Setor"), QStringLiteral("Setor")},
@@ -51,7 +51,7 @@ static const QList<QPair<QString, QString>>& colunasResultado()
         {QStringLiteral("NumDocCPR_Fixa"), QStringLiteral("Fatura Fixa (Rateio)")},
         {QStringLiteral("ValorM"), QStringLiteral("Valor Hora Convertido")},
         {QStringLiteral("ValorTM"), QStringLiteral("Valor Convertido")},
-        {QStringLiteral("dt_inserido"), QStringLiteral("Inserido em")}, {QStringLiteral("Codigo_Comp"), QStringLiteral("Codigo_Comp")}};
+        {QStringLiteral("dt_inserido"), QStringLiteral("Inserido em")}, {QStringLiteral("Codigo_Comp"), QStringLiteral("Pasta")}};
     return c;
 }
 

@@ -11,7 +11,7 @@ QString horaRevisao(const QDateTime& t) { return t.isValid() ? t.time().toString
 const QList<QPair<QString, QString>>& ModeloRevisao::colunas()
 {
     static const QList<QPair<QString, QString>> c{
-        {QStringLiteral("Numero"), QStringLiteral("Numero")},
+        {QStringLiteral("Numero"), QStringLiteral("Número")},
         {QStringLiteral("Data"), QStringLiteral("Data")},
         {QStringLiteral("Cli_Ext"), QStringLiteral("Cliente")},
         {QStringLiteral("Nome_Ext"), QStringLiteral("Advogado")},

@@ -1,5 +1,6 @@
 #include "ui_common/grids/bindgrid.h"
 
+#include "platform/dataset/columncaptions.h"
 #include "ui_common/grids/gridlayout.h"
 
 #include <QItemSelectionModel>
@@ -18,7 +19,8 @@ db::RecordSetModel* bindGrid(Grid* grid, db::RecordSet* rs, const QList<ColunaGr
         col.field = c.campo;
         col.name = fieldColumnName(grid->objectName(), c.campo);
         const db::Field* f = rs->findField(c.campo);
-        col.caption = !c.titulo.isEmpty() ? c.titulo : f ? f->displayLabel() : c.campo;
+        const QString rotulo = f ? f->displayLabel() : QString();
+        col.caption = !c.titulo.isEmpty() ? c.titulo : !rotulo.isEmpty() && rotulo != c.campo ? rotulo : db::columnCaption(c.campo);
         col.width = c.largura;
         grid->addColumn(col);
     }

@@ -1,5 +1,6 @@
 #include "ui_common/grids/grid.h"
 
+#include "platform/dataset/columncaptions.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/report/format.h"
 #include "platform/ui/handlerguard.h"
@@ -145,7 +146,9 @@ void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
             c.field = f;
             c.name = fieldColumnName(objectName(), f);
             const QVariant label = model->headerData(m_model->sourceColumn(f), Qt::Horizontal, Qt::DisplayRole);
-            c.caption = label.toString().isEmpty() ? f : label.toString();
+            // A field without a label of its own shows its name as words.
+            const QString legenda = label.toString();
+            c.caption = legenda.isEmpty() || legenda == f ? db::columnCaption(f) : legenda;
             c.type = m_model->fieldType(f);
             if (c.type == ValueType::Currency || c.type == ValueType::Float) c.alignment = QStringLiteral("D");
             addColumn(c);
@@ -446,6 +449,24 @@ void Grid::placeRowEditors()
         m_footerLabels[c]->setGeometry(x, 0, std::max(0, w - 4), m_footer->height());
         m_footerLabels[c]->setVisible(shown);
     }
+    // A summary wider than its column takes the room of the empty footer
+    // cells on its left.
+    for (int c = 0; c < m_footerLabels.size(); ++c) {
+        QLabel* f = m_footerLabels[c];
+        if (!f->isVisibleTo(m_footer) || f->text().isEmpty() || !(f->alignment() & Qt::AlignRight)) continue;
+        const int falta = f->sizeHint().width() - f->width();
+        if (falta <= 0) continue;
+        int esquerda = f->x();
+        for (int v = h->visualIndex(c) - 1; v >= 0 && esquerda > f->x() - falta; --v) {
+            const int l = h->logicalIndex(v);
+            if (h->isSectionHidden(l)) continue;
+            if (l < m_footerLabels.size() && !m_footerLabels[l]->text().isEmpty()) break;
+            esquerda = x0 + h->sectionViewportPosition(l);
+        }
+        esquerda = std::max(esquerda, f->x() - falta);
+        f->setGeometry(esquerda, 0, f->width() + f->x() - esquerda, f->height());
+        f->raise();
+    }
     m_empty->setGeometry(m_view->viewport()->rect());
 }
 
@@ -456,6 +477,7 @@ QString Grid::footerText(int column) const
 
 void Grid::refreshFooter()
 {
+    int linhas = 1;
     for (int c = 0; c < m_footerLabels.size() && c < columnCount(); ++c) {
         if (m_footerVisible && !column(c).footerCount.isEmpty()) {
             m_footerLabels[c]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -468,9 +490,22 @@ void Grid::refreshFooter()
         }
         const QString mask = column(c).mask.isEmpty() ? QStringLiteral("#,##0.00") : column(c).mask;
         m_footerLabels[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!column(c).footerSplit.isEmpty()) {
+            QStringList partes;
+            for (const auto& [valor, legenda] : column(c).footerSplit)
+                partes << legenda + QLatin1Char(' ') +
+                              report::formatValue(m_model->columnSum(c, column(c).footerSplitField, valor), mask);
+            m_footerLabels[c]->setText(partes.join(QLatin1Char('\n')));
+            linhas = std::max(linhas, int(partes.size()));
+            continue;
+        }
         m_footerLabels[c]->setText(column(c).summary ? column(c).summary(m_model->columnValues(c))
                                                      : report::formatValue(m_model->columnSum(c), mask));
     }
+    // One line per part of a split sum.
+    const int altura = linhas > 1 ? linhas * m_footer->fontMetrics().height() + 4 : 20;
+    if (m_footer->height() != altura) m_footer->setFixedHeight(altura);
+    placeRowEditors();
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)

@@ -627,12 +627,18 @@ QVariantList GridModel::columnValues(int column) const
     return values;
 }
 
-QVariant GridModel::columnSum(int column) const
+QVariant GridModel::columnSum(int column) const { return columnSum(column, {}, {}); }
+
+QVariant GridModel::columnSum(int column, const QString& field, const QString& value) const
 {
+    const int key = field.isEmpty() ? -1 : sourceColumn(field);
+    if (!field.isEmpty() && key < 0) return {};
     Currency money;
     double number = 0;
     bool isMoney = false;
     for (const QModelIndex& r : recordIndexes()) {
+        if (key >= 0 && r.sibling(r.row(), key).data(Qt::EditRole).toString().trimmed().compare(value, Qt::CaseInsensitive) != 0)
+            continue;
         const QVariant v = sourceValue(r, column);
         if (v.metaType() == QMetaType::fromType<Currency>()) {
             isMoney = true;

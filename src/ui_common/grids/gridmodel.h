@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace lavrix::ui_common {
@@ -33,6 +34,11 @@ struct GridColumn {
     // When set, the footer and group cells of a summed column show its text
     // over the values of the records (sums of "hh:mm" texts, for instance).
     std::function<QString(const QVariantList& values)> summary;
+    // When set, the footer sums the column apart by the value of this field
+    // of the records, one line per part: the part's label and its sum
+    // (receipts and payments of a list of both, for instance).
+    QString footerSplitField;
+    QList<std::pair<QString, QString>> footerSplit; // (field value, label)
 };
 
 class GridModel : public QAbstractItemModel {
@@ -87,6 +93,9 @@ public:
     int recordCount() const { return m_recordCount; }
     // The sum of a column over the records shown (exact for amounts).
     QVariant columnSum(int column) const;
+    // The same over the records whose field holds that value (text compared,
+    // case ignored).
+    QVariant columnSum(int column, const QString& field, const QString& value) const;
     // The values of a column over the records shown.
     QVariantList columnValues(int column) const;
     // Text shown for a value of the column.

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "platform/dataset/columncaptions.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/sqltext.h"
@@ -364,14 +365,15 @@ void TForm_entrcad::AtualizaGrid(const QString& chave)
     while (g->columnCount() > 0) g->removeColumn(0);
     ColunasCheck.clear();
     g->setSourceModel(fonte() == qryUnidade ? m_modeloUnidade : m_modeloTabela, true);
-    // Captions as the list spells its columns (an engine may fold them).
+    // Captions are the list's columns as words (by the list's own spelling:
+    // an engine may fold the names).
     const QFontMetrics fm(g->gridFont());
     db::RecordSet* rs = fonte();
     const int amostra = rs->isActive() ? std::min(rs->recordCount(), 200) : 0;
     for (int i = 0; i < g->columnCount(); ++i) {
         QString titulo = g->column(i).caption;
         for (const QString& c : std::as_const(m_consulta.colunas))
-            if (c.compare(g->column(i).field, Qt::CaseInsensitive) == 0) titulo = c;
+            if (c.compare(g->column(i).field, Qt::CaseInsensitive) == 0) titulo = db::columnCaption(c);
         int largura = fm.horizontalAdvance(titulo) + 16;
         const db::Field* f = rs->findField(g->column(i).field);
         for (int r = 0; f && r < amostra; ++r)
