@@ -95,14 +95,14 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         state.ResumeTiming();
         baixadas = 0;
         const QSet<QString> recorrentes = TiposLanRecorrentes(db);
-        const core::LeiturasDaExecucao leituras(db);
-        db::Transaction lote(db);
-        for (const CPRLiberapgFX& r : LeCPRsLiberapgFX(db, selecionados)) {
+        const QList<CPRLiberapgFX> registros = LeCPRsLiberapgFX(db, selecionados);
+        LoteLiberapgFX lote(db, registros);
+        for (const CPRLiberapgFX& r : registros) {
             const GravacaoLiberapgFX g = GravacaoDaCPRLiberapgFX(db, r, d, contexto, modofx::Selecao,
                                                                  QStringLiteral("BENCH"), d.dtBaixa, recorrentes);
             if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
         }
-        lote.commit();
+        lote.confirma();
     }
     if (baixadas != kSelecionados) state.SkipWithError("not every selected record was settled");
     state.counters["linhas_rateio"] =

@@ -1,9 +1,12 @@
 #include "coretest.h"
 
+#include "core/audit/audit.h"
 #include "core/audit/fieldaudit.h"
 #include "platform/db/query.h"
 
 #include <QRegularExpression>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -102,6 +105,54 @@ TEST_P(AuditTest, RowOnTheConnectionForTheUserNamedWithOrWithoutMessage)
     EXPECT_EQ(q.money("valor"), Currency(2));
     core::GravaSegNaConexao(db(), "importador", "TTipoP", "Apagar", "X", "", "");
     EXPECT_TRUE(lastAudit().value("par5").isNull());
+}
+
+TEST_P(AuditTest, ARunsRowsAreWrittenTogetherInOrderAndARolledBackRecordTakesItsOwn)
+{
+    login("ana", "D8");
+    {
+        core::AuditoriaDaExecucao execucao(db());
+        core::GravaSeg("TCpr", "Alterar", "COM", "1", "C1", Currency(1));
+        {
+            core::AuditoriaDaExecucao::Trecho registro(db()); // rolled back: never confirmed
+            core::GravaSegNaConexao(db(), "importador", "TBaixa", "Inserir", "CPR", "2", "C2", Currency(2));
+            core::GravaSeg("TCpr", "Gravar", "COM", "2", "C2", Currency(2));
+        }
+        {
+            core::AuditoriaDaExecucao::Trecho registro(db());
+            core::GravaSegNaConexao(db(), "importador", "TBaixa", "Inserir", "CPR", "3", "C3", Currency(3));
+            registro.confirma();
+        }
+        EXPECT_EQ(audits(), 0);
+        // A row with a message writes the kept ones before it.
+        core::GravaSegNaConexao(db(), "importador", "TBaixa", "ErroBx_Fx", "CPR", "4", "", {}, QString("motivo"));
+        EXPECT_EQ(audits(), 3);
+        core::GravaSeg("TCpr", "Gravar", "COM", "5", "C5", *Currency::parse(u"5.12345"));
+        execucao.grava();
+    }
+    auto q = db().query("SELECT usuario, Operacao, par2, par5, Cliente, valor FROM Rirod_AUDIT ORDER BY id_audit");
+    q.exec();
+    const std::vector<std::tuple<QString, QString, QString, QString, Currency>> esperadas = {
+        {"ana", "Alterar", "1", "C1", Currency(1)},
+        {"importador", "Inserir", "3", "C3", Currency(3)},
+        {"importador", "ErroBx_Fx", "4", "", Currency()},
+        {"ana", "Gravar", "5", "C5", *Currency::parse(u"5.1235")}};
+    for (const auto& [usuario, operacao, par2, cliente, valor] : esperadas) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text("usuario"), usuario);
+        EXPECT_EQ(q.text("Operacao"), operacao);
+        EXPECT_EQ(q.text("par2"), par2);
+        EXPECT_EQ(q.text("Cliente"), cliente);
+        EXPECT_EQ(q.money("valor"), valor);
+        EXPECT_EQ(q.value("par5").isNull(), operacao != "ErroBx_Fx");
+    }
+    EXPECT_FALSE(q.next());
+    {
+        core::AuditoriaDaExecucao execucao(db());
+        core::GravaSeg("TCpr", "Alterar", "COM", "6", "C6", Currency(6));
+    } // never written: a cancelled run
+    core::GravaSeg("TCpr", "Alterar", "COM", "7", "C7", Currency(7));
+    EXPECT_EQ(audits(), 5);
 }
 
 TEST_P(AuditTest, PasswordEvents)

@@ -316,6 +316,11 @@ TEST_P(LiberapgFXTest, AFailedRecordIsRolledBackAndTheBatchGoesOn)
                      {{"k", QString::number(segunda)}})
                   .toInt(),
               1);
+    // The failed record's own payment row went with it; the others' stay in their order.
+    QStringList operacoes;
+    db::Query q = db().select("SELECT Operacao FROM Rirod_AUDIT WHERE Arquivo = 'TBaixa' ORDER BY id_audit");
+    while (q.next()) operacoes << q.value(0).toString();
+    EXPECT_EQ(operacoes, (QStringList{"Inserir", "ErroBx_Fx", "Inserir"}));
     EXPECT_EQ(w->baixadas(), 2);
 }
 

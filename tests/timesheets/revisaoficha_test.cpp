@@ -293,10 +293,15 @@ TEST_P(RevisaoFichaTest, RecalculationGoesContractByContractAndARefusalKeepsEarl
     regras->recusado = QStringLiteral("C2");
     OpcoesRecalculo o;
     o.aceitaImportadas = false;
+    const auto gravacoes = [this] {
+        return db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Gravar'").toInt();
+    };
+    const int gravacoesAntes = gravacoes();
     const auto r = RecalculaContratos(db(), lidas({k2, k1b, emCobranca, k1a}), o, usuario, contratos);
     EXPECT_TRUE(r.interrompido);
     EXPECT_EQ(r.numeroRecusado, k2);
     EXPECT_EQ(r.gravadas, 2);
+    EXPECT_EQ(gravacoes() - gravacoesAntes, 2); // the earlier contract's rows, kept through the stop
     EXPECT_EQ(r.contadas, 0);
     for (int numero : {k1a, k1b}) EXPECT_EQ(LeFicha(db(), numero)->valorT, Currency::fromDouble(400)) << numero;
     EXPECT_EQ(LeFicha(db(), k1a)->ftExterno, 1); // the question was answered No

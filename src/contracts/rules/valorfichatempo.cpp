@@ -4,6 +4,7 @@
 #include "contracts/data/consumofichas.h"
 #include "contracts/rules/distribuicaofranquia.h"
 #include "contracts/data/contrato.h"
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/valormoeda.h"
 #include "core/routines/datas.h"
@@ -489,12 +490,14 @@ void geraPrazoFT(ContextoValorFT& c, int idPeriodo)
     n.avisoDias = 3;
     n.obs = s("Prazo gerado automaticamente ao cadastrar uma Ficha Tempo que estourou a franquia de horas");
     try {
+        core::AuditoriaDaExecucao::Trecho auditoria(c.db);
         db::Transaction t(c.db);
         n.data = c.db.scalar(s("SELECT ") + c.db.dialect().now()).toDateTime();
         n.dataPrazo = n.data.date().startOfDay();
         core::insereNovoPrazo(c.db, n);
         dados::marcaPrazoGerado(c.db, idPeriodo);
         t.commit();
+        auditoria.confirma();
     } catch (const std::exception& e) {
         c.r.erroPrazo = s("Ocorreu algum erro ao inserir o prazo : ") + QString::fromUtf8(e.what()) +
                         s("\nContate o Administrador.");

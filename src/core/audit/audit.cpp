@@ -6,7 +6,10 @@
 #include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 
+#include <QHash>
 #include <QtGlobal>
+#include <algorithm>
+#include <utility>
 #include <sys/statvfs.h>
 
 namespace lavrix::core {
@@ -58,7 +61,74 @@ QString errorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// The kept rows of each connection's run (the program uses its connections
+// from one thread).
+struct RowsDaExecucao {
+    db::Database db;
+    QList<LinhaSeg> pendentes;
+    qint64 escritas = 0; // rows already written by an earlier grava
+};
+
+QHash<QString, RowsDaExecucao>& execucoes()
+{
+    static QHash<QString, RowsDaExecucao> e;
+    return e;
+}
+
+RowsDaExecucao* execucaoDe(const db::Database& db)
+{
+    if (execucoes().isEmpty() || !db.isValid()) return nullptr;
+    auto it = execucoes().find(db.connectionName());
+    return it == execucoes().end() ? nullptr : &*it;
+}
+
+void escreveLote(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas);
+
+void gravaPendentes(RowsDaExecucao& e)
+{
+    if (e.pendentes.isEmpty()) return;
+    const QList<LinhaSeg> linhas = std::exchange(e.pendentes, {});
+    escreveLote(e.db, QString(), linhas);
+    e.escritas += linhas.size();
+}
+
 } // namespace
+
+AuditoriaDaExecucao::AuditoriaDaExecucao(const db::Database& db) : m_conexao(db.connectionName())
+{
+    if (execucoes().contains(m_conexao)) return;
+    execucoes().insert(m_conexao, RowsDaExecucao{db, {}, 0});
+    m_dono = true;
+}
+
+AuditoriaDaExecucao::~AuditoriaDaExecucao()
+{
+    if (m_dono) execucoes().remove(m_conexao);
+}
+
+void AuditoriaDaExecucao::grava()
+{
+    auto it = execucoes().find(m_conexao);
+    if (it != execucoes().end()) gravaPendentes(*it);
+}
+
+AuditoriaDaExecucao::Trecho::Trecho(const db::Database& db) : m_conexao(db.connectionName())
+{
+    if (RowsDaExecucao* e = execucaoDe(db)) m_marca = e->escritas + e->pendentes.size();
+}
+
+AuditoriaDaExecucao::Trecho::~Trecho() { desfaz(); }
+
+void AuditoriaDaExecucao::Trecho::desfaz()
+{
+    if (m_confirmado || m_marca < 0) return;
+    m_confirmado = true;
+    auto it = execucoes().find(m_conexao);
+    if (it == execucoes().end()) return;
+    // Rows written since the mark went with the rolled-back savepoint.
+    const qint64 manter = std::max<qint64>(0, m_marca - it->escritas);
+    if (manter < it->pendentes.size()) it->pendentes.resize(manter);
+}
 
 void setAuditLogSink(AuditLogSink s) { sink() = std::move(s); }
 
@@ -73,6 +143,10 @@ void auditLog(const QString& line)
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
               const QString& cliente, Currency valor)
 {
+    if (RowsDaExecucao* e = execucaoDe(database())) {
+        e->pendentes << LinhaSeg{arquivo, operacao, par1, par2, cliente, valor, session().userCode};
+        return;
+    }
     const db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
     db::RecordSet* audit = datamGer().lookup(QStringLiteral("TAudit"));
     try {
@@ -109,6 +183,13 @@ void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& 
                        const QString& par1, const QString& par2, const QString& cliente, Currency valor,
                        const std::optional<QString>& par5)
 {
+    if (RowsDaExecucao* e = execucaoDe(db)) {
+        if (!par5) {
+            e->pendentes << LinhaSeg{arquivo, operacao, par1, par2, cliente, valor, usuario};
+            return;
+        }
+        gravaPendentes(*e);
+    }
     db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
     params.insert(QStringLiteral("pUsuario"), fit(usuario, 30));
     if (par5) params.insert(QStringLiteral("pPar5"), *par5);
@@ -116,6 +197,20 @@ void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& 
 }
 
 void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas)
+{
+    if (RowsDaExecucao* e = execucaoDe(db)) {
+        for (LinhaSeg l : linhas) {
+            if (l.usuario.isEmpty()) l.usuario = usuario;
+            e->pendentes << l;
+        }
+        return;
+    }
+    escreveLote(db, usuario, linhas);
+}
+
+namespace {
+
+void escreveLote(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas)
 {
     if (linhas.isEmpty()) return;
     db::BulkInsert b(db, QStringLiteral("Rirod_AUDIT"),
@@ -127,10 +222,12 @@ void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QLi
     b.fixedColumn(QStringLiteral("hora"), db.dialect().now());
     const QString quem = fit(usuario, 30);
     for (const LinhaSeg& l : linhas)
-        b.add({quem, fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
+        b.add({l.usuario.isEmpty() ? quem : fit(l.usuario, 30), fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
                l.valor.rounded(4).toVariant()});
     b.finish();
 }
+
+} // namespace
 
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
               const QString& cliente, double valor)
@@ -143,6 +240,7 @@ void GravaSegPar5(const QString& arquivo, const QString& operacao, const QString
 {
     try {
         db::Database& d = connection();
+        if (RowsDaExecucao* e = execucaoDe(d)) gravaPendentes(*e);
         db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
         params.insert(QStringLiteral("pPar5"), par5);
         d.exec(insertAudit(d, true), params);

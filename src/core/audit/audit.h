@@ -30,12 +30,50 @@ struct LinhaSeg {
     QString par2;
     QString cliente;
     Currency valor;
+    QString usuario; // empty: the batch's user
 };
 
 // The rows of a run on the given connection, inside the caller's
 // transaction, as GravaSegNaConexao writes each (one prepared statement on
 // SQLite, a few statements for the whole list on PostgreSQL).
 void GravaSegEmLoteNaConexao(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas);
+
+// A run's audit rows written together: while one lives for a connection,
+// the rows GravaSeg (on the program's connection) and GravaSegNaConexao
+// (without par5) would write on it are kept in memory, in order, and grava()
+// writes them with GravaSegEmLoteNaConexao in the run's transaction. Dropped
+// unwritten with the scope (a cancelled or failed run writes none). A row
+// with par5 writes the kept ones first, so the order holds. A scope opened
+// while another lives for the connection shares it.
+class AuditoriaDaExecucao {
+public:
+    explicit AuditoriaDaExecucao(const db::Database& db);
+    ~AuditoriaDaExecucao();
+    AuditoriaDaExecucao(const AuditoriaDaExecucao&) = delete;
+    AuditoriaDaExecucao& operator=(const AuditoriaDaExecucao&) = delete;
+    void grava();
+
+    // The rows kept from its start on are dropped when it ends unconfirmed:
+    // a record rolled back to its savepoint takes its audit rows with it.
+    class Trecho {
+    public:
+        explicit Trecho(const db::Database& db);
+        ~Trecho();
+        Trecho(const Trecho&) = delete;
+        Trecho& operator=(const Trecho&) = delete;
+        void confirma() { m_confirmado = true; }
+        void desfaz(); // drops them now (a rollback the scope outlives)
+
+    private:
+        QString m_conexao;
+        qint64 m_marca = -1; // -1: no run's rows on the connection
+        bool m_confirmado = false;
+    };
+
+private:
+    QString m_conexao;
+    bool m_dono = false;
+};
 
 // Writes one audit row on the given connection (inside its transaction,
 // so it goes with the caller's work) for the user named; an error reaches

@@ -12,6 +12,7 @@
 #include <QString>
 #include <any>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace lavrix::core {
@@ -49,5 +50,26 @@ auto lidoNaExecucao(db::Database& db, const char* tipo, const QString& chave, F&
 }
 
 void esqueceNaExecucao(db::Database& db, const char* tipo, const QString& chave);
+
+// A value read ahead for the run, in one statement for many keys (nothing
+// without a run), and taken out once by the one writer that needs it:
+// tomaDaExecucao answers nullopt when none was kept, so the caller reads.
+template <class T>
+void guardaNaExecucao(db::Database& db, const char* tipo, const QString& chave, T valor)
+{
+    if (QHash<QString, std::any>* memoria = detail::leiturasDaConexao(db))
+        memoria->insert(detail::chaveLeitura(tipo, chave), std::move(valor));
+}
+template <class T>
+std::optional<T> tomaDaExecucao(db::Database& db, const char* tipo, const QString& chave)
+{
+    QHash<QString, std::any>* memoria = detail::leiturasDaConexao(db);
+    if (!memoria) return std::nullopt;
+    const auto it = memoria->find(detail::chaveLeitura(tipo, chave));
+    if (it == memoria->end()) return std::nullopt;
+    std::optional<T> valor = std::any_cast<T>(std::move(*it));
+    memoria->erase(it);
+    return valor;
+}
 
 } // namespace lavrix::core

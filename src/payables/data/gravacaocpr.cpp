@@ -1,13 +1,16 @@
 #include "payables/data/gravacaocpr.h"
 
+#include "core/routines/leiturasdaexecucao.h"
 #include "payables/rules/historicocpr.h"
 #include "registries/rules/setor_regras.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/money/currency.h"
 #include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 
+#include <QHash>
 #include <QSet>
 #include <functional>
 #include <optional>
@@ -193,6 +196,34 @@ void RateiaBaixaPadrao(db::Database& db, int bIdent)
 
 namespace gravacaocpr {
 
+// A record's line as a payment copies it, with the record's value.
+struct LinhaRateioDaCPR {
+    LinhaRateio linha; // valor: the record's Valor_R
+    Currency valorCPR;
+};
+const char* const kRateioParaBaixa = "RateioParaBaixa";
+
+LinhaRateioDaCPR leLinhaRateioDaCPR(const db::Query& r)
+{
+    return {LinhaRateio{r.text(s("Setor")), r.money(s("Valor_R")), r.value(s("Unidade")), r.value(s("TipoLan")),
+                        r.value(s("TipoCusteio")), r.value(s("CodCusteio"))},
+            r.money(s("ValorCPR"))};
+}
+
+QList<LinhaRateioDaCPR> linhasRateioDaCPR(db::Database& db, int cpr)
+{
+    if (std::optional<QList<LinhaRateioDaCPR>> lidas =
+            core::tomaDaExecucao<QList<LinhaRateioDaCPR>>(db, kRateioParaBaixa, QString::number(cpr)))
+        return *lidas;
+    QList<LinhaRateioDaCPR> linhas;
+    db::Query r = db.select(s("SELECT Setor, Valor_R, Unidade, TipoLan, TipoCusteio, CodCusteio, "
+                              "(SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :cpr) AS ValorCPR "
+                              "FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :k ORDER BY Ident_Rat"),
+                            {{s("k"), cpr}, {s("cpr"), cpr}});
+    while (r.next()) linhas << leLinhaRateioDaCPR(r);
+    return linhas;
+}
+
 void rateiaBaixaLida(db::Database& db, const BaixaParaRateio& bx)
 {
     const int bIdent = bx.bIdent;
@@ -204,16 +235,10 @@ void rateiaBaixaLida(db::Database& db, const BaixaParaRateio& bx)
         if (rateada != 1) return;
         // The record's lines with the record's value beside each.
         QList<LinhaRateio> linhas;
-        db::Query r = db.select(s("SELECT Setor, Valor_R, Unidade, TipoLan, TipoCusteio, CodCusteio, "
-                                  "(SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :cpr) AS ValorCPR "
-                                  "FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :k ORDER BY Ident_Rat"),
-                                {{s("k"), cpr}, {s("cpr"), cpr}});
-        while (r.next()) {
-            const Currency valorCPR = r.money(s("ValorCPR"));
-            const Currency v = r.money(s("Valor_R"));
-            linhas << LinhaRateio{r.text(s("Setor")), valorCPR.isZero() ? v : mulDiv(v, valorBaixa, valorCPR, Rounding::HalfAwayFromZero),
-                                  r.value(s("Unidade")), r.value(s("TipoLan")), r.value(s("TipoCusteio")),
-                                  r.value(s("CodCusteio"))};
+        for (const LinhaRateioDaCPR& l : linhasRateioDaCPR(db, cpr)) {
+            LinhaRateio linha = l.linha;
+            if (!l.valorCPR.isZero()) linha.valor = mulDiv(linha.valor, valorBaixa, l.valorCPR, Rounding::HalfAwayFromZero);
+            linhas << linha;
         }
         gravaLinhas(db, s("Rirod_Rateio_CB_Setor"), bIdent, linhas);
         return;
@@ -226,6 +251,24 @@ void rateiaBaixaLida(db::Database& db, const BaixaParaRateio& bx)
 }
 
 } // namespace gravacaocpr
+
+void LeRateiosParaBaixas(db::Database& db, const QList<int>& cprIdents)
+{
+    if (cprIdents.isEmpty() || !core::detail::leiturasDaConexao(db)) return;
+    QVariantList valores;
+    for (int k : cprIdents) valores << k;
+    const db::SqlCondition c = db::SqlCondition::in(s("C.Cpr_ident"), valores);
+    QHash<int, QList<LinhaRateioDaCPR>> porCPR;
+    for (int k : cprIdents) porCPR.insert(k, {});
+    db::Query r = db.select(s("SELECT R.Rateio_Or, R.Setor, R.Valor_R, R.Unidade, R.TipoLan, R.TipoCusteio, "
+                              "R.CodCusteio, C.Valor AS ValorCPR FROM Rirod_Rateio_CPR_Setor R "
+                              "JOIN Rirod_ContaPR C ON C.Cpr_ident = R.Rateio_Or WHERE ") +
+                                c.text() + s(" ORDER BY R.Rateio_Or, R.Ident_Rat"),
+                            c.params());
+    while (r.next()) porCPR[r.toInt(s("Rateio_Or"))] << leLinhaRateioDaCPR(r);
+    for (auto it = porCPR.cbegin(); it != porCPR.cend(); ++it)
+        core::guardaNaExecucao(db, kRateioParaBaixa, QString::number(it.key()), it.value());
+}
 
 db::Params LeCPR(db::Database& db, int cprIdent)
 {

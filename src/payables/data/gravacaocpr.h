@@ -28,6 +28,11 @@ void RateiaCPRPadrao(db::Database& db, int cprIdent);
 // and no lines, the default formula of its sector over its Valor, then
 // Ident_Rate 1.
 void RateiaBaixaPadrao(db::Database& db, int bIdent);
+// The records' apportionment lines and values read in one statement for a
+// run that pays each of them (core::LeiturasDaExecucao held): each
+// payment's copy takes them instead of reading them (once; a second payment
+// of the record reads again). Nothing without a run.
+void LeRateiosParaBaixas(db::Database& db, const QList<int>& cprIdents);
 
 // Every column of a record as read (amounts exact), for AtualizaCPR's
 // condition; empty when the record does not exist.

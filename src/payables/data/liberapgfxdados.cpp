@@ -1,5 +1,6 @@
 #include "payables/data/liberapgfxdados.h"
 
+#include "core/audit/audit.h"
 #include "core/money/comissoes.h"
 #include "core/money/valormoeda.h"
 #include "core/services/boletos.h"
@@ -151,7 +152,9 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
     const CPRLiberapg& cpr = g.registro.cpr;
     ResultadoLiberapgFX r;
     try {
-        // Any failure abandons the record whole: the writers inside set no savepoints.
+        // Any failure abandons the record whole: the writers inside set no
+        // savepoints, and the audit rows a batch keeps for it are dropped.
+        core::AuditoriaDaExecucao::Trecho auditoria(db);
         db::Transaction t(db, db::Transaction::Nesting::Whole);
         Baixa pagamento = g.pagamento;
         pagamento.identCpr = cpr.ident;
@@ -181,11 +184,26 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
         }
         if (cpr.codigoBoleto > 0) core::QuitaBoletoCPRsBaixadas(cpr.codigoBoleto);
         t.commit();
+        auditoria.confirma();
         r.gravado = true;
         return r;
     } catch (const AlteradaLiberapgFX&) {
         return {};
     }
+}
+
+LoteLiberapgFX::LoteLiberapgFX(db::Database& db, const QList<CPRLiberapgFX>& registros)
+    : m_leituras(db), m_auditoria(db), m_transacao(db)
+{
+    QList<int> idents;
+    for (const CPRLiberapgFX& r : registros) idents << r.cpr.ident;
+    LeRateiosParaBaixas(db, idents);
+}
+
+void LoteLiberapgFX::confirma()
+{
+    m_auditoria.grava();
+    m_transacao.commit();
 }
 
 } // namespace lavrix::payables

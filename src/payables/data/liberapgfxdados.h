@@ -3,6 +3,8 @@
 // validation read and the whole read of the eligible records (identifier
 // lists bound), the payment's value and currency, the cheque's records,
 // and one record's settlement in its own transaction (BaixaCPRLiberapgFX).
+#include "core/audit/audit.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "payables/rules/liberapgfx.h"
 #include "payables/rules/retencaocpr.h"
 #include "platform/db/database.h"
@@ -84,5 +86,21 @@ inline constexpr const char* MsgCPRAlteradaLiberapgFX = "A CPR foi alterada por 
 // its records are settled. Any failure rolls all of it back and reaches the
 // caller; a record changed by another user answers gravado false.
 ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g);
+
+// One batch of settlements: the look-ups (the currencies' quotes) read once,
+// the records' apportionment lines read together, the audit rows kept and
+// one transaction for the batch. confirma writes the audit rows and
+// commits; a batch rolled back or destroyed unconfirmed writes nothing.
+class LoteLiberapgFX {
+public:
+    LoteLiberapgFX(db::Database& db, const QList<CPRLiberapgFX>& registros);
+    void confirma();
+    void desfaz() { m_transacao.rollback(); }
+
+private:
+    core::LeiturasDaExecucao m_leituras;
+    core::AuditoriaDaExecucao m_auditoria;
+    db::Transaction m_transacao;
+};
 
 } // namespace lavrix::payables

@@ -8,7 +8,6 @@
 #include "core/clock.h"
 #include "core/datamodule/fechamento.h"
 #include "core/routines/datas.h"
-#include "core/routines/leiturasdaexecucao.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
@@ -161,19 +160,18 @@ void TForm_LiberapgFX::baixa()
     });
     int baixadas = 0;
     {
-        const core::LeiturasDaExecucao leituras(db); // the currencies' quotes once per batch
-        db::Transaction lote(db);
+        LoteLiberapgFX lote(db, registros); // a cancelled or stopped batch writes nothing
         int feitos = 0;
         for (const CPRLiberapgFX& r : registros) {
             if (!baixaRegistro(db, r, d, baixadas)) return;
             if (!pnlProgresso->avanca(++feitos)) {
-                lote.rollback();
+                lote.desfaz();
                 ui::information(scf("Baixa cancelada: nenhuma conta foi baixada."));
                 BitBtn1->setEnabled(true);
                 return;
             }
         }
-        lote.commit();
+        lote.confirma();
     }
     m_baixadas = baixadas;
     if (TForm_cpr* tela = telaCpr()) {

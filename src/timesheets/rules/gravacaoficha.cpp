@@ -88,6 +88,7 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
     const bool novo = !pedido.lida.has_value();
     if (auto longo = ValorLongoFicha(db, f)) return {DesfechoGravacao::Recusada, 0, *longo, {}};
     try {
+        core::AuditoriaDaExecucao::Trecho auditoria(db); // a run's kept rows of a rolled-back entry go with it
         db::Transaction t(db);
         const auto passos = pedido.semValoracao ? std::vector<Registro<PassoNaTransacao>>() : lista<PassoNaTransacao, TagTransacao>();
         for (const auto& r : passos) {
@@ -110,6 +111,7 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
         core::GravaSegNaConexao(db, usuario.login, pedido.arquivoAuditoria, operacao, QString::number(f.numero),
                                 TextoAlteracaoFicha(f), f.cliente, f.valorT);
         t.commit();
+        auditoria.confirma();
     } catch (const db::DbError& e) {
         if (e.kind() != db::ErrorKind::UniqueViolation) throw;
         if (novo) f.numero = 0;

@@ -3,6 +3,7 @@
 #include "timesheets/data/valoresficha.h"
 #include "timesheets/rules/valorficha.h"
 
+#include "core/audit/audit.h"
 #include "core/routines/leiturasdaexecucao.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
@@ -163,6 +164,8 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
     contratos.clear();
     // Settings, holidays, folders, clients, contracts and price lines once per run.
     const core::LeiturasDaExecucao leituras(db);
+    // The sheets' audit rows, written together before the run's commit.
+    core::AuditoriaDaExecucao auditoria(db);
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
     // By contract (as the contract rules find it), then by date and number.
     std::map<QString, std::vector<const FichaTempo*>> porContrato;
@@ -183,6 +186,10 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
     for (const auto& [contrato, fichas] : porContrato) total += int(fichas.size());
     const QStringList contratosAntesDaExecucao = contratos;
     db::Transaction execucao(db);
+    const auto fecha = [&] {
+        auditoria.grava();
+        execucao.commit();
+    };
     const auto cancela = [&] {
         execucao.rollback();
         contratos = contratosAntesDaExecucao;
@@ -216,7 +223,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
                     r.interrompido = true;
                     r.mensagem = *recusa;
                     r.numeroRecusado = f->numero;
-                    execucao.commit();
+                    fecha();
                     return r;
                 }
                 item.pedido.verifica = false;
@@ -229,6 +236,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         // so a step that recovers from its failure, such as a franchise
         // deadline not inserted, still does).
         const QStringList contratosAntes = contratos;
+        core::AuditoriaDaExecucao::Trecho auditoriaDoContrato(db);
         db::Transaction t(db);
         int gravadas = 0, contadas = 0;
         QList<int> salvas;
@@ -240,11 +248,12 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
                 const ResultadoGravacaoFicha g = GravaFicha(db, item.pedido, u);
                 if (!g.gravada()) {
                     t.rollback();
+                    auditoriaDoContrato.desfaz();
                     contratos = contratosAntes;
                     r.interrompido = true;
                     r.mensagem = g.mensagem;
                     r.numeroRecusado = item.pedido.ficha.numero;
-                    execucao.commit();
+                    fecha();
                     return r;
                 }
                 salvas << g.numero;
@@ -257,10 +266,11 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         }
         if (o.aceitaImportadas) AceitaImportadas(db, salvas);
         t.commit();
+        auditoriaDoContrato.confirma();
         r.gravadas += gravadas;
         r.contadas += contadas;
     }
-    execucao.commit();
+    fecha();
     return r;
 }
 
