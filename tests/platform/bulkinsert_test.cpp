@@ -82,6 +82,33 @@ TEST_P(BulkInsertTest, KeysComeBackInTheRowsOrderAndFixedColumnsTakeTheirExpress
     EXPECT_THROW(lote.returnKeys(QStringLiteral("id")), std::logic_error);
 }
 
+// A refused row raises the engine's own error, classified as a statement's
+// would be, whether it is in a full statement or in the shorter last one;
+// the connection goes on working.
+TEST_P(BulkInsertTest, ARefusedRowRaisesItsKindOfErrorInAnyStatement)
+{
+    db().exec(QStringLiteral("CREATE TABLE unica (n INTEGER NOT NULL UNIQUE)"));
+    struct Caso {
+        QVariantList valores;
+        ErrorKind tipo;
+    };
+    const QList<Caso> casos = {{{1, 2, 1}, ErrorKind::UniqueViolation},
+                               {{1, 2, 3, 4, 4}, ErrorKind::UniqueViolation},
+                               {{1, 2, 3, 4, QVariant()}, ErrorKind::NotNullViolation}};
+    for (const Caso& c : casos) {
+        Transaction t(db());
+        BulkInsert lote(db(), QStringLiteral("unica"), {{QStringLiteral("n"), QStringLiteral("INTEGER")}}, 3);
+        try {
+            for (const QVariant& v : c.valores) lote.add({v});
+            lote.finish();
+            ADD_FAILURE() << "no error for " << c.valores.size() << " rows";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), c.tipo) << c.valores.size() << " rows: " << e.what();
+        }
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM unica")).toInt(), 0);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(BulkInsertTest);
 
 } // namespace

@@ -182,11 +182,11 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
     return out;
 }
 
-int MontaFaturamentoMinimo(ContextoTipos& ctx)
+QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx)
 {
-    const QList<LinhaPlanilha> linhas = LinhasFaturamentoMinimo(ctx.db, ctx.c);
+    QList<LinhaPlanilha> linhas = LinhasFaturamentoMinimo(ctx.db, ctx.c);
     if (!linhas.isEmpty()) insereLinhas(ctx, linhas);
-    return int(linhas.size());
+    return linhas;
 }
 
 } // namespace lavrix::billing

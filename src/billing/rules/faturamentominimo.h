@@ -59,7 +59,8 @@ std::optional<ValorFatMinimo> CalculaFatMinimo(const dados::RegraFatMinimo& r, c
 QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFatCont& c);
 
 // Adds the month's lines to the worksheet of the context (its guaranteed-
-// minimum columns present); answers how many.
-int MontaFaturamentoMinimo(ContextoTipos& ctx);
+// minimum columns present, Ordem numbering them from 0 as returned); answers
+// them.
+QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx);
 
 } // namespace lavrix::billing

@@ -39,6 +39,9 @@ const char* const kPlanilhaMoedas =
 
 struct PlanilhaFaturamento::Contexto {
     ContextoTipos tipos;
+    // The guaranteed minimum's lines as written (row Ordem is index):
+    // linhas() reads back only their order and client name.
+    QList<LinhaPlanilha> minimo;
 };
 
 CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
@@ -178,14 +181,18 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
     bool cancelada = false;
     {
         db::Transaction t(m_db);
-        int linhasMinimo = -1;
+        qsizetype linhasMinimo = -1;
         for (int i = 0; i < total && !cancelada; ++i) {
             if (avanco && !avanco(i, total)) {
                 cancelada = true;
                 break;
             }
-            if (etapas[size_t(i)] == 0) linhasMinimo = MontaFaturamentoMinimo(m_ctx->tipos);
-            else aplicaTipo(etapas[size_t(i)]);
+            if (etapas[size_t(i)] == 0) {
+                m_ctx->minimo = MontaFaturamentoMinimo(m_ctx->tipos);
+                linhasMinimo = m_ctx->minimo.size();
+            } else {
+                aplicaTipo(etapas[size_t(i)]);
+            }
         }
         if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
         if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
@@ -197,6 +204,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
     }
     if (cancelada) {
         // The transaction rolled the lines back; the empty worksheet goes too.
+        m_ctx->minimo.clear();
         fecha();
         return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
@@ -299,6 +307,24 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
                         base.scalar(s("SELECT COALESCE(Gerar_Fat_Com_Rateio, 0) FROM Rirod_Default_ ORDER BY Id LIMIT 1"))
                                 .toInt() != 0;
     QString sql;
+    std::vector<LinhaPlanilha> todas;
+    if (ctx.minimo && !m_ctx->minimo.isEmpty()) {
+        // The lines are in memory: the engine gives their order and names.
+        sql = s("SELECT t.Ordem, cf.Razao AS NomeCli FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente")
+                  .arg(m_tabela);
+        if (m_criterios.somenteClientesAtivos) sql += s(" WHERE cf.Status = 'Ativo'");
+        sql += s(" ORDER BY NomeCli, t.PRConta");
+        todas.reserve(std::size_t(m_ctx->minimo.size()));
+        db::Query q = base.select(sql);
+        while (q.next()) {
+            const qsizetype i = q.value(0).toLongLong();
+            if (i < 0 || i >= m_ctx->minimo.size()) continue;
+            LinhaPlanilha l = m_ctx->minimo.at(i);
+            l.nomeCli = q.value(1).toString();
+            todas.push_back(std::move(l));
+        }
+        return doContrato(std::move(todas));
+    }
     if (rateio) {
         sql = s("SELECT t.Cliente, MAX(t.Setor) AS Setor, SUM(t.Valor) AS Valor, MAX(cf.Razao) AS NomeCli, ") + comuns +
               extras + s(" FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente").arg(m_tabela);
@@ -308,7 +334,11 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
     if (m_criterios.somenteClientesAtivos) sql += s(" WHERE cf.Status = 'Ativo'");
     if (rateio) sql += s(" GROUP BY t.Cliente, t.Setor, ") + comuns + extras;
     sql += s(" ORDER BY NomeCli, t.PRConta");
-    std::vector<LinhaPlanilha> todas = le(sql);
+    return doContrato(le(sql));
+}
+
+std::vector<LinhaPlanilha> PlanilhaFaturamento::doContrato(std::vector<LinhaPlanilha> todas) const
+{
     if (m_criterios.contrato.isEmpty()) return todas;
     // One contract: its own lines, and the lines without contract whose
     // client and account default to it (resolved once per pair).

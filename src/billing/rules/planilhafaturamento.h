@@ -93,6 +93,8 @@ public:
 
 private:
     std::vector<LinhaPlanilha> le(const QString& sql) const;
+    // The lines of the criteria's contract among those given (all without one).
+    std::vector<LinhaPlanilha> doContrato(std::vector<LinhaPlanilha> todas) const;
 
     db::Database m_db;
     QString m_tabela;

@@ -167,7 +167,7 @@ QString criacaoPlanilha(const ContextoTipos& ctx)
     if (ctx.detalhe) sql += s(", NumPrc1 VARCHAR(50), vara_ VARCHAR(25), comarca VARCHAR(40), uf VARCHAR(3)");
     if (ctx.minimo)
         sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT NOT NULL, Id_FatMinimo INTEGER NOT NULL, "
-                 "ValorOr NUMERIC(19,4) NOT NULL");
+                 "ValorOr NUMERIC(19,4) NOT NULL, Ordem INTEGER");
     return sql + s(")");
 }
 
@@ -503,9 +503,10 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
         colunas.append({{s("NumPrc1"), texto}, {s("vara_"), texto}, {s("comarca"), texto}, {s("uf"), texto}});
     if (ctx.minimo)
         colunas.append({{s("Id_Pasta"), s("INTEGER")}, {s("FatSaldo"), s("INTEGER")}, {s("Id_FatMinimo"), s("INTEGER")},
-                        {s("ValorOr"), s("NUMERIC")}});
+                        {s("ValorOr"), s("NUMERIC")}, {s("Ordem"), s("INTEGER")}});
     auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
     db::BulkInsert lote(ctx.db, ctx.tabela, colunas);
+    int ordem = 0;
     for (const LinhaPlanilha& l : linhas) {
         QVariantList v = {l.cliente,
                           nulo(l.setor),
@@ -525,7 +526,7 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
         if (ctx.detalhe) v.append({nulo(l.numPrc1), nulo(l.vara), nulo(l.comarca), nulo(l.uf)});
         if (ctx.minimo)
             v.append({l.idPasta.value_or(0), l.fatSaldo ? 1 : 0, l.idFatMinimo.value_or(0),
-                      QVariant::fromValue(l.valorOr.value_or(l.valor.value_or(Currency())))});
+                      QVariant::fromValue(l.valorOr.value_or(l.valor.value_or(Currency()))), ordem++});
         lote.add(v);
     }
     lote.finish();

@@ -3,7 +3,9 @@
 #include "platform/db/query.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <sqlite3.h>
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,6 +17,50 @@ bool bulkPlainName(const QString& n)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(n).hasMatch();
+}
+
+sqlite3* bulkSqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(v.data());
+    return nullptr;
+}
+
+// The error as the SQLite driver reports it (the extended code as the
+// native code), so the connection classifies it the same.
+QSqlError bulkSqliteError(sqlite3* h, int code)
+{
+    return QSqlError(QStringLiteral("Unable to execute statement"),
+                     QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))), QSqlError::StatementError,
+                     QString::number(code));
+}
+
+// One value bound as the SQLite driver binds it.
+int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, i);
+    switch (v.metaType().id()) {
+    case QMetaType::QString: {
+        const QString* s = static_cast<const QString*>(v.constData());
+        if (s->isNull()) return sqlite3_bind_null(st, i);
+        return sqlite3_bind_text16(st, i, s->utf16(), int(s->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+        if (b->isNull()) return sqlite3_bind_null(st, i);
+        return sqlite3_bind_blob(st, i, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::Double: return sqlite3_bind_double(st, i, v.toDouble());
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
 }
 
 bool bulkKnownType(const QString& t)
@@ -152,30 +198,55 @@ void BulkInsert::takeKeys(QSqlQuery& q)
     m_keys += chaves;
 }
 
+void BulkInsert::FinalizaSqlite::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+
+void BulkInsert::sendSqlite()
+{
+    sqlite3* h = bulkSqliteHandle(m_db.qt());
+    if (!h) throw std::logic_error("no SQLite handle");
+    // Full statements reuse one prepared statement; the last, shorter one is prepared for itself.
+    const bool cheia = m_pending == m_rowsPerStatement;
+    const QString sql = cheia ? m_sql : sqliteSql(m_pending);
+    std::unique_ptr<sqlite3_stmt, FinalizaSqlite> curta;
+    sqlite3_stmt* st = cheia ? m_query.get() : nullptr;
+    if (!st) {
+        sqlite3_stmt* novo = nullptr;
+        const int rc = sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &novo, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(novo);
+            m_db.raise(bulkSqliteError(h, rc), sql);
+        }
+        if (cheia) m_query.reset(novo);
+        else curta.reset(novo);
+        st = novo;
+    }
+    for (int i = 0; i < m_sqliteValues.size(); ++i)
+        if (const int rc = bulkSqliteBind(st, i + 1, m_sqliteValues[i]); rc != SQLITE_OK) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            m_sqliteValues.clear();
+            m_pending = 0;
+            m_db.raise(bulkSqliteError(h, rc), sql);
+        }
+    m_sqliteValues.clear();
+    m_pending = 0;
+    QVariantList chaves;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (!m_keyColumn.isEmpty()) chaves << QVariant(qlonglong(sqlite3_column_int64(st, 0)));
+    const int fim = rc == SQLITE_DONE ? SQLITE_OK : sqlite3_reset(st);
+    if (rc == SQLITE_DONE) sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) m_db.raise(bulkSqliteError(h, fim != SQLITE_OK ? fim : rc), sql);
+    std::sort(chaves.begin(), chaves.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+    m_keys += chaves;
+}
+
 void BulkInsert::flush()
 {
     if (m_pending == 0) return;
     if (m_db.engine() == Engine::SQLite) {
-        // Full statements reuse one prepared statement; the last, shorter one is prepared for itself.
-        std::unique_ptr<QSqlQuery> curta;
-        QSqlQuery* q = nullptr;
-        if (m_pending == m_rowsPerStatement) {
-            if (!m_query) {
-                m_query = std::make_unique<QSqlQuery>(m_db.qt());
-                if (!m_query->prepare(m_sql)) m_db.raise(m_query->lastError(), m_sql);
-            }
-            q = m_query.get();
-        } else {
-            curta = std::make_unique<QSqlQuery>(m_db.qt());
-            if (!curta->prepare(sqliteSql(m_pending))) m_db.raise(curta->lastError(), sqliteSql(m_pending));
-            q = curta.get();
-        }
-        for (int i = 0; i < m_sqliteValues.size(); ++i) q->bindValue(i, m_sqliteValues[i]);
-        m_sqliteValues.clear();
-        m_pending = 0;
-        if (!q->exec()) m_db.raise(q->lastError(), m_sql);
-        if (!m_keyColumn.isEmpty()) takeKeys(*q);
-        q->finish();
+        sendSqlite();
         return;
     }
     QSqlQuery q(m_db.qt());

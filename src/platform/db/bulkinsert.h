@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <memory>
 
+struct sqlite3_stmt;
+
 namespace lavrix::db {
 
 // Inserts many rows into one table with few statements, every value bound.
@@ -58,6 +60,10 @@ private:
     void buildSql();
     QString sqliteSql(int rows) const;
     void takeKeys(QSqlQuery& q);
+    void sendSqlite();
+    struct FinalizaSqlite {
+        void operator()(sqlite3_stmt* st) const;
+    };
 
     Database m_db;
     QString m_table;
@@ -71,7 +77,9 @@ private:
     int m_pending = 0;
     QList<QStringList> m_arrays;        // PostgreSQL: one element list per column
     QVariantList m_sqliteValues;        // SQLite: the values of the rows not yet sent
-    std::unique_ptr<QSqlQuery> m_query; // SQLite: the full statement, prepared once
+    // SQLite: the full statement, prepared once on the connection's handle
+    // (values bound there directly: a row is not one Qt binding per value).
+    std::unique_ptr<sqlite3_stmt, FinalizaSqlite> m_query;
 };
 
 } // namespace lavrix::db

@@ -139,6 +139,13 @@ void Database::prepareSession()
         }
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        // A page cache of 64 MB for the database and for the session's
+        // temporary tables, which also bounds the memory a sort keeps before
+        // it spills to temporary files: a firm's worksheet of 100 000 lines
+        // is written, sorted and read without going to disk. Pages are taken
+        // only as they are used.
+        exec(QStringLiteral("PRAGMA main.cache_size = -65536"));
+        exec(QStringLiteral("PRAGMA temp.cache_size = -65536"));
         QSqlQuery wal(db);
         wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         return;
