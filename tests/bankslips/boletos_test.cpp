@@ -420,6 +420,11 @@ TEST_P(Boletos, TheLookUpsOfTheSlipArea)
     EXPECT_EQ(CarregaContasBancarias(db(), u("BRA")).selecionado, 1);
     EXPECT_EQ(CarregaContasBancarias(db(), u("AB1")).selecionado, -1);
 
+    db().exec(u("INSERT INTO Rirod_Tipodoc (Codigo, Descricao) VALUES ('ZZ9', 'Boleto')"));
+    const QList<ItemTipoDocumento> tipos = CarregaTiposDocumento(db());
+    ASSERT_FALSE(tipos.isEmpty());
+    EXPECT_EQ(tipos.last().texto, u("ZZ9 - Boleto"));
+
     FiltroBoletos f;
     EXPECT_FALSE(FiltroPreenchido(f));
     f.vencimento.de = QDate(2027, 1, 1);
