@@ -1,9 +1,17 @@
 #include "bankslips/registerbankslips.h"
 
+#include "bankslips/rules/servicoboletosprograma.h"
+#include "core/serviceregistry.h"
+
+#include <memory>
+
 namespace lavrix::bankslips {
 
-// Nothing to register yet: the slip record, its screens and the bank files
-// register here as they come.
-void registerBankslips() {}
+// The slip service the invoices, billing, expenses and payables ask; the
+// slip screens and the bank files register here as they come.
+void registerBankslips()
+{
+    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>());
+}
 
 } // namespace lavrix::bankslips

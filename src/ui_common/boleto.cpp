@@ -20,6 +20,8 @@ void preenche(QWidget* tela, const char* nome, const QString& texto)
 
 } // namespace
 
+bool EmissaoBoletoDisponivel() { return bool(screenFactory(QStringLiteral("TfrmBoletos"))); }
+
 void AbreBoleto(const DadosBoleto& dados, QWidget* parent)
 {
     TelaBoletos* tela = nullptr;

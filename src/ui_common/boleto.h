@@ -51,4 +51,8 @@ struct DadosBoleto {
 // modally.
 void AbreBoleto(const DadosBoleto& dados, QWidget* parent = nullptr);
 
+// Whether the program has the bank-slip screen, so that issuing a slip
+// can be offered.
+bool EmissaoBoletoDisponivel();
+
 } // namespace lavrix::ui_common

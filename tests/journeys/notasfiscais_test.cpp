@@ -7,7 +7,9 @@
 
 #include <QRadioButton>
 
+#include "core/serviceregistry.h"
 #include "core/services/transmissaonfse.h"
+#include "core/session.h"
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
@@ -89,13 +91,27 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtBoletos"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
-    // "Cancela&r NF" frees the invoice's receivables and cancels it.
-    db().exec("INSERT INTO Rirod_ContaPR (Numdoc, NumNf, Cliente, Tipo) VALUES ('R42', '42', '12345678000195', 'R')");
+    // "Cancela&r NF" frees the invoice's receivables and its slip, and cancels it.
+    const int boleto = scalar("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, nosso_numero, situacao, tipo_boleto) "
+                              "VALUES ('BRA', '00000000007', 0, 1) RETURNING codigo_boleto")
+                           .toInt();
+    db().exec("INSERT INTO Rirod_Boleto_Assoc (codigo_boleto, codigo_nf) VALUES (:b, '42')", {{"b", boleto}});
+    db().exec("UPDATE Rirod_NotaF SET nossonumero = '00000000007' WHERE Numero = '42'");
+    db().exec("INSERT INTO Rirod_ContaPR (Numdoc, NumNf, Cliente, Tipo, codigo_boleto) VALUES ('R42', '42', '12345678000195', 'R', :b)",
+              {{"b", boleto}});
+    prompts.clear();
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtCancelaNF"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Cancelar esta NF?"));
+    EXPECT_FALSE(prompts.texts().contains(core::notAvailableMessage()));
     EXPECT_EQ(scalar("SELECT Status FROM Rirod_NotaF WHERE Numero = '42'").toInt(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE NumNf = '42'").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT situacao FROM Rirod_Boleto WHERE codigo_boleto = :b", {{"b", boleto}}).toInt(), 2);
+    EXPECT_EQ(scalar("SELECT usuario_cancela FROM Rirod_Boleto WHERE codigo_boleto = :b", {{"b", boleto}}).toString(),
+              core::session().userCode);
+    EXPECT_EQ(scalar("SELECT COALESCE(nossonumero, '') FROM Rirod_NotaF WHERE Numero = '42'").toString(), QString());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE codigo_boleto = :b", {{"b", boleto}}).toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Boleto_Assoc WHERE codigo_boleto = :b", {{"b", boleto}}).toInt(), 1);
     EXPECT_FALSE(w->BtCancelaNF->isEnabled());
 
     // An issued NFS-e goes to the city hall's cancellation the program installs,

@@ -270,9 +270,9 @@ void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoG
         core::GravaSeg(s("ImpRecibo1/Fatura"), s("Imprimir"), p.conta, r.numero, cliente);
         ImprimeFaturaGerada(t, true, r.numero);
     }
-    // The slip is offered only where the bank-slip service is installed.
+    // The slip is offered only where the bank-slip screen is installed.
     const bool emReais = !t.multiplasMoedas() || p.moeda == s("R$");
-    if (emReais && core::service<core::ServicoBoletos>() && ui::confirm(s("Imprimir boleto bancário?"))) {
+    if (emReais && ui_common::EmissaoBoletoDisponivel() && ui::confirm(s("Imprimir boleto bancário?"))) {
         if (ui::confirm(s("Deseja emitir boleto em impressora laser/jato de tinta?"))) {
             ui_common::DadosBoleto d;
             d.numeroTitulo = r.numero;

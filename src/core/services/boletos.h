@@ -30,6 +30,10 @@ public:
     // in *codigoBoleto); with avisa the user is told "Nota Fiscal já está
     // associada ao boleto de ID ( <id> ) ".
     virtual bool NFAssociadaBoleto(const QString& /*numeroNota*/, int* /*codigoBoleto*/, bool /*avisa*/) { return false; }
+    // Whether the receivable (Cpr_Ident) carries a slip.
+    virtual bool CPRPossuiBoleto(int /*cprIdent*/) { return false; }
+    // The bank's name by its number ("NÃO IDENTIFICADO" for an unknown one).
+    virtual QString RetornaNomeBanco(const QString& /*numeroBanco*/) { return QString(); }
 };
 
 inline void ReabreBoleto(int codigoBoleto)
@@ -65,6 +69,18 @@ inline bool NFAssociadaBoleto(const QString& numeroNota, int* codigoBoleto = nul
 {
     ServicoBoletos* b = service<ServicoBoletos>();
     return b && b->NFAssociadaBoleto(numeroNota, codigoBoleto, avisa);
+}
+
+inline bool CPRPossuiBoleto(int cprIdent)
+{
+    ServicoBoletos* b = service<ServicoBoletos>();
+    return b && b->CPRPossuiBoleto(cprIdent);
+}
+
+inline QString RetornaNomeBanco(const QString& numeroBanco)
+{
+    ServicoBoletos* b = service<ServicoBoletos>();
+    return b ? b->RetornaNomeBanco(numeroBanco) : QString();
 }
 
 } // namespace lavrix::core

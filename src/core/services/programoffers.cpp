@@ -83,7 +83,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::SelecaoUnidade", "billing", Installed},
         {Service, "nfse_transmission::SeletorCertificadoNFSe", "nfse_transmission", Installed},
         {Service, "ui_common::Seletores", "ui_common", Installed},
-        {Service, "core::ServicoBoletos", "bank_slips", Later, "boletos e arquivos bancários"},
+        {Service, "core::ServicoBoletos", "bankslips", Installed},
         {Service, "core::SincronizacaoPastas", "sync", Later, "sincronização de registros (Lavsync)"},
         {Service, "core::TelaContratos", "contracts", Installed},
         {Service, "mail::TelaEnvioEmail", "mail", Later, "envio de e-mail"},

@@ -248,8 +248,8 @@ void aposGeracaoDeb(TForm_FaturaDeb& t, const ResultadoFaturaDeb& r)
         core::GravaSeg(s("ImpRecibo1/FaturaDeb"), s("Imprimir"), r.numero, {}, r.cliente);
         imprimeDaImpressaoDeb(t, r.numero, &ImpressaoFaturaDeb::imprimeRecibo);
     }
-    // The slip is offered only where the bank-slip service is installed.
-    if (core::service<core::ServicoBoletos>() && ui::confirm(s("Imprimir Boleto bancário ?"))) {
+    // The slip is offered only where the bank-slip screen is installed.
+    if (ui_common::EmissaoBoletoDisponivel() && ui::confirm(s("Imprimir Boleto bancário ?"))) {
         if (ui::confirm(s("Deseja emitir boleta em impressora laser/jato de tinta?"))) {
             ui_common::DadosBoleto d;
             d.numeroTitulo = r.numero;

@@ -84,7 +84,8 @@ bool ContaLiberapgExiste(db::Database& db, const QString& codigo)
 bool BoletoComJurosManual(db::Database& db, int codigoBoleto)
 {
     if (codigoBoleto <= 0) return false;
-    return db.scalar(s("SELECT juros_manual FROM Rirod_Boleto WHERE codigo_boleto = :b"), {{s("b"), codigoBoleto}}).toInt() > 0;
+    auto q = db.select(s("SELECT juros_manual FROM Rirod_Boleto WHERE codigo_boleto = :b"), {{s("b"), codigoBoleto}});
+    return q.next() && q.money(0) > Currency();
 }
 
 int BoletosAbertosDaCPR(db::Database& db, int cprIdent)

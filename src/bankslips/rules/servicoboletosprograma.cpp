@@ -1,0 +1,44 @@
+#include "bankslips/rules/servicoboletosprograma.h"
+
+#include "bankslips/rules/cancelamentoboleto.h"
+#include "bankslips/rules/emissaoboleto.h"
+#include "bankslips/rules/regrasgerenciador.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/session.h"
+
+namespace lavrix::bankslips {
+
+void ServicoBoletosPrograma::ReabreBoleto(int) {}
+
+void ServicoBoletosPrograma::QuitaBoletoCPRsBaixadas(int) {}
+
+bool ServicoBoletosPrograma::CancelarBoleto(db::Database& db, int codigoBoleto)
+{
+    return bankslips::CancelarBoleto(db, codigoBoleto, false, core::session().userCode);
+}
+
+int ServicoBoletosPrograma::RetornaSituacaoBoleto(int codigoBoleto)
+{
+    return bankslips::RetornaSituacaoBoleto(core::database(), codigoBoleto);
+}
+
+bool ServicoBoletosPrograma::ExisteBancoGeraBoleto() { return bankslips::ExisteBancoGeraBoleto(core::database()); }
+
+void ServicoBoletosPrograma::ImprimeBoletoTeste(const QString&) { core::serviceUnavailable(); }
+
+bool ServicoBoletosPrograma::NFAssociadaBoleto(const QString& numeroNota, int* codigoBoleto, bool avisa)
+{
+    return bankslips::NFAssociadaBoleto(core::database(), numeroNota, codigoBoleto, avisa);
+}
+
+bool ServicoBoletosPrograma::CPRPossuiBoleto(int cprIdent) { return bankslips::CPRPossuiBoleto(core::database(), cprIdent); }
+
+QString ServicoBoletosPrograma::RetornaNomeBanco(const QString& numeroBanco) { return bankslips::RetornaNomeBanco(numeroBanco); }
+
+bool AlteraVencimentoCPRsNosVinculos()
+{
+    return core::datamGer().LeParametroTexto(QStringLiteral("AlteraDataVencCPRBoleto")).trimmed() == QLatin1String("V");
+}
+
+} // namespace lavrix::bankslips
