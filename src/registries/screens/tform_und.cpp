@@ -59,7 +59,6 @@ namespace lavrix::registries {
 
 namespace undc = unidade_tela;
 
-
 // ---------------------------------------------------------------- certificate
 
 std::optional<CertificadoEscolhido> EscolheCertificadoA1()

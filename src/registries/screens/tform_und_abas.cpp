@@ -1,6 +1,7 @@
 // The unit registry's tabs as built: rates, the NFS-e settings, the Notazz
 // credentials, the service associations, holidays and cost sectors.
 #include "registries/screens/tform_und.h"
+#include "registries/screens/controlesunidade.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/vinculomovimentacao.h"
 
@@ -55,8 +56,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-#include "registries/screens/controlesunidade.h"
 
 namespace lavrix::registries {
 
