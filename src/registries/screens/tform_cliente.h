@@ -33,6 +33,10 @@ class Grid;
 
 namespace lavrix::registries {
 
+class PainelCadastroCliente;
+class PainelComplementosCliente;
+class PainelControleCliente;
+class PainelPesquisaCliente;
 class TForm_cliente;
 
 // A detail tab of the client registry: made once per window, placed under
@@ -210,29 +214,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void criaPesquisa();
-    void criaCliente();
-    void criaComplementos();
-    void criaInfAdicionais();
-    void criaControle();
-    void criaEmail();
+    void ligaPaineis();
     void criaBotoes(QVBoxLayout* raiz);
     void aplicaPerfil();
     void aplicaModo();
     void abreVazio();
     void estadoMudou();
     void mostraContagem();
-    void recarregaSetores();
-    void mostraEmpreendimentos();
     void mostraGED();
     void seguirClienteAtual();
     void novoRegistro(db::RecordSet& r);
     void antesDeGravar(db::RecordSet& r);
     bool podeAlterar(bool comMensagem) const;
     void pesquisaDeNovo(const QString& localizar);
-    QHBoxLayout* comLimpa(QComboBox* combo, const QString& nome, const QString& coluna, const QVariant& vazio);
     void mudaLinha(const char* acesso, bool localiza, const std::function<bool(db::Database&, const QString&)>& muda);
-    FiltroClientes filtro() const;
 
     int m_modo = ModoClientes;
     bool m_carregando = false;
@@ -241,7 +236,6 @@ private:
     QString m_codigoInicial;
     QString m_aniversarioDigitado;
     QString m_perfil;
-    QStringList m_empreendimentos;
     QString m_rateioPlural = QStringLiteral("Clientes");
     QString m_rateioSingular = QStringLiteral("Cliente");
     bool m_exibePosFaturas = false;
@@ -251,6 +245,10 @@ private:
     db::RecordSet* m_grupos;
     db::RecordSet* m_advogados;
     db::RecordSet* m_setores;
+    PainelPesquisaCliente* m_pesquisa;
+    PainelCadastroCliente* m_cadastro;
+    PainelComplementosCliente* m_complementos;
+    PainelControleCliente* m_controle;
 };
 
 } // namespace lavrix::registries

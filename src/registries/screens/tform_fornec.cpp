@@ -17,7 +17,10 @@
 #include "registries/reports/relatoriosfornecedor.h"
 #include "registries/rules/cliente_regras.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
+#include "registries/data/clientedados.h"
 #include "registries/screens/coderegistryscreen.h"
+#include "registries/screens/paineisfornec.h"
+#include "registries/screens/pesquisacadastro.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
@@ -61,17 +64,17 @@ namespace a = core::access;
 namespace {
 
 using ::lavrix::text::s;
-const QString kTodos = QStringLiteral("Todos");
-const QString kTabelaGED = QStringLiteral("Fornecedores");
+const QString kTodosFornec = QStringLiteral("Todos");
+const QString kTabelaGEDFornec = QStringLiteral("Fornecedores");
 const QString kArquivoAudit = QStringLiteral("TCliFor");
 
-QLineEdit* campo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
-                 const QString& coluna, int linha, int col, int span = 1, int tamanho = 0)
+QLineEdit* campoFornec(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                       const QString& coluna, int linha, int col, int span = 1, int tamanho = 0)
 {
     return campoRotulado(g, pai, rs, nome, rotulo, coluna, linha, col, span, tamanho);
 }
 
-QPlainTextEdit* memo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+QPlainTextEdit* memoFornec(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                      const QString& coluna, int linha)
 {
     auto* l = new QLabel(rotulo, pai);
@@ -85,27 +88,6 @@ QPlainTextEdit* memo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QStr
     return m;
 }
 
-// Rows painted by a rule of the row: a text colour (payables) or a
-// background (inactive contacts); the shared painter for the rest.
-class PintorLinhas : public ui_common::GridCellPainter {
-public:
-    using Regra = std::function<std::optional<std::pair<QColor, QColor>>(int linhaFonte)>; // background, text
-    PintorLinhas(ui_common::Grid* grid, Regra regra) : GridCellPainter(grid), m_grid(grid), m_regra(std::move(regra)) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QModelIndex fonte = m_grid->gridModel()->sourceIndex(index);
-        const auto cores = fonte.isValid() ? m_regra(fonte.row()) : std::nullopt;
-        if (!cores) return GridCellPainter::paint(painter, option, index);
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const bool focada = m_grid->currentIndex().isValid() && m_grid->currentIndex().row() == index.row();
-        ui_common::PintaItem(painter, opt, focada ? QColor(0xE0, 0xE0, 0xE0) : cores->first, cores->second, false);
-    }
-
-private:
-    ui_common::Grid* m_grid;
-    Regra m_regra;
-};
 
 } // namespace
 
@@ -142,17 +124,22 @@ TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
     pagina(tbsPesquisa, "tbsPesquisa", QStringLiteral("Pesquisa"));
     pagina(tbsFornecedor, "tbsFornecedor", QStringLiteral("Fornecedor"));
     pagina(tbsControle, "tbsControle", QStringLiteral("Controle"));
-    pagina(tbsOutros, "tbsOutros", QStringLiteral("Outros"));
+    m_outros = new PainelOutrosFornec(Tfornec);
+    tbsOutros = m_outros;
+    PageControl1->addTab(tbsOutros, QStringLiteral("Outros"));
     pagina(tbsDadosBancarios, "tbsDadosBancarios", s("Dados Bancários"));
-    pagina(tbsContatos, "tbsContatos", QStringLiteral("Lista de contatos"));
-    pagina(tbsFinanceiro, "tbsFinanceiro", QStringLiteral("Financeiro"));
+    m_contatos = new PainelContatosFornec(qryContatos);
+    tbsContatos = m_contatos;
+    PageControl1->addTab(tbsContatos, QStringLiteral("Lista de contatos"));
+    m_financeiro = new PainelFinanceiroFornec(qryFinanceiro);
+    tbsFinanceiro = m_financeiro;
+    PageControl1->addTab(tbsFinanceiro, QStringLiteral("Financeiro"));
     criaPesquisa(tbsPesquisa);
     criaFornecedor();
     criaControle();
-    criaOutros();
     criaDadosBancarios();
-    criaContatos();
-    criaFinanceiro();
+    ligaPaineis();
+    estadoContatosMudou();
     criaBotoes(raiz);
 
     StatusBar1 = new QStatusBar(this);
@@ -220,9 +207,8 @@ TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
         w->setEnabled(todas);
     DblUnidade->addItem(QString(), QVariant());
     {
-        db::Query q = core::database().query(QStringLiteral("SELECT Codigo, Codigo || ' - ' || COALESCE(Descricao, '') FROM Rirod_Unidade ORDER BY Codigo"));
-        q.exec();
-        while (q.next()) DblUnidade->addItem(q.value(1).toString(), q.value(0));
+        db::Database base = core::database();
+        for (const ItemPesquisa& i : ItensPesquisaCliente(base, ListaPesquisaCliente::Unidades)) DblUnidade->addItem(i.texto, i.chave);
     }
     if (const int i = DblUnidade->findData(core::session().unit); i > 0 && !core::session().unit.isEmpty()) DblUnidade->setCurrentIndex(i);
     m_unidades->setDatabase(core::database());
@@ -248,17 +234,17 @@ void TForm_fornec::criaPesquisa(QWidget* pagina)
     auto* g = new QGridLayout(p_pesquisa_cliente);
     g->setContentsMargins(0, 0, 0, 0);
     QWidget* p = p_pesquisa_cliente;
-    edtNomePesq = campo(g, p, nullptr, QStringLiteral("edtNomePesq"), QStringLiteral("Nome"), {}, 0, 0, 3);
-    edtRazaoPesq = campo(g, p, nullptr, QStringLiteral("edtRazaoPesq"), s("Razão Social"), {}, 1, 0, 3);
-    edtContatoPesq = campo(g, p, nullptr, QStringLiteral("edtContatoPesq"), QStringLiteral("Contato"), {}, 2, 0);
-    edtContem = campo(g, p, nullptr, QStringLiteral("edtContem"), s("Nome ou Razão Social que contenha"), {}, 2, 2);
-    edtCidadePesq = campo(g, p, nullptr, QStringLiteral("edtCidadePesq"), QStringLiteral("Cidade"), {}, 3, 0);
-    proc = campo(g, p, nullptr, QStringLiteral("proc"), s("Código"), {}, 3, 2);
-    edtUFPesq = campo(g, p, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 4, 0, 1, 2);
+    edtNomePesq = campoFornec(g, p, nullptr, QStringLiteral("edtNomePesq"), QStringLiteral("Nome"), {}, 0, 0, 3);
+    edtRazaoPesq = campoFornec(g, p, nullptr, QStringLiteral("edtRazaoPesq"), s("Razão Social"), {}, 1, 0, 3);
+    edtContatoPesq = campoFornec(g, p, nullptr, QStringLiteral("edtContatoPesq"), QStringLiteral("Contato"), {}, 2, 0);
+    edtContem = campoFornec(g, p, nullptr, QStringLiteral("edtContem"), s("Nome ou Razão Social que contenha"), {}, 2, 2);
+    edtCidadePesq = campoFornec(g, p, nullptr, QStringLiteral("edtCidadePesq"), QStringLiteral("Cidade"), {}, 3, 0);
+    proc = campoFornec(g, p, nullptr, QStringLiteral("proc"), s("Código"), {}, 3, 2);
+    edtUFPesq = campoFornec(g, p, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 4, 0, 1, 2);
     auto* ls = new QLabel(QStringLiteral("Status"), p);
     cbStatusPesq = new QComboBox(p);
     cbStatusPesq->setObjectName(QStringLiteral("cbStatusPesq"));
-    cbStatusPesq->addItems({kTodos, QStringLiteral("Ativo"), QStringLiteral("Bloqueado"), QStringLiteral("Inativo")});
+    cbStatusPesq->addItems({kTodosFornec, QStringLiteral("Ativo"), QStringLiteral("Bloqueado"), QStringLiteral("Inativo")});
     ls->setBuddy(cbStatusPesq);
     g->addWidget(ls, 4, 2);
     g->addWidget(cbStatusPesq, 4, 3);
@@ -275,35 +261,18 @@ void TForm_fornec::criaPesquisa(QWidget* pagina)
     g->addWidget(lu, 5, 0);
     g->addLayout(hu, 5, 1, 1, 3);
 
-    auto* gd = new QGroupBox(QStringLiteral("Datas de Cadastro"), p);
-    gd->setObjectName(QStringLiteral("gbDatas"));
-    auto* ld = new QHBoxLayout(gd);
-    chkUsarDatas = new QCheckBox(QStringLiteral("Usar Datas"), gd);
-    chkUsarDatas->setObjectName(QStringLiteral("chkUsarDatas"));
-    dtCadastroDe = new QDateEdit(QDate::currentDate(), gd);
-    dtCadastroDe->setObjectName(QStringLiteral("dtCadastroDe"));
-    dtCadastroAte = new QDateEdit(QDate::currentDate(), gd);
-    dtCadastroAte->setObjectName(QStringLiteral("dtCadastroAte"));
-    for (QDateEdit* d : {dtCadastroDe, dtCadastroAte}) d->setCalendarPopup(true);
-    ld->addWidget(chkUsarDatas);
-    ld->addWidget(dtCadastroDe);
-    ld->addWidget(new QLabel(s("à"), gd));
-    ld->addWidget(dtCadastroAte);
-    ld->addStretch(1);
-    g->addWidget(gd, 6, 0, 1, 4);
+    const DatasCadastro datas = criaDatasCadastro(p, s("à"));
+    chkUsarDatas = datas.usarDatas;
+    dtCadastroDe = datas.de;
+    dtCadastroAte = datas.ate;
+    datas.linha->addStretch(1);
+    g->addWidget(datas.grupo, 6, 0, 1, 4);
 
-    auto* rg = new QGroupBox(QStringLiteral("Listar por:"), p);
-    rg->setObjectName(QStringLiteral("rgListarPor"));
-    auto* lr = new QHBoxLayout(rg);
-    rbListarCodigo = new QRadioButton(s("Código"), rg);
-    rbListarCodigo->setObjectName(QStringLiteral("rbListarCodigo"));
-    rbListarNome = new QRadioButton(QStringLiteral("Nome"), rg);
-    rbListarNome->setObjectName(QStringLiteral("rbListarNome"));
-    rbListarRazao = new QRadioButton(s("Razão Social"), rg);
-    rbListarRazao->setObjectName(QStringLiteral("rbListarRazao"));
-    rbListarNome->setChecked(true);
-    for (QRadioButton* r : {rbListarCodigo, rbListarNome, rbListarRazao}) lr->addWidget(r);
-    g->addWidget(rg, 7, 0, 1, 2);
+    const ListarPor ordem = criaListarPor(p);
+    rbListarCodigo = ordem.codigo;
+    rbListarNome = ordem.nome;
+    rbListarRazao = ordem.razao;
+    g->addWidget(ordem.grupo, 7, 0, 1, 2);
     auto* hb = new QHBoxLayout;
     hb->addStretch(1);
     SpeedButton3 = criaBotao(p, QStringLiteral("SpeedButton3"), QStringLiteral("&Procurar"));
@@ -329,30 +298,30 @@ void TForm_fornec::criaFornecedor()
     auto* g = new QGridLayout;
     l->addLayout(g);
     db::RecordSet* r = Tfornec;
-    edtCodigo = campo(g, tbsFornecedor, r, QStringLiteral("edtCodigo"), s("Código (CPF/CNPJ)"), QStringLiteral("Codigo"), 0, 0);
+    edtCodigo = campoFornec(g, tbsFornecedor, r, QStringLiteral("edtCodigo"), s("Código (CPF/CNPJ)"), QStringLiteral("Codigo"), 0, 0);
     edtCodigo->setMaxLength(TamanhoMaximoCodigoCliente);
     ui_common::aceitaCPFCNPJPontuado(edtCodigo);
     chkExterior = new QCheckBox(QStringLiteral("Fornecedor Exterior"), tbsFornecedor);
     chkExterior->setObjectName(QStringLiteral("chkExterior"));
     db::bindCheckBox(chkExterior, r, QStringLiteral("ING"), 1, 0);
     g->addWidget(chkExterior, 0, 2, 1, 2);
-    edtNome = campo(g, tbsFornecedor, r, QStringLiteral("edtNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 1, 0, 3);
-    edtRazao = campo(g, tbsFornecedor, r, QStringLiteral("edtRazao"), s("Razão Social"), QStringLiteral("Razao"), 2, 0, 3);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtEndereco"), s("Endereço"), QStringLiteral("Endereco"), 3, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtNumero"), s("Número"), QStringLiteral("Numero"), 3, 2)
+    edtNome = campoFornec(g, tbsFornecedor, r, QStringLiteral("edtNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 1, 0, 3);
+    edtRazao = campoFornec(g, tbsFornecedor, r, QStringLiteral("edtRazao"), s("Razão Social"), QStringLiteral("Razao"), 2, 0, 3);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtEndereco"), s("Endereço"), QStringLiteral("Endereco"), 3, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtNumero"), s("Número"), QStringLiteral("Numero"), 3, 2)
         ->setToolTip(s("Número usado nas notas fiscais de serviço"));
-    campo(g, tbsFornecedor, r, QStringLiteral("edtComplemento"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 4, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtBairro"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 4, 2);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtCidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 5, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtEstado"), QStringLiteral("UF"), QStringLiteral("Estado"), 5, 2, 1, 2);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtCep"), QStringLiteral("CEP"), QStringLiteral("Cep"), 6, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtIE"), s("Inscrição Estadual"), QStringLiteral("IE"), 6, 2);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtInscricaoM"), s("Inscrição Municipal"), QStringLiteral("InscricaoM"), 7, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtContato"), QStringLiteral("Contato"), QStringLiteral("Contato"), 7, 2);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 8, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtFone2"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 8, 2);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtFax"), QStringLiteral("Fax"), QStringLiteral("Fax"), 9, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtEmail"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 9, 2);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtComplemento"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 4, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtBairro"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 4, 2);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtCidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 5, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtEstado"), QStringLiteral("UF"), QStringLiteral("Estado"), 5, 2, 1, 2);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtCep"), QStringLiteral("CEP"), QStringLiteral("Cep"), 6, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtIE"), s("Inscrição Estadual"), QStringLiteral("IE"), 6, 2);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtInscricaoM"), s("Inscrição Municipal"), QStringLiteral("InscricaoM"), 7, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtContato"), QStringLiteral("Contato"), QStringLiteral("Contato"), 7, 2);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 8, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtFone2"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 8, 2);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtFax"), QStringLiteral("Fax"), QStringLiteral("Fax"), 9, 0);
+    campoFornec(g, tbsFornecedor, r, QStringLiteral("edtEmail"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 9, 2);
     auto* lu = new QLabel(QStringLiteral("Unidade"), tbsFornecedor);
     cbUnidade = new QComboBox(tbsFornecedor);
     cbUnidade->setObjectName(QStringLiteral("cbUnidade"));
@@ -374,11 +343,11 @@ void TForm_fornec::criaFornecedor()
     g->addWidget(lblStatusFornecedor, 10, 3);
     auto* gc = new QGroupBox(s("Códigos contábeis"), tbsFornecedor);
     auto* lc = new QGridLayout(gc);
-    campo(lc, gc, r, QStringLiteral("edtCodContabilFornec"), QStringLiteral("Fornecedores"), QStringLiteral("F_CODCONTABIL"), 0, 0);
-    campo(lc, gc, r, QStringLiteral("edtCodContabilDesp"), QStringLiteral("Despesas"), QStringLiteral("FN_CodContabil_Desp"), 0, 2);
-    campo(lc, gc, r, QStringLiteral("edtCodContabilCli"), QStringLiteral("Clientes"), QStringLiteral("cf_codcontabil"), 1, 0);
+    campoFornec(lc, gc, r, QStringLiteral("edtCodContabilFornec"), QStringLiteral("Fornecedores"), QStringLiteral("F_CODCONTABIL"), 0, 0);
+    campoFornec(lc, gc, r, QStringLiteral("edtCodContabilDesp"), QStringLiteral("Despesas"), QStringLiteral("FN_CodContabil_Desp"), 0, 2);
+    campoFornec(lc, gc, r, QStringLiteral("edtCodContabilCli"), QStringLiteral("Clientes"), QStringLiteral("cf_codcontabil"), 1, 0);
     g->addWidget(gc, 11, 0, 1, 4);
-    memo(g, tbsFornecedor, r, QStringLiteral("memObs"), s("Observação"), QStringLiteral("Obs"), 12);
+    memoFornec(g, tbsFornecedor, r, QStringLiteral("memObs"), s("Observação"), QStringLiteral("Obs"), 12);
     auto* ldc = new QLabel(QStringLiteral("Data do Cadastro"), tbsFornecedor);
     auto* dc = new QLabel(tbsFornecedor);
     dc->setObjectName(QStringLiteral("lblDataCad"));
@@ -416,71 +385,34 @@ void TForm_fornec::criaControle()
     g->setRowStretch(3, 1);
 }
 
-void TForm_fornec::criaOutros()
-{
-    auto* l = new QVBoxLayout(tbsOutros);
-    rgRetencao = new QGroupBox(s("Retenção de Impostos"), tbsOutros);
-    rgRetencao->setObjectName(QStringLiteral("rgRetencao"));
-    auto* lr = new QHBoxLayout(rgRetencao);
-    rbNaoReter = new QRadioButton(s("Não Reter"), rgRetencao);
-    rbNaoReter->setObjectName(QStringLiteral("rbNaoReter"));
-    rbPadrao = new QRadioButton(QStringLiteral("Padrão do Sistema"), rgRetencao);
-    rbPadrao->setObjectName(QStringLiteral("rbPadrao"));
-    rbEspecifica = new QRadioButton(s("Específica"), rgRetencao);
-    rbEspecifica->setObjectName(QStringLiteral("rbEspecifica"));
-    for (QRadioButton* b : {rbNaoReter, rbPadrao, rbEspecifica}) lr->addWidget(b);
-    lr->addStretch(1);
-    l->addWidget(rgRetencao);
-    gbAliquotas = new QGroupBox(s("Alíquotas"), tbsOutros);
-    gbAliquotas->setObjectName(QStringLiteral("gbAliquotas"));
-    auto* ga = new QGridLayout(gbAliquotas);
-    const struct {
-        const char* nome;
-        const char* rotulo;
-        const char* coluna;
-    } aliquotas[] = {{"edtIRRF", "IRFF:", "R_IRRF"}, {"edtCSLL", "CSLL:", "R_CSLL"}, {"edtCOFINS", "COFINS:", "R_COFINS"},
-                     {"edtPIS", "PIS:", "R_PIS"},    {"edtISS", "ISS:", "R_ISS"},    {"edtINSS", "INSS:", "R_INSS"}};
-    int i = 0;
-    for (const auto& c : aliquotas) {
-        campo(ga, gbAliquotas, Tfornec, QLatin1String(c.nome), QLatin1String(c.rotulo), QLatin1String(c.coluna), i / 3, (i % 3) * 2)
-            ->setMaximumWidth(90);
-        ++i;
-    }
-    l->addWidget(gbAliquotas);
-    auto* gb = new QGroupBox(QStringLiteral("Banco"), tbsOutros);
-    auto* lb = new QGridLayout(gb);
-    campo(lb, gb, Tfornec, QStringLiteral("edtBanco"), QStringLiteral("Banco"), QStringLiteral("Banco"), 0, 0);
-    campo(lb, gb, Tfornec, QStringLiteral("edtAgencia"), s("Agência"), QStringLiteral("Agencia"), 0, 2);
-    campo(lb, gb, Tfornec, QStringLiteral("edtConta"), QStringLiteral("Conta"), QStringLiteral("Conta"), 1, 0);
-    campo(lb, gb, Tfornec, QStringLiteral("edtCodImposto"), s("Código do Imposto"), QStringLiteral("Cod_Imposto"), 1, 2);
-    l->addWidget(gb);
-    l->addStretch(1);
-    const std::pair<QRadioButton*, int> modos[] = {{rbNaoReter, 0}, {rbPadrao, 1}, {rbEspecifica, 2}};
-    for (const auto& [b, v] : modos)
-        ui::conecta(b, &QRadioButton::clicked, this, [this, v = v] {
-            if (!Tfornec->isActive() || (Tfornec->isEmpty() && !Tfornec->isEditing())) return;
-            if (Tfornec->value(QStringLiteral("RetemFor")).toInt() != v || Tfornec->value(QStringLiteral("RetemFor")).isNull()) {
-                if (!Tfornec->isEditing()) Tfornec->edit();
-                Tfornec->setValue(QStringLiteral("RetemFor"), v);
-            }
-            retencaoMudou();
-        });
-    connect(Tfornec, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
-        if (!f || f->name().compare(QLatin1String("RetemFor"), Qt::CaseInsensitive) == 0) retencaoMudou();
-    });
-}
+void TForm_fornec::retencaoMudou() { m_outros->mostraRetencao(); }
 
-void TForm_fornec::retencaoMudou()
+void TForm_fornec::ligaPaineis()
 {
-    const int modo = Tfornec->isActive() && (!Tfornec->isEmpty() || Tfornec->isEditing())
-                         ? Tfornec->value(QStringLiteral("RetemFor")).toInt()
-                         : 0;
-    const std::pair<QRadioButton*, int> modos[] = {{rbNaoReter, 0}, {rbPadrao, 1}, {rbEspecifica, 2}};
-    for (const auto& [b, v] : modos) {
-        const QSignalBlocker bl(b);
-        b->setChecked(modo == v);
-    }
-    gbAliquotas->setVisible(modo == 2);
+    rgRetencao = m_outros->rgRetencao;
+    gbAliquotas = m_outros->gbAliquotas;
+    rbNaoReter = m_outros->rbNaoReter;
+    rbPadrao = m_outros->rbPadrao;
+    rbEspecifica = m_outros->rbEspecifica;
+
+    GridContatos = m_contatos->GridContatos;
+    btnInsereContato = m_contatos->btnInsereContato;
+    btnGravaContato = m_contatos->btnGravaContato;
+    btnCancelaContato = m_contatos->btnCancelaContato;
+    btnApagaContato = m_contatos->btnApagaContato;
+    ui::conecta(btnInsereContato, &QPushButton::clicked, this, [this] { insereContato(); });
+    ui::conecta(btnGravaContato, &QPushButton::clicked, this, [this] { gravaContato(); });
+    ui::conecta(btnCancelaContato, &QPushButton::clicked, this, [this] { cancelaContato(); });
+    ui::conecta(btnApagaContato, &QPushButton::clicked, this, [this] { apagaContato(); });
+
+    GridFinanceiro = m_financeiro->GridFinanceiro;
+    btnProcuraFinanceiro = m_financeiro->btnProcuraFinanceiro;
+    btnNumero = m_financeiro->btnNumero;
+    ui::conecta(btnProcuraFinanceiro, &QPushButton::clicked, this, [this] { procuraFinanceiro(); });
+    ui::conecta(btnNumero, &QPushButton::clicked, this, [this] { abreNumero(); });
+    ui::conecta(GridFinanceiro->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (GridFinanceiro->column(i.column()).field == QLatin1String("Numero")) abreNumero();
+    });
 }
 
 void TForm_fornec::criaDadosBancarios()
@@ -488,15 +420,15 @@ void TForm_fornec::criaDadosBancarios()
     auto* l = new QVBoxLayout(tbsDadosBancarios);
     auto* g = new QGridLayout;
     l->addLayout(g);
-    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtNumeroBanco"), s("Número do Banco"), QStringLiteral("b_numerobanco"), 0, 0)
+    campoFornec(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtNumeroBanco"), s("Número do Banco"), QStringLiteral("b_numerobanco"), 0, 0)
         ->setMaxLength(3);
-    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBAgencia"), s("Agência"), QStringLiteral("b_agencia"), 1, 0);
-    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBAgenciaDV"), QStringLiteral("DV"), QStringLiteral("b_agencia_dv"), 1, 2)
+    campoFornec(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBAgencia"), s("Agência"), QStringLiteral("b_agencia"), 1, 0);
+    campoFornec(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBAgenciaDV"), QStringLiteral("DV"), QStringLiteral("b_agencia_dv"), 1, 2)
         ->setMaximumWidth(50);
-    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBConta"), QStringLiteral("Conta"), QStringLiteral("b_conta"), 2, 0);
-    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBContaDV"), QStringLiteral("DV"), QStringLiteral("b_conta_dv"), 2, 2)
+    campoFornec(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBConta"), QStringLiteral("Conta"), QStringLiteral("b_conta"), 2, 0);
+    campoFornec(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBContaDV"), QStringLiteral("DV"), QStringLiteral("b_conta_dv"), 2, 2)
         ->setMaximumWidth(50);
-    edtTipoConta = campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtTipoConta"), QStringLiteral("Tipo de Conta"),
+    edtTipoConta = campoFornec(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtTipoConta"), QStringLiteral("Tipo de Conta"),
                          QStringLiteral("b_tipoconta"), 3, 0);
     btnTipoConta = criaBotao(tbsDadosBancarios, QStringLiteral("btnTipoConta"), QStringLiteral("..."));
     btnTipoConta->setMaximumWidth(28);
@@ -513,97 +445,6 @@ void TForm_fornec::criaDadosBancarios()
     g->setColumnStretch(5, 1);
     l->addStretch(1);
     ui::conecta(btnTipoConta, &QPushButton::clicked, this, [this] { escolheTipoConta(); });
-}
-
-void TForm_fornec::criaContatos()
-{
-    auto* l = new QVBoxLayout(tbsContatos);
-    GridContatos = new ui_common::Grid(tbsContatos);
-    GridContatos->setObjectName(QStringLiteral("GridContatos"));
-    l->addWidget(GridContatos, 1);
-    ui_common::bindGrid(GridContatos, qryContatos,
-                        {{QStringLiteral("Nome"), QStringLiteral("Nome"), 220},
-                         {QStringLiteral("Fone1"), QStringLiteral("Telefone 1"), 120},
-                         {QStringLiteral("Fone2"), QStringLiteral("Telefone 2"), 120},
-                         {QStringLiteral("Fax"), QStringLiteral("Fax"), 120}});
-    GridContatos->view()->setItemDelegate(new PintorLinhas(GridContatos, [this](int linha) -> std::optional<std::pair<QColor, QColor>> {
-        if (qryContatos->valueAt(linha, QStringLiteral("Status")).toInt() != 1) return std::nullopt;
-        return std::pair{QColor(0xC0, 0xC0, 0xC0), QColor(Qt::black)};
-    }));
-    auto* g = new QGridLayout;
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoDescricao"), s("Descrição"), QStringLiteral("Descricao"), 0, 0);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 0, 2);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoEndereco"), s("Endereço"), QStringLiteral("Endereco"), 1, 0);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoEmail"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 1, 2);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 2, 0);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoFone2"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 2, 2);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoFax"), QStringLiteral("Fax"), QStringLiteral("Fax"), 3, 0);
-    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoAniversario"), s("Data Aniversário"), QStringLiteral("DATA_NASC"), 3, 2);
-    auto* ls = new QLabel(QStringLiteral("Status"), tbsContatos);
-    auto* st = new QComboBox(tbsContatos);
-    st->setObjectName(QStringLiteral("cbContatoStatus"));
-    st->addItem(QStringLiteral("Ativo"), 0);
-    st->addItem(QStringLiteral("Inativo"), 1);
-    db::bindComboBox(st, qryContatos, QStringLiteral("Status"));
-    ls->setBuddy(st);
-    g->addWidget(ls, 4, 0);
-    g->addWidget(st, 4, 1);
-    l->addLayout(g);
-    auto* b = new QHBoxLayout;
-    btnInsereContato = criaBotao(tbsContatos, QStringLiteral("btnInsereContato"), QStringLiteral("Inserir"));
-    btnGravaContato = criaBotao(tbsContatos, QStringLiteral("btnGravaContato"), QStringLiteral("Gravar"));
-    btnCancelaContato = criaBotao(tbsContatos, QStringLiteral("btnCancelaContato"), QStringLiteral("Cancela"));
-    btnApagaContato = criaBotao(tbsContatos, QStringLiteral("btnApagaContato"), QStringLiteral("Apagar"));
-    for (QPushButton* x : {btnInsereContato, btnGravaContato, btnCancelaContato, btnApagaContato}) b->addWidget(x);
-    b->addStretch(1);
-    l->addLayout(b);
-    ui::conecta(btnInsereContato, &QPushButton::clicked, this, [this] { insereContato(); });
-    ui::conecta(btnGravaContato, &QPushButton::clicked, this, [this] { gravaContato(); });
-    ui::conecta(btnCancelaContato, &QPushButton::clicked, this, [this] { cancelaContato(); });
-    ui::conecta(btnApagaContato, &QPushButton::clicked, this, [this] { apagaContato(); });
-    estadoContatosMudou();
-}
-
-void TForm_fornec::criaFinanceiro()
-{
-    auto* l = new QVBoxLayout(tbsFinanceiro);
-    auto* b = new QHBoxLayout;
-    btnProcuraFinanceiro = criaBotao(tbsFinanceiro, QStringLiteral("btnProcuraFinanceiro"), QStringLiteral("&Procurar"));
-    btnNumero = criaBotao(tbsFinanceiro, QStringLiteral("btnNumero"), s("Número"));
-    btnNumero->setToolTip(s("Abre o lançamento da linha em Contas a Pagar"));
-    b->addWidget(btnProcuraFinanceiro);
-    b->addWidget(btnNumero);
-    b->addStretch(1);
-    l->addLayout(b);
-    GridFinanceiro = new ui_common::Grid(tbsFinanceiro);
-    GridFinanceiro->setObjectName(QStringLiteral("GridFinanceiro"));
-    l->addWidget(GridFinanceiro, 1);
-    qryFinanceiro->addCalculatedField(QStringLiteral("StatusTexto"), db::ColumnType::Text, [](const db::RecordView& r) {
-        return QVariant(StatusPagar(r.value(QStringLiteral("Status")).toInt(), r.value(QStringLiteral("Vencimento")).toDate(),
-                                    QDate::currentDate()));
-    });
-    ui_common::bindGrid(GridFinanceiro, qryFinanceiro,
-                        {{QStringLiteral("Numero"), s("Número"), 140},
-                         {QStringLiteral("Vencimento"), QStringLiteral("Vencimento"), 90},
-                         {QStringLiteral("Baixa"), QStringLiteral("Baixa"), 90},
-                         {QStringLiteral("Valor"), QStringLiteral("Valor"), 100},
-                         {QStringLiteral("ValorPago"), QStringLiteral("Valor Pago"), 100},
-                         {QStringLiteral("ValorAtual"), QStringLiteral("Valor Atual"), 100},
-                         {QStringLiteral("StatusTexto"), QStringLiteral("Status"), 90},
-                         {QStringLiteral("TipoLancamento"), s("Tipo de Lançamento"), 160},
-                         {QStringLiteral("Moeda"), QStringLiteral("Moeda"), 60},
-                         {QStringLiteral("NotaFiscal"), QStringLiteral("Nota Fiscal"), 90},
-                         {QStringLiteral("Id"), QStringLiteral("Id"), 70}});
-    GridFinanceiro->view()->setItemDelegate(new PintorLinhas(GridFinanceiro, [this](int linha) -> std::optional<std::pair<QColor, QColor>> {
-        const QColor cor = CorPagar(qryFinanceiro->valueAt(linha, QStringLiteral("Status")).toInt(),
-                                    qryFinanceiro->valueAt(linha, QStringLiteral("Vencimento")).toDate(), QDate::currentDate());
-        return std::pair{QColor(Qt::white), cor};
-    }));
-    ui::conecta(btnProcuraFinanceiro, &QPushButton::clicked, this, [this] { procuraFinanceiro(); });
-    ui::conecta(btnNumero, &QPushButton::clicked, this, [this] { abreNumero(); });
-    ui::conecta(GridFinanceiro->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (GridFinanceiro->column(i.column()).field == QLatin1String("Numero")) abreNumero();
-    });
 }
 
 void TForm_fornec::criaBotoes(QVBoxLayout* raiz)
@@ -681,7 +522,7 @@ FiltroFornecedores TForm_fornec::filtro() const
     f.usarDatas = chkUsarDatas->isChecked();
     f.cadastroDe = dtCadastroDe->date();
     f.cadastroAte = dtCadastroAte->date();
-    f.ordem = rbListarCodigo->isChecked() ? s("Código") : rbListarRazao->isChecked() ? s("Razão Social") : QStringLiteral("Nome");
+    f.ordem = ordemListarPor(rbListarCodigo, rbListarRazao);
     return f;
 }
 
@@ -718,7 +559,7 @@ void TForm_fornec::fornecedorAtualMudou()
         qryContatos->setParam(QStringLiteral("c"), codigo);
         qryContatos->open();
     }
-    const QString qtd = codigo.isEmpty() ? QString() : core::QtdDocsGEDTexto(0, codigo, kTabelaGED);
+    const QString qtd = codigo.isEmpty() ? QString() : core::QtdDocsGEDTexto(0, codigo, kTabelaGEDFornec);
     BtGED->setText(qtd.isEmpty() || qtd == QLatin1String("( 0 )") ? QStringLiteral("GED") : QStringLiteral("GED ") + qtd);
     retencaoMudou();
     estadoContatosMudou();
@@ -915,7 +756,7 @@ void TForm_fornec::abreGED()
     if (!linhaAtual()) return;
     const QString codigo = Tfornec->value(QStringLiteral("Codigo")).toString().trimmed();
     if (codigo.isEmpty()) return;
-    ui_common::AbreGED(kTabelaGED, codigo);
+    ui_common::AbreGED(kTabelaGEDFornec, codigo);
     fornecedorAtualMudou();
 }
 

@@ -26,6 +26,10 @@ class Grid;
 
 namespace lavrix::registries {
 
+class PainelContatosFornec;
+class PainelFinanceiroFornec;
+class PainelOutrosFornec;
+
 class TForm_fornec : public QWidget {
     Q_OBJECT
 public:
@@ -141,10 +145,8 @@ private:
     void criaPesquisa(QWidget* pagina);
     void criaFornecedor();
     void criaControle();
-    void criaOutros();
     void criaDadosBancarios();
-    void criaContatos();
-    void criaFinanceiro();
+    void ligaPaineis();
     void criaBotoes(QVBoxLayout* raiz);
     void abreVazio();
     void abre(const FiltroFornecedores& f);
@@ -169,6 +171,9 @@ private:
     QString m_razaoGravada;
     bool m_carregando = false;
     db::RecordSet* m_unidades;
+    PainelOutrosFornec* m_outros;
+    PainelContatosFornec* m_contatos;
+    PainelFinanceiroFornec* m_financeiro;
 };
 
 } // namespace lavrix::registries

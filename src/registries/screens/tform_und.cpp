@@ -1,4 +1,5 @@
 #include "registries/screens/tform_und.h"
+#include "registries/screens/controlesunidade.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/vinculomovimentacao.h"
 
@@ -56,104 +57,7 @@
 
 namespace lavrix::registries {
 
-namespace {
-
-const QString kTela = QStringLiteral("Cadastros\\Listagem de Unidades");
-const QString kAtencao = QStringLiteral("** ATENÇÃO **");
-const QString kSecaoCertificado = QStringLiteral("CertificadoLocal");
-
-using Itens = TabelaNfse;
-
-const Itens& kNaturezaPadrao = NaturezaOperacaoPadrao();
-const Itens& kNaturezaLista2 = NaturezaOperacaoLista2();
-const Itens& kNaturezaSP = NaturezaOperacaoSaoPaulo();
-const Itens& kNaturezaDSF = NaturezaOperacaoIssdsf();
-const Itens& kRegimePadrao = RegimeTributacaoPadrao();
-const Itens& kRegimeDSF = RegimeTributacaoIssdsf();
-const Itens& kOptanteSP = OptanteSimplesSaoPaulo();
-const Itens kSimNao{{1, "Sim"}, {2, "Não"}};
-const Itens kTipoRps{{1, "RPS -Recibo Provisório de Serviços"}, {2, "RPS - Nota Fiscal Conjugada (mista)"}, {3, "Cupom"}};
-
-QLabel* rotulo(QWidget* parent, const QString& texto, const QString& nome = {})
-{
-    auto* l = new QLabel(texto, parent);
-    if (!nome.isEmpty()) l->setObjectName(nome);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const QString& nome, db::RecordSet* rs, const QString& campo, int tamanho = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(nome);
-    if (tamanho > 0) e->setMaxLength(tamanho);
-    if (rs) db::bindEdit(e, rs, campo);
-    return e;
-}
-
-QCheckBox* caixa(QWidget* parent, const QString& nome, const QString& texto, db::RecordSet* rs, const QString& campo)
-{
-    auto* c = new QCheckBox(texto, parent);
-    c->setObjectName(nome);
-    db::bindCheckBox(c, rs, campo, 1, 0);
-    return c;
-}
-
-QComboBox* combo(QWidget* parent, const QString& nome, const Itens& itens, db::RecordSet* rs, const QString& campo)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nome);
-    for (const auto& [valor, texto] : itens) c->addItem(QString::fromUtf8(texto), valor);
-    db::bindComboBox(c, rs, campo);
-    return c;
-}
-
-// A titled group holding one drop-down over a column.
-QGroupBox* grupo(QWidget* parent, const QString& nome, const QString& titulo, QComboBox* c)
-{
-    auto* g = new QGroupBox(titulo, parent);
-    g->setObjectName(nome);
-    auto* l = new QVBoxLayout(g);
-    c->setParent(g);
-    l->addWidget(c);
-    return g;
-}
-
-QTableView* tabela(QWidget* parent, const QString& nome, db::RecordSet* rs, const QStringList& colunas)
-{
-    auto* t = new QTableView(parent);
-    t->setObjectName(nome);
-    db::bindView(t, rs, colunas);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->hide();
-    return t;
-}
-
-// A left-aligned row of push buttons, each stored where the screen keeps it.
-struct Botao {
-    QPushButton** alvo;
-    const char* nome;
-    const char* texto;
-};
-QHBoxLayout* linhaBotoes(QWidget* parent, std::initializer_list<Botao> botoes)
-{
-    auto* linha = new QHBoxLayout;
-    for (const Botao& b : botoes) {
-        *b.alvo = criaBotao(parent, QLatin1String(b.nome), QString::fromUtf8(b.texto));
-        linha->addWidget(*b.alvo);
-    }
-    linha->addStretch(1);
-    return linha;
-}
-
-// Refills a bound drop-down's items and shows the field again.
-void reexibe(QComboBox* c)
-{
-    if (db::FieldLink* l = db::FieldLink::of(c)) l->refresh();
-}
-
-} // namespace
+namespace undc = unidade_tela;
 
 // ---------------------------------------------------------------- certificate
 
@@ -179,7 +83,7 @@ std::optional<CertificadoEscolhido> EscolheCertificadoA1()
 TForm_Und::TForm_Und(QWidget* parent)
     : CodeRegistryScreen(QStringLiteral("Form_Und"), QStringLiteral("Rirod_Unidade"), {QStringLiteral("Codigo")}, parent)
 {
-    setWindowTitle(kTela);
+    setWindowTitle(undc::kTela);
     resize(940, 720);
     pgcPrincipal->setTabText(1, QStringLiteral("Unidade"));
     chkFrenteVerso->setText(QStringLiteral("Imprime Frente/Verso?"));
@@ -289,20 +193,20 @@ void TForm_Und::criaPesquisa()
 {
     auto* lp = qobject_cast<QGridLayout*>(tsPesquisa->layout());
     lp->setRowStretch(3, 0);
-    edtPesqNotaF = edit(tsPesquisa, QStringLiteral("edtPesqNotaF"), nullptr, {});
-    edtPesqCNPJ = edit(tsPesquisa, QStringLiteral("edtPesqCNPJ"), nullptr, {}, 14);
-    edtPesqRazao = edit(tsPesquisa, QStringLiteral("edtPesqRazao"), nullptr, {});
-    edtPesqCidade = edit(tsPesquisa, QStringLiteral("edtPesqCidade"), nullptr, {});
-    edtPesqUF = edit(tsPesquisa, QStringLiteral("edtPesqUF"), nullptr, {}, 2);
-    lp->addWidget(rotulo(tsPesquisa, QStringLiteral("Nota Fiscal")), 3, 0);
+    edtPesqNotaF = undc::edit(tsPesquisa, QStringLiteral("edtPesqNotaF"), nullptr, {});
+    edtPesqCNPJ = undc::edit(tsPesquisa, QStringLiteral("edtPesqCNPJ"), nullptr, {}, 14);
+    edtPesqRazao = undc::edit(tsPesquisa, QStringLiteral("edtPesqRazao"), nullptr, {});
+    edtPesqCidade = undc::edit(tsPesquisa, QStringLiteral("edtPesqCidade"), nullptr, {});
+    edtPesqUF = undc::edit(tsPesquisa, QStringLiteral("edtPesqUF"), nullptr, {}, 2);
+    lp->addWidget(undc::rotulo(tsPesquisa, QStringLiteral("Nota Fiscal")), 3, 0);
     lp->addWidget(edtPesqNotaF, 3, 1);
-    lp->addWidget(rotulo(tsPesquisa, QStringLiteral("CNPJ")), 3, 2);
+    lp->addWidget(undc::rotulo(tsPesquisa, QStringLiteral("CNPJ")), 3, 2);
     lp->addWidget(edtPesqCNPJ, 3, 3);
-    lp->addWidget(rotulo(tsPesquisa, QStringLiteral("Razão")), 4, 0);
+    lp->addWidget(undc::rotulo(tsPesquisa, QStringLiteral("Razão")), 4, 0);
     lp->addWidget(edtPesqRazao, 4, 1, 1, 3);
-    lp->addWidget(rotulo(tsPesquisa, QStringLiteral("Cidade")), 5, 0);
+    lp->addWidget(undc::rotulo(tsPesquisa, QStringLiteral("Cidade")), 5, 0);
     lp->addWidget(edtPesqCidade, 5, 1);
-    lp->addWidget(rotulo(tsPesquisa, QStringLiteral("UF")), 5, 2);
+    lp->addWidget(undc::rotulo(tsPesquisa, QStringLiteral("UF")), 5, 2);
     lp->addWidget(edtPesqUF, 5, 3);
     lp->setRowStretch(6, 1);
     auto* listar = tsPesquisa->findChild<QGroupBox*>(QStringLiteral("rgListarPor"));
@@ -317,7 +221,7 @@ void TForm_Und::criaUnidade()
 {
     edtCodigo = campoTexto(QStringLiteral("edtCodigo"), QStringLiteral("Código"), QStringLiteral("Codigo"), 0);
     edtCodigo->setMaxLength(20);
-    chkInativo = caixa(tsDados, QStringLiteral("chkInativo"), QStringLiteral("Inativo"), qry, QStringLiteral("inativo"));
+    chkInativo = undc::caixa(tsDados, QStringLiteral("chkInativo"), QStringLiteral("Inativo"), qry, QStringLiteral("inativo"));
     dados->addWidget(chkInativo, 0, 2);
     edtDescricao = campoTexto(QStringLiteral("edtDescricao"), QStringLiteral("Descrição"), QStringLiteral("Descricao"), 1, 0, 3);
     edtDescricao->setMaxLength(50);
@@ -346,536 +250,6 @@ void TForm_Und::criaUnidade()
     dados->setColumnStretch(3, 1);
 }
 
-void TForm_Und::criaAliquotas()
-{
-    tsAliquotas = new QWidget;
-    tsAliquotas->setObjectName(QStringLiteral("tsAliquotas"));
-    pgcNFSe->addTab(tsAliquotas, QStringLiteral("Alíquotas e Sócios"));
-    auto* l = new QGridLayout(tsAliquotas);
-    const QStringList impostos{QStringLiteral("ISS"), QStringLiteral("IRRF"), QStringLiteral("CSLL"),
-                               QStringLiteral("COFINS"), QStringLiteral("PIS"), QStringLiteral("INSS")};
-    for (int i = 0; i < impostos.size(); ++i) l->addWidget(rotulo(tsAliquotas, impostos[i] + QStringLiteral(" (%)")), 0, i + 1);
-    const QStringList linhas{QStringLiteral("Alíquota Retenções  :"), QStringLiteral(" Alíquota Impostos :"),
-                             QStringLiteral(" Alíquota Impostos Cliente Exterior:")};
-    for (int linha = 0; linha < 3; ++linha) {
-        l->addWidget(rotulo(tsAliquotas, linhas[linha]), linha + 1, 0);
-        for (int i = 0; i < impostos.size(); ++i) {
-            const QString t = impostos[i];
-            const QString campo = linha == 0   ? QStringLiteral("aliquota_") + t.toLower()
-                                  : linha == 1 ? QStringLiteral("aliquota_") + t.toLower() + QStringLiteral("_padrao")
-                                               : QStringLiteral("CliExtrAliqt%1Padrao").arg(t);
-            // The foreign-client rates check what is typed when the edit is
-            // left: a text that is no number keeps the former value.
-            QLineEdit* e = edit(tsAliquotas, QStringLiteral("edt") + campo, linha == 2 ? nullptr : qry, campo);
-            l->addWidget(e, linha + 1, i + 1);
-            if (linha == 2) {
-                e->setProperty("campo", campo);
-                edtsAliquotaExterior << e;
-            }
-        }
-    }
-    l->addWidget(caixa(tsAliquotas, QStringLiteral("chkUsarAliquotaUnidade"),
-                       QStringLiteral("Usar essas alíquotas para cálculo de CPR e NFSe"), qry,
-                       QStringLiteral("usar_aliquota_unidade")),
-                 4, 0, 1, 4);
-    l->addWidget(caixa(tsAliquotas, QStringLiteral("chkDestaqueImpostos"), QStringLiteral("Destacar impostos na NFSe"), qry,
-                       QStringLiteral("destaque_impostos")),
-                 4, 4, 1, 3);
-    auto* ibpt = new QGroupBox(QStringLiteral(" Tributo - IBPT "), tsAliquotas);
-    ibpt->setObjectName(QStringLiteral("gbIBPT"));
-    auto* li = new QGridLayout(ibpt);
-    li->addWidget(caixa(ibpt, QStringLiteral("chkIBPTAtivo"), QStringLiteral("Ativo"), qry, QStringLiteral("IBPTAtivo")), 0, 0);
-    li->addWidget(rotulo(ibpt, QStringLiteral("Percentual (%)")), 0, 1);
-    li->addWidget(edit(ibpt, QStringLiteral("edtIBPTPercentual"), qry, QStringLiteral("IBPTPercentual")), 0, 2);
-    li->addWidget(rotulo(ibpt, QStringLiteral("Mensagem")), 1, 0);
-    li->addWidget(edit(ibpt, QStringLiteral("edtIBPTMensagem"), qry, QStringLiteral("IBPTMensagem"), 200), 1, 1, 1, 2);
-    l->addWidget(ibpt, 5, 0, 1, 7);
-    l->addWidget(rotulo(tsAliquotas, QStringLiteral("Informe os sócios desta Unidade, para geração da NFS-e")), 6, 0, 1, 7);
-    auto* socios = new QPlainTextEdit(tsAliquotas);
-    socios->setObjectName(QStringLiteral("memoSocios"));
-    db::bindMemo(socios, qry, QStringLiteral("Rps_Socios"));
-    l->addWidget(socios, 7, 0, 1, 7);
-    l->setRowStretch(7, 1);
-
-    for (QLineEdit* e : edtsAliquotaExterior)
-        ui::conecta(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (!qry->isActive() || (qry->isEmpty() && !qry->isEditing())) return;
-            const QString campo = e->property("campo").toString();
-            const QString t = e->text().trimmed();
-            const std::optional<Currency> lido = t.isEmpty() ? std::optional<Currency>(Currency()) : Currency::parseBr(t);
-            const bool ok = lido.has_value();
-            const double v = ok ? lido->toDouble() : 0.0;
-            if (!ok) {
-                ui::information(QStringLiteral("Caracterer inválido, favor informar somente números válidos."));
-                mostraAliquotasExterior();
-                return;
-            }
-            const QVariant novo = t.isEmpty() ? QVariant() : QVariant(v);
-            const QVariant atual = qry->value(campo);
-            if (novo.isNull() == atual.isNull() && (novo.isNull() || qFuzzyCompare(1.0 + v, 1.0 + atual.toDouble()))) return;
-            if (!qry->isEditing()) qry->edit();
-            qry->setValue(campo, novo);
-        });
-}
-
-void TForm_Und::mostraAliquotasExterior()
-{
-    const bool temUnidade = qry->isActive() && (!qry->isEmpty() || qry->isEditing());
-    for (QLineEdit* e : edtsAliquotaExterior) {
-        const QVariant v = temUnidade ? qry->value(e->property("campo").toString()) : QVariant();
-        e->setText(v.isNull() ? QString() : Currency::fromVariant(v).toBr(2));
-    }
-}
-
-void TForm_Und::criaOutrasConfig()
-{
-    tsOutrasConfig = new QWidget;
-    tsOutrasConfig->setObjectName(QStringLiteral("tsOutrasConfig"));
-    pgcNFSe->addTab(tsOutrasConfig, QStringLiteral("Outras Configurações"));
-    auto* l = new QGridLayout(tsOutrasConfig);
-    QWidget* p = tsOutrasConfig;
-    chkUsarRpsAutomatico = caixa(p, QStringLiteral("chkUsarRpsAutomatico"),
-                                 QStringLiteral("Usar os dados desta unidade automaticamente"), qry,
-                                 QStringLiteral("usar_rps_automatico"));
-    l->addWidget(chkUsarRpsAutomatico, 0, 0, 1, 2);
-    l->addWidget(rotulo(p, QStringLiteral("Código do município")), 1, 0);
-    cbMunicipio = new QComboBox(p);
-    cbMunicipio->setObjectName(QStringLiteral("cbMunicipio"));
-    db::bindLookupCombo(cbMunicipio, qry, QStringLiteral("codigo_municipio"), m_municipios, QStringLiteral("codigo"),
-                        QStringLiteral("nome"));
-    l->addWidget(cbMunicipio, 1, 1);
-    l->addWidget(rotulo(p, QStringLiteral("Inscrição Municipal")), 1, 2);
-    edtInscricaoM = edit(p, QStringLiteral("edtInscricaoM"), qry, QStringLiteral("inscricaom"), 20);
-    l->addWidget(edtInscricaoM, 1, 3);
-    l->addWidget(rotulo(p, QStringLiteral("Último RPS")), 2, 0);
-    edtUltRps = edit(p, QStringLiteral("edtUltRps"), qry, QStringLiteral("nfse_ult_rps"), 50);
-    edtUltRps->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtUltRps));
-    l->addWidget(edtUltRps, 2, 1);
-    l->addWidget(rotulo(p, QStringLiteral("Último Lote")), 2, 2);
-    l->addWidget(edit(p, QStringLiteral("edtUltLote"), qry, QStringLiteral("nfse_ult_lote"), 50), 2, 3);
-    l->addWidget(rotulo(p, QStringLiteral("E-mail NFSe Prestador")), 3, 0);
-    l->addWidget(edit(p, QStringLiteral("edtEmailPrestador"), qry, QStringLiteral("nfse_email_prestador"), 50), 3, 1);
-    l->addWidget(rotulo(p, QStringLiteral("Série NF")), 3, 2);
-    QLineEdit* serie = edit(p, QStringLiteral("edtSerie"), qry, QStringLiteral("nfse_Serie"), 5);
-    ui::conecta(serie, &QLineEdit::textEdited, this, [serie](const QString& t) {
-        if (t != t.toUpper()) {
-            const int pos = serie->cursorPosition();
-            serie->setText(t.toUpper());
-            serie->setCursorPosition(pos);
-        }
-    });
-    l->addWidget(serie, 3, 3);
-
-    l->addWidget(rotulo(p, QStringLiteral("Caminho XML :")), 4, 0);
-    edtPathXml = edit(p, QStringLiteral("edtPathXml"), qry, QStringLiteral("nfse_path_xml"), 255);
-    btnPathXml = criaBotao(p, QStringLiteral("btnPathXml"), QStringLiteral("..."));
-    auto* lx = new QHBoxLayout;
-    lx->addWidget(edtPathXml, 1);
-    lx->addWidget(btnPathXml);
-    l->addLayout(lx, 4, 1, 1, 3);
-
-    auto segredo = [this, p](const QString& campo, const QString& nome) { return campoSegredo(p, campo, nome); };
-    l->addWidget(rotulo(p, QStringLiteral("Senha de acesso : "), QStringLiteral("lblSenhaAcesso")), 5, 0);
-    l->addWidget(segredo(QStringLiteral("nfse_senha_acesso"), QStringLiteral("edtSenhaAcesso")), 5, 1);
-    l->addWidget(rotulo(p, QStringLiteral("Frase de Secreta"), QStringLiteral("lblFraseSecreta")), 5, 2);
-    l->addWidget(segredo(QStringLiteral("nfse_frase_secreta"), QStringLiteral("edtFraseSecreta")), 5, 3);
-    l->addWidget(rotulo(p, QStringLiteral("Nº Certificado Dígital")), 6, 0);
-    edtNumCertificado = edit(p, QStringLiteral("edtNumCertificado"), qry, QStringLiteral("nfse_num_certificado"), 200);
-    l->addWidget(edtNumCertificado, 6, 1);
-    l->addWidget(rotulo(p, QStringLiteral("Senha Certificado ( A1 )")), 6, 2);
-    l->addWidget(segredo(QStringLiteral("nfse_num_certificado_senha"), QStringLiteral("edtSenhaCertificado")), 6, 3);
-    btnCertificado = criaBotao(p, QStringLiteral("btnCertificado"), QStringLiteral("Selecionar Certificado Dígital"));
-    btnCertificadoLocal =
-        criaBotao(p, QStringLiteral("btnCertificadoLocal"), QStringLiteral("Salvar número do certificado na máquina local"));
-    auto* lc = new QHBoxLayout;
-    lc->addWidget(btnCertificado);
-    lc->addWidget(btnCertificadoLocal);
-    lc->addStretch(1);
-    l->addLayout(lc, 7, 0, 1, 4);
-
-    l->addWidget(rotulo(p, QStringLiteral("Tipo Serviço")), 8, 0);
-    cbTipoServico = new QComboBox(p);
-    cbTipoServico->setObjectName(QStringLiteral("cbTipoServico"));
-    db::bindComboBox(cbTipoServico, qry, QStringLiteral("nfse_tipo_servico"));
-    l->addWidget(cbTipoServico, 8, 1, 1, 3);
-    l->addWidget(rotulo(p, QStringLiteral("CNAE")), 9, 0);
-    cbCNAE = new QComboBox(p);
-    cbCNAE->setObjectName(QStringLiteral("cbCNAE"));
-    db::bindComboBox(cbCNAE, qry, QStringLiteral("nfse_codigo_cnae"));
-    l->addWidget(cbCNAE, 9, 1, 1, 3);
-    l->addWidget(rotulo(p, QStringLiteral("Tributação do município ( CTISS )")), 10, 0);
-    cbCTISS = new QComboBox(p);
-    cbCTISS->setObjectName(QStringLiteral("cbCTISS"));
-    l->addWidget(cbCTISS, 10, 1);
-    l->addWidget(edit(p, QStringLiteral("edtTributacao"), qry, QStringLiteral("nfse_tributacao"), 50), 10, 2, 1, 2);
-    ui::conecta(cbCTISS, &QComboBox::activated, this, [this](int i) {
-        if (!qry->isActive() || i < 0) return;
-        if (!qry->isEditing()) qry->edit();
-        qry->setValue(QStringLiteral("nfse_tributacao"), cbCTISS->itemText(i));
-    });
-
-    gbNaturezaPadrao = grupo(p, QStringLiteral("gbNaturezaPadrao"), QStringLiteral(" Natureza da Operação "),
-                             combo(p, QStringLiteral("cbNaturezaPadrao"), kNaturezaPadrao, qry, QStringLiteral("nfse_natureza_operacao")));
-    gbNaturezaLista2 = grupo(p, QStringLiteral("gbNaturezaLista2"), QStringLiteral(" Natureza da Operação "),
-                             combo(p, QStringLiteral("cbNaturezaLista2"), kNaturezaLista2, qry, QStringLiteral("nfse_natureza_operacao")));
-    gbNaturezaSP = grupo(p, QStringLiteral("gbNaturezaSP"), QStringLiteral(" Natureza da Operação "),
-                         combo(p, QStringLiteral("cbNaturezaSP"), kNaturezaSP, qry, QStringLiteral("nfse_natureza_operacao")));
-    gbNaturezaDSF = grupo(p, QStringLiteral("gbNaturezaDSF"), QStringLiteral(" Natureza da Operação "),
-                          combo(p, QStringLiteral("cbNaturezaDSF"), kNaturezaDSF, qry, QStringLiteral("nfse_natureza_operacao")));
-    cbRegimePadrao = combo(p, QStringLiteral("cbRegimePadrao"), kRegimePadrao, qry, QStringLiteral("nfse_regime_tributacao"));
-    gbRegimePadrao = grupo(p, QStringLiteral("gbRegimePadrao"), QStringLiteral("Regime Especial de Tributação"), cbRegimePadrao);
-    gbRegimeDSF = grupo(p, QStringLiteral("gbRegimeDSF"), QStringLiteral("Regime Especial de Tributação"),
-                        combo(p, QStringLiteral("cbRegimeDSF"), kRegimeDSF, qry, QStringLiteral("nfse_regime_tributacao")));
-    gbOptante = grupo(p, QStringLiteral("gbOptante"), QStringLiteral(" Optante pelo Simples "),
-                      combo(p, QStringLiteral("cbOptante"), kSimNao, qry, QStringLiteral("nfse_optante_simples")));
-    gbOptanteSP = grupo(p, QStringLiteral("gbOptanteSP"), QStringLiteral(" Optante pelo Simples "),
-                        combo(p, QStringLiteral("cbOptanteSP"), kOptanteSP, qry, QStringLiteral("nfse_optante_simples")));
-    gbIncentivoFiscal = grupo(p, QStringLiteral("gbIncentivoFiscal"), QStringLiteral(" Incentivo Fiscal "),
-                              combo(p, QStringLiteral("cbIncentivoFiscal"), kSimNao, qry, QStringLiteral("nfse_incentivo_fiscal")));
-    gbIncentivoCultural = grupo(p, QStringLiteral("gbIncentivoCultural"), QStringLiteral(" Incentivo Cultural"),
-                                combo(p, QStringLiteral("cbIncentivoCultural"), kSimNao, qry, QStringLiteral("nfse_incentivo_cultural")));
-    QGroupBox* tipo = grupo(p, QStringLiteral("gbTipoRps"), QStringLiteral(" Tipo "),
-                            combo(p, QStringLiteral("cbTipoRps"), kTipoRps, qry, QStringLiteral("nfse_tipo_rps")));
-    auto* lg = new QGridLayout;
-    lg->addWidget(tipo, 0, 0);
-    for (QGroupBox* g : {gbNaturezaPadrao, gbNaturezaLista2, gbNaturezaSP, gbNaturezaDSF}) lg->addWidget(g, 0, 1);
-    for (QGroupBox* g : {gbRegimePadrao, gbRegimeDSF}) lg->addWidget(g, 1, 0);
-    chkSociedadeProfSemIss = caixa(p, QStringLiteral("chkSociedadeProfSemIss"), QStringLiteral("Optante por S/ ISS"), qry,
-                                   QStringLiteral("SociedadeProfSemIss"));
-    lg->addWidget(chkSociedadeProfSemIss, 1, 1);
-    lg->addWidget(gbOptante, 2, 0);
-    lg->addWidget(gbOptanteSP, 2, 0);
-    lg->addWidget(gbIncentivoFiscal, 2, 1);
-    lg->addWidget(gbIncentivoCultural, 3, 0);
-    auto* opcoes = new QVBoxLayout;
-    opcoes->addWidget(caixa(p, QStringLiteral("chkGerarLogXml"), QStringLiteral("Gerar log XML"), qry,
-                            QStringLiteral("nfse_gerar_log_xml")));
-    opcoes->addWidget(caixa(p, QStringLiteral("chkAlteraTLS"), QStringLiteral("Permite alterar TLS da máquina"), qry,
-                            QStringLiteral("AlteraTLS")));
-    lg->addLayout(opcoes, 3, 1);
-    l->addLayout(lg, 11, 0, 1, 4);
-    chkSociedadeProfSemIss->setEnabled(false);
-    chkSociedadeProfSemIss->setVisible(false);
-    ui::conecta(cbRegimePadrao, &QComboBox::activated, this, [this](int i) {
-        if (!qry->isEditing()) return;
-        const bool tres = cbRegimePadrao->itemData(i).toInt() == 3;
-        chkSociedadeProfSemIss->setEnabled(tres);
-        if (!tres) qry->setValue(QStringLiteral("SociedadeProfSemIss"), 0);
-    });
-
-    auto* logo = new QGroupBox(QStringLiteral("Arquivo com a logomarca a ser impressa na NFS-e"), p);
-    logo->setObjectName(QStringLiteral("gbLogomarca"));
-    auto* ll = new QGridLayout(logo);
-    edtLogomarca = edit(logo, QStringLiteral("edtLogomarca"), qry, QStringLiteral("rps_Logomarca"), 250);
-    edtLogomarca->setReadOnly(true);
-    btnLogomarca = criaBotao(logo, QStringLiteral("btnLogomarca"), QStringLiteral("..."));
-    btnApagaLogomarca = criaBotao(logo, QStringLiteral("btnApagaLogomarca"), QStringLiteral("Apagar logomarca"));
-    imgLogomarca = new QLabel(logo);
-    imgLogomarca->setObjectName(QStringLiteral("imgLogomarca"));
-    imgLogomarca->setFixedSize(161, 75);
-    imgLogomarca->setFrameShape(QFrame::Box);
-    ll->addWidget(edtLogomarca, 0, 0);
-    ll->addWidget(btnLogomarca, 0, 1);
-    ll->addWidget(btnApagaLogomarca, 0, 2);
-    ll->addWidget(imgLogomarca, 1, 0);
-    ll->addWidget(rotulo(logo, QStringLiteral("Resolução da Logomarca deve ser 161 X 75 pixels")), 1, 1, 1, 2);
-    l->addWidget(logo, 12, 0, 1, 4);
-    l->setRowStretch(13, 1);
-    l->setColumnStretch(1, 1);
-    l->setColumnStretch(3, 1);
-
-    ui::conecta(btnCertificado, &QPushButton::clicked, this, [this] { selecionaCertificadoDigital(); });
-    ui::conecta(btnCertificadoLocal, &QPushButton::clicked, this, [this] { salvaCertificadoLocal(); });
-    ui::conecta(btnPathXml, &QPushButton::clicked, this, [this] {
-        if (!qry->isActive()) return;
-        if (!qry->isEditing()) qry->edit();
-        const QString pasta = ui::prompts().chooseFolder(
-            QStringLiteral("Selecione uma pasta onde serão gravados os arquivos XML"), edtPathXml->text());
-        if (!pasta.isEmpty()) qry->setValue(QStringLiteral("nfse_path_xml"), pasta);
-    });
-    ui::conecta(btnLogomarca, &QPushButton::clicked, this, [this] {
-        if (!qry->isActive()) return;
-        if (!qry->isEditing()) qry->edit();
-        const QString arquivo = ui::prompts().openFile(QStringLiteral("Imagem Para Impressão NFs-E"), QDir::rootPath(),
-                                                       QStringLiteral("Imagens (*.bmp *.jpg *.jpeg *.png *.gif)"));
-        if (arquivo.isEmpty()) return;
-        qry->setValue(QStringLiteral("rps_Logomarca"), arquivo);
-        mostraLogomarca();
-    });
-    ui::conecta(btnApagaLogomarca, &QPushButton::clicked, this, [this] {
-        if (!qry->isActive()) return;
-        if (!qry->isEditing()) qry->edit();
-        qry->setValue(QStringLiteral("rps_Logomarca"), QVariant());
-        imgLogomarca->clear();
-    });
-}
-
-// A credential edit: masked, not bound; what is typed replaces the stored
-// value at the next save.
-QLineEdit* TForm_Und::campoSegredo(QWidget* parent, const QString& campo, const QString& nome)
-{
-    QLineEdit* e = edit(parent, nome, nullptr, {});
-    e->setEchoMode(QLineEdit::Password);
-    edtsSegredo.insert(campo, e);
-    ui::conecta(e, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
-        if (!qry->isActive()) return;
-        if (!qry->isEditing()) qry->edit();
-        m_segredosDigitados.insert(campo, t);
-    });
-    return e;
-}
-
-void TForm_Und::criaNotazz()
-{
-    tsNotazz = new QWidget;
-    tsNotazz->setObjectName(QStringLiteral("tsNotazz"));
-    auto* l = new QGridLayout(tsNotazz);
-    chkUsaNotazz = caixa(tsNotazz, QStringLiteral("chkUsaNotazz"), QStringLiteral("Utiliza integração Notazz"), qry,
-                         QStringLiteral("UsaNotazz"));
-    l->addWidget(chkUsaNotazz, 0, 0, 1, 2, Qt::AlignLeft);
-    lblApiKeyNotazz = rotulo(tsNotazz, QStringLiteral("API Key Produção"), QStringLiteral("lblApiKeyNotazz"));
-    lblApiKeyNotazzHomolog = rotulo(tsNotazz, QStringLiteral("API Key Homologação"), QStringLiteral("lblApiKeyNotazzHomolog"));
-    l->addWidget(lblApiKeyNotazz, 1, 0);
-    l->addWidget(lblApiKeyNotazzHomolog, 2, 0);
-    int linha = 1;
-    for (const char* campo : {"API_Key_Notazz", "API_Key_Notazz_Homolog"}) {
-        const QString c = QLatin1String(campo);
-        l->addWidget(campoSegredo(tsNotazz, c, QStringLiteral("edt") + QString(c).remove(QLatin1Char('_'))), linha++, 1);
-    }
-    chkUsaNFe = caixa(tsNotazz, QStringLiteral("chkUsaNFe"), QStringLiteral("Emitir NFS-e pelo sistema nacional (NF-e)"), qry,
-                      QStringLiteral("UsaNFe"));
-    l->addWidget(chkUsaNFe, 3, 0, 1, 2, Qt::AlignLeft);
-    l->setRowStretch(4, 1);
-    l->setColumnStretch(1, 1);
-    pgcNFSe->addTab(tsNotazz, QStringLiteral("Integração Notazz"));
-}
-
-void TForm_Und::criaAssociacoes()
-{
-    tsAssocServico = new QWidget;
-    tsAssocServico->setObjectName(QStringLiteral("tsAssocServico"));
-    pgcNFSe->addTab(tsAssocServico, QStringLiteral("Associar Tipo Lan x Serviço NFSe x CNAE"));
-    qryAssoc = new db::RecordSet(this);
-    qryAssoc->setObjectName(QStringLiteral("qryAssoc"));
-    qryAssoc->setDatabase(core::database());
-    qryAssoc->setUpdateTable(QStringLiteral("Rirod_NFSe_Assoc_Servico"), {QStringLiteral("codigo")});
-    qryAssoc->setSql(QStringLiteral(
-        "SELECT A.codigo, A.codigo_unidade, A.codigo_tipo_lan, A.codigo_servico_nfse, A.codigo_cnae_nfse, A.codigo_ctiss, "
-        "A.descricao_servico, A.mostra_valor_cpr, T.Descricao AS DescricaoTipoLan, "
-        "(SELECT MAX(S.descricao_servico) FROM rirod_lista_servico S WHERE S.codigo_servico = A.codigo_servico_nfse "
-        "AND S.codigo_municipio = :municipio) AS DescricaoServicoLista, C.Descricao AS DescricaoCNAE "
-        "FROM Rirod_NFSe_Assoc_Servico A LEFT JOIN Rirod_Tipolan T ON T.Codigo = A.codigo_tipo_lan "
-        "LEFT JOIN rirod_cnae C ON C.Codigo_CNAE = A.codigo_cnae_nfse WHERE A.codigo_unidade = :unidade ORDER BY A.codigo"));
-    qryAssoc->addField(QStringLiteral("codigo"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    qryAssoc->addField(QStringLiteral("codigo_tipo_lan"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Tipo Lan"));
-    qryAssoc->addField(QStringLiteral("DescricaoTipoLan"), db::ColumnType::Text)
-        .setDisplayLabel(QStringLiteral("Descrição"))
-        .setInUpdate(false);
-    qryAssoc->addField(QStringLiteral("codigo_servico_nfse"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Serviço"));
-    qryAssoc->addField(QStringLiteral("codigo_cnae_nfse"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("CNAE"));
-    qryAssoc->addField(QStringLiteral("codigo_ctiss"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("CTISS"));
-    qryAssoc->addField(QStringLiteral("mostra_valor_cpr"), db::ColumnType::Integer);
-    qryAssoc->addField(QStringLiteral("DescricaoServicoLista"), db::ColumnType::Text).setInUpdate(false);
-    qryAssoc->addField(QStringLiteral("DescricaoCNAE"), db::ColumnType::Text).setInUpdate(false);
-    qryAssoc->onNewRecord = [this](db::RecordSet& r) {
-        r.setValue(QStringLiteral("codigo_unidade"), qry->value(QStringLiteral("Codigo")));
-        r.setValue(QStringLiteral("mostra_valor_cpr"), 0);
-    };
-    qryAssoc->beforePost = [](db::RecordSet& r) {
-        auto vazio = [&r](const char* c) { return r.value(QLatin1String(c)).toString().trimmed().isEmpty(); };
-        if (vazio("codigo_servico_nfse") && vazio("codigo_cnae_nfse") && vazio("codigo_tipo_lan")) {
-            ui::warning(QStringLiteral("Favor selecionar alguma das opções antes de salvar !"));
-            throw ui::Abort();
-        }
-    };
-
-    auto* l = new QGridLayout(tsAssocServico);
-    gridAssoc = tabela(tsAssocServico, QStringLiteral("gridAssoc"), qryAssoc,
-                       {QStringLiteral("codigo_tipo_lan"), QStringLiteral("DescricaoTipoLan"), QStringLiteral("codigo_servico_nfse"),
-                        QStringLiteral("codigo_cnae_nfse"), QStringLiteral("codigo_ctiss")});
-    l->addWidget(gridAssoc, 0, 0, 1, 4);
-    QWidget* p = tsAssocServico;
-    l->addWidget(rotulo(p, QStringLiteral("Tipo de Lançamento")), 1, 0);
-    edtAssocTipoLan = edit(p, QStringLiteral("edtAssocTipoLan"), qryAssoc, QStringLiteral("codigo_tipo_lan"), 50);
-    l->addWidget(edtAssocTipoLan, 1, 1);
-    btnLocalizarTipoLan = criaBotao(p, QStringLiteral("btnLocalizarTipoLan"), QStringLiteral("Localizar Tipo de Lançamento"));
-    l->addWidget(btnLocalizarTipoLan, 1, 2);
-    l->addWidget(rotulo(p, QStringLiteral("Tipo Serviço")), 2, 0);
-    cbAssocServico = new QComboBox(p);
-    cbAssocServico->setObjectName(QStringLiteral("cbAssocServico"));
-    db::bindComboBox(cbAssocServico, qryAssoc, QStringLiteral("codigo_servico_nfse"));
-    l->addWidget(cbAssocServico, 2, 1, 1, 3);
-    l->addWidget(rotulo(p, QStringLiteral("CNAE")), 3, 0);
-    cbAssocCNAE = new QComboBox(p);
-    cbAssocCNAE->setObjectName(QStringLiteral("cbAssocCNAE"));
-    db::bindComboBox(cbAssocCNAE, qryAssoc, QStringLiteral("codigo_cnae_nfse"));
-    l->addWidget(cbAssocCNAE, 3, 1, 1, 3);
-    l->addWidget(rotulo(p, QStringLiteral("CTISS")), 4, 0);
-    cbAssocCTISS = new QComboBox(p);
-    cbAssocCTISS->setObjectName(QStringLiteral("cbAssocCTISS"));
-    l->addWidget(cbAssocCTISS, 4, 1);
-    l->addWidget(edit(p, QStringLiteral("edtAssocCTISS"), qryAssoc, QStringLiteral("codigo_ctiss"), 50), 4, 2);
-    l->addWidget(rotulo(p, QStringLiteral("Descrição do Serviço ( Descrição que irá aparecer na NF para o tipo de "
-                                          "lançamento selecionado acima )")),
-                 5, 0, 1, 4);
-    auto* memo = new QPlainTextEdit(p);
-    memo->setObjectName(QStringLiteral("memoAssocDescricao"));
-    memo->setMaximumHeight(70);
-    db::bindMemo(memo, qryAssoc, QStringLiteral("descricao_servico"));
-    l->addWidget(memo, 6, 0, 1, 4);
-    auto* mostra = new QCheckBox(QStringLiteral("Mostrar valor da CPR na descrição"), p);
-    mostra->setObjectName(QStringLiteral("chkMostraValorCPR"));
-    db::bindCheckBox(mostra, qryAssoc, QStringLiteral("mostra_valor_cpr"), 1, 0);
-    l->addWidget(mostra, 7, 0, 1, 2);
-    l->addLayout(linhaBotoes(p, {{&btnInserirAssoc, "btnInserirAssoc", "Inserir"},
-                                 {&btnGravarAssoc, "btnGravarAssoc", "Gravar"},
-                                 {&btnCancelaAssoc, "btnCancelaAssoc", "Cancela"},
-                                 {&btnApagarAssoc, "btnApagarAssoc", "Apagar"}}),
-                 8, 0, 1, 4);
-    l->setRowStretch(0, 1);
-    l->setColumnStretch(1, 1);
-
-    connect(qryAssoc, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    connect(qryAssoc, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { ListarCodigoServico(); }); });
-    connect(qryAssoc, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
-        if (f && f->name() != QLatin1String("codigo_cnae_nfse")) return;
-        ui::executa(this, [this] {
-            CarregaCodigosTributacaoCNAE(qryAssoc->isActive() ? qryAssoc->value(QStringLiteral("codigo_cnae_nfse")).toString()
-                                                              : QString(),
-                                         cbAssocCTISS);
-        });
-    });
-    ui::conecta(cbAssocCTISS, &QComboBox::activated, this, [this](int i) {
-        if (qryAssoc->isEditing() && i >= 0) qryAssoc->setValue(QStringLiteral("codigo_ctiss"), cbAssocCTISS->itemText(i));
-    });
-    ui::conecta(btnLocalizarTipoLan, &QPushButton::clicked, this, [this] {
-        if (!qryAssoc->isActive()) return;
-        if (!qryAssoc->isEditing()) qryAssoc->edit();
-        const QString atual = qryAssoc->value(QStringLiteral("codigo_tipo_lan")).toString();
-        qryAssoc->setValue(QStringLiteral("codigo_tipo_lan"), ui_common::Form_entrFin().IniciaLanAtivos(atual));
-    });
-    ui::conecta(btnInserirAssoc, &QPushButton::clicked, this, [this] {
-        if (!qryAssoc->isActive()) return;
-        qryAssoc->append();
-    });
-    ui::conecta(btnGravarAssoc, &QPushButton::clicked, this, [this] { gravaAssoc(); });
-    ui::conecta(btnCancelaAssoc, &QPushButton::clicked, this, [this] {
-        if (qryAssoc->isEditing()) qryAssoc->cancel();
-    });
-    ui::conecta(btnApagarAssoc, &QPushButton::clicked, this, [this] {
-        if (!qryAssoc->isActive() || qryAssoc->isEmpty()) return;
-        if (!ui::confirm(QStringLiteral("Deseja realmente apagar o registro ?"), kAtencao, ui::PromptKind::Warning, ui::Answer::No))
-            return;
-        core::ApagaDataSet(*qryAssoc);
-        ListarAssocServico(qry->value(QStringLiteral("Codigo")).toString(), qry->value(QStringLiteral("codigo_municipio")).toString());
-    });
-}
-
-void TForm_Und::criaFeriados()
-{
-    tsFeriados = new QWidget;
-    tsFeriados->setObjectName(QStringLiteral("tsFeriados"));
-    pgcPrincipal->addTab(tsFeriados, QStringLiteral("Feriados"));
-    qryFeriado = new db::RecordSet(this);
-    qryFeriado->setObjectName(QStringLiteral("qryFeriado"));
-    qryFeriado->setDatabase(core::database());
-    qryFeriado->setUpdateTable(QStringLiteral("rirod_FeriadosUnidade"), {QStringLiteral("Codigo")});
-    qryFeriado->setSql(QStringLiteral(
-        "SELECT Codigo, CodUnidade, Data, Descricao FROM rirod_FeriadosUnidade WHERE CodUnidade = :unidade ORDER BY Data DESC"));
-    qryFeriado->addField(QStringLiteral("Codigo"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    qryFeriado->addField(QStringLiteral("CodUnidade"), db::ColumnType::Text).setVisible(false);
-    qryFeriado->addField(QStringLiteral("Data"), db::ColumnType::Date).setDisplayLabel(QStringLiteral("Data"));
-    qryFeriado->addField(QStringLiteral("Descricao"), db::ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Descrição"));
-    qryFeriado->beforePost = [](db::RecordSet& r) {
-        if (r.value(QStringLiteral("Data")).isNull()) {
-            ui::information(QStringLiteral("É necessário cadastrar a data do feriado."));
-            throw ui::Abort();
-        }
-    };
-    auto* l = new QGridLayout(tsFeriados);
-    l->addWidget(rotulo(tsFeriados, QStringLiteral("Cadastre os feriados para essa unidade. Esses feriados serão utilizados "
-                                                   "no cálculo de custos X receitas.")),
-                 0, 0, 1, 4);
-    gridFeriado = tabela(tsFeriados, QStringLiteral("gridFeriado"), qryFeriado, {QStringLiteral("Data"), QStringLiteral("Descricao")});
-    l->addWidget(gridFeriado, 1, 0, 1, 4);
-    l->addWidget(rotulo(tsFeriados, QStringLiteral("Data")), 2, 0);
-    edtDataFeriado = new QDateEdit(tsFeriados);
-    edtDataFeriado->setObjectName(QStringLiteral("edtDataFeriado"));
-    edtDataFeriado->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    db::bindDateEdit(edtDataFeriado, qryFeriado, QStringLiteral("Data"));
-    l->addWidget(edtDataFeriado, 2, 1);
-    l->addWidget(rotulo(tsFeriados, QStringLiteral("Descrição")), 3, 0);
-    l->addWidget(edit(tsFeriados, QStringLiteral("edtDescricaoFeriado"), qryFeriado, QStringLiteral("Descricao"), 50), 3, 1, 1, 3);
-    l->addLayout(linhaBotoes(tsFeriados, {{&btnInserirFeriado, "btnInserirFeriado", "Inserir"},
-                                          {&btnGravarFeriado, "btnGravarFeriado", "Gravar"},
-                                          {&btnCancelarFeriado, "btnCancelarFeriado", "Cancelar"},
-                                          {&btnApagarFeriado, "btnApagarFeriado", "Apagar"}}),
-                 4, 0, 1, 4);
-    l->setRowStretch(1, 1);
-    l->setColumnStretch(3, 1);
-    connect(qryFeriado, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    connect(qryFeriado, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    ui::conecta(btnInserirFeriado, &QPushButton::clicked, this, [this] { insereFeriado(); });
-    ui::conecta(btnGravarFeriado, &QPushButton::clicked, this, [this] { gravaFeriado(); });
-    ui::conecta(btnCancelarFeriado, &QPushButton::clicked, this, [this] {
-        if (qryFeriado->isEditing()) qryFeriado->cancel();
-    });
-    ui::conecta(btnApagarFeriado, &QPushButton::clicked, this, [this] { apagaFeriado(); });
-    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsFeriados),
-                                core::datamGer().LeParametroLogico(QStringLiteral("UsaCustoReceita")));
-}
-
-void TForm_Und::restauraLayouts()
-{
-    CodeRegistryScreen::restauraLayouts();
-    ui_common::RestauraLayoutGrid(this, gridSetor);
-}
-
-void TForm_Und::criaSetores()
-{
-    tsSetorCusto = new QWidget;
-    tsSetorCusto->setObjectName(QStringLiteral("tsSetorCusto"));
-    pgcPrincipal->addTab(tsSetorCusto, QStringLiteral("Setor de Custo"));
-    qrySetor = new db::RecordSet(this);
-    qrySetor->setObjectName(QStringLiteral("qrySetor"));
-    qrySetor->setReadOnly(true);
-    qrySetor->setSql(QStringLiteral("SELECT A.Id_Unidade_Setor_Assoc, S.Codigo AS CodSetor, S.Descricao "
-                                    "FROM Rirod_Unidade_Setor_Assoc A JOIN Rirod_Setor S ON S.Id = A.Id_Setor "
-                                    "WHERE A.Id_Unidade = :unidade ORDER BY S.Codigo"));
-    qrySetor->addField(QStringLiteral("Id_Unidade_Setor_Assoc"), db::ColumnType::Integer);
-    qrySetor->addField(QStringLiteral("CodSetor"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Cod. Setor"));
-    qrySetor->addField(QStringLiteral("Descricao"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Setor de Custo"));
-    auto* l = new QVBoxLayout(tsSetorCusto);
-    l->addLayout(linhaBotoes(tsSetorCusto, {{&btnVincularSetor, "btnVincularSetor", "Vincular Unidade com Setor de Custo"},
-                                            {&btnApagarSetor, "btnApagarSetor", "Apagar Setor de Custo"}}));
-    gridSetor = new ui_common::Grid(tsSetorCusto);
-    gridSetor->setObjectName(QStringLiteral("gridSetor"));
-    gridSetor->setSourceModel(new db::RecordSetModel(qrySetor, gridSetor));
-    gridSetor->setMultiSelect(true);
-    // Painted as the registry trees: zebra rows, the selected ones bold.
-    gridSetor->setStateProvider([this] { return qrySetor->state(); });
-    gridSetor->view()->setItemDelegate(new ui_common::CodeTreePainter(gridSetor));
-    // The key stays in the model (the grid deletion reads it) but not in view.
-    gridSetor->setColumnVisible(gridSetor->columnByField(QStringLiteral("Id_Unidade_Setor_Assoc")), false);
-    gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("CodSetor")), 120);
-    gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("Descricao")), 420);
-    l->addWidget(gridSetor, 1);
-    ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
-        if (!qry->isActive() || qry->isEmpty()) return;
-        ui_common::OrigemVinculo origem;
-        origem.tipo = QStringLiteral("Arquivos_Unidade");
-        origem.chave = qry->value(QStringLiteral("Codigo")).toString();
-        if (!ui_common::AbreVinculoMovimentacao(this, origem)) return;
-        const QString atual = qry->value(QStringLiteral("Codigo")).toString();
-        pesquisa();
-        localiza(atual);
-        ListaSetor(qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("PU_ID")) : QVariant());
-    });
-    ui::conecta(btnApagarSetor, &QPushButton::clicked, this, [this] { apagaSetores(); });
-    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsSetorCusto),
-                                core::datamGer().LeParametroLogico(QStringLiteral("HabilitaVinculoUnidadeSetor")));
-}
-
 // ---------------------------------------------------------------- lists
 
 void TForm_Und::abreListas()
@@ -893,8 +267,8 @@ void TForm_Und::abreListas()
     while (q.next())
         for (QComboBox* c : {cbCNAE, cbAssocCNAE})
             c->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
-    reexibe(cbCNAE);
-    reexibe(cbAssocCNAE);
+    undc::reexibe(cbCNAE);
+    undc::reexibe(cbAssocCNAE);
     m_servicosCarregados = false;
     ListarCodigoServico();
 }
@@ -929,7 +303,7 @@ void TForm_Und::ListarCodigoServico()
         c->clear();
         c->addItem(QString(), QVariant());
         for (const Servico& s : servicos) c->addItem(s.codigo + QStringLiteral(" - ") + s.descricao, s.codigo);
-        reexibe(c);
+        undc::reexibe(c);
     }
 }
 
@@ -1113,7 +487,7 @@ void TForm_Und::antesDeGravar(db::RecordSet& r)
         arvore->setFocus();
         throw ui::Abort();
     }
-    if (!ui_common::VerificaCamposObrigatorios(this, &r, kTela)) throw ui::Abort();
+    if (!ui_common::VerificaCamposObrigatorios(this, &r, undc::kTela)) throw ui::Abort();
     // The code is the key every other table refers to: never saved empty.
     if (codigo.trimmed().isEmpty()) {
         ui::warning(QStringLiteral("O campo \"Código\" é obrigatório."));
@@ -1226,13 +600,13 @@ void TForm_Und::salvaCertificadoLocal()
 {
     if (!qry->isActive() || qry->isEmpty()) return;
     const QString codigo = qry->value(QStringLiteral("Codigo")).toString();
-    const QString atual = core::LeConfigLocal(kSecaoCertificado, codigo);
+    const QString atual = core::LeConfigLocal(undc::kSecaoCertificado, codigo);
     if (!atual.isEmpty() &&
         ui::confirm(QStringLiteral("Já existe um certificado configurado nesta máquina ( ") + atual +
                         QStringLiteral(" ), deseja excluí-lo da máquina ?"),
                     QStringLiteral("Excluir"))) {
-        core::GravaConfigLocal(kSecaoCertificado, codigo, QString());
-        core::GravaConfigLocal(kSecaoCertificado, codigo + QStringLiteral("_Arquivo"), QString());
+        core::GravaConfigLocal(undc::kSecaoCertificado, codigo, QString());
+        core::GravaConfigLocal(undc::kSecaoCertificado, codigo + QStringLiteral("_Arquivo"), QString());
     }
     const std::optional<CertificadoEscolhido> c = EscolheCertificadoA1();
     if (!c) return;
@@ -1242,8 +616,8 @@ void TForm_Und::salvaCertificadoLocal()
                          QStringLiteral(" na máquina local ?"),
                      QStringLiteral("Certificado")))
         return;
-    core::GravaConfigLocal(kSecaoCertificado, codigo, c->certificado.numeroSerie);
-    core::GravaConfigLocal(kSecaoCertificado, codigo + QStringLiteral("_Arquivo"), c->arquivo);
+    core::GravaConfigLocal(undc::kSecaoCertificado, codigo, c->certificado.numeroSerie);
+    core::GravaConfigLocal(undc::kSecaoCertificado, codigo + QStringLiteral("_Arquivo"), c->arquivo);
 }
 
 // ---------------------------------------------------------------- detail lists
