@@ -18,6 +18,7 @@
 #include "shell/parameters/colunassistema.h"
 #include "shell/parameters/data/sistemadados.h"
 #include "shell/parameters/painelparametros.h"
+#include "shell/parameters/panels/controlessistema.h"
 #include "shell/parameters/panels/ligacoessistema.h"
 #include "shell/parameters/panels/painelbloqueioslancamento.h"
 #include "shell/parameters/panels/painelgedmodelos.h"
@@ -33,27 +34,20 @@
 #include "ui_common/seletores.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,7 +57,6 @@ namespace lavrix::shell {
 namespace {
 
 using ::lavrix::text::s;
-QString chaveColunaSistema(const QString& coluna) { return coluna.toLower(); }
 
 const char* const kAbaNovaLimaSistema = "NFSe/Dados Gerais NFS-e Nova Lima";
 
@@ -155,213 +148,10 @@ void TForm_sistema::FormCreate()
     PageControl1->setCurrentIndex(0);
     const bool ulmo = TemAjusteShell(instalacao, DiferencaShell::NumeroFaturaDebite);
     if (auto* w = controle(QStringLiteral("numfatura_deb"))) w->setVisible(ulmo);
-    for (QWidget* w : m_acompanham.value(chaveColunaSistema(QStringLiteral("numfatura_deb")))) w->setVisible(ulmo);
+    for (QWidget* w : m_acompanham.value(chaveControleSistema(QStringLiteral("numfatura_deb")))) w->setVisible(ulmo);
     if (PageControl2) PageControl2->setCurrentIndex(0);
     atualizaEstado();
     ui_common::AplicaRegrasTela(this);
-}
-
-QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
-{
-    const QString coluna = QLatin1String(c.coluna);
-    QWidget* controle = nullptr;
-    QList<QWidget*> extras;
-    auto linha = [&](QLineEdit* edit, const char* nomeBotao) {
-        auto* caixa = new QWidget(pai);
-        auto* l = new QHBoxLayout(caixa);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(edit, 1);
-        auto* b = new QToolButton(caixa);
-        b->setObjectName(QStringLiteral("btn") + coluna);
-        b->setText(QStringLiteral("..."));
-        b->setToolTip(s(nomeBotao));
-        l->addWidget(b);
-        extras << b;
-        return std::pair{caixa, b};
-    };
-    switch (c.controle) {
-    case Controle::Texto:
-    case Controle::Digitos:
-    case Controle::Inteiro:
-    case Controle::Decimal:
-    case Controle::Moeda: {
-        auto* e = new QLineEdit(pai);
-        if (c.controle == Controle::Digitos)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-        if (c.controle == Controle::Inteiro) e->setValidator(new QIntValidator(e));
-        if (c.controle == Controle::Moeda) e->setProperty("tag", 545);
-        if (c.controle == Controle::Digitos && *c.mascara) e->setMaxLength(int(qstrlen(c.mascara)));
-        db::bindEdit(e, &m_sis, coluna);
-        if (c.controle == Controle::Moeda && *c.mascara) FormataExibicaoSistema(e, &m_sis, coluna, QLatin1String(c.mascara));
-        controle = e;
-        break;
-    }
-    case Controle::Data: {
-        auto* d = new QDateEdit(pai);
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        db::bindDateEdit(d, &m_sis, coluna);
-        controle = d;
-        break;
-    }
-    case Controle::Logico: {
-        const QString legenda = s(c.legenda);
-        if (legenda.size() <= kLegendaLongaSistema) {
-            auto* b = new QCheckBox(legenda, pai);
-            b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // clicks beside the text do not tick it
-            db::bindCheckBox(b, &m_sis, coluna, 1, 0);
-            controle = b;
-            break;
-        }
-        // A caption too long for one line wraps beside its box (a check box
-        // never wraps its own text); clicking it ticks the box.
-        auto* caixa = new QWidget(pai);
-        caixa->setObjectName(QStringLiteral("pnl") + coluna);
-        auto* l = new QHBoxLayout(caixa);
-        l->setContentsMargins(0, 0, 0, 0);
-        auto* b = new QCheckBox(caixa);
-        b->setObjectName(coluna);
-        b->setAccessibleName(legenda);
-        if (*c.dica) b->setToolTip(s(c.dica));
-        db::bindCheckBox(b, &m_sis, coluna, 1, 0);
-        auto* lbl = new QLabel(legenda, caixa);
-        lbl->setObjectName(QStringLiteral("lbl") + coluna);
-        lbl->setWordWrap(true);
-        lbl->setBuddy(b);
-        LegendaClicaBotao(lbl, b);
-        l->addWidget(b, 0, Qt::AlignTop);
-        l->addWidget(lbl, 1);
-        m_controles.insert(chaveColunaSistema(coluna), b);
-        m_acompanham[chaveColunaSistema(coluna)] << lbl;
-        return caixa;
-    }
-    case Controle::Radio: {
-        auto* g = new QGroupBox(s(*c.legenda ? c.legenda : c.grupo), pai);
-        auto* botoes = new QButtonGroup(g);
-        auto* l = new QVBoxLayout(g);
-        for (const auto& [valor, texto] : OpcoesSistema(c.opcoes)) {
-            auto* r = new QRadioButton(texto, g);
-            r->setObjectName(coluna + QLatin1Char('_') + QString::number(valor));
-            botoes->addButton(r, valor);
-            l->addWidget(r);
-        }
-        l->addStretch();
-        LigaRadioSistema(g, botoes, &m_sis, coluna);
-        controle = g;
-        break;
-    }
-    case Controle::Memo: {
-        auto* m = new QPlainTextEdit(pai);
-        db::bindMemo(m, &m_sis, coluna);
-        controle = m;
-        break;
-    }
-    case Controle::Lancamento:
-    case Controle::Seletor: {
-        auto* e = new QLineEdit(pai);
-        db::bindEdit(e, &m_sis, coluna);
-        e->setObjectName(coluna);
-        auto [caixa, b] = linha(e, "Pesquisar");
-        if (c.controle == Controle::Lancamento) {
-            ui::conecta(b, &QToolButton::clicked, this, [this, e] { ChamaLan(e); });
-        } else {
-            const ColunaSistema* col = &c;
-            ui::conecta(b, &QToolButton::clicked, this, [this, col] { ChamaSeletor(*col); });
-        }
-        if (coluna == QLatin1String("Cli_Padrao")) {
-            lblNomeCliente = new QLabel(caixa);
-            lblNomeCliente->setObjectName(QStringLiteral("lblNomeCliente"));
-            lblNomeCliente->setMinimumWidth(200);
-            static_cast<QHBoxLayout*>(caixa->layout())->addWidget(lblNomeCliente, 1);
-        }
-        m_controles.insert(chaveColunaSistema(coluna), e);
-        m_acompanham[chaveColunaSistema(coluna)] << extras;
-        caixa->setObjectName(QStringLiteral("pnl") + coluna);
-        return caixa;
-    }
-    case Controle::Movimento:
-    case Controle::Servico:
-    case Controle::Cnae: {
-        auto* cb = new QComboBox(pai);
-        if (c.controle == Controle::Movimento)
-            db::bindLookupCombo(cb, &m_sis, coluna, qryCodMov, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
-        else if (c.controle == Controle::Servico)
-            db::bindLookupCombo(cb, &m_sis, coluna, qryListaServico, QStringLiteral("codigo_servico"),
-                                QStringLiteral("Exibicao"));
-        else
-            db::bindLookupCombo(cb, &m_sis, coluna, qryCnae, QStringLiteral("Codigo_CNAE"), QStringLiteral("Exibicao"));
-        controle = cb;
-        break;
-    }
-    case Controle::ArquivoWord:
-    case Controle::PastaXml:
-    case Controle::Imagem: {
-        auto* e = new QLineEdit(pai);
-        db::bindEdit(e, &m_sis, coluna);
-        e->setObjectName(coluna);
-        auto [caixa, b] = linha(e, c.controle == Controle::PastaXml ? "Selecionar pasta" : "Selecionar arquivo");
-        const QString titulo = s(c.dica);
-        if (c.controle == Controle::ArquivoWord) {
-            ui::conecta(b, &QToolButton::clicked, this, [this, e, titulo, coluna] {
-                const QString arquivo = ui::prompts().openFile(
-                    titulo, QStringLiteral("c:\\"), s("Documentos Word (*.doc *.docx);;Todos os arquivos (*.*)"));
-                if (arquivo.isEmpty()) return;
-                editaLinha();
-                m_sis.setValue(coluna, arquivo);
-                e->setFocus();
-            });
-        } else if (c.controle == Controle::PastaXml) {
-            ui::conecta(b, &QToolButton::clicked, this, [this, coluna] {
-                const QString pasta =
-                    ui::prompts().chooseFolder(s("Selecione uma pasta onde serão gravados os arquivos XML"), QString());
-                if (pasta.isEmpty()) return;
-                editaLinha();
-                m_sis.setValue(coluna, pasta);
-            });
-        } else {
-            e->setReadOnly(true);
-            e->setProperty("tag", 777); // stays read-only whatever the row's state
-            auto* limpa = new QToolButton(caixa);
-            limpa->setObjectName(QStringLiteral("btnLimpa") + coluna);
-            limpa->setText(s("Limpar"));
-            static_cast<QHBoxLayout*>(caixa->layout())->addWidget(limpa);
-            extras << limpa;
-            ui::conecta(b, &QToolButton::clicked, this, [this, coluna] {
-                const QString arquivo = ui::prompts().openFile(s("Imagem Para Impressão NFs-E"), QStringLiteral("c:\\"),
-                                                               s("Imagens (*.bmp *.jpg *.jpeg *.png);;Todos os arquivos (*.*)"));
-                if (arquivo.isEmpty()) return;
-                editaLinha();
-                m_sis.setValue(coluna, arquivo);
-                carregaImagemNFSe();
-            });
-            ui::conecta(limpa, &QToolButton::clicked, this, [this, coluna] {
-                editaLinha();
-                m_sis.setValue(coluna, QVariant());
-                carregaImagemNFSe();
-            });
-            imgNFSe = new QLabel(caixa);
-            imgNFSe->setObjectName(QStringLiteral("imgNFSe"));
-            imgNFSe->setFixedSize(161, 75);
-            imgNFSe->setFrameShape(QFrame::Box);
-            static_cast<QHBoxLayout*>(caixa->layout())->addWidget(imgNFSe);
-        }
-        m_controles.insert(chaveColunaSistema(coluna), e);
-        m_acompanham[chaveColunaSistema(coluna)] << extras;
-        caixa->setObjectName(QStringLiteral("pnl") + coluna);
-        return caixa;
-    }
-    case Controle::Nivel: {
-        cmbQuemBloqueio = new QComboBox(pai);
-        for (const auto& item : OpcoesSistema(c.opcoes)) cmbQuemBloqueio->addItem(item.second, item.first);
-        ui::conecta(cmbQuemBloqueio, &QComboBox::activated, this, [this] { editaLinha(); });
-        controle = cmbQuemBloqueio;
-        break;
-    }
-    }
-    controle->setObjectName(coluna);
-    if (*c.dica) controle->setToolTip(s(c.dica));
-    m_controles.insert(chaveColunaSistema(coluna), controle);
-    return controle;
 }
 
 void TForm_sistema::constroiAbas()
@@ -376,6 +166,10 @@ void TForm_sistema::constroiAbas()
     qryAreaGed = consultas.areaGed;
     qryGedModelos = consultas.gedModelos;
     qryBloqueios = consultas.bloqueios;
+    m_fabrica = new ControlesSistema(m_sis, consultas,
+                                     {[this](QLineEdit* e) { ChamaLan(e); }, [this](const ColunaSistema& c) { ChamaSeletor(c); },
+                                      [this] { editaLinha(); }, [this] { carregaImagemNFSe(); }},
+                                     m_controles, m_acompanham, this);
 
     // Pages, in order; "NFSe/<inner>" pages go into the inner tab widget.
     struct Pagina {
@@ -437,7 +231,7 @@ void TForm_sistema::constroiAbas()
                 form = static_cast<QFormLayout*>(g->layout());
             }
         }
-        QWidget* w = criaControle(c, pai);
+        QWidget* w = m_fabrica->cria(c, pai);
         if (c.controle == Controle::Radio && !form) {
             p.ordem << w;
             p.grupos.insert(grupo.isEmpty() ? QString::fromLatin1(c.coluna) : grupo, static_cast<QGroupBox*>(w));
@@ -449,7 +243,7 @@ void TForm_sistema::constroiAbas()
                 lbl->setObjectName(QStringLiteral("lbl") + QLatin1String(c.coluna));
                 lbl->setWordWrap(true);
                 lbl->setBuddy(w);
-                m_acompanham[chaveColunaSistema(QLatin1String(c.coluna))] << lbl;
+                m_acompanham[chaveControleSistema(QLatin1String(c.coluna))] << lbl;
                 p.solto->addWidget(lbl);
                 p.solto->addWidget(w);
             }
@@ -460,7 +254,7 @@ void TForm_sistema::constroiAbas()
             lbl->setObjectName(QStringLiteral("lbl") + QLatin1String(c.coluna));
             lbl->setBuddy(w);
             if (*c.dica && c.controle != Controle::ArquivoWord) lbl->setToolTip(s(c.dica));
-            m_acompanham[chaveColunaSistema(QLatin1String(c.coluna))] << lbl;
+            m_acompanham[chaveControleSistema(QLatin1String(c.coluna))] << lbl;
             if (qstrlen(c.legenda) > 45) {
                 // A long caption wraps on a row of its own, above its control.
                 lbl->setWordWrap(true);
@@ -472,9 +266,13 @@ void TForm_sistema::constroiAbas()
         }
         if (c.oculto) {
             w->setVisible(false);
-            for (QWidget* a : m_acompanham.value(chaveColunaSistema(QLatin1String(c.coluna)))) a->setVisible(false);
+            for (QWidget* a : m_acompanham.value(chaveControleSistema(QLatin1String(c.coluna)))) a->setVisible(false);
         }
     }
+
+    lblNomeCliente = m_fabrica->nomeCliente();
+    imgNFSe = m_fabrica->imagemNFSe();
+    cmbQuemBloqueio = m_fabrica->quemBloqueio();
 
     // Groups two by two; a group too wide for half the page takes a row of its own.
     for (Pagina& p : paginas) {
@@ -625,7 +423,7 @@ void TForm_sistema::aplicaGuardas()
         if (c.guarda == Guarda::Livre) continue;
         const bool pode = permitido(int(c.guarda));
         if (QWidget* w = controle(QLatin1String(c.coluna))) w->setEnabled(pode);
-        for (QWidget* a : m_acompanham.value(chaveColunaSistema(QLatin1String(c.coluna))))
+        for (QWidget* a : m_acompanham.value(chaveControleSistema(QLatin1String(c.coluna))))
             if (qobject_cast<QAbstractButton*>(a)) a->setEnabled(pode);
     }
 }
@@ -732,7 +530,7 @@ void TForm_sistema::aplicaDependencias(const QString& somente)
         const int v = valor(c.depende);
         // A radio group (the document store) shows the vault at "Usar Vault".
         const bool ligado = DependenciaLigada(QLatin1String(c.depende), v);
-        QList<QWidget*> alvos = m_acompanham.value(chaveColunaSistema(QLatin1String(c.coluna)));
+        QList<QWidget*> alvos = m_acompanham.value(chaveControleSistema(QLatin1String(c.coluna)));
         if (QWidget* w = controle(QLatin1String(c.coluna))) alvos.prepend(w);
         for (QWidget* w : alvos) {
             if (c.efeito == Efeito::Habilita) w->setEnabled(ligado);

@@ -26,6 +26,7 @@ class RecordSet;
 
 namespace lavrix::shell {
 
+class ControlesSistema;
 class PainelBloqueiosLancamento;
 class PainelHistoricoRateios;
 class PainelNovaLima;
@@ -69,7 +70,6 @@ private:
     void FormCreate();
     void FormShow();
     void constroiAbas();
-    QWidget* criaControle(const ColunaSistema& c, QWidget* pai);
     void constroiAbasPastas(QWidget* aba);
     void abreConsultas();
     void fechaConsultas();
@@ -93,6 +93,7 @@ private:
     QPushButton* Btok = nullptr;
     QPushButton* Btgrava = nullptr;
     QPushButton* Btcancel = nullptr;
+    ControlesSistema* m_fabrica = nullptr; // makes the columns' controls
     QHash<QString, QWidget*> m_controles;   // column (lower case) -> control
     QHash<QString, QWidget*> m_abas;        // tab name -> page
     QHash<QString, QList<QWidget*>> m_acompanham; // column (lower case) -> its caption and picker button
