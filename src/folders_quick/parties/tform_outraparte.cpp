@@ -1,5 +1,7 @@
 #include "folders_quick/parties/tform_outraparte.h"
 
+#include "folders_quick/parties/botoesparte.h"
+
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -138,14 +140,14 @@ TForm_OutraParte::TForm_OutraParte(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(abaDados, QStringLiteral("Dados"));
     topo->addWidget(PageControl1, 1);
 
-    auto* botoes = new QVBoxLayout;
-    BtnOk = botao(this, "BtnOk", QStringLiteral("&OK"));
-    BtnGravar = botao(this, "BtnGravar", QStringLiteral("&Gravar"));
-    BtnCancela = botao(this, "BtnCancela", QStringLiteral("&Cancela"));
-    BtnInserir = botao(this, "BtnInserir", QStringLiteral("&Inserir"));
-    BtnApagar = botao(this, "BtnApagar", QStringLiteral("&Apagar"));
-    QPushButton* BtnImprime = botao(this, "BtnImprime", QStringLiteral("Imprime relatório"));
-    for (QPushButton* b : {BtnOk, BtnGravar, BtnCancela, BtnInserir, BtnApagar, BtnImprime}) botoes->addWidget(b);
+    const ColunaBotoesParte colunaBotoes = CriaColunaBotoesParte(this);
+    QVBoxLayout* botoes = colunaBotoes.coluna;
+    BtnOk = colunaBotoes.ok;
+    BtnGravar = colunaBotoes.gravar;
+    BtnCancela = colunaBotoes.cancela;
+    BtnInserir = colunaBotoes.inserir;
+    BtnApagar = colunaBotoes.apagar;
+    QPushButton* BtnImprime = colunaBotoes.imprime;
     navegador = criaNavegador(this, QOutraParte);
     botoes->addWidget(navegador);
     botoes->addStretch();
@@ -449,9 +451,7 @@ void TForm_OutraParte::BtnCancelaClick() { QOutraParte->cancel(); }
 
 void TForm_OutraParte::BtnApagarClick()
 {
-    if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::OutraParteApagar))) return;
-    if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
-    core::ApagaDataSet(*QOutraParte);
+    ApagaRegistroParte(*QOutraParte, core::access::OutraParteApagar);
 }
 
 void TForm_OutraParte::SpeedButton23Click()

@@ -1,5 +1,7 @@
 #include "folders_quick/parties/tfrmtipooutraparte.h"
 
+#include "folders_quick/parties/botoesparte.h"
+
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/personalizatela.h"
@@ -125,14 +127,14 @@ TFrmTipoOutraParte::TFrmTipoOutraParte(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(tabPesquisa, QStringLiteral("Pesquisa "));
     topo->addWidget(PageControl1, 1);
 
-    auto* botoes = new QVBoxLayout;
-    BtnOk = botao(this, "BtnOk", QStringLiteral("&OK"));
-    BtnGravar = botao(this, "BtnGravar", QStringLiteral("&Gravar"));
-    BtnCancela = botao(this, "BtnCancela", QStringLiteral("&Cancela"));
-    BtnInserir = botao(this, "BtnInserir", QStringLiteral("&Inserir"));
-    BtnApagar = botao(this, "BtnApagar", QStringLiteral("&Apagar"));
-    QPushButton* BtnImprime = botao(this, "BtnImprime", QStringLiteral("Imprime relatório"));
-    for (QPushButton* b : {BtnOk, BtnGravar, BtnCancela, BtnInserir, BtnApagar, BtnImprime}) botoes->addWidget(b);
+    const ColunaBotoesParte colunaBotoes = CriaColunaBotoesParte(this);
+    QVBoxLayout* botoes = colunaBotoes.coluna;
+    BtnOk = colunaBotoes.ok;
+    BtnGravar = colunaBotoes.gravar;
+    BtnCancela = colunaBotoes.cancela;
+    BtnInserir = colunaBotoes.inserir;
+    BtnApagar = colunaBotoes.apagar;
+    QPushButton* BtnImprime = colunaBotoes.imprime;
     botoes->addStretch();
     topo->addLayout(botoes);
     principal->addLayout(topo);
@@ -253,9 +255,7 @@ void TFrmTipoOutraParte::BtnCancelaClick() { qryTipo->cancel(); }
 
 void TFrmTipoOutraParte::BtnApagarClick()
 {
-    if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::TipoOutraParteApagar))) return;
-    if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
-    core::ApagaDataSet(*qryTipo);
+    ApagaRegistroParte(*qryTipo, core::access::TipoOutraParteApagar);
 }
 
 std::unique_ptr<report::BandedReport> TFrmTipoOutraParte::relatorio() const

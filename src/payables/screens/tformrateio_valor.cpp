@@ -55,16 +55,7 @@ TFormRateio_Valor::TFormRateio_Valor(QWidget* parent) : QDialog(parent)
     lblValorConta = rotuloRateioValor(this, "lblValorConta");
     topo->addWidget(lblValorConta);
     topo->addStretch(1);
-    auto* f = new QGroupBox(s("Inserir Fórmula de Rateio"), this);
-    f->setObjectName(s("gbFormula"));
-    auto* fl = new QHBoxLayout(f);
-    cmbFormula = new QComboBox(f);
-    cmbFormula->setObjectName(s("cmbFormula"));
-    cmbFormula->setMinimumWidth(220);
-    btnInserirFormula = botaoRateio(f, "btnInserirFormula", s("Inserir &Fórmula"));
-    fl->addWidget(cmbFormula, 1);
-    fl->addWidget(btnInserirFormula);
-    topo->addWidget(f);
+    topo->addWidget(criaGrupoFormulaRateio(this, s("Inserir Fórmula de Rateio"), cmbFormula, btnInserirFormula));
     v->addLayout(topo);
 
     auto* linha = new QHBoxLayout;
@@ -347,19 +338,11 @@ void TFormRateio_Valor::apagarTodasClick()
 
 void TFormRateio_Valor::inserirFormulaClick()
 {
-    if (cmbFormula->currentIndex() < 0) {
-        ui::error(s("Nenhuma fórmula de rateio foi escolhida."));
-        return;
-    }
+    const std::optional<int> escolhida =
+        formulaRateioConfirmada(cmbFormula, m_origem, s(MsgFormulaExistente), [this](const char* fim) { return confirmaBaixa(fim); });
+    if (!escolhida) return;
     db::Database& db = core::database();
-    if (TemLinhasRateio(db, m_origem.modo, m_origem.id)) {
-        ui::warning(s(MsgFormulaExistente));
-        return;
-    }
-    const int formula = cmbFormula->currentData().toInt();
-    if (FormulaTemSetorInativo(db, formula)) ui::warning(s("Fórmula escolhida possui setor(es) inativo(s)."));
-    if (!core::Confirma(s("Deseja inserir esta fórmula de rateio?"))) return;
-    if (!confirmaBaixa("alteração?")) return;
+    const int formula = *escolhida;
     AplicaFormulaValor(db, m_origem, formula, m_geral, m_geral ? m_registros : QList<int>{}, core::session().userCode,
                        QDateTime::currentDateTime());
     m_alterado = true;

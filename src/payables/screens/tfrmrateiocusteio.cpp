@@ -162,16 +162,7 @@ QWidget* TfrmRateioCusteio::montaTotais()
                            lblRateadoLiquido, "lblRateadoPercentual", "lblRateadoBruto", "lblRateadoLiquido");
     gbTotalRatear = grupo(s("Total a Ratear  "), "gbTotalRatear", lblRatearPercentual, lblRatearBruto, lblRatearLiquido,
                           "lblRatearPercentual", "lblRatearBruto", "lblRatearLiquido");
-    auto* f = new QGroupBox(s("Fórmula de Rateio"), w);
-    f->setObjectName(s("gbFormula"));
-    auto* fl = new QHBoxLayout(f);
-    cmbFormula = new QComboBox(f);
-    cmbFormula->setObjectName(s("cmbFormula"));
-    cmbFormula->setMinimumWidth(220);
-    btnInserirFormula = botaoRateio(f, "btnInserirFormula", s("Inserir &Fórmula"));
-    fl->addWidget(cmbFormula, 1);
-    fl->addWidget(btnInserirFormula);
-    h->addWidget(f, 1);
+    h->addWidget(criaGrupoFormulaRateio(w, s("Fórmula de Rateio"), cmbFormula, btnInserirFormula), 1);
     ui::conecta(btnInserirFormula, &QPushButton::clicked, this, [this] { inserirFormulaClick(); });
     return w;
 }
@@ -456,20 +447,13 @@ void TfrmRateioCusteio::apagarTodosClick()
 
 void TfrmRateioCusteio::inserirFormulaClick()
 {
-    if (cmbFormula->currentIndex() < 0) {
-        ui::error(s("Nenhuma fórmula de rateio foi escolhida."));
-        return;
-    }
+    const std::optional<int> escolhida = formulaRateioConfirmada(
+        cmbFormula, m_origem,
+        s("Já existem rateios para esta CPR. Clique em \"Apagar Todos\" para excluir os rateios e tente novamente."),
+        [this](const char* fim) { return confirmaBaixa(fim); });
+    if (!escolhida) return;
     db::Database& db = core::database();
-    if (TemLinhasRateio(db, m_origem.modo, m_origem.id)) {
-        ui::warning(s("Já existem rateios para esta CPR. Clique em \"Apagar Todos\" para excluir os rateios e tente "
-                      "novamente."));
-        return;
-    }
-    const int formula = cmbFormula->currentData().toInt();
-    if (FormulaTemSetorInativo(db, formula)) ui::warning(s("Fórmula escolhida possui setor(es) inativo(s)."));
-    if (!core::Confirma(s("Deseja inserir esta fórmula de rateio?"))) return;
-    if (!confirmaBaixa("alteração?")) return;
+    const int formula = *escolhida;
     const QList<LinhaRateioCusteio> linhas = linhasDaFormula(DetalhesFormula(db, formula), m_origem.liquido);
     const QString usuario = core::session().userCode;
     const QString arquivo = m_origem.arquivoAuditoria();

@@ -17,10 +17,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace lavrix::db {
 class RecordSet;
@@ -28,6 +26,10 @@ class RecordSet;
 
 namespace lavrix::shell {
 
+class ControlesSistema;
+class PainelBloqueiosLancamento;
+class PainelHistoricoRateios;
+class PainelNovaLima;
 class PainelParametros;
 struct ColunaSistema;
 
@@ -54,7 +56,7 @@ public:
 
     // The control that shows a column of the settings row (nullptr when none).
     QWidget* controle(const QString& coluna) const { return m_controles.value(coluna.toLower()); }
-    QStringList& projetosSelecionados() { return m_projetos; }
+    QStringList& projetosSelecionados();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -68,16 +70,7 @@ private:
     void FormCreate();
     void FormShow();
     void constroiAbas();
-    QWidget* criaControle(const ColunaSistema& c, QWidget* pai);
-    ui_common::Grid* gradeLigada(QWidget* pai, const char* nome, db::RecordSet* rs,
-                                 const QList<ui_common::ColunaGrid>& colunas);
-    void constroiAdicionais(QWidget* aba);
-    void constroiRetencoes(QWidget* aba);
-    void constroiGed(QWidget* painelVault);
-    void constroiNovaLima(QWidget* aba);
     void constroiAbasPastas(QWidget* aba);
-    void constroiBloqueios(QWidget* aba);
-    void constroiHistorico(QWidget* aba);
     void abreConsultas();
     void fechaConsultas();
     void aplicaGuardas();
@@ -89,7 +82,6 @@ private:
     void preencheParametros();
     void gravaParametros();
     void carregaImagemNFSe();
-    void reabreHistorico();
     bool salvaLinha();
     bool permitido(int guarda) const;
     void editaLinha();
@@ -101,6 +93,7 @@ private:
     QPushButton* Btok = nullptr;
     QPushButton* Btgrava = nullptr;
     QPushButton* Btcancel = nullptr;
+    ControlesSistema* m_fabrica = nullptr; // makes the columns' controls
     QHash<QString, QWidget*> m_controles;   // column (lower case) -> control
     QHash<QString, QWidget*> m_abas;        // tab name -> page
     QHash<QString, QList<QWidget*>> m_acompanham; // column (lower case) -> its caption and picker button
@@ -119,19 +112,14 @@ private:
     db::RecordSet* qryListaServico = nullptr;
     db::RecordSet* qryCnae = nullptr;
     db::RecordSet* qryBloqueios = nullptr;
-    QComboBox* cmbUsuarios = nullptr;
-    QListWidget* lstTipoLan = nullptr;
-    QTableView* grdBloqueios = nullptr;
     QList<ui_common::Grid*> m_grades; // additions, retention types, document templates
 
-    // History and recalculation.
-    QListWidget* lstHistorico = nullptr;
-    QPushButton* btnGravarHistorico = nullptr;
-    QPushButton* btnExcluirHistorico = nullptr;
-    QStringList m_projetos;
+    // The panels of their own tabs.
+    PainelBloqueiosLancamento* painelBloqueios = nullptr;
+    PainelHistoricoRateios* painelHistorico = nullptr;
+    PainelNovaLima* painelNovaLima = nullptr; // named parameters of the Nova Lima NFS-e
 
     // Named parameters.
-    QHash<QString, QLineEdit*> m_parametros; // sigla -> edit
     QCheckBox* chkAbaProdutoPastas = nullptr;
     QCheckBox* chkAbaTrabalhistaPastas = nullptr;
     PainelParametros* painelParametros = nullptr;

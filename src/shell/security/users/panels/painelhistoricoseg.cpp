@@ -10,6 +10,7 @@
 #include "shell/security/users/data/usuariosdados.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 
