@@ -429,4 +429,118 @@ EntradaDebite DebiteDaPasta(db::Database& db, const DadosLancamento& d, const Co
     return e;
 }
 
+// ---------------------------------------------------------------- screens
+
+namespace {
+
+const QStringList& itensFicha()
+{
+    static const QStringList itens{s("FichasTempo1"), s("FichasTempoSimplificada1"), s("N3RevisoFichasTempo1"),
+                                   s("N4FichasTempomododeinsero1")};
+    return itens;
+}
+const QStringList& itensDebite()
+{
+    static const QStringList itens{s("N1Debites")};
+    return itens;
+}
+
+// The screen's window offering I: the open one brought forward, or a new one.
+template <class I>
+I* telaLancamento(const QString& tela, const QStringList& itens, QWidget* pai)
+{
+    if (QWidget* aberta = TelaFilhaAberta(tela)) {
+        I* i = dynamic_cast<I*>(aberta);
+        if (!i) {
+            ui_common::tellNotAvailable();
+            return nullptr;
+        }
+        TrazParaFrente(aberta);
+        return i;
+    }
+    I* i = nullptr;
+    QWidget* w = ui_common::createScreenWith<I>(tela, shell::TMain_Form::instancia() ? nullptr : pai, i);
+    if (!w) return nullptr;
+    MostraTelaFilha(tela, w, itens);
+    return i;
+}
+
+} // namespace
+
+ui_common::TelaFichaPasta* IniciaFicha(const EntradaFicha& e, QWidget* pai)
+{
+    auto* tela = telaLancamento<ui_common::TelaFichaPasta>(s("TForm_ficha"), itensFicha(), pai);
+    if (tela) tela->iniciaPasta(e);
+    return tela;
+}
+
+ui_common::TelaDebitePasta* IniciaDebite(const EntradaDebite& e, QWidget* pai)
+{
+    auto* tela = telaLancamento<ui_common::TelaDebitePasta>(s("TForm_Debite"), itensDebite(), pai);
+    if (tela) tela->iniciaPasta(e);
+    return tela;
+}
+
+namespace {
+
+// Enables a widget again when a window closes: a child window of the main
+// window is destroyed when it closes; a window on its own is hidden (a
+// refused close hides nothing).
+class ReabilitaAoFechar : public QObject {
+public:
+    ReabilitaAoFechar(QWidget* janela, QWidget* alvo) : QObject(janela), m_alvo(alvo) { janela->installEventFilter(this); }
+    ~ReabilitaAoFechar() override { reabilita(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(o)->parentWidget()))
+            reabilita();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void reabilita()
+    {
+        if (m_alvo) m_alvo->setEnabled(true);
+        m_alvo = nullptr;
+    }
+    QPointer<QWidget> m_alvo;
+};
+
+} // namespace
+
+bool AbreFichaDoMovimento(int ficha, QWidget* pai, QWidget* abaMovimentacao)
+{
+    if (ficha <= 0) return false;
+    if (QWidget* aberta = TelaFilhaAberta(s("TForm_ficha"))) {
+        ui::information(s("Por favor, encerre a operação com a tela de Fichas Tempo e tente novamente."));
+        TrazParaFrente(aberta);
+        return false;
+    }
+    auto* tela = telaLancamento<ui_common::TelaFichaPasta>(s("TForm_ficha"), itensFicha(), pai);
+    if (!tela) return false;
+    // The movement tab waits while the time sheet is open.
+    if (auto* janela = dynamic_cast<QWidget*>(tela); janela && abaMovimentacao && abaMovimentacao->isEnabled()) {
+        abaMovimentacao->setEnabled(false);
+        new ReabilitaAoFechar(janela, abaMovimentacao);
+    }
+    tela->ProcuraFicha(ficha);
+    return true;
+}
+
+bool AbreDebiteDoMovimento(int debite, QWidget* pai)
+{
+    if (debite <= 0) return false;
+    if (QWidget* aberta = TelaFilhaAberta(s("TForm_Debite"))) {
+        ui::information(s("Por favor, encerre a operação com a tela de Debites e tente novamente."));
+        TrazParaFrente(aberta);
+        return false;
+    }
+    auto* tela = telaLancamento<ui_common::TelaDebitePasta>(s("TForm_Debite"), itensDebite(), pai);
+    if (!tela) return false;
+    tela->ProcuraDebite(debite);
+    return true;
+}
+
 } // namespace lavrix::folders
