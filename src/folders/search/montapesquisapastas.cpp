@@ -1,5 +1,6 @@
 #include "folders/search/montapesquisapastas.h"
 
+#include "folders/search/condicoespesquisa.h"
 #include "folders/rules/diferencaspasta.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -54,127 +55,25 @@ std::optional<QDate> dataDigitada(const QString& texto)
 
 namespace {
 
-SqlCondition S(const QString& sql, const QVariantList& values = {}) { return SqlCondition(sql, values); }
-
-// prefix + the condition's text ("1 = 1" when empty) + suffix, with its values.
-SqlCondition envolve(const QString& prefixo, const SqlCondition& dentro, const QString& sufixo)
-{
-    if (dentro.isEmpty()) return S(prefixo + QStringLiteral("1 = 1") + sufixo);
-    return S(prefixo + dentro.positionalSql() + sufixo, dentro.values());
-}
-
-// "coluna IN (sub-select)" of a sub-select that narrows the folders. On
-// PostgreSQL it is written "coluna = ANY (ARRAY(sub-select))": the
-// sub-select runs first and the column's index reads its few keys, where
-// the planner would otherwise hash the sub-select and scan every folder
-// (and an OR with another indexed condition can still use both indexes).
-// SQLite drives the IN from the sub-select by itself.
-SqlCondition emSelecao(db::Dialect dialect, const QString& coluna, const QString& select, const SqlCondition& onde)
-{
-    if (dialect.engine() == db::Engine::SQLite)
-        return envolve(coluna + QStringLiteral(" IN (") + select + QStringLiteral(" WHERE "), onde, QStringLiteral(")"));
-    return envolve(coluna + QStringLiteral(" = ANY (ARRAY(") + select + QStringLiteral(" WHERE "), onde, QStringLiteral("))"));
-}
-
-// A LIKE pattern compared as every text: without regard to case or accents.
-SqlCondition padrao(const QString& coluna, const QString& padraoLike)
-{
-    return S(QStringLiteral("fold(") + coluna + QStringLiteral(") LIKE ? ESCAPE '\\'"), {db::fold(padraoLike)});
-}
-// Case- and accent-insensitive "contains" of a typed text.
-SqlCondition contemTexto(const QString& coluna, const QString& t)
-{
-    return padrao(coluna, QLatin1Char('%') + db::escapeLike(t) + QLatin1Char('%'));
-}
-// "contains" and "starts with" of codes and numbers, compared as every text
-// ("airr" finds "AIRR-100-...").
-SqlCondition contem(const QString& coluna, const QString& t) { return contemTexto(coluna, t); }
-// "contains" of a digits-only column (no case to fold; its index reads the
-// column as it is).
-SqlCondition contemDigitos(const QString& coluna, const QString& digitos)
-{
-    return S(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), {QLatin1Char('%') + db::escapeLike(digitos) + QLatin1Char('%')});
-}
-SqlCondition comeca(const QString& coluna, const QString& t) { return padrao(coluna, db::escapeLike(t) + QLatin1Char('%')); }
-SqlCondition igual(const QString& coluna, const QVariant& v) { return SqlCondition::equals(coluna, v); }
-
-QVariantList variantes(const QStringList& l)
-{
-    QVariantList v;
-    for (const QString& s : l) v << s;
-    return v;
-}
-
-// A comma list of codes: one IN list; with prefixos, when a code ends in
-// "." (a group), every code matches as a prefix.
-SqlCondition listaMontapesquisa(const QString& coluna, const QString& texto, bool prefixos = true)
-{
-    const QStringList codigos = codigosDaLista(texto);
-    if (codigos.isEmpty()) return {};
-    if (prefixos && std::any_of(codigos.begin(), codigos.end(), [](const QString& s) { return s.endsWith('.'); })) {
-        QList<SqlCondition> termos;
-        for (const QString& s : codigos) termos << comeca(coluna, s);
-        return SqlCondition::anyOf(termos);
-    }
-    return SqlCondition::in(coluna, variantes(codigos));
-}
-// A single code or a comma list.
-SqlCondition umOuLista(const QString& coluna, const QString& valor)
-{
-    if (valor.contains(QLatin1Char(','))) return listaMontapesquisa(coluna, valor);
-    return igual(coluna, valor);
-}
-QStringList naoVazios(const QStringList& l)
-{
-    QStringList out;
-    for (const QString& s : l)
-        if (!s.trimmed().isEmpty()) out << s.trimmed();
-    return out;
-}
-
-using Periodo = std::optional<std::pair<QDate, QDate>>;
-Periodo periodo(const PeriodoDigitado& p)
-{
-    if (!preenchido(p.inicial) || !preenchido(p.final_)) return std::nullopt;
-    return std::make_pair(*dataDigitada(p.inicial), *dataDigitada(p.final_));
-}
-// The days from..to of a date-time column.
-SqlCondition dias(const QString& coluna, const std::pair<QDate, QDate>& p)
-{
-    return SqlCondition::halfOpen(coluna, QDateTime(p.first, QTime(0, 0)), QDateTime(p.second.addDays(1), QTime(0, 0)));
-}
-SqlCondition umDia(const QString& coluna, const QDate& d) { return dias(coluna, {d, d}); }
-
-bool temDigito(const QString& s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); });
-}
-
-// SQLite: the folders (or lawsuits) whose process numbers hold every typed
-// text somewhere, from the trigram table the structure keeps beside the
-// table (case aside). It only narrows: the LIKE of the criterion still
-// decides, so the result is the scan's. A text under three characters has
-// no trigram and the LIKE reads every row. Each term: the columns (blank
-// separated) and the text one of them must contain.
-SqlCondition trigramas(db::Dialect dialect, const QString& chave, const QString& tabela,
-                       const QList<QPair<QString, QString>>& termos)
-{
-    if (dialect.engine() != db::Engine::SQLite || termos.isEmpty()) return {};
-    QStringList ou;
-    for (const auto& [colunas, texto] : termos) {
-        if (texto.toUcs4().size() < 3) return {};
-        // The trigram tables fold case but not accents: a term with letters
-        // beyond ASCII is left to the LIKE alone.
-        for (const QChar ch : texto)
-            if (ch.unicode() > 0x7f) return {};
-        QString frase = texto;
-        frase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        ou << QStringLiteral("{%1} : \"%2\"").arg(colunas, frase);
-    }
-    return S(chave + QStringLiteral(" IN (SELECT rowid FROM ") + tabela + QStringLiteral(" WHERE ") + tabela +
-                 QStringLiteral(" MATCH ?)"),
-             {ou.join(QStringLiteral(" OR "))});
-}
+using condicoes_pesquisa::S;
+using condicoes_pesquisa::comeca;
+using condicoes_pesquisa::contem;
+using condicoes_pesquisa::contemDigitos;
+using condicoes_pesquisa::contemTexto;
+using condicoes_pesquisa::dias;
+using condicoes_pesquisa::emSelecao;
+using condicoes_pesquisa::envolve;
+using condicoes_pesquisa::igual;
+using condicoes_pesquisa::listaMontapesquisa;
+using condicoes_pesquisa::naoVazios;
+using condicoes_pesquisa::padrao;
+using condicoes_pesquisa::periodo;
+using condicoes_pesquisa::temDigito;
+using condicoes_pesquisa::trigramas;
+using condicoes_pesquisa::umDia;
+using condicoes_pesquisa::umOuLista;
+using condicoes_pesquisa::variantes;
+using condicoes_pesquisa::Periodo;
 
 } // namespace
 
@@ -578,173 +477,6 @@ SqlCondition MontaPesquisaPastas::legislacaoEPareceres() const
                 w << envolve(emPareceres, contemTexto(QStringLiteral("PalavrasChaves"), p), QStringLiteral(")"));
     }
     return SqlCondition::allOf(w);
-}
-
-// ---------------------------------------------------------------- instances
-
-SqlCondition MontaPesquisaPastas::MontaFiltroDistribuicao() const
-{
-    if (!m_ctx.usaNovaDistribuicao) return {};
-    const QStringList tribunais = naoVazios(c.tribunaisSelecionados);
-    const bool tipoVara = m_ctx.varaSeparada && !c.distTipoVara.isEmpty();
-    bool vigilo = false;
-    try {
-        vigilo = dataDigitada(c.vigiloAtualizacao.inicial).has_value();
-    } catch (const DataPesquisaInvalida&) {
-        vigilo = false; // an invalid first date does not count
-    }
-    const bool dado = !c.distTribunal.isEmpty() || !tribunais.isEmpty() || !c.distVara.isEmpty() || tipoVara ||
-                      !c.distNumeroVara.isEmpty() || !c.distNumeroProcesso.isEmpty() || !c.distNumeroProtocolo.isEmpty() ||
-                      !c.numeroProcessoContenha.isEmpty() || preenchido(c.distDataEntrada) || vigilo ||
-                      preenchido(c.distDataSaida) || !c.distUF.isEmpty() || !codigosDaLista(c.ufsSelecionadas).isEmpty() ||
-                      !c.distComarca.isEmpty() || !codigosDaLista(c.comarcasSelecionadas).isEmpty();
-    if (!dado) return {};
-
-    QList<SqlCondition> d;
-    SqlCondition tribunalDaPasta;
-    if (c.distAtual) d << S(QStringLiteral("D.D_Atual = 1"));
-    if (const QString t = c.numeroProcessoContenha; !t.isEmpty()) {
-        const QString digitos = db::soNumeros(t);
-        const QString chave = QStringLiteral("D.D_Codigo");
-        const QString tabela = QStringLiteral("Rirod_Distribuicao_NumPrc");
-        if (m_ctx.retiraCaracteresProcesso) {
-            // The equality on the digits column has its own index: the
-            // trigrams narrow only the "contains" branch, so they stay out.
-            d << (contem(QStringLiteral("D.D_NumPrc"), digitos) || igual(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos));
-        } else {
-            QList<QPair<QString, QString>> termos{{QStringLiteral("D_NumPrc"), t}};
-            SqlCondition n = contem(QStringLiteral("D.D_NumPrc"), t);
-            if (c.somenteNumeros && !digitos.isEmpty()) {
-                n = n || contemDigitos(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
-                termos << QPair<QString, QString>(QStringLiteral("D_NumPrc_Sonumeros"), digitos);
-            }
-            d << (trigramas(m_dialect, chave, tabela, termos) && n);
-        }
-    }
-    if (c.distTribunal.isEmpty()) {
-        // A multi-court selection restricts the folder's own court.
-        if (!tribunais.isEmpty()) tribunalDaPasta = SqlCondition::in(QStringLiteral("P.Tribunal"), variantes(tribunais));
-    } else if (c.distTribunal.endsWith(QLatin1Char('.'))) {
-        d << comeca(QStringLiteral("D.D_Tribunal"), c.distTribunal);
-    } else {
-        d << igual(QStringLiteral("D.D_Tribunal"), c.distTribunal);
-    }
-    if (const QStringList ufs = codigosDaLista(c.ufsSelecionadas); !ufs.isEmpty())
-        d << SqlCondition::in(QStringLiteral("D.D_UF"), variantes(ufs));
-    else if (!c.distUF.isEmpty())
-        d << igual(QStringLiteral("D.D_UF"), c.distUF);
-    if (vigilo) {
-        const QDate fim = dataDigitada(c.vigiloAtualizacao.final_).value_or(QDate());
-        if (!fim.isValid()) throw DataPesquisaInvalida(c.vigiloAtualizacao.final_);
-        d << dias(QStringLiteral("D.PluvoDataUlt"), {*dataDigitada(c.vigiloAtualizacao.inicial), fim});
-    }
-    if (!c.distVara.isEmpty()) d << igual(QStringLiteral("D.D_Vara"), c.distVara);
-    if (tipoVara) d << igual(QStringLiteral("D.cod_vara"), c.distTipoVara);
-    if (!c.distNumeroVara.isEmpty()) {
-        const QString n = db::soNumeros(c.distNumeroVara);
-        d << (n.isEmpty() ? S(QStringLiteral("1 = 0")) : igual(QStringLiteral("D.num_vara"), n.toLongLong()));
-    }
-    if (!c.distNumeroProcesso.isEmpty())
-        d << igual(QStringLiteral("D.D_NumPrc"),
-                   m_ctx.retiraCaracteresProcesso ? db::soNumeros(c.distNumeroProcesso) : c.distNumeroProcesso);
-    if (!c.distNumeroProtocolo.isEmpty())
-        d << (igual(QStringLiteral("D.D_Protocolo"), c.distNumeroProtocolo) ||
-              S(QStringLiteral("D.D_Protocolo_Sonumeros = ?"), {db::soNumeros(c.distNumeroProtocolo)}));
-    if (const auto e = dataDigitada(c.distDataEntrada)) d << igual(QStringLiteral("D.D_Data_Ent"), *e);
-    if (const auto s = dataDigitada(c.distDataSaida)) d << igual(QStringLiteral("D.D_Data_Sai"), *s);
-    if (const QStringList com = codigosDaLista(c.comarcasSelecionadas); !com.isEmpty())
-        d << SqlCondition::in(QStringLiteral("D.D_Comarca"), variantes(com));
-    else if (!c.distComarca.isEmpty())
-        d << igual(QStringLiteral("D.D_Comarca"), c.distComarca);
-
-    SqlCondition r = tribunalDaPasta;
-    if (!d.isEmpty())
-        r = r && emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
-                           QStringLiteral("SELECT D.Codigo_Comp FROM Rirod_Distribuicao D"), SqlCondition::allOf(d));
-    return r;
-}
-
-// ---------------------------------------------------------------- objects
-
-SqlCondition MontaPesquisaPastas::MontaFiltroObjetos() const
-{
-    const QString abre = QStringLiteral("P.Codigo_Comp IN (SELECT O.Codigo_Comp FROM Rirod_ObjetosMov O WHERE ");
-    auto escolhido = [](const QVariant& v) { return v.isValid() && !v.isNull() && !v.toString().isEmpty(); };
-    const bool dado = !c.objeto.isEmpty() || !c.objTribunal.isEmpty() || !c.objDecisao.isEmpty() || !c.objPerda.isEmpty() ||
-                      escolhido(c.tipoObjeto) || escolhido(c.causaPedir) || escolhido(c.causaReal) || !c.cda.isEmpty() ||
-                      !c.objDescricao.trimmed().isEmpty();
-    if (!dado) {
-        const SqlCondition regras = regra(QStringLiteral("O.Id_Causa_Pedir"), "causa_pedir") &&
-                                    regra(QStringLiteral("O.Id_Causa_Real"), "causa_real") &&
-                                    regra(QStringLiteral("O.Objeto"), "objeto") &&
-                                    regra(QStringLiteral("O.Psucesso_O"), "possibilidade_perda");
-        if (regras.isEmpty()) return {};
-        return envolve(abre, regras, QStringLiteral(")"));
-    }
-    QList<SqlCondition> o;
-    o << (escolhido(c.causaPedir) ? igual(QStringLiteral("O.Id_Causa_Pedir"), c.causaPedir)
-                                  : regra(QStringLiteral("O.Id_Causa_Pedir"), "causa_pedir"));
-    o << (escolhido(c.causaReal) ? igual(QStringLiteral("O.Id_Causa_Real"), c.causaReal)
-                                 : regra(QStringLiteral("O.Id_Causa_Real"), "causa_real"));
-    o << (!c.objeto.isEmpty() ? comeca(QStringLiteral("O.Objeto"), c.objeto) : regra(QStringLiteral("O.Objeto"), "objeto"));
-    if (escolhido(c.tipoObjeto)) o << igual(QStringLiteral("O.codigo_tipo_objeto"), c.tipoObjeto.toInt());
-    if (!c.objTribunal.isEmpty()) o << comeca(QStringLiteral("O.Tribunal"), c.objTribunal);
-    if (!c.objDecisao.isEmpty()) o << igual(QStringLiteral("O.Decisao"), c.objDecisao);
-    o << (!c.objPerda.isEmpty() ? igual(QStringLiteral("O.Psucesso_O"), c.objPerda)
-                                : regra(QStringLiteral("O.Psucesso_O"), "possibilidade_perda"));
-    if (!c.cda.isEmpty()) o << contem(QStringLiteral("O.CDA"), c.cda);
-    if (!c.objDescricao.trimmed().isEmpty()) o << contemTexto(QStringLiteral("O.DescricaoObj"), c.objDescricao);
-    return envolve(abre, SqlCondition::allOf(o), QStringLiteral(")"));
-}
-
-// ---------------------------------------------------------------- movements
-
-SqlCondition MontaPesquisaPastas::MontaJoinMovimentacoes(bool* invalidas) const
-{
-    if (invalidas) *invalidas = false;
-    const QString abre = QStringLiteral("P.Codigo_Comp IN (SELECT M.Codigo_Comp FROM Rirod_ProcMov M WHERE ");
-    // The movement-code rule restricts whatever else is typed.
-    const SqlCondition regraCodigo = regra(QStringLiteral("M.CodMov"), "cod_mov");
-
-    Periodo datas, insercao;
-    bool datasValidas = true;
-    try {
-        if (c.usarDatas) {
-            datas = periodo(c.movData);
-            if (!datas) throw DataPesquisaInvalida(c.movData.inicial);
-        }
-        if (c.usarDataInsercao) {
-            insercao = periodo(c.movInsercao);
-            if (!insercao) throw DataPesquisaInvalida(c.movInsercao.inicial);
-        }
-    } catch (const DataPesquisaInvalida&) {
-        datasValidas = false;
-        if (invalidas) *invalidas = true;
-    }
-
-    QList<SqlCondition> m;
-    if (datasValidas) {
-        if (insercao) m << dias(QStringLiteral("M.Data_Mov"), *insercao);
-        if (!codigosDaLista(c.codMovSelecionados).isEmpty())
-            m << listaMontapesquisa(QStringLiteral("M.CodMov"), c.codMovSelecionados);
-        else if (!c.movCodigo.isEmpty())
-            m << (c.movCodigo.endsWith(QLatin1Char('.')) ? comeca(QStringLiteral("M.CodMov"), c.movCodigo)
-                                                         : igual(QStringLiteral("M.CodMov"), c.movCodigo));
-        if (!c.movAdvogado.isEmpty()) m << igual(QStringLiteral("M.Advogado"), c.movAdvogado);
-        if (!c.movDecisao.isEmpty()) m << igual(QStringLiteral("M.Descisao"), c.movDecisao);
-        if (datas) m << dias(QStringLiteral("M.Data"), *datas);
-        if (temDigito(c.movNumero)) m << igual(QStringLiteral("M.Ident"), db::soNumeros(c.movNumero).toLongLong());
-        if (!c.movDescricao.trimmed().isEmpty()) m << contemTexto(QStringLiteral("M.Descricao"), c.movDescricao);
-        if (c.movVigilo) m << S(QStringLiteral("M.codigo_hist_Pluvo > 0"));
-    }
-    const SqlCondition tudo = SqlCondition::allOf(m) && regraCodigo;
-    if (tudo.isEmpty()) return {};
-    // A typed criterion (a date range above all) picks few movements: their
-    // folders are read by key. The code rule alone may keep most of them.
-    if (!m.isEmpty())
-        return emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
-                         QStringLiteral("SELECT M.Codigo_Comp FROM Rirod_ProcMov M"), tudo);
-    return envolve(abre, tudo, QStringLiteral(")"));
 }
 
 // ---------------------------------------------------------------- statement
