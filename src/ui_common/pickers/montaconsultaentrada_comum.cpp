@@ -33,8 +33,6 @@ SqlCondition trigramas(db::Engine motor, const QString& chave, const char* tabel
                         {busca});
 }
 
-// A client's name or corporate name (of the client read under the alias)
-// contains, or begins with, the text.
 SqlCondition nomeCliente(db::Engine motor, const QString& alias, const QStringList& colunas, const QString& texto,
                          bool inicio, db::Database* amplo)
 {
@@ -49,8 +47,6 @@ SqlCondition nomeCliente(db::Engine motor, const QString& alias, const QStringLi
            SqlCondition::anyOf(ou);
 }
 
-// A numeric code argument as an integer where the column is numeric; text
-// that is no number matches nothing.
 SqlCondition igualNumero(const QString& coluna, const QString& valor)
 {
     bool ok = false;
@@ -58,15 +54,11 @@ SqlCondition igualNumero(const QString& coluna, const QString& valor)
     return ok ? igual(coluna, n) : texto("1 = 0");
 }
 
-// Rows whose code is not a group (a group's code ends with "."; fixed-width
-// codes are trimmed first).
 SqlCondition semGrupos(const QString& coluna)
 {
     return SqlCondition(QStringLiteral("rtrim(%1) NOT LIKE '%.'").arg(coluna));
 }
 
-
-// The list-by column of client and supplier lists (one of its three items).
 QString colunaListaPor(const CaixasEntrada& c)
 {
     for (const char* col : {"Codigo", "Nome", "Razao"})
@@ -76,7 +68,6 @@ QString colunaListaPor(const CaixasEntrada& c)
 
 QString statusVisivel(const CaixasEntrada& c) { return c.statusVisivel ? c.Cbx_Status : QString(); }
 
-// One begins-with test per code of the comma list and column, ORed.
 SqlCondition filtroLike(const QStringList& colunas, const QString& lista)
 {
     QList<SqlCondition> ou;

@@ -3,8 +3,6 @@
 #include "core/access/access.h"
 #include "core/session.h"
 #include "core/datamodule/tdatam_ger.h"
-#include "core/session.h"
-#include "platform/dataset/columncaptions.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/sqltext.h"
