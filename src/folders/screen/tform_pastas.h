@@ -20,6 +20,7 @@
 #include "folders/screen/listaspasta.h"
 #include "folders/record/telapastas.h"
 #include "folders/record/tpastas.h"
+#include "folders/rules/telapastas_regras.h"
 #include "folders/search/pesquisapastas.h"
 #include "ui_common/telamovimentacoespasta.h"
 #include "folders/tabs/acoesworkflowpasta.h"
@@ -48,14 +49,6 @@ class AbaProcesso;
 class PainelOutraParte;
 class AbaObjetos;
 class AbaComplemento;
-
-// Which record buttons and folder-key controls a record state enables.
-struct BotoesPasta {
-    bool ok = true, gravar = false, inserir = false, numerarReferencia = false, apagar = false, cancelar = false;
-    bool arvore = true;
-    bool chaveLivre = false; // client picker, "&Numerar", client, code and number edits
-};
-BotoesPasta botoesPasta(db::DataSetState estado, bool temPasta);
 
 // The client a user is bound to (Cliente_codigo of Rirod_Sistema, matched
 // by the user code); empty when none.
@@ -256,7 +249,7 @@ private:
     bool enterPesquisa() const;
     void montaAbas();
     QWidget* montaInformacoes();
-    void montaBotoes(QWidget* painel);
+    void montaBotoes();
     void leConfiguracao();
     void aplicaConfiguracao();
     // The search filters a user's access or the installation fixes, and the
