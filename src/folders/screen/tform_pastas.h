@@ -12,6 +12,14 @@
 // are refreshed, or closed when nothing was found. The data tabs register
 // those lists and their corrected-value boxes here; the screen stores its
 // two per-machine search options when it closes.
+//
+// Where its parts live: the tab bar in abaspasta, the "Informações" page in
+// painelinformacoespasta, the button row in painelbotoespasta; the record
+// buttons and follow-ups in tform_pastas_comandos.cpp, the client, unit and
+// sector entry in tform_pastas_chave.cpp, the settings and installation
+// layout in tform_pastas_configuracao.cpp, tabs, keys, docking and closing in
+// tform_pastas_janela.cpp; its statements in data/telapastasdados and its
+// decisions in rules/telapastas_regras.
 #include "core/clock.h"
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"

@@ -75,31 +75,15 @@
 #include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QItemSelectionModel>
-#include <QSplitter>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTreeView>
-#include <QStatusBar>
-#include <QSet>
 #include <QSignalBlocker>
-#include <QStyleOptionTab>
-#include <QStylePainter>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QTreeView>
 
 #include <algorithm>
 

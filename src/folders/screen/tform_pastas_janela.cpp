@@ -78,9 +78,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,19 +86,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QItemSelectionModel>
-#include <QSplitter>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTreeView>
-#include <QStatusBar>
-#include <QSet>
-#include <QSignalBlocker>
-#include <QStyleOptionTab>
-#include <QStylePainter>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QTreeView>
 
 #include <algorithm>
 
