@@ -70,6 +70,37 @@ TEST(BotoesPasta, EstadoDoRegistro)
     }
 }
 
+// A key typed before the client belongs to it by the client's code or its
+// short code; the short code is read only when the code alone does not tell.
+TEST(TelaPastasRegras, ChaveDoCliente)
+{
+    struct Caso {
+        const char* codigo;
+        const char* cliente;
+        const char* shortCode;
+        bool pertence;
+        bool leShortCode;
+    };
+    const Caso casos[] = {
+        {"", "CLI", "XY", true, false},
+        {"F01", "", "XY", true, false},
+        {"cli001", "CLI", "XY", true, false},
+        {"A-XY-01", "CLI", "xy", true, true},
+        {"A-ZZ-01", "CLI", "XY", false, true},
+        {"A-ZZ-01", "CLI", "", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        bool leu = false;
+        const bool pertence = folders::ChaveDoCliente(QString::fromUtf8(c.codigo), QString::fromUtf8(c.cliente), [&] {
+            leu = true;
+            return QString::fromUtf8(c.shortCode);
+        });
+        EXPECT_EQ(pertence, c.pertence);
+        EXPECT_EQ(leu, c.leShortCode);
+    }
+}
+
 TEST(ArvorePastas, CoresDosNos)
 {
     using folders::NoArvorePasta;

@@ -1,6 +1,11 @@
 #include "folders/screen/tform_pastas.h"
 
+#include "folders/screen/abaspasta.h"
+#include "folders/screen/painelbotoespasta.h"
+#include "folders/screen/painelinformacoespasta.h"
+#include "folders/data/telapastasdados.h"
 #include "folders/screen/ajusteclientes.h"
+#include "folders/rules/telapastas_regras.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -70,30 +75,18 @@
 #include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QItemSelectionModel>
-#include <QSplitter>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTreeView>
+#include <QSplitter>
 #include <QStatusBar>
-#include <QSet>
-#include <QSignalBlocker>
-#include <QStyleOptionTab>
-#include <QStylePainter>
-#include <QTabBar>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -102,140 +95,17 @@ namespace lavrix::folders {
 
 namespace {
 
-// The main tab bar, whose captions may be painted bold one by one.
-class BarraAbasPasta : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-    void defineNegrito(int indice, bool negrito)
-    {
-        if (negrito == m_negritos.contains(indice)) return;
-        if (negrito) m_negritos.insert(indice);
-        else m_negritos.remove(indice);
-        // A bold caption is wider: the tabs are measured again.
-        setTabText(indice, tabText(indice));
-        update();
-    }
-
-    // The last tab is the end mark of AbasPasta: no width, never drawn.
-    bool ehFim(int indice) const { return m_comFim && indice == count() - 1; }
-    void defineComFim(bool on) { m_comFim = on; }
-
-protected:
-    QSize tabSizeHint(int indice) const override
-    {
-        QSize t = QTabBar::tabSizeHint(indice);
-        if (ehFim(indice)) return {0, t.height()};
-        if (!m_negritos.contains(indice)) return t;
-        QFont negrito = font();
-        negrito.setBold(true);
-        const QString texto = tabText(indice);
-        t.rwidth() += QFontMetrics(negrito).horizontalAdvance(texto) - fontMetrics().horizontalAdvance(texto);
-        return t;
-    }
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        for (int i = 0; i < count(); ++i) {
-            if (!isTabVisible(i) || ehFim(i)) continue;
-            QStyleOptionTab opcao;
-            initStyleOption(&opcao, i);
-            p.drawControl(QStyle::CE_TabBarTabShape, opcao);
-            QFont f = font();
-            f.setBold(m_negritos.contains(i));
-            p.setFont(f);
-            p.drawControl(QStyle::CE_TabBarTabLabel, opcao);
-        }
-    }
-
-private:
-    QSet<int> m_negritos;
-    bool m_comFim = false;
-};
-
-// The main tabs, ending with a mark: a tab of no width, always shown, that
-// never stays current (the tab before comes back). Qt 6.4's tab bar scrolls by the end of the last tab of the
-// list even when that tab is hidden (its place is empty, at 0): with the
-// trailing tabs hidden by the settings, a current tab other than the first
-// was pushed to the bar's right edge, the tabs after it out of sight, each
-// time the bar was laid out (after every "Gravar"). The mark keeps the last
-// tab shown, so the bar scrolls by the last tab the user sees.
-class AbasPasta : public QTabWidget {
-public:
-    explicit AbasPasta(QWidget* pai) : QTabWidget(pai), m_barra(new BarraAbasPasta(this))
-    {
-        setTabBar(m_barra);
-        connect(this, &QTabWidget::currentChanged, this, [this](int) {
-            if (!m_fim || currentWidget() != m_fim) m_anterior = currentWidget();
-            else if (m_anterior && indexOf(m_anterior) >= 0) setCurrentWidget(m_anterior);
-        });
-    }
-
-protected:
-    void tabInserted(int indice) override
-    {
-        QTabWidget::tabInserted(indice);
-        if (m_inserindoFim) return;
-        if (!m_fim) {
-            // After the first tab, so that one stays the current tab.
-            m_inserindoFim = true;
-            m_fim = new QWidget(this);
-            m_fim->setObjectName(QStringLiteral("tsFimAbas"));
-            addTab(m_fim, QString());
-            m_barra->defineComFim(true);
-            m_inserindoFim = false;
-            return;
-        }
-        const int fim = indexOf(m_fim);
-        if (fim >= 0 && fim != count() - 1) m_barra->moveTab(fim, count() - 1);
-    }
-
-private:
-    BarraAbasPasta* m_barra;
-    QWidget* m_fim = nullptr;
-    QPointer<QWidget> m_anterior;
-    bool m_inserindoFim = false;
-};
-
 using db::DataSetState;
 
 using ::lavrix::text::s;
 using ::lavrix::text::texto;
 
-// Messages of the close guard, in the order they are tested.
-struct EdicaoFechamento {
-    const char* aba;
-    const char* nome;
-};
-const EdicaoFechamento kFechamento[] = {
-    {"Objetos", "Objetos"},       {"Processo", "Processo"},         {"Movimentação", "Movimentação"},
-    {"Documentos Arquiv.", "Documentos Arquivados"}, {"Opções", "Opções"}, {"Títulos", "Títulos"},
-    {"Pastas Físicas", "Pastas Físicas"},
-};
-
-// The tabs of the active-tab loader, in the order they are tested; a branch
-// registered for a tab of a group takes its group's place.
-const char* const kOrdemCarga[] = {
-    "Trabalhista", "Movimentação", "Movimentação (Display)", "Mov.Destaque", "Prazos", "Objetos", "Produtos",
-    "Processo", "Controle", "Complemento", "Títulos", "Documentos Arquiv.", "Pastas Físicas", "Importação Wendal",
-    "Espelho - Cobrança", "Pareceres", "Opções", "Pastas", "Relações", "Formato",
-};
-
-int ordemCarga(const QString& aba)
-{
-    int i = 0;
-    for (const char* a : kOrdemCarga) {
-        if (aba == s(a)) return i;
-        ++i;
-    }
-    return i;
-}
-
 // objectName of each main tab's page.
-struct Aba {
+struct AbaPrincipalPasta {
     const char* legenda;
     const char* nome;
 };
-const Aba kAbas[] = {
+const AbaPrincipalPasta kAbasPrincipaisPasta[] = {
     {"Pesquisa", "TBCriterio"},
     {"Pastas", "tsPastas"},
     {"Complemento", "tsComplemento"},
@@ -261,79 +131,26 @@ const Aba kAbas[] = {
     {"Produtos", "tsProdutos"},
 };
 
+} // namespace
+
+namespace detalhe_tform_pastas {
 // The open folder screen (the one activated last).
 QPointer<TForm_Pastas>& telaAberta()
 {
     static QPointer<TForm_Pastas> t;
     return t;
 }
+} // namespace detalhe_tform_pastas
 
-bool marcadoPorRegra(const QWidget* w)
-{
-    const int tag = ui_common::tagDe(w);
-    return tag == ui_common::TagAbaOculta || tag == ui_common::TagBloqueadoRegra ||
-           tag == ui_common::TagEntradaBloqueada;
-}
+using detalhe_tform_pastas::telaAberta;
 
-// One settings-row column read as a switch; a missing column or row gives
-// the default.
-bool colunaDefault(const QHash<QString, QVariant>& linha, const char* coluna, bool padrao)
-{
-    const QVariant v = linha.value(QString::fromLatin1(coluna).toLower());
-    if (!v.isValid() || v.isNull()) return padrao;
-    return v.toInt() != 0;
-}
-
-// Whether a folder code typed before the client belongs to it: it begins
-// with the client's code or its short code (the numbering's prefix).
-bool chaveDoCliente(const QString& codigo, const QString& cliente)
-{
-    if (codigo.trimmed().isEmpty() || cliente.isEmpty()) return true;
-    if (codigo.startsWith(cliente, Qt::CaseInsensitive)) return true;
-    const QString curto = texto(core::database().scalar(s("SELECT Short_code FROM Rirod_CliFor WHERE Codigo = :c"),
-                                                       {{s("c"), cliente}}))
-                              .trimmed();
-    return !curto.isEmpty() && codigo.contains(curto, Qt::CaseInsensitive);
-}
-
-} // namespace
-
-BotoesPasta botoesPasta(DataSetState estado, bool temPasta)
-{
-    BotoesPasta b;
-    switch (estado) {
-    case DataSetState::Browse:
-        b.inserir = true;
-        b.apagar = temPasta;
-        break;
-    case DataSetState::Edit:
-        b.gravar = b.cancelar = true;
-        b.arvore = false;
-        break;
-    case DataSetState::Insert:
-        b.gravar = b.cancelar = b.numerarReferencia = true;
-        b.arvore = false;
-        b.chaveLivre = true;
-        break;
-    default:
-        b.inserir = true;
-        break;
-    }
-    return b;
-}
-
-QString RetClienteUsuario(const QString& usuario)
-{
-    return texto(core::database().scalar(s("SELECT Cliente_codigo FROM Rirod_Sistema WHERE Codigo = :u"),
-                                         {{s("u"), usuario}}))
-        .trimmed();
-}
+QString RetClienteUsuario(const QString& usuario) { return ClienteDoUsuario(core::database(), usuario); }
 
 const QStringList& TForm_Pastas::abas()
 {
     static const QStringList l = [] {
         QStringList r;
-        for (const Aba& a : kAbas) r << s(a.legenda);
+        for (const AbaPrincipalPasta& a : kAbasPrincipaisPasta) r << s(a.legenda);
         return r;
     }();
     return l;
@@ -384,9 +201,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     v->addWidget(rolagem, 1);
     montaAbas();
 
-    pnlBotoes = new QWidget(this);
-    pnlBotoes->setObjectName(s("pnlBotoes"));
-    montaBotoes(pnlBotoes);
+    montaBotoes();
     // The buttons continue on a second row where the screen is narrower than them.
     v->addWidget(pnlBotoes);
 
@@ -472,11 +287,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         if (m_tribunalDistribuicao) {
             c.tribunalDistribuicao = m_tribunalDistribuicao();
         } else if (const QString pasta = atual("Codigo_Comp").toString(); !pasta.isEmpty()) {
-            c.tribunalDistribuicao = core::database()
-                                         .scalar(s("SELECT D_Tribunal FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
-                                                   "AND D_Atual = 1 ORDER BY D_Codigo DESC LIMIT 1"),
-                                                 {{s("p"), pasta}})
-                                         .toString();
+            c.tribunalDistribuicao = TribunalDoProcessoAtual(core::database(), pasta);
         }
         return c;
     };
@@ -566,12 +377,11 @@ bool TForm_Pastas::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
 // ------------------------------------------------------------------------ building
 
 void TForm_Pastas::montaAbas()
 {
-    for (const Aba& a : kAbas) {
+    for (const AbaPrincipalPasta& a : kAbasPrincipaisPasta) {
         QWidget* pagina = nullptr;
         if (QLatin1String(a.nome) == QLatin1String("TBCriterio")) {
             m_pagina = new PaginaPesquisaPastas(pgcPastas);
@@ -583,8 +393,9 @@ void TForm_Pastas::montaAbas()
             pgcPasta = new QTabWidget(pagina);
             pgcPasta->setObjectName(s("pgcPasta"));
             pgcPasta->addTab(montaInformacoes(), s("Informações"));
-            for (const Aba& interna : {Aba{"Advogados", "tsAdvogados"}, Aba{"Contato", "tsContato"},
-                                       Aba{"Documentos", "tsDocumentosPasta"}}) {
+            for (const AbaPrincipalPasta& interna :
+                 {AbaPrincipalPasta{"Advogados", "tsAdvogados"}, AbaPrincipalPasta{"Contato", "tsContato"},
+                  AbaPrincipalPasta{"Documentos", "tsDocumentosPasta"}}) {
                 auto* p = new QWidget(pgcPasta);
                 p->setObjectName(QString::fromLatin1(interna.nome));
                 new QVBoxLayout(p);
@@ -604,135 +415,26 @@ void TForm_Pastas::montaAbas()
 
 QWidget* TForm_Pastas::montaInformacoes()
 {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(s("tsInformacoes"));
-    auto* g = new QGridLayout(pagina);
-    int linha = 0;
-    const auto rotulo = [&](const char* t, int col = 0) {
-        auto* l = new QLabel(s(t), pagina);
-        g->addWidget(l, linha, col);
-        return l;
-    };
-    Tpastas* p = m_pastas.get();
-
-    // Unit (with the unit-sector link) and cost sector.
-    rotulo("Unidade:")->setObjectName(s("lblUnidade"));
-    cbUnidade = new QComboBox(pagina);
-    cbUnidade->setObjectName(s("cbUnidade"));
-    {
-        db::Query q = core::database().select(s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
-        cbUnidade->addItem(QString(), QString());
-        while (q.next()) cbUnidade->addItem(q.text(s("Descricao")), q.text(s("Codigo")));
-    }
-    db::bindComboBox(cbUnidade, p, s("Unidade"));
-    btnLimpaUnidade = new QPushButton(s("X"), pagina);
-    btnLimpaUnidade->setObjectName(s("btnLimpaUnidadePasta"));
-    btnLimpaUnidade->setToolTip(s("Limpar a unidade"));
-    btnLimpaUnidade->setFixedWidth(24);
-    g->addWidget(cbUnidade, linha, 1, 1, 2);
-    g->addWidget(btnLimpaUnidade, linha, 3);
-    ++linha;
-    rotulo("Setor:");
-    edtSetor = new QLineEdit(pagina);
-    edtSetor->setObjectName(s("edtSetorPasta"));
-    db::bindEdit(edtSetor, p, s("Setor"));
-    btnSetor = new QPushButton(s("..."), pagina);
-    btnSetor->setObjectName(s("btnSetorPasta"));
-    btnSetor->setFixedWidth(28);
-    lblSetorDescricao = new QLabel(pagina);
-    lblSetorDescricao->setObjectName(s("lblSetorDescricao"));
-    db::bindLabel(lblSetorDescricao, p, s("Setor_ext"));
-    g->addWidget(edtSetor, linha, 1);
-    g->addWidget(btnSetor, linha, 2);
-    g->addWidget(lblSetorDescricao, linha, 3, 1, 3);
-    ++linha;
-
-    // Client.
-    rotulo("Cliente:");
-    edtCliente = new QLineEdit(pagina);
-    edtCliente->setObjectName(s("edtClientePasta"));
-    db::bindEdit(edtCliente, p, s("Cliente"));
-    btnCliente = new QPushButton(s("..."), pagina);
-    btnCliente->setObjectName(s("btnClientePasta"));
-    btnCliente->setFixedWidth(28);
-    lblClienteNome = new QLabel(pagina);
-    lblClienteNome->setObjectName(s("lblClienteNome"));
-    db::bindLabel(lblClienteNome, p, s("Cliente_ext"));
-    g->addWidget(edtCliente, linha, 1);
-    g->addWidget(btnCliente, linha, 2);
-    g->addWidget(lblClienteNome, linha, 3, 1, 3);
-    ++linha;
-
-    // Key: code, number, full key.
-    rotulo("Código:");
-    edtCodigo = new QLineEdit(pagina);
-    edtCodigo->setObjectName(s("edtCodigo"));
-    edtCodigo->setMaxLength(10);
-    db::bindEdit(edtCodigo, p, s("Codigo"));
-    g->addWidget(edtCodigo, linha, 1);
-    rotulo("Número:", 2);
-    edtNumero = new QLineEdit(pagina);
-    edtNumero->setObjectName(s("edtNumero"));
-    edtNumero->setMaxLength(14);
-    db::bindEdit(edtNumero, p, s("Numero"));
-    g->addWidget(edtNumero, linha, 3);
-    btnNumerar = new QPushButton(s("&Numerar"), pagina);
-    btnNumerar->setObjectName(s("btnNumerar"));
-    g->addWidget(btnNumerar, linha, 4);
-    ++linha;
-    rotulo("Pasta:");
-    edtCodigoComp = new QLineEdit(pagina);
-    edtCodigoComp->setObjectName(s("edtCodigoComp"));
-    edtCodigoComp->setReadOnly(true);
-    db::bindEdit(edtCodigoComp, p, s("Codigo_Comp"));
-    g->addWidget(edtCodigoComp, linha, 1);
-    rotulo("Identificador do cliente:", 2)->setObjectName(s("lblRefCliente"));
-    edtRefCliente = new QLineEdit(pagina);
-    edtRefCliente->setObjectName(s("edtRefClientePasta"));
-    db::bindEdit(edtRefCliente, p, s("RefCliente"));
-    g->addWidget(edtRefCliente, linha, 3);
-    btnNumeraReferencia = new QPushButton(s("<-- Numerar"), pagina);
-    btnNumeraReferencia->setObjectName(s("btnNumeraReferencia"));
-    btnNumeraReferencia->hide();
-    g->addWidget(btnNumeraReferencia, linha, 4);
-    ++linha;
-
-    rotulo("Descrição:");
-    auto* descricao = new QLineEdit(pagina);
-    descricao->setObjectName(s("edtDescricaoPasta"));
-    db::bindEdit(descricao, p, s("Descricao"));
-    g->addWidget(descricao, linha, 1, 1, 5);
-    ++linha;
-    rotulo("Status:");
-    auto* status = new QComboBox(pagina);
-    status->setObjectName(s("cbStatus"));
-    status->addItems(statusPasta());
-    db::bindComboBox(status, p, s("Status"));
-    g->addWidget(status, linha, 1);
-    ++linha;
-    // Other parties, their lawyers, the coded, involved and contrary parties
-    // and the co-litigants.
-    m_outraParte = new PainelOutraParte(*this, this, pagina);
-    memOutraParte = m_outraParte->memo();
-    g->addWidget(m_outraParte, linha, 0, 1, 6);
-    ++linha;
-
-    auto* acoes = new QHBoxLayout;
-    btnImprimir = new QPushButton(s("Imprimir Pasta"), pagina);
-    btnImprimir->setObjectName(s("btnImprimir"));
-    btnSeguranca = new QPushButton(s("Segurança"), pagina);
-    btnSeguranca->setObjectName(s("btnSeguranca"));
-    chkConfidencial = new QCheckBox(s("CONFIDENCIAL"), pagina);
-    chkConfidencial->setObjectName(s("chkConfidencial"));
-    chkConfidencial->setVisible(false);
-    db::bindCheckBox(chkConfidencial, p, s("pasta_confidencial"), 1);
-    acoes->addWidget(btnImprimir);
-    acoes->addWidget(btnSeguranca);
-    acoes->addWidget(chkConfidencial);
-    acoes->addStretch(1);
-    g->addLayout(acoes, linha, 0, 1, 6);
-    g->setRowStretch(linha + 1, 1);
-    g->setColumnStretch(5, 1);
+    auto* painel = new PainelInformacoesPasta(*this, this);
+    cbUnidade = painel->cbUnidade;
+    btnLimpaUnidade = painel->btnLimpaUnidade;
+    edtCliente = painel->edtCliente;
+    btnCliente = painel->btnCliente;
+    lblClienteNome = painel->lblClienteNome;
+    edtCodigo = painel->edtCodigo;
+    edtNumero = painel->edtNumero;
+    edtCodigoComp = painel->edtCodigoComp;
+    btnNumerar = painel->btnNumerar;
+    edtSetor = painel->edtSetor;
+    btnSetor = painel->btnSetor;
+    lblSetorDescricao = painel->lblSetorDescricao;
+    edtRefCliente = painel->edtRefCliente;
+    btnNumeraReferencia = painel->btnNumeraReferencia;
+    m_outraParte = painel->outraParte;
+    memOutraParte = painel->memOutraParte;
+    btnImprimir = painel->btnImprimir;
+    btnSeguranca = painel->btnSeguranca;
+    chkConfidencial = painel->chkConfidencial;
 
     ui::conecta(btnNumerar, &QPushButton::clicked, this, [this] { btnNumerarClick(); });
     ui::conecta(btnNumeraReferencia, &QPushButton::clicked, this, [this] { NumeraReferenciaCliente(*m_pastas); });
@@ -740,55 +442,34 @@ QWidget* TForm_Pastas::montaInformacoes()
     ui::conecta(btnSeguranca, &QPushButton::clicked, this, [this] { btnSegurancaClick(); });
     ui::conecta(btnCliente, &QPushButton::clicked, this, [this] { btnClienteClick(); });
     ui::conecta(btnSetor, &QPushButton::clicked, this, [this] { btnSetorClick(); });
-    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] {
-        if (cbUnidade->currentIndex() <= 0) return;
-        if (!m_pastas->isEditing()) m_pastas->edit();
-        m_pastas->setValue(s("Unidade"), QVariant());
-    });
     ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { saiCliente(); });
-    ui::conecta(edtCliente, &QLineEdit::textEdited, this, [this](const QString&) {
-        // On insert a key typed before the client is cleared when it no
-        // longer matches the client.
-        if (m_pastas->state() != DataSetState::Insert) return;
-        if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), edtCliente->text().trimmed()))
-            for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
-    });
     ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
     edtSetor->installEventFilter(this);
-    return pagina;
+    return painel;
 }
 
-void TForm_Pastas::montaBotoes(QWidget* painel)
+void TForm_Pastas::montaBotoes()
 {
-    auto* h = new ui_common::LayoutFluxo(painel);
-    h->setContentsMargins(0, 2, 0, 2);
-    const auto botao = [&](QPushButton*& b, const char* nome, const char* legenda, const char* dica) {
-        b = new QPushButton(s(legenda), painel);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setToolTip(s(dica));
-        h->addWidget(b);
-    };
-    botao(BtOk, "BtOk", "&OK", "Grava e Sai");
-    botao(btnGravar, "btnGravar", "&Gravar Pasta", "Grava Alterações");
-    botao(bbtCancelar, "bbtCancelar", "&Cancelar Pasta", "Cancela Alterações");
-    botao(BtInsere, "BtInsere", "&Inserir Pasta", "Novo registro");
-    botao(btnApagar, "btnApagar", "&Apagar Pasta", "Apaga Registro");
-    botao(btnGedPasta, "btnGedPasta", "GED da Pasta", "Documentos da pasta");
-    botao(btnNovoPrazo, "btnNovoPrazo", "Novo Prazo", "Novo prazo para a pasta");
-    botao(btnNovaFicha, "btnNovaFicha", "Nova Ficha Tempo", "Nova ficha tempo para a pasta");
-    botao(btnNovoDebite, "btnNovoDebite", "Novo Debite  ", "Novo debite para a pasta");
-    botao(btnProvidencia, "btnProvidencia", "Providência", "Providência (ordem de serviço) para a pasta");
-    botao(btnAssociarGed, "btnAssociarGed", "Associar Ged's", "Vincula os documentos da pasta às movimentações");
-    botao(btnCopiarPasta, "btnCopiarPasta", "Copiar Nova Pasta ", "Copia a pasta para uma nova pasta");
-    botao(btnImpressaoWord, "btnImpressaoWord", "Impressão Word", "Impressão de documentos Word da outra parte");
-    botao(btnWorkFlow, "btnWorkFlow", "WorkFlow", "Ações do workflow da pasta");
-    botao(btnNaoCliente, "btnNaoCliente", "Não-Cliente", "Litisconsórcio - NÃO-CLIENTES");
-    botao(btnAtualiza, "btnAtualiza", "Atualizar Arq.", "Reabre as listas da tela");
-    botao(btnConsultaContrato, "btnConsultaContrato", "Consulta con&trato", "Informações sobre o contrato da pasta");
-    btnConsultaContrato->hide();
-    chkAjustarPainel = new QCheckBox(s("Ajustar ao Painel"), painel);
-    chkAjustarPainel->setObjectName(s("chkAjustarPainel"));
-    h->addWidget(chkAjustarPainel);
+    auto* painel = new PainelBotoesPasta(this);
+    pnlBotoes = painel;
+    BtOk = painel->BtOk;
+    btnGravar = painel->btnGravar;
+    bbtCancelar = painel->bbtCancelar;
+    BtInsere = painel->BtInsere;
+    btnApagar = painel->btnApagar;
+    btnGedPasta = painel->btnGedPasta;
+    btnNovoPrazo = painel->btnNovoPrazo;
+    btnNovaFicha = painel->btnNovaFicha;
+    btnNovoDebite = painel->btnNovoDebite;
+    btnProvidencia = painel->btnProvidencia;
+    btnAssociarGed = painel->btnAssociarGed;
+    btnCopiarPasta = painel->btnCopiarPasta;
+    btnImpressaoWord = painel->btnImpressaoWord;
+    btnWorkFlow = painel->btnWorkFlow;
+    btnNaoCliente = painel->btnNaoCliente;
+    btnAtualiza = painel->btnAtualiza;
+    btnConsultaContrato = painel->btnConsultaContrato;
+    chkAjustarPainel = painel->chkAjustarPainel;
 
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
@@ -813,164 +494,6 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     ui::conecta(btnConsultaContrato, &QPushButton::clicked, this, [this] { ConsultaContratoPasta(*m_pastas, this); });
     ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
 }
-
-// ------------------------------------------------------------------------ settings
-
-void TForm_Pastas::leConfiguracao()
-{
-    core::TDatam_Ger& dm = core::datamGer();
-    db::Database& db = core::database();
-    QHash<QString, QVariant> linha;
-    {
-        db::Query q = db.select(s("SELECT * FROM Rirod_Default_"));
-        if (q.next())
-            for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), q.value(i));
-    }
-    m_cfg.vinculoUnidadeSetor = dm.LeParametroLogico(s("HabilitaVinculoUnidadeSetor"));
-    m_cfg.permiteAlteracao = colunaDefault(linha, "Permite_Alt_Proc", true);
-    m_cfg.visitante = ui_common::acessoPermitido(core::access::PastaVisitante, false);
-    m_cfg.identClienteSequencial = dm.LeParametroLogico(s("IdentClienteSequencial"));
-    m_cfg.bloqueiaTrocarCliente = dm.LeParametroLogico(s("BloqueiaTrocarClientePastas"));
-    m_cfg.clienteSetor = colunaDefault(linha, "cliente_setor", false);
-    m_cfg.setorCustoInativo = texto(linha.value(s("setorcustoinativo"))).trimmed() == QLatin1String("1");
-    m_cfg.inativaVermelho = dm.LeParametroLogico(s("PastaInativaVermelho"));
-    m_cfg.processoDigitalAzul = dm.LeParametroLogico(s("ProcessoDigitalAzul"));
-    m_cfg.corEstrategico = dm.LeParametroLogico(s("CorProcessoEstrategico"));
-    m_cfg.nomeCorEstrategico = dm.LeParametroTexto(s("CorProcessoEstrategico"));
-    m_cfg.clienteUsuario = RetClienteUsuario(core::session().userCode);
-    m_cfg.pastaConfidencial = colunaDefault(linha, "usa_pasta_confidencial", false);
-    m_cfg.usaTabelaOutraParte = dm.LeParametroLogico(s("UsaTabelaOutraParte"));
-    m_cfg.statusSimples = colunaDefault(linha, "Status", false);
-    m_cfg.restringeUnidade = colunaDefault(linha, "RestringeUsuarioUnidade", false);
-
-    // Tabs by the settings row and the parameters.
-    const struct {
-        const char* aba;
-        const char* coluna;
-    } porColuna[] = {{"Processo", "Pasta_Mostratab_Processo"},     {"Objetos", "Pasta_Mostratab_Objetos"},
-                     {"Movimentação (Display)", "Pasta_Mostratab_Mov_disp"},
-                     {"Mov.Destaque", "Pasta_Mostratab_Mov_DEST"}, {"Prazos", "Pasta_Mostratab_Prazos"},
-                     {"Relações", "Pasta_Mostratab_Relacoes"},     {"Documentos Arquiv.", "Pasta_Mostratab_Docs"},
-                     {"Formato", "Pasta_Mostratab_Formato"},       {"Pastas Físicas", "Pasta_Mostratab_Pastaf"},
-                     {"Anotação Relatório", "Pasta_Mostratab_Anot"}};
-    for (const auto& c : porColuna) mostraAba(s(c.aba), colunaDefault(linha, c.coluna, true));
-    mostraAba(s("Títulos"), colunaDefault(linha, "usa_sist_cobr_titulo", false));
-    mostraAba(s("Pareceres"), colunaDefault(linha, "Pareceres", false));
-    mostraAba(s("Trabalhista"), dm.LeParametroLogico(s("AbaTrabalhistaPastas")));
-    mostraAba(s("Produtos"), dm.LeParametroLogico(s("AbaProdutoPastas")));
-    const bool wendal = dm.LeParametroLogico(s("UtilizaImportacaoWendal"));
-    mostraAba(s("Importação Wendal"), wendal);
-    mostraAba(s("Espelho - Cobrança"), wendal);
-    m_arvore->setRegras({m_cfg.corEstrategico, m_cfg.nomeCorEstrategico, m_cfg.inativaVermelho, dm.instalacao()});
-}
-
-void TForm_Pastas::aplicaConfiguracao()
-{
-    // Unit and sector on the folder tab.
-    mostra(cbUnidade, m_cfg.vinculoUnidadeSetor);
-    mostra(findChild<QLabel*>(s("lblUnidade")), m_cfg.vinculoUnidadeSetor);
-    mostra(btnLimpaUnidade, m_cfg.vinculoUnidadeSetor);
-    // Without Permite_Alt_Proc the folder is only read.
-    if (!m_cfg.permiteAlteracao) {
-        m_pastas->setReadOnly(true);
-        for (const char* botao : {"BtInsere", "btnApagar", "btnCopiarPasta", "btnNovaRelacao", "btnRemoverRelacao"})
-            for (QPushButton* b : findChildren<QPushButton*>(s(botao))) b->hide();
-    }
-    // Viewer mode: the data tabs are closed to the visitor.
-    if (m_cfg.visitante) {
-        for (const char* aba : {"Complemento", "Processo", "Prazos", "Relações", "Documentos Arquiv.", "Opções"})
-            if (QWidget* p = m_paginas.value(s(aba))) p->setEnabled(false);
-        for (const char* aba : {"Informações", "Advogados", "Contato"}) {
-            for (int i = 0; i < pgcPasta->count(); ++i)
-                if (LegendaAba(pgcPasta, i) == s(aba)) pgcPasta->widget(i)->setEnabled(false);
-        }
-    }
-    // A client-bound user keeps the client and the sector of every folder.
-    if (!m_cfg.clienteUsuario.isEmpty()) {
-        for (QLineEdit* e : {edtCliente, edtSetor}) {
-            e->setReadOnly(true);
-            e->setEnabled(false);
-        }
-        mostra(btnCliente, false);
-        btnSetor->setEnabled(false);
-        ui_common::defineTag(btnSetor, ui_common::TagBloqueadoRegra);
-    }
-    // Some installations number demands; elsewhere the reference is the client's identifier.
-    const QString perfil = core::datamGer().instalacao();
-    if (TemDiferenca(perfil, DiferencaPasta::ReferenciaNumeroDemanda)) {
-        if (auto* l = findChild<QLabel*>(s("lblRefCliente"))) l->setText(s("Número da demanda:"));
-        btnNumeraReferencia->show();
-        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
-    } else if (m_cfg.identClienteSequencial) {
-        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
-    }
-    // Deadlines, time sheets and expenses of a folder may need access P3
-    // (told once); the buttons stay off whatever the record's state.
-    if (TemDiferenca(perfil, DiferencaPasta::LancamentosExigemAcessoPrazo) &&
-        !ui_common::acessoPermitido(core::access::PastaNovoPrazoErlum, true)) {
-        for (QPushButton* b : {btnNovoPrazo, btnNovaFicha, btnNovoDebite}) {
-            b->setEnabled(false);
-            ui_common::defineTag(b, ui_common::TagBloqueadoRegra);
-        }
-    }
-}
-
-void TForm_Pastas::aplicaFiltrosFixos()
-{
-    core::TDatam_Ger& dm = core::datamGer();
-    const core::Session& sessao = core::session();
-    const QString perfil = dm.instalacao();
-    // The status list of the folder: only active and inactive with the
-    // settings row's Status; Dravik and Zeph add their own.
-    if (auto* status = findChild<QComboBox*>(s("cbStatus"))) {
-        QStringList itens = m_cfg.statusSimples ? QStringList{s("Ativa"), s("Inativa")} : statusPasta();
-        if (TemDiferenca(perfil, DiferencaPasta::StatusPrincipal)) itens << s("Principal");
-        if (TemDiferenca(perfil, DiferencaPasta::StatusIncineradaVirtual)) itens << s("Incinerada") << s("Virtual");
-        const QSignalBlocker bloqueio(status);
-        status->clear();
-        status->addItems(itens);
-        if (db::FieldLink* l = db::FieldLink::of(status)) l->refresh();
-    }
-    // The sector filter of a user limited to his own sector.
-    m_pagina->limitaSetorAoUsuario();
-    // A visitor searches only his own folders: lawyer and client fixed to his code.
-    if (m_cfg.visitante) m_pagina->fixaVisitante(sessao.lawyerCode);
-    // A client-bound user keeps his client in the search.
-    if (!m_cfg.clienteUsuario.isEmpty()) m_pagina->fixaCliente(m_cfg.clienteUsuario);
-    // Users fixed to a unit search within it.
-    if (m_cfg.restringeUnidade) m_pagina->fixaUnidade(sessao.unit, sessao.allUnits);
-    if (TemDiferenca(perfil, DiferencaPasta::PesquisaTodasAsPastasComUnidade)) {
-        m_pagina->defineStatusPastaPrimeiro();
-        m_pagina->defineSemUnidade(false);
-    }
-    if (TemDiferenca(perfil, DiferencaPasta::PesquisaRelacionamento)) m_pagina->defineRelacionamento(true);
-    if (TemDiferenca(perfil, DiferencaPasta::AbaMovimentacaoDisplay)) mostraAba(s("Movimentação (Display)"), true);
-}
-
-void TForm_Pastas::mostraAba(const QString& legenda, bool on)
-{
-    for (int i = 0; i < pgcPastas->count(); ++i) {
-        if (LegendaAba(pgcPastas, i) != legenda) continue;
-        QWidget* p = pgcPastas->widget(i);
-        // A tab a component rule hid stays hidden.
-        if (on && ui_common::tagDe(p) == ui_common::TagAbaOculta) return;
-        pgcPastas->setTabVisible(i, on);
-        return;
-    }
-}
-
-void TForm_Pastas::habilita(QWidget* w, bool on)
-{
-    if (!w || (on && marcadoPorRegra(w))) return;
-    w->setEnabled(on);
-}
-
-void TForm_Pastas::mostra(QWidget* w, bool on)
-{
-    if (!w || (on && marcadoPorRegra(w))) return;
-    w->setVisible(on);
-}
-
 // ------------------------------------------------------------------------ entry points
 
 void TForm_Pastas::inicia()
@@ -978,10 +501,7 @@ void TForm_Pastas::inicia()
     m_semNumero = false;
     m_listas->abre();
     // A user of a security group bound to a workflow searches only that workflow.
-    const QVariant workflow = core::database().scalar(
-        s("SELECT G.Codigo_Workflow FROM Rirod_SecUsers U JOIN Rirod_Sec_Grupos G ON G.SecG_id = U.SecGU_SecG_id "
-          "WHERE U.JS_Codigo = :u AND G.Codigo_Workflow IS NOT NULL ORDER BY G.SecG_id"),
-        {{s("u"), core::session().userCode}});
+    const QVariant workflow = WorkflowDoGrupoDoUsuario(core::database(), core::session().userCode);
     if (workflow.isValid() && !workflow.isNull()) m_pagina->fixaStatusWorkflow(workflow);
     m_pastas->abre(QString(), {});
     if (m_pastas->recordCount() > 0) PRefreshPasta(true, true);
@@ -1081,7 +601,7 @@ void TForm_Pastas::CarregaAbaAtiva()
 
 void TForm_Pastas::registraRamoAba(const QString& legenda, std::function<bool(const QString&)> carrega)
 {
-    Ramo r{ordemCarga(legenda), legenda, std::move(carrega)};
+    Ramo r{OrdemCargaAba(legenda), legenda, std::move(carrega)};
     auto it = std::upper_bound(m_ramos.begin(), m_ramos.end(), r.ordem,
                                [](int ordem, const Ramo& x) { return ordem < x.ordem; });
     m_ramos.insert(it, std::move(r));
@@ -1221,691 +741,6 @@ void TForm_Pastas::abreDocumento(int linha)
     const QString documento = texto(m_pastas->valueAt(linha, s("Documento"))).trimmed();
     if (!documento.isEmpty()) ui_common::ExecutaArquivo(documento);
 }
-
-// ------------------------------------------------------------------------ record buttons
-
-void TForm_Pastas::aoMudarEstado()
-{
-    LimpaValorCorrigido();
-    const DataSetState estado = m_pastas->state();
-    const bool temPasta = !pastaAtual().isEmpty() && estado == DataSetState::Browse;
-    const BotoesPasta b = botoesPasta(estado, temPasta);
-    habilita(BtOk, b.ok);
-    habilita(btnGravar, b.gravar);
-    habilita(bbtCancelar, b.cancelar);
-    habilita(BtInsere, b.inserir && m_cfg.permiteAlteracao);
-    habilita(btnApagar, b.apagar && m_cfg.permiteAlteracao);
-    habilita(btnNumeraReferencia, b.numerarReferencia);
-    habilita(m_arvore, b.arvore);
-    // Follow-ups need a stored folder shown in browse; the copy and the
-    // co-litigants are off while a new folder is typed.
-    for (QPushButton* l :
-         {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnProvidencia, btnAssociarGed, btnCopiarPasta,
-          btnImpressaoWord, btnWorkFlow})
-        habilita(l, temPasta);
-    mostra(btnNaoCliente, estado != DataSetState::Insert);
-    habilita(btnNaoCliente, temPasta);
-    // The folder key is free only on insert (never for a visitor).
-    const bool chave = b.chaveLivre && !m_cfg.visitante;
-    habilita(btnNumerar, chave);
-    habilita(btnCliente, chave);
-    edtCliente->setReadOnly(!chave || !m_cfg.clienteUsuario.isEmpty());
-    edtCodigo->setReadOnly(!chave);
-    edtNumero->setReadOnly(!chave);
-    edtCodigoComp->setReadOnly(true);
-    // Tabs that need a stored folder.
-    const bool insere = estado == DataSetState::Insert;
-    const bool edita = estado == DataSetState::Edit;
-    if (estado != DataSetState::Inactive) {
-        for (int i = 0; i < pgcPasta->count(); ++i)
-            if (LegendaAba(pgcPasta, i) == QLatin1String("Advogados")) pgcPasta->setTabVisible(i, !insere);
-        const auto visivelPorEstado = [&](const char* aba, bool em) {
-            for (int i = 0; i < pgcPastas->count(); ++i) {
-                if (LegendaAba(pgcPastas, i) != s(aba)) continue;
-                // Hidden by a setting (or a rule) at creation: the state does not show it.
-                if (pgcPastas->widget(i)->property("ocultaConfig").toBool()) return;
-                if (!em && ui_common::tagDe(pgcPastas->widget(i)) == ui_common::TagAbaOculta) return;
-                pgcPastas->setTabVisible(i, em);
-            }
-        };
-        for (const char* aba : {"Objetos", "Pareceres"}) {
-            QWidget* p = m_paginas.value(s(aba));
-            if (p && !p->property("ocultaConfig").isValid())
-                p->setProperty("ocultaConfig", !pgcPastas->isTabVisible(pgcPastas->indexOf(p)));
-        }
-        for (const char* aba : {"Prazos", "Controle"}) {
-            QWidget* p = m_paginas.value(s(aba));
-            if (p && !p->property("ocultaConfig").isValid())
-                p->setProperty("ocultaConfig", !pgcPastas->isTabVisible(pgcPastas->indexOf(p)));
-        }
-        visivelPorEstado("Objetos", !insere && !edita);
-        visivelPorEstado("Pareceres", !insere && !edita);
-        visivelPorEstado("Prazos", !insere);
-        visivelPorEstado("Controle", !insere);
-    }
-    mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
-    // The other-party controls follow the state and the folder's sector.
-    AjustaOutraParteSetor();
-    // The unit-sector rule: the sector is chosen only within a unit.
-    if (m_cfg.vinculoUnidadeSetor) {
-        const bool semUnidade = texto(m_pastas->isActive() && m_pastas->recordCount() > 0
-                                          ? m_pastas->value(s("Unidade"))
-                                          : QVariant())
-                                    .trimmed()
-                                    .isEmpty();
-        edtSetor->setReadOnly(semUnidade);
-        habilita(btnSetor, !semUnidade);
-    }
-    if (m_pastas->isEditing()) m_setorAnterior = texto(m_pastas->value(s("Setor")));
-}
-
-void TForm_Pastas::btnGravarClick()
-{
-    if (!m_pastas->isEditing()) return;
-    const bool inseria = m_pastas->state() == DataSetState::Insert;
-    const bool gravou = inseria && m_numeradaPeloBotao ? m_pastas->GravarNumerada() : m_pastas->Gravar();
-    if (!gravou) return;
-    m_numeradaPeloBotao = false;
-    if (inseria) PastaReposicionar = pastaAtual();
-    TrocaCorLabel(corAbasPasta(), false);
-}
-
-void TForm_Pastas::btnOkClick()
-{
-    if (m_pastas->isEditing()) {
-        if (ui_common::acessoPermitido(core::access::PastaIncluir, false)) {
-            const bool gravou = m_pastas->state() == DataSetState::Insert && m_numeradaPeloBotao
-                                    ? m_pastas->GravarNumerada()
-                                    : m_pastas->Gravar();
-            if (!gravou) return;
-        } else {
-            m_pastas->cancel();
-        }
-    }
-    try {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-        else close();
-    } catch (const std::exception&) {
-        // an error while closing is ignored
-    }
-}
-
-void TForm_Pastas::btnCancelarClick()
-{
-    if (!m_pastas->isEditing()) return;
-    if (core::RegistroAlterado(*m_pastas) &&
-        !ui::confirm(s("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.")))
-        return;
-    m_pastas->estado.pastaNova = false;
-    m_numeradaPeloBotao = false;
-    const bool inseria = m_pastas->state() == DataSetState::Insert;
-    m_pastas->cancel();
-    if (!inseria && m_pastas->recordCount() > 0) m_pastas->refresh();
-}
-
-void TForm_Pastas::btnInsereClick()
-{
-    mostraAbaPasta(false);
-    if (!ui_common::acessoPermitido(core::access::PastaIncluir, true)) return;
-    if (!m_pastas->isActive()) m_pastas->abre(QString(), {});
-    m_semNumero = texto(m_pastas->isEmpty() ? QVariant() : m_pastas->value(s("Codigo_Comp"))).isEmpty();
-    m_numeradaPeloBotao = false;
-    m_pastas->estado.pastaNova = true;
-    // The next client reference is taken only once the insert started.
-    m_pastas->append();
-    if (!m_cfg.clienteUsuario.isEmpty()) m_pastas->setValue(s("Cliente"), m_cfg.clienteUsuario);
-    if (m_cfg.identClienteSequencial) {
-        m_pastas->setValue(s("RefCliente"), QVariant());
-        db::Database db = m_pastas->database();
-        m_pastas->setValue(s("RefCliente"), QString::number(core::NumeraIdentCliente(db)));
-    }
-    TrocaCorLabel(Qt::black, false);
-    if (!m_cfg.clienteUsuario.isEmpty())
-        edtCodigo->setFocus();
-    else
-        edtCliente->setFocus();
-}
-
-void TForm_Pastas::btnApagarClick()
-{
-    if (m_pastas->Apagar()) TrocaCorLabel(corAbasPasta(), false);
-}
-
-void TForm_Pastas::btnNumerarClick()
-{
-    if (m_pastas->state() != DataSetState::Insert) return;
-    if (Numerar(*m_pastas)) m_numeradaPeloBotao = true;
-}
-
-void TForm_Pastas::numeraPasta()
-{
-    mostraAbaPasta(false);
-    btnNumerarClick();
-}
-
-void TForm_Pastas::btnImprimirClick()
-{
-    const QString pasta = pastaAtual();
-    if (pasta.isEmpty() || m_pastas->isEditing()) return;
-    if (!ui_common::acessoPermitido(core::access::PastaImprimir, true)) return;
-    ui_common::TelaRelProc* relatorio = nullptr;
-    if (QWidget* w = ui_common::createScreenWith(s("TRel_Proc"), this, relatorio)) {
-        relatorio->imprimePasta(pasta);
-        ui_common::showModal(w);
-    }
-}
-
-void TForm_Pastas::btnSegurancaClick()
-{
-    const QString pasta = pastaAtual();
-    if (pasta.isEmpty()) return;
-    if (!ui_common::acessoPermitido(core::access::SegurancaRegistroPasta, true)) return;
-    ui_common::AbreSeguranca(s("Rirod_Pastas"), s("Codigo_Comp"), pasta, s("Rirod_Pastas"),
-                             texto(m_pastas->value(s("Descricao"))), this);
-}
-
-// ------------------------------------------------------------------------ follow-ups
-
-bool TForm_Pastas::pastaParaLancamento() const
-{
-    return m_pastas->isActive() && m_pastas->recordCount() > 0 && !pastaAtual().isEmpty();
-}
-
-void TForm_Pastas::btnGedPastaClick()
-{
-    if (!pastaParaLancamento()) return;
-    if (!ui_common::AbreGED(s("Pastas"), pastaAtual())) return;
-    // The caption counts the folder's documents again when the window is hidden.
-    if (QWidget* ged = ui_common::janelaGed()) {
-        ged->removeEventFilter(this);
-        ged->installEventFilter(this);
-    }
-    atualizaLegendaGed();
-}
-
-void TForm_Pastas::atualizaLegendaGed()
-{
-    btnGedPasta->setText(s("GED Pasta ") + core::QtdDocsGEDTexto(0, pastaAtual(), s("Pastas")));
-}
-
-bool TForm_Pastas::mostraConfidencial() const
-{
-    const QString pasta = pastaAtual();
-    if (pasta.isEmpty() || !m_cfg.pastaConfidencial) return false;
-    if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaConfidencial), false)) return true;
-    const QString advogado = core::session().lawyerCode;
-    if (advogado.isEmpty()) return false;
-    if (texto(m_pastas->value(s("Advogado"))) == advogado || texto(m_pastas->value(s("AdvogadoSocio"))) == advogado)
-        return true;
-    return m_pastas->database()
-               .scalar(s("SELECT COUNT(*) FROM Rirod_PASTAS_ADV WHERE Codigo_Comp = :p AND Codigo = :a"),
-                       {{s("p"), pasta}, {s("a"), advogado}})
-               .toInt() > 0;
-}
-
-void TForm_Pastas::btnNovoPrazoClick()
-{
-    if (!pastaParaLancamento()) return;
-    NovoPrazoPasta(pastaAtual(), s("0"), texto(m_pastas->value(s("Advogado"))));
-}
-
-DadosLancamento TForm_Pastas::dadosLancamento() const
-{
-    DadosLancamento d = DadosLancamento::daPasta(*m_pastas);
-    // The movement the folder screen shows gives the task (and Pirk's date and lawyer).
-    if (const int mov = movimentacaoAtual(); mov > 0) {
-        db::Database db = m_pastas->database();
-        d.leMovimento(db, mov);
-    }
-    return d;
-}
-
-void TForm_Pastas::btnNovaFichaClick()
-{
-    if (pastaParaLancamento()) LancaFichaPasta(dadosLancamento(), this);
-}
-
-void TForm_Pastas::btnNovoDebiteClick()
-{
-    if (pastaParaLancamento()) LancaDebitePasta(dadosLancamento(), this);
-}
-
-void TForm_Pastas::btnCopiarPastaClick()
-{
-    if (!pastaParaLancamento()) return;
-    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
-    if (cliente.isEmpty()) return;
-    ui_common::TelaCopiaPasta* copia = nullptr;
-    QWidget* w = ui_common::createScreenWith(s("TCopiaPasta"), this, copia);
-    if (!w) return;
-    ui_common::DadosCopiaPasta d;
-    d.cliente = cliente;
-    d.codigoComp = pastaAtual();
-    d.idPasta = m_pastas->value(s("id_pasta")).toInt();
-    d.setor = texto(m_pastas->value(s("Setor")));
-    d.nomeCliente = lblClienteNome->text();
-    d.tipoP = texto(m_pastas->value(s("TipoP")));
-    d.tribunal = texto(m_pastas->value(s("Tribunal")));
-    d.uf = texto(m_pastas->value(s("UF")));
-    d.abreContasCliente = [this] { AbreContasCliente(); };
-    copia->Inicia(d);
-    ui_common::showModal(w);
-    PesquisaPastas();
-}
-
-void TForm_Pastas::btnImpressaoWordClick()
-{
-    if (!pastaParaLancamento()) return;
-    const QString parte = texto(m_pastas->value(s("OutraParte_Tab"))).trimmed();
-    if (parte.isEmpty()) {
-        ui::information(s("Código da outra parte deve ser preenchido."));
-        return;
-    }
-    ui_common::TelaRelDocWord* documentos = nullptr;
-    if (QWidget* w = ui_common::createScreenWith(s("TFrmRelDocWord"), this, documentos)) {
-        documentos->abreParte(parte);
-        ui_common::showModal(w);
-    }
-}
-
-void TForm_Pastas::btnNaoClienteClick() { AbreLitis(s("TForm_Litis_NaoCliente")); }
-
-void TForm_Pastas::AbreLitis(const QString& tela)
-{
-    if (!m_pastas->isActive()) return;
-    if (m_pastas->state() == DataSetState::Insert) {
-        ui::warning(s("Favor salvar a pasta antes de inserir o registro!"));
-        return;
-    }
-    if (m_pastas->recordCount() == 0) return;
-    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
-    const QString pasta = texto(m_pastas->value(s("Codigo_Comp"))).trimmed();
-    if (cliente.isEmpty() || pasta.isEmpty()) return;
-    if (m_pastas->state() == DataSetState::Edit) {
-        if (!ui::confirm(s("A pasta está em modo de edição, é necessário salvar antes de inserir um Litis.\r"
-                           "Deseja salvar a pasta?"),
-                         s("Pasta"), ui::PromptKind::Warning))
-            return;
-        btnGravarClick();
-        if (m_pastas->isEditing()) return;
-    }
-    ui_common::TelaLitis* litis = nullptr;
-    if (QWidget* w = ui_common::createScreenWith(tela, this, litis)) {
-        litis->prepara(cliente, pasta);
-        ui_common::showModal(w);
-    }
-    if (!core::datamGer().LeParametroLogico(s("AtualizaLitisPasta"))) return;
-    // The co-litigant screens store litisconsorcio: read the folder again.
-    try {
-        m_pastas->refresh();
-    } catch (const std::exception&) {
-        // a failed re-read leaves the rows as they were
-    }
-    m_pastas->locate(s("Codigo_Comp"), pasta, db::RecordSet::CaseInsensitive);
-}
-
-void TForm_Pastas::btnWorkFlowClick()
-{
-    if (!pastaParaLancamento()) return;
-    core::requireService<core::WorkflowPastas>();
-    if (!ExisteAcaoWorkflow()) {
-        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
-        return;
-    }
-    if (texto(m_pastas->value(s("Status"))) == QLatin1String("Inativa") &&
-        !ui::confirm(s("A Pasta está inativa, tem certeza que deseja usar o workflow?")))
-        return;
-    const int mov = movimentacaoAtual();
-    if (!abreWorkflow(mov > 0 ? QVariant(mov) : QVariant(), false))
-        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
-}
-
-bool TForm_Pastas::abreWorkflow(const QVariant& movimento, bool aposMovimentacao)
-{
-    core::WorkflowPastas& runner = core::requireService<core::WorkflowPastas>();
-    core::EntradaWorkflowPasta e;
-    e.pasta = pastaAtual();
-    e.statusAtual = m_pastas->value(s("PA_Workflowstatus")).toInt();
-    e.subStatus = texto(m_pastas->value(s("PA_WSub_Descricao")));
-    e.setor = texto(m_pastas->value(s("Setor")));
-    e.unidade = texto(m_pastas->value(s("Unidade")));
-    e.cliente = texto(m_pastas->value(s("Cliente")));
-    e.tipoP = texto(m_pastas->value(s("TipoP")));
-    e.rito = texto(m_pastas->value(s("Rito")));
-    e.identMovimento = movimento;
-    e.marcadorPendente = &m_workflowPendente;
-    e.preselecionado = m_acoesWorkflow.size() == 1 ? m_acoesWorkflow.first().id : 0;
-    e.aplica = [this](int pwId) { return AplicaAcaoWorkflow(pwId); };
-    // Pending while the runner shows after a movement; cleared on every way out.
-    m_workflowPendente = aposMovimentacao ? 10 : 0;
-    struct Zera {
-        int& marcador;
-        ~Zera() { marcador = 0; }
-    } zera{m_workflowPendente};
-    return runner.AbreWorkflow(this, e);
-}
-
-bool TForm_Pastas::ExisteAcaoWorkflow()
-{
-    m_acoesWorkflow.clear();
-    if (!pastaParaLancamento()) return false;
-    DadosWorkflowPasta d;
-    d.status = m_pastas->value(s("PA_Workflowstatus")).toInt();
-    d.subStatus = texto(m_pastas->value(s("PA_WSub_Descricao")));
-    d.setor = texto(m_pastas->value(s("Setor")));
-    d.cliente = texto(m_pastas->value(s("Cliente")));
-    d.rito = texto(m_pastas->value(s("Rito")));
-    d.tipoP = texto(m_pastas->value(s("TipoP")));
-    d.unidade = texto(m_pastas->value(s("Unidade")));
-    db::Database db = core::database();
-    m_acoesWorkflow = AcoesWorkflowPasta(db, d, {core::session().userCode, core::session().lawyerCode});
-    return !m_acoesWorkflow.isEmpty();
-}
-
-bool TForm_Pastas::AplicaAcaoWorkflow(int pwId)
-{
-    if (pwId <= 0) {
-        ui::information(s("A ação deve ser selecionada."));
-        return false;
-    }
-    const QString pasta = pastaAtual();
-    if (pasta.isEmpty()) return false;
-    db::Database db = core::database();
-    if (db.scalar(s("SELECT COUNT(*) FROM Rirod_Pastas_workflow WHERE PW_ID = :id"), {{s("id"), pwId}}).toInt() == 0)
-        return false;
-    if (!ui_common::VerificaCamposObrigatorios(this, m_pastas.get(), s("Pastas"))) return false;
-    core::AcaoWorkflowPastas& acao = core::requireService<core::AcaoWorkflowPastas>();
-    try {
-        // All or nothing: a failed action leaves the folder and its workflow as they were.
-        db::Transaction t(db);
-        if (!acao.Executa(db, pwId, pasta, *m_relogio)) return false;
-        t.commit();
-    } catch (const db::DbError& e) {
-        if (core::TrataErroRede(this, e)) return false;
-        ui::error(s("Erro ao aplicar a ação. Operação Abortada."));
-        return false;
-    }
-    // The action moved the folder's status and the fields it changes.
-    try {
-        m_pastas->refresh();
-    } catch (const std::exception&) {
-        // a failed re-read leaves the rows as they were
-    }
-    m_pastas->locate(s("Codigo_Comp"), pasta, db::RecordSet::CaseInsensitive);
-    mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
-    return true;
-}
-
-void TForm_Pastas::etapaWorkflowMovimentacao(int movimentacao)
-{
-    if (!core::service<core::WorkflowPastas>() || !pastaParaLancamento() || !ExisteAcaoWorkflow()) return;
-    abreWorkflow(movimentacao > 0 ? QVariant(movimentacao) : QVariant(), true);
-}
-
-void TForm_Pastas::btnAtualizaClick()
-{
-    // The lists of the screen are read again, then the record and what hangs on it.
-    if (!VerificaPastaEmEdicao()) return;
-    {
-        db::Database db = core::database();
-        core::datamGer().parametros().atualizar(db);
-    }
-    leConfiguracao();
-    m_listas->abre(true);
-    // The data module's division types and opinion branches are read again too.
-    for (const char* n : {"qryTipoVara", "qryParecerRamo"}) {
-        db::RecordSet* rs = core::datamGer().lookup(s(n));
-        if (!rs || !rs->isActive()) continue;
-        rs->close();
-        rs->open();
-    }
-    const QString pasta = pastaAtual();
-    if (m_pastas->isActive()) {
-        m_pastas->refresh();
-        if (!pasta.isEmpty()) m_pastas->locate(s("Codigo_Comp"), pasta);
-    }
-    if (m_pastas->isActive() && m_pastas->recordCount() > 0) PRefreshPasta(true, true);
-    AbreContasCliente();
-}
-
-void TForm_Pastas::btnClienteClick()
-{
-    if (m_cfg.bloqueiaTrocarCliente && m_pastas->state() != DataSetState::Insert) {
-        ui::warning(s("Não é possível alterar o cliente após já ter salvo o Short Code !"));
-        return;
-    }
-    const bool insere = m_pastas->state() == DataSetState::Insert;
-    const bool todos = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ClienteQualquerNaInsercao);
-    const std::optional<QString> c =
-        ui_common::escolheCliente(texto(m_pastas->isEmpty() ? QVariant() : m_pastas->value(s("Cliente"))), insere && !todos);
-    if (!c) return;
-    if (!m_pastas->isEditing()) m_pastas->edit();
-    m_pastas->setValue(s("Cliente"), c->isEmpty() ? QVariant() : QVariant(*c));
-    saiCliente();
-}
-
-void TForm_Pastas::saiCliente()
-{
-    // A folder typed into an empty result is not among the rows yet.
-    if (!m_pastas->isActive() || (m_pastas->isEmpty() && !m_pastas->isEditing())) return;
-    AbreContasCliente();
-    if (!m_pastas->isEditing()) return;
-    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
-    if (m_cfg.clienteSetor && !cliente.isEmpty() && texto(m_pastas->value(s("Setor"))).trimmed().isEmpty()) {
-        const QString setor = core::DescobreSetor(cliente);
-        if (!setor.isEmpty()) m_pastas->setValue(s("Setor"), setor);
-    }
-    if (m_pastas->state() == DataSetState::Insert) {
-        if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), cliente))
-            for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
-    }
-    // The client's lawyers for the sector fill a new folder's empty lawyer fields.
-    AplicaAdvogadosPadrao(*m_pastas);
-}
-
-void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
-{
-    // A security mark keeps what the component rule did: 777 leaves the memo
-    // read-only, 778 and 779 never let it be enabled again.
-    const int marca = ui_common::tagDe(memOutraParte);
-    if (marca == ui_common::TagAbaOculta && estado == MemoOutraParte::Editavel) estado = MemoOutraParte::SomenteLeitura;
-    if (marca == ui_common::TagBloqueadoRegra || marca == ui_common::TagEntradaBloqueada)
-        estado = MemoOutraParte::Desabilitado;
-    memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
-    const bool leitura = estado != MemoOutraParte::Editavel;
-    memOutraParte->setReadOnly(leitura);
-    if (m_outraParte) m_outraParte->pintaMemo();
-}
-
-int TForm_Pastas::unidadeDoSetor() const
-{
-    // The folder's unit (its PU_ID) narrows the sectors only under the unit-sector rule.
-    const QString unidade = texto(m_pastas->value(s("Unidade"))).trimmed();
-    if (!m_cfg.vinculoUnidadeSetor || unidade.isEmpty()) return 0;
-    return m_pastas->database()
-        .scalar(s("SELECT PU_ID FROM Rirod_Unidade WHERE Codigo = :u"), {{s("u"), unidade}})
-        .toInt();
-}
-
-void TForm_Pastas::btnSetorClick()
-{
-    if (!m_pastas->isActive()) return;
-    if (!m_pastas->isEditing()) m_pastas->edit();
-    const QString perfil = core::datamGer().instalacao();
-    QString operacao = s("IniciaSetUnidade");
-    if (m_cfg.setorCustoInativo || TemDiferenca(perfil, DiferencaPasta::SetorAtivoDaUnidade))
-        operacao = s("IniciaSetAtivosUnidade");
-    else if (TemDiferenca(perfil, DiferencaPasta::SetorDaUnidadeProprio))
-        operacao = s("IniciaSetMerrowUnidade");
-    const int unidade = unidadeDoSetor();
-    const std::optional<QString> setor = ui_common::escolheCodigos(
-        {operacao, texto(m_pastas->value(s("Setor"))), false, std::nullopt,
-         unidade ? QString::number(unidade) : QString(), false, QString()});
-    if (!setor) return;
-    m_pastas->setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
-    if (edtSetor->isEnabled()) edtSetor->setFocus();
-    saiSetor();
-}
-
-void TForm_Pastas::entraSetor()
-{
-    if (!m_cfg.vinculoUnidadeSetor || !m_pastas->isActive() || m_pastas->isEmpty()) return;
-    if (!texto(m_pastas->value(s("Unidade"))).trimmed().isEmpty()) return;
-    ui::warning(s("Para escolher o setor é necessário primeiro informar a Unidade, verifique!"));
-    cbUnidade->setFocus();
-}
-
-bool TForm_Pastas::saiSetor()
-{
-    // Whatever the sector check answers, the controls follow the sector.
-    const bool valido = validaSetor();
-    AjustaOutraParteSetor();
-    return valido;
-}
-
-bool TForm_Pastas::validaSetor()
-{
-    if (!m_pastas->isActive() || m_pastas->isEmpty()) return true;
-    const QString setor = texto(m_pastas->value(s("Setor"))).trimmed();
-    if (setor.isEmpty()) return true;
-    if (m_pastas->isEditing()) {
-        // The financial picker's validator: "Setor não Cadastrado." for a code
-        // it does not list (within the folder's unit under the unit-sector rule).
-        if (ui_common::Form_entrFin().askSetUnidade(setor, false, unidadeDoSetor()).isEmpty()) {
-            m_pastas->setValue(s("Setor"), QVariant());
-            lblSetorDescricao->clear();
-            edtSetor->setFocus();
-            return false;
-        }
-        if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), core::BuscaDescricao(setor, 4));
-    }
-    AbreContasCliente();
-    // The sector's defaults: correction index and the client's lawyers.
-    if (m_pastas->isEditing()) {
-        AplicaMoedaPadrao(*m_pastas, nullptr, false);
-        AplicaAdvogadosPadrao(*m_pastas);
-    }
-    return true;
-}
-
-void TForm_Pastas::unidadeMudou()
-{
-    if (!m_cfg.vinculoUnidadeSetor || m_pastas->state() != DataSetState::Edit) return;
-    if (!texto(m_pastas->value(s("Unidade"))).trimmed().isEmpty()) return;
-    // Without a unit the former sector comes back.
-    if (texto(m_pastas->value(s("Setor"))) != m_setorAnterior) m_pastas->setValue(s("Setor"), m_setorAnterior);
-    edtSetor->setReadOnly(true);
-    habilita(btnSetor, false);
-    ui::warning(s("Para escolher outro setor é necessário primeiro informar a Unidade, verifique!"));
-}
-
-void TForm_Pastas::AbreContasCliente()
-{
-    if (m_contasCliente) m_contasCliente();
-}
-
-void TForm_Pastas::ExibeAba(const QString& legenda)
-{
-    for (int i = 0; i < pgcPastas->count(); ++i)
-        if (LegendaAba(pgcPastas, i) == legenda && pgcPastas->isTabVisible(i)) pgcPastas->setCurrentIndex(i);
-}
-
-void TForm_Pastas::TravaAbasMovimentacao(bool travar)
-{
-    if (travar == !m_abasAntesMovimentacao.isEmpty()) return;
-    if (travar) {
-        // The movement tab stays in front, so its record buttons stay in reach.
-        for (int i = 0; i < pgcPastas->count(); ++i)
-            if (LegendaAba(pgcPastas, i) == s("Movimentação")) pgcPastas->setCurrentIndex(i);
-        for (int i = 0; i < pgcPastas->count(); ++i) {
-            m_abasAntesMovimentacao << qMakePair(i, pgcPastas->isTabEnabled(i));
-            if (LegendaAba(pgcPastas, i) != s("Movimentação")) pgcPastas->setTabEnabled(i, false);
-        }
-        m_abasAntesMovimentacao << qMakePair(-1, m_arvore->isEnabled()) << qMakePair(-2, pnlBotoes->isEnabled());
-        m_arvore->setEnabled(false);
-        pnlBotoes->setEnabled(false);
-        return;
-    }
-    for (const auto& [i, ligado] : std::as_const(m_abasAntesMovimentacao)) {
-        if (i >= 0) pgcPastas->setTabEnabled(i, ligado);
-        else if (i == -1) m_arvore->setEnabled(ligado);
-        else pnlBotoes->setEnabled(ligado);
-    }
-    m_abasAntesMovimentacao.clear();
-}
-
-void TForm_Pastas::AtualizaMovimentacoesAposDebite(int limite)
-{
-    if (auto* aba = findChild<AbaMovimentacao*>()) aba->atualizaAposDebite(limite);
-}
-
-bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao)
-{
-    if (pastaAtual().isEmpty()) return false;
-    if (!m_novaMovimentacao) {
-        ui::information(core::notAvailableMessage());
-        return false;
-    }
-    for (int i = 0; i < pgcPastas->count(); ++i)
-        if (LegendaAba(pgcPastas, i) == s("Movimentação")) pgcPastas->setCurrentIndex(i);
-    return m_novaMovimentacao(movimentacao);
-}
-
-bool TForm_Pastas::gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio)
-{
-    const QString pasta = pastaAtual();
-    if (pasta.isEmpty()) return false;
-    if (!core::PodeMovimentarPasta(pasta, true)) return false;
-    db::Database db = m_pastas->database();
-    db::Transaction t(db);
-    db.exec(s("UPDATE Rirod_Pastas SET Litis = :l, litisconsorcio = :lc WHERE Codigo_Comp = :p"),
-            {{s("l"), litis}, {s("lc"), litisconsorcio}, {s("p"), pasta}});
-    core::GravaSeg(s("TPastas"), s("Gravar"), pasta, s("Litisconsórcio"), texto(m_pastas->value(s("Cliente"))));
-    t.commit();
-    if (!m_pastas->isEditing()) {
-        m_pastas->refresh();
-        m_pastas->locate(s("Codigo_Comp"), pasta);
-    }
-    return true;
-}
-
-// core::RegistroPasta: the co-litigant screens opened over this one.
-QVariant TForm_Pastas::campo(const QString& nome) const
-{
-    if (!m_pastas->isActive() || m_pastas->recordCount() == 0 || !m_pastas->findField(nome)) return {};
-    return m_pastas->value(nome);
-}
-
-bool TForm_Pastas::emEdicao() const { return m_pastas->isEditing(); }
-
-void TForm_Pastas::edita()
-{
-    if (m_pastas->isEditing()) return;
-    m_pastas->edit();
-    m_editadaPeloRegistro = true;
-}
-
-void TForm_Pastas::defineCampo(const QString& nome, const QVariant& valor) { m_pastas->setValue(nome, valor); }
-
-bool TForm_Pastas::grava(bool comVerificacao)
-{
-    if (comVerificacao) {
-        m_editadaPeloRegistro = false;
-        return m_pastas->Gravar();
-    }
-    // Only the co-litigant columns are written; an edit begun for them alone
-    // ends with them.
-    const bool gravou = gravaLitisconsorcio(m_pastas->value(s("Litis")), m_pastas->value(s("litisconsorcio")));
-    if (gravou && m_editadaPeloRegistro && m_pastas->isEditing()) {
-        const QString pasta = pastaAtual();
-        m_pastas->cancel();
-        m_pastas->refresh();
-        m_pastas->locate(s("Codigo_Comp"), pasta);
-    }
-    if (gravou) m_editadaPeloRegistro = false;
-    return gravou;
-}
-
 // ------------------------------------------------------------------------ TelaPastas
 
 bool TForm_Pastas::exibeUltimasInseridas() const { return m_pagina->exibeUltimasInseridas(); }
@@ -1938,167 +773,4 @@ void TForm_Pastas::mostraAbaPasta(bool focaCliente)
 }
 
 bool TForm_Pastas::enterPesquisa() const { return m_enterPesquisa; }
-
-// ------------------------------------------------------------------------ window
-
-void TForm_Pastas::keyPressEvent(QKeyEvent* e)
-{
-    // Enter on the search page: the search where the installation asks for
-    // it, else the next control (a memo keeps its Enter: it never arrives).
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pesquisaVisivel() &&
-        !qobject_cast<QPlainTextEdit*>(focusWidget())) {
-        if (enterPesquisa())
-            ui::executa(this, [this] { procurar(); });
-        else
-            focusNextChild();
-        e->accept();
-        return;
-    }
-    if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_S) {
-        e->accept();
-        ui::executa(this, [this] {
-            if (!ui::confirm(s("Deseja salvar a ordem das colunas das pastas ?"), s("ATENÇÃO"), ui::PromptKind::Warning))
-                return;
-            ui_common::GravaLayoutTreeList(this, m_arvore);
-            m_arvore->marcaLayoutGravado();
-        });
-        return;
-    }
-    if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_R) {
-        e->accept();
-        ui::executa(this, [this] {
-            if (!ui::confirm(s("Deseja realmente restaurar as colunas por padrão ? \nSuas configurações serão apagadas !")))
-                return;
-            ui_common::LimpaLayoutTreeList(this, m_arvore);
-            ui::information(s("Favor fechar o formulário e abrir novamente para que as novas configurações sejam "
-                              "aplicadas !"));
-        });
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-bool TForm_Pastas::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate) {
-        telaAberta() = this;
-        if (!m_ativada) {
-            m_ativada = true;
-            ui::executa(this, [this] { AjustaAoPainel(); });
-        }
-    }
-    return QWidget::event(e);
-}
-
-void TForm_Pastas::showEvent(QShowEvent* e)
-{
-    // The menu sets the folder screen level on the screen it opens.
-    bool ok = false;
-    const int nivel = property("Tag").toInt(&ok);
-    if (ok && nivel != m_nivel) {
-        m_nivel = nivel;
-        m_pastas->setIdForm(nivel);
-    }
-    if (!telaAberta()) telaAberta() = this;
-    // A phase-history filter does not outlive the screen's showing.
-    if (!e->spontaneous() && m_pagina) m_pagina->defineFiltroHistoricoFase({});
-    // A shown screen starts without a labour condition (an open labour panel
-    // gives its criteria again at the next search).
-    if (m_pagina) m_pagina->defineFiltroTrabalhista({});
-    QWidget::showEvent(e);
-}
-
-void TForm_Pastas::AjustaAoPainel()
-{
-    QWidget* janela = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    if (!chkAjustarPainel->isChecked()) {
-        janela->showMaximized();
-        core::GravaConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL"), s("N"));
-        return;
-    }
-    core::ListaTarefas* lista = core::service<core::ListaTarefas>();
-    QWidget* tarefas = lista ? lista->janela() : nullptr;
-    if (tarefas && tarefas->isVisible()) {
-        janela->showNormal();
-        const int largura = janela->window()->width() - tarefas->width() - 25;
-        janela->setGeometry(tarefas->width() + 1, tarefas->y(), qMax(largura, 200), tarefas->height());
-        janela->show();
-    } else {
-        janela->showMaximized();
-    }
-    core::GravaConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL"), s("S"));
-}
-
-bool TForm_Pastas::fechaGuarda()
-{
-    for (const EdicaoFechamento& f : kFechamento) {
-        for (const auto& e : std::as_const(m_edicoes)) {
-            if (e.first != s(f.aba) || !e.second || !e.second()) continue;
-            ui::warning(s("A aba de ") + s(f.nome) +
-                        s(" está em modo de Inserção ou Edição. \nFavor salvar ou cancelar o registro."));
-            return false;
-        }
-    }
-    return true;
-}
-
-void TForm_Pastas::closeEvent(QCloseEvent* e)
-{
-    bool pode = true;
-    ui::executa(this, [&] { pode = fechaGuarda(); });
-    if (!pode) {
-        e->ignore();
-        return;
-    }
-    ui::executa(this, [this] {
-        if (m_arvore->layoutAlterado() &&
-            ui::confirm(s("O sistema identificou que a ordem das colunas do grid de pasta foi alterada, deseja salvar "
-                          "esta ordem ?"),
-                        s("** ATENÇÃO **"), ui::PromptKind::Warning)) {
-            ui_common::GravaLayoutTreeList(this, m_arvore);
-        }
-        m_arvore->marcaLayoutGravado();
-    });
-    if (m_pastas->isEditing()) m_pastas->cancel();
-    if (m_pastas->isActive()) m_pastas->close();
-    m_pagina->gravaOpcoesLocais();
-    if (telaAberta() == this) telaAberta() = nullptr;
-    QWidget::closeEvent(e);
-}
-
-// ------------------------------------------------------------------------ customer layout
-
-void TForm_Pastas::AjusteClientes()
-{
-    core::TDatam_Ger& dm = core::datamGer();
-    const QString perfil = dm.instalacao();
-    const bool tributos = TemDiferenca(perfil, DiferencaPasta::ValorCorrigidoTributos);
-    const bool botaoSempre = TemDiferenca(perfil, DiferencaPasta::ValorCorrigidoBotaoSempre);
-    AplicaAjusteClientes(this, perfil);
-    // Physical-folder labels of several folders chosen in the tree.
-    if (TemDiferenca(perfil, DiferencaPasta::ArvoreSelecaoMultipla))
-        m_arvore->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The search from the lawyer's own cost sector.
-    if (TemDiferenca(perfil, DiferencaPasta::PesquisaSetorDoAdvogado))
-        m_pagina->defineSetorCusto(SetorDoAdvogado(core::database(), core::session().lawyerCode));
-    // The movement's time-sheet column.
-    if (auto* grade = findChild<ui_common::Grid*>(s("cxGridMovimentacaoDBTableView"))) {
-        const int ficha = grade->columnByField(s("Ficha"));
-        if (ficha >= 0)
-            grade->setColumnVisible(ficha, TemDiferenca(perfil, DiferencaPasta::MovimentacaoColunaFicha) ||
-                                               dm.LeParametroLogico(s("MostraFTMovimentacaoPasta")));
-    }
-    // The objects' corrected value: a tax value in some installations; its
-    // refresh button is left out where the objects correct themselves.
-    auto* botao = findChild<QPushButton*>(s("btnValorTributos"));
-    auto* caixa = findChild<QLineEdit*>(s("edtValorTributos"));
-    if (botao && caixa) {
-        const bool visivel = tributos || dm.LeParametroLogico(s("UsaValorCorrigidoTributos"));
-        botao->setText(tributos ? s("Valor corrigido (tributos)") : s("Valor corrigido (objetos)"));
-        caixa->setToolTip(botao->text());
-        mostra(caixa, visivel);
-        mostra(botao, visivel && (botaoSempre || !dm.LeParametroLogico(s("CorrecaoAutomaticaObj"))));
-    }
-}
-
 } // namespace lavrix::folders

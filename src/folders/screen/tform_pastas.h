@@ -12,6 +12,14 @@
 // are refreshed, or closed when nothing was found. The data tabs register
 // those lists and their corrected-value boxes here; the screen stores its
 // two per-machine search options when it closes.
+//
+// Where its parts live: the tab bar in abaspasta, the "Informações" page in
+// painelinformacoespasta, the button row in painelbotoespasta; the record
+// buttons and follow-ups in tform_pastas_comandos.cpp, the client, unit and
+// sector entry in tform_pastas_chave.cpp, the settings and installation
+// layout in tform_pastas_configuracao.cpp, tabs, keys, docking and closing in
+// tform_pastas_janela.cpp; its statements in data/telapastasdados and its
+// decisions in rules/telapastas_regras.
 #include "core/clock.h"
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
@@ -20,6 +28,7 @@
 #include "folders/screen/listaspasta.h"
 #include "folders/record/telapastas.h"
 #include "folders/record/tpastas.h"
+#include "folders/rules/telapastas_regras.h"
 #include "folders/search/pesquisapastas.h"
 #include "ui_common/telamovimentacoespasta.h"
 #include "folders/tabs/acoesworkflowpasta.h"
@@ -48,14 +57,6 @@ class AbaProcesso;
 class PainelOutraParte;
 class AbaObjetos;
 class AbaComplemento;
-
-// Which record buttons and folder-key controls a record state enables.
-struct BotoesPasta {
-    bool ok = true, gravar = false, inserir = false, numerarReferencia = false, apagar = false, cancelar = false;
-    bool arvore = true;
-    bool chaveLivre = false; // client picker, "&Numerar", client, code and number edits
-};
-BotoesPasta botoesPasta(db::DataSetState estado, bool temPasta);
 
 // The client a user is bound to (Cliente_codigo of Rirod_Sistema, matched
 // by the user code); empty when none.
@@ -256,7 +257,7 @@ private:
     bool enterPesquisa() const;
     void montaAbas();
     QWidget* montaInformacoes();
-    void montaBotoes(QWidget* painel);
+    void montaBotoes();
     void leConfiguracao();
     void aplicaConfiguracao();
     // The search filters a user's access or the installation fixes, and the
