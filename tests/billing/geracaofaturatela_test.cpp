@@ -16,6 +16,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -203,11 +204,16 @@ TEST_P(AposGeracaoFaturaFT, WithoutTheSlipServiceNoSlipIsAsked)
     EXPECT_TRUE(prompts.texts().contains("Imprimir capa?"));
 }
 
-TEST_P(AposGeracaoFaturaFT, WithTheSlipServiceTheSlipIsAsked)
+TEST_P(AposGeracaoFaturaFT, WithTheSlipScreenTheSlipIsAsked)
 {
     ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
     core::installService<core::ServicoBoletos>(std::make_shared<BoletosPresentes>());
+    // The question waits for the slip-issuing screen, not for the service alone.
+    ui_common::registerScreen("TfrmBoletos", [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new QDialog(pai);
+    });
     gera({ui::Answer::No, ui::Answer::No, ui::Answer::No, ui::Answer::No});
+    ui_common::unregisterScreen("TfrmBoletos");
     EXPECT_TRUE(prompts.texts().contains("Imprimir boleto bancário?")) << prompts.texts().join('|').toStdString();
 }
 

@@ -66,7 +66,7 @@ const QStringList nomeEmVariavel = {
     "src/folders_quick/simplified/tfrmpastasimplificada.cpp", "src/folders/parties/paineloutraparte.cpp",
     "src/folders/parties/paineloutraparte.h", "src/folders/movements/lancamentosmovimento.cpp",
     "src/folders/screen/lancamentospasta.h", "src/folders/screen/lancamentospasta.cpp",
-    "src/folders/screen/tform_pastas.h", "src/folders/screen/tform_pastas.cpp",
+    "src/folders/screen/tform_pastas.h", "src/folders/screen/tform_pastas.cpp", "src/folders/screen/tform_pastas_comandos.cpp",
     "src/registries/screens/abadetalhecliente.h", "src/registries/screens/abadetalhecliente.cpp",
     "src/payables/screens/painelvinculosbaixa.cpp", "src/folders/lawsuits/acoesvigiloprocesso.h",
     "src/folders/lawsuits/acoesvigiloprocesso.cpp",
