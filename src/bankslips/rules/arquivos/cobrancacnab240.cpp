@@ -137,8 +137,13 @@ QString VarianteCnab240::formaCadastramento(const Cedente& cedente) const
 
 QString VarianteCnab240::codigoEspecie(const RegrasBanco& regras, const Titulo& titulo) const
 {
-    QString codigo = regras.codigoEspecie(titulo.especie).trimmed();
-    if (codigo.isEmpty()) codigo = CodigoEspecieCnab240(titulo.especie);
+    const QString codigo = regras.codigoEspecie(titulo.especie).trimmed();
+    return codigo.isEmpty() ? EspecieFebrabanCnab240(titulo.especie) : codigo;
+}
+
+QString EspecieFebrabanCnab240(const QString& especie)
+{
+    const QString codigo = CodigoEspecieCnab240(especie);
     return codigo.isEmpty() ? QStringLiteral("99") : codigo;
 }
 

@@ -24,6 +24,8 @@ namespace lavrix::bankslips {
 // FEBRABAN's species code of the usual abbreviation ("DM" 02, "DS" 04,
 // "RC" 17...), empty for one it has none for.
 QString CodigoEspecieCnab240(const QString& especie);
+// The FEBRABAN code of a species, "99" (others) when it has none.
+QString EspecieFebrabanCnab240(const QString& especie);
 
 // The points where a bank's CNAB 240 departs from FEBRABAN's layout; each
 // default is FEBRABAN's.

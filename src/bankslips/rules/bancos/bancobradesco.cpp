@@ -283,8 +283,7 @@ public:
     }
     QString codigoEspecie(const RegrasBanco&, const Titulo& t) const override
     {
-        const QString codigo = CodigoEspecieCnab240(t.especie);
-        return codigo.isEmpty() ? QStringLiteral("99") : codigo;
+        return EspecieFebrabanCnab240(t.especie);
     }
 };
 
