@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include "platform/db/sqlitehandle.h"
+
 #include <sqlite3.h>
 #include <algorithm>
 #include <stdexcept>
@@ -17,13 +19,6 @@ bool bulkPlainName(const QString& n)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(n).hasMatch();
-}
-
-sqlite3* bulkSqliteHandle(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(v.data());
-    return nullptr;
 }
 
 // The error as the SQLite driver reports it (the extended code as the
@@ -202,7 +197,7 @@ void BulkInsert::FinalizaSqlite::operator()(sqlite3_stmt* st) const { sqlite3_fi
 
 void BulkInsert::sendSqlite()
 {
-    sqlite3* h = bulkSqliteHandle(m_db.qt());
+    sqlite3* h = sqliteHandle(m_db.qt());
     if (!h) throw std::logic_error("no SQLite handle");
     // Full statements reuse one prepared statement; the last, shorter one is prepared for itself.
     const bool cheia = m_pending == m_rowsPerStatement;

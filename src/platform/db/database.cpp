@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 #include <libpq-fe.h>
+#include "platform/db/sqlitehandle.h"
+
 #include <sqlite3.h>
 
 namespace lavrix::db {
@@ -42,14 +44,6 @@ QString nextConnectionName()
 {
     static QAtomicInteger<int> counter;
     return QStringLiteral("lavrix_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
-}
-
-sqlite3* sqliteHandle(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3* const*>(v.data());
-    return nullptr;
 }
 
 int sqliteFirstInt(sqlite3* h, const char* sql)
