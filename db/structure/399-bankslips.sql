@@ -101,3 +101,58 @@ INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
   SELECT 'Rirod_Banco', 'Codigo', 'Rirod_Boleto', 'codigo_conta_bancaria'
   WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE TabelaFilha = 'Rirod_Boleto' AND CampoFilho = 'codigo_conta_bancaria');
 ///
+
+*** 3.99.D002
+-- The remittance log: one row per remittance file of an account and one per
+-- slip it carried; and the return log: one row per slip and reading of a
+-- bank's return file, the latest current.
+CREATE TABLE IF NOT EXISTS Rirod_Boleto_Remessa (
+  codigo {{IDENTITY}},
+  usuario VARCHAR(50),
+  data TIMESTAMP,
+  qtd_arquivos INTEGER NOT NULL DEFAULT 0,
+  valor_total NUMERIC(18,4) NOT NULL DEFAULT 0,
+  nome_arquivo VARCHAR(200) NOT NULL DEFAULT '',
+  diretorio_arquivo VARCHAR(255) NOT NULL DEFAULT '',
+  codigo_conta_bancaria VARCHAR(50) NOT NULL DEFAULT '',
+  num_remessa_banco INTEGER,
+  erro SMALLINT NOT NULL DEFAULT 0,
+  msg_erro VARCHAR(100) NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS Rirod_Boleto_Remessa_Lista (
+  codigo {{IDENTITY}},
+  codigo_remessa INTEGER NOT NULL,
+  codigo_boleto INTEGER NOT NULL,
+  vencimento TIMESTAMP,
+  valor_boleto NUMERIC(18,4) NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS Rirod_Boleto_Retorno (
+  codigo {{IDENTITY}},
+  codigo_boleto INTEGER NOT NULL,
+  usuario VARCHAR(50),
+  data TIMESTAMP,
+  seq_registro VARCHAR(10) NOT NULL DEFAULT '',
+  nr_lote VARCHAR(10) NOT NULL DEFAULT '',
+  valor_original NUMERIC(18,4) NOT NULL DEFAULT 0,
+  valor_recebido NUMERIC(18,4) NOT NULL DEFAULT 0,
+  valor_jurosmulta NUMERIC(18,4) NOT NULL DEFAULT 0,
+  valor_desconto NUMERIC(18,4) NOT NULL DEFAULT 0,
+  valor_tarifa NUMERIC(18,4) NOT NULL DEFAULT 0,
+  nome_arquivo VARCHAR(200) NOT NULL DEFAULT '',
+  diretorio_arquivo VARCHAR(255) NOT NULL DEFAULT '',
+  conciliado SMALLINT NOT NULL DEFAULT 0,
+  data_credito TIMESTAMP,
+  cancelado SMALLINT NOT NULL DEFAULT 0,
+  erro SMALLINT NOT NULL DEFAULT 0,
+  msg_erro VARCHAR(100) NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Remessa_Conta ON Rirod_Boleto_Remessa (codigo_conta_bancaria);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Remessa_Lista_Boleto ON Rirod_Boleto_Remessa_Lista (codigo_boleto, codigo_remessa);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Remessa_Lista_Remessa ON Rirod_Boleto_Remessa_Lista (codigo_remessa);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Retorno_Boleto ON Rirod_Boleto_Retorno (codigo_boleto, codigo);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Retorno_Arquivo ON Rirod_Boleto_Retorno (seq_registro);
+-- Renaming a bank account follows it into its remittances.
+INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
+  SELECT 'Rirod_Banco', 'Codigo', 'Rirod_Boleto_Remessa', 'codigo_conta_bancaria'
+  WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE TabelaFilha = 'Rirod_Boleto_Remessa' AND CampoFilho = 'codigo_conta_bancaria');
+///
