@@ -34,7 +34,7 @@ QDate dia(const db::Query& q, const char* nome)
 }
 } // namespace remessadados
 
-using remessadados::s;
+using text::s;
 
 CaminhoRemessa SeparaCaminhoRemessa(const QString& caminho)
 {

@@ -66,7 +66,7 @@ private:
 };
 } // namespace remessaboleto
 
-using remessaboleto::s;
+using text::s;
 
 QString RotuloOperacaoRemessa(OperacaoRemessa operacao) { return NomesOperacaoRemessa().value(int(operacao)); }
 
