@@ -90,7 +90,11 @@ PainelBoletosRemessa::PainelBoletosRemessa(QWidget* parent) : QWidget(parent)
     gs->addWidget(new QLabel(s("Valor Total :"), selecao), 1, 0);
     lblValorTotal = new QLabel(s("0,00"), selecao);
     lblValorTotal->setObjectName(s("lblValorTotal"));
+    lblValorTotal->setMinimumWidth(110);
+    lblValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblQtd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gs->addWidget(lblValorTotal, 1, 1);
+    selecao->setMinimumWidth(230);
     baixo->addWidget(selecao);
 
     auto* pasta = new QGroupBox(s(" Salvar arquivo em : "), this);
