@@ -305,6 +305,7 @@ TEST_P(Remessa, ARefusedOrUnwrittenFileSpendsNoNumberAndLeavesNoLogRow)
 {
     const int bom = boleto({.nossoNumero = "31"});
     const int longo = boleto({.nossoNumero = "123456789012"});
+    const int cpfLongo = boleto({.nossoNumero = "32", .cpf = "000012345678909"});  // no account identifier
     // A folder that exists and takes no file (the superuser writes anywhere
     // but in /proc).
     QTemporaryDir fechada;
@@ -316,7 +317,8 @@ TEST_P(Remessa, ARefusedOrUnwrittenFileSpendsNoNumberAndLeavesNoLogRow)
         QString pasta;
         const char* erro;
     } casos[] = {
-        {"nosso número too long", {bom, longo}, pasta.path(), "boleto ID %1"},
+        {"nosso número too long", {bom, longo}, pasta.path(), "Arquivo não gerado: boleto ID %1 (nosso número 123456789012): Tamanho"},
+        {"payer CPF too long", {bom, cpfLongo}, pasta.path(), "boleto ID %2 (nosso número 32): no registro \"Detalhe\", o campo \"CPF/CNPJ do pagador\""},
         {"folder without writing", {bom}, semEscrita, "Não foi possível gravar o arquivo"},
         {"folder gone", {bom}, pasta.path() + u("/nao-existe"), "Diretório onde será salvo o arquivo não existe !"},
     };
@@ -324,7 +326,7 @@ TEST_P(Remessa, ARefusedOrUnwrittenFileSpendsNoNumberAndLeavesNoLogRow)
         SCOPED_TRACE(c.caso);
         const Resultado<RemessaGerada> r = gera(lista(c.boletos), c.pasta);
         ASSERT_FALSE(r.ok());
-        const QString erro = u(c.erro).contains(u("%1")) ? u(c.erro).arg(longo) : u(c.erro);
+        const QString erro = u(c.erro).replace(u("%1"), QString::number(longo)).replace(u("%2"), QString::number(cpfLongo));
         EXPECT_TRUE(r.erro().contains(erro)) << r.erro().toStdString();
         EXPECT_EQ(seq(), 15);
         EXPECT_EQ(remessas(), 0);

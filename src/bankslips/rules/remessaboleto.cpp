@@ -43,7 +43,11 @@ QString recusaComBoleto(const RemessaBanco& remessa, PedidoRemessa pedido, const
     for (const Titulo& t : titulos) {
         pedido.titulos = {t};
         const Resultado<QStringList> r = remessa.registros(pedido);
-        if (!r) return s("Arquivo não gerado: boleto ID %1 (nosso número %2): %3").arg(t.numeroDocumento, t.nossoNumero, r.erro());
+        if (r) continue;
+        QString motivo = r.erro();
+        const QString prefixo = s("Arquivo não gerado: ");
+        if (motivo.startsWith(prefixo)) motivo = motivo.mid(prefixo.size());
+        return prefixo + s("boleto ID %1 (nosso número %2): %3").arg(t.numeroDocumento, t.nossoNumero, motivo);
     }
     return erro;
 }
