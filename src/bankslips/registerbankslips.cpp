@@ -1,7 +1,9 @@
 #include "bankslips/registerbankslips.h"
 
 #include "bankslips/rules/servicoboletosprograma.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
 #include "core/serviceregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <memory>
 
@@ -12,6 +14,12 @@ namespace lavrix::bankslips {
 void registerBankslips()
 {
     core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>());
+    // The remittance screen: the slip manager lists its slips or a past
+    // remittance through ui_common::TelaRemessaBoleto, then shows it.
+    ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+                                  return new TFrm_Gerenciador_Boleto_Remessa(pai);
+                              });
 }
 
 } // namespace lavrix::bankslips
