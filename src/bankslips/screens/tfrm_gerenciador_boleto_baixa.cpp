@@ -160,7 +160,8 @@ QGroupBox* TFrm_Gerenciador_Boleto_Baixa::montaListaCPR()
     gridCPR->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridCPR->setSelectionMode(QAbstractItemView::SingleSelection);
     gridCPR->verticalHeader()->hide();
-    gridCPR->horizontalHeader()->setStretchLastSection(true);
+    gridCPR->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gridCPR->horizontalHeader()->setSectionResizeMode(ColObs, QHeaderView::Stretch);
     centro->addWidget(gridCPR, 1);
     pnlObs = new QWidget(g);
     pnlObs->setObjectName(QStringLiteral("pnlObs"));
