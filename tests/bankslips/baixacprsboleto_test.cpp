@@ -256,6 +256,18 @@ TEST_P(BaixaCPRsBoletoTest, ASalesReceivableReleasesItsCommissionUnlessNothingIs
     EXPECT_EQ(auditoria("GerBolRegras", "AlteraComissao"), 1);
 }
 
+// The history is appended to, whatever its length.
+TEST_P(BaixaCPRsBoletoTest, ALongHistoryIsKeptWhole)
+{
+    const int b = boleto("100");
+    const QString longo(8000, QLatin1Char('h'));
+    const int c = receber(b, "1", "100", {{u("Historico"), longo}});
+    ASSERT_TRUE(BaixaBoletoTransacao(db(), pedido(b, "100")).ok());
+    const QString historico = valor(u("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{u("k"), c}}).toString();
+    EXPECT_TRUE(historico.startsWith(longo + QChar(13) + u("GerBoleto : Arquivo Retorno")));
+    EXPECT_TRUE(historico.endsWith(u(" por : U1")));
+}
+
 TEST_P(BaixaCPRsBoletoTest, WithoutAPaymentDateTheServersDateIsUsedWithoutTime)
 {
     const int b = boleto("100");
