@@ -197,6 +197,37 @@ TEST_P(TelaBaixaBoletoTest, WithoutNotesNoPaymentRowIsTouched)
     EXPECT_EQ(obsBaixa(cprs[1], "HON"), QString());
 }
 
+// A slip the settlement could not write is told as such, and the dialog stays
+// open; one without receivables to settle gets "Erro ao realizar a baixa.".
+TEST_P(TelaBaixaBoletoTest, AFailedSettlementIsToldInsteadOfSuccess)
+{
+    const int b = cenario.boleto("200");
+    cenario.receber(b, "1", "100", {{QStringLiteral("Numnf"), QStringLiteral("5")}});
+    cenario.receber(b, "2", "100", {{QStringLiteral("Numnf"), QStringLiteral("5")}});
+    db().exec(QStringLiteral("CREATE UNIQUE INDEX IX_Teste_TelaNf ON Rirod_ContPrBx (NumNf)"));
+    auto* w = abre(b);
+    ASSERT_NE(w, nullptr);
+    w->cbTipoDocumento->setCurrentIndex(0);
+    type(w, "edtDataCredito", "12032027");
+    EXPECT_TRUE(click(w, "Btn_Baixa"));
+    ASSERT_FALSE(prompts.records().isEmpty());
+    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Error);
+    EXPECT_NE(prompts.texts().last(), QStringLiteral("Baixa realizada com sucesso !"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->baixou());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContPrBx")).toInt(), 0);
+
+    const int semReceber = cenario.boleto("100");
+    cenario.receber(semReceber, "3", "100", {{QStringLiteral("Tipo"), QStringLiteral("P")}});
+    auto* outra = abre(semReceber);
+    ASSERT_NE(outra, nullptr);
+    outra->cbTipoDocumento->setCurrentIndex(0);
+    type(outra, "edtDataCredito", "12032027");
+    EXPECT_TRUE(click(outra, "Btn_Baixa"));
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("Erro ao realizar a baixa."));
+    EXPECT_TRUE(outra->isVisible());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaBaixaBoletoTest);
 
 } // namespace lavrix::bankslips::telabaixaboleto_test
