@@ -132,7 +132,8 @@ Resultado<QStringList> RemessaPagFor::registros(const RemessaEmCurso& remessa, c
     Currency total;
     int sequencia = 1;
     for (const CPRRemessa& c : cprs) {
-        total += MontaTransacaoPagFor(c);
+        // The trailer totals the values as the lines write them.
+        total += MontaTransacaoPagFor(c).rounded(2, Rounding::HalfEven);
         const Resultado<QString> linha = m_arquivo.remessaTransacao().Monta(++sequencia);
         if (!linha) return Resultado<QStringList>::falha(linha.erro());
         linhas << *linha;
