@@ -1,6 +1,7 @@
 #include "bankslips/registerbankslips.h"
 
 #include "bankslips/rules/servicoboletosprograma.h"
+#include "bankslips/screens/tfrm_cnab_remessa.h"
 #include "core/serviceregistry.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace lavrix::bankslips {
 void registerBankslips()
 {
     core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>());
+    registraTelaRemessaPagamento();
 }
 
 } // namespace lavrix::bankslips
