@@ -7,7 +7,9 @@
 #include "support/screentest.h"
 
 #include "bankslips/screens/tfrm_cnab_remessa.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
+#include "ui_common/seletores.h"
 #include "ui_common/screenregistry.h"
 
 #include <QComboBox>
@@ -114,6 +116,42 @@ TEST_P(TelaRemessa, ThreePayablesSentFromTheSelectionPage)
     EXPECT_TRUE(scalar(u("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{u("k"), chaves[0]}})
                     .toString()
                     .endsWith(u(" por: ANA")));
+}
+
+class SeletorBancoRemessa : public ui_common::Seletores {
+public:
+    ui_common::PedidoSeletor pedido;
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedido = p;
+        return u("BRB");
+    }
+};
+
+TEST_P(TelaRemessa, PickerAndFolderChooseTheAccountAndTheFolder)
+{
+    db().exec(u("INSERT INTO Rirod_Banco (Codigo, Descricao, Moeda, Unidade, b_numerobanco, b_agencia, ger_CNABPagFor, "
+                "PagForMultiPag) VALUES ('BRB', 'Bradesco MultiPag', 'R$', 'U1', '237', 99, 1, 1)"));
+    auto seletor = std::make_shared<SeletorBancoRemessa>();
+    core::installService<ui_common::Seletores>(seletor);
+    auto* w = abre();
+    auto* banco = find<QComboBox>(w, u("Cb_Banco"));
+    ASSERT_EQ(banco->count(), 2);
+    EXPECT_EQ(banco->currentIndex(), -1);  // two accounts: none chosen
+    ASSERT_TRUE(click(w, u("Sb_SelBanco")));
+    EXPECT_EQ(seletor->pedido.operacao, u("IniciaBanPagFor"));
+    EXPECT_EQ(seletor->pedido.argumento, u("R$"));
+    EXPECT_EQ(banco->currentData().toString(), u("BRB"));
+    // The multi-payment account writes CNAB 240: its group shows and the next step is open.
+    EXPECT_FALSE(find<QWidget>(w, u("grpPagFor"))->isVisible());
+    EXPECT_TRUE(find<QWidget>(w, u("grpCnab"))->isVisible());
+    EXPECT_TRUE(isEnabled(w, u("Btn_Proximo")));
+    banco->setCurrentIndex(banco->findData(u("BRA")));
+    EXPECT_TRUE(find<QWidget>(w, u("grpPagFor"))->isVisible());
+    prompts.answerFile(u("/srv/remessas"));
+    ASSERT_TRUE(click(w, u("btnArquivo")));
+    EXPECT_EQ(find<QLineEdit>(w, u("Edt_PastaPagFor"))->text(), QDir::toNativeSeparators(u("/srv/remessas")));
+    core::installService<ui_common::Seletores>(nullptr);
 }
 
 TEST_P(TelaRemessa, NoAccountOfTheCurrency)
