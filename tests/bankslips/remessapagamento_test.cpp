@@ -186,6 +186,10 @@ TEST_P(RemessaPagamento, ThreePayablesLinkedMarkedAndNumberedPerDay)
     ASSERT_EQ(r2.situacao, SituacaoRemessa::Gerada) << r2.mensagem.toStdString();
     EXPECT_TRUE(r2.caminho.endsWith(u("PG150302.REM")));
     EXPECT_EQ(contagem("SELECT MAX(num_remessa_dia) FROM Rirod_PagFor_Remessa"), 2);
+    // The number of the day is the bank's once per day.
+    EXPECT_ANY_THROW(db().exec(u("INSERT INTO Rirod_PagFor_Remessa (num_remessa_dia, data_processamento, numero_banco, "
+                                 "user_create) VALUES (2, :m, '237', 'BIA')"),
+                               {{u("m"), relogio.now().addSecs(60)}}));
     // The next day starts again at 01.
     relogio.advanceDays(1);
     const ResultadoRemessa r3 = gera({pagavel("NF-5", "12345678909", "5", 28)});
