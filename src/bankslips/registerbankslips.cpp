@@ -3,6 +3,7 @@
 #include "bankslips/rules/servicoboletosprograma.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
+#include "bankslips/screens/tfrm_cnab_remessa.h"
 #include "core/serviceregistry.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
@@ -42,6 +43,7 @@ void registerBankslips()
                                   return new TFrm_Gerenciador_Boleto_Remessa(pai);
                               });
     ui_common::registerScreen(TelaBaixaBoleto(), registrobankslips::criaBaixaBoleto);
+    registraTelaRemessaPagamento();
 }
 
 } // namespace lavrix::bankslips
