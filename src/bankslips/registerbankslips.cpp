@@ -1,6 +1,6 @@
 #include "bankslips/registerbankslips.h"
 
-#include "bankslips/rules/servicoboletosprograma.h"
+#include "bankslips/reports/servicoboletosimpressao.h"
 #include "core/serviceregistry.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ namespace lavrix::bankslips {
 // slip screens and the bank files register here as they come.
 void registerBankslips()
 {
-    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>());
+    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosImpressao>());
 }
 
 } // namespace lavrix::bankslips
