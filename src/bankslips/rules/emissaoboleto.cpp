@@ -93,6 +93,9 @@ Resultado<ConfiguracaoBoleto> ConfiguraBoletoBanco(db::Database& db, const QStri
         ced.endereco.cep = s("31000-000");
     } else {
         ced.nome = empresa.nome;
+        // The account's own firm document first: a firm of several CNPJs
+        // states it per account.
+        ced.cpfCnpj = c->cnpjEmpresa.isEmpty() ? digitosDe(empresa.cpfCnpj) : digitosDe(c->cnpjEmpresa);
         ced.endereco.logradouro = empresa.endereco.logradouro;
         ced.endereco.bairro = empresa.endereco.bairro;
         ced.endereco.cidade = empresa.endereco.cidade;
