@@ -3,6 +3,7 @@
 #include "bankslips/data/impressaoboletodados.h"
 #include "bankslips/reports/geraboletopdf.h"
 #include "core/routines/log.h"
+#include "core/routines/texto.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "shell/main/instalacao.h"
@@ -14,8 +15,7 @@ Cedente EmpresaInstalacao()
     const shell::PerfilInstalacao& p = shell::programa().perfil;
     Cedente e;
     e.nome = p.RazaoSocial;
-    for (QChar c : p.CNPJ)
-        if (c.isDigit()) e.cpfCnpj += c;
+    e.cpfCnpj = core::ApenasNumeros(p.CNPJ);
     e.endereco.logradouro = p.Endereco;
     e.endereco.bairro = p.Bairro;
     e.endereco.cidade = p.Cidade;
