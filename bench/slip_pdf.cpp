@@ -19,7 +19,7 @@ using namespace lavrix::bankslips;
 namespace {
 
 const int kBoletos = bench::tamanho(100000);
-const int kContas = 500;
+const int kContas = std::max(1, std::min(500, kBoletos / 200));
 const int kDaConta = std::max(1, kBoletos / kContas);
 constexpr double kMetaPdf = 10.0;
 
