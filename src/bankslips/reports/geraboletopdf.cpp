@@ -82,10 +82,10 @@ Resultado<QString> GeraBoletoPDF(db::Database& db, const ConfiguracaoBoleto& con
     const QDateTime agora = QDateTime::currentDateTime();
     const QString pasta = PastaPdfBoletos(config);
     LimpaPdfsBoletosAntigos(pasta, agora);
-    if (ids.isEmpty()) return R::falha(s("Não foi possível identificar o ID do(s) boleto(s) !"));
+    if (ids.isEmpty()) return R::falha(MensagemSemIdBoleto());
     try {
         const QList<BoletoImpresso> boletos = LeBoletosImpressao(db, ids);
-        if (boletos.isEmpty()) return R::falha(s("Não foi encontrado nenhum boleto com situação \"Aberto\" para imprimir."));
+        if (boletos.isEmpty()) return R::falha(MensagemNenhumBoletoImpressao());
         QStringList unidades;
         for (const BoletoImpresso& b : boletos)
             if (!b.unidade.isEmpty() && !unidades.contains(b.unidade)) unidades << b.unidade;

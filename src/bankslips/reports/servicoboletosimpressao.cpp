@@ -36,7 +36,19 @@ void ServicoBoletosImpressao::ImprimeBoletoTeste(const QString& banco)
 QString ServicoBoletosImpressao::GeraBoletoPDF(const QString& conta, const QList<int>& ids, bool retornaNome)
 {
     db::Database& db = core::database();
-    const QString codigo = conta.trimmed().isEmpty() && !ids.isEmpty() ? LeContaDoBoleto(db, ids.first()) : conta;
+    QString codigo = conta.trimmed();
+    // Without an account the slips' own: none when there is no slip.
+    if (codigo.isEmpty() && !ids.isEmpty()) {
+        codigo = LeContaDoBoleto(db, ids.first());
+        if (codigo.isEmpty()) {
+            AvisaFalhaBoletoPDF(MensagemNenhumBoletoImpressao());
+            return QString();
+        }
+    }
+    if (ids.isEmpty()) {
+        AvisaFalhaBoletoPDF(MensagemSemIdBoleto());
+        return QString();
+    }
     const std::optional<ConfiguracaoBoleto> c =
         ConfiguraBoletoBancoAvisa(db, codigo, QString(), false, EmpresaInstalacao(), core::PastaBaseLavrix());
     if (!c) return QString();

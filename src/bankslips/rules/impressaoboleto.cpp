@@ -13,6 +13,10 @@ namespace {
 using text::s;
 } // namespace
 
+QString MensagemSemIdBoleto() { return s("Não foi possível identificar o ID do(s) boleto(s) !"); }
+
+QString MensagemNenhumBoletoImpressao() { return s("Não foi encontrado nenhum boleto com situação \"Aberto\" para imprimir."); }
+
 QString MarcaSituacaoBoleto(int situacao)
 {
     if (situacao == BoletoCancelado) return s(" ( ** BOLETO CANCELADO ** ) ");
