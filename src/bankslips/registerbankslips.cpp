@@ -1,6 +1,6 @@
 #include "bankslips/registerbankslips.h"
 
-#include "bankslips/rules/servicoboletosprograma.h"
+#include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
 #include "bankslips/screens/tfrm_cnab_remessa.h"
@@ -35,7 +35,7 @@ QWidget* criaBaixaBoleto(QWidget* pai, const ui_common::ScreenRequest& r)
 // slip screens and the bank files register here as they come.
 void registerBankslips()
 {
-    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>());
+    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosImpressao>());
     // The remittance screen: the slip manager lists its slips or a past
     // remittance through ui_common::TelaRemessaBoleto, then shows it.
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"),
