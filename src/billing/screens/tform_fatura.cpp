@@ -256,20 +256,11 @@ void TForm_Fatura::FormCreate()
     filtros->carregaListas(m_ajuste.filtroTipoContrato);
     filtros->contaSoDescricao = m_ajuste.contaSoDescricao;
     PageControl1->setCurrentIndex(0);
-    const core::Session& sessao = core::session();
-    filtros->DblUnidade->setEnabled(sessao.allUnits);
-    filtros->splUnidade->setEnabled(sessao.allUnits);
-    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
+    UnidadeDaSessaoFatura(filtros);
     opcoes->ajusta(m_ajuste);
     core::PersonalizaTelaInstalacao(this, core::datamGer().instalacao());
     opcoes->carregaGrupos();
-    ui_common::AplicaRegrasTela(this);
-    ui_common::ConfiguraComponentes(this);
-    core::travaCliente(filtros->Editraz);
-    core::travaCliente(filtros->SpeedButton1);
-    core::travaCliente(cancela->edtClienteCanc);
-    core::travaCliente(cancela->SB_BuscaCliente);
-    ui_common::RestauraLayoutGrid(this, DBGrid1);
+    ConcluiTelaFatura(*this);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
 }
@@ -281,12 +272,7 @@ bool TForm_Fatura::inicia(int modo)
 
 bool TForm_Fatura::iniciaCentral(const ui_common::DadosPassoCentral& d)
 {
-    DataCentral = d.dataCentral;
-    ContratoCentral = d.contratoCentral;
-    ClienteCentral = d.clienteCentral;
-    UnidadeCentral = d.unidadeCentral;
-    ui_common::preencheBuscaCentral(d, filtros->Editraz, filtros->EdtContrato, filtros->MaskEdit1, filtros->MaskEdit2,
-                                    filtros->MaskEdit3, filtros->MaskEdit4);
+    RecebePassoCentral(*this, d);
     BtOk->setText(s("Próximo passo"));
     defineAtualizaCentral(d.atualizaCentral);
     m_faturaCancelamento = d.faturaCancelamento;

@@ -314,17 +314,8 @@ void TForm_FaturaDeb::FormCreate()
     filtros->contaSoDescricao = m_ajuste.contaSoDescricao;
     filtros->carregaListas();
     PageControl1->setCurrentIndex(0);
-    const core::Session& sessao = core::session();
-    filtros->DblUnidade->setEnabled(sessao.allUnits);
-    filtros->splUnidade->setEnabled(sessao.allUnits);
-    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
-    ui_common::AplicaRegrasTela(this);
-    ui_common::ConfiguraComponentes(this);
-    core::travaCliente(filtros->Editraz);
-    core::travaCliente(filtros->SpeedButton1);
-    core::travaCliente(cancela->edtClienteCanc);
-    core::travaCliente(cancela->SB_BuscaCliente);
-    ui_common::RestauraLayoutGrid(this, DBGrid1);
+    billing::UnidadeDaSessaoFatura(filtros);
+    billing::ConcluiTelaFatura(*this);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
     filtros->chkUnificaPDFs->setEnabled(filtros->CkUsaged->isChecked());
@@ -332,12 +323,7 @@ void TForm_FaturaDeb::FormCreate()
 
 bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
 {
-    DataCentral = d.dataCentral;
-    ContratoCentral = d.contratoCentral;
-    ClienteCentral = d.clienteCentral;
-    UnidadeCentral = d.unidadeCentral;
-    ui_common::preencheBuscaCentral(d, filtros->Editraz, filtros->EdtContrato, filtros->MaskEdit1, filtros->MaskEdit2,
-                                    filtros->MaskEdit3, filtros->MaskEdit4);
+    billing::RecebePassoCentral(*this, d);
     FaturaPorSaldo = d.faturaPorSaldo;
     SaldoDisponivel = d.saldoDisponivel;
     ValorFaturasAbertas = d.valorFaturasAbertas;

@@ -6,9 +6,14 @@
 // mode and its unit).
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
+#include "core/session.h"
 #include "platform/report/format.h"
 #include "ui_common/acesso.h"
+#include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/telapassocentral.h"
 
 #include <QList>
 #include <QStandardItemModel>
@@ -78,6 +83,45 @@ bool IniciaTelaFatura(Filtros* filtros, bool acessoProprio, int modo, const QStr
         filtros->defineUnidade(unidadeCentral);
     }
     return true;
+}
+
+// The session's units: the unit filter open only to a user who sees every
+// unit, the user's own unit chosen.
+template <class Filtros>
+void UnidadeDaSessaoFatura(Filtros* filtros)
+{
+    const core::Session& sessao = core::session();
+    filtros->DblUnidade->setEnabled(sessao.allUnits);
+    filtros->splUnidade->setEnabled(sessao.allUnits);
+    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
+}
+
+// The end of the screen's making: the screen rules and decorations, the
+// client fields of the search and of the cancel page locked for a user bound
+// to a client, the user's layout of the list.
+template <class Tela>
+void ConcluiTelaFatura(Tela& tela)
+{
+    ui_common::AplicaRegrasTela(&tela);
+    ui_common::ConfiguraComponentes(&tela);
+    core::travaCliente(tela.filtros->Editraz);
+    core::travaCliente(tela.filtros->SpeedButton1);
+    core::travaCliente(tela.cancela->edtClienteCanc);
+    core::travaCliente(tela.cancela->SB_BuscaCliente);
+    ui_common::RestauraLayoutGrid(&tela, tela.DBGrid1);
+}
+
+// What the central's step hands both screens: its date, contract, client
+// and unit, and the search typed from them.
+template <class Tela>
+void RecebePassoCentral(Tela& tela, const ui_common::DadosPassoCentral& d)
+{
+    tela.DataCentral = d.dataCentral;
+    tela.ContratoCentral = d.contratoCentral;
+    tela.ClienteCentral = d.clienteCentral;
+    tela.UnidadeCentral = d.unidadeCentral;
+    ui_common::preencheBuscaCentral(d, tela.filtros->Editraz, tela.filtros->EdtContrato, tela.filtros->MaskEdit1,
+                                    tela.filtros->MaskEdit2, tela.filtros->MaskEdit3, tela.filtros->MaskEdit4);
 }
 
 } // namespace lavrix::billing
