@@ -3,6 +3,7 @@
 // of the current slip, and what LimparFiltro and "Limpar" clear.
 #include "support/screentest.h"
 
+#include "bankslips/registerbankslips.h"
 #include "bankslips/screens/paineldadosboleto.h"
 #include "bankslips/screens/painelpesquisaboletos.h"
 #include "bankslips/screens/painelregistroboleto.h"
@@ -10,6 +11,8 @@
 #include "platform/dataset/recordset.h"
 #include "shell/onmodal.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telagerenciadorboleto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +202,23 @@ TEST_P(TelaGerenciadorBoleto, LimparFiltroAndLimparClearWhatEachClears)
     EXPECT_EQ(p->edtLiquido->text(), t("0,00"));
     ASSERT_TRUE(click(w, t("btnLimparSituacao")));
     EXPECT_TRUE(p->cbSituacao->isEnabled());
+}
+
+TEST_P(TelaGerenciadorBoleto, AnotherScreenOpensTheSessionsManagerOnOneSlip)
+{
+    const int b = boleto("C1", hoje.addDays(-200));
+    registerBankslips();
+    ui_common::TelaGerenciadorBoleto* tela = nullptr;
+    QWidget* w = ui_common::createScreenWith(t("TFrm_Gerenciador_Boleto"), nullptr, tela);
+    ASSERT_TRUE(w && tela);
+    show(w);
+    tela->AbrirBoleto(b);
+    auto* gerenciador = dynamic_cast<TFrm_Gerenciador_Boleto*>(w);
+    ASSERT_EQ(linhas(gerenciador), 1);
+    EXPECT_EQ(gerenciador->boletos()->value(t("codigo_boleto")).toInt(), b);
+    ui_common::TelaGerenciadorBoleto* outra = nullptr;
+    EXPECT_EQ(ui_common::createScreenWith(t("TFrm_Gerenciador_Boleto"), nullptr, outra), w);
+    ui_common::unregisterScreen(t("TFrm_Gerenciador_Boleto"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaGerenciadorBoleto);

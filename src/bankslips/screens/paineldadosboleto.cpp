@@ -65,6 +65,7 @@ QLineEdit* campoDetalhe(QWidget* pai, const char* nome)
     auto* e = new QLineEdit(pai);
     e->setObjectName(s(nome));
     e->setReadOnly(true);
+    e->setMinimumWidth(130);
     return e;
 }
 
@@ -244,7 +245,7 @@ QWidget* PainelDadosBoleto::montaEmails()
                              {s("assunto"), s("Assunto"), 200},
                              {s("datahora"), s("Data Hora"), 120},
                              {s("usuario"), s("Usuário"), 70},
-                             {s("ErroEnvio"), s("Erro no Envio"), 70}});
+                             {s("ErroEnvio"), s("Erro no Envio"), 85}});
     edtEmailDestinatario = campoDetalhe(this, "edtEmailDestinatario");
     edtEmailAssunto = campoDetalhe(this, "edtEmailAssunto");
     edtEmailUsuario = campoDetalhe(this, "edtEmailUsuario");
