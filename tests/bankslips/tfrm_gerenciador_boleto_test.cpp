@@ -12,9 +12,14 @@
 #include "shell/onmodal.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
 #include "ui_common/telagerenciadorboleto.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -202,6 +207,43 @@ TEST_P(TelaGerenciadorBoleto, LimparFiltroAndLimparClearWhatEachClears)
     EXPECT_EQ(p->edtLiquido->text(), t("0,00"));
     ASSERT_TRUE(click(w, t("btnLimparSituacao")));
     EXPECT_TRUE(p->cbSituacao->isEnabled());
+}
+
+TEST_P(TelaGerenciadorBoleto, TheButtonExportsTheListedSlipsToAWorkbook)
+{
+    const int b = boleto("C1", hoje);
+    auto* w = abre();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(t("boletos.xlsx"));
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    prompts.answerFile(arquivo);
+    ASSERT_TRUE(click(w, t("btnExportarExcel")));
+    ui_common::setAbreArquivoHook({});
+    ASSERT_EQ(abertos, QStringList{arquivo});
+    QProcess p;
+    p.start(t("/usr/bin/python3"), {t("-c"),
+                                    t("import json, sys, openpyxl\n"
+                                      "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                      "print(json.dumps([[c.value for c in r] for r in ws.iter_rows()], default=str))"),
+                                    arquivo});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QByteArray saida = p.readAllStandardOutput();
+    const QJsonArray linhas = QJsonDocument::fromJson(saida).array();
+    ASSERT_EQ(linhas.size(), 3) << saida.toStdString();  // the captions, the slip, the footer's sum
+    const QJsonArray titulos = linhas.at(0).toArray();
+    EXPECT_EQ(titulos.at(0).toString(), t("ID"));
+    EXPECT_EQ(titulos.at(7).toString(), t("Vl.Líquido"));
+    EXPECT_FALSE(titulos.contains(QJsonValue(t("Cod.Situação"))));  // hidden columns stay out
+    const QJsonArray linha = linhas.at(1).toArray();
+    EXPECT_EQ(linha.at(0).toInt(), b);
+    EXPECT_EQ(linha.at(3).toString(), t("12345678000199"));
+    EXPECT_DOUBLE_EQ(linha.at(7).toDouble(), 150.25);
+    EXPECT_DOUBLE_EQ(linhas.at(2).toArray().at(7).toDouble(), 150.25);
 }
 
 TEST_P(TelaGerenciadorBoleto, AnotherScreenOpensTheSessionsManagerOnOneSlip)
