@@ -160,10 +160,12 @@ ConsultaBoletos ConsultaPesquisaBoletos(const db::Dialect& dialect, const Filtro
               SqlCondition(s("b.data_vencimento < ?"), {hoje.startOfDay()}));
     if (f.email != EnvioEmailFiltro::Todos) {
         // The history row names the slip by its id, digits only (the index
-        // on the digits form answers it).
+        // on the digits form answers it; SQLite uses it only against a text
+        // without affinity, hence the concatenation there).
+        const QString idTexto = dialect.engine() == db::Engine::SQLite ? s("('' || b.codigo_boleto)")
+                                                                       : dialect.toText(s("b.codigo_boleto"));
         const SqlCondition enviado(
-            s("EXISTS (SELECT 1 FROM Rirod_EnvioEmail e WHERE SoNumeros(e.identificacao) = %1 AND e.modulo = ?)")
-                .arg(dialect.toText(s("b.codigo_boleto"))),
+            s("EXISTS (SELECT 1 FROM Rirod_EnvioEmail e WHERE SoNumeros(e.identificacao) = %1 AND e.modulo = ?)").arg(idTexto),
             {OrigemGerenciadorBoleto()});
         c << (f.email == EnvioEmailFiltro::Enviados ? enviado : enviado.negated());
     }
