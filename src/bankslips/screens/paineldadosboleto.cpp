@@ -138,7 +138,7 @@ QWidget* PainelDadosBoleto::montaCPR()
                           {s("ValorTotal"), s("Valor"), 90},
                           {s("Valor_pg"), s("Valor Recebido"), 90},
                           {s("Dt_baixa"), s("Dt.Baixa"), 80},
-                          {s("Status"), s("Status"), 120},
+                          {s("Status"), s("Status"), 160},
                           {s("TipoLancamento"), s("Tipo Lançamento"), 130},
                           {s("SetorCusto"), s("Setor Custo"), 120},
                           {s("Unidade"), s("Unidade"), 70}});
