@@ -128,7 +128,7 @@ QWidget* PainelDadosBoleto::montaCPR()
                                  {"Status", db::ColumnType::Text}, {"TipoLancamento", db::ColumnType::Text},
                                  {"SetorCusto", db::ColumnType::Text}, {"Unidade", db::ColumnType::Text}});
     grdCPR = gridDetalhe(this, "grdCPR", m_cprs,
-                         {{s("Cpr_Ident"), s("Cpr_Ident"), 60},
+                         {{s("Cpr_Ident"), s("Id CPR"), 60},
                           {s("Tipodoc"), s("Tipo Doc"), 60},
                           {s("Numdoc"), s("Nº Documento"), 90},
                           {s("Centro"), s("Centro"), 60},
@@ -154,7 +154,7 @@ QWidget* PainelDadosBoleto::montaNF()
                                   {"Vencimento", db::ColumnType::Date}, {"Valor", db::ColumnType::Numeric},
                                   {"XML", db::ColumnType::Text}});
     grdNF = gridDetalhe(this, "grdNF", m_notas,
-                        {{s("Numero"), s("Numero"), 70},
+                        {{s("Numero"), s("Número"), 70},
                          {s("Numero_NFSE"), s("Nº NFSe"), 80},
                          {s("rps_NumRPS"), s("Nº RPS"), 70},
                          {s("protocolo_numero"), s("Protocolo"), 140},

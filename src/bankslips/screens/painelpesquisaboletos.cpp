@@ -50,7 +50,7 @@ QLabel* nomeBoleto(QWidget* pai, const char* nome)
 {
     auto* l = new QLabel(pai);
     l->setObjectName(s(nome));
-    l->setMinimumWidth(220);
+    l->setMinimumWidth(160);
     return l;
 }
 

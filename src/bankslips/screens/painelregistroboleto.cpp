@@ -118,7 +118,7 @@ PainelRegistroBoleto::PainelRegistroBoleto(QWidget* parent) : QWidget(parent)
             auto* e = new QLineEdit(caixa);
             e->setObjectName(s("edt_") + s(c.coluna));
             e->setReadOnly(true);
-            e->setMinimumWidth(c.formato == FormatoCampo::Data ? 90 : 70);
+            e->setMinimumWidth(c.formato == FormatoCampo::Data ? 90 : 60);
             if (c.formato == FormatoCampo::Valor || c.formato == FormatoCampo::Percentual4 || c.formato == FormatoCampo::Percentual2)
                 e->setAlignment(Qt::AlignRight);
             m_campos.insert(s(c.coluna), e);

@@ -13,6 +13,7 @@
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
+#include "ui_common/layoutfluxo.h"
 #include "ui_common/regrastela.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ QPushButton* botaoGerenciador(QWidget* pai, const char* nome, const char* texto)
     auto* b = new QPushButton(s(texto), pai);
     b->setObjectName(s(nome));
     b->setAutoDefault(false);
-    b->setMinimumWidth(130);
+    b->setMinimumWidth(110);
     return b;
 }
 
@@ -59,16 +60,17 @@ TFrm_Gerenciador_Boleto::TFrm_Gerenciador_Boleto(QWidget* parent) : QWidget(pare
     auto* v = new QVBoxLayout(this);
     pnlTopo = new QWidget(this);
     pnlTopo->setObjectName(s("pnlTopo"));
-    auto* topo = new QHBoxLayout(pnlTopo);
+    auto* topo = new QVBoxLayout(pnlTopo);
     topo->setContentsMargins(0, 0, 0, 0);
+    // The button bar wraps as the window narrows (the manager's actions
+    // join the search, clearing and export buttons here).
     pnlBotoes = new QWidget(pnlTopo);
     pnlBotoes->setObjectName(s("pnlBotoes"));
-    auto* botoes = new QVBoxLayout(pnlBotoes);
+    auto* botoes = new ui_common::LayoutFluxo(pnlBotoes);
     btnProcura = botaoGerenciador(pnlBotoes, "btnProcura", "&Procura");
     btnLimpar = botaoGerenciador(pnlBotoes, "btnLimpar", "Limpar");
     btnExportarExcel = botaoGerenciador(pnlBotoes, "btnExportarExcel", "Exportar para Excel");
     for (QPushButton* b : {btnProcura, btnLimpar, btnExportarExcel}) botoes->addWidget(b);
-    botoes->addStretch(1);
     pgcPrincipal = new QTabWidget(pnlTopo);
     pgcPrincipal->setObjectName(s("pgcPrincipal"));
     tsPesquisa = new PainelPesquisaBoletos(pgcPrincipal);
