@@ -157,6 +157,26 @@ INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
   WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE TabelaFilha = 'Rirod_Boleto_Remessa' AND CampoFilho = 'codigo_conta_bancaria');
 ///
 
+*** 3.99.D060
+-- The slip manager's searches: the e-mail history names a slip by its id
+-- among other characters, so its digits form is indexed (with the sending
+-- module) beside the exact form; the list runs by due date, client and
+-- account. The digits function is the routines' own, defined here too
+-- because the program objects come after the structure.
+--@postgres
+CREATE OR REPLACE FUNCTION SoNumeros(t TEXT) RETURNS TEXT
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT regexp_replace(t, '[^0-9]', '', 'g')
+$$;
+CREATE INDEX IF NOT EXISTS IX_Rirod_EnvioEmail_IdentificacaoNumeros ON Rirod_EnvioEmail ((SoNumeros(identificacao)), modulo);
+--@end
+--@sqlite
+CREATE INDEX IF NOT EXISTS IX_Rirod_EnvioEmail_IdentificacaoNumeros ON Rirod_EnvioEmail (SoNumeros(identificacao), modulo);
+--@end
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Vencimento ON Rirod_Boleto (data_vencimento, codigo_boleto);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Cliente ON Rirod_Boleto (codigo_cliente, data_vencimento);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Conta ON Rirod_Boleto (codigo_conta_bancaria, data_vencimento);
+
 *** 3.99.D070
 -- Supplier payments through Bradesco PagFor: the classification of the
 -- bank's occurrence codes and the codes themselves (with the program's own

@@ -1,10 +1,12 @@
 #include "bankslips/registerbankslips.h"
 
 #include "bankslips/reports/servicoboletosimpressao.h"
+#include "bankslips/screens/tfrm_cnab_remessa.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
-#include "bankslips/screens/tfrm_cnab_remessa.h"
 #include "core/serviceregistry.h"
+#include "core/services/estadomenu.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 
@@ -13,6 +15,26 @@
 namespace lavrix::bankslips {
 
 namespace registrobankslips {
+
+// The slip manager: the menu's one window; another screen gets the open
+// one, or a new one shown as the menu shows it.
+QWidget* criaGerenciadorBoleto(QWidget* pai, const ui_common::ScreenRequest& r)
+{
+    const bool doMenu = !r.command.isEmpty();
+    if (!doMenu)
+        if (TFrm_Gerenciador_Boleto* aberta = TFrm_Gerenciador_Boleto::aberta()) return aberta;
+    auto* t = new TFrm_Gerenciador_Boleto(pai);
+    try {
+        t->inicia();
+    } catch (...) {
+        delete t;
+        throw;
+    }
+    if (!doMenu)
+        if (auto* menu = core::service<core::EstadoMenu>()) menu->mostraTela(QStringLiteral("BGerenciadordeBoleto1"), r.screen, t);
+    return t;
+}
+
 
 // The manual settlement of one slip: the entry names it
 // (EntradaBaixaBoleto).
@@ -44,6 +66,7 @@ void registerBankslips()
                               });
     ui_common::registerScreen(TelaBaixaBoleto(), registrobankslips::criaBaixaBoleto);
     registraTelaRemessaPagamento();
+    ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), registrobankslips::criaGerenciadorBoleto);
 }
 
 } // namespace lavrix::bankslips

@@ -4,6 +4,7 @@
 // accounts and of payment document types the dialogs offer, and the slip
 // manager's test whether any filter is filled.
 #include "bankslips/record/boleto.h"
+#include "bankslips/record/filtroboletos.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -47,44 +48,7 @@ struct ItemTipoDocumento {
 };
 QList<ItemTipoDocumento> CarregaTiposDocumento(db::Database& db);
 
-// A date range of the manager's filter: filled only with both ends valid.
-struct PeriodoFiltro {
-    QDate de;
-    QDate ate;
-    bool preenchido() const { return de.isValid() && ate.isValid(); }
-};
-
-// The slip manager's filters.
-struct FiltroBoletos {
-    QString nomeCliente;
-    QString nomeProjetoConta;
-    QString nomeBanco;
-    PeriodoFiltro vencimento;
-    PeriodoFiltro emissao;
-    PeriodoFiltro quitacao;
-    PeriodoFiltro leituraRetorno;
-    PeriodoFiltro cancelamento;
-    PeriodoFiltro remessa;
-    bool selecaoSituacoes = false;
-    bool selecaoTipos = false;
-    bool selecaoBaixas = false;
-    QString numDoc;
-    QString nossoNumero;
-    QString nossoNumeroDig;
-    QString idBoleto;
-    QString grupoCliente;
-    bool emAtraso = false;
-    bool semRemessa = false;
-    bool comRemessa = false;
-    QString numeroRemessa;
-    QString arquivoRemessa;
-    Currency valor;
-    Currency juros;
-    Currency multa;
-    Currency abatimento;
-    Currency desconto;
-    Currency liquido;
-};
+// Whether any filter counts (the e-mail choice alone does not).
 bool FiltroPreenchido(const FiltroBoletos& f);
 
 } // namespace lavrix::bankslips
