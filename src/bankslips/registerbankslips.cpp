@@ -1,6 +1,7 @@
 #include "bankslips/registerbankslips.h"
 
 #include "bankslips/rules/servicoboletosprograma.h"
+#include "bankslips/services/ambienteemailboleto.h"
 #include "core/serviceregistry.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace lavrix::bankslips {
 // slip screens and the bank files register here as they come.
 void registerBankslips()
 {
-    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>());
+    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>(&AmbienteEmailBoletoPrograma));
 }
 
 } // namespace lavrix::bankslips

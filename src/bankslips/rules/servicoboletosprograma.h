@@ -3,10 +3,22 @@
 // payables ask of slips, on the program's connection or the caller's.
 #include "core/services/boletos.h"
 
+#include <functional>
+#include <memory>
+
 namespace lavrix::bankslips {
+
+class PastaEnvioBoleto;
+struct AmbienteEmailBoleto;
 
 class ServicoBoletosPrograma : public core::ServicoBoletos {
 public:
+    // The program's values a slip e-mail is composed with.
+    using FonteAmbienteEmail = std::function<AmbienteEmailBoleto()>;
+    ServicoBoletosPrograma();
+    explicit ServicoBoletosPrograma(FonteAmbienteEmail ambienteEmail);
+    ~ServicoBoletosPrograma() override;
+
     // Settling and reopening from payments arrive with the slip settlement;
     // until then a payment leaves its slip as it is.
     void ReabreBoleto(int codigoBoleto) override;
@@ -20,6 +32,16 @@ public:
     bool NFAssociadaBoleto(const QString& numeroNota, int* codigoBoleto, bool avisa) override;
     bool CPRPossuiBoleto(int cprIdent) override;
     QString RetornaNomeBanco(const QString& numeroBanco) override;
+    // On the program's connection with the session's user; the documents
+    // downloaded for one composition stay until the next one starts.
+    bool MontaEmailBoleto(int codigoBoleto, const QString& unidade, QString& assunto, QString& corpo, QStringList& anexos,
+                          bool incluiBoleto, bool incluiNFSe, bool incluiDocumentos) override;
+    // With the session's unit.
+    void EnviaBoletoOutlook(int codigoBoleto, const QString& conta, const QString& emailSacado) override;
+
+private:
+    FonteAmbienteEmail m_ambienteEmail;
+    std::shared_ptr<PastaEnvioBoleto> m_pastaEnvio;
 };
 
 // Whether new links move the receivables' due dates to the slip's (the
