@@ -44,7 +44,7 @@ std::optional<TextosConfigEmail> LeTextosEmailSemUnidade(db::Database& db, const
                           "WHERE COALESCE(usuario_Lavrix, '') = :u AND COALESCE(unidade, '') = '' ORDER BY codigo LIMIT 1");
     QStringList usuarios;
     if (!usuario.isEmpty()) usuarios << usuario;
-    usuarios << QString();
+    usuarios << QStringLiteral(""); // bound as text, never as null
     for (const QString& u : usuarios) {
         auto q = db.select(sql, {{s("u"), u}});
         if (q.next())
