@@ -117,6 +117,14 @@ lavrix_subsystem(payables MODEL DEPENDS shell registries)
 # Bank slips and bank files: the model (the typeable-line parser of the
 # supplier payments under rules/), and over it the slip screens and reports.
 lavrix_subsystem(bankslips MODEL DEPENDS shell registries payables mail)
+# The slips' Interleaved 2 of 5 barcode (zint): only the slip PDF links it.
+find_library(ZINT_LIBRARY zint REQUIRED)
+find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
+target_link_libraries(lavrix_bankslips PRIVATE ${ZINT_LIBRARY})
+if(NOT ZINT_INCLUDE_DIR STREQUAL "/usr/include")
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/bankslips/reports/barrasinterleaved.cpp PROPERTIES
+    INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
+endif()
 # Service invoices: the model (the invoice record with its items, the NFS-e
 # lots and documents, the caption tables, the derived values and the note's
 # transmission state under data/ and rules/), and over it the invoice screens.

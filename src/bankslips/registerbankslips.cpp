@@ -1,6 +1,6 @@
 #include "bankslips/registerbankslips.h"
 
-#include "bankslips/rules/servicoboletosprograma.h"
+#include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/services/ambienteemailboleto.h"
 #include "core/serviceregistry.h"
 
@@ -12,7 +12,9 @@ namespace lavrix::bankslips {
 // slip screens and the bank files register here as they come.
 void registerBankslips()
 {
-    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>(&AmbienteEmailBoletoPrograma));
+    auto servico = std::make_shared<ServicoBoletosImpressao>();
+    servico->setAmbienteEmail(&AmbienteEmailBoletoPrograma);
+    core::installService<core::ServicoBoletos>(servico);
 }
 
 } // namespace lavrix::bankslips

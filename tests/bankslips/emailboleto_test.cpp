@@ -410,7 +410,9 @@ TEST_P(EmailBoletoTest, TheServiceComposesOnTheProgramsConnectionAndTellsWhyItCa
     core::session().userCode = u("ANA");
     configuracao("ANA", "", u("Boleto {NUMERODOCUMENTO}"), u("Oi {NOMESACADO}"));
     AmbienteEmailBoleto modelo = amb;
-    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosPrograma>([&] { return modelo; }));
+    auto servico = std::make_shared<ServicoBoletosPrograma>();
+    servico->setAmbienteEmail([&] { return modelo; });
+    core::installService<core::ServicoBoletos>(servico);
     QString assunto = u("velho"), corpo = u("velho");
     QStringList anexos{u("velho")};
     EXPECT_TRUE(core::MontaEmailBoleto(boleto, QString(), assunto, corpo, anexos, true, false, false));

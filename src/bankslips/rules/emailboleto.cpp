@@ -102,13 +102,6 @@ AmbienteEmailBoleto AmbienteEmailBoleto::programa()
     a.usuario = core::session().userCode;
     a.nomeFirma = firma.RazaoSocial;
     a.empresa.nome = firma.RazaoSocial;
-    a.empresa.endereco.logradouro = firma.Endereco;
-    a.empresa.endereco.bairro = firma.Bairro;
-    a.empresa.endereco.cidade = firma.Cidade;
-    a.empresa.endereco.uf = firma.UF;
-    a.empresa.endereco.cep = firma.CEP;
-    for (QChar ch : firma.CNPJ)
-        if (ch.isDigit()) a.empresa.cpfCnpj += ch;
     a.pastaPrograma = core::PastaBaseLavrix();
     a.gedWebService = dm.LeParametroLogico(s("GEDWebService"));
     a.vinculaDocsDebite = dm.LeParametroLogico(s("VincularGEDsDebiteNaCPR"));

@@ -62,7 +62,7 @@ using BaixaDocumentoGED = std::function<bool(int idDoc, int versao, const QStrin
 struct AmbienteEmailBoleto {
     QString usuario;
     QString nomeFirma;
-    Cedente empresa;             // name and address of the assignor
+    Cedente empresa;             // the assignor (the firm; its address comes with the PDF)
     QString pastaPrograma;       // under which the slip folder lives
     bool gedWebService = false;  // GEDWebService: documents downloaded
     bool vinculaDocsDebite = false; // VincularGEDsDebiteNaCPR

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace lavrix::bankslips {
 
@@ -32,11 +33,18 @@ QString PastaBoletosPDF(const QString& pastaPrograma) { return QDir(pastaProgram
 
 QString PastaLogosBoletos(const QString& pastaPrograma) { return QDir(pastaPrograma).filePath(s("Boletos/Colorido/")); }
 
+void LimpaPdfsBoletosAntigos(const QString& pasta, const QDateTime& agora)
+{
+    QDir d(pasta);
+    if (!d.exists()) return;
+    const QDateTime limite = agora.addSecs(-3600LL * IdadePdfBoletosHoras);
+    for (const QFileInfo& f : d.entryInfoList({s("Boleto*.pdf"), s("Boleto*.PDF")}, QDir::Files))
+        if (f.lastModified() < limite) QFile::remove(f.absoluteFilePath());
+}
+
 void LimpaPastaBoletosPDF(const QString& pastaPrograma)
 {
-    QDir pasta(PastaBoletosPDF(pastaPrograma));
-    if (!pasta.exists()) return;
-    for (const QString& f : pasta.entryList({s("*.pdf"), s("*.PDF")}, QDir::Files)) QFile::remove(pasta.filePath(f));
+    LimpaPdfsBoletosAntigos(PastaBoletosPDF(pastaPrograma), QDateTime::currentDateTime());
 }
 
 QString DigitoCedente(const QString& digito, const QString& numeroBanco)
@@ -85,6 +93,9 @@ Resultado<ConfiguracaoBoleto> ConfiguraBoletoBanco(db::Database& db, const QStri
         ced.endereco.cep = s("31000-000");
     } else {
         ced.nome = empresa.nome;
+        // The account's own firm document first: a firm of several CNPJs
+        // states it per account.
+        ced.cpfCnpj = c->cnpjEmpresa.isEmpty() ? digitosDe(empresa.cpfCnpj) : digitosDe(c->cnpjEmpresa);
         ced.endereco.logradouro = empresa.endereco.logradouro;
         ced.endereco.bairro = empresa.endereco.bairro;
         ced.endereco.cidade = empresa.endereco.cidade;

@@ -33,7 +33,13 @@ struct ConfiguracaoBoleto {
 // The slip folders under the program's folder.
 QString PastaBoletosPDF(const QString& pastaPrograma);
 QString PastaLogosBoletos(const QString& pastaPrograma);
-// Deletes every PDF of the slip folder.
+// Slip PDFs younger than this stay in the folder: they may still be open
+// in a viewer or attached to a mail being written (the report runner's age
+// of its temporary files).
+inline constexpr int IdadePdfBoletosHoras = 24;
+// Deletes the slip PDFs ("Boleto*.pdf") of the folder older than that age.
+void LimpaPdfsBoletosAntigos(const QString& pasta, const QDateTime& agora);
+// The same for the slip folder under the given folder.
 void LimpaPastaBoletosPDF(const QString& pastaPrograma);
 
 // The agency or account check digit as the assignor prints it: "X" for the

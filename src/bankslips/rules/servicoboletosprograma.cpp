@@ -11,9 +11,7 @@
 
 namespace lavrix::bankslips {
 
-ServicoBoletosPrograma::ServicoBoletosPrograma() : ServicoBoletosPrograma(&AmbienteEmailBoleto::programa) {}
-
-ServicoBoletosPrograma::ServicoBoletosPrograma(FonteAmbienteEmail ambienteEmail) : m_ambienteEmail(std::move(ambienteEmail)) {}
+ServicoBoletosPrograma::ServicoBoletosPrograma() : m_ambienteEmail(&AmbienteEmailBoleto::programa) {}
 
 ServicoBoletosPrograma::~ServicoBoletosPrograma() = default;
 

@@ -13,11 +13,12 @@ struct AmbienteEmailBoleto;
 
 class ServicoBoletosPrograma : public core::ServicoBoletos {
 public:
-    // The program's values a slip e-mail is composed with.
-    using FonteAmbienteEmail = std::function<AmbienteEmailBoleto()>;
     ServicoBoletosPrograma();
-    explicit ServicoBoletosPrograma(FonteAmbienteEmail ambienteEmail);
     ~ServicoBoletosPrograma() override;
+    // The program's values a slip e-mail is composed with (by default the
+    // model's, without the document download and the slip PDF).
+    using FonteAmbienteEmail = std::function<AmbienteEmailBoleto()>;
+    void setAmbienteEmail(FonteAmbienteEmail ambienteEmail) { m_ambienteEmail = std::move(ambienteEmail); }
 
     // Settling and reopening from payments arrive with the slip settlement;
     // until then a payment leaves its slip as it is.

@@ -5,6 +5,7 @@
 #include "core/serviceregistry.h"
 #include "platform/db/database.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,13 @@ public:
     virtual bool ExisteBancoGeraBoleto() = 0;
     // Prints a test slip of a bank account.
     virtual void ImprimeBoletoTeste(const QString& banco) = 0;
+    // The slips' PDF in their account's print layout (an empty account: the
+    // first slip's); its path, or empty when none was made (the user told
+    // why). With retornaNome the file is not opened.
+    virtual QString GeraBoletoPDF(const QString& /*conta*/, const QList<int>& /*ids*/, bool /*retornaNome*/)
+    {
+        serviceUnavailable();
+    }
     // Whether the invoice is linked to a slip that is not cancelled (its id
     // in *codigoBoleto); with avisa the user is told "Nota Fiscal já está
     // associada ao boleto de ID ( <id> ) ".
@@ -76,6 +84,11 @@ inline bool ExisteBancoGeraBoleto()
 {
     ServicoBoletos* b = service<ServicoBoletos>();
     return b && b->ExisteBancoGeraBoleto();
+}
+
+inline QString GeraBoletoPDF(const QString& conta, const QList<int>& ids, bool retornaNome)
+{
+    return requireService<ServicoBoletos>().GeraBoletoPDF(conta, ids, retornaNome);
 }
 
 // While no slip service is installed no invoice is linked to a slip.

@@ -53,6 +53,11 @@ void PositionedForm::box(const QRectF& rect, qreal width)
     current().items.push_back(RectItem{rect.translated(m_offset), width, Qt::black, Qt::transparent});
 }
 
+void PositionedForm::filledRect(const QRectF& rect, const QColor& color)
+{
+    current().items.push_back(RectItem{rect.translated(m_offset), 0, Qt::black, color});
+}
+
 void PositionedForm::image(const QRectF& rect, const QImage& img)
 {
     current().items.push_back(ImageItem{rect.translated(m_offset), img});

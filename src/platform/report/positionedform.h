@@ -24,6 +24,8 @@ public:
                     Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter);
     void line(const QPointF& from, const QPointF& to, qreal width = 0.2);
     void box(const QRectF& rect, qreal width = 0.2);
+    // A rectangle filled with the colour and no frame (a barcode's bars).
+    void filledRect(const QRectF& rect, const QColor& color = Qt::black);
     void image(const QRectF& rect, const QImage& image);
 
     Document prepare() override;
