@@ -6,6 +6,7 @@
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
 
+#include "bankslips/reports/geraboletopdf.h"
 #include "bankslips/rules/emailboleto.h"
 #include "bankslips/rules/servicoboletosprograma.h"
 #include "bankslips/rules/textosemailboleto.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace lavrix::bankslips::emailboleto_test {
@@ -62,9 +64,9 @@ protected:
             "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Valor, Status, Numero_NFSE, rps_NumRPS, protocolo_numero, "
             "Vencimento) VALUES ('90', 'C1', 'Cliente Um SA', 300, 1, '2027123', '55', 'P-9', '2027-03-10 00:00:00');");
         boleto = db().scalar(u("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, situacao, nome_sacado, cpfcnpj_sacado, "
-                               "email_sacado, nosso_numero, num_doc, data_vencimento, valor_boleto, juros_manual, "
+                               "email_sacado, nosso_numero, num_doc, data_vencimento, valor_boleto, valor_liquido, juros_manual, "
                                "layout_impressao) VALUES ('BRA', 0, 'Cliente Um SA', '12.345.678/0001-90', "
-                               "'financeiro@cliente.com.br', '00000000007', '701', :v, 1234.5, 10, 1) "
+                               "'financeiro@cliente.com.br', '00000000007', '701', :v, 1234.5, 1234.5, 10, 1) "
                                "RETURNING codigo_boleto"),
                              {{u("v"), QDate(2027, 3, 10).startOfDay()}})
                      .toInt();
@@ -272,6 +274,23 @@ TEST_P(EmailBoletoTest, TheSlipPdfIsMadeAtTheSlipsAccountInItsLayoutAndAFailureR
     EXPECT_TRUE(semConta.erro().startsWith(u("Não foi encontrada uma configuração de boleto")));
     // Without the slip nothing of it is asked.
     EXPECT_TRUE(MontaEmailBoleto(db(), boleto + 100, QString(), {true, false, false}, amb).ok());
+}
+
+TEST_P(EmailBoletoTest, TheSlipsOwnPdfInItsLayoutIsAttachedAndReadsBack)
+{
+    amb.geraPdf = &GeraBoletoPDF;
+    const Resultado<EmailBoleto> e = monta(QString(), {true, false, false});
+    ASSERT_TRUE(e.ok()) << e.erro().toStdString();
+    ASSERT_EQ(e->anexos.size(), 1);
+    ASSERT_TRUE(QFileInfo(e->anexos.first()).isFile());
+    QProcess p;
+    p.start(u("pdftotext"), {e->anexos.first(), u("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(texto.contains(u("Cliente Um SA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u("1.234,50"))) << texto.toStdString();
+    // The slip's own layout, not the account's standard one.
+    EXPECT_TRUE(texto.contains(u("Comprovante de Entrega"))) << texto.toStdString();
 }
 
 TEST_P(EmailBoletoTest, OnlyTheFirstInvoiceCountsAndAGatewayInvoiceWithoutXmlOrNoInvoiceDropsTheBlock)
