@@ -1,12 +1,36 @@
 #include "bankslips/registerbankslips.h"
 
 #include "bankslips/reports/servicoboletosimpressao.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
+#include "bankslips/screens/tfrm_cnab_remessa.h"
 #include "bankslips/services/ambienteemailboleto.h"
 #include "core/serviceregistry.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/screenregistry.h"
 
 #include <memory>
 
 namespace lavrix::bankslips {
+
+namespace registrobankslips {
+
+// The manual settlement of one slip: the entry names it
+// (EntradaBaixaBoleto).
+QWidget* criaBaixaBoleto(QWidget* pai, const ui_common::ScreenRequest& r)
+{
+    bool ok = false;
+    const int codigo = r.argument().toInt(&ok);
+    auto* tela = new TFrm_Gerenciador_Boleto_Baixa(pai);
+    if (!ok || !tela->CarregarBoleto(codigo)) {
+        delete tela;
+        ui::warning(QStringLiteral("Boleto não encontrado !"));
+        return nullptr;
+    }
+    return tela;
+}
+
+} // namespace registrobankslips
 
 // The slip service the invoices, billing, expenses and payables ask; the
 // slip screens and the bank files register here as they come.
@@ -15,6 +39,14 @@ void registerBankslips()
     auto servico = std::make_shared<ServicoBoletosImpressao>();
     servico->setAmbienteEmail(&AmbienteEmailBoletoPrograma);
     core::installService<core::ServicoBoletos>(servico);
+    // The remittance screen: the slip manager lists its slips or a past
+    // remittance through ui_common::TelaRemessaBoleto, then shows it.
+    ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+                                  return new TFrm_Gerenciador_Boleto_Remessa(pai);
+                              });
+    ui_common::registerScreen(TelaBaixaBoleto(), registrobankslips::criaBaixaBoleto);
+    registraTelaRemessaPagamento();
 }
 
 } // namespace lavrix::bankslips

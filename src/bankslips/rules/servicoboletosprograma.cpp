@@ -3,6 +3,7 @@
 #include "bankslips/rules/cancelamentoboleto.h"
 #include "bankslips/rules/emailboleto.h"
 #include "bankslips/rules/emissaoboleto.h"
+#include "bankslips/rules/quitacaoboleto.h"
 #include "bankslips/rules/regrasgerenciador.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
@@ -15,9 +16,17 @@ ServicoBoletosPrograma::ServicoBoletosPrograma() : m_ambienteEmail(&AmbienteEmai
 
 ServicoBoletosPrograma::~ServicoBoletosPrograma() = default;
 
-void ServicoBoletosPrograma::ReabreBoleto(int) {}
+void ServicoBoletosPrograma::ReabreBoleto(int codigoBoleto)
+{
+    db::Database db = core::database();
+    bankslips::ReabreBoleto(db, codigoBoleto);
+}
 
-void ServicoBoletosPrograma::QuitaBoletoCPRsBaixadas(int) {}
+void ServicoBoletosPrograma::QuitaBoletoCPRsBaixadas(int codigoBoleto)
+{
+    db::Database db = core::database();
+    if (bankslips::QuitaBoletoCPRsBaixadas(db, codigoBoleto)) ui::information(QString::fromUtf8(MsgBoletoQuitado));
+}
 
 bool ServicoBoletosPrograma::CancelarBoleto(db::Database& db, int codigoBoleto)
 {

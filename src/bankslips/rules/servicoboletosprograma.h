@@ -20,8 +20,9 @@ public:
     using FonteAmbienteEmail = std::function<AmbienteEmailBoleto()>;
     void setAmbienteEmail(FonteAmbienteEmail ambienteEmail) { m_ambienteEmail = std::move(ambienteEmail); }
 
-    // Settling and reopening from payments arrive with the slip settlement;
-    // until then a payment leaves its slip as it is.
+    // On the program's connection, as steps of the payment's transaction:
+    // the slip paid when its last receivable is ("Boleto quitado com
+    // sucesso !"), open again when a payment is deleted.
     void ReabreBoleto(int codigoBoleto) override;
     void QuitaBoletoCPRsBaixadas(int codigoBoleto) override;
     // Situation 2 by the logged user, inside the caller's transaction.
