@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -300,6 +301,12 @@ TEST_P(BoletoPdf, TwoRunsKeepBothFilesAndOnlyThisUsersStalePdfsGo)
 TEST_P(BoletoPdf, TheTestSlipOfAnAccountReadsBack)
 {
     conta(u("ITA"), {"341", "109", "", "12345"});
+    // The bank's logo of the installation's slip folder.
+    ASSERT_TRUE(QDir().mkpath(base.filePath(u("Boletos/Lista"))));
+    ASSERT_TRUE(QDir().mkpath(base.filePath(u("Boletos/Colorido"))));
+    QImage logo(120, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(base.filePath(u("Boletos/Colorido/341.png"))));
     Resultado<ConfiguracaoBoleto> c = ConfiguraBoletoBanco(db(), u("ITA"), QString(), true, Cedente(), base.path());
     ASSERT_TRUE(c.ok());
     const Resultado<QString> r = GeraBoletoTestePDF(*c, true);
@@ -310,6 +317,23 @@ TEST_P(BoletoPdf, TheTestSlipOfAnAccountReadsBack)
     EXPECT_TRUE(texto.contains(u("HOMOLOGAÇÃO")));
     ASSERT_FALSE(linhasDigitaveis(texto).isEmpty());
     EXPECT_EQ(linhaParaCodigo(linhasDigitaveis(texto).first()), lidos.first());
+    const QStringList imagens = executa(u("pdfimages"), {u("-list"), *r}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(imagens.size(), 2 + 2) << imagens.join(u("\n")).toStdString();  // the heading lines, and both parts' logo
+}
+
+TEST_P(BoletoPdf, APdfThatCouldNotBeWrittenIsReportedWithoutAPath)
+{
+    conta(u("BRA"), {"237", "09", "", ""});
+    ConfiguracaoBoleto cfg = configuracao(u("BRA"));
+    const int id = boleto(u("BRA"), cfg, QDate(2027, 3, 10), "10");
+    // The slip folder's place is taken by a file: nothing can be written there.
+    QFile ocupado(base.filePath(u("ocupado")));
+    ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+    ocupado.close();
+    cfg.arquivoPdf = base.filePath(u("ocupado/BoletoTessar.PDF"));
+    const Resultado<QString> r = GeraBoletoPDF(db(), cfg, {id}, true);
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.erro().startsWith(u("Erro ao gerar o PDF.\r"))) << r.erro().toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(BoletoPdf);

@@ -24,7 +24,7 @@ namespace lavrix::bankslips::tfrm_cnab_remessa_test {
 
 using bancosteste::u;
 
-class TelaRemessa : public test::ScreenTest {
+class TelaRemessaPagamento : public test::ScreenTest {
 protected:
     QTemporaryDir pasta;
     QList<int> chaves;
@@ -63,7 +63,7 @@ protected:
     QString texto(QWidget* w, const char* nome) { return find<QLabel>(w, u(nome))->text(); }
 };
 
-TEST_P(TelaRemessa, OneAccountChosenAtOnceAndNextStepHeldUntilTheOptions)
+TEST_P(TelaRemessaPagamento, OneAccountChosenAtOnceAndNextStepHeldUntilTheOptions)
 {
     auto* w = abre();
     auto* banco = find<QComboBox>(w, u("Cb_Banco"));
@@ -83,7 +83,7 @@ TEST_P(TelaRemessa, OneAccountChosenAtOnceAndNextStepHeldUntilTheOptions)
     EXPECT_FALSE(isEnabled(w, u("Btn_Proximo")));
 }
 
-TEST_P(TelaRemessa, ThreePayablesSentFromTheSelectionPage)
+TEST_P(TelaRemessaPagamento, ThreePayablesSentFromTheSelectionPage)
 {
     auto* w = abre();
     auto* modalidade = find<QComboBox>(w, u("Cb_ModalidadePag"));
@@ -128,7 +128,7 @@ public:
     }
 };
 
-TEST_P(TelaRemessa, PickerAndFolderChooseTheAccountAndTheFolder)
+TEST_P(TelaRemessaPagamento, PickerAndFolderChooseTheAccountAndTheFolder)
 {
     db().exec(u("INSERT INTO Rirod_Banco (Codigo, Descricao, Moeda, Unidade, b_numerobanco, b_agencia, ger_CNABPagFor, "
                 "PagForMultiPag) VALUES ('BRB', 'Bradesco MultiPag', 'R$', 'U1', '237', 99, 1, 1)"));
@@ -154,7 +154,7 @@ TEST_P(TelaRemessa, PickerAndFolderChooseTheAccountAndTheFolder)
     core::installService<ui_common::Seletores>(nullptr);
 }
 
-TEST_P(TelaRemessa, NoAccountOfTheCurrency)
+TEST_P(TelaRemessaPagamento, NoAccountOfTheCurrency)
 {
     db().exec(u("UPDATE Rirod_Banco SET ger_CNABPagFor = 0"));
     auto* w = abre();
@@ -164,7 +164,7 @@ TEST_P(TelaRemessa, NoAccountOfTheCurrency)
     EXPECT_EQ(prompts.lastText(), u("Favor selecionar o banco !"));
 }
 
-TEST_P(TelaRemessa, RegisteredByName)
+TEST_P(TelaRemessaPagamento, RegisteredByName)
 {
     registraTelaRemessaPagamento();
     ui_common::TelaRemessaPagamento* tela = nullptr;
@@ -175,6 +175,6 @@ TEST_P(TelaRemessa, RegisteredByName)
     ui_common::unregisterScreen(u("TFrm_CNAB_Remessa"));
 }
 
-LAVRIX_INSTANTIATE_DB_TEST(TelaRemessa);
+LAVRIX_INSTANTIATE_DB_TEST(TelaRemessaPagamento);
 
 } // namespace lavrix::bankslips::tfrm_cnab_remessa_test

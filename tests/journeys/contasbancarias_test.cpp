@@ -9,11 +9,16 @@
 #include "payables/data/datamfin.h"
 #include "payables/screens/tform_ban.h"
 #include "payables/screens/tfrm_baixascc.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
+#include "ui_common/shellopen.h"
 #include "ui_common/telabaixascc.h"
 #include "ui_common/screenregistry.h"
 #include "shell/main/tmain_form.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -73,6 +78,43 @@ TEST_P(BankAccounts, TheMenuOpensTheRegistryAndTheAccountReachesTheFinanceLists)
     EXPECT_EQ(scalar("SELECT Obs FROM Rirod_ContPrBx WHERE Portador = '1.01'").toString(),
               "Debito relativo a importacao   das Fichas Tempo numero(s) 3,");
     EXPECT_TRUE(ui_common::screenFactory(QStringLiteral("TForm_cheque"))) << "the settlements' cheque";
+}
+
+TEST_P(BankAccounts, TheTestPrintOfASlipAccountOpensItsSlipAsPdf)
+{
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_agencia_dv, b_conta, b_conta_dv, "
+              "b_carteira, b_codigocedente, b_especietitulo, ger_boleto, layoutImpressao) VALUES ('BRA', 'Bradesco Centro', "
+              "'R$', '237', '1234', '5', '98765', '0', '09', '98765', 'DM - Duplicata', 1, '02 - Entrega')");
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& c) {
+        abertos << c;
+        return true;
+    });
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    ui::setCloseDelay(0);
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);  // the wait window
+    runCommand(QStringLiteral("Bancos1"));
+    auto* w = screen<payables::TForm_Ban>();
+    ASSERT_TRUE(w);
+    // The button's tabs brought forward, as the user clicks them.
+    QWidget* botao = w->findChild<QWidget*>(QStringLiteral("btnTestarBoleto"));
+    ASSERT_TRUE(botao);
+    for (QWidget* p = botao; p && p != w; p = p->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (abas->indexOf(p) >= 0) abas->setCurrentIndex(abas->indexOf(p));
+    ASSERT_TRUE(click(w, "btnTestarBoleto"));
+    ui_common::setAbreArquivoHook(nullptr);
+    expectNoMessages();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("BoletoTeste")) << abertos[0].toStdString();
+    QProcess texto;
+    texto.start("pdftotext", {abertos[0], "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    // The account's layout: the delivery receipt over the test slip.
+    EXPECT_TRUE(lido.contains("Comprovante de Entrega")) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QString::fromUtf8("HOMOLOGAÇÃO")));
+    EXPECT_TRUE(lido.contains(QString::fromUtf8("Ficha de Compensação")));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(BankAccounts);

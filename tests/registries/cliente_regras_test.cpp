@@ -133,6 +133,25 @@ TEST(ClienteRegras, Birthday)
     EXPECT_EQ(Aniversario(""), "00/00");
 }
 
+// The GED button of the client and supplier screens names the count only
+// when there are documents.
+TEST(ClienteRegras, GedCaption)
+{
+    const struct {
+        const char* quantidade;
+        const char* rotulo;
+        const char* esperado;
+    } casos[] = {
+        {"", "GED Cliente", "GED"},
+        {"( 0 )", "GED Cliente", "GED"},
+        {"( 3 )", "GED Cliente", "GED Cliente ( 3 )"},
+        {"( 12 )", "GED", "GED ( 12 )"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoBotaoGED(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.rotulo)), QString::fromLatin1(c.esperado))
+            << c.quantidade;
+}
+
 TEST(PortalRegras, Md5OfRfc1321)
 {
     const std::pair<const char*, const char*> vetores[] = {

@@ -43,10 +43,9 @@ QString pastaLogos(const ConfiguracaoBoleto& c)
 QString falhaPdf(const QString& motivo) { return s("Erro ao gerar o PDF.\r") + motivo; }
 } // namespace geraboletopdf
 
-using geraboletopdf::s;
-
 QString PastaPdfBoletos(const ConfiguracaoBoleto& config)
 {
+    using geraboletopdf::s;
     const QString pasta = config.arquivoPdf.isEmpty() ? PastaBoletosPDF(core::PastaBaseLavrix())
                                                       : QFileInfo(config.arquivoPdf).absolutePath();
     QDir().mkpath(pasta);
@@ -56,6 +55,7 @@ QString PastaPdfBoletos(const ConfiguracaoBoleto& config)
 Resultado<QString> GravaFichasPDF(const ConfiguracaoBoleto& config, const QList<FichaBoleto>& fichas, const QString& caminho)
 {
     using geraboletopdf::falhaPdf;
+    using geraboletopdf::s;
     if (!config.regras) return Resultado<QString>::falha(falhaPdf(s("Banco não encontrado para integração !")));
     report::PositionedForm form(s("Boletos"));
     QString erro;
@@ -77,14 +77,15 @@ Resultado<QString> GeraBoletoPDF(db::Database& db, const ConfiguracaoBoleto& con
 {
     using R = Resultado<QString>;
     using geraboletopdf::falhaPdf;
+    using geraboletopdf::s;
     geraboletopdf::JanelaAguarde aguarde;
     const QDateTime agora = QDateTime::currentDateTime();
     const QString pasta = PastaPdfBoletos(config);
     LimpaPdfsBoletosAntigos(pasta, agora);
-    if (ids.isEmpty()) return R::falha(s("Não foi possível identificar o ID do(s) boleto(s) !"));
+    if (ids.isEmpty()) return R::falha(MensagemSemIdBoleto());
     try {
         const QList<BoletoImpresso> boletos = LeBoletosImpressao(db, ids);
-        if (boletos.isEmpty()) return R::falha(s("Não foi encontrado nenhum boleto com situação \"Aberto\" para imprimir."));
+        if (boletos.isEmpty()) return R::falha(MensagemNenhumBoletoImpressao());
         QStringList unidades;
         for (const BoletoImpresso& b : boletos)
             if (!b.unidade.isEmpty() && !unidades.contains(b.unidade)) unidades << b.unidade;
@@ -97,11 +98,14 @@ Resultado<QString> GeraBoletoPDF(db::Database& db, const ConfiguracaoBoleto& con
         return r;
     } catch (const db::DbError& e) {
         return R::falha(falhaPdf(e.text()));
+    } catch (const std::exception& e) {
+        return R::falha(falhaPdf(QString::fromUtf8(e.what())));
     }
 }
 
 Resultado<QString> GeraBoletoTestePDF(const ConfiguracaoBoleto& config, bool retornaNome)
 {
+    using geraboletopdf::s;
     geraboletopdf::JanelaAguarde aguarde;
     const QDateTime agora = QDateTime::currentDateTime();
     const QString pasta = PastaPdfBoletos(config);
@@ -118,7 +122,7 @@ Resultado<QString> GeraBoletoTestePDF(const ConfiguracaoBoleto& config, bool ret
 
 void AvisaFalhaBoletoPDF(const QString& erro)
 {
-    if (erro.startsWith(s("Erro ao gerar o PDF."))) ui::error(erro);
+    if (erro.startsWith(geraboletopdf::s("Erro ao gerar o PDF."))) ui::error(erro);
     else ui::warning(erro);
 }
 

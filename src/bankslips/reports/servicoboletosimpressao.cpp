@@ -3,6 +3,7 @@
 #include "bankslips/data/impressaoboletodados.h"
 #include "bankslips/reports/geraboletopdf.h"
 #include "core/routines/log.h"
+#include "core/routines/texto.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "shell/main/instalacao.h"
@@ -14,8 +15,7 @@ Cedente EmpresaInstalacao()
     const shell::PerfilInstalacao& p = shell::programa().perfil;
     Cedente e;
     e.nome = p.RazaoSocial;
-    for (QChar c : p.CNPJ)
-        if (c.isDigit()) e.cpfCnpj += c;
+    e.cpfCnpj = core::ApenasNumeros(p.CNPJ);
     e.endereco.logradouro = p.Endereco;
     e.endereco.bairro = p.Bairro;
     e.endereco.cidade = p.Cidade;
@@ -36,7 +36,19 @@ void ServicoBoletosImpressao::ImprimeBoletoTeste(const QString& banco)
 QString ServicoBoletosImpressao::GeraBoletoPDF(const QString& conta, const QList<int>& ids, bool retornaNome)
 {
     db::Database& db = core::database();
-    const QString codigo = conta.trimmed().isEmpty() && !ids.isEmpty() ? LeContaDoBoleto(db, ids.first()) : conta;
+    QString codigo = conta.trimmed();
+    // Without an account the slips' own: none when there is no slip.
+    if (codigo.isEmpty() && !ids.isEmpty()) {
+        codigo = LeContaDoBoleto(db, ids.first());
+        if (codigo.isEmpty()) {
+            AvisaFalhaBoletoPDF(MensagemNenhumBoletoImpressao());
+            return QString();
+        }
+    }
+    if (ids.isEmpty()) {
+        AvisaFalhaBoletoPDF(MensagemSemIdBoleto());
+        return QString();
+    }
     const std::optional<ConfiguracaoBoleto> c =
         ConfiguraBoletoBancoAvisa(db, codigo, QString(), false, EmpresaInstalacao(), core::PastaBaseLavrix());
     if (!c) return QString();

@@ -1,6 +1,7 @@
 #include "bankslips/rules/impressaoboleto.h"
 
 #include "core/routines/cpfcnpj.h"
+#include "core/routines/texto.h"
 #include "platform/text/texthelpers.h"
 
 #include <QDir>
@@ -10,15 +11,11 @@ namespace lavrix::bankslips {
 
 namespace {
 using text::s;
-
-QString soDigitosImpressao(const QString& t)
-{
-    QString r;
-    for (QChar c : t)
-        if (c.isDigit()) r += c;
-    return r;
-}
 } // namespace
+
+QString MensagemSemIdBoleto() { return s("Não foi possível identificar o ID do(s) boleto(s) !"); }
+
+QString MensagemNenhumBoletoImpressao() { return s("Não foi encontrado nenhum boleto com situação \"Aberto\" para imprimir."); }
 
 QString MarcaSituacaoBoleto(int situacao)
 {
@@ -32,9 +29,9 @@ QString DocumentoSacadoImpresso(const QString& cpfCnpj, const QString& codigoPrC
     const QString t = cpfCnpj.trimmed();
     if (!codigoPrConta.trimmed().isEmpty() && t.size() != 11 && t.size() != 14 && t.startsWith(s("0000"))) {
         const QString resto = t.mid(4);
-        if (core::VerificaCPF(resto)) return core::FormataCPFCNPJ(soDigitosImpressao(resto));
+        if (core::VerificaCPF(resto)) return core::FormataCPFCNPJ(core::ApenasNumeros(resto));
     }
-    return core::FormataCPFCNPJ(soDigitosImpressao(t));
+    return core::FormataCPFCNPJ(core::ApenasNumeros(t));
 }
 
 Cedente CedenteDaUnidade(const Cedente& conta, const QString& unidade, const QHash<QString, UnidadeCedente>& unidades)
@@ -45,14 +42,14 @@ Cedente CedenteDaUnidade(const Cedente& conta, const QString& unidade, const QHa
     if (u == unidades.constEnd()) return conta;
     Cedente c = conta;
     c.nome = u->razao;
-    c.cpfCnpj = soDigitosImpressao(u->cnpj);
+    c.cpfCnpj = core::ApenasNumeros(u->cnpj);
     c.endereco.logradouro = u->endereco;
     c.endereco.numero = u->numero;
     c.endereco.complemento = u->complemento;
     c.endereco.bairro = u->bairro;
     c.endereco.cidade = u->cidade;
     c.endereco.uf = u->uf;
-    c.endereco.cep = soDigitosImpressao(u->cep);
+    c.endereco.cep = core::ApenasNumeros(u->cep);
     return c;
 }
 

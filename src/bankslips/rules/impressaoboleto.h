@@ -21,6 +21,10 @@ struct FichaBoleto {
     CodigoBarrasBoleto codigo44;
 };
 
+// The warnings of a print with no id, and with ids of no slip.
+QString MensagemSemIdBoleto();
+QString MensagemNenhumBoletoImpressao();
+
 // " ( ** BOLETO CANCELADO ** ) " for situation 2, " ( ** BOLETO QUITADO ** ) "
 // for 3, else empty.
 QString MarcaSituacaoBoleto(int situacao);

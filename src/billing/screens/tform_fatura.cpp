@@ -10,6 +10,7 @@
 #include "billing/screens/panels/painelexportafichas.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
+#include "billing/screens/panels/pecastelafatura.h"
 #include "billing/screens/tfrm_faturamento_ft_selecionar.h"
 #include "core/routines/clienteexterior.h"
 #include "core/access/access.h"
@@ -108,24 +109,12 @@ void TForm_Fatura::montaTela()
     exporta = new PainelExportaFichas(PageControl1);
     PageControl1->addTab(exporta, s("Exportar Fichas"));
 
-    BtOk = ui_common::botaoAcaoFiltro(this, s("&OK"), "BtOk");
+    const RodapeFatura rodape = CriaRodapeFatura(this, PageControl1, true);
+    BtOk = rodape.ok;
     BtOk->setToolTip(s("Grava e Sai"));
-    StatusBar1Panel1 = new QLabel(this);
-    StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
-    StatusBar1Panel2 = new QLabel(this);
-    StatusBar1Panel2->setObjectName(s("StatusBar1Panel2"));
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(s("Gauge1"));
-    Gauge1->hide();
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(StatusBar1Panel1);
-    rodape->addWidget(StatusBar1Panel2);
-    rodape->addWidget(Gauge1);
-    rodape->addStretch();
-    rodape->addWidget(BtOk);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(PageControl1);
-    raiz->addLayout(rodape);
+    StatusBar1Panel1 = rodape.painel1;
+    StatusBar1Panel2 = rodape.painel2;
+    Gauge1 = rodape.progresso;
 }
 
 QWidget* TForm_Fatura::montaPaginaFatura()
@@ -149,26 +138,17 @@ QWidget* TForm_Fatura::montaPaginaFatura()
     Btn_MultiFT = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Fichas T."), "Btn_MultiFT");
     SB_Exportar_Excel = ui_common::botaoFiltro(pagina, "SB_Exportar_Excel", s("Exportar para Excel"), s("Exportar para Excel"));
 
-    DBGrid1 = new ui_common::Grid(pagina);
-    DBGrid1->setObjectName(s("DBGrid1"));
     QList<ui_common::ColunaGrid> colunas;
     for (const auto& c : kColunasFatura)
         colunas.append({QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura});
-    ui_common::montaGridModelo(DBGrid1, m_modelo, colunas, s("ValorT"));
+    DBGrid1 = CriaGradeFaturaveis(pagina, m_modelo, colunas);
     auto* popup = new QMenu(DBGrid1);
     popup->setObjectName(s("PopupMenu1"));
     ExportarparaExcel1 = popup->addAction(s("Exportar para Excel"));
     ExportarparaExcel1->setObjectName(s("ExportarparaExcel1"));
     DBGrid1->setPopupMenu(popup);
 
-    DBGrid2 = new ui_common::Grid(pagina);
-    DBGrid2->setObjectName(s("DBGrid2"));
-    m_grupos->setHorizontalHeaderLabels({s("Cliente"), s("Setor"), s("Total")});
-    for (int c = 0; c < 3; ++c)
-        m_grupos->setHeaderData(c, Qt::Horizontal, QStringList{s("CLiente_EXT"), s("Setor"), s("Total")}[c], Qt::UserRole);
-    DBGrid2->setSourceModel(m_grupos);
-    ui_common::ConfiguraGrid(DBGrid2);
-    DBGrid2->setMaximumHeight(130);
+    DBGrid2 = CriaGradeGrupos(pagina, m_grupos);
 
     edtTotalBruto = totalFatura(pagina, "edtTotalBruto");
     edtDesconto = totalFatura(pagina, "edtDesconto");
@@ -276,46 +256,23 @@ void TForm_Fatura::FormCreate()
     filtros->carregaListas(m_ajuste.filtroTipoContrato);
     filtros->contaSoDescricao = m_ajuste.contaSoDescricao;
     PageControl1->setCurrentIndex(0);
-    const core::Session& sessao = core::session();
-    filtros->DblUnidade->setEnabled(sessao.allUnits);
-    filtros->splUnidade->setEnabled(sessao.allUnits);
-    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
+    UnidadeDaSessaoFatura(filtros);
     opcoes->ajusta(m_ajuste);
     core::PersonalizaTelaInstalacao(this, core::datamGer().instalacao());
     opcoes->carregaGrupos();
-    ui_common::AplicaRegrasTela(this);
-    ui_common::ConfiguraComponentes(this);
-    core::travaCliente(filtros->Editraz);
-    core::travaCliente(filtros->SpeedButton1);
-    core::travaCliente(cancela->edtClienteCanc);
-    core::travaCliente(cancela->SB_BuscaCliente);
-    ui_common::RestauraLayoutGrid(this, DBGrid1);
+    ConcluiTelaFatura(*this);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
 }
 
 bool TForm_Fatura::inicia(int modo)
 {
-    const char* acesso = m_ajuste.acessoProprio ? core::access::FaturamentoMarvik : core::access::Faturamento;
-    if (!ui_common::acessoPermitido(QString::fromLatin1(acesso), true)) return false;
-    ModoCentral = modo == 9;
-    if (ModoCentral) {
-        filtros->DblUnidade->setEnabled(UnidadeCentral.isEmpty());
-        filtros->splUnidade->setEnabled(UnidadeCentral.isEmpty());
-        if (!filtros->cliente().isEmpty()) core::MostraRestricaoCliente(filtros->cliente());
-        filtros->defineUnidade(UnidadeCentral);
-    }
-    return true;
+    return IniciaTelaFatura(filtros, m_ajuste.acessoProprio, modo, UnidadeCentral, ModoCentral);
 }
 
 bool TForm_Fatura::iniciaCentral(const ui_common::DadosPassoCentral& d)
 {
-    DataCentral = d.dataCentral;
-    ContratoCentral = d.contratoCentral;
-    ClienteCentral = d.clienteCentral;
-    UnidadeCentral = d.unidadeCentral;
-    ui_common::preencheBuscaCentral(d, filtros->Editraz, filtros->EdtContrato, filtros->MaskEdit1, filtros->MaskEdit2,
-                                    filtros->MaskEdit3, filtros->MaskEdit4);
+    RecebePassoCentral(*this, d);
     BtOk->setText(s("Próximo passo"));
     defineAtualizaCentral(d.atualizaCentral);
     m_faturaCancelamento = d.faturaCancelamento;
@@ -452,26 +409,15 @@ void TForm_Fatura::RefazPesquisa()
 
 void TForm_Fatura::mostraFichas()
 {
-    const QSignalBlocker b(DBGrid1->view()->selectionModel());
-    m_modelo->removeRows(0, m_modelo->rowCount());
-    m_modelo->setRowCount(int(m_fichas.size()));
-    int r = 0;
-    for (const FichaFaturamento& f : m_fichas) {
-        const QVariantList valores{f.numero, f.cliExt, f.descPrConta, f.data.date(), f.tipoFExt, f.statusExt, f.valorT.toDouble()};
-        for (int c = 0; c < valores.size(); ++c) m_modelo->setData(m_modelo->index(r, c), valores[c], Qt::EditRole);
-        ++r;
-    }
-    DBGrid1->refreshFooter();
+    QList<QVariantList> linhas;
+    for (const FichaFaturamento& f : m_fichas)
+        linhas.append({f.numero, f.cliExt, f.descPrConta, f.data.date(), f.tipoFExt, f.statusExt, f.valorT.toDouble()});
+    MostraFaturaveis(DBGrid1, m_modelo, linhas);
 }
 
 QList<int> TForm_Fatura::fichasMarcadas() const
 {
-    QList<int> numeros;
-    const QAbstractItemModel* linhas = DBGrid1->view()->model();
-    for (const QModelIndex& i : DBGrid1->view()->selectionModel()->selectedRows())
-        numeros << linhas->index(i.row(), 0).data(Qt::EditRole).toInt();
-    std::sort(numeros.begin(), numeros.end());
-    return numeros;
+    return NumerosMarcados(DBGrid1);
 }
 
 const FichaFaturamento* TForm_Fatura::fichaAtual() const
@@ -488,13 +434,8 @@ const FichaFaturamento* TForm_Fatura::fichaAtual() const
 
 void TForm_Fatura::mostraGrupos(const std::vector<GrupoFatura>& grupos, const QString& mascara)
 {
-    m_grupos->removeRows(0, m_grupos->rowCount());
     GruposPrevia = grupos;
-    for (const GrupoFatura& g : grupos) {
-        const QList<QStandardItem*> linha{new QStandardItem(g.cliente), new QStandardItem(g.setor),
-                                          new QStandardItem(report::formatValue(QVariant::fromValue(g.total), mascara))};
-        m_grupos->appendRow(linha);
-    }
+    MostraGruposFatura(m_grupos, grupos, mascara);
 }
 
 void TForm_Fatura::habilitaAcoes(bool comFichas)

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "expenses/data/listagemdebites.h"
 #include "billing/screens/panels/painelexportafichas.h"
+#include "billing/screens/panels/pecastelafatura.h"
 #include "expenses/screens/geracaofaturadebtela.h"
 #include "expenses/screens/impressaofaturadebtela.h"
 #include "expenses/screens/paginasfaturadebtela.h"
@@ -105,19 +106,10 @@ void TForm_FaturaDeb::montaTela()
     exporta = new billing::PainelExportaFichas(PageControl1);
     PageControl1->addTab(exporta, s("Exportar debites"));
 
-    BtOk = ui_common::botaoAcaoFiltro(this, s("&OK"), "BtOk");
-    StatusBar1Panel1 = new QLabel(this);
-    StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
-    StatusBar1Panel2 = new QLabel(this);
-    StatusBar1Panel2->setObjectName(s("StatusBar1Panel2"));
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(StatusBar1Panel1);
-    rodape->addWidget(StatusBar1Panel2);
-    rodape->addStretch();
-    rodape->addWidget(BtOk);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(PageControl1);
-    raiz->addLayout(rodape);
+    const billing::RodapeFatura rodape = billing::CriaRodapeFatura(this, PageControl1, false);
+    BtOk = rodape.ok;
+    StatusBar1Panel1 = rodape.painel1;
+    StatusBar1Panel2 = rodape.painel2;
 }
 
 QWidget* TForm_FaturaDeb::montaPaginaFatura()
@@ -144,21 +136,11 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     BtMultiSelecao = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites"), "BtMultiSelecao");
     BtAguardDocumentos = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites \\ Aguardando Documentos"), "BtAguardDocumentos");
 
-    DBGrid1 = new ui_common::Grid(pagina);
-    DBGrid1->setObjectName(s("DBGrid1"));
     QList<ui_common::ColunaGrid> colunas;
     for (const auto& c : kColunasFaturaDeb)
         colunas.append({QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura});
-    ui_common::montaGridModelo(DBGrid1, m_modelo, colunas, s("ValorT"));
-
-    DBGrid2 = new ui_common::Grid(pagina);
-    DBGrid2->setObjectName(s("DBGrid2"));
-    m_modeloGrupos->setHorizontalHeaderLabels({s("Cliente"), s("Setor"), s("Total")});
-    const QStringList camposGrupo{s("CLiente_EXT"), s("Setor"), s("Total")};
-    for (int c = 0; c < 3; ++c) m_modeloGrupos->setHeaderData(c, Qt::Horizontal, camposGrupo[c], Qt::UserRole);
-    DBGrid2->setSourceModel(m_modeloGrupos);
-    ui_common::ConfiguraGrid(DBGrid2);
-    DBGrid2->setMaximumHeight(130);
+    DBGrid1 = billing::CriaGradeFaturaveis(pagina, m_modelo, colunas);
+    DBGrid2 = billing::CriaGradeGrupos(pagina, m_modeloGrupos);
 
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, BitBtn1, BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
@@ -332,17 +314,8 @@ void TForm_FaturaDeb::FormCreate()
     filtros->contaSoDescricao = m_ajuste.contaSoDescricao;
     filtros->carregaListas();
     PageControl1->setCurrentIndex(0);
-    const core::Session& sessao = core::session();
-    filtros->DblUnidade->setEnabled(sessao.allUnits);
-    filtros->splUnidade->setEnabled(sessao.allUnits);
-    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
-    ui_common::AplicaRegrasTela(this);
-    ui_common::ConfiguraComponentes(this);
-    core::travaCliente(filtros->Editraz);
-    core::travaCliente(filtros->SpeedButton1);
-    core::travaCliente(cancela->edtClienteCanc);
-    core::travaCliente(cancela->SB_BuscaCliente);
-    ui_common::RestauraLayoutGrid(this, DBGrid1);
+    billing::UnidadeDaSessaoFatura(filtros);
+    billing::ConcluiTelaFatura(*this);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
     filtros->chkUnificaPDFs->setEnabled(filtros->CkUsaged->isChecked());
@@ -350,12 +323,7 @@ void TForm_FaturaDeb::FormCreate()
 
 bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
 {
-    DataCentral = d.dataCentral;
-    ContratoCentral = d.contratoCentral;
-    ClienteCentral = d.clienteCentral;
-    UnidadeCentral = d.unidadeCentral;
-    ui_common::preencheBuscaCentral(d, filtros->Editraz, filtros->EdtContrato, filtros->MaskEdit1, filtros->MaskEdit2,
-                                    filtros->MaskEdit3, filtros->MaskEdit4);
+    billing::RecebePassoCentral(*this, d);
     FaturaPorSaldo = d.faturaPorSaldo;
     SaldoDisponivel = d.saldoDisponivel;
     ValorFaturasAbertas = d.valorFaturasAbertas;
@@ -373,16 +341,8 @@ bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
 
 bool TForm_FaturaDeb::inicia(int modo)
 {
-    const char* acesso = m_ajuste.acessoProprio ? core::access::FaturamentoMarvik : core::access::Faturamento;
-    if (!ui_common::acessoPermitido(QString::fromLatin1(acesso), true)) return false;
-    ModoCentral = modo == 9;
-    if (ModoCentral) {
-        filtros->DblUnidade->setEnabled(UnidadeCentral.isEmpty());
-        filtros->splUnidade->setEnabled(UnidadeCentral.isEmpty());
-        if (!filtros->cliente().isEmpty()) core::MostraRestricaoCliente(filtros->cliente());
-        filtros->defineUnidade(UnidadeCentral);
-        BtOk->setText(s("Próximo passo"));
-    }
+    if (!billing::IniciaTelaFatura(filtros, m_ajuste.acessoProprio, modo, UnidadeCentral, ModoCentral)) return false;
+    if (ModoCentral) BtOk->setText(s("Próximo passo"));
     MultiMoeda = core::datamGer().LeParametroLogico(s("MultiplasMoedas"));
     DebitesPagosConta.clear();
     if (MultiMoeda && ModoCentral && !ContaSaldo.isEmpty())
@@ -674,35 +634,20 @@ bool TForm_FaturaDeb::UnidadesDiferentes() const
 
 QList<int> TForm_FaturaDeb::NumerosSelecionados() const
 {
-    QList<int> numeros;
-    const QAbstractItemModel* linhas = DBGrid1->view()->model();
-    for (const QModelIndex& i : DBGrid1->view()->selectionModel()->selectedRows())
-        numeros << linhas->index(i.row(), 0).data(Qt::EditRole).toInt();
-    std::sort(numeros.begin(), numeros.end());
-    return NumerosSelecionadosDeb(numeros);
+    return NumerosSelecionadosDeb(billing::NumerosMarcados(DBGrid1));
 }
 
 void TForm_FaturaDeb::mostraDebites()
 {
-    const QSignalBlocker b(DBGrid1->view()->selectionModel());
-    m_modelo->removeRows(0, m_modelo->rowCount());
-    m_modelo->setRowCount(int(m_debites.size()));
-    int r = 0;
-    for (const DebiteFatura& d : m_debites) {
-        const QVariantList valores{d.numero, d.cliExt, d.data.date(), d.statusExt, d.valorT.toDouble()};
-        for (int c = 0; c < valores.size(); ++c) m_modelo->setData(m_modelo->index(r, c), valores[c], Qt::EditRole);
-        ++r;
-    }
-    DBGrid1->refreshFooter();
+    QList<QVariantList> linhas;
+    for (const DebiteFatura& d : m_debites) linhas.append({d.numero, d.cliExt, d.data.date(), d.statusExt, d.valorT.toDouble()});
+    billing::MostraFaturaveis(DBGrid1, m_modelo, linhas);
     AtualizaBotaoGED();
 }
 
 void TForm_FaturaDeb::mostraGrupos()
 {
-    m_modeloGrupos->removeRows(0, m_modeloGrupos->rowCount());
-    for (const GrupoFaturaDeb& g : m_grupos)
-        m_modeloGrupos->appendRow({new QStandardItem(g.cliente), new QStandardItem(g.setor),
-                                   new QStandardItem(report::formatValue(QVariant::fromValue(g.total), s("#,##0.00")))});
+    billing::MostraGruposFatura(m_modeloGrupos, m_grupos, s("#,##0.00"));
 }
 
 void TForm_FaturaDeb::habilitaAcoes(bool comDebites)

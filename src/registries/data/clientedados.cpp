@@ -19,10 +19,34 @@ db::RecordSet* consultaCliente(QObject* dono, const QString& sql)
 
 } // namespace
 
+db::RecordSet* ConsultaUnidadesCadastro(QObject* pai)
+{
+    return consultaCliente(pai, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
+}
+
+QString ComandoContatosCliFor()
+{
+    return QStringLiteral("SELECT * FROM Rirod_Contato_Cli WHERE Cliente = :cliente ORDER BY Nome");
+}
+
+void AbreContatosCliFor(db::RecordSet* contatos, const QString& codigo)
+{
+    contatos->close();
+    contatos->setDatabase(core::database());
+    if (codigo.isEmpty()) {
+        contatos->setSql(QStringLiteral("SELECT * FROM Rirod_Contato_Cli WHERE 1 = 0"));
+        contatos->clearParams();
+    } else {
+        contatos->setSql(ComandoContatosCliFor());
+        contatos->setParam(QStringLiteral("cliente"), codigo);
+    }
+    contatos->open();
+}
+
 ConsultasCliente CriaConsultasCliente(QObject* pai)
 {
     ConsultasCliente c;
-    c.unidades = consultaCliente(pai, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
+    c.unidades = ConsultaUnidadesCadastro(pai);
     c.grupos = consultaCliente(pai, QStringLiteral("SELECT Codigo, Descricao, Inativo FROM Rirod_GrupoCliente ORDER BY Descricao"));
     c.advogados = consultaCliente(pai, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"));
     c.setores = consultaCliente(pai, {});

@@ -24,11 +24,20 @@ struct ConsultasCliente {
     db::RecordSet* setores = nullptr;
 };
 ConsultasCliente CriaConsultasCliente(QObject* pai);
+// The business units by description (Codigo, Descricao), still closed: the
+// unit list of the client and supplier records.
+db::RecordSet* ConsultaUnidadesCadastro(QObject* pai);
 // (Re)opens a lookup on the session's database.
 void AbreConsultaCliente(db::RecordSet* rs);
 // The cost sectors a client may take: groups (a code ending in ".") typed
 // "G", the others "S"; only the active ones when the settings say so.
 void AbreSetoresCliente(db::RecordSet* setores);
+
+// The contacts of a client or supplier code (Rirod_Contato_Cli), by name;
+// the statement takes the code as :cliente. Opening with an empty code lists
+// nothing, so a contact typed with no record shown can be refused on save.
+QString ComandoContatosCliFor();
+void AbreContatosCliFor(db::RecordSet* contatos, const QString& codigo);
 
 // One entry of a search drop-down: its key and its text.
 struct ItemPesquisa {

@@ -152,4 +152,10 @@ QString DataNascParaGravar(const QString& coluna, const QString& lembrado)
     return coluna.left(4);
 }
 
+QString TextoBotaoGED(const QString& quantidade, const QString& rotulo)
+{
+    if (quantidade.isEmpty() || quantidade == QLatin1String("( 0 )")) return QStringLiteral("GED");
+    return rotulo + QLatin1Char(' ') + quantidade;
+}
+
 } // namespace lavrix::registries

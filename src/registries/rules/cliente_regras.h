@@ -60,4 +60,9 @@ QString DataNascDigitada(const QString& digitado);
 // otherwise the column keeps its first four characters ("MMDD" stays).
 QString DataNascParaGravar(const QString& coluna, const QString& lembrado);
 
+// The caption of the client and supplier "GED" button: "GED" while the
+// record has no document (the count's text empty or "( 0 )"), otherwise the
+// screen's caption and the count ("GED Cliente ( 3 )").
+QString TextoBotaoGED(const QString& quantidade, const QString& rotulo);
+
 } // namespace lavrix::registries

@@ -26,8 +26,8 @@ namespace {
 
 using db::SqlCondition;
 
-const QString kProcTroca = QStringLiteral("SP_Rirod_troca_Codigo_Cliente");
-const QString kArquivoAudit = QStringLiteral("TCliFor");
+const QString kProcTrocaFornec = QStringLiteral("SP_Rirod_troca_Codigo_Cliente");
+const QString kArquivoAuditFornec = QStringLiteral("TCliFor");
 
 using ::lavrix::text::s;
 db::Params cod(const QString& codigo) { return {{QStringLiteral("c"), codigo}}; }
@@ -77,7 +77,7 @@ SqlCondition comeca(const QString& coluna, const QString& textoRegras)
 
 QString textoRegras(const db::RecordSet& r, const char* campo) { return r.value(QString::fromLatin1(campo)).toString(); }
 
-void recusa() { throw ui::Abort(); }
+void recusaFornec() { throw ui::Abort(); }
 
 } // namespace
 
@@ -99,6 +99,20 @@ void ConfiguraGravacaoFornec(db::RecordSet& r)
 
 bool PerfilUlmo(const QString& perfil) { return VarianteDoPerfil(perfil).ulmo; }
 QString CodContabilFornecedorUlmo() { return QStringLiteral("2.1.1.01.001"); }
+
+void PreencheNovoFornecedor(db::RecordSet& r, const NovoFornecedor& n)
+{
+    r.setValue(QStringLiteral("TipoCF"), QStringLiteral("F"));
+    r.setValue(QStringLiteral("Status"), QStringLiteral("Ativo"));
+    r.setValue(QStringLiteral("StatusCliente"), QStringLiteral("Ativo"));
+    if (!n.unidade.isEmpty()) r.setValue(QStringLiteral("Unidade"), n.unidade);
+    if (PerfilUlmo(n.perfil)) r.setValue(QStringLiteral("cf_codcontabil"), CodContabilFornecedorUlmo());
+    r.setValue(QStringLiteral("Cad_por"), n.usuario);
+    r.setValue(QStringLiteral("RetemFor"), 0);
+    r.setValue(QStringLiteral("Retem"), 1);
+    r.setValue(QStringLiteral("ING"), 0);
+    r.setValue(QStringLiteral("DataCad"), n.agora);
+}
 
 SqlCondition CondicaoPesquisaFornecedores(const FiltroFornecedores& f)
 {
@@ -135,7 +149,7 @@ void ValidaGravacaoFornecedor(db::Database& db, db::RecordSet& r, const Contexto
 {
     const bool novo = r.state() == db::DataSetState::Insert;
     // 1. The code.
-    if (!core::VerificaCodigoObrigatorio(QStringLiteral("Codigo"), c.tituloTela, r)) recusa();
+    if (!core::VerificaCodigoObrigatorio(QStringLiteral("Codigo"), c.tituloTela, r)) recusaFornec();
     // A new CPF or CNPJ under the check-digit rule as its digits, however it was punctuated.
     QString codigo = textoRegras(r, "Codigo").trimmed();
     if (novo && r.value(QStringLiteral("ING")).toInt() == 0 && core::LeConfiguracaoRotinas(db).cliCnpj == core::CliCNPJ_DigitoVerificador)
@@ -145,19 +159,19 @@ void ValidaGravacaoFornecedor(db::Database& db, db::RecordSet& r, const Contexto
     if (PerfilUlmo(c.perfil) && textoRegras(r, "F_CODCONTABIL").trimmed().isEmpty())
         r.setValue(QStringLiteral("F_CODCONTABIL"), CodContabilFornecedorUlmo());
     // 3. CPF or CNPJ unless the supplier is abroad.
-    if (r.value(QStringLiteral("ING")).toInt() == 0 && !core::ConfereCPFCNPJCampo(codigo)) recusa();
+    if (r.value(QStringLiteral("ING")).toInt() == 0 && !core::ConfereCPFCNPJCampo(codigo)) recusaFornec();
     // 4. A changed code: every table follows before the row is written.
     if (!novo && !c.codigoInicial.isEmpty() && codigo != c.codigoInicial) {
         if (codigo.size() > TamanhoMaximoCodigoCliente) {
             ui::warning(s("O tamanho máximo do código é de %1 caracteres!").arg(TamanhoMaximoCodigoCliente));
-            recusa();
+            recusaFornec();
         }
         if (AdvogadoDoFornecedor(db, c.codigoInicial) &&
             !ui::confirm(s("O código anterior deste Fornecedor está associado a um Advogado. \rO código do advogado "
                            "permanecerá o anterior. \rMudar o código do fornecedor mesmo assim?"),
                          s("Fornecedor/Advogado"), ui::PromptKind::Warning))
-            recusa();
-        if (!core::TrocaCodigo(db, kProcTroca, c.codigoInicial, codigo, false)) recusa();
+            recusaFornec();
+        if (!core::TrocaCodigo(db, kProcTrocaFornec, c.codigoInicial, codigo, false)) recusaFornec();
     }
 }
 
@@ -183,7 +197,7 @@ ResultadoExclusaoFornec ExcluiFornecedor(db::Database& db, const QString& codigo
         db::Transaction t(db);
         if (manterCliente) db.exec(QStringLiteral("UPDATE Rirod_CliFor SET TipoCF = 'C' WHERE Codigo = :c"), cod(codigo));
         else core::ApagaCliFor(db, codigo);
-        core::GravaSeg(kArquivoAudit, QStringLiteral("Apagar"), codigo, nome, razao, Currency());
+        core::GravaSeg(kArquivoAuditFornec, QStringLiteral("Apagar"), codigo, nome, razao, Currency());
         t.commit();
     } catch (const std::exception& e) {
         core::GravaLog({}, {}, QStringLiteral("Erro ao apagar o fornecedor %1: %2").arg(codigo, QString::fromUtf8(e.what())));
@@ -210,7 +224,7 @@ bool TrocaCodigoFornecedor(db::Database& db, const QString& antigo, const QStrin
                          s("Mudar o código do fornecedor para ") + novo + s(" mesmo assim?"),
                      s("Fornecedor/Advogado")))
         return false;
-    if (!core::TrocaCodigo(db, kProcTroca, antigo, novo, true)) return false;
+    if (!core::TrocaCodigo(db, kProcTrocaFornec, antigo, novo, true)) return false;
     ui::information(s("Código alterado com sucesso!"));
     return true;
 }
@@ -246,19 +260,6 @@ bool SomenteFornecedor(db::Database& db, const QString& codigo)
         return false;
     db.exec(QStringLiteral("UPDATE Rirod_CliFor SET TipoCF = 'F' WHERE Codigo = :c"), cod(codigo));
     return true;
-}
-
-QString ConsultaFinanceiroFornecedor()
-{
-    return QStringLiteral(
-        "SELECT COALESCE(p.Tipodoc, '') || ' - ' || COALESCE(p.Numdoc, '') AS Numero, p.Dt_Vencim AS Vencimento, "
-        "MAX(p.Dt_baixa) AS Baixa, SUM(p.Valor) AS Valor, SUM(COALESCE(p.Valor_pg, 0)) AS ValorPago, "
-        "SUM(COALESCE(p.Valor, 0) - COALESCE(p.Valor_pg, 0)) AS ValorAtual, p.Status AS Status, "
-        "MAX(t.Descricao) AS TipoLancamento, p.Moeda AS Moeda, MAX(p.NumNf) AS NotaFiscal, MIN(p.Cpr_ident) AS Id "
-        "FROM Rirod_ContaPR p LEFT JOIN Rirod_Tipolan t ON t.Codigo = p.Tipolan "
-        "WHERE p.Tipo = 'P' AND p.Cliente = :fornecedor AND p.Status < 5 "
-        "GROUP BY p.Tipodoc, p.Numdoc, p.Dt_Vencim, p.Status, p.Moeda "
-        "ORDER BY p.Dt_Vencim DESC");
 }
 
 QString StatusPagar(int status, const QDate& vencimento, const QDate& hoje)

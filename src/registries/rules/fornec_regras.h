@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace lavrix::registries {
@@ -23,6 +24,17 @@ void ConfiguraGravacaoFornec(db::RecordSet& r);
 bool PerfilUlmo(const QString& perfil);
 // The suppliers' accounting code of those profiles.
 QString CodContabilFornecedorUlmo();
+
+// A new supplier's values: type "F", active on both sides, the user's unit
+// and code, retention by the client side only, not abroad, registered now;
+// the Ulmo profiles' clients' accounting code.
+struct NovoFornecedor {
+    QString perfil;
+    QString unidade;   // the session's unit (empty: none)
+    QString usuario;
+    QDateTime agora;
+};
+void PreencheNovoFornecedor(db::RecordSet& r, const NovoFornecedor& n);
 
 // ---- Search -------------------------------------------------------------
 
@@ -73,8 +85,6 @@ bool SomenteFornecedor(db::Database& db, const QString& codigo);
 
 // ---- Open payables ------------------------------------------------------
 
-// The supplier's open payables (status below 5), one line per document.
-QString ConsultaFinanceiroFornecedor();
 // The status column's text and the line's colour for a payable status and
 // due date on the day `hoje`.
 QString StatusPagar(int status, const QDate& vencimento, const QDate& hoje);

@@ -38,6 +38,36 @@ QStringList TabelasProprias()
     return t;
 }
 
+db::SqlCondition CondicaoStatusUnidade(const QString& status)
+{
+    if (status == QLatin1String("Ativo")) return db::SqlCondition::equals(QStringLiteral("inativo"), 0);
+    if (status == QLatin1String("Inativo")) return db::SqlCondition::equals(QStringLiteral("inativo"), 1);
+    return {};
+}
+
+db::SqlCondition CondicaoPesquisaUnidades(const FiltroUnidades& f)
+{
+    db::SqlCondition c;
+    auto prefixo = [&c](const QString& coluna, const QString& texto) {
+        if (!texto.isEmpty()) c &= db::SqlCondition::startsWith(coluna, texto);
+    };
+    prefixo(QStringLiteral("Codigo"), f.codigo);
+    if (!f.notaF.isEmpty()) c &= db::SqlCondition(QStringLiteral("CAST(NotaF AS VARCHAR(30)) LIKE ?"), {f.notaF + QLatin1Char('%')});
+    prefixo(QStringLiteral("Descricao"), f.descricao);
+    prefixo(QStringLiteral("CNPJ"), f.cnpj);
+    prefixo(QStringLiteral("Razao"), f.razao);
+    prefixo(QStringLiteral("Cidade"), f.cidade);
+    prefixo(QStringLiteral("UF"), f.uf);
+    c &= CondicaoStatusUnidade(f.status);
+    return c;
+}
+
+bool AssociacaoTemEscolha(const db::RecordSet& assoc)
+{
+    auto vazio = [&assoc](const char* c) { return assoc.value(QLatin1String(c)).toString().trimmed().isEmpty(); };
+    return !(vazio("codigo_servico_nfse") && vazio("codigo_cnae_nfse") && vazio("codigo_tipo_lan"));
+}
+
 GruposNFSe GruposDoProvedor(const QString& provedor)
 {
     GruposNFSe g;

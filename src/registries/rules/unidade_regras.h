@@ -4,6 +4,7 @@
 // the checks and automatic flags of a save, the audit of the NFS-e fields,
 // the sealed credentials and the guarded deletion of a unit.
 #include "platform/db/database.h"
+#include "platform/db/sqlcondition.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,20 @@ class RecordSet;
 }
 
 namespace lavrix::registries {
+
+// The search of the units: every filled text a prefix of its column (the
+// invoice number's as text), the status "Ativo" / "Inativo" (anything else:
+// both), the order by the radio chosen.
+struct FiltroUnidades {
+    QString codigo, notaF, descricao, cnpj, razao, cidade, uf;
+    QString status;
+};
+db::SqlCondition CondicaoStatusUnidade(const QString& status);
+db::SqlCondition CondicaoPesquisaUnidades(const FiltroUnidades& f);
+
+// An association of launch type, NFS-e service and CNAE is saved only with
+// at least one of the three chosen.
+bool AssociacaoTemEscolha(const db::RecordSet& assoc);
 
 // The option groups of the "Outras Configurações" tab a provider shows.
 struct GruposNFSe {

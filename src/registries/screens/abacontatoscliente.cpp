@@ -8,6 +8,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "registries/data/clientedados.h"
 #include "registries/rules/abascliente_regras.h"
 #include "registries/rules/ajusteregistros.h"
 #include "registries/screens/tform_cliente.h"
@@ -31,7 +32,6 @@
 namespace lavrix::registries {
 
 namespace {
-const QString kSqlContatos = QStringLiteral("SELECT * FROM Rirod_Contato_Cli WHERE Cliente = :cliente ORDER BY Nome");
 const QString kSqlPlantas = QStringLiteral("SELECT * FROM Rirod_Plantas WHERE Cliente = :cliente ORDER BY Descricao");
 } // namespace
 
@@ -125,7 +125,7 @@ AbaContatosCliente::AbaContatosCliente(TForm_cliente* cliente)
 
 void AbaContatosCliente::abre()
 {
-    reabreLista(qryContatos, kSqlContatos, {{QStringLiteral("cliente"), codigoCliente()}});
+    reabreLista(qryContatos, ComandoContatosCliFor(), {{QStringLiteral("cliente"), codigoCliente()}});
     estado();
 }
 

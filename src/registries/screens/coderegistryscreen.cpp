@@ -88,6 +88,18 @@ QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const 
     return e;
 }
 
+QLabel* valorRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                      const QString& coluna, int linha)
+{
+    auto* l = new QLabel(rotulo, pai);
+    auto* v = new QLabel(pai);
+    v->setObjectName(nome);
+    db::bindLabel(v, rs, coluna);
+    g->addWidget(l, linha, 0);
+    g->addWidget(v, linha, 1);
+    return v;
+}
+
 CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString& table, const QStringList& keyFields,
                                        QWidget* parent, bool pesquisaPadrao)
     : QDialog(parent), m_table(table)

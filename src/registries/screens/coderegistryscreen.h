@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +45,12 @@ void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos);
 // narrow as the code instead of the column's width.
 QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                          const QString& coluna, int linha, int col, int span = 1, int tamanho = 0);
+
+// A caption in column 0 and, in column 1 of row `linha`, a label named
+// `nome` that shows the record set's column (a value the user reads, never
+// types: who registered the record, a status set elsewhere).
+QLabel* valorRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                      const QString& coluna, int linha);
 
 // One column of a registry listing.
 using ColunaListagem = ui_common::ColunaListagem;

@@ -4,6 +4,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/ui/handlerguard.h"
 #include "registries/rules/cliente_regras.h"
+#include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/listarestrita.h"

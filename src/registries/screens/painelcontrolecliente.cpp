@@ -26,15 +26,8 @@ PainelControleCliente::PainelControleCliente(db::RecordSet* cliente, QWidget* pa
     lblStatusCliente->setBuddy(cbStatus);
     g->addWidget(lblStatusCliente, 0, 0);
     g->addWidget(cbStatus, 0, 1);
-    const auto mostra = [this, g, cliente](int linha, const QString& rotulo, const char* nome, const QString& coluna) {
-        auto* valor = new QLabel(this);
-        valor->setObjectName(QLatin1String(nome));
-        db::bindLabel(valor, cliente, coluna);
-        g->addWidget(new QLabel(rotulo, this), linha, 0);
-        g->addWidget(valor, linha, 1);
-    };
-    mostra(1, QStringLiteral("Cadastrado por"), "lblCadPor", QStringLiteral("Cad_por"));
-    mostra(2, QStringLiteral("Data de Cadastro"), "lblDtCad", QStringLiteral("Dt_cad"));
+    valorRotulado(g, this, cliente, QStringLiteral("lblCadPor"), QStringLiteral("Cadastrado por"), QStringLiteral("Cad_por"), 1);
+    valorRotulado(g, this, cliente, QStringLiteral("lblDtCad"), QStringLiteral("Data de Cadastro"), QStringLiteral("Dt_cad"), 2);
     g->setRowStretch(4, 1);
     g->setColumnStretch(2, 1);
 }

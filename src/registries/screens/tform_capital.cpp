@@ -12,7 +12,7 @@
 namespace lavrix::registries {
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoCapital()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_Capital");
@@ -29,7 +29,7 @@ ClassicRegistryWindow::Config configuracao()
 }
 } // namespace
 
-TForm_Capital::TForm_Capital(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TForm_Capital::TForm_Capital(QWidget* parent) : ClassicRegistryWindow(configuracaoCapital(), parent)
 {
     edtCidade = pesquisaTexto(QStringLiteral("edtCidade"), QStringLiteral("Cidade que Contenha :"), QStringLiteral("Cidade"),
                               Busca::Contem);

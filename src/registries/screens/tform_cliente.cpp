@@ -637,7 +637,7 @@ void TForm_cliente::mostraGED()
     const bool tem = Tcliente->isActive() && !Tcliente->isEmpty();
     const QString codigo = tem ? Tcliente->value(QStringLiteral("Codigo")).toString().trimmed() : QString();
     const QString qtd = codigo.isEmpty() ? QString() : core::QtdDocsGEDTexto(0, codigo, kTabelaGEDCliente);
-    BtGED->setText(qtd.isEmpty() || qtd == QLatin1String("( 0 )") ? QStringLiteral("GED") : QStringLiteral("GED Cliente ") + qtd);
+    BtGED->setText(TextoBotaoGED(qtd, QStringLiteral("GED Cliente")));
 }
 
 void TForm_cliente::abreGED()

@@ -26,9 +26,13 @@ class Grid;
 
 namespace lavrix::registries {
 
+class PainelBancoFornec;
+class PainelCadastroFornec;
 class PainelContatosFornec;
+class PainelControleFornec;
 class PainelFinanceiroFornec;
 class PainelOutrosFornec;
+class PainelPesquisaFornec;
 
 class TForm_fornec : public QWidget {
     Q_OBJECT
@@ -52,7 +56,6 @@ public:
     void imprime();
     void exportaExcel();
     void limpaUnidade();
-    void escolheTipoConta();
     // Contacts.
     void insereContato();
     bool gravaContato();
@@ -142,15 +145,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void criaPesquisa(QWidget* pagina);
-    void criaFornecedor();
-    void criaControle();
-    void criaDadosBancarios();
     void ligaPaineis();
     void criaBotoes(QVBoxLayout* raiz);
     void abreVazio();
     void abre(const FiltroFornecedores& f);
-    FiltroFornecedores filtro() const;
     void estadoMudou();
     void estadoContatosMudou();
     void mostraContagem();
@@ -171,7 +169,11 @@ private:
     QString m_razaoGravada;
     bool m_carregando = false;
     db::RecordSet* m_unidades;
+    PainelPesquisaFornec* m_pesquisa;
+    PainelCadastroFornec* m_cadastro;
+    PainelControleFornec* m_controle;
     PainelOutrosFornec* m_outros;
+    PainelBancoFornec* m_banco;
     PainelContatosFornec* m_contatos;
     PainelFinanceiroFornec* m_financeiro;
 };

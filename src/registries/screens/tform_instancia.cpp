@@ -12,7 +12,7 @@
 namespace lavrix::registries {
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoInstancia()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_Instancia");
@@ -29,7 +29,7 @@ ClassicRegistryWindow::Config configuracao()
 }
 } // namespace
 
-TForm_Instancia::TForm_Instancia(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TForm_Instancia::TForm_Instancia(QWidget* parent) : ClassicRegistryWindow(configuracaoInstancia(), parent)
 {
     grpProcura->setTitle(QStringLiteral(" Procura por "));
     edtCodigo = pesquisaTexto(QStringLiteral("edtCodigo"), QStringLiteral("Código:"), QStringLiteral("Codigo"), Busca::Inicio);

@@ -1,4 +1,6 @@
 #include "registries/screens/tform_und.h"
+#include "registries/data/unidadedados.h"
+#include "registries/screens/paineisunidade.h"
 #include "registries/screens/controlesunidade.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/vinculomovimentacao.h"
@@ -131,10 +133,7 @@ TForm_Und::TForm_Und(QWidget* parent)
     };
     qry->afterCancel = [this](db::RecordSet&) { m_segredosDigitados.clear(); };
 
-    m_municipios = new db::RecordSet(this);
-    m_municipios->setObjectName(QStringLiteral("qryMunicipio"));
-    m_municipios->setReadOnly(true);
-    m_municipios->setSql(QStringLiteral("SELECT codigo, nome FROM Rirod_Municipio_ibge WHERE nfse_integrada = 1 ORDER BY nome"));
+    m_municipios = ConsultaMunicipiosNFSe(this);
 
     criaPesquisa();
     criaUnidade();
@@ -144,12 +143,32 @@ TForm_Und::TForm_Und(QWidget* parent)
     pgcNFSe = new QTabWidget(tsNFSe);
     pgcNFSe->setObjectName(QStringLiteral("pgcNFSe"));
     (new QVBoxLayout(tsNFSe))->addWidget(pgcNFSe);
-    criaAliquotas();
-    criaOutrasConfig();
-    criaAssociacoes();
-    criaNotazz();
-    criaFeriados();
-    criaSetores();
+    const CriaCampoSegredo segredo = [this](QWidget* pai, const QString& campo, const QString& nome) {
+        return campoSegredo(pai, campo, nome);
+    };
+    m_aliquotas = new PainelAliquotasUnidade(qry);
+    tsAliquotas = m_aliquotas;
+    pgcNFSe->addTab(tsAliquotas, QStringLiteral("Alíquotas e Sócios"));
+    m_outras = new PainelOutrasConfigUnidade(qry, m_municipios, segredo);
+    tsOutrasConfig = m_outras;
+    pgcNFSe->addTab(tsOutrasConfig, QStringLiteral("Outras Configurações"));
+    m_assoc = new PainelAssocUnidade(qry);
+    tsAssocServico = m_assoc;
+    pgcNFSe->addTab(tsAssocServico, QStringLiteral("Associar Tipo Lan x Serviço NFSe x CNAE"));
+    m_notazz = new PainelNotazzUnidade(qry, segredo);
+    tsNotazz = m_notazz;
+    pgcNFSe->addTab(tsNotazz, QStringLiteral("Integração Notazz"));
+    m_feriados = new PainelFeriadosUnidade;
+    tsFeriados = m_feriados;
+    pgcPrincipal->addTab(tsFeriados, QStringLiteral("Feriados"));
+    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsFeriados),
+                                core::datamGer().LeParametroLogico(QStringLiteral("UsaCustoReceita")));
+    m_setores = new PainelSetoresUnidade;
+    tsSetorCusto = m_setores;
+    pgcPrincipal->addTab(tsSetorCusto, QStringLiteral("Setor de Custo"));
+    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsSetorCusto),
+                                core::datamGer().LeParametroLogico(QStringLiteral("HabilitaVinculoUnidadeSetor")));
+    ligaPaineis();
 
     using ui_common::ValueType;
     ui_common::AdicionaColunaTreeList(arvore, QStringLiteral("Codigo"), ValueType::Text, QStringLiteral("Código"), 110, {}, 0);
@@ -163,7 +182,7 @@ TForm_Und::TForm_Und(QWidget* parent)
     connect(qry, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { unidadeMudou(); }); });
     connect(qry, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { unidadeMudou(); }); });
     connect(qry, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
-        ui::executa(this, [this] { mostraAliquotasExterior(); });
+        ui::executa(this, [this] { m_aliquotas->mostraAliquotasExterior(); });
         if (f && f->name() != QLatin1String("codigo_municipio") && f->name() != QLatin1String("nfse_regime_tributacao") &&
             f->name() != QLatin1String("nfse_codigo_cnae") && f->name() != QLatin1String("UsaNotazz"))
             return;
@@ -250,6 +269,131 @@ void TForm_Und::criaUnidade()
     dados->setColumnStretch(3, 1);
 }
 
+// ---------------------------------------------------------------- panels
+
+void TForm_Und::ligaPaineis()
+{
+    edtsAliquotaExterior = m_aliquotas->edtsAliquotaExterior;
+    PainelOutrasConfigUnidade* o = m_outras;
+    chkUsarRpsAutomatico = o->chkUsarRpsAutomatico;
+    cbMunicipio = o->cbMunicipio;
+    edtInscricaoM = o->edtInscricaoM;
+    edtUltRps = o->edtUltRps;
+    edtLogomarca = o->edtLogomarca;
+    imgLogomarca = o->imgLogomarca;
+    btnLogomarca = o->btnLogomarca;
+    btnApagaLogomarca = o->btnApagaLogomarca;
+    edtPathXml = o->edtPathXml;
+    btnPathXml = o->btnPathXml;
+    edtNumCertificado = o->edtNumCertificado;
+    btnCertificado = o->btnCertificado;
+    btnCertificadoLocal = o->btnCertificadoLocal;
+    cbTipoServico = o->cbTipoServico;
+    cbCNAE = o->cbCNAE;
+    cbCTISS = o->cbCTISS;
+    gbNaturezaPadrao = o->gbNaturezaPadrao;
+    gbNaturezaLista2 = o->gbNaturezaLista2;
+    gbNaturezaSP = o->gbNaturezaSP;
+    gbNaturezaDSF = o->gbNaturezaDSF;
+    gbRegimePadrao = o->gbRegimePadrao;
+    gbRegimeDSF = o->gbRegimeDSF;
+    gbOptante = o->gbOptante;
+    gbOptanteSP = o->gbOptanteSP;
+    gbIncentivoFiscal = o->gbIncentivoFiscal;
+    gbIncentivoCultural = o->gbIncentivoCultural;
+    cbRegimePadrao = o->cbRegimePadrao;
+    chkSociedadeProfSemIss = o->chkSociedadeProfSemIss;
+    ui::conecta(btnCertificado, &QPushButton::clicked, this, [this] { selecionaCertificadoDigital(); });
+    ui::conecta(btnCertificadoLocal, &QPushButton::clicked, this, [this] { salvaCertificadoLocal(); });
+
+    chkUsaNotazz = m_notazz->chkUsaNotazz;
+    chkUsaNFe = m_notazz->chkUsaNFe;
+    lblApiKeyNotazz = m_notazz->lblApiKeyNotazz;
+    lblApiKeyNotazzHomolog = m_notazz->lblApiKeyNotazzHomolog;
+
+    PainelAssocUnidade* a = m_assoc;
+    qryAssoc = a->qryAssoc;
+    gridAssoc = a->gridAssoc;
+    edtAssocTipoLan = a->edtAssocTipoLan;
+    btnLocalizarTipoLan = a->btnLocalizarTipoLan;
+    cbAssocServico = a->cbAssocServico;
+    cbAssocCNAE = a->cbAssocCNAE;
+    cbAssocCTISS = a->cbAssocCTISS;
+    btnInserirAssoc = a->btnInserirAssoc;
+    btnGravarAssoc = a->btnGravarAssoc;
+    btnCancelaAssoc = a->btnCancelaAssoc;
+    btnApagarAssoc = a->btnApagarAssoc;
+    connect(qryAssoc, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
+    connect(qryAssoc, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { ListarCodigoServico(); }); });
+    connect(qryAssoc, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (f && f->name() != QLatin1String("codigo_cnae_nfse")) return;
+        ui::executa(this, [this] {
+            CarregaCodigosTributacaoCNAE(qryAssoc->isActive() ? qryAssoc->value(QStringLiteral("codigo_cnae_nfse")).toString()
+                                                              : QString(),
+                                         cbAssocCTISS);
+        });
+    });
+    ui::conecta(btnGravarAssoc, &QPushButton::clicked, this, [this] { gravaAssoc(); });
+    ui::conecta(btnApagarAssoc, &QPushButton::clicked, this, [this] {
+        if (!qryAssoc->isActive() || qryAssoc->isEmpty()) return;
+        if (!ui::confirm(QStringLiteral("Deseja realmente apagar o registro ?"), undc::kAtencao, ui::PromptKind::Warning, ui::Answer::No))
+            return;
+        core::ApagaDataSet(*qryAssoc);
+        ListarAssocServico(qry->value(QStringLiteral("Codigo")).toString(), qry->value(QStringLiteral("codigo_municipio")).toString());
+    });
+
+    qryFeriado = m_feriados->qryFeriado;
+    gridFeriado = m_feriados->gridFeriado;
+    edtDataFeriado = m_feriados->edtDataFeriado;
+    btnInserirFeriado = m_feriados->btnInserirFeriado;
+    btnGravarFeriado = m_feriados->btnGravarFeriado;
+    btnCancelarFeriado = m_feriados->btnCancelarFeriado;
+    btnApagarFeriado = m_feriados->btnApagarFeriado;
+    connect(qryFeriado, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
+    connect(qryFeriado, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
+    ui::conecta(btnInserirFeriado, &QPushButton::clicked, this, [this] { insereFeriado(); });
+    ui::conecta(btnGravarFeriado, &QPushButton::clicked, this, [this] { gravaFeriado(); });
+    ui::conecta(btnApagarFeriado, &QPushButton::clicked, this, [this] { apagaFeriado(); });
+
+    qrySetor = m_setores->qrySetor;
+    gridSetor = m_setores->gridSetor;
+    btnVincularSetor = m_setores->btnVincularSetor;
+    btnApagarSetor = m_setores->btnApagarSetor;
+    ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
+        if (!qry->isActive() || qry->isEmpty()) return;
+        ui_common::OrigemVinculo origem;
+        origem.tipo = QStringLiteral("Arquivos_Unidade");
+        origem.chave = qry->value(QStringLiteral("Codigo")).toString();
+        if (!ui_common::AbreVinculoMovimentacao(this, origem)) return;
+        const QString atual = qry->value(QStringLiteral("Codigo")).toString();
+        pesquisa();
+        localiza(atual);
+        ListaSetor(qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("PU_ID")) : QVariant());
+    });
+    ui::conecta(btnApagarSetor, &QPushButton::clicked, this, [this] { apagaSetores(); });
+}
+
+// A credential edit: masked, not bound; what is typed replaces the stored
+// value at the next save.
+QLineEdit* TForm_Und::campoSegredo(QWidget* parent, const QString& campo, const QString& nome)
+{
+    QLineEdit* e = undc::edit(parent, nome, nullptr, {});
+    e->setEchoMode(QLineEdit::Password);
+    edtsSegredo.insert(campo, e);
+    ui::conecta(e, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
+        if (!qry->isActive()) return;
+        if (!qry->isEditing()) qry->edit();
+        m_segredosDigitados.insert(campo, t);
+    });
+    return e;
+}
+
+void TForm_Und::restauraLayouts()
+{
+    CodeRegistryScreen::restauraLayouts();
+    ui_common::RestauraLayoutGrid(this, gridSetor);
+}
+
 // ---------------------------------------------------------------- lists
 
 void TForm_Und::abreListas()
@@ -262,11 +406,8 @@ void TForm_Und::abreListas()
         c->clear();
         c->addItem(QString(), QVariant());
     }
-    db::Query q = db.query(QStringLiteral("SELECT Codigo_CNAE, Descricao FROM rirod_cnae ORDER BY Codigo_CNAE"));
-    q.exec();
-    while (q.next())
-        for (QComboBox* c : {cbCNAE, cbAssocCNAE})
-            c->addItem(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString(), q.value(0).toString());
+    for (const CodigoDescricao& cnae : CnaesCadastrados(db))
+        for (QComboBox* c : {cbCNAE, cbAssocCNAE}) c->addItem(cnae.codigo + QStringLiteral(" - ") + cnae.descricao, cnae.codigo);
     undc::reexibe(cbCNAE);
     undc::reexibe(cbAssocCNAE);
     m_servicosCarregados = false;
@@ -285,18 +426,8 @@ void TForm_Und::ListarCodigoServico()
     };
     QList<Servico> servicos;
     db::Database db = core::database();
-    bool numero = false;
-    const int mun = municipio.toInt(&numero);
-    db::Query q = db.query(municipio.isEmpty() || !numero
-                               ? QStringLiteral("SELECT codigo_servico, descricao_servico FROM rirod_lista_servico")
-                               : QStringLiteral("SELECT codigo_servico, descricao_servico FROM rirod_lista_servico "
-                                                "WHERE codigo_municipio = :m"));
-    if (!municipio.isEmpty() && numero) q.bind(QStringLiteral("m"), mun);
-    q.exec();
-    while (q.next()) {
-        const QString c = q.value(0).toString();
-        servicos.append({NormalizaCodigoServico(c), c, q.value(1).toString()});
-    }
+    for (const CodigoDescricao& c : ServicosDoMunicipio(db, municipio))
+        servicos.append({NormalizaCodigoServico(c.codigo), c.codigo, c.descricao});
     std::stable_sort(servicos.begin(), servicos.end(), [](const Servico& a, const Servico& b) { return a.chave < b.chave; });
     for (QComboBox* c : {cbTipoServico, cbAssocServico}) {
         const QSignalBlocker bloqueio(c);
@@ -317,23 +448,12 @@ void TForm_Und::CarregaCodigosTributacaoCNAE(const QString& cnae, QComboBox* com
 
 void TForm_Und::ListarAssocServico(const QString& unidade, const QString& municipio)
 {
-    qryAssoc->close();
-    if (unidade.isEmpty()) return;
-    qryAssoc->setDatabase(core::database());
-    qryAssoc->setParam(QStringLiteral("unidade"), unidade);
-    bool numero = false;
-    const int m = municipio.toInt(&numero);
-    qryAssoc->setParam(QStringLiteral("municipio"), numero ? QVariant(m) : QVariant(QMetaType(QMetaType::Int)));
-    qryAssoc->open();
+    AbreAssociacoesUnidade(qryAssoc, unidade, municipio);
 }
 
 void TForm_Und::ListaSetor(const QVariant& puId)
 {
-    qrySetor->close();
-    if (puId.isNull()) return;
-    qrySetor->setDatabase(core::database());
-    qrySetor->setParam(QStringLiteral("unidade"), puId);
-    qrySetor->open();
+    AbreSetoresUnidade(qrySetor, puId);
 }
 
 void TForm_Und::ListaFeriados()
@@ -342,9 +462,7 @@ void TForm_Und::ListaFeriados()
     if (qryFeriado->isEditing()) qryFeriado->cancel();
     qryFeriado->close();
     if (!qry->isActive() || qry->isEmpty()) return;
-    qryFeriado->setDatabase(core::database());
-    qryFeriado->setParam(QStringLiteral("unidade"), qry->value(QStringLiteral("Codigo")));
-    qryFeriado->open();
+    AbreFeriadosUnidade(qryFeriado, qry->value(QStringLiteral("Codigo")));
 }
 
 // ---------------------------------------------------------------- search
@@ -353,25 +471,22 @@ void TForm_Und::Abre()
 {
     if (qry->isEditing()) return;
     abreListas();
-    db::SqlCondition c;
-    auto prefixo = [&c](const QString& coluna, const QLineEdit* e) {
-        if (!e->text().isEmpty()) c &= db::SqlCondition::startsWith(coluna, e->text());
-    };
-    prefixo(QStringLiteral("Codigo"), edtPesqCodigo);
-    if (!edtPesqNotaF->text().isEmpty())
-        c &= db::SqlCondition(QStringLiteral("CAST(NotaF AS VARCHAR(30)) LIKE ?"), {edtPesqNotaF->text() + QLatin1Char('%')});
-    prefixo(QStringLiteral("Descricao"), edtPesqDescricao);
-    prefixo(QStringLiteral("CNPJ"), edtPesqCNPJ);
-    prefixo(QStringLiteral("Razao"), edtPesqRazao);
-    prefixo(QStringLiteral("Cidade"), edtPesqCidade);
-    prefixo(QStringLiteral("UF"), edtPesqUF);
-    c &= condicaoStatus();
+    FiltroUnidades f;
+    f.codigo = edtPesqCodigo->text();
+    f.notaF = edtPesqNotaF->text();
+    f.descricao = edtPesqDescricao->text();
+    f.cnpj = edtPesqCNPJ->text();
+    f.razao = edtPesqRazao->text();
+    f.cidade = edtPesqCidade->text();
+    f.uf = edtPesqUF->text();
+    f.status = cbStatus->currentText();
+    const db::SqlCondition c = CondicaoPesquisaUnidades(f);
     qry->close();
     qry->setDatabase(core::database());
     const QString ordem = rbListarRazao->isChecked()       ? QStringLiteral("Razao")
                           : rbListarDescricao->isChecked() ? QStringLiteral("Descricao")
                                                            : QStringLiteral("Codigo");
-    qry->setSql(QStringLiteral("SELECT * FROM Rirod_Unidade WHERE 1 = 1") + c.andClause() + QStringLiteral(" ORDER BY ") + ordem);
+    qry->setSql(ComandoPesquisaUnidades(c, ordem));
     qry->clearParams();
     const db::Params p = c.params();
     for (auto it = p.cbegin(); it != p.cend(); ++it) qry->setParam(it.key(), it.value());
@@ -383,9 +498,7 @@ void TForm_Und::pesquisa() { Abre(); }
 
 db::SqlCondition TForm_Und::condicaoStatus() const
 {
-    if (cbStatus->currentText() == QLatin1String("Ativo")) return db::SqlCondition::equals(QStringLiteral("inativo"), 0);
-    if (cbStatus->currentText() == QLatin1String("Inativo")) return db::SqlCondition::equals(QStringLiteral("inativo"), 1);
-    return {};
+    return CondicaoStatusUnidade(cbStatus->currentText());
 }
 
 // ---------------------------------------------------------------- current unit
@@ -393,7 +506,7 @@ db::SqlCondition TForm_Und::condicaoStatus() const
 void TForm_Und::unidadeMudou()
 {
     dadosMudaram();
-    mostraLogomarca();
+    m_outras->mostraLogomarca();
     mostraSegredos();
     if (!qry->isEditing()) ListaFeriados();
 }
@@ -432,16 +545,6 @@ void TForm_Und::dadosMudaram()
                        static_cast<QWidget*>(lblApiKeyNotazz), static_cast<QWidget*>(lblApiKeyNotazzHomolog),
                        static_cast<QWidget*>(chkUsaNFe)})
         w->setEnabled(notazz);
-}
-
-void TForm_Und::mostraLogomarca()
-{
-    const QString arquivo =
-        qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("rps_Logomarca")).toString() : QString();
-    QPixmap imagem;
-    if (!arquivo.isEmpty() && QFileInfo::exists(arquivo)) imagem.load(arquivo);
-    if (imagem.isNull()) imgLogomarca->clear();
-    else imgLogomarca->setPixmap(imagem.scaled(imgLogomarca->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // The stored credentials are never shown: an edit is empty, with a hint
@@ -673,11 +776,7 @@ void TForm_Und::apagaSetores()
                                    [this, unidade] { ListaSetor(unidade); });
     db::Database db = core::database();
     for (const QVariant& id : ids) {
-        const bool existe = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Unidade_Setor_Assoc WHERE "
-                                                     "Id_Unidade_Setor_Assoc = :id"),
-                                      {{QStringLiteral("id"), id}})
-                                .toInt() > 0;
-        if (!existe)
+        if (!VinculoSetorUnidadeExiste(db, id))
             core::GravaSeg(QStringLiteral("TQrySetorCusto"), QStringLiteral("Excluir"), QStringLiteral("Id_Unidade_Setor_Assoc"),
                            id.toString(), QString());
     }

@@ -20,6 +20,13 @@ class QTableView;
 
 namespace lavrix::registries {
 
+class PainelAliquotasUnidade;
+class PainelAssocUnidade;
+class PainelFeriadosUnidade;
+class PainelNotazzUnidade;
+class PainelOutrasConfigUnidade;
+class PainelSetoresUnidade;
+
 // A certificate chosen by the user, with the file it came from and the
 // password it was opened with (kept in memory by callers that sign with it,
 // never written in the clear).
@@ -148,18 +155,11 @@ protected:
 private:
     void criaPesquisa();
     void criaUnidade();
-    void criaAliquotas();
-    void criaOutrasConfig();
-    void criaAssociacoes();
-    void criaNotazz();
-    void criaFeriados();
-    void criaSetores();
+    void ligaPaineis();
     QLineEdit* campoSegredo(QWidget* parent, const QString& campo, const QString& nome);
     void abreListas();
     void dadosMudaram();
     void unidadeMudou();
-    void mostraLogomarca();
-    void mostraAliquotasExterior();
     void mostraSegredos();
     void antesDeGravar(db::RecordSet& r);
     void selecionaCertificadoDigital();
@@ -172,6 +172,12 @@ private:
     void ajustaBotoesDetalhes();
 
     db::RecordSet* m_municipios;
+    PainelAliquotasUnidade* m_aliquotas;
+    PainelOutrasConfigUnidade* m_outras;
+    PainelAssocUnidade* m_assoc;
+    PainelNotazzUnidade* m_notazz;
+    PainelFeriadosUnidade* m_feriados;
+    PainelSetoresUnidade* m_setores;
     QHash<QString, QString> m_segredosDigitados;
     QList<AlteracaoUnidade> m_alteracoes;
     QStringList m_segredosAlterados;

@@ -19,7 +19,7 @@
 namespace lavrix::registries {
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoVaras()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TFrmVaras");
@@ -39,7 +39,7 @@ ClassicRegistryWindow::Config configuracao()
 }
 } // namespace
 
-TFrmVaras::TFrmVaras(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TFrmVaras::TFrmVaras(QWidget* parent) : ClassicRegistryWindow(configuracaoVaras(), parent)
 {
     // The renaming service moves the row to its new code before the row is
     // written, so the row is updated by the code it is being saved with.

@@ -1,6 +1,7 @@
-// The unit registry's tabs as built: rates, the NFS-e settings, the Notazz
-// credentials, the service associations, holidays and cost sectors.
-#include "registries/screens/tform_und.h"
+#include "registries/screens/paineisunidade.h"
+
+#include "registries/data/unidadedados.h"
+#include "registries/rules/unidade_regras.h"
 #include "registries/screens/controlesunidade.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/vinculomovimentacao.h"
@@ -61,19 +62,19 @@ namespace lavrix::registries {
 
 namespace undc = unidade_tela;
 
-void TForm_Und::criaAliquotas()
+// ---------------------------------------------------------------- rates
+
+PainelAliquotasUnidade::PainelAliquotasUnidade(db::RecordSet* unidade, QWidget* parent) : QWidget(parent), qry(unidade)
 {
-    tsAliquotas = new QWidget;
-    tsAliquotas->setObjectName(QStringLiteral("tsAliquotas"));
-    pgcNFSe->addTab(tsAliquotas, QStringLiteral("Alíquotas e Sócios"));
-    auto* l = new QGridLayout(tsAliquotas);
+    setObjectName(QStringLiteral("tsAliquotas"));
+    auto* l = new QGridLayout(this);
     const QStringList impostos{QStringLiteral("ISS"), QStringLiteral("IRRF"), QStringLiteral("CSLL"),
                                QStringLiteral("COFINS"), QStringLiteral("PIS"), QStringLiteral("INSS")};
-    for (int i = 0; i < impostos.size(); ++i) l->addWidget(undc::rotulo(tsAliquotas, impostos[i] + QStringLiteral(" (%)")), 0, i + 1);
+    for (int i = 0; i < impostos.size(); ++i) l->addWidget(undc::rotulo(this, impostos[i] + QStringLiteral(" (%)")), 0, i + 1);
     const QStringList linhas{QStringLiteral("Alíquota Retenções  :"), QStringLiteral(" Alíquota Impostos :"),
                              QStringLiteral(" Alíquota Impostos Cliente Exterior:")};
     for (int linha = 0; linha < 3; ++linha) {
-        l->addWidget(undc::rotulo(tsAliquotas, linhas[linha]), linha + 1, 0);
+        l->addWidget(undc::rotulo(this, linhas[linha]), linha + 1, 0);
         for (int i = 0; i < impostos.size(); ++i) {
             const QString t = impostos[i];
             const QString campo = linha == 0   ? QStringLiteral("aliquota_") + t.toLower()
@@ -81,7 +82,7 @@ void TForm_Und::criaAliquotas()
                                                : QStringLiteral("CliExtrAliqt%1Padrao").arg(t);
             // The foreign-client rates check what is typed when the edit is
             // left: a text that is no number keeps the former value.
-            QLineEdit* e = undc::edit(tsAliquotas, QStringLiteral("edt") + campo, linha == 2 ? nullptr : qry, campo);
+            QLineEdit* e = undc::edit(this, QStringLiteral("edt") + campo, linha == 2 ? nullptr : qry, campo);
             l->addWidget(e, linha + 1, i + 1);
             if (linha == 2) {
                 e->setProperty("campo", campo);
@@ -89,14 +90,14 @@ void TForm_Und::criaAliquotas()
             }
         }
     }
-    l->addWidget(undc::caixa(tsAliquotas, QStringLiteral("chkUsarAliquotaUnidade"),
+    l->addWidget(undc::caixa(this, QStringLiteral("chkUsarAliquotaUnidade"),
                        QStringLiteral("Usar essas alíquotas para cálculo de CPR e NFSe"), qry,
                        QStringLiteral("usar_aliquota_unidade")),
                  4, 0, 1, 4);
-    l->addWidget(undc::caixa(tsAliquotas, QStringLiteral("chkDestaqueImpostos"), QStringLiteral("Destacar impostos na NFSe"), qry,
+    l->addWidget(undc::caixa(this, QStringLiteral("chkDestaqueImpostos"), QStringLiteral("Destacar impostos na NFSe"), qry,
                        QStringLiteral("destaque_impostos")),
                  4, 4, 1, 3);
-    auto* ibpt = new QGroupBox(QStringLiteral(" Tributo - IBPT "), tsAliquotas);
+    auto* ibpt = new QGroupBox(QStringLiteral(" Tributo - IBPT "), this);
     ibpt->setObjectName(QStringLiteral("gbIBPT"));
     auto* li = new QGridLayout(ibpt);
     li->addWidget(undc::caixa(ibpt, QStringLiteral("chkIBPTAtivo"), QStringLiteral("Ativo"), qry, QStringLiteral("IBPTAtivo")), 0, 0);
@@ -105,8 +106,8 @@ void TForm_Und::criaAliquotas()
     li->addWidget(undc::rotulo(ibpt, QStringLiteral("Mensagem")), 1, 0);
     li->addWidget(undc::edit(ibpt, QStringLiteral("edtIBPTMensagem"), qry, QStringLiteral("IBPTMensagem"), 200), 1, 1, 1, 2);
     l->addWidget(ibpt, 5, 0, 1, 7);
-    l->addWidget(undc::rotulo(tsAliquotas, QStringLiteral("Informe os sócios desta Unidade, para geração da NFS-e")), 6, 0, 1, 7);
-    auto* socios = new QPlainTextEdit(tsAliquotas);
+    l->addWidget(undc::rotulo(this, QStringLiteral("Informe os sócios desta Unidade, para geração da NFS-e")), 6, 0, 1, 7);
+    auto* socios = new QPlainTextEdit(this);
     socios->setObjectName(QStringLiteral("memoSocios"));
     db::bindMemo(socios, qry, QStringLiteral("Rps_Socios"));
     l->addWidget(socios, 7, 0, 1, 7);
@@ -133,7 +134,8 @@ void TForm_Und::criaAliquotas()
         });
 }
 
-void TForm_Und::mostraAliquotasExterior()
+
+void PainelAliquotasUnidade::mostraAliquotasExterior()
 {
     const bool temUnidade = qry->isActive() && (!qry->isEmpty() || qry->isEditing());
     for (QLineEdit* e : edtsAliquotaExterior) {
@@ -142,13 +144,15 @@ void TForm_Und::mostraAliquotasExterior()
     }
 }
 
-void TForm_Und::criaOutrasConfig()
+// ---------------------------------------------------------------- other settings
+
+PainelOutrasConfigUnidade::PainelOutrasConfigUnidade(db::RecordSet* unidade, db::RecordSet* municipios,
+                                                     const CriaCampoSegredo& campoSegredo, QWidget* parent)
+    : QWidget(parent), qry(unidade)
 {
-    tsOutrasConfig = new QWidget;
-    tsOutrasConfig->setObjectName(QStringLiteral("tsOutrasConfig"));
-    pgcNFSe->addTab(tsOutrasConfig, QStringLiteral("Outras Configurações"));
-    auto* l = new QGridLayout(tsOutrasConfig);
-    QWidget* p = tsOutrasConfig;
+    setObjectName(QStringLiteral("tsOutrasConfig"));
+    auto* l = new QGridLayout(this);
+    QWidget* p = this;
     chkUsarRpsAutomatico = undc::caixa(p, QStringLiteral("chkUsarRpsAutomatico"),
                                  QStringLiteral("Usar os dados desta unidade automaticamente"), qry,
                                  QStringLiteral("usar_rps_automatico"));
@@ -156,7 +160,7 @@ void TForm_Und::criaOutrasConfig()
     l->addWidget(undc::rotulo(p, QStringLiteral("Código do município")), 1, 0);
     cbMunicipio = new QComboBox(p);
     cbMunicipio->setObjectName(QStringLiteral("cbMunicipio"));
-    db::bindLookupCombo(cbMunicipio, qry, QStringLiteral("codigo_municipio"), m_municipios, QStringLiteral("codigo"),
+    db::bindLookupCombo(cbMunicipio, qry, QStringLiteral("codigo_municipio"), municipios, QStringLiteral("codigo"),
                         QStringLiteral("nome"));
     l->addWidget(cbMunicipio, 1, 1);
     l->addWidget(undc::rotulo(p, QStringLiteral("Inscrição Municipal")), 1, 2);
@@ -189,7 +193,7 @@ void TForm_Und::criaOutrasConfig()
     lx->addWidget(btnPathXml);
     l->addLayout(lx, 4, 1, 1, 3);
 
-    auto segredo = [this, p](const QString& campo, const QString& nome) { return campoSegredo(p, campo, nome); };
+    auto segredo = [&campoSegredo, p](const QString& campo, const QString& nome) { return campoSegredo(p, campo, nome); };
     l->addWidget(undc::rotulo(p, QStringLiteral("Senha de acesso : "), QStringLiteral("lblSenhaAcesso")), 5, 0);
     l->addWidget(segredo(QStringLiteral("nfse_senha_acesso"), QStringLiteral("edtSenhaAcesso")), 5, 1);
     l->addWidget(undc::rotulo(p, QStringLiteral("Frase de Secreta"), QStringLiteral("lblFraseSecreta")), 5, 2);
@@ -299,8 +303,6 @@ void TForm_Und::criaOutrasConfig()
     l->setColumnStretch(1, 1);
     l->setColumnStretch(3, 1);
 
-    ui::conecta(btnCertificado, &QPushButton::clicked, this, [this] { selecionaCertificadoDigital(); });
-    ui::conecta(btnCertificadoLocal, &QPushButton::clicked, this, [this] { salvaCertificadoLocal(); });
     ui::conecta(btnPathXml, &QPushButton::clicked, this, [this] {
         if (!qry->isActive()) return;
         if (!qry->isEditing()) qry->edit();
@@ -325,91 +327,42 @@ void TForm_Und::criaOutrasConfig()
     });
 }
 
-// A credential edit: masked, not bound; what is typed replaces the stored
-// value at the next save.
-QLineEdit* TForm_Und::campoSegredo(QWidget* parent, const QString& campo, const QString& nome)
+void PainelOutrasConfigUnidade::mostraLogomarca()
 {
-    QLineEdit* e = undc::edit(parent, nome, nullptr, {});
-    e->setEchoMode(QLineEdit::Password);
-    edtsSegredo.insert(campo, e);
-    ui::conecta(e, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
-        if (!qry->isActive()) return;
-        if (!qry->isEditing()) qry->edit();
-        m_segredosDigitados.insert(campo, t);
-    });
-    return e;
+    const QString arquivo =
+        qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("rps_Logomarca")).toString() : QString();
+    QPixmap imagem;
+    if (!arquivo.isEmpty() && QFileInfo::exists(arquivo)) imagem.load(arquivo);
+    if (imagem.isNull()) imgLogomarca->clear();
+    else imgLogomarca->setPixmap(imagem.scaled(imgLogomarca->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TForm_Und::criaNotazz()
-{
-    tsNotazz = new QWidget;
-    tsNotazz->setObjectName(QStringLiteral("tsNotazz"));
-    auto* l = new QGridLayout(tsNotazz);
-    chkUsaNotazz = undc::caixa(tsNotazz, QStringLiteral("chkUsaNotazz"), QStringLiteral("Utiliza integração Notazz"), qry,
-                         QStringLiteral("UsaNotazz"));
-    l->addWidget(chkUsaNotazz, 0, 0, 1, 2, Qt::AlignLeft);
-    lblApiKeyNotazz = undc::rotulo(tsNotazz, QStringLiteral("API Key Produção"), QStringLiteral("lblApiKeyNotazz"));
-    lblApiKeyNotazzHomolog = undc::rotulo(tsNotazz, QStringLiteral("API Key Homologação"), QStringLiteral("lblApiKeyNotazzHomolog"));
-    l->addWidget(lblApiKeyNotazz, 1, 0);
-    l->addWidget(lblApiKeyNotazzHomolog, 2, 0);
-    int linha = 1;
-    for (const char* campo : {"API_Key_Notazz", "API_Key_Notazz_Homolog"}) {
-        const QString c = QLatin1String(campo);
-        l->addWidget(campoSegredo(tsNotazz, c, QStringLiteral("edt") + QString(c).remove(QLatin1Char('_'))), linha++, 1);
-    }
-    chkUsaNFe = undc::caixa(tsNotazz, QStringLiteral("chkUsaNFe"), QStringLiteral("Emitir NFS-e pelo sistema nacional (NF-e)"), qry,
-                      QStringLiteral("UsaNFe"));
-    l->addWidget(chkUsaNFe, 3, 0, 1, 2, Qt::AlignLeft);
-    l->setRowStretch(4, 1);
-    l->setColumnStretch(1, 1);
-    pgcNFSe->addTab(tsNotazz, QStringLiteral("Integração Notazz"));
-}
+// ---------------------------------------------------------------- associations
 
-void TForm_Und::criaAssociacoes()
+PainelAssocUnidade::PainelAssocUnidade(db::RecordSet* unidade, QWidget* parent) : QWidget(parent)
 {
-    tsAssocServico = new QWidget;
-    tsAssocServico->setObjectName(QStringLiteral("tsAssocServico"));
-    pgcNFSe->addTab(tsAssocServico, QStringLiteral("Associar Tipo Lan x Serviço NFSe x CNAE"));
+    setObjectName(QStringLiteral("tsAssocServico"));
     qryAssoc = new db::RecordSet(this);
     qryAssoc->setObjectName(QStringLiteral("qryAssoc"));
-    qryAssoc->setDatabase(core::database());
-    qryAssoc->setUpdateTable(QStringLiteral("Rirod_NFSe_Assoc_Servico"), {QStringLiteral("codigo")});
-    qryAssoc->setSql(QStringLiteral(
-        "SELECT A.codigo, A.codigo_unidade, A.codigo_tipo_lan, A.codigo_servico_nfse, A.codigo_cnae_nfse, A.codigo_ctiss, "
-        "A.descricao_servico, A.mostra_valor_cpr, T.Descricao AS DescricaoTipoLan, "
-        "(SELECT MAX(S.descricao_servico) FROM rirod_lista_servico S WHERE S.codigo_servico = A.codigo_servico_nfse "
-        "AND S.codigo_municipio = :municipio) AS DescricaoServicoLista, C.Descricao AS DescricaoCNAE "
-        "FROM Rirod_NFSe_Assoc_Servico A LEFT JOIN Rirod_Tipolan T ON T.Codigo = A.codigo_tipo_lan "
-        "LEFT JOIN rirod_cnae C ON C.Codigo_CNAE = A.codigo_cnae_nfse WHERE A.codigo_unidade = :unidade ORDER BY A.codigo"));
-    qryAssoc->addField(QStringLiteral("codigo"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    qryAssoc->addField(QStringLiteral("codigo_tipo_lan"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Tipo Lan"));
-    qryAssoc->addField(QStringLiteral("DescricaoTipoLan"), db::ColumnType::Text)
-        .setDisplayLabel(QStringLiteral("Descrição"))
-        .setInUpdate(false);
-    qryAssoc->addField(QStringLiteral("codigo_servico_nfse"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Serviço"));
-    qryAssoc->addField(QStringLiteral("codigo_cnae_nfse"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("CNAE"));
-    qryAssoc->addField(QStringLiteral("codigo_ctiss"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("CTISS"));
-    qryAssoc->addField(QStringLiteral("mostra_valor_cpr"), db::ColumnType::Integer);
-    qryAssoc->addField(QStringLiteral("DescricaoServicoLista"), db::ColumnType::Text).setInUpdate(false);
-    qryAssoc->addField(QStringLiteral("DescricaoCNAE"), db::ColumnType::Text).setInUpdate(false);
-    qryAssoc->onNewRecord = [this](db::RecordSet& r) {
+    ConfiguraAssociacoesUnidade(qryAssoc);
+    db::RecordSet* qry = unidade;
+    qryAssoc->onNewRecord = [qry](db::RecordSet& r) {
         r.setValue(QStringLiteral("codigo_unidade"), qry->value(QStringLiteral("Codigo")));
         r.setValue(QStringLiteral("mostra_valor_cpr"), 0);
     };
     qryAssoc->beforePost = [](db::RecordSet& r) {
-        auto vazio = [&r](const char* c) { return r.value(QLatin1String(c)).toString().trimmed().isEmpty(); };
-        if (vazio("codigo_servico_nfse") && vazio("codigo_cnae_nfse") && vazio("codigo_tipo_lan")) {
+        if (!AssociacaoTemEscolha(r)) {
             ui::warning(QStringLiteral("Favor selecionar alguma das opções antes de salvar !"));
             throw ui::Abort();
         }
     };
 
-    auto* l = new QGridLayout(tsAssocServico);
-    gridAssoc = undc::tabela(tsAssocServico, QStringLiteral("gridAssoc"), qryAssoc,
+    auto* l = new QGridLayout(this);
+    gridAssoc = undc::tabela(this, QStringLiteral("gridAssoc"), qryAssoc,
                        {QStringLiteral("codigo_tipo_lan"), QStringLiteral("DescricaoTipoLan"), QStringLiteral("codigo_servico_nfse"),
                         QStringLiteral("codigo_cnae_nfse"), QStringLiteral("codigo_ctiss")});
     l->addWidget(gridAssoc, 0, 0, 1, 4);
-    QWidget* p = tsAssocServico;
+    QWidget* p = this;
     l->addWidget(undc::rotulo(p, QStringLiteral("Tipo de Lançamento")), 1, 0);
     edtAssocTipoLan = undc::edit(p, QStringLiteral("edtAssocTipoLan"), qryAssoc, QStringLiteral("codigo_tipo_lan"), 50);
     l->addWidget(edtAssocTipoLan, 1, 1);
@@ -450,16 +403,6 @@ void TForm_Und::criaAssociacoes()
     l->setRowStretch(0, 1);
     l->setColumnStretch(1, 1);
 
-    connect(qryAssoc, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    connect(qryAssoc, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { ListarCodigoServico(); }); });
-    connect(qryAssoc, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
-        if (f && f->name() != QLatin1String("codigo_cnae_nfse")) return;
-        ui::executa(this, [this] {
-            CarregaCodigosTributacaoCNAE(qryAssoc->isActive() ? qryAssoc->value(QStringLiteral("codigo_cnae_nfse")).toString()
-                                                              : QString(),
-                                         cbAssocCTISS);
-        });
-    });
     ui::conecta(cbAssocCTISS, &QComboBox::activated, this, [this](int i) {
         if (qryAssoc->isEditing() && i >= 0) qryAssoc->setValue(QStringLiteral("codigo_ctiss"), cbAssocCTISS->itemText(i));
     });
@@ -473,97 +416,90 @@ void TForm_Und::criaAssociacoes()
         if (!qryAssoc->isActive()) return;
         qryAssoc->append();
     });
-    ui::conecta(btnGravarAssoc, &QPushButton::clicked, this, [this] { gravaAssoc(); });
     ui::conecta(btnCancelaAssoc, &QPushButton::clicked, this, [this] {
         if (qryAssoc->isEditing()) qryAssoc->cancel();
     });
-    ui::conecta(btnApagarAssoc, &QPushButton::clicked, this, [this] {
-        if (!qryAssoc->isActive() || qryAssoc->isEmpty()) return;
-        if (!ui::confirm(QStringLiteral("Deseja realmente apagar o registro ?"), undc::kAtencao, ui::PromptKind::Warning, ui::Answer::No))
-            return;
-        core::ApagaDataSet(*qryAssoc);
-        ListarAssocServico(qry->value(QStringLiteral("Codigo")).toString(), qry->value(QStringLiteral("codigo_municipio")).toString());
-    });
 }
 
-void TForm_Und::criaFeriados()
+// ---------------------------------------------------------------- Notazz
+
+PainelNotazzUnidade::PainelNotazzUnidade(db::RecordSet* unidade, const CriaCampoSegredo& campoSegredo, QWidget* parent)
+    : QWidget(parent)
 {
-    tsFeriados = new QWidget;
-    tsFeriados->setObjectName(QStringLiteral("tsFeriados"));
-    pgcPrincipal->addTab(tsFeriados, QStringLiteral("Feriados"));
+    db::RecordSet* qry = unidade;
+    setObjectName(QStringLiteral("tsNotazz"));
+    auto* l = new QGridLayout(this);
+    chkUsaNotazz = undc::caixa(this, QStringLiteral("chkUsaNotazz"), QStringLiteral("Utiliza integração Notazz"), qry,
+                         QStringLiteral("UsaNotazz"));
+    l->addWidget(chkUsaNotazz, 0, 0, 1, 2, Qt::AlignLeft);
+    lblApiKeyNotazz = undc::rotulo(this, QStringLiteral("API Key Produção"), QStringLiteral("lblApiKeyNotazz"));
+    lblApiKeyNotazzHomolog = undc::rotulo(this, QStringLiteral("API Key Homologação"), QStringLiteral("lblApiKeyNotazzHomolog"));
+    l->addWidget(lblApiKeyNotazz, 1, 0);
+    l->addWidget(lblApiKeyNotazzHomolog, 2, 0);
+    int linha = 1;
+    for (const char* campo : {"API_Key_Notazz", "API_Key_Notazz_Homolog"}) {
+        const QString c = QLatin1String(campo);
+        l->addWidget(campoSegredo(this, c, QStringLiteral("edt") + QString(c).remove(QLatin1Char('_'))), linha++, 1);
+    }
+    chkUsaNFe = undc::caixa(this, QStringLiteral("chkUsaNFe"), QStringLiteral("Emitir NFS-e pelo sistema nacional (NF-e)"), qry,
+                      QStringLiteral("UsaNFe"));
+    l->addWidget(chkUsaNFe, 3, 0, 1, 2, Qt::AlignLeft);
+    l->setRowStretch(4, 1);
+    l->setColumnStretch(1, 1);
+}
+
+// ---------------------------------------------------------------- holidays
+
+PainelFeriadosUnidade::PainelFeriadosUnidade(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsFeriados"));
     qryFeriado = new db::RecordSet(this);
     qryFeriado->setObjectName(QStringLiteral("qryFeriado"));
-    qryFeriado->setDatabase(core::database());
-    qryFeriado->setUpdateTable(QStringLiteral("rirod_FeriadosUnidade"), {QStringLiteral("Codigo")});
-    qryFeriado->setSql(QStringLiteral(
-        "SELECT Codigo, CodUnidade, Data, Descricao FROM rirod_FeriadosUnidade WHERE CodUnidade = :unidade ORDER BY Data DESC"));
-    qryFeriado->addField(QStringLiteral("Codigo"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    qryFeriado->addField(QStringLiteral("CodUnidade"), db::ColumnType::Text).setVisible(false);
-    qryFeriado->addField(QStringLiteral("Data"), db::ColumnType::Date).setDisplayLabel(QStringLiteral("Data"));
-    qryFeriado->addField(QStringLiteral("Descricao"), db::ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Descrição"));
+    ConfiguraFeriadosUnidade(qryFeriado);
     qryFeriado->beforePost = [](db::RecordSet& r) {
         if (r.value(QStringLiteral("Data")).isNull()) {
             ui::information(QStringLiteral("É necessário cadastrar a data do feriado."));
             throw ui::Abort();
         }
     };
-    auto* l = new QGridLayout(tsFeriados);
-    l->addWidget(undc::rotulo(tsFeriados, QStringLiteral("Cadastre os feriados para essa unidade. Esses feriados serão utilizados "
+    auto* l = new QGridLayout(this);
+    l->addWidget(undc::rotulo(this, QStringLiteral("Cadastre os feriados para essa unidade. Esses feriados serão utilizados "
                                                    "no cálculo de custos X receitas.")),
                  0, 0, 1, 4);
-    gridFeriado = undc::tabela(tsFeriados, QStringLiteral("gridFeriado"), qryFeriado, {QStringLiteral("Data"), QStringLiteral("Descricao")});
+    gridFeriado = undc::tabela(this, QStringLiteral("gridFeriado"), qryFeriado, {QStringLiteral("Data"), QStringLiteral("Descricao")});
     l->addWidget(gridFeriado, 1, 0, 1, 4);
-    l->addWidget(undc::rotulo(tsFeriados, QStringLiteral("Data")), 2, 0);
-    edtDataFeriado = new QDateEdit(tsFeriados);
+    l->addWidget(undc::rotulo(this, QStringLiteral("Data")), 2, 0);
+    edtDataFeriado = new QDateEdit(this);
     edtDataFeriado->setObjectName(QStringLiteral("edtDataFeriado"));
     edtDataFeriado->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     db::bindDateEdit(edtDataFeriado, qryFeriado, QStringLiteral("Data"));
     l->addWidget(edtDataFeriado, 2, 1);
-    l->addWidget(undc::rotulo(tsFeriados, QStringLiteral("Descrição")), 3, 0);
-    l->addWidget(undc::edit(tsFeriados, QStringLiteral("edtDescricaoFeriado"), qryFeriado, QStringLiteral("Descricao"), 50), 3, 1, 1, 3);
-    l->addLayout(undc::linhaBotoes(tsFeriados, {{&btnInserirFeriado, "btnInserirFeriado", "Inserir"},
+    l->addWidget(undc::rotulo(this, QStringLiteral("Descrição")), 3, 0);
+    l->addWidget(undc::edit(this, QStringLiteral("edtDescricaoFeriado"), qryFeriado, QStringLiteral("Descricao"), 50), 3, 1, 1, 3);
+    l->addLayout(undc::linhaBotoes(this, {{&btnInserirFeriado, "btnInserirFeriado", "Inserir"},
                                           {&btnGravarFeriado, "btnGravarFeriado", "Gravar"},
                                           {&btnCancelarFeriado, "btnCancelarFeriado", "Cancelar"},
                                           {&btnApagarFeriado, "btnApagarFeriado", "Apagar"}}),
                  4, 0, 1, 4);
     l->setRowStretch(1, 1);
     l->setColumnStretch(3, 1);
-    connect(qryFeriado, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    connect(qryFeriado, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    ui::conecta(btnInserirFeriado, &QPushButton::clicked, this, [this] { insereFeriado(); });
-    ui::conecta(btnGravarFeriado, &QPushButton::clicked, this, [this] { gravaFeriado(); });
     ui::conecta(btnCancelarFeriado, &QPushButton::clicked, this, [this] {
         if (qryFeriado->isEditing()) qryFeriado->cancel();
     });
-    ui::conecta(btnApagarFeriado, &QPushButton::clicked, this, [this] { apagaFeriado(); });
-    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsFeriados),
-                                core::datamGer().LeParametroLogico(QStringLiteral("UsaCustoReceita")));
 }
 
-void TForm_Und::restauraLayouts()
-{
-    CodeRegistryScreen::restauraLayouts();
-    ui_common::RestauraLayoutGrid(this, gridSetor);
-}
+// ---------------------------------------------------------------- cost sectors
 
-void TForm_Und::criaSetores()
+PainelSetoresUnidade::PainelSetoresUnidade(QWidget* parent) : QWidget(parent)
 {
-    tsSetorCusto = new QWidget;
-    tsSetorCusto->setObjectName(QStringLiteral("tsSetorCusto"));
-    pgcPrincipal->addTab(tsSetorCusto, QStringLiteral("Setor de Custo"));
+    setObjectName(QStringLiteral("tsSetorCusto"));
     qrySetor = new db::RecordSet(this);
     qrySetor->setObjectName(QStringLiteral("qrySetor"));
-    qrySetor->setReadOnly(true);
-    qrySetor->setSql(QStringLiteral("SELECT A.Id_Unidade_Setor_Assoc, S.Codigo AS CodSetor, S.Descricao "
-                                    "FROM Rirod_Unidade_Setor_Assoc A JOIN Rirod_Setor S ON S.Id = A.Id_Setor "
-                                    "WHERE A.Id_Unidade = :unidade ORDER BY S.Codigo"));
-    qrySetor->addField(QStringLiteral("Id_Unidade_Setor_Assoc"), db::ColumnType::Integer);
-    qrySetor->addField(QStringLiteral("CodSetor"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Cod. Setor"));
-    qrySetor->addField(QStringLiteral("Descricao"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Setor de Custo"));
-    auto* l = new QVBoxLayout(tsSetorCusto);
-    l->addLayout(undc::linhaBotoes(tsSetorCusto, {{&btnVincularSetor, "btnVincularSetor", "Vincular Unidade com Setor de Custo"},
+    ConfiguraSetoresUnidade(qrySetor);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(undc::linhaBotoes(this, {{&btnVincularSetor, "btnVincularSetor", "Vincular Unidade com Setor de Custo"},
                                             {&btnApagarSetor, "btnApagarSetor", "Apagar Setor de Custo"}}));
-    gridSetor = new ui_common::Grid(tsSetorCusto);
+    gridSetor = new ui_common::Grid(this);
     gridSetor->setObjectName(QStringLiteral("gridSetor"));
     gridSetor->setSourceModel(new db::RecordSetModel(qrySetor, gridSetor));
     gridSetor->setMultiSelect(true);
@@ -575,20 +511,6 @@ void TForm_Und::criaSetores()
     gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("CodSetor")), 120);
     gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("Descricao")), 420);
     l->addWidget(gridSetor, 1);
-    ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
-        if (!qry->isActive() || qry->isEmpty()) return;
-        ui_common::OrigemVinculo origem;
-        origem.tipo = QStringLiteral("Arquivos_Unidade");
-        origem.chave = qry->value(QStringLiteral("Codigo")).toString();
-        if (!ui_common::AbreVinculoMovimentacao(this, origem)) return;
-        const QString atual = qry->value(QStringLiteral("Codigo")).toString();
-        pesquisa();
-        localiza(atual);
-        ListaSetor(qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("PU_ID")) : QVariant());
-    });
-    ui::conecta(btnApagarSetor, &QPushButton::clicked, this, [this] { apagaSetores(); });
-    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsSetorCusto),
-                                core::datamGer().LeParametroLogico(QStringLiteral("HabilitaVinculoUnidadeSetor")));
 }
 
 } // namespace lavrix::registries
