@@ -1,0 +1,176 @@
+#include "bankslips/data/retornoboletodados.h"
+
+#include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
+
+namespace lavrix::bankslips {
+
+namespace {
+
+const char* const kColunasBoletoRetorno =
+    "SELECT codigo_boleto, situacao, nome_sacado, cpfcnpj_sacado, valor_liquido, juros_manual, data_vencimento "
+    "FROM Rirod_Boleto WHERE codigo_conta_bancaria = :conta AND ";
+
+std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
+{
+    if (!q.next()) return std::nullopt;
+    BoletoDoRetorno b;
+    b.codigoBoleto = q.toInt(text::s("codigo_boleto"));
+    b.situacao = q.toInt(text::s("situacao"));
+    b.nomeSacado = q.text(text::s("nome_sacado"));
+    b.cpfCnpjSacado = q.text(text::s("cpfcnpj_sacado"));
+    b.valorLiquido = q.money(text::s("valor_liquido"));
+    b.jurosManual = q.money(text::s("juros_manual"));
+    b.vencimento = q.date(text::s("data_vencimento"));
+    return b;
+}
+
+QVariant dataOuNulo(const QDateTime& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
+}
+} // namespace
+
+std::optional<BoletoDoRetorno> LeBoletoRetornoPorTexto(db::Database& db, const QString& conta, const QString& nossoNumero)
+{
+    // Two look-ups by index rather than one OR, each the account's first.
+    std::optional<BoletoDoRetorno> porNumero = boletoRetornoDaConsulta(
+        db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero = :nn ORDER BY codigo_boleto LIMIT 1"),
+                  {{text::s("conta"), conta}, {text::s("nn"), nossoNumero}}));
+    std::optional<BoletoDoRetorno> porImpresso = boletoRetornoDaConsulta(
+        db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero_dig = :nn ORDER BY codigo_boleto LIMIT 1"),
+                  {{text::s("conta"), conta}, {text::s("nn"), nossoNumero}}));
+    if (porNumero && porImpresso) return porNumero->codigoBoleto <= porImpresso->codigoBoleto ? porNumero : porImpresso;
+    return porNumero ? porNumero : porImpresso;
+}
+
+std::optional<BoletoDoRetorno> LeBoletoRetornoPorDigitos(db::Database& db, const QString& conta, const QString& digitos,
+                                                         const QDate& vencimento)
+{
+    // The day as a range: the same slips as an equal date, by the index.
+    const db::Params p = {{text::s("conta"), conta},
+                          {text::s("d"), digitos},
+                          {text::s("de"), vencimento.startOfDay()},
+                          {text::s("ate"), vencimento.addDays(1).startOfDay()}};
+    const QString noDia = text::s(" AND data_vencimento >= :de AND data_vencimento < :ate ORDER BY codigo_boleto LIMIT 1");
+    std::optional<BoletoDoRetorno> porNumero =
+        boletoRetornoDaConsulta(db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero_num = :d") + noDia, p));
+    std::optional<BoletoDoRetorno> porImpresso =
+        boletoRetornoDaConsulta(db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero_dig_num = :d") + noDia, p));
+    if (porNumero && porImpresso) return porNumero->codigoBoleto <= porImpresso->codigoBoleto ? porNumero : porImpresso;
+    return porNumero ? porNumero : porImpresso;
+}
+
+QList<CPRDoBoleto> LeCPRsDoBoletoRetorno(db::Database& db, int boleto)
+{
+    QList<CPRDoBoleto> r;
+    auto q = db.select(text::s("SELECT DISTINCT Numdoc, Status FROM Rirod_ContaPR WHERE codigo_boleto = :b ORDER BY Numdoc, Status"),
+                       {{text::s("b"), boleto}});
+    while (q.next()) r.append({q.text(text::s("Numdoc")).trimmed(), q.toInt(text::s("Status"))});
+    return r;
+}
+
+void SubstituiRetornosDoBoleto(db::Database& db, int boleto, const QString& usuario)
+{
+    db.exec(text::s("UPDATE Rirod_Boleto_Retorno SET cancelado = 1, conciliado = 0, usuario = :u WHERE codigo_boleto = :b"),
+            {{text::s("u"), usuario}, {text::s("b"), boleto}});
+}
+
+int InsereRetornoBoleto(db::Database& db, const LinhaRetornoBoleto& l)
+{
+    const db::Params p = {
+        {text::s("b"), l.codigoBoleto},
+        {text::s("u"), l.usuario},
+        {text::s("seq"), l.seqRegistro.left(10)},
+        {text::s("lote"), l.nrLote.left(10)},
+        {text::s("original"), l.valorOriginal.toVariant()},
+        {text::s("recebido"), l.valorRecebido.toVariant()},
+        {text::s("juros"), l.valorJurosMulta.toVariant()},
+        {text::s("desconto"), l.valorDesconto.toVariant()},
+        {text::s("tarifa"), l.valorTarifa.toVariant()},
+        {text::s("nome"), l.nomeArquivo.left(200)},
+        {text::s("pasta"), l.diretorioArquivo.left(255)},
+        {text::s("conciliado"), l.conciliado ? 1 : 0},
+        {text::s("credito"), dataOuNulo(l.dataCredito)},
+        {text::s("erro"), l.msgErro.isEmpty() ? 0 : 1},
+        {text::s("msg"), l.msgErro.left(100)},
+    };
+    auto q = db.select(text::s("INSERT INTO Rirod_Boleto_Retorno (codigo_boleto, usuario, data, seq_registro, nr_lote, valor_original, "
+                         "valor_recebido, valor_jurosmulta, valor_desconto, valor_tarifa, nome_arquivo, diretorio_arquivo, "
+                         "conciliado, data_credito, cancelado, erro, msg_erro) VALUES (:b, :u, %1, :seq, :lote, :original, "
+                         ":recebido, :juros, :desconto, :tarifa, :nome, :pasta, :conciliado, :credito, 0, :erro, :msg) "
+                         "RETURNING codigo")
+                           .arg(db.dialect().now()),
+                       p);
+    q.next();
+    return q.value(0).toInt();
+}
+
+QList<LinhaRetornoBoleto> LeRetornosDoBoleto(db::Database& db, int boleto)
+{
+    QList<LinhaRetornoBoleto> r;
+    auto q = db.select(text::s("SELECT codigo_boleto, usuario, seq_registro, nr_lote, valor_original, valor_recebido, valor_jurosmulta, "
+                         "valor_desconto, valor_tarifa, nome_arquivo, diretorio_arquivo, conciliado, data_credito, msg_erro "
+                         "FROM Rirod_Boleto_Retorno WHERE codigo_boleto = :b AND cancelado = 0 ORDER BY codigo"),
+                       {{text::s("b"), boleto}});
+    while (q.next()) {
+        LinhaRetornoBoleto l;
+        l.codigoBoleto = q.toInt(text::s("codigo_boleto"));
+        l.usuario = q.text(text::s("usuario"));
+        l.seqRegistro = q.text(text::s("seq_registro"));
+        l.nrLote = q.text(text::s("nr_lote"));
+        l.valorOriginal = q.money(text::s("valor_original"));
+        l.valorRecebido = q.money(text::s("valor_recebido"));
+        l.valorJurosMulta = q.money(text::s("valor_jurosmulta"));
+        l.valorDesconto = q.money(text::s("valor_desconto"));
+        l.valorTarifa = q.money(text::s("valor_tarifa"));
+        l.nomeArquivo = q.text(text::s("nome_arquivo"));
+        l.diretorioArquivo = q.text(text::s("diretorio_arquivo"));
+        l.conciliado = q.toInt(text::s("conciliado")) != 0;
+        l.dataCredito = q.dateTime(text::s("data_credito"));
+        l.msgErro = q.text(text::s("msg_erro"));
+        r.append(l);
+    }
+    return r;
+}
+
+QList<LinhaRelatorioRetorno> LeRelatorioRetorno(db::Database& db, const QString& numeroArquivo, const QString& numeroBanco)
+{
+    QList<LinhaRelatorioRetorno> r;
+    db::Params p = {{text::s("seq"), numeroArquivo}};
+    QString sql = text::s("SELECT DISTINCT b.nosso_numero, r.valor_original, r.valor_jurosmulta, r.valor_desconto, r.valor_tarifa, "
+                    "r.valor_recebido, r.data_credito, b.nome_sacado, c.b_numerobanco, c.b_agencia, c.b_agencia_dv, c.b_conta, "
+                    "c.b_conta_dv, r.nome_arquivo, r.diretorio_arquivo, r.seq_registro FROM Rirod_Boleto b "
+                    "JOIN Rirod_Boleto_Retorno r ON r.codigo_boleto = b.codigo_boleto "
+                    "JOIN Rirod_Banco c ON c.Codigo = b.codigo_conta_bancaria "
+                    "WHERE r.seq_registro = :seq AND r.conciliado = 1 AND r.erro = 0");
+    if (!numeroBanco.trimmed().isEmpty()) {
+        sql += text::s(" AND c.b_numerobanco = :banco");
+        p.insert(text::s("banco"), numeroBanco.trimmed());
+    }
+    sql += text::s(" ORDER BY b.nosso_numero, r.data_credito");
+    auto q = db.select(sql, p);
+    while (q.next()) {
+        LinhaRelatorioRetorno l;
+        l.nossoNumero = q.text(text::s("nosso_numero"));
+        l.valorOriginal = q.money(text::s("valor_original"));
+        l.valorJurosMulta = q.money(text::s("valor_jurosmulta"));
+        l.valorDesconto = q.money(text::s("valor_desconto"));
+        l.valorTarifa = q.money(text::s("valor_tarifa"));
+        l.valorRecebido = q.money(text::s("valor_recebido"));
+        l.dataCredito = q.dateTime(text::s("data_credito"));
+        l.nomeSacado = q.text(text::s("nome_sacado"));
+        l.numeroBanco = q.text(text::s("b_numerobanco"));
+        l.agencia = q.text(text::s("b_agencia"));
+        l.agenciaDv = q.text(text::s("b_agencia_dv"));
+        l.conta = q.text(text::s("b_conta"));
+        l.contaDv = q.text(text::s("b_conta_dv"));
+        l.nomeArquivo = q.text(text::s("nome_arquivo"));
+        l.diretorioArquivo = q.text(text::s("diretorio_arquivo"));
+        l.seqRegistro = q.text(text::s("seq_registro"));
+        r.append(l);
+    }
+    return r;
+}
+
+} // namespace lavrix::bankslips
