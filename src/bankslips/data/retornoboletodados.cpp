@@ -25,6 +25,9 @@ std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
     return b;
 }
 
+// The log's texts are never NULL.
+QString textoRetornoLog(const QString& t, int tamanho) { return t.isNull() ? QStringLiteral("") : t.left(tamanho); }
+
 QVariant dataOuNulo(const QDateTime& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
@@ -81,19 +84,19 @@ int InsereRetornoBoleto(db::Database& db, const LinhaRetornoBoleto& l)
     const db::Params p = {
         {text::s("b"), l.codigoBoleto},
         {text::s("u"), l.usuario},
-        {text::s("seq"), l.seqRegistro.left(10)},
-        {text::s("lote"), l.nrLote.left(10)},
+        {text::s("seq"), textoRetornoLog(l.seqRegistro, 10)},
+        {text::s("lote"), textoRetornoLog(l.nrLote, 10)},
         {text::s("original"), l.valorOriginal.toVariant()},
         {text::s("recebido"), l.valorRecebido.toVariant()},
         {text::s("juros"), l.valorJurosMulta.toVariant()},
         {text::s("desconto"), l.valorDesconto.toVariant()},
         {text::s("tarifa"), l.valorTarifa.toVariant()},
-        {text::s("nome"), l.nomeArquivo.left(200)},
-        {text::s("pasta"), l.diretorioArquivo.left(255)},
+        {text::s("nome"), textoRetornoLog(l.nomeArquivo, 200)},
+        {text::s("pasta"), textoRetornoLog(l.diretorioArquivo, 255)},
         {text::s("conciliado"), l.conciliado ? 1 : 0},
         {text::s("credito"), dataOuNulo(l.dataCredito)},
         {text::s("erro"), l.msgErro.isEmpty() ? 0 : 1},
-        {text::s("msg"), l.msgErro.left(100)},
+        {text::s("msg"), textoRetornoLog(l.msgErro, 100)},
     };
     auto q = db.select(text::s("INSERT INTO Rirod_Boleto_Retorno (codigo_boleto, usuario, data, seq_registro, nr_lote, valor_original, "
                          "valor_recebido, valor_jurosmulta, valor_desconto, valor_tarifa, nome_arquivo, diretorio_arquivo, "
