@@ -59,6 +59,7 @@ ResultadoBaixaRetorno BaixaAutomaticaRetorno(db::Database& db, const QList<Regis
         const RegistroRetorno& r = registros[i];
         if (r.marcado && !StatusSelecionavel(r.status)) {
             auditaLinhaBaixa("ErroBaixaSel", r, i);
+            res.recusada = true;
             res.erro = text::s("Existe boleto com erros e selecionados !");
             return res;
         }

@@ -48,6 +48,7 @@ struct PassosBaixaRetorno {
 // message was already shown, as a refused cancellation shows its own).
 struct ResultadoBaixaRetorno {
     bool ok = false;
+    bool recusada = false;    // stopped by the guard, nothing written
     QString erro;
     int conciliados = 0;
     int cancelados = 0;
