@@ -2,16 +2,26 @@
 
 #include "bankslips/rules/cancelamentoboleto.h"
 #include "bankslips/rules/emissaoboleto.h"
+#include "bankslips/rules/quitacaoboleto.h"
 #include "bankslips/rules/regrasgerenciador.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
+#include "platform/ui/prompt.h"
 
 namespace lavrix::bankslips {
 
-void ServicoBoletosPrograma::ReabreBoleto(int) {}
+void ServicoBoletosPrograma::ReabreBoleto(int codigoBoleto)
+{
+    db::Database db = core::database();
+    bankslips::ReabreBoleto(db, codigoBoleto);
+}
 
-void ServicoBoletosPrograma::QuitaBoletoCPRsBaixadas(int) {}
+void ServicoBoletosPrograma::QuitaBoletoCPRsBaixadas(int codigoBoleto)
+{
+    db::Database db = core::database();
+    if (bankslips::QuitaBoletoCPRsBaixadas(db, codigoBoleto)) ui::information(QString::fromUtf8(MsgBoletoQuitado));
+}
 
 bool ServicoBoletosPrograma::CancelarBoleto(db::Database& db, int codigoBoleto)
 {

@@ -7,8 +7,9 @@ namespace lavrix::bankslips {
 
 class ServicoBoletosPrograma : public core::ServicoBoletos {
 public:
-    // Settling and reopening from payments arrive with the slip settlement;
-    // until then a payment leaves its slip as it is.
+    // On the program's connection, as steps of the payment's transaction:
+    // the slip paid when its last receivable is ("Boleto quitado com
+    // sucesso !"), open again when a payment is deleted.
     void ReabreBoleto(int codigoBoleto) override;
     void QuitaBoletoCPRsBaixadas(int codigoBoleto) override;
     // Situation 2 by the logged user, inside the caller's transaction.
