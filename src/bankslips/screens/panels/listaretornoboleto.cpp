@@ -80,6 +80,8 @@ void ListaRetornoBoleto::mostra(const QList<RegistroRetorno>& registros)
         itens.append(it);
     }
     addTopLevelItems(itens);
+    for (int c = 0; c < TotalColunas; ++c)
+        if (!isColumnHidden(c)) setColumnWidth(c, qBound(60, sizeHintForColumn(c) + 12, 320));
     m_preenchendo = false;
 }
 
