@@ -28,7 +28,7 @@ std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
 // The log's texts are never NULL.
 QString textoRetornoLog(const QString& t, int tamanho) { return t.isNull() ? QStringLiteral("") : t.left(tamanho); }
 
-QVariant dataOuNulo(const QDateTime& d)
+QVariant dataOuNuloRetorno(const QDateTime& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
 }
@@ -94,7 +94,7 @@ int InsereRetornoBoleto(db::Database& db, const LinhaRetornoBoleto& l)
         {text::s("nome"), textoRetornoLog(l.nomeArquivo, 200)},
         {text::s("pasta"), textoRetornoLog(l.diretorioArquivo, 255)},
         {text::s("conciliado"), l.conciliado ? 1 : 0},
-        {text::s("credito"), dataOuNulo(l.dataCredito)},
+        {text::s("credito"), dataOuNuloRetorno(l.dataCredito)},
         {text::s("erro"), l.msgErro.isEmpty() ? 0 : 1},
         {text::s("msg"), textoRetornoLog(l.msgErro, 100)},
     };

@@ -18,7 +18,7 @@ void auditaLinhaBaixa(const char* operacao, const RegistroRetorno& r, int indice
     core::GravaSeg(kArquivoBaixaRetorno, text::s(operacao), QString::number(r.status), r.idBoleto, r.numerosDoc, Currency(indice));
 }
 
-PedidoRetornoBoleto logDaLinha(const RegistroRetorno& r, const PedidoBaixaRetorno& p)
+PedidoRetornoBoleto logDaLinhaRetorno(const RegistroRetorno& r, const PedidoBaixaRetorno& p)
 {
     PedidoRetornoBoleto l;
     l.numeroArquivo = p.numeroArquivo;
@@ -79,7 +79,7 @@ ResultadoBaixaRetorno BaixaAutomaticaRetorno(db::Database& db, const QList<Regis
                 auditaLinhaBaixa("CancelaBolFim", r, i);
                 ++res.cancelados;
             } else if (!r.marcado) {
-                PedidoRetornoBoleto l = logDaLinha(r, pedido);
+                PedidoRetornoBoleto l = logDaLinhaRetorno(r, pedido);
                 l.msgErro = TextosStatusRetorno().value(r.status);
                 GravaBoletoRetorno(db, l, pedido.usuario);
                 ++res.registrados;
@@ -105,7 +105,7 @@ ResultadoBaixaRetorno BaixaAutomaticaRetorno(db::Database& db, const QList<Regis
                     core::GravaSegNaConexao(conexao, pedido.usuario, kArquivoBaixaRetorno,
                                             conciliado ? text::s("Conciliado") : text::s("NaoConciliado"), QString::number(r.status),
                                             r.idBoleto, r.numerosDoc, Currency(i));
-                    PedidoRetornoBoleto l = logDaLinha(r, pedido);
+                    PedidoRetornoBoleto l = logDaLinhaRetorno(r, pedido);
                     l.conciliado = conciliado;
                     GravaBoletoRetorno(conexao, l, pedido.usuario);
                 });

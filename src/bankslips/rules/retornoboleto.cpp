@@ -171,10 +171,9 @@ Resultado<LeituraRetorno> LeArquivoRetorno(db::Database& db, const ContaBancaria
     r.registros.reserve(titulos);
     for (const TituloRetorno& t : r.arquivo.titulos) {
         LocalizacaoRetorno b;
-        LocalizaBoletoRetorno(db, conta.codigo, t.nossoNumero, textoDataRetorno(t.vencimento).isEmpty()
-                                                                  ? kDataZeroRetorno.toString(text::s("dd/MM/yyyy"))
-                                                                  : textoDataRetorno(t.vencimento),
-                              b);
+        // A record without a due date is sought by its exact number only.
+        const QDate vencimento = temDataRetorno(t.vencimento) ? t.vencimento : kDataZeroRetorno;
+        LocalizaBoletoRetorno(db, conta.codigo, t.nossoNumero, vencimento.toString(text::s("dd/MM/yyyy")), b);
         RegistroRetorno l;
         l.status = StatusRegistroRetorno(b, t);
         l.idBoleto = b.idBoleto;
