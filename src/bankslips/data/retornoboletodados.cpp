@@ -8,8 +8,8 @@ namespace lavrix::bankslips {
 namespace {
 
 const char* const kColunasBoletoRetorno =
-    "SELECT codigo_boleto, situacao, nome_sacado, cpfcnpj_sacado, valor_liquido, juros_manual, data_vencimento "
-    "FROM Rirod_Boleto WHERE codigo_conta_bancaria = :conta AND ";
+    "SELECT %1 AS ordem, codigo_boleto, situacao, nome_sacado, cpfcnpj_sacado, valor_liquido, juros_manual, "
+    "data_vencimento FROM Rirod_Boleto WHERE codigo_conta_bancaria = :conta AND ";
 
 std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
 {
@@ -34,34 +34,43 @@ QVariant dataOuNuloRetorno(const QDateTime& d)
 }
 } // namespace
 
-std::optional<BoletoDoRetorno> LeBoletoRetornoPorTexto(db::Database& db, const QString& conta, const QString& nossoNumero)
+std::optional<BoletoDoRetorno> LeBoletoRetorno(db::Database& db, const QString& conta, const QString& texto,
+                                               const QString& digitos, const QString& semUltimo, const QDate& vencimento)
 {
-    // Two look-ups by index rather than one OR, each the account's first.
-    std::optional<BoletoDoRetorno> porNumero = boletoRetornoDaConsulta(
-        db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero = :nn ORDER BY codigo_boleto LIMIT 1"),
-                  {{text::s("conta"), conta}, {text::s("nn"), nossoNumero}}));
-    std::optional<BoletoDoRetorno> porImpresso = boletoRetornoDaConsulta(
-        db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero_dig = :nn ORDER BY codigo_boleto LIMIT 1"),
-                  {{text::s("conta"), conta}, {text::s("nn"), nossoNumero}}));
-    if (porNumero && porImpresso) return porNumero->codigoBoleto <= porImpresso->codigoBoleto ? porNumero : porImpresso;
-    return porNumero ? porNumero : porImpresso;
-}
-
-std::optional<BoletoDoRetorno> LeBoletoRetornoPorDigitos(db::Database& db, const QString& conta, const QString& digitos,
-                                                         const QDate& vencimento)
-{
-    // The day as a range: the same slips as an equal date, by the index.
-    const db::Params p = {{text::s("conta"), conta},
-                          {text::s("d"), digitos},
-                          {text::s("de"), vencimento.startOfDay()},
-                          {text::s("ate"), vencimento.addDays(1).startOfDay()}};
-    const QString noDia = text::s(" AND data_vencimento >= :de AND data_vencimento < :ate ORDER BY codigo_boleto LIMIT 1");
-    std::optional<BoletoDoRetorno> porNumero =
-        boletoRetornoDaConsulta(db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero_num = :d") + noDia, p));
-    std::optional<BoletoDoRetorno> porImpresso =
-        boletoRetornoDaConsulta(db.select(text::s(kColunasBoletoRetorno) + text::s("nosso_numero_dig_num = :d") + noDia, p));
-    if (porNumero && porImpresso) return porNumero->codigoBoleto <= porImpresso->codigoBoleto ? porNumero : porImpresso;
-    return porNumero ? porNumero : porImpresso;
+    // Each branch by its index; the first look-up that finds wins.
+    db::Params p = {{text::s("conta"), conta}};
+    QStringList ramos;
+    auto ramo = [&](int ordem, const char* condicao) {
+        ramos << text::s(kColunasBoletoRetorno).arg(ordem) + text::s(condicao);
+    };
+    if (!texto.isEmpty()) {
+        p.insert(text::s("texto"), texto);
+        ramo(1, "nosso_numero = :texto");
+        ramo(1, "nosso_numero_dig = :texto");
+    }
+    if (vencimento.isValid() && (!digitos.isEmpty() || !semUltimo.isEmpty())) {
+        p.insert(text::s("de"), vencimento.startOfDay());
+        p.insert(text::s("ate"), vencimento.addDays(1).startOfDay());
+        const char* noDia = " AND data_vencimento >= :de AND data_vencimento < :ate";
+        if (!digitos.isEmpty()) {
+            p.insert(text::s("d"), digitos);
+            ramo(2, "nosso_numero_num = :d");
+            ramo(2, "nosso_numero_dig_num = :d");
+            ramos[ramos.size() - 2] += text::s(noDia);
+            ramos.last() += text::s(noDia);
+        }
+        if (!semUltimo.isEmpty()) {
+            p.insert(text::s("s"), semUltimo);
+            ramo(3, "nosso_numero_num = :s");
+            ramo(3, "nosso_numero_dig_num = :s");
+            ramos[ramos.size() - 2] += text::s(noDia);
+            ramos.last() += text::s(noDia);
+        }
+    }
+    if (ramos.isEmpty()) return std::nullopt;
+    return boletoRetornoDaConsulta(db.select(text::s("SELECT * FROM (") + ramos.join(text::s(" UNION ALL ")) +
+                                                 text::s(") x ORDER BY ordem, codigo_boleto LIMIT 1"),
+                                             p));
 }
 
 QList<CPRDoBoleto> LeCPRsDoBoletoRetorno(db::Database& db, int boleto)

@@ -25,14 +25,14 @@ struct BoletoDoRetorno {
     QDate vencimento;
 };
 
-// The account's slip whose nosso_numero or nosso_numero_dig is exactly the
-// text given (the first by id).
-std::optional<BoletoDoRetorno> LeBoletoRetornoPorTexto(db::Database& db, const QString& conta, const QString& nossoNumero);
-// The account's slip due on that day whose stored number (or printed
-// number) has those digits, leading zeros aside; `digitos` is already
-// without them and not empty.
-std::optional<BoletoDoRetorno> LeBoletoRetornoPorDigitos(db::Database& db, const QString& conta, const QString& digitos,
-                                                         const QDate& vencimento);
+// The account's slip a return record names, by the first look-up that
+// finds one (the first slip by id within it): 1. nosso_numero or
+// nosso_numero_dig is exactly `texto`; 2. on the due day, the stored number
+// (or printed number) has the digits `digitos`, leading zeros aside; 3. the
+// same with `semUltimo`. A look-up whose value is empty (or, for 2 and 3,
+// without a valid day) is left out. One statement.
+std::optional<BoletoDoRetorno> LeBoletoRetorno(db::Database& db, const QString& conta, const QString& texto,
+                                               const QString& digitos, const QString& semUltimo, const QDate& vencimento);
 
 // The distinct (document number, status) pairs of the slip's receivables.
 struct CPRDoBoleto {

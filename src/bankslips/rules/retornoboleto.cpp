@@ -55,16 +55,9 @@ void LocalizaBoletoRetorno(db::Database& db, const QString& conta, const QString
 {
     const QString numero = nossoNumero.trimmed();
     const QDate dia = dataDoTextoRetorno(vencimento);
-    std::optional<BoletoDoRetorno> b;
-    if (!numero.isEmpty()) b = LeBoletoRetornoPorTexto(db, conta, numero);
-    if (!b && dia.isValid()) {
-        const QString digitos = digitosSemZerosRetorno(numero);
-        if (!digitos.isEmpty()) b = LeBoletoRetornoPorDigitos(db, conta, digitos, dia);
-        if (!b && numero.size() > 1) {
-            const QString semDigito = digitosSemZerosRetorno(numero.left(numero.size() - 1));
-            if (!semDigito.isEmpty()) b = LeBoletoRetornoPorDigitos(db, conta, semDigito, dia);
-        }
-    }
+    const QString semDigito = numero.size() > 1 ? digitosSemZerosRetorno(numero.left(numero.size() - 1)) : QString();
+    const std::optional<BoletoDoRetorno> b =
+        LeBoletoRetorno(db, conta, numero, digitosSemZerosRetorno(numero), semDigito, dia);
     if (!b) {
         saida.sacado = text::s("NÃO IDENTIFICADO");
         saida.numerosDoc.clear();
