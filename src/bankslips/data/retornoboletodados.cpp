@@ -11,6 +11,7 @@ const char* const kColunasBoletoRetorno =
     "SELECT %1 AS ordem, codigo_boleto, situacao, nome_sacado, cpfcnpj_sacado, valor_liquido, juros_manual, "
     "data_vencimento FROM Rirod_Boleto WHERE codigo_conta_bancaria = :conta AND ";
 
+// The slip of the first row, and the receivables of every row.
 std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
 {
     if (!q.next()) return std::nullopt;
@@ -22,6 +23,11 @@ std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
     b.valorLiquido = q.money(text::s("valor_liquido"));
     b.jurosManual = q.money(text::s("juros_manual"));
     b.vencimento = q.date(text::s("data_vencimento"));
+    do {
+        if (q.isNull(text::s("cpr_status"))) continue;
+        const CPRDoBoleto c{q.text(text::s("Numdoc")).trimmed(), q.toInt(text::s("cpr_status"))};
+        if (b.cprs.isEmpty() || !(b.cprs.last() == c)) b.cprs.append(c);
+    } while (q.next());
     return b;
 }
 
@@ -68,18 +74,11 @@ std::optional<BoletoDoRetorno> LeBoletoRetorno(db::Database& db, const QString& 
         }
     }
     if (ramos.isEmpty()) return std::nullopt;
-    return boletoRetornoDaConsulta(db.select(text::s("SELECT * FROM (") + ramos.join(text::s(" UNION ALL ")) +
-                                                 text::s(") x ORDER BY ordem, codigo_boleto LIMIT 1"),
-                                             p));
-}
-
-QList<CPRDoBoleto> LeCPRsDoBoletoRetorno(db::Database& db, int boleto)
-{
-    QList<CPRDoBoleto> r;
-    auto q = db.select(text::s("SELECT DISTINCT Numdoc, Status FROM Rirod_ContaPR WHERE codigo_boleto = :b ORDER BY Numdoc, Status"),
-                       {{text::s("b"), boleto}});
-    while (q.next()) r.append({q.text(text::s("Numdoc")).trimmed(), q.toInt(text::s("Status"))});
-    return r;
+    return boletoRetornoDaConsulta(db.select(
+        text::s("SELECT b.*, c.Numdoc, c.Status AS cpr_status FROM (SELECT * FROM (") + ramos.join(text::s(" UNION ALL ")) +
+            text::s(") x ORDER BY ordem, codigo_boleto LIMIT 1) b LEFT JOIN Rirod_ContaPR c ON c.codigo_boleto = b.codigo_boleto "
+                    "ORDER BY c.Numdoc, c.Status"),
+        p));
 }
 
 void SubstituiRetornosDoBoleto(db::Database& db, int boleto, const QString& usuario)

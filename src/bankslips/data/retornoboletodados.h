@@ -14,7 +14,15 @@
 
 namespace lavrix::bankslips {
 
-// The slip a return record found.
+// A receivable of a slip: its document number and status.
+struct CPRDoBoleto {
+    QString numDoc;
+    int status = 0;
+    bool operator==(const CPRDoBoleto&) const = default;
+};
+
+// The slip a return record found, with the distinct (document number,
+// status) pairs of its receivables, in that order.
 struct BoletoDoRetorno {
     int codigoBoleto = 0;
     int situacao = 0;
@@ -23,6 +31,7 @@ struct BoletoDoRetorno {
     Currency valorLiquido;
     Currency jurosManual;
     QDate vencimento;
+    QList<CPRDoBoleto> cprs;
 };
 
 // The account's slip a return record names, by the first look-up that
@@ -30,16 +39,9 @@ struct BoletoDoRetorno {
 // nosso_numero_dig is exactly `texto`; 2. on the due day, the stored number
 // (or printed number) has the digits `digitos`, leading zeros aside; 3. the
 // same with `semUltimo`. A look-up whose value is empty (or, for 2 and 3,
-// without a valid day) is left out. One statement.
+// without a valid day) is left out. One statement, the receivables with it.
 std::optional<BoletoDoRetorno> LeBoletoRetorno(db::Database& db, const QString& conta, const QString& texto,
                                                const QString& digitos, const QString& semUltimo, const QDate& vencimento);
-
-// The distinct (document number, status) pairs of the slip's receivables.
-struct CPRDoBoleto {
-    QString numDoc;
-    int status = 0;
-};
-QList<CPRDoBoleto> LeCPRsDoBoletoRetorno(db::Database& db, int boleto);
 
 // One return-log row.
 struct LinhaRetornoBoleto {
