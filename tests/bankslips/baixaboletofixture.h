@@ -17,31 +17,32 @@
 
 namespace lavrix::bankslips {
 
-class BaixaBoletoTest : public test::DbTest {
-protected:
-    void SetUp() override
+inline Currency reaisBoleto(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
+
+class CenarioBoleto {
+public:
+    explicit CenarioBoleto(db::Database& db) : m_db(db) {}
+
+    void prepara()
     {
-        DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        core::setDatabase(db());
+        core::setDatabase(m_db);
         core::session().clear();
         core::session().userCode = QStringLiteral("U1");
         limpaModulo();
-        db().execBatch(
+        m_db.execBatch(
             "UPDATE Rirod_Default_ SET LanJuros = 'JUR', Numcpr = 100, LanVenda = 'HON', LanComissao = 'COMIS';"
             "INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_conta, b_conta_dv, b_carteira, "
             "ger_boleto) VALUES ('BRA', 'Bradesco Centro', 'R$', '237', '1234', '98765', 0, '09', 1);"
             "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', "
-            "'Ativo', 'C');");
+            "'Ativo', 'C');"
+            "INSERT INTO Rirod_TipoDoc (Codigo, Descricao) VALUES ('DEP', 'Depósito');");
         core::datamGer().RefreshSistema();
     }
-    void TearDown() override
+    void encerra()
     {
         core::installService<core::ServicoBoletos>(nullptr);
         limpaModulo();
         core::session().clear();
-        core::setDatabase(db::Database());
-        DbTest::TearDown();
     }
     static void limpaModulo()
     {
@@ -51,53 +52,80 @@ protected:
         dm.setInstalacao({});
     }
 
-    static Currency reais(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
-    static QString u(const char* t) { return QString::fromUtf8(t); }
-
     int boleto(const char* valor, const char* jurosManual = "0", int situacao = 0)
     {
-        return db()
-            .scalar(u("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, situacao, nosso_numero, valor_boleto, "
-                      "juros_manual, valor_liquido, nome_sacado, data_vencimento, codigo_cliente) VALUES ('BRA', :s, "
-                      ":n, :v, :j, :v, 'Cliente Um SA', :d, 'C1') RETURNING codigo_boleto"),
-                    {{u("s"), situacao},
-                     {u("n"), QString::number(++m_nosso)},
-                     {u("v"), reais(valor).toVariant()},
-                     {u("j"), reais(jurosManual).toVariant()},
-                     {u("d"), QDate(2027, 3, 10).startOfDay()}})
+        return m_db
+            .scalar(QStringLiteral("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, situacao, nosso_numero, valor_boleto, "
+                                   "juros_manual, valor_liquido, nome_sacado, data_vencimento, codigo_cliente) VALUES "
+                                   "('BRA', :s, :n, :v, :j, :v, 'Cliente Um SA', :d, 'C1') RETURNING codigo_boleto"),
+                    {{QStringLiteral("s"), situacao},
+                     {QStringLiteral("n"), QString::number(++m_nosso)},
+                     {QStringLiteral("v"), reaisBoleto(valor).toVariant()},
+                     {QStringLiteral("j"), reaisBoleto(jurosManual).toVariant()},
+                     {QStringLiteral("d"), QDate(2027, 3, 10).startOfDay()}})
             .toInt();
     }
 
     // A receivable of the slip; more columns (or others) through `extras`.
     int receber(int codigoBoleto, const char* numdoc, const char* valor, const db::Params& extras = {})
     {
-        db::Params c{{u("Tipodoc"), u("FAT")},
-                     {u("Numdoc"), u(numdoc)},
-                     {u("Cliente"), u("C1")},
-                     {u("Tipo"), u("R")},
-                     {u("Tipolan"), u("HON")},
-                     {u("Centro"), u("ADM")},
-                     {u("Valor"), reais(valor).toVariant()},
-                     {u("Valor_pg"), 0},
-                     {u("Valor_Or"), reais(valor).toVariant()},
-                     {u("Moeda"), u("R$")},
-                     {u("Status"), 2},
-                     {u("Historico"), u("Criada")},
-                     {u("Dt_aceite"), QDate(2027, 2, 1).startOfDay()},
-                     {u("Dt_Vencim"), QDate(2027, 3, 10).startOfDay()},
-                     {u("codigo_boleto"), codigoBoleto}};
+        db::Params c{{QStringLiteral("Tipodoc"), QStringLiteral("FAT")},
+                     {QStringLiteral("Numdoc"), QString::fromUtf8(numdoc)},
+                     {QStringLiteral("Cliente"), QStringLiteral("C1")},
+                     {QStringLiteral("Tipo"), QStringLiteral("R")},
+                     {QStringLiteral("Tipolan"), QStringLiteral("HON")},
+                     {QStringLiteral("Centro"), QStringLiteral("ADM")},
+                     {QStringLiteral("Valor"), reaisBoleto(valor).toVariant()},
+                     {QStringLiteral("Valor_pg"), 0},
+                     {QStringLiteral("Valor_Or"), reaisBoleto(valor).toVariant()},
+                     {QStringLiteral("Moeda"), QStringLiteral("R$")},
+                     {QStringLiteral("Status"), 2},
+                     {QStringLiteral("Historico"), QStringLiteral("Criada")},
+                     {QStringLiteral("Dt_aceite"), QDate(2027, 2, 1).startOfDay()},
+                     {QStringLiteral("Dt_Vencim"), QDate(2027, 3, 10).startOfDay()},
+                     {QStringLiteral("codigo_boleto"), codigoBoleto}};
         for (auto it = extras.cbegin(); it != extras.cend(); ++it) c.insert(it.key(), it.value());
-        return payables::InsereCPR(db(), c);
+        return payables::InsereCPR(m_db, c);
+    }
+
+private:
+    db::Database& m_db;
+    int m_nosso = 0;
+};
+
+class BaixaBoletoTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        cenario.prepara();
+    }
+    void TearDown() override
+    {
+        cenario.encerra();
+        core::setDatabase(db::Database());
+        DbTest::TearDown();
+    }
+
+    static Currency reais(const char* t) { return reaisBoleto(t); }
+    static QString u(const char* t) { return QString::fromUtf8(t); }
+
+    int boleto(const char* valor, const char* jurosManual = "0", int situacao = 0)
+    {
+        return cenario.boleto(valor, jurosManual, situacao);
+    }
+    int receber(int codigoBoleto, const char* numdoc, const char* valor, const db::Params& extras = {})
+    {
+        return cenario.receber(codigoBoleto, numdoc, valor, extras);
     }
 
     QVariant valor(const QString& sql, const db::Params& p = {}) { return db().scalar(sql, p); }
     Currency dinheiro(const QString& sql, const db::Params& p = {}) { return Currency::fromVariant(valor(sql, p)); }
     int contagem(const QString& sql, const db::Params& p = {}) { return valor(sql, p).toInt(); }
 
+    CenarioBoleto cenario{db()};
     test::ScriptedPrompts prompts;
-
-private:
-    int m_nosso = 0;
 };
 
 } // namespace lavrix::bankslips

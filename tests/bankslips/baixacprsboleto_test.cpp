@@ -8,6 +8,7 @@
 #include "bankslips/rules/partilhaboleto.h"
 #include "bankslips/rules/quitacaoboleto.h"
 #include "bankslips/rules/servicoboletosprograma.h"
+#include "core/routines/datas.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
 #include "payables/data/recalculastatuscpr.h"
@@ -234,17 +235,54 @@ TEST_P(BaixaCPRsBoletoTest, TheVeldenProfileCarriesTheReceivablesNote)
     }
 }
 
-TEST_P(BaixaCPRsBoletoTest, ASalesReceivableReleasesItsCommission)
+// A receivable this payment settles nothing of (already paid in full)
+// releases no commission.
+TEST_P(BaixaCPRsBoletoTest, ASalesReceivableReleasesItsCommissionUnlessNothingIsPaid)
+{
+    const int b = boleto("200");
+    const int c = receber(b, "1", "100");
+    const int pago = receber(b, "2", "100", {{u("Valor_pg"), 100}, {u("Status"), 3}});
+    auto comissaoDe = [&](int origem, const char* numdoc) {
+        return payables::InsereCPR(db(), {{u("Tipodoc"), u("COM")}, {u("Numdoc"), u(numdoc)}, {u("Cliente"), u("V1")},
+                                          {u("Tipo"), u("P")}, {u("Tipolan"), u("COMIS")}, {u("Valor"), 10},
+                                          {u("Valor_Or"), 10}, {u("Valor_pg"), 0}, {u("Status"), 0},
+                                          {u("Origem_cpr"), origem}});
+    };
+    const int comissao = comissaoDe(c, "C1");
+    const int parada = comissaoDe(pago, "C2");
+    ASSERT_TRUE(BaixaBoletoTransacao(db(), pedido(b, "200")).ok());
+    EXPECT_EQ(valor(u("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{u("k"), comissao}}).toInt(), 2);
+    EXPECT_EQ(valor(u("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{u("k"), parada}}).toInt(), 0);
+    EXPECT_EQ(auditoria("GerBolRegras", "AlteraComissao"), 1);
+}
+
+// The history is appended to, whatever its length.
+TEST_P(BaixaCPRsBoletoTest, ALongHistoryIsKeptWhole)
+{
+    const int b = boleto("100");
+    const QString longo(8000, QLatin1Char('h'));
+    const int c = receber(b, "1", "100", {{u("Historico"), longo}});
+    ASSERT_TRUE(BaixaBoletoTransacao(db(), pedido(b, "100")).ok());
+    const QString historico = valor(u("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{u("k"), c}}).toString();
+    EXPECT_TRUE(historico.startsWith(longo + QChar(13) + u("GerBoleto : Arquivo Retorno")));
+    EXPECT_TRUE(historico.endsWith(u(" por : U1")));
+}
+
+TEST_P(BaixaCPRsBoletoTest, WithoutAPaymentDateTheServersDateIsUsedWithoutTime)
 {
     const int b = boleto("100");
     const int c = receber(b, "1", "100");
-    const int comissao = payables::InsereCPR(db(), {{u("Tipodoc"), u("COM")}, {u("Numdoc"), u("C1")},
-                                                    {u("Cliente"), u("V1")}, {u("Tipo"), u("P")},
-                                                    {u("Tipolan"), u("COMIS")}, {u("Valor"), 10}, {u("Valor_Or"), 10},
-                                                    {u("Valor_pg"), 0}, {u("Status"), 0}, {u("Origem_cpr"), c}});
-    ASSERT_TRUE(BaixaBoletoTransacao(db(), pedido(b, "100")).ok());
-    EXPECT_EQ(valor(u("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{u("k"), comissao}}).toInt(), 2);
-    EXPECT_EQ(auditoria("GerBolRegras", "AlteraComissao"), 1);
+    PedidoBaixaBoleto p = pedido(b, "100");
+    p.dataPagamento = QDate();
+    ASSERT_TRUE(BaixaBoletoTransacao(db(), p).ok());
+    const QDate hoje = core::DataServidor(db()).date();
+    for (const char* sql : {"SELECT Dt_baixa FROM Rirod_ContPrBx WHERE Ident_Cpr = :k",
+                            "SELECT Dt_baixa FROM Rirod_ContaPR WHERE Cpr_ident = :k"}) {
+        SCOPED_TRACE(sql);
+        const QDateTime d = valor(u(sql), {{u("k"), c}}).toDateTime();
+        EXPECT_EQ(d.date(), hoje);
+        EXPECT_EQ(d.time(), QTime(0, 0));
+    }
 }
 
 class MensalidadeBoletoTest : public BaixaCPRsBoletoTest {

@@ -4,8 +4,11 @@
 // becomes interest, "&Sim" with the interest confirmed writes the payment
 // and its interest row and settles the record, which the listing shows;
 // under MultiplasMoedas a dollar record is received in reais at a typed
-// rate through the dialog's currency panel.
+// rate through the dialog's currency panel; a record that carries a slip
+// closes the slip when it is received.
 #include "jornada.h"
+
+#include "bankslips/record/boleto.h"
 
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/tform_cpr.h"
@@ -109,6 +112,40 @@ TEST_P(SettlementJourney, ADollarRecordIsReceivedInReaisAtATypedRate)
     EXPECT_EQ(db().scalar("SELECT valorCambioBX FROM Rirod_ContPrBx WHERE NumDocOr = '702'").toDouble(), 5.0);
     EXPECT_EQ(db().scalar("SELECT Valor_pg FROM Rirod_ContaPR WHERE Numdoc = '702'").toDouble(), 100.0);
     EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = '702'").toInt(), 4);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+TEST_P(SettlementJourney, ReceivingTheLastRecordOfASlipClosesTheSlip)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'HON'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
+    db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, ger_boleto) VALUES "
+              "('CX', 'Caixa', 'R$', '237', 1)");
+    const int boleto = db().scalar("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, situacao, nosso_numero, valor_boleto, "
+                                   "valor_liquido, juros_manual) VALUES ('CX', 0, '11', 200, 200, 0) "
+                                   "RETURNING codigo_boleto")
+                           .toInt();
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    auto* w = lista("703", 200, "R$");
+    ASSERT_TRUE(w);
+    db().exec("UPDATE Rirod_ContaPR SET codigo_boleto = :b WHERE Numdoc = '703'", {{"b", boleto}});
+
+    modals.on(QStringLiteral("TForm_Liberapg"), [this](QWidget* m) {
+        QApplication::setActiveWindow(m);
+        type(m, "DbEdit1", "DEP");
+        type(m, "DBEdit2", "9003");
+        type(m, "DBValorPg", "200,00");
+        type(m, "DBEdit2", "9003");
+        prompts.answer(ui::Answer::No); // no receipt
+        EXPECT_TRUE(click(m, "BitBtn1"));
+        if (m->isVisible()) static_cast<QDialog*>(m)->reject();
+    });
+    ASSERT_TRUE(click(w, "BtBaixa"));
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = '703'").toInt(), 4);
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Boleto quitado com sucesso !")));
+    const int situacao = db().scalar("SELECT situacao FROM Rirod_Boleto WHERE codigo_boleto = :b", {{"b", boleto}}).toInt();
+    EXPECT_EQ(bankslips::NomesSituacaoBoleto().value(situacao), QStringLiteral("Quitado"));
+    EXPECT_EQ(db().scalar("SELECT tipo_baixa FROM Rirod_Boleto WHERE codigo_boleto = :b", {{"b", boleto}}).toInt(), 2);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -156,4 +156,36 @@ bool AcrescentaObsBaixasCPR(db::Database& db, int cprIdent, const QString& texto
                    {{text::s("t"), texto}, {text::s("c"), cprIdent}}) > 0;
 }
 
+std::optional<BoletoBaixaManual> LeBoletoBaixaManual(db::Database& db, int boleto)
+{
+    db::Query q = db.select(text::s("SELECT B.nome_sacado, B.nosso_numero, B.codigo_conta_bancaria, B.data_vencimento, "
+                                    "B.valor_boleto, B.juros_manual, B.situacao, C.b_numerobanco FROM Rirod_Boleto B "
+                                    "LEFT JOIN Rirod_Banco C ON C.Codigo = B.codigo_conta_bancaria "
+                                    "WHERE B.codigo_boleto = :b"),
+                            {{text::s("b"), boleto}});
+    if (!q.next()) return std::nullopt;
+    BoletoBaixaManual b;
+    b.nomeSacado = q.text(text::s("nome_sacado"));
+    b.nossoNumero = q.text(text::s("nosso_numero"));
+    b.conta = q.text(text::s("codigo_conta_bancaria"));
+    b.numeroBanco = q.text(text::s("b_numerobanco"));
+    b.vencimento = q.dateTime(text::s("data_vencimento"));
+    b.valorBoleto = q.money(text::s("valor_boleto"));
+    b.jurosManual = q.money(text::s("juros_manual"));
+    b.situacao = q.toInt(text::s("situacao"));
+    return b;
+}
+
+QList<CPRBaixaManual> LeCPRsBaixaManual(db::Database& db, int boleto)
+{
+    db::Query q = db.select(text::s("SELECT Cpr_ident, Numdoc, Valor, Valor_pg, Status FROM Rirod_ContaPR "
+                                    "WHERE codigo_boleto = :b ORDER BY Dt_Vencim, Numdoc, Cpr_ident"),
+                            {{text::s("b"), boleto}});
+    QList<CPRBaixaManual> lista;
+    while (q.next())
+        lista << CPRBaixaManual{q.toInt(text::s("Cpr_ident")), q.text(text::s("Numdoc")), q.money(text::s("Valor")),
+                                q.money(text::s("Valor_pg")), q.toInt(text::s("Status"))};
+    return lista;
+}
+
 } // namespace lavrix::bankslips

@@ -79,4 +79,22 @@ QString LeLancamentoJuros(db::Database& db);
 // when it has none.
 bool AcrescentaObsBaixasCPR(db::Database& db, int cprIdent, const QString& texto);
 
+// The slip as the manual settlement shows it, with its account's bank number.
+struct BoletoBaixaManual {
+    QString nomeSacado, nossoNumero, conta, numeroBanco;
+    QDateTime vencimento;
+    Currency valorBoleto, jurosManual;
+    int situacao = 0;
+};
+std::optional<BoletoBaixaManual> LeBoletoBaixaManual(db::Database& db, int boleto);
+
+// Every record the slip carries, by due date and number.
+struct CPRBaixaManual {
+    int ident = 0;
+    QString numdoc;
+    Currency valor, valorPg;
+    int status = 0;
+};
+QList<CPRBaixaManual> LeCPRsBaixaManual(db::Database& db, int boleto);
+
 } // namespace lavrix::bankslips

@@ -218,9 +218,9 @@ void baixaCPR(Contexto& c, const CPRBoleto& r, Currency jurosManual, BaixaBoleto
     }
 
     // The interest as its own row.
-    db::Params juros = comuns;
-    juros.insert(s("Dt_Compet"), r.dtVencim);
     if (partes.juros > Currency() || (mensalidade && repasse > Currency())) {
+        db::Params juros = comuns;
+        juros.insert(s("Dt_Compet"), r.dtVencim);
         juros.insert(s("Tipolan"), mensalidade ? config.jurosRepasse : c.lanJuros);
         juros.insert(s("Valor"), (mensalidade ? repasse : partes.juros).toVariant());
         juros.insert(s("Obs"), c.obsCPR ? p.obs : ObsJurosBaixaBoleto(p.tipo, p.textoConta, c.usuario, p.obs, true));
