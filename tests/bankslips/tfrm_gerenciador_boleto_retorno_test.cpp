@@ -259,6 +259,29 @@ TEST_P(TelaRetornoBoletoTeste, TheDetailTabWalksTheRowsAndVoltarStartsAgain)
     EXPECT_EQ(scalar(u("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'GerBolRetorno' AND Operacao = 'Voltar'")).toInt(), 1);
 }
 
+// A failure in the slip's log row undoes its settlement too; the error is
+// shown, no success, and the file cannot be settled again in this opening.
+TEST_P(TelaRetornoBoletoTeste, AFailedSettlementShowsItsErrorAndSettlesNothingTwice)
+{
+    if (engine() == db::Engine::SQLite)
+        db().execBatch("CREATE TRIGGER TR_Teste_Falha BEFORE INSERT ON Rirod_Boleto_Retorno BEGIN "
+                       "SELECT RAISE(ABORT, 'falha do teste'); END;");
+    else
+        db().execBatch("CREATE FUNCTION teste_falha() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN "
+                       "RAISE EXCEPTION 'falha do teste'; END $$; CREATE TRIGGER TR_Teste_Falha BEFORE INSERT ON "
+                       "Rirod_Boleto_Retorno FOR EACH ROW EXECUTE FUNCTION teste_falha();");
+    auto* w = abreComArquivo();
+    click(w, u("Sb_MarcaTodos"));
+    find<QComboBox>(w, u("Cb_TipoDoc"))->setCurrentIndex(0);
+    prompts.clear();
+    click(w, u("Btn_Baixa"));
+    EXPECT_TRUE(prompts.lastText().contains(u("falha do teste"))) << prompts.lastText().toStdString();
+    EXPECT_FALSE(prompts.texts().contains(u("Baixa realizada com sucesso !")));
+    EXPECT_FALSE(isEnabled(w, u("Btn_Baixa")));
+    EXPECT_EQ(scalar(u("SELECT situacao FROM Rirod_Boleto WHERE codigo_boleto = :b"), {{u("b"), pago}}).toInt(), 0);
+    EXPECT_EQ(scalar(u("SELECT COUNT(*) FROM Rirod_ContPrBx")).toInt(), 0);
+}
+
 TEST_P(TelaRetornoBoletoTeste, TheManagerOpensItByName)
 {
     registerBankslips();
