@@ -6,6 +6,7 @@
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
 
+#include "bankslips/data/boletodados.h"
 #include "bankslips/data/retornoboletodados.h"
 #include "bankslips/rules/retornoboleto.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -234,7 +235,7 @@ TEST_P(RetornoBoleto, ASecondReadingSupersedesTheFirstInTheLog)
     EXPECT_EQ(q.toInt(u("erro")), 1);
     EXPECT_EQ(q.text(u("msg_erro")), u("Boleto não encontrado."));
     EXPECT_FALSE(q.next());
-    EXPECT_EQ(LeRetornosDoBoleto(db(), b).size(), 1);
+    EXPECT_EQ(LeHistoricoRetornoBoleto(db(), b).size(), 1);
     EXPECT_EQ(db().scalar(u("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'GerBolRegras' AND Operacao = 'InsBoletoRetorno' "
                             "AND par1 = :b"),
                           {{u("b"), QString::number(b)}})

@@ -25,7 +25,7 @@ std::optional<BoletoDoRetorno> boletoRetornoDaConsulta(db::Query q)
     b.vencimento = q.date(text::s("data_vencimento"));
     do {
         if (q.isNull(text::s("cpr_status"))) continue;
-        const CPRDoBoleto c{q.text(text::s("Numdoc")).trimmed(), q.toInt(text::s("cpr_status"))};
+        const ParCPRRetorno c{q.text(text::s("Numdoc")).trimmed(), q.toInt(text::s("cpr_status"))};
         if (b.cprs.isEmpty() || !(b.cprs.last() == c)) b.cprs.append(c);
     } while (q.next());
     return b;
@@ -117,7 +117,7 @@ int InsereRetornoBoleto(db::Database& db, const LinhaRetornoBoleto& l)
     return q.value(0).toInt();
 }
 
-QList<LinhaRetornoBoleto> LeRetornosDoBoleto(db::Database& db, int boleto)
+QList<LinhaRetornoBoleto> LeHistoricoRetornoBoleto(db::Database& db, int boleto)
 {
     QList<LinhaRetornoBoleto> r;
     auto q = db.select(text::s("SELECT codigo_boleto, usuario, seq_registro, nr_lote, valor_original, valor_recebido, valor_jurosmulta, "

@@ -15,10 +15,10 @@
 namespace lavrix::bankslips {
 
 // A receivable of a slip: its document number and status.
-struct CPRDoBoleto {
+struct ParCPRRetorno {
     QString numDoc;
     int status = 0;
-    bool operator==(const CPRDoBoleto&) const = default;
+    bool operator==(const ParCPRRetorno&) const = default;
 };
 
 // The slip a return record found, with the distinct (document number,
@@ -31,7 +31,7 @@ struct BoletoDoRetorno {
     Currency valorLiquido;
     Currency jurosManual;
     QDate vencimento;
-    QList<CPRDoBoleto> cprs;
+    QList<ParCPRRetorno> cprs;
 };
 
 // The account's slip a return record names, by the first look-up that
@@ -68,7 +68,7 @@ void SubstituiRetornosDoBoleto(db::Database& db, int boleto, const QString& usua
 int InsereRetornoBoleto(db::Database& db, const LinhaRetornoBoleto& linha);
 
 // The current rows of a slip's log, oldest first (the manager's history).
-QList<LinhaRetornoBoleto> LeRetornosDoBoleto(db::Database& db, int boleto);
+QList<LinhaRetornoBoleto> LeHistoricoRetornoBoleto(db::Database& db, int boleto);
 
 // A row of the return-file report.
 struct LinhaRelatorioRetorno {

@@ -70,7 +70,7 @@ void LocalizaBoletoRetorno(db::Database& db, const QString& conta, const QString
     saida.idBoleto = QString::number(b->codigoBoleto);
     saida.sacado = b->nomeSacado + text::s(" (") + b->cpfCnpjSacado + text::s(") ");
     QStringList numeros;
-    for (const CPRDoBoleto& c : b->cprs) {
+    for (const ParCPRRetorno& c : b->cprs) {
         if (c.status == 3 || c.status == 4 || c.status == 5) saida.cprQuitada = true;
         numeros.append(c.numDoc);
     }
