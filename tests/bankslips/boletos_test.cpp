@@ -471,6 +471,25 @@ TEST_P(Boletos, TheUpgradeOverTheStandInsKeepsTheirRows)
                  db::DbError);
 }
 
+// A database last upgraded before the slips' logs and payment files (at
+// 4.05.D001) gets them from the upgrade: their sections sort after it.
+TEST_P(Boletos, ADatabaseUpgradedBeforeTheLogsGetsThem)
+{
+    for (const char* t : {"Rirod_PagFor_Remessa_ContaPr", "Rirod_PagFor_Remessa", "Rirod_PagFor_Lancamento",
+                          "Rirod_PagFor_TipoDoc", "Rirod_PagFor_Modalidade", "Rirod_PagFor_Situacao_Agendamento",
+                          "Rirod_PagFor_Ocorrencia", "Rirod_PagFor_TipoOcorrencia", "Rirod_Boleto_Retorno",
+                          "Rirod_Boleto_Remessa_Lista", "Rirod_Boleto_Remessa"})
+        db().exec(u("DROP TABLE %1").arg(QLatin1String(t)));
+    db::schema::writeVersion(db(), u("4.05.D001"));
+
+    db::schema::upgrade(db());
+
+    EXPECT_EQ(db::schema::currentVersion(db()), db::schema::requiredVersion());
+    for (const char* t : {"Rirod_Boleto_Remessa", "Rirod_Boleto_Remessa_Lista", "Rirod_Boleto_Retorno",
+                          "Rirod_PagFor_Remessa", "Rirod_PagFor_Remessa_ContaPr"})
+        EXPECT_TRUE(db().tableExists(QLatin1String(t))) << t;
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(Boletos);
 
 } // namespace lavrix::bankslips::boletos_test
