@@ -40,7 +40,7 @@ QString barrasConcessionaria(const char* valor)
     return semDv.left(3) + QString::number(core::DigitoModulo10(semDv)) + semDv.mid(3);
 }
 
-class RemessaCnab240 : public test::DbTest {
+class RemessaPagamentoCnab240 : public test::DbTest {
 protected:
     core::ManualClock relogio{QDateTime(QDate(2027, 3, 15), QTime(10, 20, 30))};
     QTemporaryDir pasta;
@@ -56,16 +56,16 @@ protected:
             "'Av Central', 'Centro', 'Belo Horizonte', 'MG', '30110-010', '500', 'Sala 9');"
             "INSERT INTO Rirod_Banco (Codigo, Descricao, Moeda, Unidade, b_numerobanco, b_agencia, b_agencia_dv, "
             "b_conta, b_conta_dv, ger_CNABPagFor, cnpj_empresa, convenio_pagfor, pagfor_segm_b, seq_remessa_pagfor) "
-            "VALUES ('ITA', 'Itau Pagamentos', 'R$', 'U1', '341', '1234', '', '56789', '3', 1, '12.345.678/0001-95', "
+            "VALUES ('ITA', 'Itau Pagamentos', 'R$', 'U1', '341', 1234, NULL, '56789', 3, 1, '12.345.678/0001-95', "
             "'', 1, 20);"
             "INSERT INTO Rirod_Tipodoc (Codigo, Descricao, TipoTributo, Transferencia, FormaLancamento) VALUES "
             "('GPS', 'GPS', 'GPS', 0, NULL), ('TED', 'TED', NULL, 1, 'TED_OUTRA'), ('NF', 'Nota', NULL, 0, NULL);"
             "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Endereco, Numero, Complemento, Bairro, "
             "Cidade, UF, Cep, b_numerobanco, b_agencia, b_agencia_dv, b_conta, b_conta_dv, E_mail) VALUES "
             "('11222333000181', 'Papelaria', 'Papelaria Central Ltda', 'Ativo', 'F', 'Rua A', '10', 'Sala 2', "
-            "'Savassi', 'Belo Horizonte', 'MG', '30100-000', '001', '321', '4', '5555', '1', 'contas@papelaria.com.br'),"
+            "'Savassi', 'Belo Horizonte', 'MG', '30100-000', '001', 321, 4, '5555', 1, 'contas@papelaria.com.br'),"
             "('12345678909', 'Perito', 'Joao Perito', 'Ativo', 'F', 'Rua B', '20', '', 'Funcionarios', "
-            "'Belo Horizonte', 'MG', '30200-000', '237', '77', '0', '888', '2', '');");
+            "'Belo Horizonte', 'MG', '30200-000', '237', 77, 0, '888', 2, '');");
     }
 
     int pagavel(const char* numdoc, const char* fornecedor, const char* valor, const QDate& venc,
@@ -121,7 +121,7 @@ protected:
     QStringList arquivos() { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
-TEST_P(RemessaCnab240, ItauMixedFileReadBackByPositions)
+TEST_P(RemessaPagamentoCnab240, ItauMixedFileReadBackByPositions)
 {
     const QDate venc(2027, 3, 20);
     const int tedi = pagavel("TED-1", "11222333000181", "300.00", venc.addDays(3), {}, "TED");
@@ -235,7 +235,7 @@ TEST_P(RemessaCnab240, ItauMixedFileReadBackByPositions)
                     .contains(u("- Enviado em remessa bancária Pagamento Fornecedor em ")));
 }
 
-TEST_P(RemessaCnab240, NamesOfOneDayAndTheProductionSequence)
+TEST_P(RemessaPagamentoCnab240, NamesOfOneDayAndTheProductionSequence)
 {
     const QDate venc(2027, 3, 20);
     for (int i = 1; i <= 3; ++i) {
@@ -263,7 +263,7 @@ TEST_P(RemessaCnab240, NamesOfOneDayAndTheProductionSequence)
     EXPECT_EQ(sequencia(), 4);
 }
 
-TEST_P(RemessaCnab240, InconsistenciesStopBeforeAnything)
+TEST_P(RemessaPagamentoCnab240, InconsistenciesStopBeforeAnything)
 {
     const QDate venc(2027, 3, 20);
     const int centavo = pagavel("BOL-1C", "11222333000181", "150.26", venc, linhaBoleto("341", venc, "150.25"));
@@ -291,10 +291,10 @@ TEST_P(RemessaCnab240, InconsistenciesStopBeforeAnything)
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_PagFor_Remessa"), 0);
 }
 
-TEST_P(RemessaCnab240, BancoDoBrasilCheckDigitAndManualWay)
+TEST_P(RemessaPagamentoCnab240, BancoDoBrasilCheckDigitAndManualWay)
 {
     const QDate venc(2027, 3, 20);
-    db().exec(u("UPDATE Rirod_Banco SET b_numerobanco = '001', b_agencia_dv = '10'"));
+    db().exec(u("UPDATE Rirod_Banco SET b_numerobanco = '001', b_agencia_dv = 10"));
     const int k = pagavel("BOL", "11222333000181", "10.00", venc, linhaBoleto("001", venc, "10.00"));
     const ResultadoRemessaCnab r = gera({k});
     ASSERT_EQ(r.situacao, SituacaoRemessa::Gerada) << r.mensagem.toStdString();
@@ -322,7 +322,7 @@ TEST_P(RemessaCnab240, BancoDoBrasilCheckDigitAndManualWay)
     EXPECT_EQ(gera({s}, o, true).mensagem, u("Banco sem integração !"));
 }
 
-TEST_P(RemessaCnab240, FailureInsideTheTransactionLeavesNothing)
+TEST_P(RemessaPagamentoCnab240, FailureInsideTheTransactionLeavesNothing)
 {
     const QDate venc(2027, 3, 20);
     const int k = pagavel("BOL", "11222333000181", "10.00", venc, linhaBoleto("341", venc, "10.00"));
@@ -339,7 +339,7 @@ TEST_P(RemessaCnab240, FailureInsideTheTransactionLeavesNothing)
     EXPECT_EQ(pos(linhas(r.caminho).value(0), 158, 163), u("000021"));
 }
 
-TEST(RemessaCnab240Codigos, CodesBothWays)
+TEST(PagamentoCnab240Codigos, CodesBothWays)
 {
     EXPECT_EQ(CodigoBanco(BancoPagamento::Santander), u("033"));
     EXPECT_EQ(BancoDoCodigo(u("077")), BancoPagamento::BancoInter);
@@ -353,6 +353,6 @@ TEST(RemessaCnab240Codigos, CodesBothWays)
     EXPECT_FALSE(TemNaoNumerico(u("0123")));
 }
 
-LAVRIX_INSTANTIATE_DB_TEST(RemessaCnab240);
+LAVRIX_INSTANTIATE_DB_TEST(RemessaPagamentoCnab240);
 
 } // namespace lavrix::bankslips::remessacnab240_test
