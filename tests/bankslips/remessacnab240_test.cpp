@@ -291,6 +291,18 @@ TEST_P(RemessaPagamentoCnab240, InconsistenciesStopBeforeAnything)
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_PagFor_Remessa"), 0);
 }
 
+TEST_P(RemessaPagamentoCnab240, OverduePayablesAnsweredYesAreAskedEach)
+{
+    const int v1 = pagavel("VENC-1", "11222333000181", "10.00", QDate(2027, 3, 1));
+    const int v2 = pagavel("VENC-2", "12345678909", "10.00", QDate(2027, 3, 2));
+    const QStringList linhas = ValidaCPRs(db(), {v1, v2}, [this](const QString&) {
+        ++perguntasVencida;
+        return true;
+    }, relogio.now().date());
+    EXPECT_EQ(perguntasVencida, 2);
+    for (const QString& x : linhas) EXPECT_FALSE(x.startsWith(u("| CPR vencida "))) << x.toStdString();
+}
+
 TEST_P(RemessaPagamentoCnab240, BancoDoBrasilCheckDigitAndManualWay)
 {
     const QDate venc(2027, 3, 20);

@@ -586,7 +586,7 @@ QStringList ValidaCPRs(db::Database& db, const QList<int>& chaves, const std::fu
                        const QDate& hoje)
 {
     QStringList linhas;
-    bool perguntou = false;
+    bool listouVencida = false;
     for (const CPRCnab& c : LeCPRsCnab(db, chaves, true)) {
         const CPRRemessa& p = c.cpr;
         const QString cauda = rc(" ( Cliente : ") + nome15(c.razaoFornecedor) + rc(")");
@@ -603,14 +603,18 @@ QStringList ValidaCPRs(db::Database& db, const QList<int>& chaves, const std::fu
             linhas << linhaInconsistencia(rc("| Data de programação ( pagamento ) inválida para CPR ( menor que hoje ) ") +
                                           p.numdoc + cauda);
         if (p.vencimento.isValid() && p.vencimento < hoje) {
+            // Once a No has listed an overdue payable, the others are listed
+            // without asking.
             const QString linha = linhaInconsistencia(rc("| CPR vencida ") + p.numdoc + cauda);
-            if (perguntou) {
+            if (listouVencida) {
                 linhas << linha;
             } else {
-                perguntou = true;
                 const QString pergunta = rc("A CPR de número ") + p.numdoc + rc(" está vencida ( ") +
                                          p.vencimento.toString(rc("dd/MM/yyyy")) + rc(")\rDeseja continuar ? ");
-                if (!vencida || !vencida(pergunta)) linhas << linha;
+                if (!vencida || !vencida(pergunta)) {
+                    linhas << linha;
+                    listouVencida = true;
+                }
             }
         }
         const core::AnaliseLinhaDigitavel a = core::AnalisaLinhaDigitavel(p.codigoBarras);

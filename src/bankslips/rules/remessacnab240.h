@@ -56,8 +56,9 @@ inline constexpr const char* MensagemSemNomeLivre = "Não há nome livre para o 
 bool TemNaoNumerico(const QString& texto);
 
 // The inconsistencies of the checked payables (every one, whatever its sent
-// mark), each line cut or padded to 99 characters and followed by "|"; the
-// overdue question is asked once, a No adds the line.
+// mark), each line cut or padded to 99 characters and followed by "|". An
+// overdue payable is asked about until a No lists one; after it the others
+// are listed without asking.
 QStringList ValidaCPRs(db::Database& db, const QList<int>& chaves, const std::function<bool(const QString&)>& vencida,
                        const QDate& hoje);
 
