@@ -263,6 +263,23 @@ TEST_P(RemessaPagamentoCnab240, NamesOfOneDayAndTheProductionSequence)
     EXPECT_EQ(sequencia(), 4);
 }
 
+TEST_P(RemessaPagamentoCnab240, NoFreeNameWritesNothing)
+{
+    for (int n = 1; n <= 200; ++n) {
+        QFile f(QDir(pasta.path()).filePath(QStringLiteral("CB1503%1.SEQ").arg(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    const QDate venc(2027, 3, 20);
+    const int k = pagavel("BOL", "11222333000181", "10.00", venc, linhaBoleto("341", venc, "10.00"));
+    EXPECT_EQ(gera({k}).mensagem, u("Não há nome livre para o arquivo de remessa nesta pasta."));
+    QFile f(QDir(pasta.path()).filePath(u("CB1503200.SEQ")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+    EXPECT_EQ(sequencia(), 20);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE status_envio_pagfor = 1"), 0);
+}
+
 TEST_P(RemessaPagamentoCnab240, InconsistenciesStopBeforeAnything)
 {
     const QDate venc(2027, 3, 20);
@@ -308,9 +325,13 @@ TEST_P(RemessaPagamentoCnab240, BancoDoBrasilCheckDigitAndManualWay)
     const QDate venc(2027, 3, 20);
     db().exec(u("UPDATE Rirod_Banco SET b_numerobanco = '001', b_agencia_dv = 10"));
     const int k = pagavel("BOL", "11222333000181", "10.00", venc, linhaBoleto("001", venc, "10.00"));
-    const ResultadoRemessaCnab r = gera({k});
+    // The account has no movement instruction: the chosen one is written.
+    OpcoesRemessaCnab escolhida;
+    escolhida.instrucao = InstrucaoMovimentoPagamento::Autorizacao;
+    const ResultadoRemessaCnab r = gera({k}, escolhida);
     ASSERT_EQ(r.situacao, SituacaoRemessa::Gerada) << r.mensagem.toStdString();
     const QStringList l = linhas(r.caminho);
+    EXPECT_EQ(pos(l[2], 14, 17), u("J014"));
     EXPECT_EQ(pos(l[0], 53, 58), u("01234X"));
     EXPECT_EQ(pos(l[1], 10, 13), u("9830"));
     // J-52 of Banco do Brasil: the drawer's inscription type 0.
@@ -321,11 +342,14 @@ TEST_P(RemessaPagamentoCnab240, BancoDoBrasilCheckDigitAndManualWay)
     OpcoesRemessaCnab o;
     o.servico = TipoServicoPagamento::Fornecedores;
     o.forma = FormaLancamentoPagamento::TitulosOutrosBancos;
+    o.instrucao = InstrucaoMovimentoPagamento::Autorizacao;
+    db().exec(u("UPDATE Rirod_Banco SET InstrucaoMovimento = '09'"));
     const ResultadoRemessaCnab rm = gera({m}, o, true);
     ASSERT_EQ(rm.situacao, SituacaoRemessa::Gerada) << rm.mensagem.toStdString();
     EXPECT_TRUE(rm.caminho.endsWith(u("cb15031.seq")));
     const QStringList lm = linhas(rm.caminho);
     EXPECT_EQ(pos(lm[1], 9, 13), u("C2031"));
+    EXPECT_EQ(pos(lm[2], 14, 17), u("J009"));
     EXPECT_EQ(pos(lm[2], 183, 202).trimmed(), u("BOL-M"));
 
     // The manual way knows no Safra.
