@@ -235,6 +235,37 @@ TEST_P(RemessaPagamentoCnab240, ItauMixedFileReadBackByPositions)
                     .contains(u("- Enviado em remessa bancária Pagamento Fornecedor em ")));
 }
 
+TEST_P(RemessaPagamentoCnab240, BatchesOfEachBank)
+{
+    // Slip of the bank, slip of another, GPS, TED to another holder, utility
+    // bill: service type and form of payment of each batch, in order.
+    const struct {
+        const char* banco;
+        const char* outro;
+        QStringList lotes;
+    } casos[] = {{"033", "237", {u("2030"), u("2031"), u("9817"), u("2041"), u("9811")}},
+                 {"001", "237", {u("9830"), u("9831"), u("9817"), u("2041"), u("9811")}},
+                 {"237", "341", {u("2030"), u("2031"), u("2217"), u("2041"), u("2211")}},
+                 {"422", "341", {u("2030"), u("2031"), u("9817"), u("2041"), u("9811")}}};
+    const QDate venc(2027, 3, 20);
+    for (const auto& c : casos) {
+        db().exec(u("UPDATE Rirod_Banco SET b_numerobanco = :b, PagForMultiPag = 1"), {{u("b"), u(c.banco)}});
+        const QList<int> k{pagavel("P", "11222333000181", "1.00", venc, linhaBoleto(c.banco, venc, "1.00")),
+                           pagavel("O", "12345678909", "2.00", venc, linhaBoleto(c.outro, venc, "2.00")),
+                           pagavel("G", "12345678909", "3.00", venc, u("2100"), "GPS"),
+                           pagavel("T", "11222333000181", "4.00", venc, {}, "TED"),
+                           pagavel("L", "11222333000181", "5.00", venc, barrasConcessionaria("5.00"))};
+        const ResultadoRemessaCnab r = gera(k);
+        ASSERT_EQ(r.situacao, SituacaoRemessa::Gerada) << c.banco << " " << r.mensagem.toStdString();
+        QStringList lotes;
+        for (const QString& x : linhas(r.caminho)) {
+            EXPECT_EQ(pos(x, 1, 3), u(c.banco));
+            if (pos(x, 8, 8) == u("1")) lotes << pos(x, 10, 13);
+        }
+        EXPECT_EQ(lotes, c.lotes) << c.banco;
+    }
+}
+
 TEST_P(RemessaPagamentoCnab240, NamesOfOneDayAndTheProductionSequence)
 {
     const QDate venc(2027, 3, 20);
