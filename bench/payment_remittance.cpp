@@ -4,11 +4,15 @@
 // each run puts the 2 000 back to unsent outside the clock, then lists them
 // as the selection page does and writes them into a PagFor file, linked to
 // the remittance and marked as sent with their history lines, in one
-// transaction; the time is printed against the 5 s goal.
+// transaction; the time is printed against the 5 s goal. The CNAB 240 case
+// sends the same 2 000 from an Itaú account as a mix of slips of the bank,
+// slips of another bank and transfers, validated and sorted into batches.
 #include "bankslips/data/pagfordados.h"
 #include "bankslips/rules/arquivos/tpagfor_bradesco.h"
 #include "bankslips/rules/remessapagamento.h"
+#include "bankslips/rules/remessacnab240.h"
 #include "bankslips/rules/remessapagfor.h"
+#include "core/routines/codigosfebraban.h"
 #include "core/session.h"
 #include "platform/db/database.h"
 #include "benchsistema.h"
@@ -139,6 +143,74 @@ void BM_PisoRemessaPagFor(benchmark::State& state, db::Engine engine)
     reabreRemessa(db, pasta.path());
 }
 
+// Outside the clock: an Itaú account, a valid supplier for the candidates,
+// due dates ahead and, by thirds, a slip line of bank 341, one of 237 or a
+// TED document type.
+ContaPagamento preparaCnab240(db::Database& db)
+{
+    db::Transaction t(db);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Banco WHERE Codigo = 'ITA'")).toInt() == 0) {
+        db.exec(QStringLiteral("UPDATE Rirod_Unidade SET Endereco = 'Av Central', Cidade = 'Belo Horizonte', UF = 'MG', "
+                               "Cep = '30110010', num_endereco = '500' WHERE Codigo = 'U1'"));
+        db.exec(QStringLiteral("INSERT INTO Rirod_Banco (Codigo, Descricao, Moeda, Unidade, b_numerobanco, b_agencia, "
+                               "b_conta, b_conta_dv, ger_CNABPagFor, cnpj_empresa, seq_remessa_pagfor) VALUES ('ITA', "
+                               "'Itau', 'R$', 'U1', '341', 1234, '56789', 3, 1, '12345678000195', 20)"));
+        db.exec(QStringLiteral("INSERT INTO Rirod_Tipodoc (Codigo, Descricao, Transferencia, FormaLancamento) VALUES "
+                               "('TEDB', 'TED', 1, 'TED_OUTRA')"));
+        db.exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Endereco, Numero, Cep, b_numerobanco, "
+                               "b_agencia, b_agencia_dv, b_conta, b_conta_dv) VALUES ('11444777000161', 'Papelaria', "
+                               "'Papelaria Central Ltda', 'Rua A', '10', '30100-000', '001', 321, 4, '5555', 1)"));
+    }
+    const QDate venc = QDate::currentDate().addDays(30);
+    db.exec(QStringLiteral("UPDATE Rirod_ContaPR SET Cliente = '11444777000161', Dt_Vencim = :d, Dt_Progr = :d, "
+                           "Tipodoc = CASE WHEN Cpr_ident % 3 = 0 THEN 'TEDB' ELSE 'NF' END WHERE Cpr_ident <= :n"),
+            {{QStringLiteral("d"), venc.startOfDay()}, {QStringLiteral("n"), kEnviados}});
+    const QString fator = QStringLiteral("%1").arg(core::FatorVencimento(venc), 4, 10, QLatin1Char('0'));
+    for (int k = 1; k <= kEnviados; ++k) {
+        if (k % 3 == 0) continue;
+        const Currency valor = Currency::fromVariant(
+            db.scalar(QStringLiteral("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{QStringLiteral("k"), k}}));
+        const QString semDv = QString::fromLatin1(k % 3 == 1 ? "3419" : "2379") + fator +
+                              QStringLiteral("%1").arg(valor.raw() / 100, 10, 10, QLatin1Char('0')) +
+                              QStringLiteral("%1").arg(k, 25, 10, QLatin1Char('0'));
+        const QString linha = core::ConverteCodigoBarrasLinhaDigitavel(
+            semDv.left(4) + QString::number(core::DigitoGeralCodigoBarras(semDv)) + semDv.mid(4));
+        db.exec(QStringLiteral("UPDATE Rirod_ContaPR SET codigo_barras = :l WHERE Cpr_ident = :k"),
+                {{QStringLiteral("l"), linha}, {QStringLiteral("k"), k}});
+    }
+    t.commit();
+    ContaPagamento conta;
+    for (const ContaPagamento& c : LeContasPagamento(db, QStringLiteral("R$")))
+        if (c.codigo == QLatin1String("ITA")) conta = c;
+    return conta;
+}
+
+void BM_RemessaCnab240(benchmark::State& state, db::Engine engine)
+{
+    db::Database& db = baseRemessa(engine);
+    QTemporaryDir pasta;
+    const QList<int> chaves = candidatasRemessa();
+    const ContaPagamento conta = preparaCnab240(db);
+    OpcoesRemessaCnab opcoes;
+    opcoes.homologacao = true;
+    const PerguntasRemessaCnab perguntas{[](const QString&) { return true; }, [](const QString&) { return true; }};
+    int enviadas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reabreRemessa(db, pasta.path());
+        state.ResumeTiming();
+        const QList<CPRCandidata> lista = LeCPRsCandidatas(db, chaves, QStringLiteral("R$"));
+        QList<int> marcadas;
+        for (const CPRCandidata& c : lista) marcadas << c.cprIdent;
+        const ResultadoRemessaCnab r =
+            GeraRemessaCNAB(db, conta, {marcadas, pasta.path(), QStringLiteral("BENCH")}, opcoes, perguntas);
+        enviadas = r.situacao == SituacaoRemessa::Gerada ? r.enviadas : 0;
+        if (enviadas == 0) state.SkipWithError(r.mensagem.toStdString().c_str());
+    }
+    if (enviadas != kEnviados) state.SkipWithError("not every candidate was sent");
+    reabreRemessa(db, pasta.path());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,5 +223,9 @@ int main(int argc, char** argv)
                 ->Iterations(3);
         for (const auto& [engine, nome] : bench::motoresMedidos())
             bench::registraPiso(std::string("BM_RemessaPagFor/") + nome, BM_PisoRemessaPagFor, 3, engine);
+        for (const auto& [engine, nome] : bench::motoresMedidos())
+            benchmark::RegisterBenchmark((std::string("BM_RemessaCnab240/") + nome).c_str(), BM_RemessaCnab240, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
     });
 }

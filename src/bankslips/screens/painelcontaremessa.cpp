@@ -1,5 +1,7 @@
 #include "bankslips/screens/painelcontaremessa.h"
 
+#include "bankslips/screens/painelcnabpagamento.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -80,10 +82,9 @@ PainelContaRemessa::PainelContaRemessa(QWidget* parent) : QWidget(parent)
     f->addRow(pastaComBotao(Edt_PastaPagFor, btnArquivo, "Edt_PastaPagFor", "btnArquivo", grpPagFor));
     v->addWidget(grpPagFor);
 
-    grpCnab = nomeado(new QGroupBox(tr8(" (2) Remessa CNAB 240"), this), "grpCnab");
-    auto* c = new QFormLayout(grpCnab);
-    c->addRow(new QLabel(tr8("Indique a Pasta onde será gravado o Arquivo REMESSA :"), grpCnab));
-    c->addRow(pastaComBotao(Edt_PastaCnab, SB_Seleciona_Arquivo, "Edt_PastaCnab", "SB_Seleciona_Arquivo", grpCnab));
+    grpCnab = new PainelCnabPagamento(this);
+    Edt_PastaCnab = grpCnab->Edt_PastaCnab;
+    SB_Seleciona_Arquivo = grpCnab->SB_Seleciona_Arquivo;
     v->addWidget(grpCnab);
     v->addStretch(1);
 

@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace lavrix::bankslips {
 
+class PainelCnabPagamento;
+
 class PainelContaRemessa : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +44,7 @@ public:
     QComboBox* Cb_Lancamento;
     QLineEdit* Edt_PastaPagFor;
     QToolButton* btnArquivo;
-    QGroupBox* grpCnab;
+    PainelCnabPagamento* grpCnab;
     QLineEdit* Edt_PastaCnab;
     QToolButton* SB_Seleciona_Arquivo;
     QPushButton* Btn_Sair_Geracao;

@@ -1,6 +1,8 @@
 #include "bankslips/screens/tfrm_cnab_remessa.h"
 
 #include "bankslips/rules/remessapagfor.h"
+#include "bankslips/rules/remessacnab240.h"
+#include "bankslips/screens/painelcnabpagamento.h"
 #include "bankslips/screens/painelcontaremessa.h"
 #include "bankslips/screens/painelselecaocprs.h"
 #include "core/routines/codigosfebraban.h"
@@ -12,6 +14,7 @@
 #include "ui_common/seletores.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -82,6 +85,10 @@ TFrm_CNAB_Remessa::TFrm_CNAB_Remessa(QWidget* parent, const core::Clock& relogio
         ui::conecta(e, &QLineEdit::textChanged, this, [this] { AtualizaBotoes(); });
     for (QComboBox* cb : {c->Cb_ModalidadePag, c->Cb_Lancamento, c->Cb_TipoDoc})
         ui::conecta(cb, &QComboBox::currentIndexChanged, this, [this] { AtualizaBotoes(); });
+    ui::conecta(c->grpCnab->Chq_Config_Envio_Manual, &QCheckBox::toggled, this,
+                [this] { Chq_Config_Envio_ManualClick(); });
+    ui::conecta(c->grpCnab->Cb_Tipo_Servico, &QComboBox::currentIndexChanged, this,
+                [this] { Cb_Tipo_ServicoChange(); });
     ui::conecta(c->Btn_Proximo, &QPushButton::clicked, this, [this] { Btn_ProximoClick(); });
     ui::conecta(c->Btn_Sair_Geracao, &QPushButton::clicked, this, [this] { close(); });
 
@@ -162,6 +169,9 @@ void TFrm_CNAB_Remessa::Cb_BancoChange()
         m_config->preencheOpcoes(m_config->Cb_Lancamento, LeLancamentosPagFor(db, conta->numeroBanco));
         m_config->preencheOpcoes(m_config->Cb_TipoDoc, LeTiposDocPagFor(db, conta->numeroBanco));
         if (m_config->Cb_ModalidadePag->count() > 0) m_config->Cb_ModalidadePag->setFocus();
+    } else {
+        const QSignalBlocker bloqueio(m_config->grpCnab->Cb_Tipo_Servico);
+        m_config->grpCnab->preparaConta(conta->numeroBanco, conta->multiPag);
     }
     if (!conta->sugestaoPasta.trimmed().isEmpty()) {
         if (pagFor) m_config->Edt_PastaPagFor->setText(conta->sugestaoPasta.trimmed());
@@ -222,6 +232,15 @@ void TFrm_CNAB_Remessa::Btn_ProximoClick()
         ui::warning(tw8("Favor selecionar o banco !"));
         return;
     }
+    const QString banco = contaEscolhida()->numeroBanco;
+    if (m_config->grpCnab->manual() &&
+        (banco == QLatin1String("033") || banco == QLatin1String("341") || banco == QLatin1String("001"))) {
+        const QString falta = m_config->grpCnab->faltaEscolhaManual();
+        if (!falta.isEmpty()) {
+            ui::warning(falta);
+            return;
+        }
+    }
     mostraPagina(PaginaSelecao);
     m_selecao->Lst_SelContas->setFocus();
     CarregaCPRs();
@@ -260,8 +279,66 @@ void TFrm_CNAB_Remessa::Btn_GerarArquivoClick()
         GeraRemessaPagFor();
         return;
     }
-    // The CNAB 240 payment files come with their own layout.
-    if (bancoCnab()) ui_common::tellNotAvailable();
+    if (bancoCnab()) GeraRemessaCNAB();
+}
+
+void TFrm_CNAB_Remessa::Cb_Tipo_ServicoChange()
+{
+    if (const ContaPagamento* conta = contaEscolhida()) m_config->grpCnab->Cb_Tipo_ServicoChange(conta->numeroBanco);
+}
+
+void TFrm_CNAB_Remessa::Chq_Config_Envio_ManualClick()
+{
+    const QSignalBlocker bloqueio(m_config->grpCnab->Cb_Tipo_Servico);
+    m_config->grpCnab->Chq_Config_Envio_ManualClick();
+}
+
+void TFrm_CNAB_Remessa::GeraRemessaCNAB()
+{
+    const ContaPagamento conta = *contaEscolhida();
+    PainelCnabPagamento* g = m_config->grpCnab;
+    const bool manual = g->manual();
+    m_selecao->barraProgresso->setValue(0);
+    PerguntasRemessaCnab perguntas;
+    perguntas.cprVencida = [](const QString& texto) {
+        return ui::confirm(texto, tw8("CPR Vencida"), ui::PromptKind::Warning, ui::Answer::No);
+    };
+    perguntas.vencimento = [](const QString& texto) {
+        return ui::confirm(texto, tw8("Vencimento"), ui::PromptKind::Warning, ui::Answer::No);
+    };
+    const QString pasta = g->Edt_PastaCnab->text().trimmed();
+    const PedidoRemessaPagamento pedido{m_selecao->marcadas(), pasta, core::session().userCode};
+    db::Database& db = core::database();
+    const ResultadoRemessaCnab r = manual ? bankslips::GeraRemessaCNABManual(db, conta, pedido, g->opcoes(), perguntas, m_relogio)
+                                          : bankslips::GeraRemessaCNAB(db, conta, pedido, g->opcoes(), perguntas, m_relogio);
+    if (!r.inconsistencias.isEmpty()) {
+        m_erros->setPlainText(r.inconsistencias.join(QLatin1Char('\n')));
+        m_paginas->setTabVisible(PaginaErros, true);
+        m_paginas->setCurrentIndex(PaginaErros);
+        ui::warning(r.mensagem);
+        return;
+    }
+    switch (r.situacao) {
+    case SituacaoRemessa::Gerada:
+        m_selecao->barraProgresso->setMaximum(std::max(r.enviadas, 1));
+        m_selecao->barraProgresso->setValue(std::max(r.enviadas, 1));
+        ui::information(r.mensagem + QStringLiteral("\r") + pasta);
+        if (manual && ui::confirm(tw8("Deseja gerar outro arquivo remessa ?"), tw8("Remessa"),
+                                  ui::PromptKind::Confirmation, ui::Answer::No)) {
+            m_selecao->carrega({}, {});
+            AtualizaTotais();
+            mostraPagina(PaginaConfiguracao);
+            m_config->Cb_Banco->setFocus();
+        } else {
+            close();
+        }
+        break;
+    case SituacaoRemessa::Desistiu:
+        break;
+    default:
+        ui::warning(r.mensagem);
+        break;
+    }
 }
 
 void TFrm_CNAB_Remessa::GeraRemessaPagFor()

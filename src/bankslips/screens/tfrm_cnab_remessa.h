@@ -49,6 +49,9 @@ private:
     void AtualizaTotais();
     void Btn_GerarArquivoClick();
     void GeraRemessaPagFor();
+    void GeraRemessaCNAB();
+    void Cb_Tipo_ServicoChange();
+    void Chq_Config_Envio_ManualClick();
     void mostraPagina(int pagina);
     bool opcoesPagForCompletas() const;
     bool bancoCnab() const;
