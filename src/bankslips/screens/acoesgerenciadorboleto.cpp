@@ -233,7 +233,7 @@ void AcoesGerenciadorBoleto::BaixaBoleto()
     const BoletoSelecionado b = atual();
     if (b.situacao.value_or(0) != 0) return;
     core::GravaSeg(text::s("GerBoleto"), text::s("BaixaBoleto"), QString::number(b.id), QString(), QString());
-    if (QWidget* w = ui_common::createScreen(TelaBaixaBoleto(), m_tela, EntradaBaixaBoleto(b.id))) ui_common::showModal(w);
+    if (QWidget* w = ui_common::createScreen(text::s("TFrm_Gerenciador_Boleto_Baixa"), m_tela, EntradaBaixaBoleto(b.id))) ui_common::showModal(w);
     if (temAtual()) releLista();
 }
 
