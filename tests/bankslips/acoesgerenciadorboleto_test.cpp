@@ -230,6 +230,7 @@ TEST_P(AcoesGerenciador, SavingAnEditMovesTheDueDateAndAuditsEachChangedColumn)
     EXPECT_EQ(w->pgcPrincipal->currentWidget(), w->pgcDados);
     EXPECT_FALSE(w->pgcDados->tsBoleto->campo(t("data_vencimento"))->isReadOnly());
     EXPECT_TRUE(w->pgcDados->tsBoleto->campo(t("valor_boleto"))->isReadOnly());
+    if (const QByteArray foto = qgetenv("LAVRIX_FOTO_GERENCIADOR"); !foto.isEmpty()) w->grab().save(QString::fromLocal8Bit(foto));
     type(w, t("edt_data_vencimento"), t("06/03/2027"));
     type(w, t("edt_juros_manual"), t("10,00"));
     ASSERT_TRUE(click(w, t("btnGravar")));
