@@ -176,6 +176,7 @@ CREATE INDEX IF NOT EXISTS IX_Rirod_EnvioEmail_IdentificacaoNumeros ON Rirod_Env
 CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Vencimento ON Rirod_Boleto (data_vencimento, codigo_boleto);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Cliente ON Rirod_Boleto (codigo_cliente, data_vencimento);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_Conta ON Rirod_Boleto (codigo_conta_bancaria, data_vencimento);
+///
 
 *** 3.99.D070
 -- Supplier payments through Bradesco PagFor: the classification of the

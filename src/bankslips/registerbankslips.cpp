@@ -5,6 +5,7 @@
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
+#include "bankslips/services/ambienteemailboleto.h"
 #include "core/serviceregistry.h"
 #include "core/services/estadomenu.h"
 #include "platform/ui/prompt.h"
@@ -57,7 +58,9 @@ QWidget* criaBaixaBoleto(QWidget* pai, const ui_common::ScreenRequest& r)
 // slip screens and the bank files register here as they come.
 void registerBankslips()
 {
-    core::installService<core::ServicoBoletos>(std::make_shared<ServicoBoletosImpressao>());
+    auto servico = std::make_shared<ServicoBoletosImpressao>();
+    servico->setAmbienteEmail(&AmbienteEmailBoletoPrograma);
+    core::installService<core::ServicoBoletos>(servico);
     // The remittance screen: the slip manager lists its slips or a past
     // remittance through ui_common::TelaRemessaBoleto, then shows it.
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"),

@@ -10,6 +10,7 @@
 #include "bankslips/data/remessadados.h"
 #include "bankslips/rules/bancos/registrobancos.h"
 #include "bankslips/rules/remessaboleto.h"
+#include "platform/db/query.h"
 
 #include <QDir>
 #include <QFile>

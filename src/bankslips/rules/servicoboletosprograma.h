@@ -3,10 +3,23 @@
 // payables ask of slips, on the program's connection or the caller's.
 #include "core/services/boletos.h"
 
+#include <functional>
+#include <memory>
+
 namespace lavrix::bankslips {
+
+class PastaEnvioBoleto;
+struct AmbienteEmailBoleto;
 
 class ServicoBoletosPrograma : public core::ServicoBoletos {
 public:
+    ServicoBoletosPrograma();
+    ~ServicoBoletosPrograma() override;
+    // The program's values a slip e-mail is composed with (by default the
+    // model's, without the document download and the slip PDF).
+    using FonteAmbienteEmail = std::function<AmbienteEmailBoleto()>;
+    void setAmbienteEmail(FonteAmbienteEmail ambienteEmail) { m_ambienteEmail = std::move(ambienteEmail); }
+
     // On the program's connection, as steps of the payment's transaction:
     // the slip paid when its last receivable is ("Boleto quitado com
     // sucesso !"), open again when a payment is deleted.
@@ -21,6 +34,16 @@ public:
     bool NFAssociadaBoleto(const QString& numeroNota, int* codigoBoleto, bool avisa) override;
     bool CPRPossuiBoleto(int cprIdent) override;
     QString RetornaNomeBanco(const QString& numeroBanco) override;
+    // On the program's connection with the session's user; the documents
+    // downloaded for one composition stay until the next one starts.
+    bool MontaEmailBoleto(int codigoBoleto, const QString& unidade, QString& assunto, QString& corpo, QStringList& anexos,
+                          bool incluiBoleto, bool incluiNFSe, bool incluiDocumentos) override;
+    // With the session's unit.
+    void EnviaBoletoOutlook(int codigoBoleto, const QString& conta, const QString& emailSacado) override;
+
+private:
+    FonteAmbienteEmail m_ambienteEmail;
+    std::shared_ptr<PastaEnvioBoleto> m_pastaEnvio;
 };
 
 // Whether new links move the receivables' due dates to the slip's (the

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lavrix::core {
 
@@ -42,6 +43,19 @@ public:
     virtual bool CPRPossuiBoleto(int /*cprIdent*/) { return false; }
     // The bank's name by its number ("NÃO IDENTIFICADO" for an unknown one).
     virtual QString RetornaNomeBanco(const QString& /*numeroBanco*/) { return QString(); }
+    // The e-mail of one slip with the unit's configured texts: with
+    // incluiBoleto the slip's texts and PDF, with incluiNFSe its service
+    // invoice, with incluiDocumentos its receivables' document numbers and
+    // stored documents. False after the reason was shown.
+    virtual bool MontaEmailBoleto(int /*codigoBoleto*/, const QString& /*unidade*/, QString& /*assunto*/,
+                                  QString& /*corpo*/, QStringList& /*anexos*/, bool /*incluiBoleto*/,
+                                  bool /*incluiNFSe*/, bool /*incluiDocumentos*/)
+    {
+        return false;
+    }
+    // The mail window on the payer's address with the slip and its invoice
+    // attached, the body left to the user.
+    virtual void EnviaBoletoOutlook(int /*codigoBoleto*/, const QString& /*conta*/, const QString& /*emailSacado*/) {}
 };
 
 inline void ReabreBoleto(int codigoBoleto)
@@ -94,6 +108,19 @@ inline QString RetornaNomeBanco(const QString& numeroBanco)
 {
     ServicoBoletos* b = service<ServicoBoletos>();
     return b ? b->RetornaNomeBanco(numeroBanco) : QString();
+}
+
+// The not-available message while no slip service is installed.
+inline bool MontaEmailBoleto(int codigoBoleto, const QString& unidade, QString& assunto, QString& corpo, QStringList& anexos,
+                             bool incluiBoleto, bool incluiNFSe, bool incluiDocumentos)
+{
+    return requireService<ServicoBoletos>().MontaEmailBoleto(codigoBoleto, unidade, assunto, corpo, anexos, incluiBoleto,
+                                                             incluiNFSe, incluiDocumentos);
+}
+
+inline void EnviaBoletoOutlook(int codigoBoleto, const QString& conta, const QString& emailSacado)
+{
+    requireService<ServicoBoletos>().EnviaBoletoOutlook(codigoBoleto, conta, emailSacado);
 }
 
 } // namespace lavrix::core
