@@ -9,6 +9,12 @@
 #include "bankslips/screens/paineldadosboleto.h"
 #include "bankslips/screens/painelregistroboleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_opc_envio.h"
+#include "core/session.h"
+#include "mail/mailhelpers.h"
+#include "mail/temail.h"
+#include "shell/onmodal.h"
+#include "support/smtpserver.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -17,7 +23,11 @@
 #include "ui_common/telagerarnfse.h"
 #include "ui_common/telaremessaboleto.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -364,6 +374,66 @@ TEST_P(AcoesGerenciador, GerarNFHandsTheSlipOverAndOffersTheNumberForTheInstruct
     prompts.clear();
     ASSERT_TRUE(click(w, t("btnGerarNF")));
     EXPECT_EQ(prompts.texts(), QStringList{t("NF já registrada para este boleto !")});
+}
+
+// Five slips, one without an address and one paid, with only "Boleto"
+// chosen: the warning for several slips first, the empty address named,
+// the paid slip skipped without a word, three mails sent in batch with
+// their slip PDF and recorded for the manager.
+TEST_P(AcoesGerenciador, TheEmailRunSendsTheOpenSlipsWithAnAddressInBatch)
+{
+    test::SmtpTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    mail::MailSettings ajustes;
+    ajustes.caFile = test::SmtpTestServer::caFile();
+    mail::setMailSettings(ajustes);
+    mail::EmailConfig c;
+    c.email = t("cobranca@lavrix.test");
+    c.smtp = t("127.0.0.1");
+    c.porta = servidor.port();
+    c.tls = true;
+    c.usuario = t("lavrix");
+    c.senha = t("s3nh@-de-teste");
+    mail::gravaConfigEmail(db(), c);
+    mail::setTelaEnvioEmail({});
+    core::session().userCode = t("ANA");
+
+    QList<int> ids;
+    for (int i = 0; i < 5; ++i) ids << boleto("BRA", i == 3 ? 3 : 0);
+    db().exec(t("UPDATE Rirod_Boleto SET email_sacado = '' WHERE codigo_boleto = :b"), {{t("b"), ids[1]}});
+    auto* w = abre(ids);
+    test::OnModal<TFrm_Gerenciador_Boleto_Opc_Envio> opcoes([this](TFrm_Gerenciador_Boleto_Opc_Envio* d) {
+        d->findChild<QCheckBox*>(t("Chq_Boleto"))->setChecked(true);
+        d->findChild<QCheckBox*>(t("Chq_NFSe"))->setChecked(false);
+        d->findChild<QCheckBox*>(t("Chq_Fatura"))->setChecked(false);
+        prompts.answer(ui::Answer::Yes);
+        d->findChild<QPushButton*>(t("Btn_Confimar"))->click();
+    });
+    ASSERT_TRUE(click(w, t("btnEnviarEmail")));
+    QStringList avisos = prompts.texts();
+    avisos.removeFirst();  // the options' own confirmation
+    EXPECT_EQ(avisos, (QStringList{t("Atenção, boletos com e-mail inválido ou com situação diferente de aberto não serão "
+                                     "transmitidos ! "),
+                                   t("E-mail do boleto ( ") + QString::number(ids[1]) + t(" ) em branco !")}));
+    ASSERT_TRUE(servidor.waitForMessages(3));
+    const QList<QJsonObject> recebidas = servidor.messages();
+    ASSERT_EQ(recebidas.size(), 3);
+    for (const QJsonObject& m : recebidas) {
+        EXPECT_EQ(m[t("to")].toArray().first().toString(), t("a@b.com"));
+        EXPECT_FALSE(m[t("subject")].toString().isEmpty());
+        bool pdf = false;
+        for (const QJsonValue& parte : m[t("parts")].toArray())
+            pdf = pdf || (parte.toObject()[t("content_type")].toString() == t("application/pdf") &&
+                          parte.toObject()[t("size")].toInt() > 0);
+        EXPECT_TRUE(pdf) << QJsonDocument(m).toJson().toStdString();
+    }
+    auto q = db().select(t("SELECT identificacao FROM Rirod_EnvioEmail WHERE modulo = 'GerenciadorBoleto' ORDER BY identificacao"));
+    QStringList registrados;
+    while (q.next()) registrados << q.text(t("identificacao"));
+    QStringList esperados{QString::number(ids[0]), QString::number(ids[2]), QString::number(ids[4])};
+    std::sort(esperados.begin(), esperados.end());
+    std::sort(registrados.begin(), registrados.end());
+    EXPECT_EQ(registrados, esperados);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AcoesGerenciador);

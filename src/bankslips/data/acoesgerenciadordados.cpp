@@ -92,4 +92,31 @@ int AcertaCPRsDaNota(db::Database& db, int boleto, const QString& nota)
                    {{text::s("b"), boleto}, {text::s("n"), nota}});
 }
 
+QList<EmailDoBoletoSelecionado> LeEmailsDosBoletos(db::Database& db, const QList<int>& boletos)
+{
+    QList<EmailDoBoletoSelecionado> r;
+    for (int id : boletos) {
+        auto q = db.select(text::s("SELECT codigo_boleto, email_sacado, situacao FROM Rirod_Boleto WHERE codigo_boleto = :b"),
+                           {{text::s("b"), id}});
+        if (!q.next()) continue;
+        r.append({id, q.text(text::s("email_sacado")).trimmed(), q.value(text::s("situacao")).toInt()});
+    }
+    return r;
+}
+
+QString NotaSemXmlDoBoleto(db::Database& db, int boleto)
+{
+    auto q = db.select(text::s("SELECT n.Numero, n.Numero_NFSE, n.rps_NumRPS, n.LinkXMLNotazz, "
+                               "CASE WHEN EXISTS (SELECT 1 FROM Rirod_NFSe_XML x WHERE x.codigo_nfse = n.Numero AND "
+                               "x.numero_nfse = n.Numero_NFSE) THEN 1 ELSE 0 END AS TemXml FROM Rirod_NotaF n "
+                               "WHERE n.Valor > 0 AND n.Numero IN (SELECT c.NumNf FROM Rirod_ContaPR c WHERE c.codigo_boleto = :b) "
+                               "ORDER BY n.Numero"),
+                       {{text::s("b"), boleto}});
+    if (!q.next()) return {};
+    if (!NotaPrecisaXml(q.toInt(text::s("TemXml")) == 1, q.text(text::s("Numero_NFSE")), q.text(text::s("rps_NumRPS")),
+                        q.text(text::s("LinkXMLNotazz"))))
+        return {};
+    return q.text(text::s("Numero"));
+}
+
 } // namespace lavrix::bankslips

@@ -27,4 +27,10 @@ int ContaDetalhesNota(db::Database& db, const QString& nota);
 // slip counts as 0); how many changed.
 int AcertaCPRsDaNota(db::Database& db, int boleto, const QString& nota);
 
+// The selected slips' addresses and situations, by id.
+QList<EmailDoBoletoSelecionado> LeEmailsDosBoletos(db::Database& db, const QList<int>& boletos);
+// The slip's first invoice (value above 0, invoiced in a receivable that
+// carries the slip) when it needs its XML downloaded; empty otherwise.
+QString NotaSemXmlDoBoleto(db::Database& db, int boleto);
+
 } // namespace lavrix::bankslips

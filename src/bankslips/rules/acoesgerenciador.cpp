@@ -178,4 +178,54 @@ QString PerguntaDivergenciaCPRsNota(int cprsDoBoleto, int cprsDaNota)
 
 QString MensagemCPRsAcertadas(int acertadas) { return text::s("Foi acertado ") + QString::number(acertadas) + text::s(" CPR(s) !"); }
 
+DecisaoEmailBoleto DecideEmailBoleto(const EmailDoBoletoSelecionado& b, bool valido, bool boleto, bool nfse, bool fatura)
+{
+    DecisaoEmailBoleto d;
+    const QString id = QString::number(b.id);
+    if (b.email.trimmed().isEmpty())
+        d.aviso = text::s("E-mail do boleto ( ") + id + text::s(" ) em branco !");
+    else if (!valido)
+        d.aviso = text::s("E-mail do boleto ( ") + id + text::s(" ) -> ") + b.email + text::s(") inválido !");
+    else if (b.situacao != 0 && !nfse && !fatura)
+        return d;
+    else {
+        d.envia = true;
+        d.incluiBoleto = boleto && b.situacao == 0;
+    }
+    return d;
+}
+
+QString AvisoEmailVariosBoletos()
+{
+    return text::s("Atenção, boletos com e-mail inválido ou com situação diferente de aberto não serão transmitidos ! ");
+}
+
+QString PerguntaDownloadXmlEmail()
+{
+    return text::s("Há NFSe sem XML associado. Não é possível enviar um e-mail de NFSe sem XML. \rDeseja que o sistema "
+                   "realize o download do XML?\rEste procedimento pode necessitar de certificado digital, caso a nota "
+                   "fiscal não seja integrada com a Notazz.\rConfirma o download do XML?");
+}
+
+QString ErroDownloadXmlEmail(const QString& numero)
+{
+    return text::s("Ocorreu um erro ao recuperar o XML da NFSe ( Número = ") + numero + text::s(" ) ") + text::s("\r") +
+           text::s("Favor tentar realizar o download do XML pela aba NF no Gerenciamento de Boleto.");
+}
+
+QString AssuntoEmailBoleto(const QString& assunto)
+{
+    return assunto.trimmed().isEmpty() ? text::s("ENVIO DE DOCUMENTO") : assunto;
+}
+
+QString CorpoEmailBoleto(const QString& corpo)
+{
+    return corpo.trimmed().isEmpty() ? text::s("Segue o documento em anexo.") : corpo;
+}
+
+bool NotaPrecisaXml(bool temXml, const QString& numeroNfse, const QString& numeroRps, const QString& linkGateway)
+{
+    return !temXml && !numeroNfse.trimmed().isEmpty() && (!numeroRps.trimmed().isEmpty() || !linkGateway.trimmed().isEmpty());
+}
+
 } // namespace lavrix::bankslips

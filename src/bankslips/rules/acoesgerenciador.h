@@ -92,6 +92,28 @@ QString LinhaInstrucaoNota(const QString& instrucao, const QString& numeroNfse);
 QString PerguntaDivergenciaCPRsNota(int cprsDoBoleto, int cprsDaNota);
 QString MensagemCPRsAcertadas(int acertadas);
 
+// The e-mail run: one slip as read for it, and what becomes of it.
+struct EmailDoBoletoSelecionado {
+    int id = 0;
+    QString email;
+    int situacao = 0;
+};
+struct DecisaoEmailBoleto {
+    QString aviso;              // not empty: warned, the next slip
+    bool envia = false;         // false without aviso: skipped silently
+    bool incluiBoleto = false;  // the slip's PDF goes (chosen, and the slip open)
+};
+// valido: the address list passed the shared e-mail check.
+DecisaoEmailBoleto DecideEmailBoleto(const EmailDoBoletoSelecionado& b, bool valido, bool boleto, bool nfse, bool fatura);
+QString AvisoEmailVariosBoletos();
+QString PerguntaDownloadXmlEmail();
+QString ErroDownloadXmlEmail(const QString& numero);
+// The defaults of an empty subject and body.
+QString AssuntoEmailBoleto(const QString& assunto);
+QString CorpoEmailBoleto(const QString& corpo);
+// Whether an invoice must have its XML downloaded before it is mailed.
+bool NotaPrecisaXml(bool temXml, const QString& numeroNfse, const QString& numeroRps, const QString& linkGateway);
+
 // The common texts of the actions.
 QString MensagemNenhumBoletoSelecionado();
 

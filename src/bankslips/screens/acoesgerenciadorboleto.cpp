@@ -9,6 +9,9 @@
 #include "bankslips/screens/painelregistroboleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_opc_envio.h"
+#include "bankslips/services/ambienteemailboleto.h"
+#include "mail/mailhelpers.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "core/routines/log.h"
@@ -337,11 +340,57 @@ void AcoesGerenciadorBoleto::ArquivoRetorno()
 
 void AcoesGerenciadorBoleto::EnviarEmail()
 {
-    if (selecionados().isEmpty()) {
+    const QList<BoletoSelecionado> escolhidos = selecionados();
+    if (escolhidos.isEmpty()) {
         ui::warning(MensagemNenhumBoletoSelecionado());
         return;
     }
-    ui_common::tellNotAvailable();
+    const ResultadoOpcoesEnvio r = TFrm_Gerenciador_Boleto_Opc_Envio::Executa(int(escolhidos.size()), m_tela);
+    if (r.opcao.Cancelado) {
+        ui::warning(text::s("Nenhuma opção selecionada !"));
+        return;
+    }
+    const TOpcaoEnvio& o = r.opcao;
+    if (escolhidos.size() > 1) ui::warning(AvisoEmailVariosBoletos());
+    db::Database& db = core::database();
+    QList<int> ids;
+    for (const BoletoSelecionado& b : escolhidos) ids.append(b.id);
+    if (o.NFSe) {
+        QStringList semXml;
+        for (int id : ids)
+            if (const QString n = NotaSemXmlDoBoleto(db, id); !n.isEmpty() && !semXml.contains(n)) semXml.append(n);
+        if (!semXml.isEmpty()) {
+            if (!ui::confirm(PerguntaDownloadXmlEmail(), text::s("** ATENÇÃO **"))) return;
+            auto* docs = core::service<core::DocumentosNFSe>();
+            bool erro = false;
+            for (const QString& n : semXml)
+                if (!docs || !docs->RecuperaXMLNFSe(n, true)) {
+                    erro = true;
+                    ui::warning(ErroDownloadXmlEmail(n));
+                }
+            if (erro)
+                ui::warning(text::s("Recuperação finalizada com erros"));
+            else
+                ui::information(text::s("Recuperação finalizada com sucesso.\rTente enviar o e-mail novamente."));
+            return;
+        }
+    }
+    const bool lote = ids.size() > 1;
+    AmbienteEmailBoleto amb = AmbienteEmailBoletoPrograma();
+    for (const EmailDoBoletoSelecionado& b : LeEmailsDosBoletos(db, ids)) {
+        const DecisaoEmailBoleto d =
+            DecideEmailBoleto(b, !b.email.isEmpty() && mail::ValidaEmail(b.email, false), o.Boleto, o.NFSe, o.Fatura);
+        if (!d.aviso.isEmpty()) ui::warning(d.aviso);
+        if (!d.envia) continue;
+        const Resultado<EmailBoleto> e = MontaEmailBoleto(db, b.id, o.Unidade, {d.incluiBoleto, o.NFSe, o.Fatura}, amb);
+        if (!e) {
+            ui::warning(e.erro());
+            continue;
+        }
+        mail::EnviaEmailGeral(b.email, AssuntoEmailBoleto(e->assunto), CorpoEmailBoleto(e->corpo), o.Unidade, e->anexos,
+                              text::s("GerenciadorBoleto"), QString::number(b.id), lote, r.SolicitaConfirmacao);
+    }
+    if (temAtual()) m_tela->AtualizaInfoBoleto();
 }
 
 void AcoesGerenciadorBoleto::GerarNF()
