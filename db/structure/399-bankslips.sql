@@ -157,6 +157,49 @@ INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
   WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE TabelaFilha = 'Rirod_Boleto_Remessa' AND CampoFilho = 'codigo_conta_bancaria');
 ///
 
+*** 3.99.D030
+-- The digits of a slip's nosso número (and of its printed form) without
+-- leading zeros, kept by the database whoever writes the number: a bank's
+-- return record finds its slip by them through an index, whatever the
+-- number's length. A number without digits other than zeros keeps none.
+ALTER TABLE Rirod_Boleto ADD COLUMN IF NOT EXISTS nosso_numero_num VARCHAR(100);
+ALTER TABLE Rirod_Boleto ADD COLUMN IF NOT EXISTS nosso_numero_dig_num VARCHAR(50);
+--@postgres
+CREATE OR REPLACE FUNCTION lavrix_boleto_nosso_numero_num() RETURNS TRIGGER
+LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.nosso_numero_num := NULLIF(ltrim(regexp_replace(COALESCE(NEW.nosso_numero, ''), '[^0-9]', '', 'g'), '0'), '');
+  NEW.nosso_numero_dig_num := NULLIF(ltrim(regexp_replace(COALESCE(NEW.nosso_numero_dig, ''), '[^0-9]', '', 'g'), '0'), '');
+  RETURN NEW;
+END
+$$;
+DROP TRIGGER IF EXISTS TR_Rirod_Boleto_NossoNumeroNum ON Rirod_Boleto;
+CREATE TRIGGER TR_Rirod_Boleto_NossoNumeroNum BEFORE INSERT OR UPDATE OF nosso_numero, nosso_numero_dig ON Rirod_Boleto
+  FOR EACH ROW EXECUTE FUNCTION lavrix_boleto_nosso_numero_num();
+UPDATE Rirod_Boleto SET nosso_numero = nosso_numero;
+--@end
+--@sqlite
+CREATE TRIGGER IF NOT EXISTS TR_Rirod_Boleto_NossoNumeroNum_Ins AFTER INSERT ON Rirod_Boleto
+BEGIN
+  UPDATE Rirod_Boleto SET nosso_numero_num = NULLIF(LTRIM(SoNumeros(COALESCE(NEW.nosso_numero, '')), '0'), ''),
+    nosso_numero_dig_num = NULLIF(LTRIM(SoNumeros(COALESCE(NEW.nosso_numero_dig, '')), '0'), '')
+  WHERE codigo_boleto = NEW.codigo_boleto;
+END;
+CREATE TRIGGER IF NOT EXISTS TR_Rirod_Boleto_NossoNumeroNum_Upd AFTER UPDATE OF nosso_numero, nosso_numero_dig ON Rirod_Boleto
+BEGIN
+  UPDATE Rirod_Boleto SET nosso_numero_num = NULLIF(LTRIM(SoNumeros(COALESCE(NEW.nosso_numero, '')), '0'), ''),
+    nosso_numero_dig_num = NULLIF(LTRIM(SoNumeros(COALESCE(NEW.nosso_numero_dig, '')), '0'), '')
+  WHERE codigo_boleto = NEW.codigo_boleto;
+END;
+UPDATE Rirod_Boleto SET nosso_numero_num = NULLIF(LTRIM(SoNumeros(COALESCE(nosso_numero, '')), '0'), ''),
+  nosso_numero_dig_num = NULLIF(LTRIM(SoNumeros(COALESCE(nosso_numero_dig, '')), '0'), '');
+--@end
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_ContaNossoNumeroNum ON Rirod_Boleto (codigo_conta_bancaria, nosso_numero_num);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_ContaNossoNumeroDigNum ON Rirod_Boleto (codigo_conta_bancaria, nosso_numero_dig_num);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_ContaNossoNumero ON Rirod_Boleto (codigo_conta_bancaria, nosso_numero);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Boleto_ContaNossoNumeroDig ON Rirod_Boleto (codigo_conta_bancaria, nosso_numero_dig);
+///
+
 *** 3.99.D060
 -- The slip manager's searches: the e-mail history names a slip by its id
 -- among other characters, so its digits form is indexed (with the sending

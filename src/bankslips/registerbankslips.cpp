@@ -6,6 +6,7 @@
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
 #include "bankslips/services/ambienteemailboleto.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_retorno.h"
 #include "core/serviceregistry.h"
 #include "core/services/estadomenu.h"
 #include "platform/ui/prompt.h"
@@ -70,6 +71,11 @@ void registerBankslips()
     ui_common::registerScreen(TelaBaixaBoleto(), registrobankslips::criaBaixaBoleto);
     registraTelaRemessaPagamento();
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), registrobankslips::criaGerenciadorBoleto);
+    // The return-file screen, opened by the slip manager (TelaRetornoBoleto).
+    ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+                                  return new TFrm_Gerenciador_Boleto_Retorno(parent);
+                              });
 }
 
 } // namespace lavrix::bankslips

@@ -226,7 +226,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Gerenciador_Boleto", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Baixa", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Remessa", "bankslips", Installed},
-        {Screen, "TFrm_Gerenciador_Boleto_Retorno", "bankslips", Later, "boletos e arquivos bancários"},
+        {Screen, "TFrm_Gerenciador_Boleto_Retorno", "bankslips", Installed},
         {Screen, "TFrm_Import_Excel", "catalogues", Later, "importação de planilhas e de andamentos"},
         {Screen, "TFrm_Importacao_Planilha_Fixo", "publications", Later, "importação de planilhas e de andamentos"},
         {Screen, "TFrm_Info_Processo", "monitoring", Installed},
