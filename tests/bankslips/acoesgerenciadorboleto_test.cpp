@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 
 namespace lavrix::bankslips::acoesgerenciador_test {
@@ -374,6 +375,32 @@ TEST_P(AcoesGerenciador, GerarNFHandsTheSlipOverAndOffersTheNumberForTheInstruct
     prompts.clear();
     ASSERT_TRUE(click(w, t("btnGerarNF")));
     EXPECT_EQ(prompts.texts(), QStringList{t("NF já registrada para este boleto !")});
+}
+
+TEST_P(AcoesGerenciador, TheReportListsTheSlipsOfTheList)
+{
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    auto* w = abre({});
+    ASSERT_TRUE(click(w, t("btnRelatorio")));
+    EXPECT_EQ(prompts.texts(), QStringList{t("Não existe nenhum boleto para impressão !")});
+    w->close();
+    const int a = boleto("BRA");
+    boleto("ITA", 3);
+    w = abre({a});
+    ASSERT_TRUE(click(w, t("btnRelatorio")));
+    ui_common::setAbreArquivoHook({});
+    ASSERT_EQ(abertos.size(), 1) << prompts.texts().join(t(" | ")).toStdString();
+    QProcess p;
+    p.start(t("pdftotext"), {t("-layout"), abertos.first(), t("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(t("Quitado"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(t("Aberto"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(t("130,25"))) << texto.toStdString();
 }
 
 // Five slips, one without an address and one paid, with only "Boleto"

@@ -92,6 +92,11 @@ int AcertaCPRsDaNota(db::Database& db, int boleto, const QString& nota)
                    {{text::s("b"), boleto}, {text::s("n"), nota}});
 }
 
+QString NumeroBancoDaConta(db::Database& db, const QString& conta)
+{
+    return db.scalar(text::s("SELECT b_numerobanco FROM Rirod_Banco WHERE Codigo = :c"), {{text::s("c"), conta}}).toString().trimmed();
+}
+
 QList<EmailDoBoletoSelecionado> LeEmailsDosBoletos(db::Database& db, const QList<int>& boletos)
 {
     QList<EmailDoBoletoSelecionado> r;

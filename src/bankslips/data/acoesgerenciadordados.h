@@ -27,6 +27,9 @@ int ContaDetalhesNota(db::Database& db, const QString& nota);
 // slip counts as 0); how many changed.
 int AcertaCPRsDaNota(db::Database& db, int boleto, const QString& nota);
 
+// The bank number (b_numerobanco) of the account.
+QString NumeroBancoDaConta(db::Database& db, const QString& conta);
+
 // The selected slips' addresses and situations, by id.
 QList<EmailDoBoletoSelecionado> LeEmailsDosBoletos(db::Database& db, const QList<int>& boletos);
 // The slip's first invoice (value above 0, invoiced in a receivable that

@@ -2,6 +2,7 @@
 
 #include "bankslips/data/acoesgerenciadordados.h"
 #include "bankslips/reports/geraboletopdf.h"
+#include "bankslips/reports/relatoriosboleto.h"
 #include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/rules/cancelamentoboleto.h"
 #include "bankslips/rules/emissaoboleto.h"
@@ -20,6 +21,7 @@
 #include "core/services/impressaonfse.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
+#include "platform/report/datasource.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -246,7 +248,21 @@ void AcoesGerenciadorBoleto::Relatorio()
         ui::warning(text::s("Não existe nenhum boleto para impressão !"));
         return;
     }
-    ui_common::tellNotAvailable();
+    // The listed rows copied in their order: the report reads its own.
+    const db::RecordSet* rs = m_tela->boletos();
+    auto dados = std::make_shared<report::TableData>(QStringList{
+        text::s("nosso_numero"), text::s("nome_sacado"), text::s("valor_boleto"), text::s("ValorMultaJuros"),
+        text::s("valor_desconto"), text::s("valor_liquido"), text::s("data_quitacao"), text::s("num_doc"),
+        text::s("data_vencimento"), text::s("ContaBancaria"), text::s("situacao_desc"), text::s("Numero_NFSe")});
+    dados->reserve(rs->recordCount());
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        const auto v = [rs, i](const char* campo) { return rs->valueAt(i, text::s(campo)); };
+        const Currency multaJuros = Currency::fromVariant(v("valor_multa")) + Currency::fromVariant(v("valor_juros"));
+        dados->addRow({v("nosso_numero"), v("nome_sacado"), v("valor_boleto"), multaJuros.toVariant(), v("valor_desconto"),
+                       v("valor_liquido"), v("data_quitacao"), v("num_doc"), v("data_vencimento"), v("ContaBancaria"),
+                       v("DescSituacao"), v("NumeroNFSe")});
+    }
+    ImprimeRelatorioBoletos(dados);
 }
 
 void AcoesGerenciadorBoleto::Editar()
@@ -549,8 +565,9 @@ void AcoesGerenciadorBoleto::AnalisarNF()
 void AcoesGerenciadorBoleto::ImprimirArquivoRetorno()
 {
     const std::optional<RetornoDoBoleto> r = m_tela->pgcDados->retornoAtual();
-    if (!r || r->seqRegistro.trimmed().isEmpty()) return;
-    ui_common::tellNotAvailable();
+    if (!r || r->seqRegistro.trimmed().isEmpty() || !temAtual()) return;
+    db::Database& db = core::database();
+    ImprimeRelatorioRetorno(db, r->seqRegistro.trimmed(), NumeroBancoDaConta(db, atual().conta));
 }
 
 void AcoesGerenciadorBoleto::DetalharRemessa()
