@@ -16,8 +16,12 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/shellopen.h"
+#include "agenda/emailteste.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 
@@ -145,6 +149,15 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
     };
     const int aBaixar = novoBoleto("R-3");
     const int aCancelar = novoBoleto("R-4");
+    const QList<int> aEnviar{novoBoleto("R-5"), novoBoleto("R-6")};
+    db().exec(QStringLiteral("UPDATE Rirod_Boleto SET email_sacado = 'financeiro@alfa.test' WHERE codigo_boleto IN (:a, :b)"),
+              {{QStringLiteral("a"), aEnviar[0]}, {QStringLiteral("b"), aEnviar[1]}});
+    // The firm's mail server, reached over STARTTLS.
+    test::SmtpTestServer smtp;
+    ASSERT_TRUE(smtp.isRunning()) << smtp.error().toStdString();
+    mail::EmailConfig cfg = configEmailTeste(smtp.port());
+    cfg.email = QStringLiteral("cobranca@escritorio.test");
+    mail::gravaConfigEmail(db(), cfg);
     ASSERT_TRUE(logIn(QStringLiteral("BIA"), QStringLiteral("Boleto#1")));
     runCommand(QStringLiteral("BGerenciadordeBoleto1"));
     auto* w = screen<bankslips::TFrm_Gerenciador_Boleto>();
@@ -153,7 +166,7 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
     type(w, QStringLiteral("edtVencimentoDe"), QStringLiteral("01/04/2027"));
     type(w, QStringLiteral("edtVencimentoAte"), QStringLiteral("30/04/2027"));
     ASSERT_TRUE(click(w, QStringLiteral("btnProcura")));
-    ASSERT_EQ(w->boletos()->recordCount(), 3);
+    ASSERT_EQ(w->boletos()->recordCount(), 5);
     const auto seleciona = [&](int boleto) {
         for (int i = 0; i < w->boletos()->recordCount(); ++i)
             if (w->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt() == boleto) {
@@ -236,6 +249,35 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
               QDate(2027, 5, 10));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE codigo_boleto = :b AND Dt_Progr = :d"),
                      {{QStringLiteral("b"), m_boleto}, {QStringLiteral("d"), QDate(2027, 5, 10).startOfDay()}})
+                  .toInt(),
+              2);
+    prompts.clear();
+
+    // Two slips e-mailed together: sent in batch, each with its PDF, and
+    // kept in the mail history of the manager.
+    QList<int> linhas;
+    for (int i = 0; i < w->boletos()->recordCount(); ++i)
+        if (aEnviar.contains(w->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt())) linhas << i;
+    ASSERT_EQ(linhas.size(), 2);
+    w->boletos()->setRow(linhas.first());
+    ui_common::selecionaLinhas(w->cxGridBoletos, linhas);
+    modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Opc_Envio"), [this](QWidget* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("Chq_Boleto"))->setChecked(true);
+        prompts.answer(ui::Answer::Yes);
+        d->findChild<QPushButton*>(QStringLiteral("Btn_Confimar"))->click();
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("btnEnviarEmail")));
+    ASSERT_TRUE(smtp.waitForMessages(2)) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    for (const QJsonObject& m : smtp.messages()) {
+        EXPECT_EQ(m[QStringLiteral("to")].toArray().first().toString(), QStringLiteral("financeiro@alfa.test"));
+        bool pdfAnexo = false;
+        for (const QJsonValue& parte : m[QStringLiteral("parts")].toArray())
+            pdfAnexo = pdfAnexo || parte.toObject()[QStringLiteral("content_type")].toString() == QStringLiteral("application/pdf");
+        EXPECT_TRUE(pdfAnexo);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_EnvioEmail WHERE modulo = 'GerenciadorBoleto' AND "
+                                    "identificacao IN (:a, :b)"),
+                     {{QStringLiteral("a"), QString::number(aEnviar[0])}, {QStringLiteral("b"), QString::number(aEnviar[1])}})
                   .toInt(),
               2);
     closeScreens();
