@@ -19,6 +19,9 @@
 #include "agenda/emailteste.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -152,6 +155,16 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
     const QList<int> aEnviar{novoBoleto("R-5"), novoBoleto("R-6")};
     db().exec(QStringLiteral("UPDATE Rirod_Boleto SET email_sacado = 'financeiro@alfa.test' WHERE codigo_boleto IN (:a, :b)"),
               {{QStringLiteral("a"), aEnviar[0]}, {QStringLiteral("b"), aEnviar[1]}});
+    // The remittance set up on the account, and the payers' data it sends.
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, Razao, CNPJ, Endereco, num_endereco, Bairro, Cidade, Cep, UF) VALUES "
+        "('U1', 'Matriz', 'Advocacia São João', '11222333000181', 'Rua Três', '10', 'Savassi', 'Belo Horizonte', "
+        "'30110-000', 'MG');"
+        "UPDATE Rirod_Banco SET arq_remessa = 1, layoutRemessa = 'C400', seq_remessa_boleto = 15, Unidade = 'U1', "
+        "b_codigocedente = '4567', dias_baixa = 30;"
+        "UPDATE Rirod_Boleto SET cpfcnpj_sacado = '12345678909', aceite = 'NAO', data_emissao = '2027-03-01 00:00:00', "
+        "endereco_sacado = 'Rua Ébano', numero_sacado = '7', bairro_sacado = 'Centro', cidade_sacado = 'São Paulo', "
+        "uf_sacado = 'SP', cep_sacado = '01310-100', local_pagto = 'Pagável em qualquer banco';"));
     // The firm's mail server, reached over STARTTLS.
     test::SmtpTestServer smtp;
     ASSERT_TRUE(smtp.isRunning()) << smtp.error().toStdString();
@@ -280,6 +293,32 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
                      {{QStringLiteral("a"), QString::number(aEnviar[0])}, {QStringLiteral("b"), QString::number(aEnviar[1])}})
                   .toInt(),
               2);
+    prompts.clear();
+
+    // Their remittance: the file written where the clerk chose, with one
+    // detail record per slip, and the slips now carried by it.
+    QTemporaryDir pasta;
+    modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"), [this, &pasta](QWidget* d) {
+        prompts.answerFile(pasta.path());
+        d->findChild<QPushButton*>(QStringLiteral("btnPasta"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("Btn_Gerar"))->click();
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("btnGerarRemessa")));
+    const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    QFile arquivo(pasta.filePath(arquivos.first()));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> registros = arquivo.readAll().split('\n');
+    int detalhes = 0;
+    for (const QByteArray& r : registros)
+        if (r.startsWith('1')) ++detalhes;
+    EXPECT_EQ(detalhes, 2);
+    EXPECT_TRUE(registros.first().startsWith("01REMESSA")) << registros.first().toStdString();
+    for (int b : aEnviar)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Boleto_Remessa_Lista WHERE codigo_boleto = :b"),
+                         {{QStringLiteral("b"), b}})
+                      .toInt(),
+                  1);
     closeScreens();
 }
 
