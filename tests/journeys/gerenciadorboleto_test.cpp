@@ -18,6 +18,7 @@
 #include "ui_common/shellopen.h"
 #include "agenda/emailteste.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -300,8 +301,8 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
     QTemporaryDir pasta;
     modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"), [this, &pasta](QWidget* d) {
         prompts.answerFile(pasta.path());
-        d->findChild<QPushButton*>(QStringLiteral("btnPasta"))->click();
-        d->findChild<QPushButton*>(QStringLiteral("Btn_Gerar"))->click();
+        d->findChild<QAbstractButton*>(QStringLiteral("btnPasta"))->click();
+        d->findChild<QAbstractButton*>(QStringLiteral("Btn_Gerar"))->click();
     });
     ASSERT_TRUE(click(w, QStringLiteral("btnGerarRemessa")));
     const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files);
