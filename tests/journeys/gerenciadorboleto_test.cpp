@@ -1,15 +1,33 @@
 // The slip manager through the program as apps/lavrix assembles it: a user
 // whose only right is the payables side of the command ("D2M2") opens it
 // from "Financeiro", finds a client's slip by its due range and reads what
-// is attached to it on page "Dados".
+// is attached to it on page "Dados"; then acts on a Bradesco account's
+// slips: prints one (the PDF read back), settles one by hand, cancels one
+// and moves a due date that falls on a Saturday.
 #include "jornada.h"
 
+#include "bankslips/screens/acoesgerenciadorboleto.h"
 #include "bankslips/screens/paineldadosboleto.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "platform/dataset/recordset.h"
 #include "shell/main/tmain_form.h"
 #include "shell/security/passwordhash.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/shellopen.h"
+#include "agenda/emailteste.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +123,203 @@ TEST_P(SlipManager, APayablesClerkFindsAClientsSlipAndReadsItsDetails)
     EXPECT_EQ(dados->grdRemessa->gridModel()->recordCount(), 1);
     EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("edtRemArquivo"))->text(), QStringLiteral("CB0001.REM"));
     EXPECT_EQ(dados->grdEmails->gridModel()->recordCount(), 0);
+    closeScreens();
+}
+
+TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
+{
+    preparaBoletos();
+    const QDate venc(2027, 4, 10);
+    db().execBatch(QStringLiteral(
+        "UPDATE Rirod_Banco SET b_agencia_dv = '5', b_conta_dv = '6', b_carteira = '09', b_especietitulo = 'DM - Duplicata', "
+        "layoutImpressao = '01 - Padrão', NossoNumeroGer = 1;"
+        "UPDATE Rirod_Boleto SET carteira = '09', especie_doc = 'DM', num_doc = '701', valor_boleto = 300, "
+        "cpfcnpj_sacado = '12345678000195', data_emissao = '2027-03-01 00:00:00';"
+        "UPDATE Rirod_Default_ SET LanJuros = 'JUR', LanVenda = 'HON';"
+        "INSERT INTO Rirod_TipoDoc (Codigo, Descricao) VALUES ('DEP', 'Depósito');"));
+    const auto novoBoleto = [&](const char* doc) {
+        const int b = scalar(QStringLiteral("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, codigo_cliente, data_vencimento, "
+                                            "situacao, tipo_boleto, valor_boleto, valor_liquido, nome_sacado, nosso_numero, "
+                                            "carteira, especie_doc) VALUES ('BRA', 'C1', :v, 0, 0, 200, 200, 'Construtora Alfa SA', "
+                                            ":n, '09', 'DM') RETURNING codigo_boleto"),
+                             {{QStringLiteral("v"), venc.startOfDay()}, {QStringLiteral("n"), QString::number(++m_nosso)}})
+                          .toInt();
+        db().exec(QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, "
+                                 "Valor_Or, Moeda, Status, Dt_Vencim, Dt_Progr, codigo_boleto) VALUES ('FAT', :d, 'C1', 'R', "
+                                 "'HON', 'ADM', 200, 0, 200, 'R$', 2, :v, :v, :b)"),
+                  {{QStringLiteral("d"), QString::fromLatin1(doc)}, {QStringLiteral("v"), venc.startOfDay()},
+                   {QStringLiteral("b"), b}});
+        return b;
+    };
+    const int aBaixar = novoBoleto("R-3");
+    const int aCancelar = novoBoleto("R-4");
+    const QList<int> aEnviar{novoBoleto("R-5"), novoBoleto("R-6")};
+    db().exec(QStringLiteral("UPDATE Rirod_Boleto SET email_sacado = 'financeiro@alfa.test' WHERE codigo_boleto IN (:a, :b)"),
+              {{QStringLiteral("a"), aEnviar[0]}, {QStringLiteral("b"), aEnviar[1]}});
+    // The remittance set up on the account, and the payers' data it sends.
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, Razao, CNPJ, Endereco, num_endereco, Bairro, Cidade, Cep, UF) VALUES "
+        "('U1', 'Matriz', 'Advocacia São João', '11222333000181', 'Rua Três', '10', 'Savassi', 'Belo Horizonte', "
+        "'30110-000', 'MG');"
+        "UPDATE Rirod_Banco SET arq_remessa = 1, layoutRemessa = 'C400', seq_remessa_boleto = 15, Unidade = 'U1', "
+        "b_codigocedente = '4567', dias_baixa = 30;"
+        "UPDATE Rirod_Boleto SET cpfcnpj_sacado = '12345678909', aceite = 'NAO', data_emissao = '2027-03-01 00:00:00', "
+        "endereco_sacado = 'Rua Ébano', numero_sacado = '7', bairro_sacado = 'Centro', cidade_sacado = 'São Paulo', "
+        "uf_sacado = 'SP', cep_sacado = '01310-100', local_pagto = 'Pagável em qualquer banco';"));
+    // The firm's mail server, reached over STARTTLS.
+    test::SmtpTestServer smtp;
+    ASSERT_TRUE(smtp.isRunning()) << smtp.error().toStdString();
+    mail::EmailConfig cfg = configEmailTeste(smtp.port());
+    cfg.email = QStringLiteral("cobranca@escritorio.test");
+    mail::gravaConfigEmail(db(), cfg);
+    ASSERT_TRUE(logIn(QStringLiteral("BIA"), QStringLiteral("Boleto#1")));
+    runCommand(QStringLiteral("BGerenciadordeBoleto1"));
+    auto* w = screen<bankslips::TFrm_Gerenciador_Boleto>();
+    ASSERT_NE(w, nullptr);
+    type(w, QStringLiteral("edtCliente"), QStringLiteral("C1"));
+    type(w, QStringLiteral("edtVencimentoDe"), QStringLiteral("01/04/2027"));
+    type(w, QStringLiteral("edtVencimentoAte"), QStringLiteral("30/04/2027"));
+    ASSERT_TRUE(click(w, QStringLiteral("btnProcura")));
+    ASSERT_EQ(w->boletos()->recordCount(), 5);
+    const auto seleciona = [&](int boleto) {
+        for (int i = 0; i < w->boletos()->recordCount(); ++i)
+            if (w->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt() == boleto) {
+                w->boletos()->setRow(i);
+                ui_common::selecionaLinhas(w->cxGridBoletos, {i});
+                return;
+            }
+        ADD_FAILURE() << "slip " << boleto << " not listed";
+    };
+    const auto situacao = [&](int boleto) {
+        return scalar(QStringLiteral("SELECT situacao FROM Rirod_Boleto WHERE codigo_boleto = :b"), {{QStringLiteral("b"), boleto}})
+            .toInt();
+    };
+    prompts.clear();
+
+    // Print: the PDF the viewer would open carries the slip's value.
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);  // the wait window
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    seleciona(m_boleto);
+    ASSERT_TRUE(click(w, QStringLiteral("btnImprimirBoleto")));
+    ui_common::setAbreArquivoHook({});
+    expectNoMessages();
+    ASSERT_EQ(abertos.size(), 1);
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), abertos.first(), QStringLiteral("-")});
+    ASSERT_TRUE(pdf.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(pdf.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("300,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("10/04/2027"))) << texto.toStdString();
+
+    // A manual settlement through its dialog.
+    seleciona(aBaixar);
+    modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Baixa"), [this](QWidget* m) {
+        auto* d = qobject_cast<bankslips::TFrm_Gerenciador_Boleto_Baixa*>(m);
+        ASSERT_NE(d, nullptr);
+        d->cbTipoDocumento->setCurrentIndex(0);
+        type(d, QStringLiteral("edtDataCredito"), QStringLiteral("12042027"));
+        type(d, QStringLiteral("edtDataBaixa"), QStringLiteral("12042027"));
+        d->Btn_Baixa->click();
+        d->close();
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("btnBaixaBoleto")));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Baixa realizada com sucesso !")});
+    EXPECT_EQ(situacao(aBaixar), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'GerBoleto' AND Operacao = 'BaixaBoleto' "
+                                    "AND par1 = :b"),
+                     {{QStringLiteral("b"), QString::number(aBaixar)}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(w->boletos()->value(QStringLiteral("situacao")).toInt(), 3);  // the list was read again
+    prompts.clear();
+
+    // Cancelling a slip never sent asks once.
+    seleciona(aCancelar);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, QStringLiteral("btnCancelarBoleto")));
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("Boleto cancelado com sucesso !"));
+    EXPECT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(situacao(aCancelar), 2);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Numdoc = 'R-4'")).isNull() ||
+                scalar(QStringLiteral("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Numdoc = 'R-4'")).toInt() == 0);
+    prompts.clear();
+
+    // The slip that went in a remittance asks before it is edited; a due
+    // date on a Saturday is stored on the Monday and the receivables follow.
+    seleciona(m_boleto);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, QStringLiteral("btnEditar")));
+    EXPECT_EQ(prompts.records().size(), 1);
+    type(w, QStringLiteral("edt_data_vencimento"), QStringLiteral("08/05/2027"));
+    ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
+    EXPECT_FALSE(w->acoes->editando());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT data_vencimento FROM Rirod_Boleto WHERE codigo_boleto = :b"),
+                     {{QStringLiteral("b"), m_boleto}})
+                  .toDate(),
+              QDate(2027, 5, 10));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE codigo_boleto = :b AND Dt_Progr = :d"),
+                     {{QStringLiteral("b"), m_boleto}, {QStringLiteral("d"), QDate(2027, 5, 10).startOfDay()}})
+                  .toInt(),
+              2);
+    prompts.clear();
+
+    // Two slips e-mailed together: sent in batch, each with its PDF, and
+    // kept in the mail history of the manager.
+    QList<int> linhas;
+    for (int i = 0; i < w->boletos()->recordCount(); ++i)
+        if (aEnviar.contains(w->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt())) linhas << i;
+    ASSERT_EQ(linhas.size(), 2);
+    w->boletos()->setRow(linhas.first());
+    ui_common::selecionaLinhas(w->cxGridBoletos, linhas);
+    modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Opc_Envio"), [this](QWidget* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("Chq_Boleto"))->setChecked(true);
+        prompts.answer(ui::Answer::Yes);
+        d->findChild<QPushButton*>(QStringLiteral("Btn_Confimar"))->click();
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("btnEnviarEmail")));
+    ASSERT_TRUE(smtp.waitForMessages(2)) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    for (const QJsonObject& m : smtp.messages()) {
+        EXPECT_EQ(m[QStringLiteral("to")].toArray().first().toString(), QStringLiteral("financeiro@alfa.test"));
+        bool pdfAnexo = false;
+        for (const QJsonValue& parte : m[QStringLiteral("parts")].toArray())
+            pdfAnexo = pdfAnexo || parte.toObject()[QStringLiteral("content_type")].toString() == QStringLiteral("application/pdf");
+        EXPECT_TRUE(pdfAnexo);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_EnvioEmail WHERE modulo = 'GerenciadorBoleto' AND "
+                                    "identificacao IN (:a, :b)"),
+                     {{QStringLiteral("a"), QString::number(aEnviar[0])}, {QStringLiteral("b"), QString::number(aEnviar[1])}})
+                  .toInt(),
+              2);
+    prompts.clear();
+
+    // Their remittance: the file written where the clerk chose, with one
+    // detail record per slip, and the slips now carried by it.
+    QTemporaryDir pasta;
+    modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Remessa"), [this, &pasta](QWidget* d) {
+        prompts.answerFile(pasta.path());
+        d->findChild<QAbstractButton*>(QStringLiteral("btnPasta"))->click();
+        d->findChild<QAbstractButton*>(QStringLiteral("Btn_Gerar"))->click();
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("btnGerarRemessa")));
+    const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    QFile arquivo(pasta.filePath(arquivos.first()));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> registros = arquivo.readAll().split('\n');
+    int detalhes = 0;
+    for (const QByteArray& r : registros)
+        if (r.startsWith('1')) ++detalhes;
+    EXPECT_EQ(detalhes, 2);
+    EXPECT_TRUE(registros.first().startsWith("01REMESSA")) << registros.first().toStdString();
+    for (int b : aEnviar)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Boleto_Remessa_Lista WHERE codigo_boleto = :b"),
+                         {{QStringLiteral("b"), b}})
+                      .toInt(),
+                  1);
     closeScreens();
 }
 

@@ -395,4 +395,28 @@ void PainelDadosBoleto::mostraRemessa()
     edtRemValorTotal->setText(i >= 0 ? r.valorTotal.toBr(2) : QString());
 }
 
+namespace {
+
+template <typename T>
+std::optional<T> linhaAtualDetalhe(const db::RecordSet* rs, const QList<T>& lista)
+{
+    if (!rs->isActive() || rs->isEmpty()) return std::nullopt;
+    const int i = rs->row();
+    if (i < 0 || i >= lista.size()) return std::nullopt;
+    return lista[i];
+}
+
+} // namespace
+
+std::optional<NotaDoBoleto> PainelDadosBoleto::notaAtual() const { return linhaAtualDetalhe(m_notas, m_detalhes.notas); }
+std::optional<CPRDoBoleto> PainelDadosBoleto::cprAtual() const { return linhaAtualDetalhe(m_cprs, m_detalhes.cprs); }
+std::optional<RetornoDoBoleto> PainelDadosBoleto::retornoAtual() const
+{
+    return linhaAtualDetalhe(m_retornos, m_detalhes.retornos);
+}
+std::optional<RemessaDoBoleto> PainelDadosBoleto::remessaAtual() const
+{
+    return linhaAtualDetalhe(m_remessas, m_detalhes.remessas);
+}
+
 } // namespace lavrix::bankslips

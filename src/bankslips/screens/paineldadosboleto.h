@@ -5,6 +5,7 @@
 #include "bankslips/record/detalhesboleto.h"
 
 #include <QTabWidget>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -33,6 +34,12 @@ public:
     // The grids' standard look and the user's saved layouts (form: the
     // manager).
     void configuraGrids(QWidget* form);
+    const DetalhesBoleto& detalhes() const { return m_detalhes; }
+    // The current row of each list (none when it is empty).
+    std::optional<NotaDoBoleto> notaAtual() const;
+    std::optional<CPRDoBoleto> cprAtual() const;
+    std::optional<RetornoDoBoleto> retornoAtual() const;
+    std::optional<RemessaDoBoleto> remessaAtual() const;
 
     PainelRegistroBoleto* tsBoleto;
     QWidget* tsCPR;

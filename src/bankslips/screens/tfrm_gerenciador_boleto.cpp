@@ -2,6 +2,7 @@
 
 #include "bankslips/data/gerenciadorboletodados.h"
 #include "bankslips/rules/regrasgerenciador.h"
+#include "bankslips/screens/acoesgerenciadorboleto.h"
 #include "bankslips/screens/paineldadosboleto.h"
 #include "bankslips/screens/painelpesquisaboletos.h"
 #include "core/session.h"
@@ -83,6 +84,7 @@ TFrm_Gerenciador_Boleto::TFrm_Gerenciador_Boleto(QWidget* parent) : QWidget(pare
     v->addWidget(pnlTopo);
     montaGrid();
     v->addWidget(cxGridBoletos, 1);
+    acoes = new AcoesGerenciadorBoleto(this);
     AjustaTela();
 
     ui::conecta(btnProcura, &QPushButton::clicked, this, [this] { Procura(); });
@@ -247,6 +249,18 @@ void TFrm_Gerenciador_Boleto::AbrirBoleto(int boleto)
     LimparFiltro();
     tsPesquisa->defineIdBoleto(boleto);
     Procura();
+}
+
+void TFrm_Gerenciador_Boleto::Reabre(int boleto)
+{
+    if (m_boletos->sql().isEmpty()) return;
+    abreLista({m_boletos->sql(), m_boletos->params()});
+    if (boleto <= 0) return;
+    for (int i = 0; i < m_boletos->recordCount(); ++i)
+        if (m_boletos->valueAt(i, s("codigo_boleto")).toInt() == boleto) {
+            m_boletos->setRow(i);
+            break;
+        }
 }
 
 void TFrm_Gerenciador_Boleto::AtualizaInfoBoleto()

@@ -22,6 +22,7 @@ class Grid;
 
 namespace lavrix::bankslips {
 
+class AcoesGerenciadorBoleto;
 class PainelDadosBoleto;
 class PainelPesquisaBoletos;
 struct ConsultaBoletos;
@@ -44,6 +45,9 @@ public:
     // "Limpar".
     void Limpar();
     void AtualizaInfoBoleto();
+    // The list read again with its last statement, back on that slip (0:
+    // the first row), with the tabs of the current slip.
+    void Reabre(int boleto);
     // The top panel's height for the page shown.
     void AjustaTela();
     db::RecordSet* boletos() const { return m_boletos; }
@@ -57,6 +61,7 @@ public:
     PainelPesquisaBoletos* tsPesquisa;
     PainelDadosBoleto* pgcDados;
     ui_common::Grid* cxGridBoletos;
+    AcoesGerenciadorBoleto* acoes;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -224,6 +224,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_GED_Visualiza_Arquivo", "documents", Later, "documentos (GED)"},
         {Screen, "TFrm_gedmain", "documents", Later, "documentos (GED)"},
         {Screen, "TFrm_Gerenciador_Boleto", "bankslips", Installed},
+        {Screen, "TFrm_Gerenciador_Boleto_Baixa", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Remessa", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Retorno", "bankslips", Installed},
         {Screen, "TFrm_Import_Excel", "catalogues", Later, "importação de planilhas e de andamentos"},
