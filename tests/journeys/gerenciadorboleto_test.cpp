@@ -388,8 +388,8 @@ TEST_P(SlipManager, TheClerkSettlesAPaidSlipFromTheBanksReturnFile)
             lidos << lista->texto(i, C::ColStatus) + QLatin1Char(' ') + lista->texto(i, C::ColIdBoleto) + QLatin1Char(' ') +
                          lista->texto(i, C::ColValorPago);
         if (lista && lista->topLevelItemCount() > 0) lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
-        EXPECT_EQ(find<QLabel>(d, QStringLiteral("Lbl_QtdSel"))->text(), QStringLiteral("1"));
-        EXPECT_EQ(find<QLabel>(d, QStringLiteral("Lbl_ValorSel"))->text(), QStringLiteral("200,00"));
+        EXPECT_EQ(find<QLabel>(d, QStringLiteral("Lbl_QtdSel"))->text().toStdString(), "1");
+        EXPECT_EQ(find<QLabel>(d, QStringLiteral("Lbl_ValorSel"))->text().toStdString(), "200,00");
         auto* tipo = find<QComboBox>(d, QStringLiteral("Cb_TipoDoc"));
         tipo->setCurrentIndex(tipo->findText(QStringLiteral("DEP - Depósito")));
         type(d, QStringLiteral("Edt_DataBaixa"), QStringLiteral("15042027"));
@@ -400,10 +400,11 @@ TEST_P(SlipManager, TheClerkSettlesAPaidSlipFromTheBanksReturnFile)
     ASSERT_TRUE(click(w, QStringLiteral("btnArquivoRetorno")));
     EXPECT_EQ(modals.seen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno")), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(lidos, (QStringList{QStringLiteral("0 %1 200,00").arg(pago), QStringLiteral("1  50,00")}));
-    EXPECT_EQ(prompts.texts(),
-              (QStringList{QStringLiteral("Atenção, deseja realmente baixar as CPRs com a data de baixa 15/04/2027 ? "),
-                           QStringLiteral("Baixa realizada com sucesso !")}));
+    EXPECT_EQ(lidos.join(QStringLiteral(" | ")).toStdString(), QStringLiteral("0 %1 200,00 | 1  50,00").arg(pago).toStdString());
+    EXPECT_EQ(prompts.texts().join(QStringLiteral(" | ")).toStdString(),
+              QStringLiteral("Atenção, deseja realmente baixar as CPRs com a data de baixa 15/04/2027 ?  | "
+                             "Baixa realizada com sucesso !")
+                  .toStdString());
 
     EXPECT_EQ(situacao(pago), 3);
     EXPECT_EQ(situacao(aberto), 0);
