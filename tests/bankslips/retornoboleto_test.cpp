@@ -3,6 +3,7 @@
 // rules in their order, the return log superseding earlier readings, the
 // list's selection rules, and a Bradesco file written here byte by byte.
 #include "bancosteste.h"
+#include "retornobradescoteste.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
 
@@ -12,48 +13,17 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace lavrix::bankslips::retornoboleto_test {
 
 using bancosteste::reais;
-using bancosteste::registro;
 using bancosteste::u;
 
-// A CNAB 400 file as the bank sends it: ISO-8859-1 records ended by CR LF.
-void gravaArquivoRetornoTeste(const QString& caminho, const QStringList& linhas)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
-}
-
-// Bradesco's CNAB 400 return: the header (file number 321) and one detail
-// record per title.
-QString cabecalhoBradescoTeste(const char* banco = "237BRADESCO")
-{
-    return registro(400, {{1, u("02RETORNO01COBRANCA")}, {27, u("00000000000004455667")}, {47, u("ADVOCACIA EXEMPLO LTDA")},
-                          {77, u(banco)}, {95, u("120327")}, {109, u("00321")}, {395, u("000001")}});
-}
-
-struct TituloBradescoTeste {
-    const char* nossoNumero; // 11 digits and the check digit
-    const char* ocorrencia;
-    const char* vencimento;  // ddmmyy
-    const char* valor;       // 13 digits, cents
-    const char* pago;
-    const char* credito;     // ddmmyy or zeros
-};
-
-QString detalheBradescoTeste(const TituloBradescoTeste& t, int seq)
-{
-    return registro(400, {{1, u("1")}, {2, u("02")}, {4, u("12345678000195")}, {21, u("00090555500111110")},
-                          {38, u("1001")}, {71, u(t.nossoNumero)}, {109, u(t.ocorrencia)}, {111, u("120327")},
-                          {117, u("1001")}, {147, u(t.vencimento)}, {153, u(t.valor)}, {176, u("0000000000250")},
-                          {254, u(t.pago)}, {267, u("0000000000000")}, {296, u(t.credito)}, {319, u("0000000000")},
-                          {395, QString::number(seq).rightJustified(6, QLatin1Char('0'))}});
-}
+using retornoteste::cabecalhoRetornoBradesco;
+using retornoteste::detalheRetornoBradesco;
+using retornoteste::gravaRetornoBradesco;
+using retornoteste::trailerRetornoBradesco;
 
 class RetornoBoleto : public test::DbTest {
 protected:
@@ -301,16 +271,16 @@ TEST_P(RetornoBoleto, ReadsABradescoFileAndJudgesEveryRecord)
     const int cancelado = boleto("BRA", "00000000045", nullptr, dia, "100", 2);
     const int diverge = boleto("BRA", "00000000046", nullptr, dia, "90");
     const QString caminho = pasta.filePath(u("CB120301.RET"));
-    gravaArquivoRetornoTeste(caminho, {
-        cabecalhoBradescoTeste(),
-        detalheBradescoTeste({"000000000429", "06", "100327", "0000000010000", "0000000010000", "130327"}, 2),
-        detalheBradescoTeste({"000000000437", "06", "100327", "0000000010000", "0000000010000", "130327"}, 3),
-        detalheBradescoTeste({"000000000445", "06", "100327", "0000000010000", "0000000010000", "130327"}, 4),
-        detalheBradescoTeste({"000000000453", "06", "100327", "0000000010000", "0000000010000", "130327"}, 5),
-        detalheBradescoTeste({"000000000461", "06", "100327", "0000000010000", "0000000010000", "130327"}, 6),
-        detalheBradescoTeste({"000000000917", "06", "100327", "0000000010000", "0000000010000", "130327"}, 7),
-        detalheBradescoTeste({"000000000429", "02", "100327", "0000000010000", "0000000000000", "000000"}, 8),
-        registro(400, {{1, u("9")}, {395, u("000009")}}),
+    gravaRetornoBradesco(caminho, {
+        cabecalhoRetornoBradesco(),
+        detalheRetornoBradesco({"000000000429", "06", "100327", "0000000010000", "0000000010000", "130327"}, 2),
+        detalheRetornoBradesco({"000000000437", "06", "100327", "0000000010000", "0000000010000", "130327"}, 3),
+        detalheRetornoBradesco({"000000000445", "06", "100327", "0000000010000", "0000000010000", "130327"}, 4),
+        detalheRetornoBradesco({"000000000453", "06", "100327", "0000000010000", "0000000010000", "130327"}, 5),
+        detalheRetornoBradesco({"000000000461", "06", "100327", "0000000010000", "0000000010000", "130327"}, 6),
+        detalheRetornoBradesco({"000000000917", "06", "100327", "0000000010000", "0000000010000", "130327"}, 7),
+        detalheRetornoBradesco({"000000000429", "02", "100327", "0000000010000", "0000000000000", "000000"}, 8),
+        trailerRetornoBradesco(9),
     });
     const Resultado<LeituraRetorno> r = LeArquivoRetorno(db(), conta("BRA"), caminho);
     ASSERT_TRUE(r) << r.erro().toStdString();
@@ -347,10 +317,10 @@ TEST_P(RetornoBoleto, ReadsABradescoFileAndJudgesEveryRecord)
 TEST_P(RetornoBoleto, RefusesAnotherBanksFileAndABankWithoutReturnRules)
 {
     const QString caminho = pasta.filePath(u("outro.ret"));
-    gravaArquivoRetornoTeste(caminho, {cabecalhoBradescoTeste("341BANCO ITAU SA"),
-                                       detalheBradescoTeste({"000000000429", "06", "100327", "0000000010000",
+    gravaRetornoBradesco(caminho, {cabecalhoRetornoBradesco("120327", "341BANCO ITAU SA"),
+                                       detalheRetornoBradesco({"000000000429", "06", "100327", "0000000010000",
                                                              "0000000010000", "130327"}, 2),
-                                       registro(400, {{1, u("9")}, {395, u("000003")}})});
+                                       trailerRetornoBradesco(3)});
     EXPECT_FALSE(LeArquivoRetorno(db(), conta("BRA"), caminho));
     const auto semRegras = LeArquivoRetorno(db(), conta("XXX"), caminho);
     ASSERT_FALSE(semRegras);

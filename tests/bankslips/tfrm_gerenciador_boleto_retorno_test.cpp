@@ -3,6 +3,7 @@
 // records judged, a record in error refused, the paid slip settled and the
 // return-file report printed; the screen is opened by name as the slip
 // manager opens it.
+#include "retornobradescoteste.h"
 #include "support/screentest.h"
 #include "support/textopdf.h"
 
@@ -17,7 +18,6 @@
 #include "ui_common/shellopen.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,22 +29,11 @@ namespace lavrix::bankslips::telaretorno_test {
 QString u(const char* t) { return QString::fromUtf8(t); }
 Currency reais(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
 
-QString registroTelaRetorno(const QList<std::pair<int, QString>>& campos)
-{
-    QString linha(400, QLatin1Char(' '));
-    for (const auto& [inicio, valor] : campos) linha.replace(inicio - 1, valor.size(), valor);
-    return linha;
-}
-
 // A Bradesco record paid on 13/03/2027: the nosso número with its check
 // digit, due 10/03/2027, 100,00 paid.
-QString pagoTelaRetorno(const char* nossoNumero, int seq)
+retornoteste::TituloRetornoBradesco pagoTelaRetorno(const char* nossoNumero)
 {
-    return registroTelaRetorno({{1, u("1")}, {2, u("02")}, {4, u("12345678000195")}, {21, u("00090555500111110")},
-                                {71, u(nossoNumero)}, {109, u("06")}, {111, u("130327")}, {147, u("100327")},
-                                {153, u("0000000010000")}, {176, u("0000000000250")}, {254, u("0000000010000")},
-                                {267, u("0000000000000")}, {296, u("130327")}, {319, u("0000000000")},
-                                {395, QString::number(seq).rightJustified(6, QLatin1Char('0'))}});
+    return {nossoNumero, "06", "100327", "0000000010000", "0000000010000", "130327", "130327", ""};
 }
 
 class TelaRetornoBoletoTeste : public test::ScreenTest {
@@ -77,15 +66,9 @@ protected:
         receber(pago, "P2", "40");
         comCancelada = boleto("00000000043");
         receber(comCancelada, "Q1", "100", 5);
-        QFile f(pasta.filePath(u("CB130301.RET")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QStringList linhas{
-            registroTelaRetorno({{1, u("02RETORNO01COBRANCA")}, {27, u("00000000000004455667")},
-                                 {47, u("ADVOCACIA EXEMPLO LTDA")}, {77, u("237BRADESCO")}, {95, u("130327")},
-                                 {109, u("00321")}, {395, u("000001")}}),
-            pagoTelaRetorno("000000000429", 2), pagoTelaRetorno("000000000437", 3), pagoTelaRetorno("000000000992", 4),
-            registroTelaRetorno({{1, u("9")}, {395, u("000005")}})};
-        for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
+        retornoteste::gravaTitulosRetornoBradesco(
+            pasta.filePath(u("CB130301.RET")),
+            {pagoTelaRetorno("000000000429"), pagoTelaRetorno("000000000437"), pagoTelaRetorno("000000000992")}, "130327");
     }
     void TearDown() override
     {

@@ -2,12 +2,16 @@
 // whose only right is the payables side of the command ("D2M2") opens it
 // from "Financeiro", finds a client's slip by its due range and reads what
 // is attached to it on page "Dados"; then acts on a Bradesco account's
-// slips: prints one (the PDF read back), settles one by hand, cancels one
-// and moves a due date that falls on a Saturday.
+// slips: prints one (the PDF read back), settles one by hand, cancels one,
+// moves a due date that falls on a Saturday, e-mails two and sends them in
+// a remittance; and settles a paid one from the bank's return file.
 #include "jornada.h"
 
+#include "bankslips/bancosteste.h"
+#include "bankslips/retornobradescoteste.h"
 #include "bankslips/screens/acoesgerenciadorboleto.h"
 #include "bankslips/screens/paineldadosboleto.h"
+#include "bankslips/screens/panels/listaretornoboleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "platform/dataset/recordset.h"
@@ -79,6 +83,66 @@ protected:
                   {{QStringLiteral("i"), id}, {QStringLiteral("h"), shell::hashPassword(QStringLiteral("Boleto#1"))},
                    {QStringLiteral("d"), QDateTime::currentDateTime()}});
     }
+    // The Bradesco account's printing set up, the defaults a settlement
+    // posts with and the document type it is posted as.
+    void preparaBradesco()
+    {
+        db().execBatch(QStringLiteral(
+            "UPDATE Rirod_Banco SET b_agencia_dv = '5', b_conta_dv = '6', b_carteira = '09', b_especietitulo = 'DM - Duplicata', "
+            "layoutImpressao = '01 - Padrão', NossoNumeroGer = 1;"
+            "UPDATE Rirod_Boleto SET carteira = '09', especie_doc = 'DM', num_doc = '701', valor_boleto = 300, "
+            "cpfcnpj_sacado = '12345678000195', data_emissao = '2027-03-01 00:00:00';"
+            "UPDATE Rirod_Default_ SET LanJuros = 'JUR', LanVenda = 'HON';"
+            "INSERT INTO Rirod_TipoDoc (Codigo, Descricao) VALUES ('DEP', 'Depósito');"));
+    }
+    // A slip of 200,00 due 10/04/2027 on the Bradesco account with its one
+    // receivable, open.
+    int boletoComReceber(const char* doc)
+    {
+        const QDate venc(2027, 4, 10);
+        const int b = scalar(QStringLiteral("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, codigo_cliente, data_vencimento, "
+                                            "situacao, tipo_boleto, valor_boleto, valor_liquido, nome_sacado, nosso_numero, "
+                                            "carteira, especie_doc) VALUES ('BRA', 'C1', :v, 0, 0, 200, 200, 'Construtora Alfa SA', "
+                                            ":n, '09', 'DM') RETURNING codigo_boleto"),
+                             {{QStringLiteral("v"), venc.startOfDay()}, {QStringLiteral("n"), QString::number(++m_nosso)}})
+                          .toInt();
+        db().exec(QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, "
+                                 "Valor_Or, Moeda, Status, Dt_Vencim, Dt_Progr, codigo_boleto) VALUES ('FAT', :d, 'C1', 'R', "
+                                 "'HON', 'ADM', 200, 0, 200, 'R$', 2, :v, :v, :b)"),
+                  {{QStringLiteral("d"), QString::fromLatin1(doc)}, {QStringLiteral("v"), venc.startOfDay()},
+                   {QStringLiteral("b"), b}});
+        return b;
+    }
+    // BIA logged in, the manager opened from the menu and C1's slips due
+    // in April 2027 listed.
+    bankslips::TFrm_Gerenciador_Boleto* abreGerenciadorAbril()
+    {
+        if (!logIn(QStringLiteral("BIA"), QStringLiteral("Boleto#1"))) return nullptr;
+        runCommand(QStringLiteral("BGerenciadordeBoleto1"));
+        auto* w = screen<bankslips::TFrm_Gerenciador_Boleto>();
+        if (!w) return nullptr;
+        type(w, QStringLiteral("edtCliente"), QStringLiteral("C1"));
+        type(w, QStringLiteral("edtVencimentoDe"), QStringLiteral("01/04/2027"));
+        type(w, QStringLiteral("edtVencimentoAte"), QStringLiteral("30/04/2027"));
+        EXPECT_TRUE(click(w, QStringLiteral("btnProcura")));
+        return w;
+    }
+    // The slip made the current and only selected row of the list.
+    void selecionaBoleto(bankslips::TFrm_Gerenciador_Boleto* w, int boleto)
+    {
+        for (int i = 0; i < w->boletos()->recordCount(); ++i)
+            if (w->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt() == boleto) {
+                w->boletos()->setRow(i);
+                ui_common::selecionaLinhas(w->cxGridBoletos, {i});
+                return;
+            }
+        ADD_FAILURE() << "slip " << boleto << " not listed";
+    }
+    int situacao(int boleto)
+    {
+        return scalar(QStringLiteral("SELECT situacao FROM Rirod_Boleto WHERE codigo_boleto = :b"), {{QStringLiteral("b"), boleto}})
+            .toInt();
+    }
     int m_boleto = 0;
     int m_nosso = 0;
 };
@@ -129,31 +193,10 @@ TEST_P(SlipManager, APayablesClerkFindsAClientsSlipAndReadsItsDetails)
 TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
 {
     preparaBoletos();
-    const QDate venc(2027, 4, 10);
-    db().execBatch(QStringLiteral(
-        "UPDATE Rirod_Banco SET b_agencia_dv = '5', b_conta_dv = '6', b_carteira = '09', b_especietitulo = 'DM - Duplicata', "
-        "layoutImpressao = '01 - Padrão', NossoNumeroGer = 1;"
-        "UPDATE Rirod_Boleto SET carteira = '09', especie_doc = 'DM', num_doc = '701', valor_boleto = 300, "
-        "cpfcnpj_sacado = '12345678000195', data_emissao = '2027-03-01 00:00:00';"
-        "UPDATE Rirod_Default_ SET LanJuros = 'JUR', LanVenda = 'HON';"
-        "INSERT INTO Rirod_TipoDoc (Codigo, Descricao) VALUES ('DEP', 'Depósito');"));
-    const auto novoBoleto = [&](const char* doc) {
-        const int b = scalar(QStringLiteral("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, codigo_cliente, data_vencimento, "
-                                            "situacao, tipo_boleto, valor_boleto, valor_liquido, nome_sacado, nosso_numero, "
-                                            "carteira, especie_doc) VALUES ('BRA', 'C1', :v, 0, 0, 200, 200, 'Construtora Alfa SA', "
-                                            ":n, '09', 'DM') RETURNING codigo_boleto"),
-                             {{QStringLiteral("v"), venc.startOfDay()}, {QStringLiteral("n"), QString::number(++m_nosso)}})
-                          .toInt();
-        db().exec(QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, "
-                                 "Valor_Or, Moeda, Status, Dt_Vencim, Dt_Progr, codigo_boleto) VALUES ('FAT', :d, 'C1', 'R', "
-                                 "'HON', 'ADM', 200, 0, 200, 'R$', 2, :v, :v, :b)"),
-                  {{QStringLiteral("d"), QString::fromLatin1(doc)}, {QStringLiteral("v"), venc.startOfDay()},
-                   {QStringLiteral("b"), b}});
-        return b;
-    };
-    const int aBaixar = novoBoleto("R-3");
-    const int aCancelar = novoBoleto("R-4");
-    const QList<int> aEnviar{novoBoleto("R-5"), novoBoleto("R-6")};
+    preparaBradesco();
+    const int aBaixar = boletoComReceber("R-3");
+    const int aCancelar = boletoComReceber("R-4");
+    const QList<int> aEnviar{boletoComReceber("R-5"), boletoComReceber("R-6")};
     db().exec(QStringLiteral("UPDATE Rirod_Boleto SET email_sacado = 'financeiro@alfa.test' WHERE codigo_boleto IN (:a, :b)"),
               {{QStringLiteral("a"), aEnviar[0]}, {QStringLiteral("b"), aEnviar[1]}});
     // The remittance set up on the account, and the payers' data it sends.
@@ -172,28 +215,10 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
     mail::EmailConfig cfg = configEmailTeste(smtp.port());
     cfg.email = QStringLiteral("cobranca@escritorio.test");
     mail::gravaConfigEmail(db(), cfg);
-    ASSERT_TRUE(logIn(QStringLiteral("BIA"), QStringLiteral("Boleto#1")));
-    runCommand(QStringLiteral("BGerenciadordeBoleto1"));
-    auto* w = screen<bankslips::TFrm_Gerenciador_Boleto>();
+    auto* w = abreGerenciadorAbril();
     ASSERT_NE(w, nullptr);
-    type(w, QStringLiteral("edtCliente"), QStringLiteral("C1"));
-    type(w, QStringLiteral("edtVencimentoDe"), QStringLiteral("01/04/2027"));
-    type(w, QStringLiteral("edtVencimentoAte"), QStringLiteral("30/04/2027"));
-    ASSERT_TRUE(click(w, QStringLiteral("btnProcura")));
     ASSERT_EQ(w->boletos()->recordCount(), 5);
-    const auto seleciona = [&](int boleto) {
-        for (int i = 0; i < w->boletos()->recordCount(); ++i)
-            if (w->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt() == boleto) {
-                w->boletos()->setRow(i);
-                ui_common::selecionaLinhas(w->cxGridBoletos, {i});
-                return;
-            }
-        ADD_FAILURE() << "slip " << boleto << " not listed";
-    };
-    const auto situacao = [&](int boleto) {
-        return scalar(QStringLiteral("SELECT situacao FROM Rirod_Boleto WHERE codigo_boleto = :b"), {{QStringLiteral("b"), boleto}})
-            .toInt();
-    };
+    const auto seleciona = [&](int boleto) { selecionaBoleto(w, boleto); };
     prompts.clear();
 
     // Print: the PDF the viewer would open carries the slip's value.
@@ -320,6 +345,93 @@ TEST_P(SlipManager, TheClerkPrintsSettlesCancelsAndMovesTheDueDateOfSlips)
                          {{QStringLiteral("b"), b}})
                       .toInt(),
                   1);
+    closeScreens();
+}
+
+// The bank's return file read from the manager: the paid record ticked and
+// settled on the date the clerk confirms; the slip ends paid, the list is
+// read again and the slip's reconciliation history shows the file's row.
+TEST_P(SlipManager, TheClerkSettlesAPaidSlipFromTheBanksReturnFile)
+{
+    preparaBoletos();
+    preparaBradesco();
+    const int pago = boletoComReceber("R-7");
+    // The nosso número as Bradesco writes it: 11 digits and the digit of
+    // the wallet and number by modulo 11 (remainder 1 is "P").
+    const QString numero = QString::number(m_nosso).rightJustified(11, QLatin1Char('0'));
+    const int resto = bankslips::bancosteste::refResto11(QStringLiteral("09") + numero, 7);
+    const QByteArray nossoNumero =
+        (numero + (resto == 0 ? QStringLiteral("0") : resto == 1 ? QStringLiteral("P") : QString::number(11 - resto))).toLatin1();
+    const int aberto = boletoComReceber("R-8");  // not in the file: stays open
+    // The bank's file: the slip paid in full on 13/04/2027, and a payment
+    // of a title the firm does not hold.
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("CB130401.RET"));
+    bankslips::retornoteste::gravaTitulosRetornoBradesco(
+        caminho,
+        {{nossoNumero.constData(), "06", "100427", "0000000020000", "0000000020000", "130427", "130427"},
+         {"000000099917", "06", "100427", "0000000005000", "0000000005000", "130427", "130427"}},
+        "130427");
+
+    auto* w = abreGerenciadorAbril();
+    ASSERT_NE(w, nullptr);
+    selecionaBoleto(w, pago);
+    prompts.clear();
+    QStringList lidos;
+    modals.on(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno"), [&](QWidget* d) {
+        find<QComboBox>(d, QStringLiteral("Cb_Conta"))->setCurrentIndex(0);
+        prompts.answerFile(caminho);
+        click(d, QStringLiteral("SpeedButton1"));
+        auto* lista = find<bankslips::ListaRetornoBoleto>(d, QStringLiteral("Lst_Boletos"));
+        using C = bankslips::ListaRetornoBoleto;
+        for (int i = 0; lista && i < lista->topLevelItemCount(); ++i)
+            lidos << lista->texto(i, C::ColStatus) + QLatin1Char(' ') + lista->texto(i, C::ColIdBoleto) + QLatin1Char(' ') +
+                         lista->texto(i, C::ColValorPago);
+        if (lista && lista->topLevelItemCount() > 0) lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(find<QLabel>(d, QStringLiteral("Lbl_QtdSel"))->text().toStdString(), "1");
+        EXPECT_EQ(find<QLabel>(d, QStringLiteral("Lbl_ValorSel"))->text().toStdString(), "200,00");
+        auto* tipo = find<QComboBox>(d, QStringLiteral("Cb_TipoDoc"));
+        tipo->setCurrentIndex(tipo->findText(QStringLiteral("DEP - Depósito")));
+        type(d, QStringLiteral("Edt_DataBaixa"), QStringLiteral("15042027"));
+        prompts.answer(ui::Answer::Yes);
+        EXPECT_TRUE(click(d, QStringLiteral("Btn_Baixa")));
+        d->close();
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("btnArquivoRetorno")));
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno")), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(lidos.join(QStringLiteral(" | ")).toStdString(), QStringLiteral("0 %1 200,00 | 1  50,00").arg(pago).toStdString());
+    EXPECT_EQ(prompts.texts().join(QStringLiteral(" | ")).toStdString(),
+              QStringLiteral("Atenção, deseja realmente baixar as CPRs com a data de baixa 15/04/2027 ?  | "
+                             "Baixa realizada com sucesso !")
+                  .toStdString());
+
+    EXPECT_EQ(situacao(pago), 3);
+    EXPECT_EQ(situacao(aberto), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = 'R-7'")).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = 'R-8'")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Dt_baixa = :d"),
+                     {{QStringLiteral("d"), QDate(2027, 4, 15).startOfDay()}})
+                  .toInt(),
+              1);
+    // The manager read its list again, on the same slip.
+    EXPECT_EQ(w->boletos()->value(QStringLiteral("codigo_boleto")).toInt(), pago);
+    EXPECT_EQ(w->boletos()->value(QStringLiteral("situacao")).toInt(), 3);
+
+    w->pgcPrincipal->setCurrentIndex(1);
+    bankslips::PainelDadosBoleto* dados = w->pgcDados;
+    dados->setCurrentWidget(dados->tsConciliacao);
+    EXPECT_EQ(dados->tabText(dados->currentIndex()), QStringLiteral("Hist.Conciliação Bancária"));
+    ui_common::Grid* g = dados->grdConciliacao;
+    ASSERT_EQ(g->gridModel()->recordCount(), 1);
+    const auto celula = [g](const char* campo) {
+        return g->gridModel()->columnValues(g->columnByField(QString::fromLatin1(campo))).value(0).toString();
+    };
+    EXPECT_EQ(celula("seq_registro"), QStringLiteral("321"));
+    EXPECT_EQ(celula("nome_arquivo"), QStringLiteral("CB130401.RET"));
+    EXPECT_EQ(celula("Conciliado_Texto"), QStringLiteral("Sim"));
+    EXPECT_EQ(Currency::fromVariant(g->gridModel()->columnValues(g->columnByField(QStringLiteral("valor_recebido"))).value(0)),
+              *Currency::parse(QStringLiteral("200")));
     closeScreens();
 }
 
