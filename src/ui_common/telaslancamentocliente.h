@@ -53,6 +53,15 @@ public:
     virtual void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) = 0;
 };
 
+// TForm_cpr on a client's receivable (the slip manager's receivables):
+// Inicia(modo), the date filter udata off, the client into Edit3, the
+// number into proc, "Receber" in CrBox, then its search procb.
+class TelaCprDocumentoCliente {
+public:
+    virtual ~TelaCprDocumentoCliente() = default;
+    virtual void ProcuraDocumentoCliente(int modo, const QString& cliente, const QString& numDoc) = 0;
+};
+
 // TForm_cpr on a document billed by an invoice: ProcuraDocumento's search
 // narrowed to that invoice number and, with somenteReceber, to receivables
 // (an invoice item's double click).

@@ -10,7 +10,13 @@
 #include "bankslips/screens/painelregistroboleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_opc_envio.h"
+#include "core/serviceregistry.h"
+#include "core/services/documentosnfse.h"
+#include "core/services/impressaonfse.h"
 #include "core/session.h"
+#include "payables/registerpayables.h"
+#include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/tform_cpr.h"
 #include "mail/mailhelpers.h"
 #include "mail/temail.h"
 #include "shell/onmodal.h"
@@ -22,7 +28,9 @@
 #include "ui_common/shellopen.h"
 #include "ui_common/telagerarnfse.h"
 #include "ui_common/telaremessaboleto.h"
+#include "ui_common/telaslancamentocliente.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QJsonArray>
@@ -33,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace lavrix::bankslips::acoesgerenciador_test {
 
@@ -71,6 +80,68 @@ struct GerarNFSeSubstituto : QDialog, ui_common::TelaGerarNFSe {
         return 0;
     }
 };
+// Stands in for the invoices' documents: the calls it got; the view shows
+// the stored XML and the recovery stores one.
+struct DocumentosNFSeSubstituto final : core::DocumentosNFSe {
+    QStringList chamadas;
+    bool GravaXMLNFSe(const QString&, const QString&, const QByteArray&, const QString&, const QString&, const QString&,
+                      const QString&) override
+    {
+        return false;
+    }
+    bool RecuperaXMLNFSe(const QString& nota, bool silencioso) override
+    {
+        chamadas << t("Recupera ") + nota + (silencioso ? t(" silencioso") : QString());
+        core::database().exec(t("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, XML) SELECT Numero, Numero_NFSE, "
+                                "'<Nfse/>' FROM Rirod_NotaF WHERE Numero = :n"),
+                              {{t("n"), nota}});
+        return true;
+    }
+    bool VisualizaXMLNFSe(const QString& nota, const QString& numeroNFSe, QPlainTextEdit* vista, bool) override
+    {
+        chamadas << t("Visualiza ") + nota + t("/") + numeroNFSe;
+        vista->setPlainText(core::database()
+                                .scalar(t("SELECT XML FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"),
+                                        {{t("n"), nota}, {t("f"), numeroNFSe}})
+                                .toString());
+        return true;
+    }
+    void ExportaXMLNFSe(const QString&, const QString&, bool, bool, const QString&) override {}
+    bool GeraAnexosNFSe(const QString&, const QString&, QStringList&, bool) override { return false; }
+    void EnviaEmailNFSeOutlook(const QStringList&) override {}
+    int GravaRetornoXMLNFSe(const QString&, const QString&) override { return 0; }
+};
+
+struct ImpressaoNFSeSubstituta final : core::ImpressaoNFSe {
+    QStringList impressas;
+    QString ImprimeNFSe(const QStringList& notas, bool, const QString&) override
+    {
+        impressas << notas.join(t(","));
+        return {};
+    }
+    QString ImprimeNFSePorUnidade(const QStringList&, const QString&, const QString&, int) override { return {}; }
+};
+
+// Stands in for the invoice register: the number it was asked to search.
+struct NotafSubstituta : QWidget, ui_common::TelaNotafBusca {
+    static inline QStringList procuradas;
+    void ProcuraNota(const QString& numero) override { procuradas << numero; }
+};
+
+// A double click on the first row of a detail list.
+void duploCliqueGerenciador(ui_common::Grid* g)
+{
+    QTreeView* v = g->view();
+    QCoreApplication::processEvents();
+    int coluna = 0;
+    while (coluna < v->model()->columnCount() && v->isColumnHidden(coluna)) ++coluna;
+    const QModelIndex i = v->model()->index(0, coluna);
+    ASSERT_TRUE(i.isValid());
+    // The view's double-click signal, as the press pair raises it.
+    v->setCurrentIndex(i);
+    emit v->doubleClicked(i);
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 class AcoesGerenciador : public test::ScreenTest {
@@ -461,6 +532,159 @@ TEST_P(AcoesGerenciador, TheEmailRunSendsTheOpenSlipsWithAnAddressInBatch)
     std::sort(esperados.begin(), esperados.end());
     std::sort(registrados.begin(), registrados.end());
     EXPECT_EQ(registrados, esperados);
+}
+
+// A receivable of the slip opens the receivables on its client and
+// number; a cancelled slip's asks first, and No opens nothing.
+TEST_P(AcoesGerenciador, TheReceivablesDoubleClickOpensItInTheReceivables)
+{
+    core::session().userCode = t("ANA");
+    payables::registerPayables();
+    db().exec(t("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C2', 'Cliente Dois', 'Cliente Dois SA', "
+                "'Ativo', 'C')"));
+    const int aberto = boleto("BRA");
+    const int cancelado = boleto("BRA", 2);
+    const auto cpr = [this](const char* numdoc, const char* cliente, const char* tipo, int b) {
+        return db().scalar(t("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Valor_Or, Valor_pg, "
+                             "Moeda, Status, Dt_Vencim, Dt_Digit, codigo_boleto) VALUES ('FAT', :n, :c, :t, 'HON', 150.25, 150.25, "
+                             "0, 'R$', 2, :v, :v, :b) RETURNING Cpr_ident"),
+                           {{t("n"), t(numdoc)}, {t("c"), t(cliente)}, {t("t"), t(tipo)}, {t("v"), QDate(2027, 3, 1).startOfDay()},
+                            {t("b"), b ? QVariant(b) : QVariant()}})
+            .toInt();
+    };
+    const int doBoleto = cpr("R7", "C1", "R", aberto);
+    cpr("R7", "C2", "R", 0);
+    cpr("R7", "C1", "P", 0);
+    const int doCancelado = cpr("R8", "C1", "R", 0);
+    db().exec(t("INSERT INTO Rirod_Boleto_Assoc (codigo_boleto, codigo_cpr) VALUES (:b, :c)"), {{t("b"), cancelado}, {t("c"), doCancelado}});
+
+    auto* w = abre({cancelado});
+    w->pgcPrincipal->setCurrentWidget(w->pgcDados);
+    w->pgcDados->setCurrentWidget(w->pgcDados->tsCPR);
+    prompts.answer(ui::Answer::No);
+    duploCliqueGerenciador(w->pgcDados->grdCPR);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().at(0).text,
+              t("Este boleto está cancelado, a CPR selecionada é só para fins informativo.\rDeseja realmente abrir a CPR ?"));
+    EXPECT_EQ(prompts.records().at(0).caption, t("CPR"));
+    EXPECT_EQ(payables::TForm_cpr::aberta(), nullptr);
+
+    prompts.clear();
+    seleciona(w, {aberto});
+    w->pgcDados->setCurrentWidget(w->pgcDados->tsCPR);
+    duploCliqueGerenciador(w->pgcDados->grdCPR);
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    payables::TForm_cpr* cprs = payables::TForm_cpr::aberta();
+    ASSERT_TRUE(cprs);
+    EXPECT_TRUE(cprs->isVisible());
+    EXPECT_EQ(cprs->pesquisa->Edit3->text(), t("C1"));
+    EXPECT_EQ(cprs->pesquisa->proc->text(), t("R7"));
+    EXPECT_EQ(cprs->pesquisa->CrBox->currentText(), t("Receber"));
+    EXPECT_FALSE(cprs->pesquisa->udata->isChecked());
+    ASSERT_EQ(cprs->cpr().recordCount(), 1);
+    EXPECT_EQ(cprs->cpr().value(t("Cpr_ident")).toInt(), doBoleto);
+    cprs->hide();
+    delete cprs;
+    ui_common::unregisterScreen(t("TForm_cpr"));
+}
+
+// The invoice buttons of tab "NF", one slip per invoice: each check's
+// message in order, the question of the download, and what reaches the
+// invoices' services; a double click opens the register on the number.
+TEST_P(AcoesGerenciador, TheInvoiceTabsButtonsCheckTheInvoiceFirst)
+{
+    auto docs = std::make_shared<DocumentosNFSeSubstituto>();
+    auto impressao = std::make_shared<ImpressaoNFSeSubstituta>();
+    core::installService<core::DocumentosNFSe>(docs);
+    core::installService<core::ImpressaoNFSe>(impressao);
+    ui_common::registerScreen(t("TForm_Notaf"), [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new NotafSubstituta;
+    });
+    NotafSubstituta::procuradas.clear();
+    // The slip of an invoice: its NFS-e and RPS numbers, with or without a stored XML.
+    const auto comNota = [this](const char* numero, const char* nfse, const char* rps, bool xml) {
+        const int b = boleto("BRA", 0, 1);
+        db().exec(t("INSERT INTO Rirod_NotaF (Numero, Cliente, Valor, Numero_NFSE, rps_NumRPS, Status) VALUES (:n, 'C1', 150.25, "
+                    ":f, :r, 1)"),
+                  {{t("n"), t(numero)}, {t("f"), t(nfse)}, {t("r"), t(rps)}});
+        db().exec(t("INSERT INTO Rirod_Boleto_Assoc (codigo_boleto, codigo_nf) VALUES (:b, :n)"), {{t("b"), b}, {t("n"), t(numero)}});
+        if (xml)
+            db().exec(t("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, XML) VALUES (:n, :f, :x)"),
+                      {{t("n"), t(numero)}, {t("f"), t(nfse)}, {t("x"), t("<Nfse numero=\"") + t(nfse) + t("\"/>")}});
+        return b;
+    };
+    const int semNota = boleto("BRA", 0, 1);
+    const int comXml = comNota("61", "2027061", "61", true);
+    const int semRps = comNota("62", "2027062", "", false);
+    const int naoEnviada = comNota("63", "", "63", false);
+    const int semXml = comNota("64", "2027064", "64", false);
+    auto* w = abre({});
+    const QString pergunta = t("Deseja realmente recuperar o XML, lembrando que este processo necessita do certificado digital ?");
+    const QString semArquivo = t("Não foi possível encontrar o XML !");
+    const QString semNumeros = t("Não foi possível localizar o número e RPS da NFSe !");
+    const QString naoEnviadaMsg = t("NFSe não enviada para a Prefeitura !");
+    const struct {
+        int boleto;
+        const char* botao;
+        ui::Answer resposta;
+        QStringList mensagens;
+        QStringList chamadas;
+    } casos[] = {
+        {semNota, "btnDownloadXML", ui::Answer::Yes, {}, {}},
+        {comXml, "btnDownloadXML", ui::Answer::Yes, {t("NF já tem XML !")}, {}},
+        {semRps, "btnDownloadXML", ui::Answer::Yes, {semNumeros}, {}},
+        {naoEnviada, "btnDownloadXML", ui::Answer::Yes, {semNumeros}, {}},
+        {semXml, "btnDownloadXML", ui::Answer::No, {pergunta}, {}},
+        {semXml, "btnDownloadXML", ui::Answer::Yes, {pergunta}, {t("Recupera 64")}},
+        {semNota, "btnVisualizarXML", ui::Answer::Yes, {semArquivo}, {}},
+        {semRps, "btnVisualizarXML", ui::Answer::Yes, {semArquivo}, {}},
+        {naoEnviada, "btnVisualizarXML", ui::Answer::Yes, {semArquivo}, {}},
+        {comXml, "btnVisualizarXML", ui::Answer::Yes, {}, {t("Visualiza 61/2027061")}},
+        {semNota, "btnImprimirNFSe", ui::Answer::Yes, {naoEnviadaMsg}, {}},
+        {naoEnviada, "btnImprimirNFSe", ui::Answer::Yes, {naoEnviadaMsg}, {}},
+        {semRps, "btnImprimirNFSe", ui::Answer::Yes, {}, {t("Imprime 62")}},
+    };
+    w->pgcPrincipal->setCurrentWidget(w->pgcDados);
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.botao) + " " + std::to_string(c.boleto);
+        seleciona(w, {c.boleto});
+        w->pgcDados->setCurrentWidget(w->pgcDados->tsNF);
+        prompts.clear();
+        docs->chamadas.clear();
+        impressao->impressas.clear();
+        if (c.mensagens.value(0) == pergunta) prompts.answer(c.resposta);
+        ASSERT_TRUE(click(w, t(c.botao))) << caso;
+        EXPECT_EQ(prompts.texts().join(t(" | ")).toStdString(), c.mensagens.join(t(" | ")).toStdString()) << caso;
+        QStringList chamadas = docs->chamadas;
+        for (const QString& n : impressao->impressas) chamadas << t("Imprime ") + n;
+        EXPECT_EQ(chamadas.join(t(" | ")).toStdString(), c.chamadas.join(t(" | ")).toStdString()) << caso;
+        if (c.mensagens.value(0) == pergunta) EXPECT_EQ(prompts.records().at(0).caption, t("** ATENÇÃO **")) << caso;
+        // The recovered XML shows in the tab read again after the download.
+        if (!c.chamadas.isEmpty() && c.chamadas.first().startsWith(t("Recupera"))) {
+            ASSERT_TRUE(w->pgcDados->notaAtual());
+            EXPECT_TRUE(w->pgcDados->notaAtual()->temXml);
+        }
+    }
+    // The stored XML in the tab's pane.
+    seleciona(w, {comXml});
+    w->pgcDados->setCurrentWidget(w->pgcDados->tsNF);
+    EXPECT_FALSE(w->pgcDados->memXmlNF->isVisibleTo(w->pgcDados));
+    ASSERT_TRUE(click(w, t("btnVisualizarXML")));
+    EXPECT_TRUE(w->pgcDados->memXmlNF->isVisibleTo(w->pgcDados));
+    EXPECT_EQ(w->pgcDados->memXmlNF->toPlainText(), t("<Nfse numero=\"2027061\"/>"));
+
+    prompts.clear();
+    duploCliqueGerenciador(w->pgcDados->grdNF);
+    EXPECT_EQ(NotafSubstituta::procuradas, QStringList{t("61")});
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    for (QWidget* j : QApplication::topLevelWidgets())
+        if (dynamic_cast<NotafSubstituta*>(j)) {
+            EXPECT_TRUE(j->isVisible());
+            delete j;
+        }
+    ui_common::unregisterScreen(t("TForm_Notaf"));
+    core::installService<core::DocumentosNFSe>(nullptr);
+    core::installService<core::ImpressaoNFSe>(nullptr);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AcoesGerenciador);

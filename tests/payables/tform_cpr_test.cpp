@@ -148,6 +148,22 @@ TEST_P(TelaCprTest, EntriesFindTheirRecord)
     EXPECT_EQ(listados(t), QStringList{"N2"});
     EXPECT_FALSE(t->pesquisa->udata->isChecked());
 
+    // A client's receivable (the slip manager's): that client's document
+    // among the receivables only.
+    const int deOutro = cpr("N2", "R", 2);
+    db().exec("UPDATE Rirod_ContaPR SET Cliente = 'C2' WHERE Cpr_ident = :n", {{"n", deOutro}});
+    cpr("N2", "P", 0);
+    t->pesquisa->udata->setChecked(true);
+    ui_common::TelaCprDocumentoCliente* cliente = nullptr;
+    EXPECT_EQ(ui_common::createScreenWith("TForm_cpr", nullptr, cliente), w);
+    ASSERT_TRUE(cliente);
+    cliente->ProcuraDocumentoCliente(82, "C1", "N2");
+    ASSERT_EQ(t->cpr().recordCount(), 1);
+    EXPECT_EQ(t->cpr().value("Cpr_ident").toInt(), n2);
+    EXPECT_EQ(t->pesquisa->Edit3->text(), "C1");
+    EXPECT_EQ(t->pesquisa->CrBox->currentText(), "Receber");
+    EXPECT_FALSE(t->pesquisa->udata->isChecked());
+
     t->pesquisa->proc->clear();
     t->ProcuraConta(82, n1);
     EXPECT_EQ(listados(t), QStringList{"N1"});

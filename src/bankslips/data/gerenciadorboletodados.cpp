@@ -225,7 +225,7 @@ QList<CPRDoBoleto> LeCPRsDoBoleto(db::Database& db, int boleto, int situacao)
                                   "ON a.codigo_nf = d.Numero WHERE a.codigo_boleto = :b))")
                               : s("c.codigo_boleto = :b");
     const QString sql =
-        s("SELECT c.Cpr_ident, c.Tipodoc, c.Numdoc, c.Centro, c.Contrato, c.Dt_Vencim, c.Valor, "
+        s("SELECT c.Cpr_ident, c.Tipodoc, c.Numdoc, c.Cliente, c.Centro, c.Contrato, c.Dt_Vencim, c.Valor, "
           "COALESCE(c.Valor, 0) + COALESCE(c.Irrf, 0) + COALESCE(c.INSS, 0) + COALESCE(c.ISS, 0) + COALESCE(c.CSLL, 0) + "
           "COALESCE(c.COFINS, 0) + COALESCE(c.PIS, 0) AS ValorTotal, c.Valor_pg, c.Dt_baixa, c.Status, "
           "t.Descricao AS DescTipolan, st.Descricao AS DescSetor, c.Unidade "
@@ -239,6 +239,7 @@ QList<CPRDoBoleto> LeCPRsDoBoleto(db::Database& db, int boleto, int situacao)
         c.id = q.toInt(s("Cpr_ident"));
         c.tipoDoc = q.text(s("Tipodoc"));
         c.numDoc = q.text(s("Numdoc"));
+        c.cliente = q.text(s("Cliente"));
         c.centro = q.text(s("Centro"));
         c.contrato = q.text(s("Contrato"));
         c.vencimento = dataOuNula(q.value(s("Dt_Vencim")));

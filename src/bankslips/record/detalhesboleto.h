@@ -24,6 +24,7 @@ struct CPRDoBoleto {
     int id = 0;
     QString tipoDoc;
     QString numDoc;
+    QString cliente;
     QString centro;
     QString contrato;
     QDateTime vencimento;

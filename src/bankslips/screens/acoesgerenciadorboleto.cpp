@@ -590,10 +590,11 @@ void AcoesGerenciadorBoleto::AbrirCPR()
         !ui::confirm(text::s("Este boleto está cancelado, a CPR selecionada é só para fins informativo.\rDeseja realmente abrir a CPR ?"),
                      text::s("CPR")))
         return;
-    ui_common::TelaCprDocumento* tela = nullptr;
+    // The open window (one for the whole program) takes the search itself.
+    ui_common::TelaCprDocumentoCliente* tela = nullptr;
     QWidget* w = ui_common::createScreenWith(text::s("TForm_cpr"), nullptr, tela);
     if (!w) return;
-    tela->ProcuraDocumento(82, c->tipoDoc, c->numDoc);
+    tela->ProcuraDocumentoCliente('R', c->cliente, c->numDoc);
     w->show();
 }
 

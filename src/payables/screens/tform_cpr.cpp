@@ -439,6 +439,16 @@ void TForm_cpr::ProcuraDocumento(int modo, const QString& tipoDoc, const QString
     IniciaPesquisa(QString::number(modo), tipoDoc, numDoc);
 }
 
+void TForm_cpr::ProcuraDocumentoCliente(int modo, const QString& cliente, const QString& numDoc)
+{
+    if (m_modo != modoDaEntradaCpr(QString::number(modo)) && !Inicia(QString::number(modo))) return;
+    pesquisa->udata->setChecked(false);
+    pesquisa->Edit3->setText(cliente);
+    pesquisa->proc->setText(numDoc);
+    pesquisa->defineTipo(TipoPesquisaCPR::Receber);
+    procbClick();
+}
+
 void TForm_cpr::ProcuraDocumentoNota(int modo, const QString& tipoDoc, const QString& numDoc, const QString& numeroNota,
                                      bool somenteReceber)
 {

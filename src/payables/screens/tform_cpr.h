@@ -38,6 +38,7 @@ class PainelRegistroCPR;
 class TForm_cpr : public QWidget,
                   public ui_common::TelaCpr,
                   public ui_common::TelaCprDocumento,
+                  public ui_common::TelaCprDocumentoCliente,
                   public ui_common::TelaCprDocumentoNota,
                   public ui_common::TelaCprConta,
                   public ui_common::TelaPassoCentral {
@@ -64,6 +65,7 @@ public:
     // The openers' entries.
     void IniciaPesquisa(const QString& modo, const QString& tipoDoc, const QString& numDoc) override;
     void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) override;
+    void ProcuraDocumentoCliente(int modo, const QString& cliente, const QString& numDoc) override;
     void ProcuraDocumentoNota(int modo, const QString& tipoDoc, const QString& numDoc, const QString& numeroNota,
                               bool somenteReceber) override;
     void ProcuraConta(int modo, int cprIdent) override;
