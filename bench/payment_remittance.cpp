@@ -32,6 +32,14 @@ const int kRegistrosRemessa = bench::tamanho(1000000);
 const int kEnviados = std::min(2000, kRegistrosRemessa);
 constexpr double kMetaRemessa = 5.0;
 
+// The candidates listed as the wizard lists them, all checked.
+QList<int> marcadasCandidatas(db::Database& db, const QList<int>& chaves)
+{
+    QList<int> marcadas;
+    for (const CPRCandidata& c : LeCPRsCandidatas(db, chaves, QStringLiteral("R$"))) marcadas << c.cprIdent;
+    return marcadas;
+}
+
 void preencheRemessa(db::Database& db, db::Engine engine)
 {
     const QString dia = bench::diaDaSerie(engine, "i % 1460");
@@ -102,9 +110,7 @@ void BM_RemessaPagFor(benchmark::State& state, db::Engine engine)
         state.PauseTiming();
         reabreRemessa(db, pasta.path());
         state.ResumeTiming();
-        const QList<CPRCandidata> lista = LeCPRsCandidatas(db, chaves, QStringLiteral("R$"));
-        QList<int> marcadas;
-        for (const CPRCandidata& c : lista) marcadas << c.cprIdent;
+        const QList<int> marcadas = marcadasCandidatas(db, chaves);
         const ResultadoRemessa r = GeraRemessaPagamento(
             db, leiaute, {marcadas, pasta.path(), QStringLiteral("BENCH")}, [](const QString&) { return true; });
         enviadas = r.situacao == SituacaoRemessa::Gerada ? r.enviadas : 0;
@@ -199,9 +205,7 @@ void BM_RemessaCnab240(benchmark::State& state, db::Engine engine)
         state.PauseTiming();
         reabreRemessa(db, pasta.path());
         state.ResumeTiming();
-        const QList<CPRCandidata> lista = LeCPRsCandidatas(db, chaves, QStringLiteral("R$"));
-        QList<int> marcadas;
-        for (const CPRCandidata& c : lista) marcadas << c.cprIdent;
+        const QList<int> marcadas = marcadasCandidatas(db, chaves);
         const ResultadoRemessaCnab r =
             GeraRemessaCNAB(db, conta, {marcadas, pasta.path(), QStringLiteral("BENCH")}, opcoes, perguntas);
         enviadas = r.situacao == SituacaoRemessa::Gerada ? r.enviadas : 0;

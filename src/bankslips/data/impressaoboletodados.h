@@ -1,6 +1,7 @@
 #pragma once
 // The statements of the slip PDF: the slips to print, as stored, and the
 // business units that are their beneficiaries.
+#include "bankslips/record/unidadecedente.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -48,18 +49,6 @@ QList<BoletoImpresso> LeBoletosImpressao(db::Database& db, const QList<int>& ids
 // The account of the slip (empty when there is none).
 QString LeContaDoBoleto(db::Database& db, int boleto);
 
-// A business unit as a slip's beneficiary.
-struct UnidadeCedente {
-    QString razao;
-    QString cnpj;
-    QString endereco;
-    QString numero;
-    QString complemento;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;
-};
 // The units of those codes that exist, by code.
 QHash<QString, UnidadeCedente> LeUnidadesCedente(db::Database& db, const QStringList& codigos);
 

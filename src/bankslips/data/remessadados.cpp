@@ -1,5 +1,6 @@
 #include "bankslips/data/remessadados.h"
 
+#include "bankslips/data/impressaoboletodados.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
@@ -218,21 +219,11 @@ std::optional<ContaRemessa> LeContaRemessa(db::Database& db, const QString& cont
 
 std::optional<UnidadeRemessa> LeUnidadeRemessa(db::Database& db, const QString& unidade)
 {
-    auto q = db.select(s("SELECT Razao, CNPJ, Endereco, num_endereco, complemento_endereco, Bairro, Cep, Cidade, UF "
-                         "FROM Rirod_Unidade WHERE Codigo = :u"),
-                       {{s("u"), unidade.trimmed()}});
-    if (!q.next()) return std::nullopt;
-    UnidadeRemessa u;
-    u.razao = remessadados::campo(q, "Razao");
-    u.cnpj = remessadados::campo(q, "CNPJ");
-    u.endereco = remessadados::campo(q, "Endereco");
-    u.numero = remessadados::campo(q, "num_endereco");
-    u.complemento = remessadados::campo(q, "complemento_endereco");
-    u.bairro = remessadados::campo(q, "Bairro");
-    u.cep = remessadados::campo(q, "Cep");
-    u.cidade = remessadados::campo(q, "Cidade");
-    u.uf = remessadados::campo(q, "UF");
-    return u;
+    const QString codigo = unidade.trimmed();
+    const QHash<QString, UnidadeCedente> unidades = LeUnidadesCedente(db, {codigo});
+    const auto u = unidades.constFind(codigo);
+    if (u == unidades.cend()) return std::nullopt;
+    return *u;
 }
 
 std::optional<RemessaRegistrada> LeRemessa(db::Database& db, int remessa)

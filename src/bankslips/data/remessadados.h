@@ -4,6 +4,7 @@
 // carried (Rirod_Boleto_Remessa_Lista), the slips a remittance lists and
 // the account and unit it is sent for. Every writer runs on the caller's
 // connection, inside its transaction.
+#include "bankslips/record/unidadecedente.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -115,17 +116,7 @@ struct ContaRemessa {
 std::optional<ContaRemessa> LeContaRemessa(db::Database& db, const QString& conta);
 
 // The business unit the assignor's name and address come from.
-struct UnidadeRemessa {
-    QString razao;
-    QString cnpj;
-    QString endereco;
-    QString numero;
-    QString complemento;
-    QString bairro;
-    QString cep;
-    QString cidade;
-    QString uf;
-};
+using UnidadeRemessa = UnidadeCedente;
 std::optional<UnidadeRemessa> LeUnidadeRemessa(db::Database& db, const QString& unidade);
 
 // A past remittance as its log shows it.
