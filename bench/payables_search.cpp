@@ -144,11 +144,12 @@ void BM_Pesquisa(benchmark::State& state, db::Engine engine, CriteriosPesquisaCP
 }
 
 // The listing of the first 146 due days: one record in ten (100 000 of a
-// million), loaded once per engine as the screen holds it.
+// million), loaded once per engine as the screen holds it. Kept to the end
+// of the run (never destroyed after the databases the run closes).
 db::RecordSet& listagemCarregada(db::Engine engine)
 {
-    static std::map<db::Engine, std::unique_ptr<db::RecordSet>> listagens;
-    std::unique_ptr<db::RecordSet>& rs = listagens[engine];
+    static std::map<db::Engine, db::RecordSet*> listagens;
+    db::RecordSet*& rs = listagens[engine];
     if (rs) return *rs;
     db::Database& banco = baseRegistros(engine);
     CriteriosPesquisaCPR c;
@@ -156,7 +157,7 @@ db::RecordSet& listagemCarregada(db::Engine engine)
     c.dataUsada = DataPesquisaCPR::Vencimento;
     c.inicio = QDate(2023, 1, 1);
     c.fim = QDate(2023, 1, 1).addDays(145);
-    rs = std::make_unique<db::RecordSet>(banco, QString());
+    rs = new db::RecordSet(banco, QString());
     rs->setReadOnly(true);
     AdicionaCamposCalculadosCPR(*rs, [] { return QDate(2026, 3, 10); }, nullptr);
     const ConsultaCPR q = MontaPesquisaCPR(c, {QStringLiteral("U1"), false});

@@ -21,13 +21,18 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/shellopen.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -319,6 +324,46 @@ TEST_P(GradeCprTest, TheStripedChoiceIsKeptForThePaymentsScreen)
     }
     // A new screen starts without stripes.
     EXPECT_FALSE(show(new TForm_cpr)->gradeListrada());
+}
+
+TEST_P(GradeCprTest, TheListingIsExportedToAWorkbook)
+{
+    cpr("1", "C1", "R", 2, 1234);
+    cpr("2", "C1", "P", 2, 10);
+    auto* w = abre();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("cpr.xlsx");
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    prompts.answerFile(arquivo);
+    w->ExportarparaExcel1->trigger();
+    ui_common::setAbreArquivoHook({});
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c",
+                                 "import json, sys, openpyxl\n"
+                                 "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                 "print(json.dumps([[c.value for c in r] for r in ws.iter_rows()], default=str))",
+                                 arquivo});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QByteArray saida = p.readAllStandardOutput();
+    const QJsonArray linhas = QJsonDocument::fromJson(saida).array();
+    ASSERT_EQ(linhas.size(), 4) << saida.toStdString(); // captions, two records, the footer's sums
+    const QJsonArray titulos = linhas.at(0).toArray();
+    const int tp = int(titulos.toVariantList().indexOf(QVariant("Tp")));
+    const int liberado = int(titulos.toVariantList().indexOf(QVariant("Valor Liberado")));
+    ASSERT_GE(tp, 0);
+    ASSERT_GE(liberado, 0);
+    QStringList lidos;
+    for (int i = 1; i < 3; ++i)
+        lidos << linhas.at(i).toArray().at(tp).toString() + QString::number(linhas.at(i).toArray().at(liberado).toDouble());
+    lidos.sort();
+    EXPECT_EQ(lidos, (QStringList{"P10", "R1234"}));
+    EXPECT_DOUBLE_EQ(linhas.at(3).toArray().at(liberado).toDouble(), 1244);
 }
 
 TEST_P(GradeCprTest, CtrlSSavesTheLayoutAndCtrlRRemovesIt)
