@@ -24,7 +24,9 @@
 #include "ui_common/shellopen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -324,6 +326,22 @@ TEST_P(GradeCprTest, TheStripedChoiceIsKeptForThePaymentsScreen)
     }
     // A new screen starts without stripes.
     EXPECT_FALSE(show(new TForm_cpr)->gradeListrada());
+}
+
+TEST_P(GradeCprTest, CustomisingTheGridKeepsItsMultipleSelection)
+{
+    auto* w = abre(false);
+    ASSERT_TRUE(w->cxGridCprDBTableView->multiSelect());
+    QString aberta;
+    QTimer::singleShot(0, [&aberta] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            aberta = QString::fromLatin1(m->metaObject()->className());
+            m->close();
+        }
+    });
+    ASSERT_TRUE(click(w, "SB_Customizar_Grid"));
+    EXPECT_TRUE(aberta.endsWith("TFrm_Personalizar_Grid")) << aberta.toStdString();
+    EXPECT_TRUE(w->cxGridCprDBTableView->multiSelect());
 }
 
 TEST_P(GradeCprTest, TheListingIsExportedToAWorkbook)
