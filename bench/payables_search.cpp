@@ -4,9 +4,13 @@
 // PostgreSQL when the test server is given). Each run builds the statement,
 // opens the listing with its displayed values, converts the values when
 // asked and fills the grid with its footer sums; the time is printed against
-// the 200 ms goal, with and without the converted columns.
+// the 200 ms goal, with and without the converted columns. Over a listing
+// of 100 000 of those records already loaded, the totals below the grid and
+// the payables ready for a payment remittance are measured against the same
+// goal.
 #include "payables/data/conversaocpr.h"
 #include "payables/rules/camposcalculadoscpr.h"
+#include "payables/rules/gradecpr.h"
 #include "payables/rules/pesquisacpr.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 using namespace lavrix;
@@ -138,6 +143,44 @@ void BM_Pesquisa(benchmark::State& state, db::Engine engine, CriteriosPesquisaCP
     for (auto _ : state) benchmark::DoNotOptimize(rodaPesquisaCPR(banco, c, converte));
 }
 
+// The listing of the first 146 due days: one record in ten (100 000 of a
+// million), loaded once per engine as the screen holds it. Kept to the end
+// of the run (never destroyed after the databases the run closes).
+db::RecordSet& listagemCarregada(db::Engine engine)
+{
+    static std::map<db::Engine, db::RecordSet*> listagens;
+    db::RecordSet*& rs = listagens[engine];
+    if (rs) return *rs;
+    db::Database& banco = baseRegistros(engine);
+    CriteriosPesquisaCPR c;
+    c.usarDatas = true;
+    c.dataUsada = DataPesquisaCPR::Vencimento;
+    c.inicio = QDate(2023, 1, 1);
+    c.fim = QDate(2023, 1, 1).addDays(145);
+    rs = new db::RecordSet(banco, QString());
+    rs->setReadOnly(true);
+    AdicionaCamposCalculadosCPR(*rs, [] { return QDate(2026, 3, 10); }, nullptr);
+    const ConsultaCPR q = MontaPesquisaCPR(c, {QStringLiteral("U1"), false});
+    rs->setSql(q.sql);
+    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) rs->setParam(it.key(), it.value());
+    rs->open();
+    return *rs;
+}
+
+void BM_TotalizadorCPRs(benchmark::State& state, db::Engine engine)
+{
+    const db::RecordSet& rs = listagemCarregada(engine);
+    state.counters["linhas"] = rs.recordCount();
+    for (auto _ : state) benchmark::DoNotOptimize(TotalizaCPRs(rs));
+}
+
+void BM_ListaCPRsPagFor(benchmark::State& state, db::Engine engine)
+{
+    const db::RecordSet& rs = listagemCarregada(engine);
+    state.counters["linhas"] = rs.recordCount();
+    for (auto _ : state) benchmark::DoNotOptimize(ListaCPRsPagFor(rs));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,6 +197,12 @@ int main(int argc, char** argv)
                                                  BM_Pesquisa, engine, criterios, converte)
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(10);
+            benchmark::RegisterBenchmark((std::string("BM_TotalizadorCPRs/") + name).c_str(), BM_TotalizadorCPRs, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+            benchmark::RegisterBenchmark((std::string("BM_ListaCPRsPagFor/") + name).c_str(), BM_ListaCPRsPagFor, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
         }
     });
 }

@@ -1,8 +1,12 @@
 #include "payables/screens/painelpesquisacpr.h"
 
 #include "payables/rules/exibicaocpr.h"
+#include "payables/rules/gradecpr.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,11 +34,13 @@ const char* const kItensStatusCPR[] = {"Aguard. Departamento", "Aguard. Diretori
 
 QDate dataPesquisaCPR(const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), s("dd/MM/yyyy")); }
 
-std::optional<Currency> valorPesquisaCPR(const QLineEdit* e)
+std::optional<Currency> valorPesquisaCPR(const QLineEdit* e) { return ValorPesquisaCPR(e->text()); }
+
+// A picker's answer into its edit; an empty answer (a cancelled picker)
+// leaves the edit as it was.
+void recebeEscolhaCPR(QLineEdit* e, const QString& escolhido)
 {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    return Currency::parseBr(t);
+    if (!escolhido.trimmed().isEmpty()) e->setText(escolhido.trimmed());
 }
 
 TriploCPR triploCPR(const QComboBox* c)
@@ -130,8 +136,9 @@ PainelPesquisaCPR::PainelPesquisaCPR(QWidget* parent) : QWidget(parent)
     // The folder's caption, which some installations name "Caso".
     g->itemAtPosition(6, 4)->widget()->setObjectName(s("Label74"));
 
-    Edit6 = campo(g, "Edit6", s("Valor"), 7, 0, ui_common::TagMoeda);
-    Edit10 = campo(g, "Edit10", s("Valor Total"), 7, 2, ui_common::TagMoeda);
+    // Rewritten when left (Edit6Exit, Edit10Exit), so no money decoration.
+    Edit6 = campo(g, "Edit6", s("Valor"), 7, 0);
+    Edit10 = campo(g, "Edit10", s("Valor Total"), 7, 2);
     auto* unidade = new QHBoxLayout;
     DblUnidade = new QComboBox(this);
     DblUnidade->setObjectName(s("DblUnidade"));
@@ -214,7 +221,14 @@ PainelPesquisaCPR::PainelPesquisaCPR(QWidget* parent) : QWidget(parent)
     lado->addWidget(Chq_List_Status);
     Chq_Pesquisa_Rapida = new QCheckBox(s("Grid simplificado"), this);
     Chq_Pesquisa_Rapida->setObjectName(s("Chq_Pesquisa_Rapida"));
-    lado->addWidget(Chq_Pesquisa_Rapida);
+    SB_Ajuda_Pesquisa = new QToolButton(this);
+    SB_Ajuda_Pesquisa->setObjectName(s("SB_Ajuda_Pesquisa"));
+    SB_Ajuda_Pesquisa->setText(s("?"));
+    auto* rapida = new QHBoxLayout;
+    rapida->addWidget(Chq_Pesquisa_Rapida);
+    rapida->addWidget(SB_Ajuda_Pesquisa);
+    rapida->addStretch(1);
+    lado->addLayout(rapida);
     procb = new QPushButton(s("&Procurar"), this);
     procb->setObjectName(s("procb"));
     procb->setAutoDefault(false);
@@ -226,7 +240,125 @@ PainelPesquisaCPR::PainelPesquisaCPR(QWidget* parent) : QWidget(parent)
         Msk_DataInicio->setEnabled(on);
         Msk_DataFim->setEnabled(on);
     });
+    montaBotoes(g);
 }
+
+QToolButton* PainelPesquisaCPR::botaoAoLado(QGridLayout* g, int linha, int coluna, const char* nome, const QString& texto,
+                                            const QString& dica)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(s(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    QLayoutItem* item = g->itemAtPosition(linha, coluna);
+    if (auto* junto = item ? qobject_cast<QHBoxLayout*>(item->layout()) : nullptr) {
+        junto->addWidget(b);
+        return b;
+    }
+    auto* junto = new QHBoxLayout;
+    junto->setSpacing(2);
+    if (QWidget* w = item ? item->widget() : nullptr) {
+        g->removeWidget(w);
+        junto->addWidget(w, 1);
+    }
+    junto->addWidget(b);
+    g->addLayout(junto, linha, coluna);
+    return b;
+}
+
+void PainelPesquisaCPR::montaBotoes(QGridLayout* g)
+{
+    SpeedButton16 = botaoAoLado(g, 1, 3, "SpeedButton16", s("..."), s("Procurar fornecedor"));
+    Spb_Setor_Pesquisa = botaoAoLado(g, 2, 1, "Spb_Setor_Pesquisa", s("..."), s("Procurar setor de custo"));
+    SpeedButton11 = botaoAoLado(g, 3, 5, "SpeedButton11", s("..."), s("Procurar tipo de lançamento"));
+    SpeedButton19 = botaoAoLado(g, 3, 5, "SpeedButton19", s("+"), s("Selecionar vários tipos de lançamento"));
+    SpeedButton9 = botaoAoLado(g, 5, 3, "SpeedButton9", s("..."), s("Procurar conta do cliente"));
+    SpeedButton12 = botaoAoLado(g, 5, 5, "SpeedButton12", s("..."), s("Procurar banco"));
+    SpeedButton20 = botaoAoLado(g, 0, 3, "SpeedButton20", s("Clientes"), s("Selecionar vários clientes"));
+    SpeedButton21 = botaoAoLado(g, 0, 3, "SpeedButton21", s("Fornecedores"), s("Selecionar vários fornecedores"));
+    SB_LimpaGrupoCliente = botaoAoLado(g, 1, 1, "SB_LimpaGrupoCliente", s("X"), s("Limpar o grupo econômico"));
+    SpeedButton18 = botaoAoLado(g, 9, 1, "SpeedButton18", s("X"), s("Limpar o grupo financeiro"));
+    SpeedButton22 = botaoAoLado(g, 9, 3, "SpeedButton22", s("X"), s("Limpar o empreendimento"));
+
+    ui::conecta(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+    ui::conecta(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
+    ui::conecta(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    ui::conecta(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(); });
+    ui::conecta(Spb_Setor_Pesquisa, &QToolButton::clicked, this, [this] { Spb_Setor_PesquisaClick(); });
+    ui::conecta(SpeedButton19, &QToolButton::clicked, this, [this] { SpeedButton19Click(); });
+    ui::conecta(SpeedButton20, &QToolButton::clicked, this, [this] { SpeedButton20Click(); });
+    ui::conecta(SpeedButton21, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
+    ui::conecta(SB_Ajuda_Pesquisa, &QToolButton::clicked, this, [this] { SB_Ajuda_PesquisaClick(); });
+    ui::conecta(SB_LimpaGrupoCliente, &QToolButton::clicked, this, [this] { DblGrupoCliente->setCurrentIndex(-1); });
+    ui::conecta(SpeedButton18, &QToolButton::clicked, this, [this] { cbGrupoFinanceiro->setCurrentIndex(-1); });
+    ui::conecta(SpeedButton22, &QToolButton::clicked, this, [this] { cbEmpreendimento->setCurrentIndex(-1); });
+    ui::conecta(Edit6, &QLineEdit::editingFinished, this, [this] { Edit6Exit(); });
+    ui::conecta(Edit10, &QLineEdit::editingFinished, this, [this] { Edit10Exit(); });
+}
+
+void PainelPesquisaCPR::SpeedButton9Click()
+{
+    ui_common::PedidoSeletor pedido;
+    pedido.operacao = s("IniciaCon");
+    pedido.atual = Edit11->text().trimmed();
+    pedido.argumento = Edit3->text().trimmed();
+    pedido.comparacao = s("=");
+    if (const std::optional<QString> r = ui_common::escolheCodigos(pedido)) recebeEscolhaCPR(Edit11, *r);
+}
+
+void PainelPesquisaCPR::SpeedButton11Click()
+{
+    recebeEscolhaCPR(Edit9, ui_common::escolheCodigo(s("IniciaLanCPR"), Edit9->text().trimmed()));
+    Edit9->setFocus();
+}
+
+void PainelPesquisaCPR::SpeedButton12Click()
+{
+    recebeEscolhaCPR(edtBanco, ui_common::escolheCodigo(s("IniciaBan"), edtBanco->text().trimmed()));
+}
+
+void PainelPesquisaCPR::SpeedButton16Click()
+{
+    recebeEscolhaCPR(Edit12, ui_common::escolheCodigo(s("Iniciafor"), Edit12->text().trimmed()));
+}
+
+void PainelPesquisaCPR::Spb_Setor_PesquisaClick()
+{
+    recebeEscolhaCPR(Edt_Setor_Pesquisa, ui_common::escolheCodigo(s("IniciaSet"), Edt_Setor_Pesquisa->text().trimmed()));
+}
+
+void PainelPesquisaCPR::multiSelecao(const char* tabela, const char* nome, bool codigoNaLinha, QStringList& lista,
+                                     const QString& titulo)
+{
+    QStringList escolhidos = lista;
+    if (!ui_common::abreMultiSelecao(this, s(tabela), s("codigo"), s(nome), {}, escolhidos, {titulo, codigoNaLinha}))
+        return;
+    QStringList codigos;
+    for (const QString& c : escolhidos)
+        if (!c.trimmed().isEmpty() && !codigos.contains(c.trimmed())) codigos << c.trimmed();
+    lista = codigos.mid(0, MaximoMultiSelecaoCPR);
+}
+
+void PainelPesquisaCPR::SpeedButton19Click()
+{
+    multiSelecao("rirod_tipolan", "descricao", true, tiposLan, s("Tipos de Lançamento"));
+}
+
+void PainelPesquisaCPR::SpeedButton20Click()
+{
+    multiSelecao("vw_rirod_clientes", "nome", false, clientesSelecao1, s("Clientes"));
+}
+
+void PainelPesquisaCPR::SpeedButton21Click()
+{
+    multiSelecao("vw_rirod_fornec", "nome", false, clientesSelecao2, s("Fornecedores"));
+}
+
+void PainelPesquisaCPR::SB_Ajuda_PesquisaClick() { ui::information(AjudaGridSimplificado()); }
+
+void PainelPesquisaCPR::Edit6Exit() { Edit6->setText(ReescreveValorPesquisaCPR(Edit6->text())); }
+
+void PainelPesquisaCPR::Edit10Exit() { Edit10->setText(ReescreveValorPesquisaCPR(Edit10->text())); }
 
 QLineEdit* PainelPesquisaCPR::campo(QGridLayout* g, const char* nome, const QString& rotulo, int linha, int coluna, int tag)
 {

@@ -84,15 +84,53 @@ public:
     QComboBox* indiceB = nullptr;
     QCheckBox* cbConverteValores = nullptr;
     QCheckBox* Chq_Pesquisa_Rapida = nullptr;
+    QToolButton* SB_Ajuda_Pesquisa = nullptr;
     QPushButton* procb = nullptr;
 
-    // The multiple selections the screen's pickers fill.
+    // The pickers: "Conta Cliente" of the client typed, "Tipo de
+    // Lançamento", "Banco Cliente", "Excluir fornecedor" and "Setor de Custo".
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton11 = nullptr;
+    QToolButton* SpeedButton12 = nullptr;
+    QToolButton* SpeedButton16 = nullptr;
+    QToolButton* Spb_Setor_Pesquisa = nullptr;
+    // The multi-selections: entry types, clients and suppliers.
+    QToolButton* SpeedButton19 = nullptr;
+    QToolButton* SpeedButton20 = nullptr;
+    QToolButton* SpeedButton21 = nullptr;
+    // The clear buttons of "Grupo Econômico \ Cliente", "Grupo Financeiro"
+    // and "Empreendimento".
+    QToolButton* SB_LimpaGrupoCliente = nullptr;
+    QToolButton* SpeedButton18 = nullptr;
+    QToolButton* SpeedButton22 = nullptr;
+
+    void SpeedButton9Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton16Click();
+    void Spb_Setor_PesquisaClick();
+    void SpeedButton19Click();
+    void SpeedButton20Click();
+    void SpeedButton21Click();
+    void SB_Ajuda_PesquisaClick();
+    // Leaving "Valor" or "Valor Total": the text rewritten with two decimals.
+    void Edit6Exit();
+    void Edit10Exit();
+
+    // The multiple selections: the clients (SpeedButton20), the suppliers
+    // (SpeedButton21), entry-type groups and the entry types (SpeedButton19);
+    // each keeps at most MaximoMultiSelecaoCPR codes while the screen lives.
     QStringList clientesSelecao1, clientesSelecao2, gruposTipoLan, tiposLan;
     bool importacaoWendal = false;
 
 private:
     QLineEdit* campo(QGridLayout* g, const char* nome, const QString& rotulo, int linha, int coluna, int tag = 0);
     QComboBox* escolha(QGridLayout* g, const char* nome, const QString& rotulo, int linha, int coluna);
+    // A tool button placed after the control at that cell of the grid.
+    QToolButton* botaoAoLado(QGridLayout* g, int linha, int coluna, const char* nome, const QString& texto,
+                             const QString& dica);
+    void multiSelecao(const char* tabela, const char* nome, bool codigoNaLinha, QStringList& lista, const QString& titulo);
+    void montaBotoes(QGridLayout* g);
     QList<QRadioButton*> m_datas;
 };
 

@@ -115,12 +115,13 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     divisor->setObjectName(s("splListagem"));
     divisor->addWidget(PageControl1);
     montaGrade();
-    divisor->addWidget(cxGridCprDBTableView);
+    divisor->addWidget(montaComandosGrade());
     registro = new PainelRegistroCPR(&Tcpr, &Tbaixa, this);
     tsComissoes = new QWidget(registro);
     tsComissoes->setObjectName(s("tsComissoes"));
     registro->addTab(tsComissoes, s("Comissões"));
     divisor->addWidget(registro);
+    ui::conecta(registro, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     divisor->setStretchFactor(1, 1);
     divisor->setSizes({330, 300, 220});
     v->addWidget(divisor, 1);
@@ -140,12 +141,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     lblErroStatus->setObjectName(s("lblErroStatus"));
     lblErroStatus->setStyleSheet(s("color: red; font-weight: bold"));
     estado->addWidget(lblErroStatus);
-    lblTotais = new QLabel(this);
-    lblTotais->setObjectName(s("lblTotais"));
-    estado->addWidget(lblTotais, 1);
-    StatusBar1 = new QLabel(this);
-    StatusBar1->setObjectName(s("StatusBar1"));
-    estado->addWidget(StatusBar1);
+    estado->addWidget(montaTotaisCpr(), 1);
     v->addLayout(estado);
     v->addWidget(montaBotoes());
     montaEdicao();
@@ -170,7 +166,8 @@ void TForm_cpr::montaGrade()
     cxGridCprDBTableView = new ui_common::Grid(this);
     cxGridCprDBTableView->setObjectName(s("cxGridCprDBTableView"));
     ui_common::bindGrid(cxGridCprDBTableView, &Tcpr,
-                        {{s("Grade"), s("Vencido"), 55},
+                        {{s("Tipo"), s("Tp"), 28},
+                         {s("Grade"), s("Vencido"), 55},
                          {s("Tipodoc"), s("Tipo Doc."), 55},
                          {s("Numdoc"), s("Número"), 80},
                          {s("CliFor"), s("Cli/For"), 200},
@@ -188,7 +185,7 @@ void TForm_cpr::montaGrade()
                          {s("StatusNome"), s("Status"), 130},
                          {s("Tipolan"), s("Tipo Lanç."), 80},
                          {s("Centro"), s("Setor"), 70},
-                         {s("NumNf"), s("NF"), 60},
+                         {s("NumNf"), s("Nº Reg.NF"), 60},
                          {s("NFSE"), s("NFS-e"), 70},
                          {s("Rateado"), s("Rateado"), 55},
                          {s("codigo_boleto"), s("ID Boleto"), 60},
@@ -328,6 +325,7 @@ void TForm_cpr::FormShow()
     registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
     btnComissoes->setVisible(comissoes);
     ui_common::ConfiguraGrid(cxGridCprDBTableView);
+    cxGridCprDBTableView->setPopupMenu(PopupMenuGrid);
     ui_common::ConfiguraGrid(registro->cxGridBaixaCPR);
     cxGridCprDBTableView->setFooterVisible(!pesquisa->Chq_Pesquisa_Rapida->isChecked());
     ui_common::AplicaAjustes(this, dm.instalacao(), kAjustesTelaCpr);
@@ -353,7 +351,6 @@ void TForm_cpr::procbClick()
     // A chosen order replaces the grid's own column sorting.
     if (pesquisa->indiceB->currentIndex() >= 0) cxGridCprDBTableView->setSort(-1, Qt::AscendingOrder);
     abrecpr(false);
-    CriaWhereFat();
     db::Database db = core::database();
     if (MarcaRateadasCPR(db) > 0 && !Tcpr.isEmpty()) {
         const int atual = m_cprIdentAtual;
@@ -408,7 +405,6 @@ void TForm_cpr::abrecpr(bool estruturaApenas)
     }
     m_cprIdentAtual = Tcpr.isEmpty() ? 0 : Tcpr.value(s("Cpr_ident")).toInt();
     if (!Tcpr.isEmpty()) registroMudou();
-    StatusBar1->setText(simplificado ? s("%1 registro(s)").arg(Tcpr.recordCount()) : QString());
     cxGridCprDBTableView->refreshFooter();
     TotalizadorCPRs();
 }

@@ -18,10 +18,13 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -33,6 +36,7 @@ namespace lavrix::payables {
 
 class PainelLiberacaoCPR;
 class PainelPesquisaCPR;
+class PintorGradeCPR;
 class PainelRegistroCPR;
 
 class TForm_cpr : public QWidget,
@@ -73,8 +77,6 @@ public:
 
     // The handlers of the screen's other half that this half calls; their
     // bodies live in tform_cpr_complementos.cpp.
-    void TotalizadorCPRs();
-    void CriaWhereFat();
     void AtualizaPaineisCPR();
     void VerificaStatusBaixas();
     // The apportionment of the current record (modo 0; geral: the general
@@ -212,8 +214,39 @@ public:
     db::RecordSet& baixas() { return Tbaixa; }
     bool modoCentral() const { return m_modoCentral; }
     QChar modo() const { return m_modo; }
-    // The invoice-link filter CriaWhereFat rebuilds.
-    const QString& whereFat() const { return m_whereFat; }
+
+    // The listing's grid and totals (tform_cpr_grade.cpp).
+    // TotalizadorCPRs: "Contas :", "Atual :", "Liber:" and the status bar's
+    // count from the rows loaded, the current row kept (or, when it has none,
+    // the last saved document); after every search and every save.
+    void TotalizadorCPRs();
+    // The grid's focus and selection changes.
+    void cxGridCprDBTableViewFocusedRecordChanged();
+    void cxGridCprDBTableViewSelectionChanged();
+    // Whether the grid's editing is on: a press on "ID Boleto" or "Nº Reg.NF"
+    // switches it on (their buttons answer only then), any other column off.
+    bool edicaoGradeCpr() const;
+    // "Customizar Grid", "Exportar para Excel" and "Efeito listrado" (the
+    // choice kept per machine for the payments screen too).
+    void SB_Customizar_GridClick();
+    void SB_Exportar_ExcelClick();
+    void PopGridZebradoClick();
+    bool gradeListrada() const { return m_gradeListrada; }
+    // Ctrl+S saves the grid's layout, Ctrl+R removes it, Alt+G goes to
+    // "&Gravar"; true when the key was the screen's.
+    bool FormKeyDown(QKeyEvent* e);
+    // The record panel's page changed: the commission tab's lists open while
+    // it is the page shown (not while inserting) and close otherwise.
+    void PageControl1Change();
+    // The payables ready for a payment remittance, in the listing's order.
+    QList<int> ListaCPRsPagFor() const;
+    // The id whose payments the payments tab shows (set by the selection).
+    int marcaRecargaBaixas = 0;
+    // What the buttons of the "ID Boleto" and "Nº Reg.NF" cells open (the
+    // field's name); unset: not available yet.
+    std::function<void(const QString& campo)> botaoCelulaGrade;
+    // Opens (true) or closes (false) the commission tab's lists; unset: none.
+    std::function<void(bool abrir)> listasComissoes;
 
     PainelPesquisaCPR* pesquisa = nullptr;
     PainelRegistroCPR* registro = nullptr;
@@ -221,7 +254,15 @@ public:
     ui_common::Grid* cxGridCprDBTableView = nullptr;
     QLabel* StatusBar1 = nullptr;
     QLabel* lblErroStatus = nullptr;
-    QLabel* lblTotais = nullptr;
+    QLabel* lblContas = nullptr;
+    QLabel* lblAtual = nullptr;
+    QLabel* lblLiber = nullptr;
+    QPushButton* SB_Customizar_Grid = nullptr;
+    QPushButton* SB_Exportar_Excel = nullptr;
+    QMenu* PopupMenuGrid = nullptr;
+    QAction* CustomizarGrid1 = nullptr;
+    QAction* ExportarparaExcel1 = nullptr;
+    QAction* PopGridZebrado = nullptr;
     QWidget* pnlPagFor = nullptr;
     QPushButton* BtOk = nullptr;
     QPushButton* BtInsere = nullptr;
@@ -242,8 +283,13 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The grid with its command buttons, its painter and pop-up menu; the
+    // totals row under it.
+    QWidget* montaComandosGrade();
+    QWidget* montaTotaisCpr();
     QWidget* montaBotoes();
     QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, bool disponivel = false);
     void montaGrade();
@@ -328,7 +374,8 @@ private:
     Currency m_totalRetencaoManual;
     bool m_inserindoPeloBotao = false;
     int m_cprIdentAtual = 0;
-    QString m_whereFat;
+    bool m_gradeListrada = false;
+    PintorGradeCPR* m_pintorGrade = nullptr;
     // The billing central's row.
     QString m_unidadeCentral;
     QDate m_dataCentral;

@@ -1,9 +1,8 @@
 // The handlers of the payables/receivables screen's other half that its
-// opening and search call: the totals panel, the invoice-link filter, the
-// detail panels of the current record, the status check against the
-// payments and the guard against working on a record being edited. The
-// totals, the invoice-link filter and the detail panels come whole with
-// that half; what stands here keeps the search's steps in their order.
+// opening and search call: the detail panels of the current record, the
+// status check against the payments and the guard against working on a
+// record being edited. The detail panels come whole with that half; what
+// stands here keeps the search's steps in their order.
 #include "payables/data/gravacaocpr.h"
 #include "payables/rules/cancelamentofaturacpr.h"
 #include "payables/screens/tform_cpr.h"
@@ -20,13 +19,6 @@
 namespace lavrix::payables {
 
 using ::lavrix::text::s;
-
-void TForm_cpr::TotalizadorCPRs()
-{
-    lblTotais->setText(Tcpr.isActive() && !Tcpr.isEmpty() ? s("Registros: %1").arg(Tcpr.recordCount()) : QString());
-}
-
-void TForm_cpr::CriaWhereFat() { m_whereFat.clear(); }
 
 void TForm_cpr::AtualizaPaineisCPR()
 {

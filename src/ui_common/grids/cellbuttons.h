@@ -36,6 +36,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // True when the event was the button's (the painter stops there).
     bool editorEvent(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index);
+    // Whether the editing is on (needsEditing: the last press was on a
+    // button column).
+    bool editing() const { return m_editing; }
     // The button's area in a cell.
     static QRect area(const QRect& cell);
 
