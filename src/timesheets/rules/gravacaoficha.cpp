@@ -100,7 +100,7 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
         }
         if (novo) {
             f.numero = InsereFicha(db, f);
-        } else if (AlteraFicha(db, f, ChaveFicha::de(*pedido.lida)) == 0) {
+        } else if (AlteraFicha(db, f, *pedido.lida) == 0) {
             t.rollback();
             return {DesfechoGravacao::Concorrente, 0, kMensagemConcorrente};
         }
