@@ -66,7 +66,7 @@ void preencheRetorno(db::Database& db, db::Engine engine)
                        receber.arg(QStringLiteral("20"), bench::diaDaSerie(engine, "0"),
                                    QStringLiteral("%1 + (i - %2) % %3").arg(kBaixados + 1).arg(2 * kBaixados + 1).arg(outrosBoletos)));
     t.commit();
-    db.exec(QStringLiteral("ANALYZE"));
+    if (engine == db::Engine::PostgreSQL) db.exec(QStringLiteral("ANALYZE"));
 }
 
 db::Database& baseRetorno(db::Engine engine)
