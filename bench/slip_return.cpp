@@ -66,6 +66,8 @@ void preencheRetorno(db::Database& db, db::Engine engine)
                        receber.arg(QStringLiteral("20"), bench::diaDaSerie(engine, "0"),
                                    QStringLiteral("%1 + (i - %2) % %3").arg(kBaixados + 1).arg(2 * kBaixados + 1).arg(outrosBoletos)));
     t.commit();
+    // SQLite keeps its default statistics: analysed, a ledger without any
+    // commission makes it scan for the commissions of each receivable.
     if (engine == db::Engine::PostgreSQL) db.exec(QStringLiteral("ANALYZE"));
 }
 
