@@ -8,6 +8,8 @@
 #include "benchsize.h"
 #include "support/dbtest.h"
 
+#include "platform/ui/application.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
@@ -26,6 +28,7 @@ inline void preparaAmbiente()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    ui::fixaFusoLocal(); // as the program's application object does
 }
 
 inline std::vector<std::pair<db::Engine, const char*>> motoresMedidos()

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace lavrix;
 using namespace lavrix::timesheets;
 
@@ -101,6 +103,47 @@ TEST_P(GravacaoFichaTest, UpdateIsKeyedByTheValuesReadAndReportsAConcurrentChang
     EXPECT_EQ(c.desfecho, DesfechoGravacao::Concorrente);
     EXPECT_FALSE(c.mensagem.isEmpty());
     EXPECT_EQ(LeFicha(db(), r.numero)->tempo, "03:00");
+}
+
+// An edit writes the indexed columns it changes (they are left out of the
+// update when unchanged) and every other column, whichever it changed.
+TEST_P(GravacaoFichaTest, AnEditStoresEachChangedColumnIndexedOrNot)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FichaTempo&)> muda;
+    };
+    const Caso casos[] = {
+        {"nada", [](FichaTempo&) {}},
+        {"valor", [](FichaTempo& f) { f.valorT = Currency::fromRaw(99 * Currency::Scale); }},
+        {"advogado", [](FichaTempo& f) { f.advogado = QStringLiteral("BIA"); }},
+        {"cliente", [](FichaTempo& f) { f.cliente = QStringLiteral("C2"); }},
+        {"data", [](FichaTempo& f) { f.data = QDate(2026, 4, 1); }},
+        {"pasta", [](FichaTempo& f) { f.pasta = QStringLiteral("P2"); }},
+        {"pasta retirada", [](FichaTempo& f) { f.pasta.clear(); }},
+        {"fatura e contrato", [](FichaTempo& f) {
+             f.fatura = QStringLiteral("77");
+             f.contrato = QStringLiteral("K9");
+             f.obs = QStringLiteral("nota");
+         }},
+    };
+    const auto colunas = [](const FichaTempo& f) {
+        return QStringList{f.advogado, f.cliente, f.data.toString(Qt::ISODate), f.pasta, f.fatura, f.contrato, f.obs,
+                           f.tempo, f.valorT.toBr(2), f.hist};
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FichaTempo nova = test::fichaTeste("ANA", "C1", QDate(2026, 3, 2));
+        nova.pasta = QStringLiteral("P1");
+        const auto r = grava(db(), nova);
+        ASSERT_TRUE(r.gravada());
+        const FichaTempo lida = *LeFicha(db(), r.numero);
+        FichaTempo alterada = lida;
+        c.muda(alterada);
+        ASSERT_TRUE(grava(db(), alterada, lida).gravada());
+        alterada.hist = lida.hist + QStringLiteral("\nlinha");
+        EXPECT_EQ(colunas(*LeFicha(db(), r.numero)), colunas(alterada));
+    }
 }
 
 TEST_P(GravacaoFichaTest, BeforeSaveStepsRunInOrderOutsideATransactionAndMayRefuse)

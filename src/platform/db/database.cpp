@@ -140,6 +140,11 @@ void Database::prepareSession()
         // only as they are used.
         exec(QStringLiteral("PRAGMA main.cache_size = -65536"));
         exec(QStringLiteral("PRAGMA temp.cache_size = -65536"));
+        // Savepoints keep the pages they change in a journal of their own: in
+        // memory, not in a temporary file written page by page (a run that
+        // saves thousands of records, each in its savepoint, wrote that file
+        // once per record). Set before any temporary table exists.
+        exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         QSqlQuery wal(db);
         wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         return;

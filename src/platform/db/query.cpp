@@ -1,5 +1,6 @@
 #include "platform/db/query.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -149,9 +150,33 @@ QDateTime parseDateTime(const QString& s)
 
 } // namespace
 
+namespace {
+
+// A program runs a few hundred distinct statements, most of them thousands
+// of times: each text is turned into its positional form once per thread.
+struct FormaPosicional {
+    QString sql;
+    QStringList nomes;
+};
+
+const FormaPosicional& formaPosicional(const QString& sql)
+{
+    thread_local QHash<QString, FormaPosicional> formas;
+    auto it = formas.constFind(sql);
+    if (it != formas.cend()) return *it;
+    if (formas.size() >= 4096) formas.clear(); // texts built with values in them do not pile up
+    FormaPosicional f;
+    f.sql = toPositional(sql, &f.nomes);
+    return *formas.insert(sql, std::move(f));
+}
+
+} // namespace
+
 Query::Query(Database db, const QString& sql) : m_db(std::move(db)), m_sql(sql)
 {
-    m_positional = toPositional(sql, &m_names);
+    const FormaPosicional& f = formaPosicional(sql);
+    m_positional = f.sql;
+    m_names = f.nomes;
 }
 
 Query& Query::bind(const QString& name, const QVariant& value)

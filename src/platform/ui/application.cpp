@@ -7,7 +7,13 @@
 
 namespace lavrix::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+void fixaFusoLocal()
+{
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    qputenv("TZ", ":/etc/localtime");
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { fixaFusoLocal(); }
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -9,6 +9,12 @@
 
 namespace lavrix::ui {
 
+// Names the local time zone to the C library once (TZ=":/etc/localtime" when
+// TZ is unset): without it every conversion of a local date and time looks
+// the zone file up on disk again, which runs that read thousands of dates
+// paid for. The zone is the same; a TZ already set stays.
+void fixaFusoLocal();
+
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -5,6 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
+#include <algorithm>
+
 namespace lavrix::timesheets {
 
 namespace {
@@ -248,20 +250,44 @@ std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, cons
     return limites.foraDaColuna(valoresColunas(f));
 }
 
-int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave)
+int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida)
 {
-    db::Params p = valores(f);
-    p.insert(chaveParams(chave));
-    return db.exec(
-        QStringLiteral("UPDATE Rirod_FichaT SET Advogado = :advogado, Cliente = :cliente, Data = :data, Tipo = :tipo, "
-                       "TempoSimplificado = :temposimplificado, Tempo = :tempo, Tempoold = :tempoold, Quant = :quant, "
-                       "TipoF = :tipof, Valor = :valor, ValorT = :valort, ValorT_Se_Faturavel = :valortsf, Status = :status, "
-                       "Fatura = :fatura, Hist = :hist, Obs = :obs, Setor = :setor, Unidade = :unidade, PRConta = :prconta, "
-                       "Pasta = :pasta, Codigo_Comp = :codigocomp, Mov = :mov, Usuario = :usuario, Revisado_FT = :revisado, "
-                       "possui_obs = :possuiobs, Solicitante = :solicitante, contrato = :contrato, Hora_inicio = :horainicio, "
-                       "HoraFim = :horafim, moeda = :moeda, Instancia = :instancia, FT_Tornel = :fttornel")
-            + clausulaChave(db),
-        p);
+    // The columns of the table's indexes (lawyer, client, day, folder,
+    // movement, invoice, contract) are set only when this save changes them:
+    // setting one rewrites its index entries (on SQLite, and its savepoint
+    // journals those pages) even when the value stays. The lawyer, client and
+    // day are the key the row is found by; the rest the checks compared with
+    // the stored row.
+    static const QList<std::pair<QString, QString>> indexadas = {
+        {QStringLiteral("Advogado"), QStringLiteral("advogado")}, {QStringLiteral("Cliente"), QStringLiteral("cliente")},
+        {QStringLiteral("Data"), QStringLiteral("data")},         {QStringLiteral("Fatura"), QStringLiteral("fatura")},
+        {QStringLiteral("Pasta"), QStringLiteral("pasta")},       {QStringLiteral("Mov"), QStringLiteral("mov")},
+        {QStringLiteral("contrato"), QStringLiteral("contrato")}};
+    const QVariantList novos = valoresEmOrdem(f);
+    const QVariantList antigos = valoresEmOrdem(lida);
+    db::Params p;
+    QStringList sets;
+    for (qsizetype i = 0; i < novos.size(); ++i) {
+        const QString& nome = nomesValores()[i];
+        const auto indexada = std::find_if(indexadas.cbegin(), indexadas.cend(), [&](const auto& c) { return c.second == nome; });
+        if (indexada != indexadas.cend()) {
+            if (novos[i] == antigos[i] && novos[i].isNull() == antigos[i].isNull()) continue;
+            sets << indexada->first + QStringLiteral(" = :") + nome;
+        }
+        p.insert(nome, novos[i]);
+    }
+    static const QStringList demais = {
+        QStringLiteral("Tipo = :tipo"), QStringLiteral("TempoSimplificado = :temposimplificado"), QStringLiteral("Tempo = :tempo"),
+        QStringLiteral("Tempoold = :tempoold"), QStringLiteral("Quant = :quant"), QStringLiteral("TipoF = :tipof"),
+        QStringLiteral("Valor = :valor"), QStringLiteral("ValorT = :valort"), QStringLiteral("ValorT_Se_Faturavel = :valortsf"),
+        QStringLiteral("Status = :status"), QStringLiteral("Hist = :hist"), QStringLiteral("Obs = :obs"),
+        QStringLiteral("Setor = :setor"), QStringLiteral("Unidade = :unidade"), QStringLiteral("PRConta = :prconta"),
+        QStringLiteral("Codigo_Comp = :codigocomp"), QStringLiteral("Usuario = :usuario"), QStringLiteral("Revisado_FT = :revisado"),
+        QStringLiteral("possui_obs = :possuiobs"), QStringLiteral("Solicitante = :solicitante"),
+        QStringLiteral("Hora_inicio = :horainicio"), QStringLiteral("HoraFim = :horafim"), QStringLiteral("moeda = :moeda"),
+        QStringLiteral("Instancia = :instancia"), QStringLiteral("FT_Tornel = :fttornel")};
+    p.insert(chaveParams(ChaveFicha::de(lida)));
+    return db.exec(QStringLiteral("UPDATE Rirod_FichaT SET ") + (sets + demais).join(QStringLiteral(", ")) + clausulaChave(db), p);
 }
 
 int ApagaFicha(db::Database& db, const ChaveFicha& chave)

@@ -85,9 +85,11 @@ QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas)
 std::optional<QString> ValorLongoFicha(db::Database& db, const FichaTempo& f);
 // The same with the limits of Rirod_FichaT read once for a run.
 std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, const FichaTempo& f);
-// Updates every stored column but Id_Cont of the row with that key; answers
-// the rows changed (0: the row changed or vanished meanwhile).
-int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave);
+// Updates every stored column but Id_Cont of the row with the key of the
+// entry as it was read; answers the rows changed (0: the row changed or
+// vanished meanwhile). The indexed columns this save leaves as they were are
+// not written again.
+int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida);
 int ApagaFicha(db::Database& db, const ChaveFicha& chave);
 // Appends one line to the entry's history.
 void AcrescentaHistorico(db::Database& db, int numero, const QString& linha);

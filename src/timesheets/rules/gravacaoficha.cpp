@@ -4,6 +4,7 @@
 #include "platform/db/dberror.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace lavrix::timesheets {
@@ -88,20 +89,28 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
     const bool novo = !pedido.lida.has_value();
     if (auto longo = ValorLongoFicha(db, f)) return {DesfechoGravacao::Recusada, 0, *longo, {}};
     try {
-        core::AuditoriaDaExecucao::Trecho auditoria(db); // a run's kept rows of a rolled-back entry go with it
-        db::Transaction t(db);
+        // A run's kept audit rows of a rolled-back entry go with it.
+        std::optional<core::AuditoriaDaExecucao::Trecho> auditoria;
+        std::optional<db::Transaction> t;
+        if (!pedido.naUnidadeDoChamador) {
+            auditoria.emplace(db);
+            t.emplace(db);
+        }
+        const auto desfaz = [&] {
+            if (t) t->rollback();
+        };
         const auto passos = pedido.semValoracao ? std::vector<Registro<PassoNaTransacao>>() : lista<PassoNaTransacao, TagTransacao>();
         for (const auto& r : passos) {
             if (auto recusa = r.passo(db, pedido, usuario)) {
-                t.rollback();
+                desfaz();
                 if (novo) f.numero = 0;
                 return {DesfechoGravacao::Recusada, 0, *recusa, {}};
             }
         }
         if (novo) {
             f.numero = InsereFicha(db, f);
-        } else if (AlteraFicha(db, f, ChaveFicha::de(*pedido.lida)) == 0) {
-            t.rollback();
+        } else if (AlteraFicha(db, f, *pedido.lida) == 0) {
+            desfaz();
             return {DesfechoGravacao::Concorrente, 0, kMensagemConcorrente};
         }
         if (!pedido.linhaHistorico.isEmpty()) AcrescentaHistorico(db, f.numero, pedido.linhaHistorico);
@@ -110,8 +119,10 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
                                                                      : QStringLiteral("Gravar");
         core::GravaSegNaConexao(db, usuario.login, pedido.arquivoAuditoria, operacao, QString::number(f.numero),
                                 TextoAlteracaoFicha(f), f.cliente, f.valorT);
-        t.commit();
-        auditoria.confirma();
+        if (t) {
+            t->commit();
+            auditoria->confirma();
+        }
     } catch (const db::DbError& e) {
         if (e.kind() != db::ErrorKind::UniqueViolation) throw;
         if (novo) f.numero = 0;

@@ -48,6 +48,10 @@ struct PedidoGravacao {
     // folder's rules) are skipped too (the review's no-check mode).
     bool semValoracao = false;
     RecalculoRevisao recalculo;
+    // The caller's savepoint holds this save with others and is rolled back
+    // whole on any outcome but Gravada (the recalculation's contract): the
+    // save opens no savepoint of its own.
+    bool naUnidadeDoChamador = false;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
     QString linhaHistorico;         // appended to Hist when not empty

@@ -216,6 +216,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             item.pedido.suprimePerguntas = true;
             item.pedido.operacaoAuditoria = QStringLiteral("Gravar");
             item.pedido.recalculo = {true, o.franquiaPorPeriodo, o.franquiaDistribuida, &contratos, f->contrato};
+            item.pedido.naUnidadeDoChamador = true; // the contract's savepoint below
             if (!item.somenteConta) {
                 const auto atual = atuais.constFind(f->numero);
                 item.pedido.atual = atual == atuais.cend() ? nullptr : &*atual;
