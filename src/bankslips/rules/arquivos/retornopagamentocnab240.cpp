@@ -78,11 +78,11 @@ Resultado<RetornoPagamentoCnab240> LeRetornoPagamentoCnab240(const QStringList& 
         const LeituraRegistro l(linhas[i]);
         const QString tipo = l.bruto(8, 1);
         if (tipo == QLatin1String("1")) {
-            r.lotes.append({});
+            r.lotes.append(LoteRetornoCnab240());
             lote = &r.lotes.last();
         } else if (tipo == QLatin1String("3")) {
             if (!lote) {
-                r.lotes.append({});
+                r.lotes.append(LoteRetornoCnab240());
                 lote = &r.lotes.last();
             }
             PagamentoRetornoCnab240 p;
