@@ -283,7 +283,9 @@ TEST_P(RetornoPagamentoTest, ACnab240ReturnSettlesOnlyThePaymentsMade)
     EXPECT_EQ(col(recusado, "status_envio_pagfor").toInt(), 1);
     EXPECT_EQ(col(semCodigo, "status_envio_pagfor").toInt(), 1);
     EXPECT_EQ(DetalheOcorrencias(u("341"), r.linhas[4], LeOcorrenciasRetorno(db(), u("341"))),
-              u("1) CPR já possui baixas. "));
+              u("1) Crédito ou Débito Efetivado. \n2) CPR já possui baixas. "));
+    EXPECT_EQ(DetalheOcorrencias(u("341"), r.linhas[1], LeOcorrenciasRetorno(db(), u("341"))),
+              u("1) Inclusão Efetuada com Sucesso. "));
 }
 
 TEST_P(RetornoPagamentoTest, ACnab240FileOfAnotherAccountIsRefused)
