@@ -97,18 +97,20 @@ bool TBaixaCPR::BaixarCPR(int cprIdent, const QString& contaBancaria, QString& c
 
     const QString usuario = core::session().userCode;
     const QString tipoDoc = texto(lidos, "TipoDoc"), numDoc = texto(lidos, "Numdoc"), cliente = texto(lidos, "Cliente");
-    core::GravaSegNaConexao(m_db, usuario, bx("TCpr"), bx("Baixa_ini"), tipoDoc, numDoc, cliente, valorPago);
     const QDate dataBaixa = core::datamGer().LeParametroLogico(bx("DtBaixaPagtoPagFor")) && dataPagamento.isValid()
                                 ? dataPagamento
                                 : core::DataServidor(m_db).date();
     const QDateTime agora = m_relogio.now();
 
+    // The audit rows go with the settlement: a rolled-back one leaves none.
     db::Transaction t(m_db);
+    core::GravaSegNaConexao(m_db, usuario, bx("TCpr"), bx("Baixa_ini"), tipoDoc, numDoc, cliente, valorPago);
     const QString numero = QString::number(core::ProximoNumero(m_db, bx("CPR")));
     const db::Params novos{{bx("Baixado"), 1},
                            {bx("Dt_baixa"), dataBaixa.startOfDay()},
                            {bx("Status"), 4},
-                           {bx("Valor_pg"), cpr.valor.toVariant()}};
+                           {bx("Valor_pg"), cpr.valor.toVariant()},
+                           {bx("status_envio_pagfor"), 2}};
     if (payables::AtualizaCPR(m_db, cprIdent, lidos, novos, LinhaBaixaIntegracao(agora, usuario)) ==
         payables::ResultadoAtualizacao::AlteradoPorOutro)
         throw AlteradaPorOutro();
@@ -140,7 +142,6 @@ bool TBaixaCPR::BaixarCPR(int cprIdent, const QString& contaBancaria, QString& c
                                  {bx("Portador"), contaBancaria},
                                  {bx("hist_usuario"), usuario},
                                  {bx("moeda"), cpr.moeda}});
-    AtualizarStatusEnvio(cprIdent, 2);
     core::GravaSegNaConexao(m_db, usuario, bx("TCpr"), bx("Baixa_FIM"), tipoDoc, numDoc, cliente, valorPago);
     t.commit();
     return true;

@@ -7,10 +7,10 @@
 // part, "SYS08" another value paid, "SYS16" another currency. A payable that
 // may not be settled is released for a new remittance instead.
 //
-// The settlement is one transaction: the "CPR" document number, the
-// payable's update (checked against the values read, with its history
-// line), its payment row through the payables' one writer and the PagFor
-// mark 2. A failure rolls it all back and reaches the caller.
+// The settlement is one transaction: the audit rows, the "CPR" document
+// number, the payable's update with the PagFor mark 2 (checked against the
+// values read, with its history line) and its payment row through the
+// payables' one writer. A failure rolls it all back and reaches the caller.
 #include "core/clock.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
