@@ -26,8 +26,8 @@ using namespace lavrix::bankslips;
 namespace {
 
 const int kRegistrosRetorno = bench::tamanho(1000000);
-const int kPagamentos = std::min(5000, kRegistrosRetorno);
-const int kBaixados = std::min(1000, kPagamentos);
+const int kPagamentos = std::min(bench::tamanho(5000), kRegistrosRetorno);
+const int kBaixados = std::min(bench::tamanho(1000), kPagamentos);
 constexpr double kMetaLeitura = 3.0;
 constexpr double kMetaBaixa = 10.0;
 
