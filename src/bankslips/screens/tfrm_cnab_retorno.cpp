@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -70,6 +71,8 @@ TFrm_CNAB_Retorno::~TFrm_CNAB_Retorno() = default;
 void TFrm_CNAB_Retorno::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A child window of the main one opens maximised.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
     if (m_mostrada) return;
     m_mostrada = true;
     ui::executa(this, [this] { FormShow(); });
