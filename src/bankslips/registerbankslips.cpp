@@ -2,6 +2,7 @@
 
 #include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/screens/tfrm_cnab_remessa.h"
+#include "bankslips/screens/tfrm_cnab_retorno.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
@@ -70,6 +71,8 @@ void registerBankslips()
                               });
     ui_common::registerScreen(TelaBaixaBoleto(), registrobankslips::criaBaixaBoleto);
     registraTelaRemessaPagamento();
+    // The import of the payment return, opened by the menu.
+    registraTelaRetornoPagamento();
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), registrobankslips::criaGerenciadorBoleto);
     // The return-file screen, opened by the slip manager (TelaRetornoBoleto).
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno"),

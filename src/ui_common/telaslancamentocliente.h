@@ -51,6 +51,10 @@ class TelaCprDocumento {
 public:
     virtual ~TelaCprDocumento() = default;
     virtual void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) = 0;
+    // The same with the supplier's code in the client/supplier filter (a
+    // payment return's line).
+    virtual void ProcuraDocumentoFornecedor(int modo, const QString& fornecedor, const QString& tipoDoc,
+                                            const QString& numDoc) = 0;
 };
 
 // TForm_cpr on a client's receivable (the slip manager's receivables):

@@ -208,7 +208,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Cadastro_WorkFlow_Pasta", "workflow", Installed},
         {Screen, "TFrm_ClassClientes", "registries", Installed},
         {Screen, "TFrm_CNAB_Remessa", "bankslips", Installed},
-        {Screen, "TFrm_CNAB_Retorno", "bank_slips", Later, "boletos e arquivos bancários"},
+        {Screen, "TFrm_CNAB_Retorno", "bankslips", Installed},
         {Screen, "TFrm_CodMov_Texto_Selecionar", "registries", Installed},
         {Screen, "TFrm_Config_Chave_Vigilo", "monitoring", Installed},
         {Screen, "TFrm_Config_ComunicadoProcEstr", "shell", Installed},

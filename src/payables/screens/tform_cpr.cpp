@@ -435,6 +435,17 @@ void TForm_cpr::ProcuraDocumento(int modo, const QString& tipoDoc, const QString
     IniciaPesquisa(QString::number(modo), tipoDoc, numDoc);
 }
 
+void TForm_cpr::ProcuraDocumentoFornecedor(int modo, const QString& fornecedor, const QString& tipoDoc,
+                                           const QString& numDoc)
+{
+    if (m_modo != modoDaEntradaCpr(QString::number(modo)) && !Inicia(QString::number(modo))) return;
+    pesquisa->udata->setChecked(false);
+    pesquisa->Edit3->setText(fornecedor);
+    pesquisa->proc->setText(numDoc);
+    pesquisa->ProcDoc->setText(tipoDoc);
+    procbClick();
+}
+
 void TForm_cpr::ProcuraDocumentoCliente(int modo, const QString& cliente, const QString& numDoc)
 {
     if (m_modo != modoDaEntradaCpr(QString::number(modo)) && !Inicia(QString::number(modo))) return;

@@ -69,6 +69,8 @@ public:
     // The openers' entries.
     void IniciaPesquisa(const QString& modo, const QString& tipoDoc, const QString& numDoc) override;
     void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) override;
+    void ProcuraDocumentoFornecedor(int modo, const QString& fornecedor, const QString& tipoDoc,
+                                    const QString& numDoc) override;
     void ProcuraDocumentoCliente(int modo, const QString& cliente, const QString& numDoc) override;
     void ProcuraDocumentoNota(int modo, const QString& tipoDoc, const QString& numDoc, const QString& numeroNota,
                               bool somenteReceber) override;
