@@ -159,7 +159,7 @@ TEST_P(RotinasDb, BankOwnNumbersPerBank)
     EXPECT_EQ(prompts.lastText(), s("Não foi possível gerar o Nosso Número, pois o número do banco não foi preenchido no "
                                     "cadastro de Contas Bancárias"));
     db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '237'"));
-    db().exec(QStringLiteral("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES ('341', '00009999')"));
+    db().exec(QStringLiteral("INSERT INTO rirod_cobranca (codigo, numero, nossonumero) VALUES ('341', '341', '00009999')"));
     EXPECT_EQ(GeraNossoNumero(), s("00000000001"));  // another bank's numbers do not count
     EXPECT_EQ(GeraNossoNumero(), s("00000000002"));
     db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '001'"));
