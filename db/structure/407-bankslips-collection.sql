@@ -43,7 +43,7 @@ CREATE TABLE RIROD_COBRANCA_Nova (
   NumeroSeq VARCHAR(25),
   OutraMoeda SMALLINT NOT NULL DEFAULT 0,
   LiteralMoeda VARCHAR(4),
-  CONSTRAINT PK_RIROD_COBRANCA PRIMARY KEY (Codigo)
+  CONSTRAINT PK_RIROD_COBRANCA_Codigo PRIMARY KEY (Codigo)
 );
 INSERT INTO RIROD_COBRANCA_Nova (Codigo, Numero, NossoNumero)
 SELECT numero, numero, nossonumero FROM rirod_cobranca;

@@ -7,7 +7,8 @@ namespace lavrix::bankslips {
 namespace conveniodados {
 QString cvd(const char* t) { return QString::fromUtf8(t); }
 QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-QVariant texto(const QString& t) { return t.isNull() ? QVariant(QString()) : QVariant(t); }
+// Never NULL: the columns of texts are NOT NULL DEFAULT '' where it matters.
+QVariant texto(const QString& t) { return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t); }
 
 const char* const kColunasConvenio =
     "Codigo, Agencia, DVAgencia, Conta, DVConta, Numero, Nome, Arquivo, Caminho, TipoContrato, ContaCredito, "
