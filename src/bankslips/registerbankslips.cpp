@@ -2,6 +2,7 @@
 
 #include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/screens/tfrm_cnab_remessa.h"
+#include "bankslips/screens/tform_bancocob.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
@@ -72,6 +73,10 @@ void registerBankslips()
     registraTelaRemessaPagamento();
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), registrobankslips::criaGerenciadorBoleto);
     // The return-file screen, opened by the slip manager (TelaRetornoBoleto).
+    // The collection agreements registry ("G Banco Cobrança").
+    ui_common::registerScreen(QStringLiteral("Tform_bancoCob"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tform_bancoCob(parent);
+    });
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
                                   return new TFrm_Gerenciador_Boleto_Retorno(parent);

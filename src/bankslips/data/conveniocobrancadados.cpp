@@ -183,6 +183,25 @@ int ContaMensagensConvenio(db::Database& db, const QString& codigo)
     return db.scalar(cvd("SELECT COUNT(*) FROM RIROD_COBRANCA_ISNTRUCOES WHERE BANCO = :b"), {{cvd("b"), codigo}}).toInt();
 }
 
+qint64 InsereMensagemConvenio(db::Database& db, const QString& codigo, const QString& mensagem)
+{
+    return db
+        .scalar(cvd("INSERT INTO RIROD_COBRANCA_ISNTRUCOES (BANCO, MENSAGEM, DATA_CADASTRO) VALUES (:b, :m, %1) RETURNING ID")
+                    .arg(db.dialect().now()),
+                {{cvd("b"), codigo}, {cvd("m"), mensagem}})
+        .toLongLong();
+}
+
+void AlteraMensagemConvenio(db::Database& db, qint64 id, const QString& mensagem)
+{
+    db.exec(cvd("UPDATE RIROD_COBRANCA_ISNTRUCOES SET MENSAGEM = :m WHERE ID = :i"), {{cvd("m"), mensagem}, {cvd("i"), id}});
+}
+
+void ApagaMensagemConvenio(db::Database& db, qint64 id)
+{
+    db.exec(cvd("DELETE FROM RIROD_COBRANCA_ISNTRUCOES WHERE ID = :i"), {{cvd("i"), id}});
+}
+
 QString AskDescr(db::Database& db, const QString& numero, const QString& tipo, const QString& codigo)
 {
     // The bank's own description comes before the one of every bank.

@@ -42,6 +42,10 @@ void GravaSeriesConvenio(db::Database& db, const QString& codigo, const QString&
 QStringList MensagensConvenio(db::Database& db, const QString& codigo);
 int ContaMensagensConvenio(db::Database& db, const QString& codigo);
 constexpr int MaximoMensagensConvenio = 5;
+// A new line of the agreement, registered now (DATA_CADASTRO); its key.
+qint64 InsereMensagemConvenio(db::Database& db, const QString& codigo, const QString& mensagem);
+void AlteraMensagemConvenio(db::Database& db, qint64 id, const QString& mensagem);
+void ApagaMensagemConvenio(db::Database& db, qint64 id);
 
 // --- code descriptions ------------------------------------------------------------
 // AskDescr: the description of a code of a kind ("1" the carteira) for the
