@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +33,14 @@ QString tb(const char* t) { return QString::fromUtf8(t); }
 
 // The required columns, in the table's order.
 const char* const kObrigatorios[] = {"Codigo", "Agencia", "Conta", "DVConta", "Numero", "Nome", "Aceite"};
+
+// The columns in the grid's order ("Código", "Número do Banco", "Agência",
+// "Dv", "Conta", "Dv", "NossoNumero"), the hidden ones after them.
+const char* const kColunas =
+    "Codigo, Numero, Agencia, DVAgencia, Conta, DVConta, NossoNumero, Nome, Arquivo, Caminho, TipoContrato, "
+    "ContaCredito, DVContaCredito, Mensagem, Instrucao1, Instrucao2, Mora, Protesto, Desconto, Aceite, Contrato, "
+    "CodigoEmpresa, Bordero, Origem, Destino, TipoCob, DVAgenciaCont, UsoBanco, EmiteBoleto, DistBoleto, NumeroSeq, "
+    "OutraMoeda, LiteralMoeda";
 
 const QString kLimiteMensagens = QStringLiteral("Só é possivel inserir 5 Linhas na Mensagem com 69 Caracteres Cada!");
 } // namespace telabancocob
@@ -90,7 +99,7 @@ Tform_bancoCob::Tform_bancoCob(QWidget* parent) : TfrmCadastroPadrao(parent)
         ds.setValue(tb("Bordero"), 0);
         ds.setValue(tb("TipoCob"), 0);
     };
-    qryPadrao->setSql(tb("SELECT * FROM RIROD_COBRANCA ORDER BY Codigo"));
+    qryPadrao->setSql(tb("SELECT %1 FROM RIROD_COBRANCA ORDER BY Codigo").arg(tb(telabancocob::kColunas)));
 
     // "Pesquisa".
     edtPesqCodigo = registries::Edita(*this, tbsPesquisa, "edtPesqCodigo", tb("Código"));
@@ -99,9 +108,24 @@ Tform_bancoCob::Tform_bancoCob(QWidget* parent) : TfrmCadastroPadrao(parent)
     edtPesqNumero = registries::Edita(*this, tbsPesquisa, "edtPesqNumero", tb("Número do Banco"));
     registries::FechaPesquisa(*this);
 
-    // "Dados": every column of the agreement.
-    auto edita = [this](const char* nome, const char* rotulo, const char* campo) {
-        return registries::Edita(*this, tbsDados, nome, tb(rotulo), campo);
+    // "Dados": every column of the agreement, in two columns that scroll.
+    auto* rolagem = new QScrollArea(tbsDados);
+    rolagem->setObjectName(tb("scrDados"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = new QWidget(rolagem);
+    auto* colunas = new QHBoxLayout(conteudo);
+    QWidget* esquerda = new QWidget(conteudo);
+    QWidget* direita = new QWidget(conteudo);
+    colunas->addWidget(esquerda, 1);
+    colunas->addWidget(direita, 1);
+    rolagem->setWidget(conteudo);
+    auto* dados = new QVBoxLayout(tbsDados);
+    dados->setContentsMargins(0, 0, 0, 0);
+    dados->addWidget(rolagem);
+    QWidget* coluna = esquerda;
+    auto edita = [this, &coluna](const char* nome, const char* rotulo, const char* campo) {
+        return registries::Edita(*this, coluna, nome, tb(rotulo), campo);
     };
     edtCodigo = edita("edtCodigo", "Código", "Codigo");
     edtNumero = edita("edtNumero", "Número do Banco", "Numero");
@@ -116,26 +140,32 @@ Tform_bancoCob::Tform_bancoCob(QWidget* parent) : TfrmCadastroPadrao(parent)
     edita("edtContaCredito", "Conta Crédito", "ContaCredito");
     edita("edtDVContaCredito", "Dígito", "DVContaCredito");
     edita("edtMensagemPadrao", "Mensagem", "Mensagem");
+    coluna = direita;
     edita("edtInstrucao1", "Instrução 1", "Instrucao1");
     edita("edtInstrucao2", "Instrução 2", "Instrucao2");
     edita("edtMora", "Mora", "Mora");
     edita("edtProtesto", "Protesto", "Protesto");
     edita("edtDesconto", "Desconto", "Desconto");
-    registries::Marca(*this, tbsDados, "chkAceite", tb("Aceite"), "Aceite");
+    registries::Marca(*this, coluna, "chkAceite", tb("Aceite"), "Aceite");
     edita("edtContrato", "Contrato", "Contrato");
     edita("edtCodigoEmpresa", "Código Empresa", "CodigoEmpresa");
     edita("edtBordero", "Bordero", "Bordero");
     edita("edtOrigem", "Origem", "Origem");
     edita("edtDestino", "Destino", "Destino");
-    registries::Lista(*this, tbsDados, "cbxTipoCob", tb("Tipo Cobrança"), "TipoCob",
+    registries::Lista(*this, coluna, "cbxTipoCob", tb("Tipo Cobrança"), "TipoCob",
                       {{tb("Simples"), 0}, {tb("Vinculada"), 1}, {tb("Caucionada"), 2}, {tb("Descontada"), 3},
                        {tb("Outros"), 4}});
     edita("edtUsoBanco", "Uso Banco", "UsoBanco");
     edita("edtEmiteBoleto", "Emite Boleto", "EmiteBoleto");
     edita("edtDistBoleto", "Distribui Boleto", "DistBoleto");
     edita("edtNumeroSeq", "Nº sequencial do arquivo remessa (Bradesco)", "NumeroSeq");
-    chkOutraMoeda = registries::Marca(*this, tbsDados, "chkOutraMoeda", tb("Outra Moeda"), "OutraMoeda");
+    chkOutraMoeda = registries::Marca(*this, coluna, "chkOutraMoeda", tb("Outra Moeda"), "OutraMoeda");
     edtLiteralMoeda = edita("edtLiteralMoeda", "Literal da Moeda", "LiteralMoeda");
+    // The rows keep their height (the area scrolls) and a long caption goes
+    // above its field.
+    for (QWidget* c : {esquerda, direita}) registries::Formulario(c)->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    const int linhas = std::max(registries::Formulario(esquerda)->rowCount(), registries::Formulario(direita)->rowCount());
+    conteudo->setMinimumHeight(linhas * (edtCodigo->sizeHint().height() + 6) + 24);
     ui::conecta(chkOutraMoeda, &QCheckBox::clicked, this, [this] { chkOutraMoedaClick(); });
 
     // "Mensagem": the agreement's slip message lines.
@@ -198,7 +228,7 @@ Tform_bancoCob::~Tform_bancoCob() = default;
 void Tform_bancoCob::btnProcuraClick()
 {
     TfrmCadastroPadrao::btnProcuraClick();
-    registries::Seleciona(*this, tb("*"));
+    registries::Seleciona(*this, tb(telabancocob::kColunas));
     if (!edtPesqCodigo->text().trimmed().isEmpty()) filtraIgual(tb("Codigo"), edtPesqCodigo->text().trimmed());
     if (!edtPesqAgencia->text().trimmed().isEmpty()) filtraIgual(tb("Agencia"), edtPesqAgencia->text().trimmed());
     if (!edtPesqNome->text().trimmed().isEmpty()) filtraContendo(tb("Nome"), edtPesqNome->text().trimmed());
