@@ -8,7 +8,40 @@
 -- several agreements may share a bank number. The bank's own-number counter
 -- of the shared routines (one row per bank number until now) becomes this
 -- table: each row carried keeps its counter and takes its bank number as
--- the agreement's code.
+-- the agreement's code. The table is completed first and then rebuilt with
+-- its new key, so running the section again keeps the agreements as they are.
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Codigo VARCHAR(20);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Agencia VARCHAR(10);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS DVAgencia VARCHAR(1);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Conta VARCHAR(10);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS DVConta VARCHAR(1);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Nome VARCHAR(30);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Arquivo VARCHAR(20);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Caminho VARCHAR(255);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS TipoContrato VARCHAR(4);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS ContaCredito VARCHAR(10);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS DVContaCredito VARCHAR(1);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Mensagem VARCHAR(60);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Instrucao1 VARCHAR(4);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Instrucao2 VARCHAR(4);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Mora NUMERIC(18,4);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Protesto INTEGER;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Desconto INTEGER;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Aceite SMALLINT;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Contrato VARCHAR(25);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS CodigoEmpresa VARCHAR(25);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Bordero INTEGER;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Origem VARCHAR(3);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS Destino VARCHAR(3);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS TipoCob INTEGER;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS DVAgenciaCont VARCHAR(1);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS UsoBanco VARCHAR(20);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS EmiteBoleto INTEGER;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS DistBoleto INTEGER;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS NumeroSeq VARCHAR(25);
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS OutraMoeda SMALLINT;
+ALTER TABLE rirod_cobranca ADD COLUMN IF NOT EXISTS LiteralMoeda VARCHAR(4);
+UPDATE rirod_cobranca SET Codigo = numero WHERE Codigo IS NULL OR Codigo = '';
 CREATE TABLE RIROD_COBRANCA_Nova (
   Codigo VARCHAR(20) NOT NULL,
   Agencia VARCHAR(10) NOT NULL DEFAULT '',
@@ -43,36 +76,46 @@ CREATE TABLE RIROD_COBRANCA_Nova (
   NumeroSeq VARCHAR(25),
   OutraMoeda SMALLINT NOT NULL DEFAULT 0,
   LiteralMoeda VARCHAR(4),
-  CONSTRAINT PK_RIROD_COBRANCA_Codigo PRIMARY KEY (Codigo)
+  PRIMARY KEY (Codigo)
 );
-INSERT INTO RIROD_COBRANCA_Nova (Codigo, Numero, NossoNumero)
-SELECT numero, numero, nossonumero FROM rirod_cobranca;
+INSERT INTO RIROD_COBRANCA_Nova (
+  Codigo, Agencia, DVAgencia, Conta, DVConta, Numero, Nome, Arquivo, Caminho, TipoContrato, ContaCredito,
+  DVContaCredito, Mensagem, Instrucao1, Instrucao2, Mora, Protesto, Desconto, Aceite, Contrato,
+  CodigoEmpresa, Bordero, Origem, Destino, TipoCob, DVAgenciaCont, UsoBanco, EmiteBoleto, DistBoleto,
+  NossoNumero, NumeroSeq, OutraMoeda, LiteralMoeda)
+SELECT
+  Codigo, COALESCE(Agencia, ''), DVAgencia, COALESCE(Conta, ''), COALESCE(DVConta, ''), COALESCE(Numero, ''),
+  COALESCE(Nome, ''), Arquivo, Caminho, TipoContrato, ContaCredito, DVContaCredito, Mensagem, Instrucao1,
+  Instrucao2, Mora, Protesto, Desconto, COALESCE(Aceite, 0), Contrato, CodigoEmpresa, COALESCE(Bordero, 0),
+  Origem, Destino, COALESCE(TipoCob, 0), DVAgenciaCont, UsoBanco, EmiteBoleto, DistBoleto, NossoNumero,
+  NumeroSeq, COALESCE(OutraMoeda, 0), LiteralMoeda
+FROM rirod_cobranca;
 DROP TABLE rirod_cobranca;
 ALTER TABLE RIROD_COBRANCA_Nova RENAME TO RIROD_COBRANCA;
-CREATE INDEX IX_RIROD_COBRANCA_Numero ON RIROD_COBRANCA (Numero);
+CREATE INDEX IF NOT EXISTS IX_RIROD_COBRANCA_Numero ON RIROD_COBRANCA (Numero);
 ///
 
 *** 4.07.D002
 -- The slip message lines of an agreement (at most five), read in the order
 -- they were registered.
-CREATE TABLE RIROD_COBRANCA_ISNTRUCOES (
+CREATE TABLE IF NOT EXISTS RIROD_COBRANCA_ISNTRUCOES (
   ID {{IDENTITY}},
   BANCO VARCHAR(20) NOT NULL,
   MENSAGEM VARCHAR(69),
   DATA_CADASTRO TIMESTAMP NOT NULL DEFAULT ({{NOW}})
 );
-CREATE INDEX IX_RIROD_COBRANCA_ISNTRUCOES_BANCO ON RIROD_COBRANCA_ISNTRUCOES (BANCO, DATA_CADASTRO);
+CREATE INDEX IF NOT EXISTS IX_RIROD_COBRANCA_ISNTRUCOES_BANCO ON RIROD_COBRANCA_ISNTRUCOES (BANCO, DATA_CADASTRO);
 ///
 
 *** 4.07.D003
 -- Descriptions of the banks' collection codes: numero is a bank number, or
 -- "000" for a description every bank shares; tipo "1" is the carteira.
-CREATE TABLE rirod_cobdescricao (
+CREATE TABLE IF NOT EXISTS rirod_cobdescricao (
   numero VARCHAR(5) NOT NULL,
   tipo VARCHAR(4) NOT NULL,
   codigo VARCHAR(4) NOT NULL,
   descricao VARCHAR(65),
-  CONSTRAINT PK_rirod_cobdescricao PRIMARY KEY (numero, tipo, codigo)
+  PRIMARY KEY (numero, tipo, codigo)
 );
 ///
 
@@ -81,7 +124,7 @@ CREATE TABLE rirod_cobdescricao (
 -- remittance is confirmed: one row per title (a grouped row stands for the
 -- receivables of one client and due date; its Numdoc is empty and its
 -- receivables are listed in CobrTemp_Titulos).
-CREATE TABLE CobrTemp (
+CREATE TABLE IF NOT EXISTS CobrTemp (
   Id {{IDENTITY}},
   Tipodoc VARCHAR(6) NOT NULL DEFAULT '',
   Numdoc VARCHAR(15) NOT NULL DEFAULT '',
@@ -102,13 +145,13 @@ CREATE TABLE CobrTemp (
   Carteira INTEGER NOT NULL DEFAULT 0,
   Cpr_Ident INTEGER NOT NULL DEFAULT 0
 );
-CREATE UNIQUE INDEX UX_CobrTemp_Titulo ON CobrTemp (Banco, Tipodoc, Numdoc, Cliente, Dt_Vencim);
-CREATE TABLE CobrTemp_Titulos (
+CREATE UNIQUE INDEX IF NOT EXISTS UX_CobrTemp_Titulo ON CobrTemp (Banco, Tipodoc, Numdoc, Cliente, Dt_Vencim);
+CREATE TABLE IF NOT EXISTS CobrTemp_Titulos (
   CobrTemp_Id INTEGER NOT NULL REFERENCES CobrTemp (Id) ON DELETE CASCADE,
   Cpr_Ident INTEGER NOT NULL,
-  CONSTRAINT PK_CobrTemp_Titulos PRIMARY KEY (CobrTemp_Id, Cpr_Ident)
+  PRIMARY KEY (CobrTemp_Id, Cpr_Ident)
 );
-CREATE INDEX IX_CobrTemp_Titulos_Cpr ON CobrTemp_Titulos (Cpr_Ident);
+CREATE INDEX IF NOT EXISTS IX_CobrTemp_Titulos_Cpr ON CobrTemp_Titulos (Cpr_Ident);
 ///
 
 *** 4.07.D005
