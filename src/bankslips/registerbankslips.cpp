@@ -3,6 +3,7 @@
 #include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/screens/tfrm_cnab_remessa.h"
 #include "bankslips/screens/tfrm_cnab_retorno.h"
+#include "bankslips/screens/tform_bancocob.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
@@ -74,6 +75,10 @@ void registerBankslips()
     // The import of the payment return, opened by the menu.
     registraTelaRetornoPagamento();
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), registrobankslips::criaGerenciadorBoleto);
+    // The collection agreements registry ("G Banco Cobrança").
+    ui_common::registerScreen(QStringLiteral("Tform_bancoCob"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tform_bancoCob(parent);
+    });
     // The return-file screen, opened by the slip manager (TelaRetornoBoleto).
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {

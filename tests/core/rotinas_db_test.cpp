@@ -9,6 +9,8 @@
 #include "core/routines/texto.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/db/schema.h"
+#include "platform/db/scriptloader.h"
 #include "platform/db/sqltext.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
@@ -159,7 +161,7 @@ TEST_P(RotinasDb, BankOwnNumbersPerBank)
     EXPECT_EQ(prompts.lastText(), s("Não foi possível gerar o Nosso Número, pois o número do banco não foi preenchido no "
                                     "cadastro de Contas Bancárias"));
     db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '237'"));
-    db().exec(QStringLiteral("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES ('341', '00009999')"));
+    db().exec(QStringLiteral("INSERT INTO rirod_cobranca (codigo, numero, nossonumero) VALUES ('341', '341', '00009999')"));
     EXPECT_EQ(GeraNossoNumero(), s("00000000001"));  // another bank's numbers do not count
     EXPECT_EQ(GeraNossoNumero(), s("00000000002"));
     db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '001'"));
@@ -168,6 +170,60 @@ TEST_P(RotinasDb, BankOwnNumbersPerBank)
     EXPECT_EQ(a.size(), 14);
     EXPECT_NE(a, b);
 }
+
+TEST_P(RotinasDb, BankOwnNumbersGoIntoEveryAgreementOfTheBank)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Banco = 'CX1'"));
+    db().exec(QStringLiteral("INSERT INTO rirod_banco (Codigo, Descricao, b_NumeroBanco) VALUES ('CX1', 'Conta', '237')"));
+    db().exec(QStringLiteral("INSERT INTO RIROD_COBRANCA (Codigo, Numero, Nome, NossoNumero) VALUES "
+                             "('BRA1', '237', 'Bradesco 1', '00000000040'), ('BRA2', '237', 'Bradesco 2', '00000000007'), "
+                             "('ITA', '341', 'Itau', '00000900')"));
+    // The greatest of the bank's agreements counts; both receive the number.
+    EXPECT_EQ(GeraNossoNumero(), s("00000000041"));
+    db::Query q = db().select(QStringLiteral("SELECT Codigo, NossoNumero FROM RIROD_COBRANCA ORDER BY Codigo"));
+    QStringList linhas;
+    while (q.next()) linhas << q.text(s("Codigo")) + s("=") + q.text(s("NossoNumero"));
+    EXPECT_EQ(linhas, (QStringList{s("BRA1=00000000041"), s("BRA2=00000000041"), s("ITA=00000900")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RIROD_COBRANCA")).toInt(), 3);  // no row added
+    const auto nosso = emParalelo(3, 8, [](db::Database& c) { return GeraNossoNumero(c); });
+    EXPECT_EQ(QSet<QString>(nosso.begin(), nosso.end()).size(), 24);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(NossoNumero) FROM RIROD_COBRANCA WHERE Numero = '237'")).toString(),
+              s("00000000065"));
+    // A bank without an agreement gets a row of its own, coded by its number.
+    db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '104'"));
+    const QString m = GeraNossoNumero();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NossoNumero FROM RIROD_COBRANCA WHERE Codigo = '104' AND Numero = '104'"))
+                  .toString(),
+              m);
+}
+
+class EstruturaCobranca : public test::DbTest {
+protected:
+    bool withSchema() const override { return false; }
+};
+
+// The own-number rows of a database before the agreements registry become
+// agreements coded by their bank number, their counters kept.
+TEST_P(EstruturaCobranca, TheCounterRowsAreCarriedIntoTheAgreements)
+{
+    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
+    for (const db::ScriptSection& sec : script.sections)
+        if (db::compareScriptVersions(sec.version, s("4.07.D001")) < 0) db::schema::applySection(db(), sec);
+    db().exec(s("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES ('237', '00000000123'), ('001', '30122026101010')"));
+    db::schema::bringUpToDate(db());
+    db::Query q = db().select(s("SELECT Codigo, Numero, NossoNumero, Bordero, Aceite FROM RIROD_COBRANCA ORDER BY Codigo"));
+    QStringList linhas;
+    while (q.next())
+        linhas << QStringList{q.text(s("Codigo")), q.text(s("Numero")), q.text(s("NossoNumero")), q.text(s("Bordero")),
+                              q.text(s("Aceite"))}
+                      .join(s("|"));
+    EXPECT_EQ(linhas, (QStringList{s("001|001|30122026101010|0|0"), s("237|237|00000000123|0|0")}));
+    // The bank number no longer keys the table.
+    db().exec(s("INSERT INTO RIROD_COBRANCA (Codigo, Numero) VALUES ('BRA2', '237')"));
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM RIROD_COBRANCA WHERE Numero = '237'")).toInt(), 2);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(EstruturaCobranca);
 
 TEST_P(RotinasDb, ShortCodesAndLookups)
 {

@@ -176,29 +176,40 @@ QString GeraNossoNumero(db::Database& db)
         return {};
     }
     db::Transaction t(db);
-    // The bank's row is created when missing and locked until the commit, so
-    // the next number is worked out by one session at a time.
-    const QString atual =
-        db.scalar(QStringLiteral("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES (:b, NULL) "
-                                 "ON CONFLICT (numero) DO UPDATE SET numero = excluded.numero RETURNING nossonumero"),
-                  {{QStringLiteral("b"), banco}})
-            .toString();
+    // The agreements of the bank are locked until the commit (the bank's
+    // row is created when it has none), so the next number is worked out by
+    // one session at a time; every agreement of the bank receives it.
+    const db::Params b{{QStringLiteral("b"), banco}};
+    const QString trava = QStringLiteral("UPDATE RIROD_COBRANCA SET NossoNumero = NossoNumero WHERE Numero = :b");
+    if (db.exec(trava, b) == 0) {
+        db.exec(QStringLiteral("INSERT INTO RIROD_COBRANCA (Codigo, Numero) VALUES (:b, :b) ON CONFLICT (Codigo) DO NOTHING"),
+                b);
+        db.exec(trava, b);
+    }
+    QStringList atuais;
+    {
+        db::Query q = db.query(QStringLiteral("SELECT NossoNumero FROM RIROD_COBRANCA WHERE Numero = :b"), b);
+        q.exec();
+        while (q.next()) atuais.append(q.value(0).toString());
+    }
     QString novo;
     if (banco == QLatin1String("341") || banco == QLatin1String("237")) {
         const int largura = banco == QLatin1String("341") ? 8 : 11;
-        novo = CompletaZeros(QString::number(ApenasNumeros(atual).toLongLong() + 1), largura);
+        qint64 maior = 0;
+        for (const QString& a : atuais) maior = std::max(maior, ApenasNumeros(a).toLongLong());
+        novo = CompletaZeros(QString::number(maior + 1), largura);
     } else {
         const QString formato = TemAjusteCore(datamGer().instalacao(), DiferencaCore::NossoNumeroAnoCurto)
                                     ? QStringLiteral("ddMMyyhhmmss")
                                     : QStringLiteral("ddMMyyyyhhmmss");
         novo = QDateTime::currentDateTime().toString(formato);
         // Within the same second the moment would repeat: wait for the next.
-        while (novo == atual) {
+        while (atuais.contains(novo)) {
             QThread::msleep(50);
             novo = QDateTime::currentDateTime().toString(formato);
         }
     }
-    db.exec(QStringLiteral("UPDATE rirod_cobranca SET nossonumero = :n WHERE numero = :b"),
+    db.exec(QStringLiteral("UPDATE RIROD_COBRANCA SET NossoNumero = :n WHERE Numero = :b"),
             {{QStringLiteral("n"), novo}, {QStringLiteral("b"), banco}});
     t.commit();
     return novo;

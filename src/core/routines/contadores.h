@@ -37,10 +37,12 @@ QString ProximoNumeroNotaFiscal();
 // still holds `lido` (a null QVariant matches NULL). False when another
 // user changed it first. Database errors reach the caller.
 bool IncrementaUltimaNotaFiscal(db::Database& db, const QVariant& lido, const QString& novo);
-// The next bank own number for the firm's default bank account, stored in
-// its bank's row of rirod_cobranca: banks 341 and 237 count 8 and 11
-// digits; other banks use the moment "ddmmyyyyhhmmss" ("ddmmyyhhmmss" under
-// the profiles Norvik and Tessar), never the same one twice for a bank.
+// The next bank own number for the firm's default bank account, written
+// into every collection agreement of its bank number (RIROD_COBRANCA, a row
+// created for the bank when it has none): banks 341 and 237 count 8 and 11
+// digits from the greatest the agreements hold; other banks use the moment
+// "ddmmyyyyhhmmss" ("ddmmyyhhmmss" under the profiles Norvik and Tessar),
+// never the same one twice for a bank.
 // Empty, with a message, when the account has no bank number.
 QString GeraNossoNumero(db::Database& db);
 QString GeraNossoNumero();

@@ -100,7 +100,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Audit", "shell", Installed},
         {Screen, "TForm_Baixas", "payables", Installed},
         {Screen, "TForm_Ban", "payables", Installed},
-        {Screen, "Tform_bancoCob", "bank_slips", Later, "boletos e arquivos bancários"},
+        {Screen, "Tform_bancoCob", "bank_slips", Installed},
         {Screen, "TForm_BoletaB", "bank_slips", Later, "boletos e arquivos bancários"},
         {Screen, "Tform_Calc_Agenda", "ui_common", Installed},
         {Screen, "TForm_Capital", "registries", Installed},
