@@ -130,3 +130,22 @@ QStringList ItensStatusManualCPR()
 }
 
 } // namespace lavrix::payables
+
+namespace lavrix::payables {
+
+namespace rotulosrateiocpr {
+QString ouPadrao(const QVariant& v, const char* padrao)
+{
+    const QString t = v.isNull() ? QString() : v.toString();
+    return t.isEmpty() ? s(padrao) : t;
+}
+} // namespace rotulosrateiocpr
+
+QString RotuloRateioPlural(const QVariant& labelRateioPlu) { return rotulosrateiocpr::ouPadrao(labelRateioPlu, "Clientes"); }
+QString RotuloRateioSingular(const QVariant& labelRateioSing)
+{
+    return rotulosrateiocpr::ouPadrao(labelRateioSing, "Cliente");
+}
+QString DicaBotaoRateio(const QString& plural) { return s("Rateio entre ") + plural; }
+
+} // namespace lavrix::payables

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,13 @@ struct PerfilEdicaoCPR {
     bool botaoNossoNumero = false;     // the own-number button of "Cobrança" (with its access)
 };
 PerfilEdicaoCPR PerfilEdicao(const QString& perfil);
+
+// What a record is apportioned among (the apportionment among clients'
+// messages): the settings row's label_rateio_plu / label_rateio_sing when
+// filled, else "Clientes" / "Cliente"; and the hint of "Rateio".
+QString RotuloRateioPlural(const QVariant& labelRateioPlu);
+QString RotuloRateioSingular(const QVariant& labelRateioSing);
+QString DicaBotaoRateio(const QString& plural);
 
 // F_TemAcesso: false for a record without entry type; otherwise the
 // receivable code for "R", the payable code for anything else.

@@ -8,6 +8,7 @@
 #include "payables/data/conversaocpr.h"
 #include "payables/rules/edicaocpr.h"
 #include "payables/rules/liberacaocpr.h"
+#include "payables/rules/valorescpr.h"
 #include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telacpr.h"
@@ -114,6 +115,29 @@ public:
     void ProcuraNovamente(int ident);
     // "Recalcular" of the retention box: the value at edit start becomes unknown.
     void EsqueceValorInicioEdicao() { m_valorEdicao.reset(); }
+    // The three retention buttons (tform_cpr_valores.cpp): "Recalcular"
+    // (the save computes them afresh), "Zerar" (saved without retention)
+    // and "Força Ret." (computed even for a party that does not retain),
+    // each saved through GravaCPR.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // Zera_retencao on the record being edited, remembered for the save's audit row.
+    void ZeraRetencaoTela();
+    // The audit row "Alt.Cancel" of an edit the user cancels.
+    void TcprBeforeCancel();
+    // The value fields of the record as the screen holds them.
+    CamposValorCPR camposValorTela() const;
+    // The exit of a value field: its rule applied to the record.
+    void SaidaCampoValor(CampoValorCPR campo, Currency valorNaEntrada);
+    // The caption of the barcode label by the document type's TipoTributo.
+    void DbEdit1Click();
+    // The barcode of the record: 44 digits become its typeable line; the
+    // line's description is the edit's hint.
+    void AnalisaCodigoBarras();
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
 
     // The editing of the record (tform_cpr_edicao.cpp): "&Inserir",
     // "&Gravar" (answers whether it saved), "&OK"'s save, "&Cancela",
@@ -257,6 +281,8 @@ private:
     bool garanteEdicaoCpr();
     void conectaCampos();
     void montaRetencao();
+    // The entry and exit handlers of the value fields and the barcode.
+    void montaValores();
     void montaNossoNumero();
     // The retention box's buttons and the command panel by the typing;
     // permitida: LiberaRetencao and its access.
@@ -324,6 +350,10 @@ private:
     std::optional<UltimoGravadoCPR> m_ultimoGravado;
     int m_chaveLembrada = 0;
     bool m_digitacaoRetencao = false;
+    // Zera_retencao ran since the last save (its audit row).
+    bool m_retencaoZerada = false;
+    // The value of each value field when the user entered it.
+    QHash<QString, Currency> m_entradasValor;
     // The total retained when the manual typing was opened or last applied.
     Currency m_totalRetencaoManual;
     bool m_inserindoPeloBotao = false;

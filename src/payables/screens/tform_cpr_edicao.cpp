@@ -119,6 +119,7 @@ void TForm_cpr::montaEdicao()
     ui::conecta(BtApaga, &QPushButton::clicked, this, [this] { BtApagaClick(); });
     ui::conecta(BtDuplica, &QPushButton::clicked, this, [this] { BtDuplicaClick(); });
     conectaCampos();
+    montaValores();
     CPRSourceStateChange();
 }
 
@@ -257,7 +258,9 @@ void TForm_cpr::BtCancelaClick()
         return;
     LiberaRet(false);
     const int chave = Tcpr.state() == db::DataSetState::Insert ? m_cprIdentAtual : Tcpr.value(s("Cpr_ident")).toInt();
+    TcprBeforeCancel();
     Tcpr.cancel();
+    m_retencaoZerada = false;
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
     ProcuraNovamente(chave);
