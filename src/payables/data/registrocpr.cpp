@@ -198,6 +198,15 @@ QString TipoTributoDoDocumento(db::Database& db, const QString& tipodoc)
         .trimmed();
 }
 
+ContaPastaCPR BuscaContaPasta(db::Database& db, const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty()) return {};
+    db::Query q = db.query(s("SELECT PRConta, ContratoWendal FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                           {{s("p"), pasta.trimmed()}});
+    if (!q.next()) return {};
+    return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
 RenumeracaoFatura PropagaNumeroFatura(db::Database& db, int cprIdent, const QString& numeroAntigo,
                                       const QString& numeroNovo)
 {

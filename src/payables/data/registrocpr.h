@@ -66,6 +66,14 @@ void AtualizaHistoricoFTRateada(db::Database& db, const QString& cliente, const 
 // The document type's TipoTributo (Rirod_Tipodoc), empty when none.
 QString TipoTributoDoDocumento(db::Database& db, const QString& tipodoc);
 
+// BuscaContaPasta: the client account and the tuition contract of a
+// folder (Rirod_Pastas by Codigo_Comp); both empty for an empty key or a
+// folder not found.
+struct ContaPastaCPR {
+    QString prConta, contratoWendal;
+};
+ContaPastaCPR BuscaContaPasta(db::Database& db, const QString& pasta);
+
 // A renumbered invoice: what it billed follows the new number. Every kind
 // among its active links (service orders, time sheets, expenses) takes the
 // new number; when none has a link and DataFatMov is set, the billed folder

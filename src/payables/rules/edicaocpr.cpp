@@ -148,4 +148,28 @@ QString RotuloRateioSingular(const QVariant& labelRateioSing)
 }
 QString DicaBotaoRateio(const QString& plural) { return s("Rateio entre ") + plural; }
 
+bool MostraAbaComissoesCPR(bool vinculaComissao, const QString& tipo, const QString& tipolan,
+                           const LancamentosComissaoCPR& l)
+{
+    if (!vinculaComissao) return false;
+    const QString lan = tipolan.trimmed();
+    if (tipo.trimmed() == s("R"))
+        return !lan.isEmpty()
+               && (lan == l.lanVenda.trimmed() || lan == l.lanVendaExt.trimmed()
+                   || (!l.lanGVenda.trimmed().isEmpty() && lan.startsWith(l.lanGVenda.trimmed())));
+    return tipo.trimmed() == s("P") && !lan.isEmpty() && lan == l.lanComissao.trimmed();
+}
+
+QString HistoricoComObservacao(const QString& historico, const QString& texto, const QDateTime& quando,
+                               const QString& usuario)
+{
+    return historico + s("\r--- Em ") + quando.toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por ") + usuario + s(" ---  ") +
+           texto;
+}
+
+QString ObsComObservacao(const QString& obs, const QString& texto)
+{
+    return obs.isEmpty() ? texto : obs + s("\r") + texto;
+}
+
 } // namespace lavrix::payables

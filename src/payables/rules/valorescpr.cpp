@@ -91,7 +91,7 @@ std::optional<QString> ConfereValores(const CamposValorCPR& v, int modo, bool em
 }
 
 SaidaValorCPR SaidaCampoValorCPR(CampoValorCPR campo, const CamposValorCPR& atual, Currency entrada, bool inserindo,
-                                 bool mostraDesconto, bool valorArmazenado)
+                                 bool mostraDesconto)
 {
     SaidaValorCPR r{atual};
     CamposValorCPR& c = r.campos;
@@ -107,7 +107,8 @@ SaidaValorCPR SaidaCampoValorCPR(CampoValorCPR campo, const CamposValorCPR& atua
     switch (campo) {
     case CampoValorCPR::ValorLiberado: {
         const bool mudou = c.valor != entrada;
-        if (mudou && valorArmazenado) {
+        // A new record's field holds a value only once it was typed.
+        if (mudou && (!inserindo || !entrada.isZero())) {
             r.zeraRetencoes = true;
             r.esqueceValorInicio = true;
         }

@@ -45,10 +45,11 @@ struct SaidaValorCPR {
 
 // The exit of a value field, with its value at entry: nothing unless it
 // changed; with MostraDesconto off only the released value's first step
-// (a stored value changed zeroes the retentions). A gross value of 0 gives
-// a percent of 0; a percent of 100 or more derives no gross value.
+// (a value the field held, changed, zeroes the retentions and has the save
+// compute them). A gross value of 0 gives a percent of 0; a percent of 100
+// or more derives no gross value.
 SaidaValorCPR SaidaCampoValorCPR(CampoValorCPR campo, const CamposValorCPR& atual, Currency valorNaEntrada,
-                                 bool inserindo, bool mostraDesconto, bool valorArmazenado = true);
+                                 bool inserindo, bool mostraDesconto);
 
 // ValorAtualCalculado = Valor - DescontoFinanceiro - Valor_pg + ValorJurosBaixa.
 Currency ValorAtualCalculadoCPR(const CamposValorCPR& v);

@@ -124,8 +124,9 @@ public:
     void Button3Click();
     // Zera_retencao on the record being edited, remembered for the save's audit row.
     void ZeraRetencaoTela();
-    // The audit row "Alt.Cancel" of an edit the user cancels.
-    void TcprBeforeCancel();
+    // The audit row "Alt.Cancel" of an edit the user cancels, taken before
+    // the cancel and written after it.
+    std::function<void()> TcprBeforeCancel();
     // The value fields of the record as the screen holds them.
     CamposValorCPR camposValorTela() const;
     // The exit of a value field: its rule applied to the record.
@@ -135,6 +136,20 @@ public:
     // The barcode of the record: 44 digits become its typeable line; the
     // line's description is the edit's hint.
     void AnalisaCodigoBarras();
+    // The record panel's own operations (tform_cpr_conta.cpp): "Numerar
+    // Geral" / "Numerar Fatura" (the counters "CPR" and "FAT"), the unit
+    // cleared and saved at once (nothing without a unit), the contract
+    // picker and label, "Expandir Observação".
+    void NumeraDocumento(const QString& contador);
+    void spUnidadeClick();
+    void SpeedButton15Click();
+    void MostraDescricaoContrato();
+    void SB_Expandir_ObsClick();
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* SpeedButton15 = nullptr;
+    QPushButton* SpeedButton17 = nullptr;
+    QPushButton* SB_Expandir_Obs = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
@@ -170,6 +185,10 @@ public:
     // still listed, else on the last saved document, type and client.
     void ReposicionaAposRateio(int chave);
     bool digitacaoRetencaoAberta() const { return m_digitacaoRetencao; }
+    // What the records are apportioned among, from the settings row at
+    // creation (the apportionment among clients' messages).
+    const QString& rotuloRateioPlural() const { return m_rotuloRateioPlural; }
+    const QString& rotuloRateioSingular() const { return m_rotuloRateioSingular; }
     // The field checks and pickers (tform_cpr_campos.cpp).
     void Trans();
     // BuscaDescricao of the typed client, sector and entry type.
@@ -265,6 +284,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -283,6 +303,7 @@ private:
     void montaRetencao();
     // The entry and exit handlers of the value fields and the barcode.
     void montaValores();
+    void montaConta();
     void montaNossoNumero();
     // The retention box's buttons and the command panel by the typing;
     // permitida: LiberaRetencao and its access.
@@ -352,6 +373,7 @@ private:
     bool m_digitacaoRetencao = false;
     // Zera_retencao ran since the last save (its audit row).
     bool m_retencaoZerada = false;
+    QString m_rotuloRateioPlural, m_rotuloRateioSingular;
     // The value of each value field when the user entered it.
     QHash<QString, Currency> m_entradasValor;
     // The total retained when the manual typing was opened or last applied.

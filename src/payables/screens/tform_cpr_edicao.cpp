@@ -120,6 +120,7 @@ void TForm_cpr::montaEdicao()
     ui::conecta(BtDuplica, &QPushButton::clicked, this, [this] { BtDuplicaClick(); });
     conectaCampos();
     montaValores();
+    montaConta();
     CPRSourceStateChange();
 }
 
@@ -258,8 +259,9 @@ void TForm_cpr::BtCancelaClick()
         return;
     LiberaRet(false);
     const int chave = Tcpr.state() == db::DataSetState::Insert ? m_cprIdentAtual : Tcpr.value(s("Cpr_ident")).toInt();
-    TcprBeforeCancel();
+    const auto auditoria = TcprBeforeCancel();
     Tcpr.cancel();
+    auditoria();
     m_retencaoZerada = false;
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
@@ -343,11 +345,10 @@ void TForm_cpr::BtnInsereObsClick()
     const QString texto = ui_common::observacaoDigitada(this);
     if (texto.trimmed().isEmpty()) return;
     const int ident = Tcpr.value(s("Cpr_ident")).toInt();
-    const QString linha = s("\r") + texto.trimmed() + s(" - ") +
-                          core::DataServidor().toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por: ") +
-                          core::session().userCode;
+    const QString nota = texto.trimmed();
     db::Database db = core::database();
-    AcrescentaNotaCPR(db, ident, linha);
+    AcrescentaNotaCPR(db, ident, HistoricoComObservacao(QString(), nota, core::DataServidor(), core::session().userCode),
+                      nota);
     ProcuraNovamente(ident);
 }
 

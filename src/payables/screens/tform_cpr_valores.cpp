@@ -5,6 +5,7 @@
 // Impostos", the audit row of a cancelled edit and the barcode field.
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "core/routines/codigosfebraban.h"
 #include "core/routines/texto.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -63,8 +64,7 @@ void TForm_cpr::SaidaCampoValor(CampoValorCPR campo, Currency entrada)
     if (!Tcpr.isActive()) return;
     if (!Tcpr.isEditing() && !garanteEdicaoCpr()) return;
     const bool inserindo = Tcpr.state() == db::DataSetState::Insert;
-    const bool armazenado = !inserindo || !entrada.isZero();
-    const SaidaValorCPR r = SaidaCampoValorCPR(campo, camposValorTela(), entrada, inserindo, m_mostraDesconto, armazenado);
+    const SaidaValorCPR r = SaidaCampoValorCPR(campo, camposValorTela(), entrada, inserindo, m_mostraDesconto);
     if (r.zeraRetencoes) ZeraRetencaoTela();
     if (r.esqueceValorInicio) EsqueceValorInicioEdicao();
     if (!r.recusa.isEmpty()) {
@@ -129,11 +129,18 @@ void TForm_cpr::Button3Click()
     BtGravaClick();
 }
 
-void TForm_cpr::TcprBeforeCancel()
+std::function<void()> TForm_cpr::TcprBeforeCancel()
 {
-    if (!Tcpr.isEditing()) return;
-    core::GravaSeg(s("TCpr"), s("Alt.Cancel"), Tcpr.value(s("Tipodoc")).toString(), Tcpr.value(s("Numdoc")).toString(),
-                   Tcpr.value(s("Cliente")).toString(), dinheiro(Tcpr, "Valor"));
+    if (!Tcpr.isEditing()) return [] {};
+    // The values as they stand; the row is written once the edit (and the
+    // lock it holds) is released.
+    const QString tipodoc = Tcpr.value(s("Tipodoc")).toString(), numdoc = Tcpr.value(s("Numdoc")).toString(),
+                  cliente = Tcpr.value(s("Cliente")).toString();
+    const Currency valor = dinheiro(Tcpr, "Valor");
+    return [tipodoc, numdoc, cliente, valor] {
+        db::Database db = core::database();
+        core::GravaSegNaConexao(db, core::session().userCode, s("TCpr"), s("Alt.Cancel"), tipodoc, numdoc, cliente, valor);
+    };
 }
 
 void TForm_cpr::DbEdit1Click()
