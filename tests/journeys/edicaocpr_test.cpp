@@ -210,7 +210,7 @@ TEST_P(EdicaoContas, AnInvoiceIsRenumberedAndItsValuesFollowTheirRules)
     db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, Irrf, "
               "Valor_pg, Moeda, Status, Baixado, Dt_Digit, Dt_aceite, Dt_Progr, Dt_Vencim) VALUES ('FAT', '9001', "
               "'11222333000181', 'R', 'HONR', 'ADM', 900, 1000, 100, 0, 'R$', 0, 0, :d, :d, :d, :d)",
-              {{"d", QDate(2026, 1, 10).startOfDay()}});
+              {{"d", QDate(2026, 1, 12).startOfDay()}});
     const int cpr = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = '9001'").toInt();
     db().exec("INSERT INTO Rirod_FichaT (Cliente, Fatura) VALUES ('11222333000181', '9001')");
     db().exec("INSERT INTO Rirod_Agenda_table (Fatura) VALUES ('9001')");
@@ -264,9 +264,11 @@ TEST_P(EdicaoContas, AnInvoiceIsRenumberedAndItsValuesFollowTheirRules)
     type(w->registro, "DBEditCentro", "ADM");
     type(w->registro, "DBEditDesconto", "10,00");
     type(w->registro, "DBEditValor", "900,00");
-    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Valor_Or")), Currency(1000));
     type(w->registro, "DBEditAceite", "05012026");
-    type(w->registro, "DBEditVencim", "10012026");
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Valor_Or")), Currency(1000));
+    type(w->registro, "DBEditVencim", "12012026");
+    type(w->registro, "DBEditProgr", "12012026");
+    type(w->registro, "DBEditTipodoc", "FAT");
     ASSERT_TRUE(click(w, "BtGrava"));
     ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
     EXPECT_EQ(Currency::fromVariant(db().scalar("SELECT Valor_Or FROM Rirod_ContaPR WHERE Numdoc = '9003'")), Currency(1000));

@@ -219,6 +219,17 @@ TEST_P(ConsistenciaCPRTest, TheCommissionsTabOnlyForTheRecordsThatGiveThem)
     EXPECT_FALSE(MostraAbaComissoesCPR(true, "R", "9.99", {"3.01", "", "", ""})) << "an empty prefix matches nothing";
 }
 
+TEST_P(ConsistenciaCPRTest, TheFoldersAccountAndTuitionContract)
+{
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, PRConta, ContratoWendal) "
+              "VALUES ('00042-000001', '00042', '000001', 'CC1', 'W7')");
+    const ContaPastaCPR c = BuscaContaPasta(db(), "00042-000001");
+    EXPECT_EQ(c.prConta, "CC1");
+    EXPECT_EQ(c.contratoWendal, "W7");
+    EXPECT_TRUE(BuscaContaPasta(db(), "").prConta.isEmpty());
+    EXPECT_TRUE(BuscaContaPasta(db(), "99999-000001").contratoWendal.isEmpty());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ConsistenciaCPRTest);
 
 // A record whose fields agree: 1000.00 gross, 10 % off, 50.00 retained.
@@ -325,6 +336,8 @@ TEST(SaidaCampoValorCPR, TheEdgeCasesOfTheValueFields)
     EXPECT_EQ(r.campos.valorOr, cprReais("1000"));
     EXPECT_EQ(r.campos.descontoComercial, cprReais("100"));
     EXPECT_EQ(r.campos.valorFatura, cprReais("900"));
+    EXPECT_EQ(r.campos.descontoTotal, cprReais("100"));
+    EXPECT_FALSE(ConfereValores(r.campos, 0, false)) << "the save's check agrees";
     EXPECT_TRUE(r.zeraRetencoes);
     EXPECT_FALSE(r.esqueceValorInicio) << "a new record had no stored value";
 

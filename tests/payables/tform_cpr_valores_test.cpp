@@ -15,6 +15,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,6 +207,40 @@ TEST_P(ValoresTelaCprTest, TheInstallationsFields)
         w->close();
         delete w;
     }
+}
+
+TEST_P(ValoresTelaCprTest, TheRecordPanelsOwnOperations)
+{
+    db().exec("UPDATE Rirod_Default_ SET Numcpr = 41, NotaF = 7, label_rateio_plu = 'Empresas'");
+    core::datamGer().RefreshSistema();
+    const int r = retida();
+    auto* w = abre(r);
+    EXPECT_EQ(w->rotuloRateioPlural(), "Empresas");
+    EXPECT_EQ(w->rotuloRateioSingular(), "Cliente");
+    // The counters number the document; the second press takes the next one.
+    ASSERT_TRUE(click(w, "Button4"));
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), "42");
+    ASSERT_TRUE(click(w, "Button5"));
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), "8");
+    EXPECT_EQ(scalar("SELECT Numcpr FROM Rirod_Default_").toInt(), 42);
+    // Enter moves on from a field, not from the memo.
+    QLineEdit* numero = w->registro->edit("Numdoc");
+    numero->setFocus();
+    press(w->registro, "DBEditNumdoc", Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), numero);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancela"));
+
+    // Clearing the unit of a record without one saves nothing; with one, at once.
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", r));
+    ASSERT_TRUE(click(w, "SpeedButton17"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Gravar'").toInt(), 0);
+    db().exec("UPDATE Rirod_ContaPR SET Unidade = 'UN1' WHERE Cpr_ident = :c", {{"c", r}});
+    w = abre(r);
+    ASSERT_TRUE(click(w, "SpeedButton17"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_TRUE(coluna(r, "Unidade").isNull() || coluna(r, "Unidade").toString().isEmpty());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ValoresTelaCprTest);

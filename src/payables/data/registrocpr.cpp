@@ -203,6 +203,7 @@ ContaPastaCPR BuscaContaPasta(db::Database& db, const QString& pasta)
     if (pasta.trimmed().isEmpty()) return {};
     db::Query q = db.query(s("SELECT PRConta, ContratoWendal FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
                            {{s("p"), pasta.trimmed()}});
+    q.exec();
     if (!q.next()) return {};
     return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }

@@ -127,7 +127,8 @@ SaidaValorCPR SaidaCampoValorCPR(CampoValorCPR campo, const CamposValorCPR& atua
         if (c.valorOr == Currency()) {
             derivaBruto(c, c.valor);
             c.valorFatura = c.valor;
-            c.valorAtualCalculado = ValorAtualCalculadoCPR(c);
+            // The total discount follows too, so the save's value check agrees.
+            completaDescontos(c);
         }
         return r;
     }
@@ -147,7 +148,7 @@ SaidaValorCPR SaidaCampoValorCPR(CampoValorCPR campo, const CamposValorCPR& atua
         r.zeraRetencoes = true;
         derivaBruto(c, c.valorFatura);
         c.valor = c.valorFatura;
-        c.valorAtualCalculado = ValorAtualCalculadoCPR(c);
+        completaDescontos(c);
         return r;
     }
     case CampoValorCPR::DescontoComercial: {
