@@ -128,6 +128,7 @@ TEST_P(ValoresTelaCprTest, TheValueCheckRunsOnlyUnderMostraDesconto)
     const int r = retida();
     db().exec("UPDATE Rirod_ContaPR SET Desconto = 10 WHERE Cpr_ident = :c", {{"c", r}});
     auto* w = abre(r);
+    EXPECT_TRUE(find<QWidget>(w, "StatusBox")->isEnabled());
     w->cpr().edit();
     w->cpr().setValue("Historico", "x");
     ASSERT_TRUE(click(w, "BtGrava"));
@@ -136,6 +137,7 @@ TEST_P(ValoresTelaCprTest, TheValueCheckRunsOnlyUnderMostraDesconto)
 
     parametro("MostraDesconto");
     w = abre(r);
+    EXPECT_FALSE(find<QWidget>(w, "StatusBox")->isEnabled()) << "the status only by its buttons";
     w->cpr().edit();
     w->cpr().setValue("Historico", "y");
     prompts.answer(ui::Answer::Ok).answer(ui::Answer::No);

@@ -421,6 +421,8 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     AjustaRetencaoManual(e.liberaRetencao && e.acessoLiberaRetencao);
     const int status = comRegistro ? e.status : -1;
     if (StatusBox->currentIndex() != status) StatusBox->setCurrentIndex(status);
+    // Where the discount fields are shown the status changes only by its buttons.
+    StatusBox->setEnabled(!m_mostraDesconto);
 }
 
 } // namespace lavrix::payables
