@@ -6,7 +6,8 @@
 // "Liberação" through the dialog the program creates at start: the
 // department's step on one record, then "&Todas" over the listing with
 // "Liberar por faixa"; and a payable whose slip line is checked against its
-// value and due date.
+// value and due date; an invoice receivable renumbered with what it billed,
+// its retention buttons and a discount typed on a new one.
 #include "jornada.h"
 
 #include "payables/screens/painelliberacaocpr.h"
@@ -191,6 +192,87 @@ TEST_P(EdicaoContas, PayablesAreApprovedOneByOneAndByRange)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc LIKE '800%' AND Status = 2").toInt(), 3)
         << prompts.texts().join(" / ").toStdString();
     EXPECT_EQ(modals.seen(QStringLiteral("TForm_Libera")), 2);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+// An invoice receivable billed by a time sheet and a service order is
+// renumbered: both follow the new number. "Recalcular" has the save compute
+// its retentions afresh and "Força Ret." forces them after its question;
+// a new receivable typed with a 10 % discount derives its gross value.
+TEST_P(EdicaoContas, AnInvoiceIsRenumberedAndItsValuesFollowTheirRules)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'HONR'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HONR', 'Honorários', 'R')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Cliente', 'Cliente Ltda', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MostraDesconto', 'V')");
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, Irrf, "
+              "Valor_pg, Moeda, Status, Baixado, Dt_Digit, Dt_aceite, Dt_Progr, Dt_Vencim) VALUES ('FAT', '9001', "
+              "'11222333000181', 'R', 'HONR', 'ADM', 900, 1000, 100, 0, 'R$', 0, 0, :d, :d, :d, :d)",
+              {{"d", QDate(2026, 1, 12).startOfDay()}});
+    const int cpr = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = '9001'").toInt();
+    db().exec("INSERT INTO Rirod_FichaT (Cliente, Fatura) VALUES ('11222333000181', '9001')");
+    db().exec("INSERT INTO Rirod_Agenda_table (Fatura) VALUES ('9001')");
+    const int ficha = db().scalar("SELECT MAX(Numero) FROM Rirod_FichaT").toInt();
+    const int os = db().scalar("SELECT MAX(Ident) FROM Rirod_Agenda_table").toInt();
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT, Status_Fatura) VALUES (:c, :f, 'Ativo')",
+              {{"c", cpr}, {"f", ficha}});
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_OS, Status_Fatura) VALUES (:c, :o, 'Ativo')",
+              {{"c", cpr}, {"o", os}});
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("ContasaReceber1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(window);
+    w->pesquisa->udata->setChecked(false);
+    w->pesquisa->proc->setText(QStringLiteral("9001"));
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+
+    type(w->registro, "DBEditNumdoc", "9002");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT Fatura FROM Rirod_FichaT WHERE Numero = :n", {{"n", ficha}}).toString(), "9002");
+    EXPECT_EQ(db().scalar("SELECT Fatura FROM Rirod_Agenda_table WHERE Ident = :n", {{"n", os}}).toString(), "9002");
+
+    // The client retains nothing: the fresh computation leaves the whole value released.
+    w->registro->setCurrentWidget(w->registro->tsControle);
+    ASSERT_TRUE(click(w, "Button1"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    const auto valor = [&](const char* coluna) {
+        return Currency::fromVariant(db().scalar(QStringLiteral("SELECT %1 FROM Rirod_ContaPR WHERE Cpr_ident = :c")
+                                                     .arg(QLatin1String(coluna)),
+                                                 {{"c", cpr}}));
+    };
+    EXPECT_EQ(valor("Valor"), Currency(1000));
+    EXPECT_EQ(valor("Irrf"), Currency());
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "Button3"));
+    EXPECT_TRUE(prompts.texts().join(" / ").contains(QString::fromUtf8("Tem certeza que deseja forçar a retenção")));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(valor("Valor") + valor("Irrf") + valor("CSLL") + valor("PIS") + valor("COFINS") + valor("ISS") +
+                  valor("INSS"),
+              Currency(1000));
+
+    // A new receivable: 10 % and 900,00 released make 1.000,00 gross.
+    ASSERT_TRUE(click(w, "BtInsere"));
+    type(w->registro, "DBEditTipodoc", "FAT");
+    type(w->registro, "DBEditNumdoc", "9003");
+    type(w->registro, "DBEditTipolan", "HONR");
+    type(w->registro, "DBEditCliente", "11222333000181");
+    type(w->registro, "DBEditCentro", "ADM");
+    type(w->registro, "DBEditDesconto", "10,00");
+    type(w->registro, "DBEditValor", "900,00");
+    type(w->registro, "DBEditAceite", "05012026");
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Valor_Or")), Currency(1000));
+    type(w->registro, "DBEditVencim", "12012026");
+    type(w->registro, "DBEditProgr", "12012026");
+    type(w->registro, "DBEditTipodoc", "FAT");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(Currency::fromVariant(db().scalar("SELECT Valor_Or FROM Rirod_ContaPR WHERE Numdoc = '9003'")), Currency(1000));
+    EXPECT_EQ(Currency::fromVariant(db().scalar("SELECT Valor FROM Rirod_ContaPR WHERE Numdoc = '9003'")), Currency(900));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -56,11 +56,11 @@ void ApagaCPR(db::Database& db, const ExclusaoCPR& e)
     t.commit();
 }
 
-void AcrescentaNotaCPR(db::Database& db, int cprIdent, const QString& linha)
+void AcrescentaNotaCPR(db::Database& db, int cprIdent, const QString& linhaHistorico, const QString& texto)
 {
-    db.exec(s("UPDATE Rirod_ContaPR SET Obs = COALESCE(Obs, '') || :l, Historico = COALESCE(Historico, '') || :l "
-              "WHERE Cpr_ident = :c"),
-            {{s("c"), cprIdent}, {s("l"), linha}});
+    db.exec(s("UPDATE Rirod_ContaPR SET Historico = COALESCE(Historico, '') || :h, "
+              "Obs = CASE WHEN Obs IS NULL OR Obs = '' THEN :t ELSE Obs || :cr || :t END WHERE Cpr_ident = :c"),
+            {{s("c"), cprIdent}, {s("h"), linhaHistorico}, {s("t"), texto}, {s("cr"), s("\r")}});
 }
 
 } // namespace lavrix::payables

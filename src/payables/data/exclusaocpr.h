@@ -37,8 +37,9 @@ struct ExclusaoCPR {
 // nothing. The caller has asked and refused what comes before.
 void ApagaCPR(db::Database& db, const ExclusaoCPR& e);
 
-// Appends a note to the record's observation and history at once (the
-// note of a record whose memo is locked).
-void AcrescentaNotaCPR(db::Database& db, int cprIdent, const QString& linha);
+// Adds a note to the record at once (the note of a record whose memo is
+// locked): the history line appended, the text as the observation when it
+// was empty, else on a line of its own after it.
+void AcrescentaNotaCPR(db::Database& db, int cprIdent, const QString& linhaHistorico, const QString& texto);
 
 } // namespace lavrix::payables

@@ -189,4 +189,46 @@ void AtualizaHistoricoFTRateada(db::Database& db, const QString& cliente, const 
     db.exec(s("UPDATE Rirod_FichaT SET Hist = COALESCE(Hist, '') || :linha WHERE ") + c.text(), p);
 }
 
+
+QString TipoTributoDoDocumento(db::Database& db, const QString& tipodoc)
+{
+    if (tipodoc.trimmed().isEmpty()) return {};
+    return db.scalar(s("SELECT TipoTributo FROM Rirod_Tipodoc WHERE Codigo = :c"), {{s("c"), tipodoc.trimmed()}})
+        .toString()
+        .trimmed();
+}
+
+ContaPastaCPR BuscaContaPasta(db::Database& db, const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty()) return {};
+    db::Query q = db.query(s("SELECT PRConta, ContratoWendal FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                           {{s("p"), pasta.trimmed()}});
+    q.exec();
+    if (!q.next()) return {};
+    return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
+RenumeracaoFatura PropagaNumeroFatura(db::Database& db, int cprIdent, const QString& numeroAntigo,
+                                      const QString& numeroNovo)
+{
+    RenumeracaoFatura r;
+    const db::Params p{{s("id"), cprIdent}, {s("novo"), numeroNovo}};
+    const auto renomeia = [&](const char* tabela, const char* chave, const char* coluna) {
+        return db.exec(s("UPDATE %1 SET Fatura = :novo WHERE %2 IN (SELECT %3 FROM Rirod_Faturamento_Assoc "
+                         "WHERE Cpr_Ident = :id AND Data_Cancelamento IS NULL AND Status_Fatura = 'Ativo' "
+                         "AND %3 IS NOT NULL)")
+                           .arg(s(tabela), s(chave), s(coluna)),
+                       p);
+    };
+    r.ordensServico = renomeia("Rirod_Agenda_Table", "Ident", "Num_OS");
+    r.fichas = renomeia("Rirod_FichaT", "Numero", "Num_FichaT");
+    r.despesas = renomeia("Rirod_Debite", "Numero", "Num_Debite");
+    if (r.total() > 0) return r;
+    const QVariant dataFatMov = db.scalar(s("SELECT DataFatMov FROM Rirod_Default_"));
+    if (dataFatMov.isNull() || dataFatMov.toString().trimmed().isEmpty()) return r;
+    r.movimentos = db.exec(s("UPDATE Rirod_ProcMov SET Fatura = :novo WHERE Faturada = 1 AND Fatura = :antigo"),
+                           {{s("novo"), numeroNovo}, {s("antigo"), numeroAntigo}});
+    return r;
+}
+
 } // namespace lavrix::payables

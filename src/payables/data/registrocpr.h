@@ -63,4 +63,26 @@ bool ExisteFTRateadaNaFatura(db::Database& db, const QString& cliente, const QSt
 void AtualizaHistoricoFTRateada(db::Database& db, const QString& cliente, const QString& contrato,
                                 const QString& numeroAntigo, const QString& numeroNovo);
 
+// The document type's TipoTributo (Rirod_Tipodoc), empty when none.
+QString TipoTributoDoDocumento(db::Database& db, const QString& tipodoc);
+
+// BuscaContaPasta: the client account and the tuition contract of a
+// folder (Rirod_Pastas by Codigo_Comp); both empty for an empty key or a
+// folder not found.
+struct ContaPastaCPR {
+    QString prConta, contratoWendal;
+};
+ContaPastaCPR BuscaContaPasta(db::Database& db, const QString& pasta);
+
+// A renumbered invoice: what it billed follows the new number. Every kind
+// among its active links (service orders, time sheets, expenses) takes the
+// new number; when none has a link and DataFatMov is set, the billed folder
+// movements of the old number do. Answers the rows renamed.
+struct RenumeracaoFatura {
+    int ordensServico = 0, fichas = 0, despesas = 0, movimentos = 0;
+    int total() const { return ordensServico + fichas + despesas + movimentos; }
+};
+RenumeracaoFatura PropagaNumeroFatura(db::Database& db, int cprIdent, const QString& numeroAntigo,
+                                      const QString& numeroNovo);
+
 } // namespace lavrix::payables

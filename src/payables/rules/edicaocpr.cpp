@@ -130,3 +130,46 @@ QStringList ItensStatusManualCPR()
 }
 
 } // namespace lavrix::payables
+
+namespace lavrix::payables {
+
+namespace rotulosrateiocpr {
+QString ouPadrao(const QVariant& v, const char* padrao)
+{
+    const QString t = v.isNull() ? QString() : v.toString();
+    return t.isEmpty() ? s(padrao) : t;
+}
+} // namespace rotulosrateiocpr
+
+QString RotuloRateioPlural(const QVariant& labelRateioPlu) { return rotulosrateiocpr::ouPadrao(labelRateioPlu, "Clientes"); }
+QString RotuloRateioSingular(const QVariant& labelRateioSing)
+{
+    return rotulosrateiocpr::ouPadrao(labelRateioSing, "Cliente");
+}
+QString DicaBotaoRateio(const QString& plural) { return s("Rateio entre ") + plural; }
+
+bool MostraAbaComissoesCPR(bool vinculaComissao, const QString& tipo, const QString& tipolan,
+                           const LancamentosComissaoCPR& l)
+{
+    if (!vinculaComissao) return false;
+    const QString lan = tipolan.trimmed();
+    if (tipo.trimmed() == s("R"))
+        return !lan.isEmpty()
+               && (lan == l.lanVenda.trimmed() || lan == l.lanVendaExt.trimmed()
+                   || (!l.lanGVenda.trimmed().isEmpty() && lan.startsWith(l.lanGVenda.trimmed())));
+    return tipo.trimmed() == s("P") && !lan.isEmpty() && lan == l.lanComissao.trimmed();
+}
+
+QString HistoricoComObservacao(const QString& historico, const QString& texto, const QDateTime& quando,
+                               const QString& usuario)
+{
+    return historico + s("\r--- Em ") + quando.toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por ") + usuario + s(" ---  ") +
+           texto;
+}
+
+QString ObsComObservacao(const QString& obs, const QString& texto)
+{
+    return obs.isEmpty() ? texto : obs + s("\r") + texto;
+}
+
+} // namespace lavrix::payables

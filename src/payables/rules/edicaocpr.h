@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,28 @@ struct PerfilEdicaoCPR {
     bool botaoNossoNumero = false;     // the own-number button of "Cobrança" (with its access)
 };
 PerfilEdicaoCPR PerfilEdicao(const QString& perfil);
+
+// What a record is apportioned among (the apportionment among clients'
+// messages): the settings row's label_rateio_plu / label_rateio_sing when
+// filled, else "Clientes" / "Cliente"; and the hint of "Rateio".
+QString RotuloRateioPlural(const QVariant& labelRateioPlu);
+QString RotuloRateioSingular(const QVariant& labelRateioSing);
+QString DicaBotaoRateio(const QString& plural);
+
+// The commissions tab of the record: only under VinculaComissaoCPR, for a
+// receivable of the sales entry types (LanVenda, lanvendaExt, or beginning
+// with Lan_G_Venda) or a payable of LanComissao.
+struct LancamentosComissaoCPR {
+    QString lanVenda, lanVendaExt, lanGVenda, lanComissao;
+};
+bool MostraAbaComissoesCPR(bool vinculaComissao, const QString& tipo, const QString& tipolan,
+                           const LancamentosComissaoCPR& l);
+
+// The observation typed through "In&sere": the history's dated header
+// and text, and the observation with the text on a line of its own.
+QString HistoricoComObservacao(const QString& historico, const QString& texto, const QDateTime& quando,
+                               const QString& usuario);
+QString ObsComObservacao(const QString& obs, const QString& texto);
 
 // F_TemAcesso: false for a record without entry type; otherwise the
 // receivable code for "R", the payable code for anything else.

@@ -138,6 +138,28 @@ QString PerguntaRetencaoDivergente(const QStringList& nomes)
         .arg(nomes.join(QString()));
 }
 
+bool ConfereRetencao(const std::optional<RegistroCPR>& r, bool editando, const OpcoesRetencaoCPR& o,
+                     const CalculoRetencaoCPR& calcula)
+{
+    if (!r) return false;
+    const QDate referencia = o.retemCRDtEmissao && r->tipo == s("R") ? r->dtDigit.date() : r->dtAceite.date();
+    const core::ValoresRetencao novo =
+        calcula(pedidoRetencao(*r, r->valorOr, s("Não"), referencia, editando)).impostos;
+    const core::ValoresRetencao& lido = r->retencoes;
+    return lido.csll == novo.csll && lido.irrf == novo.irrf && lido.pis == novo.pis && lido.cofins == novo.cofins
+           && lido.iss == novo.iss && lido.inss == novo.inss;
+}
+
+void CalculaRetencaoRateio(RegistroCPR& copia, bool editando, const QString& forca, const OpcoesRetencaoCPR& o,
+                           const CalculoRetencaoCPR& calcula)
+{
+    Zera_retencao(copia);
+    const core::ValoresRetencao impostos =
+        calcula(pedidoRetencao(copia, copia.valor, forca, DataReferenciaRetencao(copia, o, false), editando)).impostos;
+    copia.valor = copia.valor - impostos.total();
+    copia.retencoes = impostos;
+}
+
 bool ChecaRetencao(const RegistroCPR& r, const OpcoesRetencaoCPR& o, const CalculoRetencaoCPR& calcula)
 {
     const QStringList nomes = RetencoesDivergentes(r, o, calcula);

@@ -68,6 +68,24 @@ std::optional<QString> ConfereCodigoBarras(const RegistroCPR& r);
 QStringList RetencoesDivergentes(const RegistroCPR& r, const OpcoesRetencaoCPR& o,
                                  const CalculoRetencaoCPR& calcula = &core::Calcula_retencao_master);
 QString PerguntaRetencaoDivergente(const QStringList& nomes);
+// ConfereRetencao: the record of the id as the screen holds it (nullopt
+// when it is not in the loaded result: false), its retentions computed
+// afresh from Valor_Or and Desconto without force (reference: a
+// receivable's entry date under RetemCRDtEmissao, else the competence
+// date); true only when CSLL, Irrf, PIS, COFINS, ISS and INSS each equal
+// the computed amount.
+bool ConfereRetencao(const std::optional<RegistroCPR>& r, bool editando, const OpcoesRetencaoCPR& o,
+                     const CalculoRetencaoCPR& calcula = &core::Calcula_retencao_master);
+
+// CalculaRetencaoRateio: the retentions of a record written by the
+// apportionment among clients, from its Valor and Desconto with the
+// caller's force ("Sim"/"Não"); reference date by UsaDtBaixaRetencao (a
+// payable's programmed date), RetemCRDtEmissao (a receivable's entry
+// date), else the competence date. Valor loses their sum and the six
+// columns take them; the screen's manual total starts again from 0.
+void CalculaRetencaoRateio(RegistroCPR& copia, bool editando, const QString& forca, const OpcoesRetencaoCPR& o,
+                           const CalculoRetencaoCPR& calcula = &core::Calcula_retencao_master);
+
 // Asks (through the prompt service) when some differ; false stops the payment.
 bool ChecaRetencao(const RegistroCPR& r, const OpcoesRetencaoCPR& o,
                    const CalculoRetencaoCPR& calcula = &core::Calcula_retencao_master);

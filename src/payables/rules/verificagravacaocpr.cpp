@@ -389,6 +389,25 @@ GravacaoCPR EscreveCPRVerificada(db::Database& db, RegistroCPR& r, const Context
     }
     if (!d.numeroAntigoFichas.isEmpty() && ExisteFTRateadaNaFatura(db, r.cliente, r.contrato, d.numeroAntigoFichas))
         AtualizaHistoricoFTRateada(db, r.cliente, r.contrato, d.numeroAntigoFichas, r.numdoc);
+    // A renumbered record: what it billed follows the new number.
+    if (!ctx.inserindo) {
+        const QString antigo = ColunaCPR(ctx.lidos, "Numdoc").toString();
+        if (!antigo.isEmpty() && antigo != r.numdoc) PropagaNumeroFatura(db, r.ident, antigo, r.numdoc);
+    }
+    // A new receivable: the commissions of its invoice.
+    if (ctx.inserindo && r.tipo == s("R") && ctx.geraComissoes) {
+        core::PedidoComissoesFatura c;
+        c.tipodoc = r.tipodoc;
+        c.numdoc = r.numdoc;
+        c.cprIdent = r.ident;
+        c.contrato = r.contrato;
+        c.setor = r.centro;
+        c.tipolan = r.tipolan;
+        c.unidade = r.unidade;
+        c.conta = r.prConta;
+        c.cliente = r.cliente;
+        ctx.geraComissoes(c);
+    }
     core::GravaSegNaConexao(db, ctx.usuario, s("TCpr"), d.operacaoAuditoria, r.tipodoc, r.numdoc, r.cliente,
                             ctx.inserindo ? d.valorDigitado : r.valor);
     if (ctx.retencaoZerada)

@@ -5,6 +5,7 @@
 // (GravaCPRVerificada): the row by the one writer or the optimistic
 // update, the audit row, the apportionment of a changed value and the
 // renumbered time sheets, all in one transaction.
+#include "core/money/comissoes.h"
 #include "payables/data/registrocpr.h"
 #include "payables/rules/retencaocpr.h"
 #include "platform/db/database.h"
@@ -68,6 +69,9 @@ struct ContextoGravacaoCPR {
     // The installation's own bank number of a new record.
     std::function<QString()> nossoNumeroProprio;
     CalculoRetencaoCPR calculaRetencao = &core::Calcula_retencao_master;
+    // The commissions of a new receivable's invoice, inside the save's
+    // transaction (the fee contracts' generator; empty: none installed).
+    std::function<void(const core::PedidoComissoesFatura&)> geraComissoes;
 };
 
 // Where a refusal sends the user.
@@ -117,8 +121,9 @@ struct GravacaoCPR {
 
 // What the save writes once the checks passed (the record set's
 // afterWrite), in one transaction: the row of an insert by the one writer,
-// the apportionment decided, the renumbered time sheets, the audit row,
-// and last the row of an edit, updated only while it holds what was read;
+// the apportionment decided, the renumbered time sheets, what a renumbered
+// record billed (PropagaNumeroFatura), a new receivable's commissions, the
+// audit row, and last the row of an edit, updated only while it holds what was read;
 // a row changed meanwhile refuses with step 1's text and undoes the rest.
 GravacaoCPR EscreveCPRVerificada(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx,
                                  const DecisaoGravacaoCPR& decisao);

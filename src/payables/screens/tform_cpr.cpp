@@ -56,6 +56,14 @@ const std::vector<ui_common::AjusteLayout> kAjustesTelaCpr = {
     {"QuillonSP|QuillonBH", "lblEmpreendimento", ui_common::AjusteTipo::Legenda, "Classificação"},
     {"Velden", "cxGridCprDBTableView.DataBaixa", ui_common::AjusteTipo::Mostra},
     {"Velden", "cxGridCprDBTableView.Grade", ui_common::AjusteTipo::Oculta},
+    // "Serviço prestado para:" is Pirk's, the process number Ulmo's; Marvik
+    // works without representatives.
+    {"!Pirk", "DBEditClienteServico", ui_common::AjusteTipo::Oculta},
+    {"!Pirk", "tsComplemento/=Serviço prestado para:", ui_common::AjusteTipo::Oculta},
+    {"!Ulmo*", "DBEditProcesso", ui_common::AjusteTipo::Oculta},
+    {"!Ulmo*", "tsComplemento/=Processo", ui_common::AjusteTipo::Oculta},
+    {"Marvik", "DBEditRepr", ui_common::AjusteTipo::Oculta},
+    {"Marvik", "tsComplemento/=Representante", ui_common::AjusteTipo::Oculta},
 };
 
 // The listing's money columns: summed in the footer.
@@ -99,6 +107,8 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     m_importacaoWendal = dm.LeParametroLogico(s("UtilizaImportacaoWendal"));
     m_excluiAposRateio = dm.LeParametroLogico(s("ExcluirCPRAposRateio"));
     m_mostraDesconto = dm.LeParametroLogico(s("MostraDesconto"));
+    m_rotuloRateioPlural = RotuloRateioPlural(dm.sistemaTexto(s("label_rateio_plu")));
+    m_rotuloRateioSingular = RotuloRateioSingular(dm.sistemaTexto(s("label_rateio_sing")));
     for (auto [nome, ligado, dias] : {std::tuple{"AtualizaDataProgramacao", &m_atualizaProgr, &m_diasProgr},
                                       std::tuple{"AtualizaDataProgramacaoEditar", &m_atualizaProgrEditar, &m_diasProgrEditar}}) {
         *ligado = dm.LeParametroLogico(s(nome));
@@ -322,8 +332,8 @@ void TForm_cpr::FormShow()
     btnGerarNF->setEnabled(nfsePorUnidade);
     for (QPushButton* b : {btnEmailBoleto, btnEmailNF, btnExportaXML}) b->setVisible(nfsePorUnidade);
     const bool comissoes = dm.LeParametroLogico(s("VinculaComissaoCPR"));
-    registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
     btnComissoes->setVisible(comissoes);
+    if (auto* rateio = findChild<QWidget*>(s("btnRateio"))) rateio->setToolTip(DicaBotaoRateio(m_rotuloRateioPlural));
     ui_common::ConfiguraGrid(cxGridCprDBTableView);
     cxGridCprDBTableView->setPopupMenu(PopupMenuGrid);
     ui_common::ConfiguraGrid(registro->cxGridBaixaCPR);
@@ -416,9 +426,18 @@ void TForm_cpr::registroMudou()
     Tbaixa.setDatabase(core::database());
     Tbaixa.setParam(s("Ident"), id);
     Tbaixa.open();
-    if (id) m_cprIdentAtual = id;
+    if (id && !Tcpr.isEditing()) m_cprIdentAtual = id;
     registro->MostraDiaSemanaDatas();
     AtualizaPaineisCPR();
+    DbEdit1Click();
+    // The commissions tab only for the records that give rise to commissions.
+    core::TDatam_Ger& dm = core::datamGer();
+    const bool comissoes = id && MostraAbaComissoesCPR(dm.LeParametroLogico(s("VinculaComissaoCPR")),
+                                                       Tcpr.value(s("Tipo")).toString(), Tcpr.value(s("Tipolan")).toString(),
+                                                       {dm.sistemaTexto(s("LanVenda")), dm.sistemaTexto(s("lanvendaExt")),
+                                                        dm.sistemaTexto(s("Lan_G_Venda")), dm.sistemaTexto(s("LanComissao"))});
+    registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
+    MostraDescricaoContrato();
 }
 
 void TForm_cpr::IniciaPesquisa(const QString& modo, const QString& tipoDoc, const QString& numDoc)

@@ -8,6 +8,7 @@
 #include "payables/data/conversaocpr.h"
 #include "payables/rules/edicaocpr.h"
 #include "payables/rules/liberacaocpr.h"
+#include "payables/rules/valorescpr.h"
 #include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telacpr.h"
@@ -118,6 +119,44 @@ public:
     void ProcuraNovamente(int ident);
     // "Recalcular" of the retention box: the value at edit start becomes unknown.
     void EsqueceValorInicioEdicao() { m_valorEdicao.reset(); }
+    // The three retention buttons (tform_cpr_valores.cpp): "Recalcular"
+    // (the save computes them afresh), "Zerar" (saved without retention)
+    // and "Força Ret." (computed even for a party that does not retain),
+    // each saved through GravaCPR.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // Zera_retencao on the record being edited, remembered for the save's audit row.
+    void ZeraRetencaoTela();
+    // The audit row "Alt.Cancel" of an edit the user cancels, taken before
+    // the cancel and written after it.
+    std::function<void()> TcprBeforeCancel();
+    // The value fields of the record as the screen holds them.
+    CamposValorCPR camposValorTela() const;
+    // The exit of a value field: its rule applied to the record.
+    void SaidaCampoValor(CampoValorCPR campo, Currency valorNaEntrada);
+    // The caption of the barcode label by the document type's TipoTributo.
+    void DbEdit1Click();
+    // The barcode of the record: 44 digits become its typeable line; the
+    // line's description is the edit's hint.
+    void AnalisaCodigoBarras();
+    // The record panel's own operations (tform_cpr_conta.cpp): "Numerar
+    // Geral" / "Numerar Fatura" (the counters "CPR" and "FAT"), the unit
+    // cleared and saved at once (nothing without a unit), the contract
+    // picker and label, "Expandir Observação".
+    void NumeraDocumento(const QString& contador);
+    void spUnidadeClick();
+    void SpeedButton15Click();
+    void MostraDescricaoContrato();
+    void SB_Expandir_ObsClick();
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* SpeedButton15 = nullptr;
+    QPushButton* SpeedButton17 = nullptr;
+    QPushButton* SB_Expandir_Obs = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
 
     // The editing of the record (tform_cpr_edicao.cpp): "&Inserir",
     // "&Gravar" (answers whether it saved), "&OK"'s save, "&Cancela",
@@ -150,6 +189,10 @@ public:
     // still listed, else on the last saved document, type and client.
     void ReposicionaAposRateio(int chave);
     bool digitacaoRetencaoAberta() const { return m_digitacaoRetencao; }
+    // What the records are apportioned among, from the settings row at
+    // creation (the apportionment among clients' messages).
+    const QString& rotuloRateioPlural() const { return m_rotuloRateioPlural; }
+    const QString& rotuloRateioSingular() const { return m_rotuloRateioSingular; }
     // The field checks and pickers (tform_cpr_campos.cpp).
     void Trans();
     // BuscaDescricao of the typed client, sector and entry type.
@@ -284,6 +327,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -305,6 +349,9 @@ private:
     bool garanteEdicaoCpr();
     void conectaCampos();
     void montaRetencao();
+    // The entry and exit handlers of the value fields and the barcode.
+    void montaValores();
+    void montaConta();
     void montaNossoNumero();
     // The retention box's buttons and the command panel by the typing;
     // permitida: LiberaRetencao and its access.
@@ -372,6 +419,11 @@ private:
     std::optional<UltimoGravadoCPR> m_ultimoGravado;
     int m_chaveLembrada = 0;
     bool m_digitacaoRetencao = false;
+    // Zera_retencao ran since the last save (its audit row).
+    bool m_retencaoZerada = false;
+    QString m_rotuloRateioPlural, m_rotuloRateioSingular;
+    // The value of each value field when the user entered it.
+    QHash<QString, Currency> m_entradasValor;
     // The total retained when the manual typing was opened or last applied.
     Currency m_totalRetencaoManual;
     bool m_inserindoPeloBotao = false;

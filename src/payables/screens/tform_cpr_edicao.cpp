@@ -119,6 +119,8 @@ void TForm_cpr::montaEdicao()
     ui::conecta(BtApaga, &QPushButton::clicked, this, [this] { BtApagaClick(); });
     ui::conecta(BtDuplica, &QPushButton::clicked, this, [this] { BtDuplicaClick(); });
     conectaCampos();
+    montaValores();
+    montaConta();
     CPRSourceStateChange();
 }
 
@@ -257,7 +259,10 @@ void TForm_cpr::BtCancelaClick()
         return;
     LiberaRet(false);
     const int chave = Tcpr.state() == db::DataSetState::Insert ? m_cprIdentAtual : Tcpr.value(s("Cpr_ident")).toInt();
+    const auto auditoria = TcprBeforeCancel();
     Tcpr.cancel();
+    auditoria();
+    m_retencaoZerada = false;
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
     ProcuraNovamente(chave);
@@ -340,11 +345,10 @@ void TForm_cpr::BtnInsereObsClick()
     const QString texto = ui_common::observacaoDigitada(this);
     if (texto.trimmed().isEmpty()) return;
     const int ident = Tcpr.value(s("Cpr_ident")).toInt();
-    const QString linha = s("\r") + texto.trimmed() + s(" - ") +
-                          core::DataServidor().toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por: ") +
-                          core::session().userCode;
+    const QString nota = texto.trimmed();
     db::Database db = core::database();
-    AcrescentaNotaCPR(db, ident, linha);
+    AcrescentaNotaCPR(db, ident, HistoricoComObservacao(QString(), nota, core::DataServidor(), core::session().userCode),
+                      nota);
     ProcuraNovamente(ident);
 }
 
@@ -417,6 +421,8 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     AjustaRetencaoManual(e.liberaRetencao && e.acessoLiberaRetencao);
     const int status = comRegistro ? e.status : -1;
     if (StatusBox->currentIndex() != status) StatusBox->setCurrentIndex(status);
+    // Where the discount fields are shown the status changes only by its buttons.
+    StatusBox->setEnabled(!m_mostraDesconto);
 }
 
 } // namespace lavrix::payables

@@ -4,9 +4,11 @@
 #include "core/routines/datas.h"
 #include "core/routines/nossonumero.h"
 #include "core/services/notafiscalcpr.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/rules/pesquisacpr.h"
+#include "payables/rules/valorescpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "platform/text/texthelpers.h"
@@ -50,6 +52,9 @@ ContextoGravacaoCPR TForm_cpr::ContextoGravacao(bool inserindo) const
     c.perfil = PerfilGravacao(dm.instalacao());
     c.verificaDataBloqueio = m_verificaDataBloqueio;
     c.digitacaoRetencaoAberta = m_digitacaoRetencao;
+    c.retencaoZerada = m_retencaoZerada;
+    if (core::service<core::GeradorComissoesFatura>())
+        c.geraComissoes = [](const core::PedidoComissoesFatura& p) { core::Gera_Comissoes_Fatura(p); };
     c.usuario = core::session().userCode;
     c.agora = core::DataServidor();
     c.acesso = [](const char* codigo) { return ui_common::acessoPermitido(QString::fromLatin1(codigo)); };
@@ -63,7 +68,16 @@ ContextoGravacaoCPR TForm_cpr::ContextoGravacao(bool inserindo) const
 
 int TForm_cpr::GravaCPR(RegistroCPR& r, bool inserindo)
 {
-    const ContextoGravacaoCPR c = ContextoGravacao(inserindo);
+    ContextoGravacaoCPR c = ContextoGravacao(inserindo);
+    // The value check runs only where the discount fields are shown; its
+    // first failure is told and the save asks whether to go on.
+    if (c.mostraDesconto) {
+        if (const auto falha = ConfereValores(camposValorTela(), core::datamGer().LeParametroInteiro(s("TruncRetencoesImpostos")),
+                                              c.emBaixa)) {
+            ui::information(*falha);
+            c.descontoDivergente = true;
+        }
+    }
     const GravacaoCPR g = GravaCPRVerificada(core::database(), r, c);
     if (g.falha) {
         const FalhaGravacaoCPR& f = *g.falha;
@@ -75,6 +89,7 @@ int TForm_cpr::GravaCPR(RegistroCPR& r, bool inserindo)
     }
     m_lidosEdicao.clear();
     m_valorEdicao.reset();
+    m_retencaoZerada = false;
     m_cprIdentAtual = g.ident;
     // What was typed is saved: the listing is read again.
     if (Tcpr.isEditing()) Tcpr.cancel();

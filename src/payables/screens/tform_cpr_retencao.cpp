@@ -47,11 +47,17 @@ void TForm_cpr::montaRetencao()
         h->addWidget(b);
         return b;
     };
+    Button1 = botao("Button1", s("Recalcular"));
+    Button2 = botao("Button2", s("Zerar"));
+    Button3 = botao("Button3", s("Força Ret."));
     btnLiberaRet = botao("btnLiberaRet", s("Liberar digitação"));
     btnAplicaRet = botao("btnAplicaRet", s("Aplicar"));
     btnCancelRet = botao("btnCancelRet", s("Cancelar"));
     for (QPushButton* b : {btnLiberaRet, btnAplicaRet, btnCancelRet}) b->setEnabled(false);
     if (QLayout* l = registro->tsControle->layout()) l->addWidget(box);
+    ui::conecta(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ui::conecta(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    ui::conecta(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     ui::conecta(btnLiberaRet, &QPushButton::clicked, this, [this] { btnLiberaRetClick(); });
     ui::conecta(btnAplicaRet, &QPushButton::clicked, this, [this] { btnAplicaRetClick(); });
     ui::conecta(btnCancelRet, &QPushButton::clicked, this, [this] { btnCancelRetClick(); });

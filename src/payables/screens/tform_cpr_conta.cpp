@@ -1,0 +1,111 @@
+// The small operations of the record panel's tab "Conta": the numbering
+// buttons, the clear button of the record's unit (saved at once), the
+// contract picker with its label, "Expandir Observação" and Enter moving to
+// the next field outside the memos.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/contadores.h"
+#include "payables/data/pesquisacprdados.h"
+#include "payables/screens/painelregistrocpr.h"
+#include "payables/screens/tform_cpr.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/decoracao.h"
+#include "ui_common/janelastexto.h"
+#include "ui_common/seletores.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace lavrix::payables {
+
+using ::lavrix::text::s;
+
+void TForm_cpr::montaConta()
+{
+    const auto lado = [this](const char* coluna, const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto);
+        b->setObjectName(s(nome));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        registro->poeAoLado(s(coluna), b);
+        return b;
+    };
+    Button4 = lado("Numdoc", "Button4", s("Numerar Geral"));
+    Button5 = lado("Numdoc", "Button5", s("Numerar Fatura"));
+    SpeedButton17 = lado("Unidade", "SpeedButton17", s("X"));
+    SpeedButton17->setToolTip(s("Limpar unidade"));
+    SpeedButton17->setMaximumWidth(28);
+    SpeedButton15 = lado("Contrato", "SpeedButton15", s("..."));
+    SpeedButton15->setToolTip(s("Procura no Arquivo"));
+    SpeedButton15->setMaximumWidth(28);
+    SB_Expandir_Obs = new QPushButton(s("Expandir Observação"), registro->tsComplemento);
+    SB_Expandir_Obs->setObjectName(s("SB_Expandir_Obs"));
+    SB_Expandir_Obs->setAutoDefault(false);
+    if (QLayout* l = registro->tsComplemento->layout()) l->addWidget(SB_Expandir_Obs);
+    ui::conecta(Button4, &QPushButton::clicked, this, [this] { NumeraDocumento(s("CPR")); });
+    ui::conecta(Button5, &QPushButton::clicked, this, [this] { NumeraDocumento(s("FAT")); });
+    ui::conecta(SpeedButton17, &QPushButton::clicked, this, [this] { spUnidadeClick(); });
+    ui::conecta(SpeedButton15, &QPushButton::clicked, this, [this] { SpeedButton15Click(); });
+    ui::conecta(SB_Expandir_Obs, &QPushButton::clicked, this, [this] { SB_Expandir_ObsClick(); });
+    if (QLineEdit* contrato = registro->edit(s("Contrato")))
+        ui_common::conectaSaida(contrato, this, [this] { MostraDescricaoContrato(); });
+}
+
+void TForm_cpr::NumeraDocumento(const QString& contador)
+{
+    if (!garanteEdicaoCpr()) return;
+    Tcpr.setValue(s("Numdoc"), QString::number(core::ProximoNumero(contador)));
+}
+
+void TForm_cpr::spUnidadeClick()
+{
+    if (!Tcpr.isActive() || Tcpr.isEmpty() || Tcpr.value(s("Unidade")).toString().trimmed().isEmpty()) return;
+    if (!garanteEdicaoCpr()) return;
+    Tcpr.setValue(s("Unidade"), QVariant());
+    BtGravaClick();
+}
+
+void TForm_cpr::SpeedButton15Click()
+{
+    if (!garanteEdicaoCpr()) return;
+    if (const auto escolhido = ui_common::escolheContrato(Tcpr.value(s("Cliente")).toString().trimmed(),
+                                                         Tcpr.value(s("Contrato")).toString().trimmed(), false))
+        Tcpr.setValue(s("Contrato"), *escolhido);
+    MostraDescricaoContrato();
+}
+
+void TForm_cpr::MostraDescricaoContrato()
+{
+    const QString contrato = Tcpr.isActive() ? Tcpr.value(s("Contrato")).toString().trimmed() : QString();
+    db::Database db = core::database();
+    registro->defineDescricaoContrato(
+        contrato.isEmpty() ? QString() : DescricaoContratoCPR(db, contrato).replace(s("\r\n"), s(" ")));
+}
+
+void TForm_cpr::SB_Expandir_ObsClick()
+{
+    if (!Tcpr.isActive()) return;
+    const QString obs = registro->DBMemoObs->toPlainText();
+    if (obs.isEmpty()) return;
+    ui_common::MostraTexto(obs, s("Observações CPR"), this);
+}
+
+void TForm_cpr::keyPressEvent(QKeyEvent* e)
+{
+    // Enter moves on, as the office's typists expect; memos keep their line breaks.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        QWidget* foco = focusWidget();
+        if (!qobject_cast<QPlainTextEdit*>(foco) && !qobject_cast<QTextEdit*>(foco)) {
+            focusNextChild();
+            e->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace lavrix::payables
