@@ -42,7 +42,7 @@ SqlCondition selecaoMetaGed(const CondicaoMetaGed& m)
                                : SqlCondition(QStringLiteral("SELECT M.MD_IDDOC FROM Rirod_ged_Meta M WHERE M.MD_IDMETA = ?"),
                                               {m.idMeta});
     if (m.contem) return tem;
-    return SqlCondition(QStringLiteral("SELECT D.ID_doc FROM Rirod_Ged_Main D WHERE D.ID_doc NOT IN (") + tem.positionalSql()
+    return SqlCondition(QStringLiteral("SELECT D.ID_doc AS MD_IDDOC FROM Rirod_Ged_Main D WHERE D.ID_doc NOT IN (") + tem.positionalSql()
                             + QLatin1Char(')'),
                         tem.values());
 }
