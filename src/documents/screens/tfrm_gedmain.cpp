@@ -544,6 +544,7 @@ void TFrm_gedmain::Busca(const QString& numero)
     db::Query q = core::database().select(c.sql, c.params);
     while (q.next()) tipos << q.text(QStringLiteral("Tabela_OR"));
     m_meta->mostraTiposDono(true, tipos);
+    pgcPadrao->setCurrentWidget(tbsPesquisa);
 }
 
 QStringList TFrm_gedmain::tiposDonoListados() const
