@@ -95,7 +95,7 @@ bool DadosDonoGed::vazio() const
 SqlCondition CondicaoDonoGed(const DonoGed& dono)
 {
     if (dono.idLigacao > 0)
-        return SqlCondition(QStringLiteral("EXISTS (SELECT 1 FROM Rirod_GEDlig L WHERE L.Id_id_doc = GED.ID_doc AND L.ID_lig = ?)"),
+        return SqlCondition(QStringLiteral("GED.ID_doc IN (SELECT L.Id_id_doc FROM Rirod_GEDlig L WHERE L.ID_lig = ?)"),
                             {dono.idLigacao});
     QList<SqlCondition> l;
     if (!dono.tabela.isEmpty()) {
@@ -110,7 +110,7 @@ SqlCondition CondicaoDonoGed(const DonoGed& dono)
     if (dono.idDono > 0) l << SqlCondition(QStringLiteral("L.Id_id_or = ?"), {dono.idDono});
     if (l.isEmpty()) return {};
     const SqlCondition todas = SqlCondition::allOf(l);
-    return SqlCondition(QStringLiteral("EXISTS (SELECT 1 FROM Rirod_GEDlig L WHERE L.Id_id_doc = GED.ID_doc AND ")
+    return SqlCondition(QStringLiteral("GED.ID_doc IN (SELECT L.Id_id_doc FROM Rirod_GEDlig L WHERE ")
                             + todas.positionalSql() + QLatin1Char(')'),
                         todas.values());
 }
