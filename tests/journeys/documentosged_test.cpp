@@ -9,8 +9,12 @@
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "folders/screen/tform_pastas.h"
+#include "shell/menu/mainmenu.h"
+#include "ui_common/janelascompartilhadas.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
