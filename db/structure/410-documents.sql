@@ -137,6 +137,7 @@ ALTER TABLE Rirod_Ged_Hist ALTER COLUMN Hist_versao SET NOT NULL;
 ALTER TABLE Rirod_Ged_Hist ALTER COLUMN Hist_link TYPE VARCHAR(450);
 ALTER TABLE Rirod_Ged_Hist ALTER COLUMN Hist_Nick TYPE VARCHAR(500);
 ALTER TABLE Rirod_Ged_Hist ALTER COLUMN Hist_usuario TYPE VARCHAR(100);
+ALTER TABLE Rirod_Ged_Hist ALTER COLUMN Hist_usuario SET DEFAULT '';
 ALTER TABLE Rirod_Ged_Hist ALTER COLUMN Hist_usuario SET NOT NULL;
 DELETE FROM Rirod_Ged_Hist A USING Rirod_Ged_Hist B
   WHERE A.Id_doc = B.Id_doc AND A.Hist_versao = B.Hist_versao AND A.id_hist > B.id_hist;
@@ -149,7 +150,7 @@ CREATE TABLE Rirod_Ged_Hist_Nova (
   Hist_versao INTEGER NOT NULL,
   Hist_link VARCHAR(450),
   Hist_Nick VARCHAR(500),
-  Hist_usuario VARCHAR(100) NOT NULL
+  Hist_usuario VARCHAR(100) NOT NULL DEFAULT ''
 );
 INSERT INTO Rirod_Ged_Hist_Nova (Id_doc, Data_hist, Hist_versao, Hist_link, Hist_Nick, Hist_usuario)
   SELECT Id_doc, MAX(Data_hist), Hist_versao, MAX(Hist_link), MAX(Hist_Nick), MAX(Hist_usuario)

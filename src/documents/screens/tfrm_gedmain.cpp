@@ -499,6 +499,11 @@ void TFrm_gedmain::IniciaExt(const QString& tabela, const QString& codigo, int i
     m_buscaLivre = false;
     m_meta->show();
     m_meta->mostraTiposDono(false);
+    if (!m_pesquisa->edtNumero->isEnabled()) {
+        // A shortcut's number belongs to that search only.
+        m_pesquisa->edtNumero->clear();
+        m_pesquisa->edtNumero->setEnabled(true);
+    }
     CodigoVinculos = codigo;
     // 2.
     const ComportamentoGed& perfil = ComportamentoGedDaInstalacao(core::datamGer().instalacao());
@@ -596,7 +601,7 @@ void TFrm_gedmain::btnProcuraClick()
     abrePesquisa();
     if (qryPadrao->recordCount() > 0) {
         qryPadrao->first();
-        btnEditar->setVisible(isVisible() && !ModoCopiaLink && !SomenteLeitura && !(m_buscaLivre && m_pesquisa->edtNumero->isEnabled()));
+        btnEditar->setVisible(isVisible() && !ModoCopiaLink && !SomenteLeitura);
     }
     atualizaDetalhes();
     aplicaEProtocolo();
