@@ -73,6 +73,7 @@ PainelMetaGed::PainelMetaGed(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {btnAdicionarGrupo, btnAdicionarDescricao, btnApagarCondicao}) bts->addWidget(b);
     cv->addLayout(bts);
     lstCondicoes = nomeadoMetaGed(new QListWidget(classif), "lstCondicoes");
+    lstCondicoes->setMinimumHeight(48);
     cv->addWidget(lstCondicoes);
     v->addWidget(classif, 1);
 
@@ -112,6 +113,7 @@ PainelMetaGed::PainelMetaGed(QWidget* parent) : QWidget(parent)
     QWidget* linhaPasta = comBotoes(edtMetaPasta, {btnPasta});
     lblPasta = new QLabel(QStringLiteral("Pasta"), sistema);
     f->addRow(lblPasta, linhaPasta);
+    sistema->setMinimumHeight(sistema->sizeHint().height());
     v->addWidget(sistema);
 
     pnlTiposDono = nomeadoMetaGed(new QGroupBox(QStringLiteral("Tipos"), this), "pnlTiposDono");

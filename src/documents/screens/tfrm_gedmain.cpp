@@ -140,8 +140,13 @@ TFrm_gedmain::TFrm_gedmain(QWidget* parent) : TfrmCadastroPadraoCx(parent)
     m_meta = new PainelMetaGed(pnlTopo);
     m_meta->escolheMeta = [this] { return escolheMeta(); };
     static_cast<QHBoxLayout*>(pnlTopo->layout())->insertWidget(1, m_meta);
+    // The owner-kind list of search mode sits beside the search fields.
+    m_meta->pnlTiposDono->setParent(tbsPesquisa);
+    m_meta->pnlTiposDono->setFixedWidth(220);
+    pl->addWidget(m_meta->pnlTiposDono);
+    m_meta->pnlTiposDono->hide();
     m_meta->hide();
-    pnlTopo->setFixedHeight(360);
+    pnlTopo->setFixedHeight(400);
     montaDados();
     montaAbas();
     montaAcoes();
