@@ -38,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -121,7 +122,6 @@ TFrm_gedmain::TFrm_gedmain(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     // Creation, step 1.
     setObjectName(QStringLiteral("Frm_gedmain"));
-    setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("GED"));
     Titulo = QStringLiteral("GED - Gerenciamento Eletrônico de Documentos");
     Tabela = QStringLiteral("rirod_Ged_main");
@@ -235,11 +235,11 @@ void TFrm_gedmain::montaDados()
     auto* paginas = new QWidget(tbsDados);
     auto* hp = new QHBoxLayout(paginas);
     hp->setContentsMargins(0, 0, 0, 0);
-    for (const char* c : {"PagIni", "PagFim"}) {
+    for (const auto& [campo, rotulo] : {std::pair{"PagIni", "Inicial"}, std::pair{"PagFim", "Final"}}) {
         auto* e = new QLineEdit(paginas);
-        e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(c));
-        db::bindEdit(e, qryPadrao, QString::fromLatin1(c));
-        hp->addWidget(new QLabel(QString::fromLatin1(c), paginas));
+        e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(campo));
+        db::bindEdit(e, qryPadrao, QString::fromLatin1(campo));
+        hp->addWidget(new QLabel(QString::fromLatin1(rotulo), paginas));
         hp->addWidget(e);
     }
     auto* morto = new QLabel(tbsDados);
@@ -388,10 +388,10 @@ void TFrm_gedmain::montaGrade()
                          {QStringLiteral("Arq_nick"), QStringLiteral("Arq.Nick"), 160},
                          {QStringLiteral("Arq_Status"), QStringLiteral("Status"), 80},
                          {QStringLiteral("Data_morto"), QStringLiteral("Data Morto"), 90},
-                         {QStringLiteral("PagIni"), QStringLiteral("PagIni"), 50},
-                         {QStringLiteral("PagFim"), QStringLiteral("PagFim"), 50},
-                         {QStringLiteral("Obs"), QStringLiteral("Obs"), 150},
-                         {QStringLiteral("chaveSync"), QStringLiteral("chaveSync"), 80},
+                         {QStringLiteral("PagIni"), QStringLiteral("Pág. Inicial"), 60},
+                         {QStringLiteral("PagFim"), QStringLiteral("Pág. Final"), 60},
+                         {QStringLiteral("Obs"), QStringLiteral("Observação"), 150},
+                         {QStringLiteral("chaveSync"), QStringLiteral("Chave Sincronia"), 80},
                          {QStringLiteral("ClientePasta"), QStringLiteral("Cliente Pasta"), 70},
                          {QStringLiteral("EProtocolo"), QStringLiteral("É Protocolo"), 60}});
     for (const char* c : {"Link", "Id_OR", "chaveSync", "ClientePasta"})
@@ -453,7 +453,10 @@ void TFrm_gedmain::showEvent(QShowEvent* e)
         UsaWebService = m_par.webService;
     }
     TfrmCadastroPadraoCx::showEvent(e);
-    if (!e->spontaneous() && isWindow()) setWindowState(windowState() | Qt::WindowMaximized);
+    // Maximised inside the main window's work area (a window of its own
+    // keeps its size, so the main menu stays in view).
+    if (!e->spontaneous())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
 }
 
 void TFrm_gedmain::defineConsulta(bool consulta)
