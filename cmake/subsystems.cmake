@@ -150,3 +150,8 @@ lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing invoic
 # rules/), the makers, models, vehicles and service types registries, the
 # budget screen and its service-order print.
 lavrix_subsystem(workshop MODEL DEPENDS shell registries billing payables)
+# Document management: the model (the document record, its one writer, the
+# store settings and the tag catalogue under data/; the store names, paths,
+# search statements and profile table under rules/), and over it the
+# document screen and the tag registry.
+lavrix_subsystem(documents MODEL DEPENDS shell)

@@ -108,7 +108,8 @@ TEST_P(DocumentosGed, FailedDeleteKeepsTheLinks)
 {
     const int d = documento(s("Clientes"), s("C1"));
     liga(d, s("Clientes"), s("C1"));
-    db().exec(s("DROP TABLE Rirod_Ged_Main"));
+    // The tags and the owner-data view depend on the table on PostgreSQL.
+    db().exec(engine() == db::Engine::PostgreSQL ? s("DROP TABLE Rirod_Ged_Main CASCADE") : s("DROP TABLE Rirod_Ged_Main"));
     EXPECT_FALSE(ApagaGEDRegistro(s("Clientes"), s("C1")));
     EXPECT_EQ(conta(s("SELECT COUNT(*) FROM Rirod_GEDlig")), 1);
 }

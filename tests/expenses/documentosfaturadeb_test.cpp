@@ -130,8 +130,8 @@ protected:
     // A document of the expense, stored at `link`.
     int documento(int debite, const QString& link, const QString& descricao)
     {
-        return db().scalar("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Link, Descricao, Arq_Versao) "
-                           "VALUES ('Debite', :c, :l, :d, 1) RETURNING ID_doc",
+        return db().scalar("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Link, Descricao, Arq_Versao, Arq_Status) "
+                           "VALUES ('Debite', :c, :l, :d, 1, 'Guardado') RETURNING ID_doc",
                            {{"c", QString::number(debite)}, {"l", link}, {"d", descricao}})
             .toInt();
     }

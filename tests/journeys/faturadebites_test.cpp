@@ -286,7 +286,7 @@ TEST_P(ExpenseInvoicing, TheReceiptsArePrintedWithTheInvoice)
         f.write("planilha");
     }
     for (int i = 0; i < arquivos.size(); ++i)
-        db().exec("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Link, Descricao) VALUES ('Debite', :c, :l, :d)",
+        db().exec("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Link, Descricao, Arq_Status) VALUES ('Debite', :c, :l, :d, 'Guardado')",
                   {{"c", primeiro}, {"l", arquivos[i]}, {"d", QStringLiteral("Documento %1").arg(i + 1)}});
     db().exec("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or, Id_id_or) "
               "SELECT ID_doc, 'Debite', Codigo_OR, 0 FROM Rirod_Ged_Main");

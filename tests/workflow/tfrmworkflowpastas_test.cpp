@@ -162,7 +162,7 @@ TEST_P(TfrmWorkflowPastasTest, BlockingItemsShowThePendingListWithoutConfirmatio
 
     // With the blocking requirement met only the confirmation is asked; the
     // confirm button applies the action.
-    db().exec("INSERT INTO Rirod_Ged_Main (Descricao) VALUES ('Sentença')");
+    db().exec("INSERT INTO Rirod_Ged_Main (Descricao, Arq_Status) VALUES ('Sentença', 'Guardado')");
     const int doc = scalar("SELECT MAX(ID_doc) FROM Rirod_Ged_Main").toInt();
     db().exec("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or) VALUES (:d, 'Pastas', 'C1-1')", {{"d", doc}});
     ASSERT_TRUE(click(w, "btnExecAcaoWorkflow"));

@@ -5,6 +5,7 @@
 #include "billing/registerbilling.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
+#include "documents/registerdocuments.h"
 #include "expenses/registerexpenses.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
@@ -55,6 +56,7 @@ void registerSubsystems()
         nfse_transmission::registerNFSeTransmission();
         expenses::registerExpenses();
         workshop::registerWorkshop();
+        documents::registerDocuments();
     });
 }
 

@@ -111,10 +111,14 @@ ResultadoCopiaContrato copiaContrato(db::Database& db, const PedidoCopiaContrato
                                {{s("c"), origem}});
             while (q.next()) docs << q.value(0);
             const QString umDoc = copiacontrato_sql::insercaoCopia(db, s("Rirod_Ged_Main"), s("ID_doc"), s("ID_doc"), {s("Codigo_OR")}, true);
-            const QString versoes = copiacontrato_sql::insercaoCopia(db, s("Rirod_Ged_Hist"), QString(), s("Id_doc"), {s("Id_doc")}, false);
+            const QString versoes = copiacontrato_sql::insercaoCopia(db, s("Rirod_Ged_Hist"), s("id_hist"), s("Id_doc"), {s("Id_doc")}, false);
             for (const QVariant& antigo : docs) {
                 const QVariant novoDoc = db.scalar(umDoc, {{s("origem"), antigo}, {s("codigo_or"), novo}});
                 db.exec(versoes, {{s("origem"), antigo}, {s("id_doc"), novoDoc}});
+                // The copy shows under the new contract through its own link row.
+                db.exec(s("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) "
+                          "SELECT Tabela_OR, Codigo_OR, COALESCE(Id_OR, 0), ID_doc FROM Rirod_Ged_Main WHERE ID_doc = :d"),
+                        {{s("d"), novoDoc}});
             }
         }
         t.commit();

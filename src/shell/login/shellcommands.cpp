@@ -15,6 +15,7 @@
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
 #include "shell/security/users/tform_seg.h"
+#include "shell/main/arquivoged.h"
 #include "shell/main/instalacao.h"
 #include "shell/parameters/tform_sistema.h"
 #include "shell/main/tmain_form.h"
@@ -161,6 +162,8 @@ void installShellCommands(MainMenu& menu)
             menu.run(QStringLiteral("SpeedButton11"));
         });
     }
+    // "&4 Documentos GED": the document store in search mode.
+    menu.setCustomHandler(QStringLiteral("N4DocumentosGED1"), [&menu] { AbreDocGed(menu, QString()); });
     menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"),
                           [w] { AlternaEdicaoComponentes(w, true); });
     listaJanelasAbertas(menu.menu(QStringLiteral("Window1")), area);

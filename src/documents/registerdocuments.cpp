@@ -1,0 +1,24 @@
+#include "documents/registerdocuments.h"
+
+#include "documents/screens/tfrm_gedmain.h"
+#include "documents/screens/tform_gedmetacad.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::documents {
+
+void registerDocuments()
+{
+    ui_common::registerScreen(QStringLiteral("TFrm_gedmain"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_gedmain(pai);
+    });
+    // The menu's "&A Meta Dados GED" (entry "inicia(1)"): the full registry,
+    // shown by the caller; the pick mode is TForm_GedMetaCad::inicia(2).
+    ui_common::registerScreen(QStringLiteral("TForm_GedMetaCad"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        auto* tela = new TForm_GedMetaCad(pai);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        tela->preparaModo(r.argument() == QLatin1String("2") ? 2 : 1);
+        return tela;
+    });
+}
+
+} // namespace lavrix::documents

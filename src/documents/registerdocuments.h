@@ -1,0 +1,9 @@
+#pragma once
+// Registers the document screens by name: the document screen
+// "TFrm_gedmain" (ui_common::TelaGed and TelaGedBusca, one window at a time
+// through the shared openers) and the tag registry "TForm_GedMetaCad".
+namespace lavrix::documents {
+
+void registerDocuments();
+
+} // namespace lavrix::documents

@@ -1,0 +1,126 @@
+#pragma once
+// "GED - Gerenciamento Eletrônico de Documentos": the one document screen,
+// for one owner record (IniciaExt) or as a search over the whole store
+// (Busca). Its list is the registry base form's query; edits are saved
+// through the documents' one writer. The commands of adding, storing,
+// versions, e-mail and deletion are laid out here and answer the
+// not-available message until they are built.
+#include "documents/data/configuracaoged.h"
+#include "documents/rules/pesquisaged.h"
+#include "ui_common/cadastro/tfrmcadastropadrao.h"
+#include "ui_common/janelascompartilhadas.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QComboBox;
+class QTableWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::documents {
+
+class PainelPesquisaGed;
+class PainelMetaGed;
+
+class TFrm_gedmain : public ui_common::TfrmCadastroPadraoCx, public ui_common::TelaGed, public ui_common::TelaGedBusca {
+    Q_OBJECT
+public:
+    explicit TFrm_gedmain(QWidget* parent = nullptr);
+
+    // ui_common::TelaGed / TelaGedBusca.
+    void defineConsulta(bool consulta) override;
+    void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDocOrigem) override;
+    void IniciaExt(const QString& tabela, const QString& codigo, int idLigacao, int idDono) override;
+    void btNovodocClick() override;
+    void Busca(const QString& numero) override;
+
+    // The modes callers set (the later commands read them).
+    bool SomenteLeitura = false;
+    bool ModoCopiaLink = false;
+    bool ModoAutomatico = false;
+    bool ModoEmail = false;
+    int EstadoGEDObrigatorio = 0;
+    QString TabelaDestino, CodigoDestino;
+    int IdDocOrigem = 0;
+    // The owner of owner mode and what the screen keeps.
+    DonoGed dono() const { return m_dono; }
+    QString CodigoVinculos;
+    QString PastaGED;          // the store root, read at creation
+    int UltimoIdDoc = 0;
+    bool UsaWebService = false;
+    bool UsaTamanhoArquivo = false;
+    bool SemOfertaVinculo = false;
+    const ConfiguracaoGed& configuracao() const { return m_cfg; }
+
+    // The e-mail selection mode (the agenda's hand-over).
+    void defineModoEmail(bool on);
+
+    // Handlers.
+    void btnProcuraClick() override;
+    void btnInserirClick() override;
+    void btnEditarClick() override;
+    void btnGravarClick() override;
+    void btnApagarClick() override;
+    void btnOkClick() override;
+    void dsPadraoStateChange() override;
+    void atualizaDetalhes();
+
+    // The search as it would run now (the tests read it).
+    ComandoGed comandoAtual() const;
+    // Name of the owner-kind list entries shown in search mode.
+    QStringList tiposDonoListados() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void montaDados();
+    void montaAbas();
+    void montaAcoes();
+    void montaGrade();
+    void aplicaEProtocolo();
+    void aplicaSomenteLeitura();
+    void naoDisponivel();
+    ContextoPesquisaGed contexto() const;
+    QString valorAtual(const QString& campo) const;
+    void salvaEdicao();
+    int escolheMeta();
+
+    ConfiguracaoGed m_cfg;
+    ParametrosGed m_par;
+    DonoGed m_dono;
+    bool m_buscaLivre = false;
+    int m_detalheDe = -1;
+    PainelPesquisaGed* m_pesquisa;
+    PainelMetaGed* m_meta;
+    QWidget* pnlAcoes;
+    QWidget* pnlVersao;
+    ui_common::Grid* gridGed;
+    QMenu* m_popup;
+    QLabel* lblQuantidade;
+    QLabel* lblContagem;
+    QWidget* tbsVersoes;
+    QWidget* tbsConteudo;
+    QWidget* tbsEnvio;
+    QWidget* tbsVinculos;
+    QWidget* tbsClassificacao;
+    QTableWidget* grdVersoes;
+    QTableWidget* grdMetas;
+    QTableWidget* grdDadosDono;
+    QHash<QString, QWidget*> m_botoes; // by caption
+    QCheckBox* chkGravaTitulo;
+    QCheckBox* chkProteger;
+    QLabel* lblLink;
+    QLineEdit* edtLink;
+    QComboBox* cbUnidadeDoc;
+};
+
+} // namespace lavrix::documents

@@ -1,0 +1,117 @@
+// The document store through the program as apps/lavrix assembles it:
+// "Consulta" › "4 Documentos GED" opens the search over the whole store,
+// a folder's "GED Pasta" the same screen on that folder's documents, and
+// "Arquivos" › "F Arquivos Complementares" › "A Meta Dados GED" the tag
+// registry whose tags the search then filters by.
+#include "jornada.h"
+
+#include "documents/data/gravacaoged.h"
+#include "documents/screens/tform_gedmetacad.h"
+#include "documents/screens/tfrm_gedmain.h"
+#include "folders/screen/tform_pastas.h"
+#include "shell/menu/mainmenu.h"
+#include "ui_common/janelascompartilhadas.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lavrix::test {
+namespace {
+
+class DocumentosGedJornada : public Journey {
+protected:
+    int documento(const QString& tabela, const QString& codigo, const QString& descricao)
+    {
+        documents::DocumentoGed d;
+        d.tabelaOr = tabela;
+        d.codigoOr = codigo;
+        d.descricao = descricao;
+        d.responsavel = QStringLiteral("norvik");
+        d.data = QDateTime::currentDateTime();
+        return documents::InsereDocumentoGed(db(), d, {});
+    }
+};
+
+TEST_P(DocumentosGedJornada, SearchedFromTheMenuAndOpenedOnAFolder)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C1')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+
+    // A folder saved through its screen, with a document of its own and one of a deadline.
+    runCommand(QStringLiteral("N1ControledePastasProcessos1"));
+    auto* pastas = screen<folders::TForm_Pastas>();
+    ASSERT_TRUE(pastas);
+    ASSERT_TRUE(click(pastas, "BtInsere"));
+    type(pastas, "edtClientePasta", "C1");
+    type(pastas, "edtSetorPasta", "01");
+    type(pastas, "edtDescricaoPasta", "Ação de despejo");
+    ASSERT_TRUE(click(pastas, "btnNumerar"));
+    ASSERT_TRUE(click(pastas, "btnGravar"));
+    const QString pasta = pastas->pastaAtual();
+    ASSERT_FALSE(pasta.isEmpty());
+    const int daPasta = documento(QStringLiteral("Pastas"), pasta, QStringLiteral("Contrato de locação"));
+    const int outro = documento(QStringLiteral("Agenda"), QStringLiteral("77"), QStringLiteral("Notificação"));
+
+    // "GED Pasta": the folder's documents only.
+    prompts.clear();
+    ASSERT_TRUE(click(pastas, "btnGedPasta"));
+    auto* ged = qobject_cast<documents::TFrm_gedmain*>(ui_common::janelaGed());
+    ASSERT_TRUE(ged);
+    EXPECT_TRUE(ged->isVisible());
+    EXPECT_EQ(ged->windowTitle(), QStringLiteral("GED - Gerenciamento Eletrônico de Documentos"));
+    ASSERT_EQ(ged->qryPadrao->recordCount(), 1);
+    EXPECT_EQ(ged->qryPadrao->value(QStringLiteral("ID_doc")).toInt(), daPasta);
+    expectNoMessages();
+    ged->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ui_common::janelaGed());
+
+    // The tag registry from its menu command: a new group and tag.
+    runCommand(QStringLiteral("AMetaDadosGED1"));
+    auto* metas = screen<documents::TForm_GedMetaCad>();
+    ASSERT_TRUE(metas);
+    ASSERT_TRUE(click(metas, "btnInserir"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(metas, "btnNovoGrupo"));
+    type(metas, "edtCategoria", "Tipo");
+    type(metas, "edtDescricao", "Contrato");
+    ASSERT_TRUE(click(metas, "btnGravar"));
+    const int tag = scalar("SELECT MDC_ID FROM Rirod_ged_MetaCod WHERE MDC_Categoria = 'Tipo'").toInt();
+    ASSERT_GT(tag, 0);
+    metas->close();
+    db().exec("INSERT INTO Rirod_ged_Meta (MD_IDDOC, MD_IDMETA) VALUES (:d, :m)", {{"d", daPasta}, {"m", tag}});
+
+    // "Consulta" › "4 Documentos GED": the owner kinds listed, the item off while the window lives.
+    runCommand(QStringLiteral("N4DocumentosGED1"));
+    auto* busca = screen<documents::TFrm_gedmain>();
+    ASSERT_TRUE(busca);
+    QAction* item = program.menu->action(QStringLiteral("N4DocumentosGED1"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(busca->tiposDonoListados(), (QStringList{QStringLiteral("Agenda"), QStringLiteral("Pastas")}));
+    ASSERT_TRUE(click(busca, "btnProcura"));
+    EXPECT_EQ(busca->qryPadrao->recordCount(), 2);
+    // "Adicionar Descrição" picks the tag in the registry's pick mode.
+    modals.on(QStringLiteral("TForm_GedMetaCad"), [](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    ASSERT_TRUE(click(busca, "btnAdicionarDescricao"));
+    EXPECT_EQ(find<QListWidget>(busca, QStringLiteral("lstCondicoes"))->count(), 1);
+    ASSERT_TRUE(click(busca, "btnProcura"));
+    ASSERT_EQ(busca->qryPadrao->recordCount(), 1);
+    EXPECT_EQ(busca->qryPadrao->value(QStringLiteral("ID_doc")).toInt(), daPasta);
+    (void)outro;
+    closeScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(DocumentosGedJornada);
+
+} // namespace
+} // namespace lavrix::test
