@@ -329,9 +329,10 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Enter moves to the next control outside the memos; true when it did.
+    bool AvancaComEnter(QKeyEvent* e);
     // The grid with its command buttons, its painter and pop-up menu; the
     // totals row under it.
     QWidget* montaComandosGrade();

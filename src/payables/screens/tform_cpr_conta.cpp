@@ -94,18 +94,14 @@ void TForm_cpr::SB_Expandir_ObsClick()
     ui_common::MostraTexto(obs, s("Observações CPR"), this);
 }
 
-void TForm_cpr::keyPressEvent(QKeyEvent* e)
+bool TForm_cpr::AvancaComEnter(QKeyEvent* e)
 {
     // Enter moves on, as the office's typists expect; memos keep their line breaks.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        QWidget* foco = focusWidget();
-        if (!qobject_cast<QPlainTextEdit*>(foco) && !qobject_cast<QTextEdit*>(foco)) {
-            focusNextChild();
-            e->accept();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(e);
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->modifiers() != Qt::NoModifier) return false;
+    QWidget* foco = focusWidget();
+    if (qobject_cast<QPlainTextEdit*>(foco) || qobject_cast<QTextEdit*>(foco)) return false;
+    focusNextChild();
+    return true;
 }
 
 } // namespace lavrix::payables

@@ -235,7 +235,7 @@ bool TForm_cpr::FormKeyDown(QKeyEvent* e)
 void TForm_cpr::keyPressEvent(QKeyEvent* e)
 {
     bool tratada = false;
-    ui::executa(this, [&] { tratada = FormKeyDown(e); });
+    ui::executa(this, [&] { tratada = FormKeyDown(e) || AvancaComEnter(e); });
     if (tratada) e->accept();
     else QWidget::keyPressEvent(e);
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
