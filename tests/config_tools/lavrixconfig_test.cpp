@@ -1,4 +1,4 @@
-#include "support/dbtest.h"
+#include "support/embeddedseed.h"
 #include "config_tools/lavrixconfig/tfrm_principal.h"
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"

@@ -1,4 +1,4 @@
-#include "support/dbtest.h"
+#include "support/embeddedseed.h"
 #include "config_tools/vigiloconfig/tfrm_principal.h"
 #include "core/files/configdb.h"
 #include "core/files/embeddeddatabase.h"

@@ -1,4 +1,4 @@
-#include "support/dbtest.h"
+#include "support/embeddedseed.h"
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"
 #include "core/routines/installation.h"

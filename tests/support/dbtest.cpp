@@ -1,4 +1,5 @@
 #include "dbtest.h"
+#include "embeddedseed.h"
 
 #include "core/files/embeddeddatabase.h"
 #include "platform/db/schema.h"
