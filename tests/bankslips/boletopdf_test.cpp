@@ -34,14 +34,16 @@ QString executa(const QString& programa, const QStringList& argumentos)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Every Interleaved 2 of 5 code zbarimg reads on the PDF's first page.
+// Every Interleaved 2 of 5 code zbarimg reads on the PDF's first page. The
+// page goes over as a plain grey map: the same pixels as a PNG without the
+// compression, which cost most of the reading's time.
 QStringList codigosLidos(const QString& pdf, int pagina = 1)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath(u("pagina"));
-    executa(u("pdftoppm"), {u("-r"), u("300"), u("-gray"), u("-png"), u("-f"), QString::number(pagina), u("-l"),
+    executa(u("pdftoppm"), {u("-r"), u("300"), u("-gray"), u("-f"), QString::number(pagina), u("-l"),
                             QString::number(pagina), u("-singlefile"), pdf, base});
-    const QString saida = executa(u("zbarimg"), {u("--quiet"), u("--raw"), u("-Sdisable"), u("-Si25.enable"), base + u(".png")});
+    const QString saida = executa(u("zbarimg"), {u("--quiet"), u("--raw"), u("-Sdisable"), u("-Si25.enable"), base + u(".pgm")});
     return saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

@@ -1,3 +1,4 @@
+#include "support/embeddedseed.h"
 #include "config_tools/lavrixconfig/tfrm_principal.h"
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"
@@ -159,6 +160,7 @@ TEST(LavrixConfig, SavesTheEmbeddedEntryWithoutALogin)
     };
     for (const auto& c : cases) {
         Tool t(std::nullopt);
+        test::seedEmbeddedDatabase(t.dir.filePath(QStringLiteral("dados-do-escritorio/lavrix-local")));
         const core::EmbeddedDatabase e = core::EmbeddedDatabase::prepare(
             t.dir.filePath(QStringLiteral("dados-do-escritorio/lavrix-local")), t.path);
         t.window->CarregarDB();

@@ -1,3 +1,4 @@
+#include "support/embeddedseed.h"
 #include "config_tools/vigiloconfig/tfrm_principal.h"
 #include "core/files/configdb.h"
 #include "core/files/embeddeddatabase.h"
@@ -88,6 +89,7 @@ TEST(VigiloConfig, SavesTheEmbeddedDatabaseWithoutALogin)
 {
     for (const char* user : {"", "mail"}) {
         Tool t(std::nullopt);
+        test::seedEmbeddedDatabase(t.dir.filePath(QStringLiteral("dados-do-escritorio/lavrix-local")));
         const core::EmbeddedDatabase e = core::EmbeddedDatabase::prepare(
             t.dir.filePath(QStringLiteral("dados-do-escritorio/lavrix-local")), t.dir.filePath(QStringLiteral("DB.Lav")));
         t.type("Le_Host", QStringLiteral("sqlite"));

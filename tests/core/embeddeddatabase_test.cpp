@@ -1,3 +1,4 @@
+#include "support/embeddedseed.h"
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"
 #include "core/routines/installation.h"
@@ -82,6 +83,7 @@ TEST(EmbeddedDatabase, TheEntryGoesToTheUsersListNeverBesideTheProgram)
         }
         EXPECT_EQ(ConnectionList::defaultPath(), listaInstalada ? instalada : doUsuario);
 
+        lavrix::test::seedEmbeddedDatabase(dir.filePath(QStringLiteral("dados")));
         const EmbeddedDatabase r = EmbeddedDatabase::prepare(dir.filePath(QStringLiteral("dados")));
         EXPECT_TRUE(r.entryAdded);
         EXPECT_EQ(ConnectionList::defaultPath(), doUsuario);

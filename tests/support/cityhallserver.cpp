@@ -75,41 +75,49 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TestA1Certificate makeA1(const QString& folder, const QString& serial)
+// The files of an A1 certificate in its folder, read back.
+TestA1Certificate filesA1(const QString& folder, const QString& serial)
 {
     TestA1Certificate c;
     c.password = QStringLiteral("senha-teste-a1");
     c.serialNumber = serial;
     c.cnpj = QStringLiteral("12345678000195");
-    const QString key = folder + QStringLiteral("/a1-key.pem");
     c.certificateFile = folder + QStringLiteral("/a1-cert.pem");
     c.pfxFile = folder + QStringLiteral("/a1.pfx");
-    c.ok = runOpenssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+    c.certificatePem = readAll(c.certificateFile);
+    c.keyPem = readAll(folder + QStringLiteral("/a1-key.pem"));
+    c.ok = !c.certificatePem.isEmpty() && !c.keyPem.isEmpty() && QFileInfo::exists(c.pfxFile);
+    return c;
+}
+
+bool makeA1(const QString& folder, const QString& serial)
+{
+    const TestA1Certificate c = filesA1(folder, serial);
+    const QString key = folder + QStringLiteral("/a1-key.pem");
+    return runOpenssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), c.certificateFile,
                        QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-set_serial"), QStringLiteral("0x") + serial,
                        QStringLiteral("-subj"), QStringLiteral("/O=ICP-Brasil/CN=ESCRITORIO TESTE ADVOGADOS:") + c.cnpj}) &&
            runOpenssl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), key, QStringLiteral("-in"),
                        c.certificateFile, QStringLiteral("-out"), c.pfxFile, QStringLiteral("-passout"),
                        QStringLiteral("pass:") + c.password});
-    c.certificatePem = readAll(c.certificateFile);
-    c.keyPem = readAll(key);
-    return c;
 }
 
 } // namespace cityhalldetail
 
 namespace cityhalldetail {
 
-// The certificates are made once per test program, each in its own folder.
+// Each certificate is made once a day for every test process, in a folder of its own.
 const TestA1Certificate& certificadoDeSerie(const QString& serial)
 {
     static QMutex m;
-    static std::map<QString, std::pair<std::unique_ptr<QTemporaryDir>, TestA1Certificate>> feitos;
+    static std::map<QString, TestA1Certificate> feitos;
     QMutexLocker lock(&m);
-    auto& [dir, c] = feitos[serial];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        c = cityhalldetail::makeA1(dir->path(), serial);
+    TestA1Certificate& c = feitos[serial];
+    if (!c.ok) {
+        const QString folder = sharedFixtureFolder(QStringLiteral("a1-") + serial,
+                                                   [&serial](const QString& building) { return makeA1(building, serial); });
+        if (!folder.isEmpty()) c = filesA1(folder, serial);
     }
     return c;
 }

@@ -1,5 +1,7 @@
 #include "dbtest.h"
+#include "embeddedseed.h"
 
+#include "core/files/embeddeddatabase.h"
 #include "platform/db/schema.h"
 #include "platform/db/scriptloader.h"
 
@@ -184,6 +186,14 @@ void DbTest::TearDown()
 {
     m_db = db::Database();
     m_database.reset();
+}
+
+void seedEmbeddedDatabase(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QLatin1String(core::EmbeddedDatabase::FileName));
+    QFile::remove(file);
+    if (!QFile::copy(sqliteTemplate(), file)) ADD_FAILURE() << "could not seed " << file.toStdString();
 }
 
 std::string engineTestName(const ::testing::TestParamInfo<Engine>& info)

@@ -1,30 +1,65 @@
 #include "support/testservers.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
-
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace lavrix::test {
+
+QString sharedFixtureFolder(const QString& name, const std::function<bool(const QString& folder)>& make)
+{
+    QString shared = qEnvironmentVariable("LAVRIX_TEST_TEMPLATES");
+    if (shared.isEmpty()) shared = QDir::tempPath() + QStringLiteral("/lavrix-test-templates");
+    QDir().mkpath(shared);
+    const QString folder =
+        shared + QStringLiteral("/") + name + QStringLiteral("-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    QLockFile lock(folder + QStringLiteral(".lock"));
+    lock.setStaleLockTime(120000);
+    lock.lock();
+    if (!QFileInfo::exists(folder)) {
+        const QString building = folder + QStringLiteral(".") + QString::number(QCoreApplication::applicationPid());
+        QDir(building).removeRecursively();
+        QDir().mkpath(building);
+        if (!make(building) || !QDir().rename(building, folder)) {
+            QDir(building).removeRecursively();
+            return {};
+        }
+    }
+    return folder;
+}
 
 const TestCertificate& testCertificate()
 {
-    static QTemporaryDir dir;
     static TestCertificate c;
     static QMutex m;
     QMutexLocker lock(&m);
-    if (!c.ok && dir.isValid()) {
-        c.cert = dir.filePath(QStringLiteral("cert.pem"));
-        c.key = dir.filePath(QStringLiteral("key.pem"));
-        QProcess p;
-        p.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), c.key, QStringLiteral("-out"), c.cert,
-                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
-        c.ok = p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(c.cert);
+    if (!c.ok) {
+        const auto files = [](const QString& folder) {
+            return std::pair{QDir(folder).filePath(QStringLiteral("cert.pem")), QDir(folder).filePath(QStringLiteral("key.pem"))};
+        };
+        const QString folder = sharedFixtureFolder(QStringLiteral("tls-localhost"), [&files](const QString& building) {
+            const auto [cert, key] = files(building);
+            QProcess p;
+            p.start(QStringLiteral("openssl"),
+                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                     QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                     QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
+            return p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(cert);
+        });
+        if (!folder.isEmpty()) {
+            std::tie(c.cert, c.key) = files(folder);
+            c.ok = QFile::exists(c.cert) && QFile::exists(c.key);
+        }
     }
     return c;
 }

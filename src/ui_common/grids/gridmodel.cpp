@@ -169,7 +169,13 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
 
 void GridModel::columnChanged(int i)
 {
-    refreshSourceColumns();
+    // Only column i changed: its source alone is looked up again (a screen
+    // that sets up its columns one by one would otherwise look every column
+    // up for each of them).
+    if (i >= 0 && i < int(m_columns.size()) && m_sourceColumns.size() == m_columns.size())
+        m_sourceColumns[size_t(i)] = sourceColumn(m_columns[size_t(i)].field);
+    else
+        refreshSourceColumns();
     emit headerDataChanged(Qt::Horizontal, i, i);
     if (rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
 }
