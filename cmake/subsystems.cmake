@@ -150,3 +150,8 @@ lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing invoic
 # rules/), the makers, models, vehicles and service types registries, the
 # budget screen and its service-order print.
 lavrix_subsystem(workshop MODEL DEPENDS shell registries billing payables)
+# Case reports: the model (the report data module with its second connection,
+# the filter lists, the report views' field catalogues and caption rules, the
+# general data sets with the values computed after reading, and the one
+# builder of the folder-security conditions every report applies).
+lavrix_subsystem(reports MODEL DEPENDS shell folders)

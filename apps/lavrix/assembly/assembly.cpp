@@ -15,6 +15,7 @@
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
 #include "registries/screens/tform_news.h"
+#include "reports/registerreports.h"
 #include "shell/browser/tfrm_site.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
@@ -55,6 +56,7 @@ void registerSubsystems()
         nfse_transmission::registerNFSeTransmission();
         expenses::registerExpenses();
         workshop::registerWorkshop();
+        reports::registerReports();
     });
 }
 
