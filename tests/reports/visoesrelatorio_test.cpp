@@ -215,6 +215,9 @@ TEST_P(VisoesRelatorioTest, ConexaoDeRelatoriosESegundaEAbreComOsParametrosDaPri
     EXPECT_NE(r.connectionName(), db().connectionName());
     EXPECT_EQ(r.target().toString(), db().target().toString());
     EXPECT_EQ(r.userName(), db().userName());
+    // The same options as the program's connection (the TLS settings among them).
+    EXPECT_EQ(r.qt().connectOptions(), db().qt().connectOptions());
+    EXPECT_EQ(r.qt().password(), db().qt().password());
     db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao) VALUES ('O1', 'Horas extras')");
     EXPECT_EQ(r.scalar("SELECT Descricao FROM Rirod_Objetos WHERE Codigo = 'O1'").toString(), "Horas extras");
     dmRelatorios().LeListas();
