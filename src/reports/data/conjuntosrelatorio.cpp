@@ -1,7 +1,9 @@
 #include "reports/data/conjuntosrelatorio.h"
 
+#include "core/datamodule/parametros.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "platform/db/query.h"
+#include "reports/data/indicesrelatorio.h"
 #include "platform/db/sqlcondition.h"
 #include "reports/rules/valorescorrigidos.h"
 
@@ -139,16 +141,19 @@ ConjuntoRelatorio LeConjunto(db::Database& db, ConjuntoGeral conjunto, const QSt
         return c;
     if (c.linhas.empty()) return c;
 
-    folders::FonteIndicesBanco indices(db);
+    FonteIndicesRelatorio indices(db);
     ContextoCorrecao ctx;
     ctx.data = dataCorrecao;
     ctx.ajustes = folders::LeAjustesCalculoObjeto(db);
     ctx.indices = &indices;
     const QDate ate = ctx.dataFinal();
     ctx.valorPercentual = [&db, &indices, ate](int id) { return folders::ValorCorrigidoObjPercent(db, id, ate, indices); };
-    ctx.somaComHonorarios = [&db, ate](const QString& pasta, int tipo) {
-        return folders::ApuraValorCorrigidoMaisHonorariosObjetos(db, pasta, tipo, ate);
-    };
+    // The sums with fees read the detail entries folder by folder: only
+    // when the firm keeps them (otherwise they are 0).
+    if (core::ParameterCache().logico(db, QStringLiteral("UsaValoresObjetoDet")))
+        ctx.somaComHonorarios = [&db, ate](const QString& pasta, int tipo) {
+            return folders::ApuraValorCorrigidoMaisHonorariosObjetos(db, pasta, tipo, ate);
+        };
     if (conjunto == ConjuntoGeral::Objetos) {
         ctx.config = folders::LeConfigValoresObjeto(db);
         ctx.formulas = folders::FormulasObjeto(ctx.config);

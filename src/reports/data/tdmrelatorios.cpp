@@ -3,6 +3,7 @@
 #include "core/datamodule/consultasdados.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 
 namespace lavrix::reports {
@@ -44,7 +45,20 @@ void TdmRelatorios::Inicia()
 void TdmRelatorios::LeListas()
 {
     db::Database& principal = core::database();
-    m_advogados = LeAdvogados(principal);
+    // The lists the main data module keeps open already are taken from it.
+    core::TDatam_Ger& dm = core::datamGer();
+    const db::RecordSet* advogados = dm.lookup(QStringLiteral("TAdvogado"));
+    if (advogados && advogados->isActive()) {
+        m_advogados.clear();
+        for (int i = 0; i < advogados->recordCount(); ++i)
+            m_advogados << AdvogadoLista{advogados->valueAt(i, QStringLiteral("Codigo")).toString(),
+                                         advogados->valueAt(i, QStringLiteral("Nome")).toString(),
+                                         advogados->valueAt(i, QStringLiteral("Razao")).toString(),
+                                         advogados->valueAt(i, QStringLiteral("Setor")).toString(),
+                                         Currency::fromVariant(advogados->valueAt(i, QStringLiteral("Hora")))};
+    } else {
+        m_advogados = LeAdvogados(principal);
+    }
     m_codMov = LeCodigosMovimentacao(principal);
     m_comarcas = LeComarcas(principal);
     m_listas.clear();
