@@ -121,6 +121,9 @@ ConjuntoRelatorio LeConjunto(db::Database& db, ConjuntoGeral conjunto, const QSt
     // Which result column feeds each set column (-1: NULL).
     QList<int> origem;
     for (const ColunaConjunto& col : c.colunas) origem << (col.calculado ? -1 : q.columnIndex(col.nome));
+    // The dates of a large set repeat: each text the engine gives is
+    // converted once (the same conversion Query::value makes).
+    QHash<QString, QVariant> datas;
     while (q.next()) {
         QVariantList linha;
         linha.reserve(c.colunas.size());
@@ -129,6 +132,16 @@ ConjuntoRelatorio LeConjunto(db::Database& db, ConjuntoGeral conjunto, const QSt
             if (o < 0) {
                 linha << QVariant();
                 continue;
+            }
+            if (c.colunas[i].tipoColuna == 'D') {
+                const QVariant bruto = q.qt().value(o);
+                if (bruto.typeId() == QMetaType::QString) {
+                    const QString texto = bruto.toString();
+                    auto it = datas.constFind(texto);
+                    if (it == datas.cend()) it = datas.insert(texto, q.value(o));
+                    linha << *it;
+                    continue;
+                }
             }
             const QVariant v = q.value(o);
             if (c.colunas[i].tipoColuna == 'N' && v.isValid() && !v.isNull()) linha << q.money(o).toVariant();

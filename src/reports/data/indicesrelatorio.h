@@ -24,7 +24,7 @@ public:
 
 private:
     struct ValorIndice {
-        QDateTime data;
+        qint64 momento; // the row's Data as milliseconds from a fixed origin, no time zone
         std::optional<Currency> valor;
     };
     // The index's value of a day (the last row before the next day); nullopt
@@ -34,6 +34,7 @@ private:
     db::Database m_db;
     folders::FonteIndicesBanco m_banco;
     QHash<QString, std::vector<ValorIndice>> m_valores; // by folded symbol
+    QHash<QString, std::optional<Currency>> m_doDia;    // symbol + day
 };
 
 } // namespace lavrix::reports

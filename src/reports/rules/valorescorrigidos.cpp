@@ -27,13 +27,33 @@ std::optional<double> duplo(const QVariant& v)
     return v.toDouble();
 }
 
-// Writes a value into a column when the set has it.
-struct Escritor {
-    ConjuntoRelatorio& c;
-    int linha = 0;
-    void operator()(const QString& nome, const QVariant& v) const
+// The set's column indices by name, looked up once per set (-1: absent).
+struct IndiceColunas {
+    const ConjuntoRelatorio& c;
+    QHash<QString, int> cache;
+    int operator()(const QString& nome)
     {
+        const auto it = cache.constFind(nome);
+        if (it != cache.cend()) return *it;
         const int i = c.coluna(nome);
+        cache.insert(nome, i);
+        return i;
+    }
+};
+
+// A row of the set, read and written through the cached indices.
+struct LinhaConjunto {
+    ConjuntoRelatorio& c;
+    IndiceColunas& idx;
+    int linha = 0;
+    QVariant operator[](const QString& nome) const
+    {
+        const int i = idx(nome);
+        return i < 0 ? QVariant() : c.linhas[std::size_t(linha)][i];
+    }
+    void poe(const QString& nome, const QVariant& v) const
+    {
+        const int i = idx(nome);
         if (i >= 0) c.poe(linha, i, v);
     }
 };
@@ -49,16 +69,18 @@ Currency ContextoCorrecao::corrige(Currency valor, const QDate& de, const QStrin
 void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCorrecao>& movimentos,
                              const std::vector<ObjetoCorrecao>& objetos, const ContextoCorrecao& ctx)
 {
+    IndiceColunas idx{c, {}};
+    const auto linhaDe = [&](int i) { return LinhaConjunto{c, idx, i}; };
     QHash<QString, int> linhaDaPasta;
-    for (int i = 0; i < c.tamanho(); ++i) linhaDaPasta.insert(c.valor(i, QStringLiteral("Pasta")).toString(), i);
+    for (int i = 0; i < c.tamanho(); ++i) linhaDaPasta.insert(linhaDe(i)[QStringLiteral("Pasta")].toString(), i);
     const int n = c.tamanho();
     std::vector<Currency> totalMov(n), totalGadj(n), corrObj(n), provTrib(n), somaTipo(n);
     std::vector<bool> temObjeto(n, false);
     std::vector<QString> indicePasta(n);
     std::vector<int> tipoValor(n, 1);
     for (int i = 0; i < n; ++i) {
-        indicePasta[i] = c.valor(i, QStringLiteral("Moeda_Correcao")).toString().trimmed();
-        const int t = c.valor(i, QStringLiteral("TipoValorObj")).toInt();
+        indicePasta[i] = linhaDe(i)[QStringLiteral("Moeda_Correcao")].toString().trimmed();
+        const int t = linhaDe(i)[QStringLiteral("TipoValorObj")].toInt();
         tipoValor[i] = (t >= 1 && t <= 7) ? t : 1;
     }
     for (const MovimentoCorrecao& m : movimentos) {
@@ -85,11 +107,12 @@ void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCo
         somaTipo[i] += ctx.corrige(o.valores[tipoValor[i] - 1], o.referencia, indice);
     }
     for (int i = 0; i < n; ++i) {
-        const Escritor poe{c, i};
+        const LinhaConjunto l = linhaDe(i);
+        const auto poe = [&l](const QString& nome, const QVariant& v) { l.poe(nome, v); };
         const auto corrigido = [&](const char* valor, const char* data) -> QVariant {
-            const QVariant v = c.valor(i, QString::fromLatin1(valor));
+            const QVariant v = l[QString::fromLatin1(valor)];
             if (nulo(v)) return {};
-            return comoVariante(ctx.corrige(dinheiro(v), c.valor(i, QString::fromLatin1(data)).toDate(), indicePasta[i]));
+            return comoVariante(ctx.corrige(dinheiro(v), l[QString::fromLatin1(data)].toDate(), indicePasta[i]));
         };
         poe(QStringLiteral("ValorCausaCorrigido"), corrigido("ValorCausa", "Dt_RefValor"));
         poe(QStringLiteral("ValorPCausaCorrigido"), corrigido("ValorProvavel", "Dt_CalcPrevisto"));
@@ -102,31 +125,35 @@ void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCo
         poe(QStringLiteral("SomaValorCorrigidoObjetos"), comoVariante(somaTipo[i]));
         Currency honorarios;
         if (temObjeto[i] && ctx.somaComHonorarios)
-            honorarios = ctx.somaComHonorarios(c.valor(i, QStringLiteral("Pasta")).toString(), tipoValor[i]);
+            honorarios = ctx.somaComHonorarios(l[QStringLiteral("Pasta")].toString(), tipoValor[i]);
         poe(QStringLiteral("SomaValorCorrigidoHonorarios"), comoVariante(honorarios));
     }
 }
 
 void CalculaCorrigidosMovimentacoes(ConjuntoRelatorio& c, const ContextoCorrecao& ctx)
 {
+    IndiceColunas idx{c, {}};
     for (int i = 0; i < c.tamanho(); ++i) {
-        const QVariant v = c.valor(i, QStringLiteral("Valor"));
-        const Escritor poe{c, i};
+        const LinhaConjunto l{c, idx, i};
+        const auto poe = [&l](const QString& nome, const QVariant& v) { l.poe(nome, v); };
+        const QVariant v = l[QStringLiteral("Valor")];
         if (nulo(v)) {
             poe(QStringLiteral("Valor_corrigido"), {});
             continue;
         }
         poe(QStringLiteral("Valor_corrigido"),
-            comoVariante(ctx.corrige(dinheiro(v), c.valor(i, QStringLiteral("Data")).toDate(),
-                                     c.valor(i, QStringLiteral("Moeda_Correcao")).toString())));
+            comoVariante(ctx.corrige(dinheiro(v), l[QStringLiteral("Data")].toDate(),
+                                     l[QStringLiteral("Moeda_Correcao")].toString())));
     }
 }
 
 void CalculaCorrigidosObjetos(ConjuntoRelatorio& c, const ContextoCorrecao& ctx)
 {
+    IndiceColunas idx{c, {}};
     for (int i = 0; i < c.tamanho(); ++i) {
-        const Escritor poe{c, i};
-        const auto val = [&](const QString& nome) { return c.valor(i, nome); };
+        const LinhaConjunto l{c, idx, i};
+        const auto poe = [&l](const QString& nome, const QVariant& v) { l.poe(nome, v); };
+        const auto val = [&l](const QString& nome) { return l[nome]; };
         QString indice = val(QStringLiteral("Moeda_Correcao")).toString().trimmed();
         if (indice.isEmpty()) indice = val(QStringLiteral("Moeda_Correcao_Pasta")).toString().trimmed();
         const QDate referencia = val(QStringLiteral("DataReferencia")).toDate();
