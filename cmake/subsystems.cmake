@@ -155,3 +155,8 @@ lavrix_subsystem(workshop MODEL DEPENDS shell registries billing payables)
 # search statements and profile table under rules/), and over it the
 # document screen and the tag registry.
 lavrix_subsystem(documents MODEL DEPENDS shell)
+# Case reports: the model (the report data module with its second connection,
+# the filter lists, the report views' field catalogues and caption rules, the
+# general data sets with the values computed after reading, and the one
+# builder of the folder-security conditions every report applies).
+lavrix_subsystem(reports MODEL DEPENDS shell folders)

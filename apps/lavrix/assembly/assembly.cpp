@@ -16,6 +16,7 @@
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
 #include "registries/screens/tform_news.h"
+#include "reports/registerreports.h"
 #include "shell/browser/tfrm_site.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
@@ -57,6 +58,7 @@ void registerSubsystems()
         expenses::registerExpenses();
         workshop::registerWorkshop();
         documents::registerDocuments();
+        reports::registerReports();
     });
 }
 

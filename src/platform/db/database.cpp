@@ -123,6 +123,28 @@ Database Database::open(const ConnectionTarget& target, const QString& user, con
     return result;
 }
 
+Database Database::openAnother() const
+{
+    if (!d) throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("08003"), QStringLiteral("Conexão não definida"));
+    Database result;
+    result.d = std::make_shared<State>();
+    State& s = *result.d;
+    s.name = nextConnectionName();
+    s.target = d->target;
+    s.user = d->user;
+    s.dialect = d->dialect;
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(qt(), s.name);
+    if (engine() == Engine::SQLite && !QFileInfo::exists(s.target.database))
+        throw DbError(ErrorKind::DatabaseMissing, QStringLiteral("14"),
+                      QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(s.target.database));
+    if (!db.open()) {
+        if (engine() == Engine::SQLite) result.raise(db.lastError(), {});
+        raiseConnectError(db.lastError());
+    }
+    result.prepareSession();
+    return result;
+}
+
 void Database::prepareSession()
 {
     QSqlDatabase db = qt();

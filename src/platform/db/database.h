@@ -34,6 +34,12 @@ public:
     static Database open(const ConnectionTarget& target, const QString& user = {},
                          const QString& password = {}, bool createSqliteFile = false);
 
+    // A second, independent connection to the same database with the same
+    // parameters as this one (target, login, password and connection options,
+    // TLS settings included): the password is never put into a text. Throws
+    // DbError like open().
+    Database openAnother() const;
+
     bool isValid() const { return bool(d); }
     bool isOpen() const;
     void close();

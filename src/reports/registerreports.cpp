@@ -1,0 +1,20 @@
+#include "reports/registerreports.h"
+
+#include "core/datamodule/atualizacaoarquivos.h"
+#include "reports/data/tdmrelatorios.h"
+
+namespace lavrix::reports {
+
+void registerReports()
+{
+    // The report screens' lists follow their registries' saves while the
+    // module is open (a closed one reads them at its next start).
+    for (const char* tabela : {"Rirod_Advogado", "Rirod_TipoP", "Rirod_FaseP", "Rirod_TipoDema", "Rirod_Rito",
+                               "Rirod_GrupoCliente", "Rirod_Esfera", "Rirod_decisoes", "Rirod_CodMov", "Rirod_Tribunais",
+                               "Rirod_Capitais", "Rirod_Instancia", "Rirod_Varas", "Rirod_P_Sucesso", "Rirod_Objetos"})
+        core::registraAtualizacaoCadastro(QString::fromLatin1(tabela), QStringLiteral("reports"), [] {
+            if (dmRelatorios().aberto()) dmRelatorios().LeListas();
+        });
+}
+
+} // namespace lavrix::reports

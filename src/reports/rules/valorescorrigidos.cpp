@@ -1,0 +1,242 @@
+#include "reports/rules/valorescorrigidos.h"
+
+#include <QHash>
+
+namespace lavrix::reports {
+
+namespace {
+
+struct TipoDetalhe {
+    const char* prefixo; // the kind's column prefix in the objects view
+    int coluna;          // index in ObjetoCorrecao::valores
+    const char* colunaObjeto; // the object's value column of the view
+};
+const TipoDetalhe kTiposDetalhe[] = {
+    {"Valor", 0, "ValorObjet"},          {"Provavel", 1, "ValorProvavelObjeto"},
+    {"Provavel_Atual", 4, "ValorProvavelAtual"}, {"Arbitrado", 2, "ValorCondenadoObjeto"},
+    {"Final", 3, "ValorFinalObjeto"},    {"Sentenca", 5, "ValorSetenca"},
+    {"Acordao", 6, "ValorAcordao"},
+};
+
+Currency dinheiro(const QVariant& v) { return Currency::fromVariant(v); }
+bool nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+QVariant comoVariante(Currency c) { return c.toVariant(); }
+std::optional<double> duplo(const QVariant& v)
+{
+    if (nulo(v)) return std::nullopt;
+    return v.toDouble();
+}
+
+// The set's column indices by name, looked up once per set (-1: absent).
+struct IndiceColunas {
+    const ConjuntoRelatorio& c;
+    QHash<QString, int> cache;
+    int operator()(const QString& nome)
+    {
+        const auto it = cache.constFind(nome);
+        if (it != cache.cend()) return *it;
+        const int i = c.coluna(nome);
+        cache.insert(nome, i);
+        return i;
+    }
+};
+
+// A row of the set, read and written through the cached indices.
+struct LinhaConjunto {
+    ConjuntoRelatorio& c;
+    IndiceColunas& idx;
+    int linha = 0;
+    QVariant operator[](const QString& nome) const
+    {
+        const int i = idx(nome);
+        return i < 0 ? QVariant() : c.linhas[std::size_t(linha)][i];
+    }
+    void poe(const QString& nome, const QVariant& v) const
+    {
+        const int i = idx(nome);
+        if (i >= 0) c.poe(linha, i, v);
+    }
+};
+
+} // namespace
+
+Currency ContextoCorrecao::corrige(Currency valor, const QDate& de, const QString& indice) const
+{
+    if (!indices) return valor;
+    return folders::CorrigeValorObjeto(*indices, indice.trimmed(), de, valor, dataFinal(), ajustes.correcaoAutomatica);
+}
+
+void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCorrecao>& movimentos,
+                             const std::vector<ObjetoCorrecao>& objetos, const ContextoCorrecao& ctx)
+{
+    IndiceColunas idx{c, {}};
+    const auto linhaDe = [&](int i) { return LinhaConjunto{c, idx, i}; };
+    QHash<QString, int> linhaDaPasta;
+    for (int i = 0; i < c.tamanho(); ++i) linhaDaPasta.insert(linhaDe(i)[QStringLiteral("Pasta")].toString(), i);
+    const int n = c.tamanho();
+    std::vector<Currency> totalMov(n), totalGadj(n), corrObj(n), provTrib(n), somaTipo(n);
+    std::vector<bool> temObjeto(n, false);
+    std::vector<QString> indicePasta(n);
+    std::vector<int> tipoValor(n, 1);
+    for (int i = 0; i < n; ++i) {
+        indicePasta[i] = linhaDe(i)[QStringLiteral("Moeda_Correcao")].toString().trimmed();
+        const int t = linhaDe(i)[QStringLiteral("TipoValorObj")].toInt();
+        tipoValor[i] = (t >= 1 && t <= 7) ? t : 1;
+    }
+    for (const MovimentoCorrecao& m : movimentos) {
+        const auto it = linhaDaPasta.constFind(m.pasta);
+        if (it == linhaDaPasta.cend()) continue;
+        const int i = *it;
+        const Currency v = ctx.corrige(m.valor, m.data, m.indice.trimmed().isEmpty() ? indicePasta[i] : m.indice);
+        totalMov[i] += v;
+        if (m.garantia) totalGadj[i] += v;
+    }
+    for (const ObjetoCorrecao& o : objetos) {
+        const auto it = linhaDaPasta.constFind(o.pasta);
+        if (it == linhaDaPasta.cend()) continue;
+        const int i = *it;
+        temObjeto[i] = true;
+        const QString indice = o.indice.trimmed().isEmpty() ? indicePasta[i] : o.indice;
+        if (o.percentual) {
+            if (ctx.valorPercentual)
+                if (const auto v = ctx.valorPercentual(o.id)) corrObj[i] += *v;
+        } else {
+            corrObj[i] += ctx.corrige(o.valores[0], o.referencia, indice);
+        }
+        provTrib[i] += ctx.corrige(o.valores[1], o.referencia, indice);
+        somaTipo[i] += ctx.corrige(o.valores[tipoValor[i] - 1], o.referencia, indice);
+    }
+    for (int i = 0; i < n; ++i) {
+        const LinhaConjunto l = linhaDe(i);
+        const auto poe = [&l](const QString& nome, const QVariant& v) { l.poe(nome, v); };
+        const auto corrigido = [&](const char* valor, const char* data) -> QVariant {
+            const QVariant v = l[QString::fromLatin1(valor)];
+            if (nulo(v)) return {};
+            return comoVariante(ctx.corrige(dinheiro(v), l[QString::fromLatin1(data)].toDate(), indicePasta[i]));
+        };
+        poe(QStringLiteral("ValorCausaCorrigido"), corrigido("ValorCausa", "Dt_RefValor"));
+        poe(QStringLiteral("ValorPCausaCorrigido"), corrigido("ValorProvavel", "Dt_CalcPrevisto"));
+        poe(QStringLiteral("ValorArbitradoCorrigido"), corrigido("ValorCond", "Dt_CalcArbitrado"));
+        poe(QStringLiteral("ValorCausaCorrigidoPrincipal"), corrigido("ValorCausaPrincipal", "Dt_RefValor"));
+        poe(QStringLiteral("ValorTotalCorrigidoMov"), comoVariante(totalMov[i]));
+        poe(QStringLiteral("ValorGADJCorrigidoTotal"), comoVariante(totalGadj[i]));
+        poe(QStringLiteral("ValorCorrigidoObjeto"), comoVariante(corrObj[i]));
+        poe(QStringLiteral("ValorProvavelTributoTotal"), comoVariante(provTrib[i]));
+        poe(QStringLiteral("SomaValorCorrigidoObjetos"), comoVariante(somaTipo[i]));
+        Currency honorarios;
+        if (temObjeto[i] && ctx.somaComHonorarios)
+            honorarios = ctx.somaComHonorarios(l[QStringLiteral("Pasta")].toString(), tipoValor[i]);
+        poe(QStringLiteral("SomaValorCorrigidoHonorarios"), comoVariante(honorarios));
+    }
+}
+
+void CalculaCorrigidosMovimentacoes(ConjuntoRelatorio& c, const ContextoCorrecao& ctx)
+{
+    IndiceColunas idx{c, {}};
+    for (int i = 0; i < c.tamanho(); ++i) {
+        const LinhaConjunto l{c, idx, i};
+        const auto poe = [&l](const QString& nome, const QVariant& v) { l.poe(nome, v); };
+        const QVariant v = l[QStringLiteral("Valor")];
+        if (nulo(v)) {
+            poe(QStringLiteral("Valor_corrigido"), {});
+            continue;
+        }
+        poe(QStringLiteral("Valor_corrigido"),
+            comoVariante(ctx.corrige(dinheiro(v), l[QStringLiteral("Data")].toDate(),
+                                     l[QStringLiteral("Moeda_Correcao")].toString())));
+    }
+}
+
+void CalculaCorrigidosObjetos(ConjuntoRelatorio& c, const ContextoCorrecao& ctx)
+{
+    IndiceColunas idx{c, {}};
+    for (int i = 0; i < c.tamanho(); ++i) {
+        const LinhaConjunto l{c, idx, i};
+        const auto poe = [&l](const QString& nome, const QVariant& v) { l.poe(nome, v); };
+        const auto val = [&l](const QString& nome) { return l[nome]; };
+        QString indice = val(QStringLiteral("Moeda_Correcao")).toString().trimmed();
+        if (indice.isEmpty()) indice = val(QStringLiteral("Moeda_Correcao_Pasta")).toString().trimmed();
+        const QDate referencia = val(QStringLiteral("DataReferencia")).toDate();
+        const auto corrigido = [&](const char* coluna) -> QVariant {
+            const QVariant v = val(QString::fromLatin1(coluna));
+            if (nulo(v)) return {};
+            return comoVariante(ctx.corrige(dinheiro(v), referencia, indice));
+        };
+        const QVariant objetoCorrigido = corrigido("ValorObjet");
+        poe(QStringLiteral("ValorObjetoCorrigido"), objetoCorrigido);
+        poe(QStringLiteral("ValorProvavelCorrigido"), corrigido("ValorProvavelObjeto"));
+        poe(QStringLiteral("ValorCondenadoCorrigido"), corrigido("ValorCondenadoObjeto"));
+        poe(QStringLiteral("ValorFinalCorrigido"), corrigido("ValorFinalObjeto"));
+        std::optional<Currency> objCorrigido;
+        if (val(QStringLiteral("ValorPercent")).toInt() != 0) {
+            if (ctx.valorPercentual) objCorrigido = ctx.valorPercentual(val(QStringLiteral("Identificador")).toInt());
+        } else {
+            objCorrigido = ctx.corrige(dinheiro(val(QStringLiteral("ValorObjet"))), referencia, indice);
+        }
+        poe(QStringLiteral("ValorObjCorrigido"), objCorrigido ? comoVariante(*objCorrigido) : QVariant());
+        poe(QStringLiteral("Diferenca"),
+            objCorrigido ? comoVariante(*objCorrigido - dinheiro(val(QStringLiteral("ValorObjet")))) : QVariant());
+
+        // The detail entries of each kind.
+        for (const TipoDetalhe& t : kTiposDetalhe) {
+            const QString p = QString::fromLatin1(t.prefixo) + QLatin1Char('_');
+            const auto det = [&](const char* coluna) { return val(p + QString::fromLatin1(coluna)); };
+            const bool temEntrada = !nulo(det("ID"));
+            QVariant total;
+            if (temEntrada && ctx.indices) {
+                folders::DadosValorObjeto d;
+                d.principal = dinheiro(val(QString::fromLatin1(t.colunaObjeto)));
+                d.indice = det("moeda_correcao").toString().trimmed();
+                d.dtCorrecao = det("dt_correcao").toDate();
+                d.dtJuros = det("dt_juros").toDate();
+                d.dtMulta = det("Dt_Multa").toDate();
+                d.dtJurosMulta = det("Dt_Juros_Multa").toDate();
+                d.terminoCorrecao = val(QStringLiteral("DataTerminioCorrecao")).toDate();
+                d.dataCalculo = ctx.dataFinal();
+                d.percMulta = duplo(det("perc_multa"));
+                d.percMesJuros = duplo(det("perc_mes_juros"));
+                d.percMesJurosMulta =
+                    duplo(val(t.coluna == 4 ? QStringLiteral("Provavel_Atual_Perc_Mes_Multa") : p + QStringLiteral("Perc_Mes_Juros_Multa")));
+                d.jurosManual = det("Juros_Manual").toInt() != 0;
+                d.regra = ctx.indices->regra(d.indice);
+                d.ajustes = ctx.ajustes;
+                const folders::ValoresCalculadosObjeto v = folders::CalculaValoresObjeto(d, *ctx.indices);
+                total = comoVariante(v.total);
+                folders::EntradaCalculoObjeto e;
+                e.idEntrada = det("ID").toInt();
+                e.idObjetoMov = val(QStringLiteral("Identificador")).toInt();
+                e.pasta = val(QStringLiteral("Pasta")).toString();
+                e.dados = d;
+                e.percInss = duplo(det("perc_inss"));
+                e.percHonorario = duplo(det("perc_honorario"));
+                e.valorLivre1 = duplo(det("valor_livre_1"));
+                e.valorLivre2 = duplo(det("valor_livre_2"));
+                const QVariantHash linha = folders::LinhaFormulaObjeto(folders::ColunasFormulaObjeto(e, v), ctx.config);
+                const auto numero = [](const QVariant& x) -> QVariant {
+                    if (!x.isValid() || x.isNull()) return {};
+                    return comoVariante(Currency::fromDouble(x.toDouble()));
+                };
+                for (auto it = linha.constBegin(); it != linha.constEnd(); ++it) {
+                    if (it.key().compare(QStringLiteral("valor_inss"), Qt::CaseInsensitive) == 0)
+                        poe(p + QStringLiteral("valor_inss"), numero(it.value()));
+                    else if (it.key().compare(QStringLiteral("valor_honorario"), Qt::CaseInsensitive) == 0)
+                        poe(p + QStringLiteral("valor_honorario"), numero(it.value()));
+                }
+                for (int n = 1; n <= 4; ++n) {
+                    const std::optional<double> f = ctx.formulas.avalia(n, linha);
+                    poe(p + QStringLiteral("Formula%1").arg(n), f ? comoVariante(Currency::fromDouble(*f)) : QVariant());
+                }
+            } else {
+                // Without an entry the formulas read nothing: 0.00, as the
+                // catalogue's formula columns.
+                for (int n = 1; n <= 4; ++n) poe(p + QStringLiteral("Formula%1").arg(n), comoVariante(Currency()));
+            }
+            if (t.coluna == 0) poe(QStringLiteral("ValorObjCorrigidoIndiceObj"), total);
+            if (t.coluna == 2) poe(QStringLiteral("ValorCondCorrigidoIndiceObj"), total);
+            if (t.coluna == 3) poe(QStringLiteral("ValorFinalCorrigidoIndiceObj"), total);
+            if (t.coluna == 1) poe(QStringLiteral("ValorProvCorrigidoIndiceObj"), total);
+        }
+    }
+}
+
+} // namespace lavrix::reports
