@@ -22,9 +22,10 @@ protected:
 
 TEST_P(EstruturaCatalogos, SmallerTablesAreCompletedWithTheirRows)
 {
-    // A database of that age has no agenda listing view over these tables yet.
-    db().execBatch("DROP VIEW VW_Rirod_Agenda;"
-                   "DROP TABLE Rirod_CodMov_GrupoSeg_BloqueiaCumprir; DROP TABLE Rirod_CodMov_GrupoSeg_BloqueiaAlterar;"
+    // A database of that age has none of the objects' views over these tables
+    // yet (the agenda listing among them).
+    db::schema::dropObjectViews(db());
+    db().execBatch("DROP TABLE Rirod_CodMov_GrupoSeg_BloqueiaCumprir; DROP TABLE Rirod_CodMov_GrupoSeg_BloqueiaAlterar;"
                    "DROP TABLE Rirod_CodMov_Textos; DROP TABLE Rirod_CodMov; DROP TABLE Rirod_Tribunais;"
                    "DROP TABLE Rirod_Tribunais_UF;"
                    "CREATE TABLE Rirod_CodMov (Codigo CHAR(15) NOT NULL, Descricao VARCHAR(70));"

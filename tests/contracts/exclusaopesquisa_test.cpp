@@ -143,6 +143,8 @@ TEST_P(ContratosDbTest, AgendaViewComesBackAfterTheNumberChange)
 {
     test::gravaContratoDireto(db(), "K-9", "C1");
     db().exec("INSERT INTO Rirod_Agenda_table (Pasta, CodMov, Obs, Status, AG_tipo) VALUES ('K-9', '999', 'x', 0, 0)");
+    // As an upgrade does: the objects' views go before the sections run.
+    db::schema::dropObjectViews(db());
     for (const db::ScriptSection& s : db::loadSections(db::structureScriptLines()).sections)
         if (s.version == "2.45.D002") db::schema::applySection(db(), s);
     EXPECT_ANY_THROW(db().scalar("SELECT COUNT(*) FROM VW_Rirod_Agenda"));

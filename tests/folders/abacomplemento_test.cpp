@@ -12,6 +12,8 @@
 #include "ui_common/seletores.h"
 #include "ui_common/telalitis.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -223,19 +225,21 @@ TEST_P(AbaComplementoTest, AProfileRuleHidesRowsOnlyWhileTheListIsOpen)
 TEST_P(AbaComplementoTest, LeavingTheSectorShowsItsDescriptionAndRunsTheSectorRules)
 {
     TForm_Pastas* t = abre();
-    int ajustes = 0;
-    t->registraAjusteSetor([&] { ++ajustes; });
+    // The count outlives the test body: the window runs its sector rules
+    // again when the fixture closes it.
+    const auto ajustes = std::make_shared<int>(0);
+    t->registraAjusteSetor([ajustes] { ++*ajustes; });
     for (const auto& [setor, descricao] : {std::pair{QVariant("01"), QString("Trabalhista")},
                                            std::pair{QVariant(), QString()}}) {
         defineSetor(t, setor);
         rec(t).setValue("Setor_ext", "x");
-        const int antes = ajustes;
+        const int antes = *ajustes;
         t->abaComplemento()->saiSetor();
         EXPECT_EQ(rec(t).value("Setor_ext").toString(), descricao);
         EXPECT_EQ(rec(t).value("Setor_ext").isNull(), descricao.isEmpty());
         // Each exit runs the sector rules once (the record's state change
         // runs them too, before).
-        EXPECT_EQ(ajustes, antes + 1);
+        EXPECT_EQ(*ajustes, antes + 1);
     }
 }
 

@@ -5,6 +5,7 @@
 // a failed duplicate check), the unchanged party saved again, the delete
 // with its refusals and question, the two button states and the lawyer
 // dialog's own texts; on both engines.
+#include "platform/db/schema.h"
 #include "pastatest.h"
 
 #include "core/serviceregistry.h"
@@ -222,6 +223,7 @@ TEST_P(PartesPastaTest, AFailedDuplicateCheckStopsTheSave)
     ASSERT_TRUE(w);
     ASSERT_TRUE(click(w, "btnInserir"));
     escolhe(w, "Maria Souza");
+    db::schema::dropObjectViews(db()); // the report views read the parties
     db().exec("DROP TABLE Rirod_OutraParte_Pasta");
     ASSERT_TRUE(click(w, "btnGravar"));
     // Only the check's error: the save was not tried.

@@ -1,6 +1,7 @@
 // Folder copy: the length rule and the refusals of the dialog, the copy
 // service (court fields, lawsuits and movements, big client ids, the
 // movement rules) and the one transaction of the copy and its link.
+#include "platform/db/schema.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrasmovimentacao.h"
 #include "folders_quick/folder_copy/duplicapasta.h"
@@ -182,6 +183,7 @@ TEST_P(CopiaPastaTest, TheDialogCopiesLinksAndAudits)
 
 TEST_P(CopiaPastaTest, AFailingLinkLeavesNoNewFolder)
 {
+    db::schema::dropObjectViews(db()); // the report views read the links
     db().exec("DROP TABLE Rirod_ProcLink");
     TCopiaPasta* w = dialogo();
     type(w, "edtCodigo", "CLI");

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lavrix::db::schema {
 
 QString requiredVersion()
@@ -57,16 +59,54 @@ void runStructureText(Database& db, const QString& text)
 
 void applySection(Database& db, const ScriptSection& section)
 {
-    Transaction t(db);
-    runStructureText(db, db.dialect().expand(section.text));
-    writeVersion(db, section.version);
-    t.commit();
+    // A table rebuilt on SQLite (new table, copy, drop, rename) leaves the
+    // views that name it dangling until the rename; SQLite's own check of
+    // every view at ALTER TABLE refuses that, so the structure runs in the
+    // legacy mode SQLite documents for rebuilds. The views are the objects
+    // script's, written again after the structure.
+    const bool sqlite = db.engine() == Engine::SQLite;
+    if (sqlite) db.exec(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    try {
+        Transaction t(db);
+        runStructureText(db, db.dialect().expand(section.text));
+        writeVersion(db, section.version);
+        t.commit();
+    } catch (...) {
+        if (sqlite) db.exec(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        throw;
+    }
+    if (sqlite) db.exec(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+}
+
+void dropObjectViews(Database& db)
+{
+    static const QRegularExpression createView(
+        QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?VIEW\\s+([A-Za-z_][A-Za-z0-9_]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList views;
+    for (const ScriptSection& s : loadSections(objectsScriptLines()).sections)
+        for (auto it = createView.globalMatch(s.text); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            if (!views.contains(name, Qt::CaseInsensitive)) views << name;
+        }
+    // Later views may read earlier ones: drop them last first.
+    const QString tail = db.engine() == Engine::PostgreSQL ? QStringLiteral(" CASCADE") : QString();
+    for (auto v = views.crbegin(); v != views.crend(); ++v)
+        db.exec(QStringLiteral("DROP VIEW IF EXISTS %1%2").arg(*v, tail));
 }
 
 void upgrade(Database& db, const std::function<void(const UpgradeStep&)>& progress)
 {
     const QString current = currentVersion(db);
     const LoadedScript script = loadSections(structureScriptLines());
+    // An existing database holds the objects' views over the tables the
+    // pending sections may rebuild or retype; they come back with the objects.
+    if (!current.isEmpty()) {
+        const bool pending = std::any_of(script.sections.cbegin(), script.sections.cend(), [&](const ScriptSection& s) {
+            return !s.version.isEmpty() && !isApplied(s.version, current);
+        });
+        if (pending) dropObjectViews(db);
+    }
     for (const ScriptSection& s : script.sections) {
         const bool skip = isApplied(s.version, current);
         if (progress) progress({s.version, skip});

@@ -63,6 +63,11 @@ std::optional<QString> objectSectionText(const Dialect& dialect, const ScriptSec
 // are skipped when the role is empty.
 void applyObjects(Database& db, const QString& role = {});
 
+// Drops every view the program-objects script creates (they are written
+// again by applyObjects), so the structure can rebuild, drop or retype the
+// tables under them.
+void dropObjectViews(Database& db);
+
 // Both of the above: what a new or older database needs to be usable.
 void bringUpToDate(Database& db);
 
