@@ -169,6 +169,11 @@ void GravaSeriesConvenio(db::Database& db, const QString& codigo, const QString&
             {{cvd("nn"), nossoNumero}, {cvd("ns"), numeroSeq}, {cvd("c"), codigo}});
 }
 
+bool TravaConvenioCobranca(db::Database& db, const QString& codigo)
+{
+    return db.exec(cvd("UPDATE RIROD_COBRANCA SET NumeroSeq = NumeroSeq WHERE Codigo = :c"), {{cvd("c"), codigo}}) > 0;
+}
+
 QStringList MensagensConvenio(db::Database& db, const QString& codigo)
 {
     QStringList out;
@@ -267,6 +272,15 @@ QList<qint64> ReceberesDoAgrupado(db::Database& db, qint64 idTitulo)
 void GravaNumeroBancoTitulo(db::Database& db, qint64 idTitulo, const QString& numeroBanco)
 {
     db.exec(cvd("UPDATE CobrTemp SET NumeroBanco = :n WHERE Id = :i"), {{cvd("n"), numeroBanco}, {cvd("i"), idTitulo}});
+}
+
+int GravaNossoNumeroReceberes(db::Database& db, const QList<qint64>& receberes, const QString& nossoNumero)
+{
+    int n = 0;
+    for (const qint64 id : receberes)
+        n += db.exec(cvd("UPDATE Rirod_ContaPR SET nossonumero = :n WHERE Cpr_ident = :i"),
+                     {{cvd("n"), nossoNumero}, {cvd("i"), id}});
+    return n;
 }
 
 int GravaBorderoTitulos(db::Database& db, const QString& banco, const QString& bordero)

@@ -34,6 +34,10 @@ int GravaNossoNumeroBanco(db::Database& db, const QString& numero, const QString
 // The agreement's own series (NossoNumero, NumeroSeq) written back after a
 // file advanced them.
 void GravaSeriesConvenio(db::Database& db, const QString& codigo, const QString& nossoNumero, const QString& numeroSeq);
+// Locks the agreement's row until the caller's transaction ends (a write
+// that changes nothing), so two runs never take the same numbers of its
+// series; false for an unknown agreement.
+bool TravaConvenioCobranca(db::Database& db, const QString& codigo);
 // The bank's own-number counter is core::GeraNossoNumero (contadores.h):
 // it locks the agreements of the bank and writes the new number into each.
 
@@ -65,6 +69,9 @@ QList<TituloCobranca> TitulosCobrancaDoBanco(db::Database& db, const QString& ba
 QList<qint64> ReceberesDoAgrupado(db::Database& db, qint64 idTitulo);
 // The nosso número composed for a title (bank 001).
 void GravaNumeroBancoTitulo(db::Database& db, qint64 idTitulo, const QString& numeroBanco);
+// The nosso número a collection file gave the receivables (nossonumero of
+// Rirod_ContaPR); the rows changed.
+int GravaNossoNumeroReceberes(db::Database& db, const QList<qint64>& receberes, const QString& nossoNumero);
 // The borderô code written on every title of the bank; the rows changed.
 int GravaBorderoTitulos(db::Database& db, const QString& banco, const QString& bordero);
 // Empties the work table of a bank number (its grouped receivables with it).

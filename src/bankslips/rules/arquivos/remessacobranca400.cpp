@@ -2,6 +2,8 @@
 
 #include "bankslips/data/conveniocobrancadados.h"
 #include "bankslips/rules/arquivos/arquivobanco.h"
+#include "bankslips/rules/arquivos/remessacobranca237341.h"
+#include "bankslips/rules/arquivos/remessacobranca240.h"
 #include "bankslips/rules/bancos/digitosbanco.h"
 #include "core/routines/texto.h"
 
@@ -368,6 +370,9 @@ Layouts& layouts()
         l.porBanco.insert(rct("291"), std::make_shared<Layout291>());
         l.porBanco.insert(rct("347"), std::make_shared<Layout347>());
         l.porBanco.insert(rct("424"), std::make_shared<Layout424>());
+        l.porBanco.insert(rct("237"), LayoutCobrancaBradesco());
+        l.porBanco.insert(rct("341"), LayoutCobrancaItau());
+        l.escritor240 = EscreveRemessaCobranca240;
         return true;
     }();
     (void)iniciado;
@@ -545,11 +550,25 @@ Resultado<RemessaCobrancaGravada> GravaRemessaCobrancaConvenio(db::Database& db,
     const QFileInfo info(caminho);
     if (caminho.trimmed().isEmpty() || info.isDir() || !info.absoluteDir().exists()) return R::falha(erroArquivo);
 
+    // The agreement's row stays locked to the end, so its series are read
+    // and advanced by this run alone.
+    db::Transaction t(db);
     ContextoRemessaCobranca ctx;
     ctx.convenio = convenio;
+    if (TravaConvenioCobranca(db, convenio.codigo)) {
+        if (const auto atual = LeConvenioCobranca(db, convenio.codigo)) {
+            ctx.convenio.nossoNumero = atual->nossoNumero;
+            ctx.convenio.numeroSeq = atual->numeroSeq;
+        }
+    }
+    const QString nossoNumeroLido = ctx.convenio.nossoNumero;
+    const QString numeroSeqLido = ctx.convenio.numeroSeq;
     ctx.envio = envio;
     ctx.geracao = relogio.now().date();
-    ctx.descricao = [&db](const QString& n, const QString& t, const QString& c) { return AskDescr(db, n, t, c); };
+    ctx.descricao = [&db](const QString& n, const QString& tp, const QString& c) { return AskDescr(db, n, tp, c); };
+    for (const QString& m : MensagensConvenio(db, convenio.codigo))
+        if (!m.trimmed().isEmpty()) ctx.mensagensConvenio << m;
+    ctx.convenioDaConta = [&db](const QString& codigo) { return LeConvenioCobranca(db, codigo.trimmed()); };
 
     QList<TituloRemessaCobranca> titulos;
     const QList<TituloCobranca> linhas = TitulosCobrancaDoBanco(db, convenio.numero.trimmed());
@@ -558,18 +577,22 @@ Resultado<RemessaCobrancaGravada> GravaRemessaCobrancaConvenio(db::Database& db,
     const QHash<QString, PagadorCobranca> pagadores = PagadoresCobranca(db, clientes);
     RemessaCobrancaGravada g;
     for (const TituloCobranca& l : linhas) {
-        titulos.append({l, pagadores.value(l.cliente), QString()});
+        TituloRemessaCobranca tr{l, pagadores.value(l.cliente), QString()};
+        tr.receberes = l.agrupado() ? ReceberesDoAgrupado(db, l.id) : QList<qint64>{l.cprIdent};
+        titulos.append(tr);
         g.total += l.valor;
     }
     const Resultado<QStringList> registros = MontaRemessaCobranca(ctx, titulos);
     if (!registros) return R::falha(registros.erro());
     const int tamanho = registros->isEmpty() ? 400 : int(registros->first().size());
 
-    db::Transaction t(db);
-    for (int i = 0; i < titulos.size(); ++i)
+    for (int i = 0; i < titulos.size(); ++i) {
         if (titulos[i].linha.numeroBanco != linhas[i].numeroBanco)
             GravaNumeroBancoTitulo(db, titulos[i].linha.id, titulos[i].linha.numeroBanco);
-    if (ctx.convenio.nossoNumero != convenio.nossoNumero || ctx.convenio.numeroSeq != convenio.numeroSeq)
+        if (!titulos[i].nossoNumeroReceber.isEmpty())
+            GravaNossoNumeroReceberes(db, titulos[i].receberes, titulos[i].nossoNumeroReceber);
+    }
+    if (ctx.convenio.nossoNumero != nossoNumeroLido || ctx.convenio.numeroSeq != numeroSeqLido)
         GravaSeriesConvenio(db, convenio.codigo, ctx.convenio.nossoNumero, ctx.convenio.numeroSeq);
     const Resultado<QString> gravado = GravaArquivoBanco(info.absoluteFilePath(), tamanho, *registros);
     if (!gravado) return R::falha(gravado.erro());

@@ -7,9 +7,10 @@
 // The agreement's bank number and the screen's "Padrão do Envio" choose the
 // layout (EscolheLayoutCobranca). Each bank with a CNAB 400 layout of its
 // own lays out its records in a LayoutCobranca400 found by bank number
-// (banks 001, 231, 291, 347 and 424 here; others register theirs with
+// (banks 001, 231, 291, 347 and 424 here, 237 and 341 in
+// remessacobranca237341.h; others register theirs with
 // RegistraLayoutCobranca400); the CNAB 240 layout is a writer installed with
-// DefineEscritorCobranca240.
+// DefineEscritorCobranca240 (EscreveRemessaCobranca240 from the start).
 //
 // Every record is built through the fixed-width record kit and the whole
 // file is built before anything is written: a numeric or money value that
@@ -30,6 +31,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lavrix::bankslips {
 
@@ -71,6 +73,12 @@ struct TituloRemessaCobranca {
     // The number composed for the row by MontaNossoNumero during the run
     // (bank 001 stores it in linha.numeroBanco too).
     QString nossoNumeroComposto;
+    // The receivables the row stands for: its own, or those recorded with a
+    // grouped row.
+    QList<qint64> receberes = {};
+    // The nosso número the run gives those receivables (banks 237 and 341);
+    // empty when they keep theirs.
+    QString nossoNumeroReceber = {};
 };
 
 // Everything a bank's records read while the file is built.
@@ -82,6 +90,12 @@ struct ContextoRemessaCobranca {
     int contadorTitulo = 0;      // the title counter of the nosso-número rules
     // AskDescr(bank number, type, code) of the registered descriptions.
     std::function<QString(const QString&, const QString&, const QString&)> descricao;
+    // The agreement's own slip message lines, in the order registered, the
+    // empty ones left out (the message records of banks 237 and 341).
+    QStringList mensagensConvenio;
+    // The agreement of a work row's Conta (the CNAB 240 segment P); nullopt
+    // for a code no agreement has.
+    std::function<std::optional<ConvenioCobranca>(const QString&)> convenioDaConta;
 };
 
 // The records of one bank's CNAB 400 collection remittance. Each record goes
@@ -168,11 +182,13 @@ struct RemessaCobrancaGravada {
 
 // The writing run: the titles of the agreement's bank are read from the
 // work table with their payers, the records built, the file written under a
-// temporary name in its folder and renamed when complete; the bank 001
-// numbers composed (and the series a bank advanced) are stored in the same
-// transaction, committed only once the file is in place. Refused with
-// nothing written nor stored: the file's folder does not exist, no titles,
-// any refusal of the records, a disk error.
+// temporary name in its folder and renamed when complete. It runs in one
+// transaction that first locks the agreement's row and reads its series
+// there; the numbers the titles received (kept in their work rows, so a
+// run again sends the same ones), the receivables' nossonumero and the
+// series a bank advanced are stored in it, committed only once the file is
+// in place. Refused with nothing written nor stored: the file's folder does
+// not exist, no titles, any refusal of the records, a disk error.
 Resultado<RemessaCobrancaGravada> GravaRemessaCobrancaConvenio(db::Database& db, const ConvenioCobranca& convenio,
                                                                const EnvioCobranca& envio, const QString& caminho,
                                                                const core::Clock& relogio = core::systemClock());
