@@ -2,6 +2,8 @@
 
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "reports/data/tdmrelatorios.h"
+#include "reports/screens/tfrmmultiselecao.h"
+#include "ui_common/screenregistry.h"
 
 namespace lavrix::reports {
 
@@ -15,6 +17,9 @@ void registerReports()
         core::registraAtualizacaoCadastro(QString::fromLatin1(tabela), QStringLiteral("reports"), [] {
             if (dmRelatorios().aberto()) dmRelatorios().LeListas();
         });
+    ui_common::registerScreen(QStringLiteral("TfrmMultiSelecao"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmMultiSelecao(parent);
+    });
 }
 
 } // namespace lavrix::reports

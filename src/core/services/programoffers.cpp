@@ -301,7 +301,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmLegislacao", "registries", Installed},
         {Screen, "TfrmListaformularioWeb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},
         {Screen, "TfrmMailMkt", "mail", Later, "envio de e-mail"},
-        {Screen, "TfrmMultiSelecao", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Screen, "TfrmMultiSelecao", "reports", Installed},
         {Screen, "TfrmOutraParte_Pasta", "folders", Installed},
         {Screen, "TfrmPalavraChave", "registries", Installed},
         {Screen, "TfrmPastaSimplificada", "folders_quick", Installed},

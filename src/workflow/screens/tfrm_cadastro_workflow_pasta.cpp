@@ -505,7 +505,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnIncluirPrazoRefClick()
     btnGravarPrazoRef->setEnabled(true);
     CodigosPrazoRef.clear();
     ui_common::abreMultiSelecao(this, QStringLiteral("Rirod_CodMov"), QStringLiteral("codigo"), QStringLiteral("Descricao"), {},
-                                CodigosPrazoRef);
+                                CodigosPrazoRef, ui_common::ApresentacaoMultiSelecao{QString(), false, true});
     while (CodigosPrazoRef.size() > 5000) CodigosPrazoRef.removeLast();
 }
 
