@@ -66,7 +66,8 @@ TEST_P(ConsultaVigilo, CourtsPickedInTheCheckList)
     });
     ASSERT_TRUE(click(w, QStringLiteral("SB_Multi_Tribunal")));
     EXPECT_EQ(modals.seen(QStringLiteral("TfrmMultiSelecao")), 1);
-    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Tribunal de Justiça SP"), QStringLiteral("Tribunal Regional do Trabalho")}));
+    // By description, byte-wise on both engines.
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Tribunal Regional do Trabalho"), QStringLiteral("Tribunal de Justiça SP")}));
     EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("Cb_Tribunal"))->isEnabled());
     EXPECT_FALSE(prompts.texts().contains(notAvailable()));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();

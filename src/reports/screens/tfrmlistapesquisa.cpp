@@ -43,7 +43,7 @@ TfrmListaPesquisa::TfrmListaPesquisa(QWidget* parent) : QDialog(parent)
     cxGridFiltroPesq->setObjectName(s("cxGridFiltroPesq"));
     m_modelo = new QStandardItemModel(this);
     ui_common::montaGridModelo(cxGridFiltroPesq, m_modelo,
-                               {{s("id_pesquisa"), s("ID"), 60}, {s("nome_pesquisa"), s("Nome Pesquisa"), 500}}, QString());
+                               {{s("id_pesquisa"), s("ID"), 60}, {s("nome_pesquisa"), s("Nome Pesquisa"), 570}}, QString());
     cxGridFiltroPesq->setMultiSelect(false);
     cxGridFiltroPesq->setColumnVisible(0, false);
     cxGridFiltroPesq->rememberDesign();
