@@ -506,7 +506,6 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnIncluirPrazoRefClick()
     CodigosPrazoRef.clear();
     ui_common::abreMultiSelecao(this, QStringLiteral("Rirod_CodMov"), QStringLiteral("codigo"), QStringLiteral("Descricao"), {},
                                 CodigosPrazoRef, ui_common::ApresentacaoMultiSelecao{QString(), false, true});
-    while (CodigosPrazoRef.size() > 5000) CodigosPrazoRef.removeLast();
 }
 
 void TFrm_Cadastro_WorkFlow_Pasta::btnGravarPrazoRefClick()
