@@ -2,6 +2,12 @@
 
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "reports/data/tdmrelatorios.h"
+#include "reports/screens/controlesfiltro.h"
+#include "reports/screens/tfrmlistapesquisa.h"
+#include "reports/screens/tfrmmultiselecao.h"
+#include "reports/screens/tfrmpesquisarelatorio.h"
+#include "core/serviceregistry.h"
+#include "ui_common/screenregistry.h"
 
 namespace lavrix::reports {
 
@@ -15,6 +21,17 @@ void registerReports()
         core::registraAtualizacaoCadastro(QString::fromLatin1(tabela), QStringLiteral("reports"), [] {
             if (dmRelatorios().aberto()) dmRelatorios().LeListas();
         });
+    ui_common::registerScreen(QStringLiteral("TfrmMultiSelecao"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmMultiSelecao(parent);
+    });
+    // The saved report filters: the two dialogs and the restore every owner's Busca runs.
+    ui_common::registerScreen(QStringLiteral("TfrmPesquisaRelatorio"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmPesquisaRelatorio(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmListaPesquisa"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmListaPesquisa(parent);
+    });
+    core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }
 
 } // namespace lavrix::reports

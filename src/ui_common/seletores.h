@@ -64,6 +64,9 @@ std::optional<QString> escolheRegraWorkflowContrato();
 struct ApresentacaoMultiSelecao {
     QString titulo;
     bool chaveNaLinha = false;
+    // Without a current selection the movement codes (Rirod_CodMov) leave
+    // out those for folders only (the workflow rules ask for it).
+    bool excluiSomentePastas = false;
 };
 
 // The check-list dialog over one table: key and shown column, an extra

@@ -6,6 +6,8 @@
 #include "monitoring/screens/tfrm_consulta_pluvo.h"
 #include "ui_common/grids/grid.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QTreeView>
 
 namespace lavrix::test {
@@ -38,6 +40,36 @@ TEST_P(ConsultaVigilo, SearchesAndImportsAnEvent)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Registro importado com sucesso !"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CodMov FROM Rirod_ProcMov WHERE Codigo_Comp = 'P-7'")).toString(), QStringLiteral("1.02"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT importado FROM Rirod_PluvoHistorico WHERE id = 9001")).toInt(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
+    closeScreens();
+}
+
+// The courts' "+" opens the program's check-list dialog: the courts checked
+// there lock the single-court list.
+TEST_P(ConsultaVigilo, CourtsPickedInTheCheckList)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec(QStringLiteral("INSERT INTO Rirod_Tribunais (Codigo, Descricao) VALUES ('TJSP', 'Tribunal de Justiça SP'), "
+                             "('TRT2', 'Tribunal Regional do Trabalho')"));
+    prompts.clear();
+    runCommand(QStringLiteral("ConsultadeProcessos1"));
+    auto* w = screen<monitoring::TFrm_Consulta_Pluvo>();
+    ASSERT_TRUE(w);
+    QStringList linhas;
+    modals.on(QStringLiteral("TfrmMultiSelecao"), [&](QWidget* d) {
+        auto* lista = d->findChild<QListWidget*>(QStringLiteral("clbDescricao"));
+        ASSERT_TRUE(lista);
+        for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Local / Tribunais"));
+        lista->item(1)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(click(d, QStringLiteral("BitBtn1")));
+    });
+    ASSERT_TRUE(click(w, QStringLiteral("SB_Multi_Tribunal")));
+    EXPECT_EQ(modals.seen(QStringLiteral("TfrmMultiSelecao")), 1);
+    // By description, byte-wise on both engines.
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Tribunal Regional do Trabalho"), QStringLiteral("Tribunal de Justiça SP")}));
+    EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("Cb_Tribunal"))->isEnabled());
+    EXPECT_FALSE(prompts.texts().contains(notAvailable()));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
     closeScreens();
 }

@@ -505,8 +505,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnIncluirPrazoRefClick()
     btnGravarPrazoRef->setEnabled(true);
     CodigosPrazoRef.clear();
     ui_common::abreMultiSelecao(this, QStringLiteral("Rirod_CodMov"), QStringLiteral("codigo"), QStringLiteral("Descricao"), {},
-                                CodigosPrazoRef);
-    while (CodigosPrazoRef.size() > 5000) CodigosPrazoRef.removeLast();
+                                CodigosPrazoRef, ui_common::ApresentacaoMultiSelecao{QString(), false, true});
 }
 
 void TFrm_Cadastro_WorkFlow_Pasta::btnGravarPrazoRefClick()
