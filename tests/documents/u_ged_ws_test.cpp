@@ -58,6 +58,8 @@ protected:
         trabalho = dir.filePath(ug("trabalho"));
         db().exec(ug("UPDATE Rirod_Default_ SET GED_PathWorkPlace = :p"), {{ug("p"), trabalho}});
         core::datamGer().RefreshSistema();
+        // The audit rows go straight to this test's database.
+        core::datamGer().lookup(ug("TAudit"))->close();
         ui_common::setAbreArquivoHook([this](const QString& p) {
             abertos << p;
             return true;
@@ -69,6 +71,7 @@ protected:
         setRelogioGedWS(nullptr);
         ui_common::setAbreArquivoHook(nullptr);
         ui::FechaMensagem();
+        core::datamGer().lookup(ug("TAudit"))->close();
         servidor.reset();
         core::datamGer().parametros() = core::ParameterCache();
         core::session().clear();
