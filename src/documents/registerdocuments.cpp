@@ -2,12 +2,16 @@
 
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
+#include "documents/webservice/buscadocumentoged.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::documents {
 
 void registerDocuments()
 {
+    // The stored versions reach the other subsystems through the web
+    // service's download (its callers ask it in web-service mode only).
+    ui_common::setDocumentFetch(&buscaDocumentoGedWS());
     ui_common::registerScreen(QStringLiteral("TFrm_gedmain"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_gedmain(pai);
     });

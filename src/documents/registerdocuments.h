@@ -1,7 +1,8 @@
 #pragma once
 // Registers the document screens by name: the document screen
 // "TFrm_gedmain" (ui_common::TelaGed and TelaGedBusca, one window at a time
-// through the shared openers) and the tag registry "TForm_GedMetaCad".
+// through the shared openers) and the tag registry "TForm_GedMetaCad", and
+// installs the web service's fetch as ui_common::DocumentFetch.
 namespace lavrix::documents {
 
 void registerDocuments();

@@ -10,7 +10,8 @@ namespace lavrix::core {
 bool ParametroSegredo(const QString& sigla)
 {
     static const char* const kSegredos[] = {"Senha_NovaLima", "FraseSecreta_NovaLima", "SenhaCertificadoDigital",
-                                            "ChaveAASPPro", "ChaveAASPHom", "SenhaSuporteFT"};
+                                            "ChaveAASPPro", "ChaveAASPHom", "SenhaSuporteFT",
+                                            "GEDWebServiceUsuario", "GEDWebServiceSenha", "GEDWebServiceMarcador"};
     const QString nome = foldAsciiLetters(sigla.trimmed());
     for (const char* s : kSegredos)
         if (nome == foldAsciiLetters(QLatin1String(s))) return true;

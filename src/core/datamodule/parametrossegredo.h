@@ -1,7 +1,7 @@
 #pragma once
 // Named parameters kept sealed with crypto::seal (the passwords and the
 // secret phrase of the municipal service-invoice emission, the publication
-// provider's AASP keys): editors never show them and store what is typed
+// provider's AASP keys, the document web service's account and marker): editors never show them and store what is typed
 // sealed; an empty entry keeps the stored value (sealing one an earlier
 // build stored in clear). Their readers use LeParametroSegredo.
 #include "platform/db/database.h"

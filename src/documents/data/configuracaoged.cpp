@@ -1,6 +1,8 @@
 #include "documents/data/configuracaoged.h"
 
+#include "core/datamodule/parametrossegredo.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/installation.h"
 
 namespace lavrix::documents {
 
@@ -33,6 +35,18 @@ ParametrosGed LeParametrosGed()
     p.emailNomeOriginal = dm.LeParametroLogico(QStringLiteral("GEDEmailNomeOriginal"));
     p.semOfertaVinculo = dm.LeParametroLogico(QStringLiteral("NaoExibirMensagemVinculoGed"));
     return p;
+}
+
+ServicoGed LeServicoGed()
+{
+    ServicoGed s;
+    s.endereco = core::datamGer().LeParametroTexto(QStringLiteral("GEDWebService"));
+    s.usuario = core::LeParametroSegredo(kUsuarioServicoGed);
+    s.senha = core::LeParametroSegredo(kSenhaServicoGed);
+    s.marcador = core::LeParametroSegredo(kMarcadorServicoGed);
+    s.permiteHttp = core::InstallationSettings::value(QStringLiteral("GED/PermiteHttp"), false).toBool();
+    s.caFile = core::InstallationSettings::value(QStringLiteral("GED/CaFile")).toString().trimmed();
+    return s;
 }
 
 QString PastaGED(db::Database& db, const QString& unidade, const QString& pathVault)

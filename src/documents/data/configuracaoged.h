@@ -32,6 +32,27 @@ struct ParametrosGed {
     bool semOfertaVinculo = false;      // NaoExibirMensagemVinculoGed
 };
 
+// How the document web service is reached: the address of GEDWebService
+// as stored, the service account and the shared marker (sealed parameters
+// beside it), and the installation file's [GED] PermiteHttp and CaFile.
+struct ServicoGed {
+    QString endereco;
+    QString usuario;
+    QString senha;
+    QString marcador;
+    bool permiteHttp = false;
+    QString caFile;       // extra trust anchors (PEM); empty: the system's store
+};
+
+// The parameter names of the service account and the marker.
+inline const QString kUsuarioServicoGed = QStringLiteral("GEDWebServiceUsuario");
+inline const QString kSenhaServicoGed = QStringLiteral("GEDWebServiceSenha");
+inline const QString kMarcadorServicoGed = QStringLiteral("GEDWebServiceMarcador");
+
+// The service's settings as they stand now (the sealed values read from the
+// table and opened).
+ServicoGed LeServicoGed();
+
 // The settings row as the data module holds it.
 ConfiguracaoGed LeConfiguracaoGed();
 // The parameters through the data module's readers.

@@ -2,6 +2,11 @@
 
 #include "platform/net/curlglobal.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
 #include <curl/curl.h>
 
 namespace lavrix::net {
@@ -37,6 +42,59 @@ size_t writeHeader(char* data, size_t size, size_t count, void* userdata)
     return size * count;
 }
 
+// The answer written into a file as it arrives.
+struct HttpFileSink {
+    QFile* file;
+    QString error;
+};
+
+size_t writeHttpBodyToFile(char* data, size_t size, size_t count, void* userdata)
+{
+    auto* sink = static_cast<HttpFileSink*>(userdata);
+    const qint64 n = qint64(size * count);
+    if (sink->file->write(data, n) != n) {
+        sink->error = sink->file->errorString();
+        return 0;
+    }
+    return size * count;
+}
+
+// The body read while sending: the prefix, the file, the suffix.
+struct HttpBodySource {
+    const QByteArray* prefix;
+    QFile* file;
+    const QByteArray* suffix;
+    qint64 at = 0; // bytes handed so far
+};
+
+size_t readHttpBodySource(char* buffer, size_t size, size_t count, void* userdata)
+{
+    auto* src = static_cast<HttpBodySource*>(userdata);
+    const qint64 room = qint64(size * count);
+    qint64 given = 0;
+    while (given < room) {
+        const qint64 p = src->prefix->size();
+        const qint64 f = src->file->size();
+        qint64 n = 0;
+        if (src->at < p) {
+            n = std::min(room - given, p - src->at);
+            memcpy(buffer + given, src->prefix->constData() + src->at, size_t(n));
+        } else if (src->at < p + f) {
+            n = src->file->read(buffer + given, std::min(room - given, p + f - src->at));
+            if (n < 0) return CURL_READFUNC_ABORT;
+            if (n == 0) return CURL_READFUNC_ABORT; // the file shrank while sending
+        } else if (src->at < p + f + src->suffix->size()) {
+            n = std::min(room - given, p + f + src->suffix->size() - src->at);
+            memcpy(buffer + given, src->suffix->constData() + (src->at - p - f), size_t(n));
+        } else {
+            break;
+        }
+        src->at += n;
+        given += n;
+    }
+    return size_t(given);
+}
+
 long seconds(int ms) { return long((ms + 999) / 1000); }
 
 } // namespace
@@ -50,6 +108,23 @@ HttpResponse httpExchange(const HttpRequest& request)
         response.error = QStringLiteral("libcurl não pôde ser iniciada");
         return response;
     }
+    QFile bodyFile(request.bodyFile);
+    QFile responseFile(request.responseFile);
+    if (!request.bodyFile.isEmpty() && !bodyFile.open(QIODevice::ReadOnly)) {
+        curl_easy_cleanup(curl);
+        response.error = bodyFile.errorString();
+        return response;
+    }
+    if (!request.responseFile.isEmpty() && !responseFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        curl_easy_cleanup(curl);
+        response.responseFileNotCreated = true;
+        response.error = responseFile.errorString();
+        return response;
+    }
+    HttpBodySource source{&request.bodyPrefix, &bodyFile, &request.bodySuffix};
+    const qint64 bodySize = request.bodyFile.isEmpty()
+                                ? request.body.size()
+                                : request.bodyPrefix.size() + bodyFile.size() + request.bodySuffix.size();
     const QByteArray url = request.url.toUtf8();
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
@@ -100,16 +175,27 @@ HttpResponse httpExchange(const HttpRequest& request)
     if (request.method != "GET") {
         // POST, or another method (PUT, DELETE) sending the body the same way.
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.constData());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        if (request.bodyFile.isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.constData());
+        } else {
+            curl_easy_setopt(curl, CURLOPT_READFUNCTION, readHttpBodySource);
+            curl_easy_setopt(curl, CURLOPT_READDATA, &source);
+        }
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bodySize));
         if (request.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.constData());
     } else {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     BodySink sink{&response.body, request.maxBodyBytes};
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    HttpFileSink fileSink{&responseFile, {}};
+    if (request.responseFile.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeHttpBodyToFile);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fileSink);
+    }
     if (request.maxBodyBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
@@ -119,18 +205,24 @@ HttpResponse httpExchange(const HttpRequest& request)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_off_t uploaded = 0;
     curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
-    response.bodySent = request.method != "GET" && !request.body.isEmpty() && uploaded >= curl_off_t(request.body.size());
+    response.bodySent = request.method != "GET" && bodySize > 0 && uploaded >= curl_off_t(bodySize);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
+    if (responseFile.isOpen() && !responseFile.flush() && fileSink.error.isEmpty()) fileSink.error = responseFile.errorString();
+    responseFile.close();
+    response.responseFileError = fileSink.error;
 
     response.status = int(status);
-    if (code == CURLE_OK) {
+    if (code == CURLE_OK && fileSink.error.isEmpty()) {
         response.completed = true;
         return response;
     }
     response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    response.couldNotConnect = code == CURLE_COULDNT_CONNECT;
     response.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
-    response.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
+    response.error = !fileSink.error.isEmpty()
+                         ? fileSink.error
+                         : QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
     response.body.clear();
     return response;
 }

@@ -35,6 +35,15 @@ struct HttpRequest {
     QByteArray cipherList;                // OpenSSL cipher list; empty: the default
     QByteArray soapAction;                // not empty: the SOAPAction header (quoted)
     qint64 maxBodyBytes = 0;              // a longer answer fails the exchange; 0: no limit
+    // A body streamed from a file instead of body: bodyPrefix, the file's
+    // bytes as read while sending, bodySuffix (so a large file is never held
+    // whole in memory). A file that cannot be opened fails before connecting.
+    QString bodyFile;
+    QByteArray bodyPrefix;
+    QByteArray bodySuffix;
+    // The answer body written into this file as it arrives (created or
+    // emptied before connecting) instead of into HttpResponse::body.
+    QString responseFile;
 };
 
 struct HttpResponse {
@@ -46,6 +55,9 @@ struct HttpResponse {
     bool timedOut = false;
     bool bodySent = false;                // the whole request body was handed to the network
     bool tooLarge = false;                // the answer passed maxBodyBytes
+    bool couldNotConnect = false;         // the peer refused the connection or could not be reached
+    bool responseFileNotCreated = false;  // responseFile could not be created (nothing was sent)
+    QString responseFileError;            // a write into responseFile failed: the file's error text
 };
 
 HttpResponse httpExchange(const HttpRequest& request);
