@@ -157,6 +157,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     montaEdicao();
     montaLiberacao();
     montaBaixa();
+    montaMovimentos();
 
     pnlPagFor->setVisible(false);
     btnPagFornecedor->setVisible(false);
@@ -429,6 +430,7 @@ void TForm_cpr::registroMudou()
     if (id && !Tcpr.isEditing()) m_cprIdentAtual = id;
     registro->MostraDiaSemanaDatas();
     AtualizaPaineisCPR();
+    CarregaDetalhesCPR();
     DbEdit1Click();
     // The commissions tab only for the records that give rise to commissions.
     core::TDatam_Ger& dm = core::datamGer();
