@@ -72,32 +72,27 @@ void TForm_cpr::DBEdit15Change()
 {
     auto* data = registro->findChild<QLineEdit*>(s("DBEditDtBaixa"));
     if (!data) return;
+    auto* f = qobject_cast<QFormLayout*>(data->parentWidget()->layout());
+    if (!f) return;
     const bool com = Tcpr.isActive() && (!Tcpr.isEmpty() || Tcpr.isEditing());
     const QDate dt = com ? Tcpr.value(s("Dt_baixa")).toDate() : QDate();
     const bool vazia = !dt.isValid() || dt <= QDate(1950, 12, 31);
+    int linha = -1;
+    QFormLayout::ItemRole papel;
+    f->getWidgetPosition(data, &linha, &papel);
+    if (linha < 0) return;
+    // The placeholder takes a row of its own just below, with the same
+    // label, and one of the two rows is shown.
     if (vazia && !EdtbaixaRunTime) {
         EdtbaixaRunTime = new QLineEdit(data->parentWidget());
         EdtbaixaRunTime->setObjectName(s("EdtbaixaRunTime"));
         EdtbaixaRunTime->setEnabled(false);
-        if (auto* f = qobject_cast<QFormLayout*>(data->parentWidget()->layout())) {
-            int linha = -1;
-            QFormLayout::ItemRole papel;
-            f->getWidgetPosition(data, &linha, &papel);
-            if (linha >= 0) {
-                auto* caixa = new QWidget(data->parentWidget());
-                auto* h = new QHBoxLayout(caixa);
-                h->setContentsMargins(0, 0, 0, 0);
-                f->removeWidget(data);
-                data->setParent(caixa);
-                EdtbaixaRunTime->setParent(caixa);
-                h->addWidget(data);
-                h->addWidget(EdtbaixaRunTime);
-                f->setWidget(linha, QFormLayout::FieldRole, caixa);
-            }
-        }
+        QLayoutItem* rotulo = f->itemAt(linha, QFormLayout::LabelRole);
+        auto* texto = rotulo ? qobject_cast<QLabel*>(rotulo->widget()) : nullptr;
+        f->insertRow(linha + 1, texto ? texto->text() : QString(), EdtbaixaRunTime);
     }
-    data->setVisible(!vazia);
-    if (EdtbaixaRunTime) EdtbaixaRunTime->setVisible(vazia);
+    f->setRowVisible(linha, !vazia);
+    if (EdtbaixaRunTime) f->setRowVisible(EdtbaixaRunTime, vazia);
 }
 
 bool TForm_cpr::CancelamentoPeloFaturamento(const RegistroCPR& r)

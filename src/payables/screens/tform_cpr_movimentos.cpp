@@ -57,6 +57,10 @@ void TForm_cpr::montaMovimentos()
     btnDesbloqueiaRemessa =
         botao(caixa, "btnDesbloqueiaRemessa",
               s("Desbloquear conta congelada em Envio de Remessa Bancária de Pagamento de Fornecedor"), true);
+    // The long caption may be cut on a narrow window; the hint keeps it whole.
+    btnDesbloqueiaRemessa->setToolTip(btnDesbloqueiaRemessa->text());
+    btnDesbloqueiaRemessa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    btnDesbloqueiaRemessa->setMinimumWidth(220);
     btnCancelarCPR = botao(caixa, "btnCancelarCPR", s("Cancelar CPR"), true);
     btnCancelarCPR->setVisible(m_mostraDesconto);
     for (QPushButton* b : {btnAlterarValor, btnDesbloqueiaRemessa, btnCancelarCPR}) v->addWidget(b);
