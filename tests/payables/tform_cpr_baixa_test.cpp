@@ -470,6 +470,20 @@ TEST(EstornoBaixaRegra, SharesRescaledInKeyOrderWithTheRemainderOnTheLast)
     EXPECT_EQ(ReescalaRateio({}, c("10")), QList<Currency>{});
 }
 
+TEST(EstornoBaixaRegra, ValueInReaisOnlyWithTheConvertedValuesShown)
+{
+    const Currency cem = *Currency::parse(QStringLiteral("100"));
+    const auto conversor = [](const QString& moeda, Currency v, const QDate&, Currency cambio) {
+        EXPECT_EQ(moeda, "US$");
+        return v * cambio;
+    };
+    const Currency cambio = *Currency::parse(QStringLiteral("5.25"));
+    EXPECT_EQ(ValorRealBaixa(true, false, "US$", cem, QDate(2026, 3, 1), cambio, conversor),
+              *Currency::parse(QStringLiteral("525")));
+    EXPECT_EQ(ValorRealBaixa(false, false, "US$", cem, QDate(2026, 3, 1), cambio, conversor), Currency{});
+    EXPECT_EQ(ValorRealBaixa(true, false, "R$", cem, QDate(), Currency{}, conversor), cem);
+}
+
 } // namespace
 
 TEST_P(BaixaTelaCprTest, ReversesTheSelectedPayment)
@@ -483,6 +497,12 @@ TEST_P(BaixaTelaCprTest, ReversesTheSelectedPayment)
     db().exec("UPDATE Rirod_ContPrBx SET Obs = 'parcela' WHERE B_Ident = :b", {{"b", segunda}});
     auto* w = abre(k);
     ASSERT_TRUE(w->Panelbaixa->isVisibleTo(w));
+    // No settlement date: the empty, disabled placeholder in its place.
+    auto* semData = w->findChild<QLineEdit*>("EdtbaixaRunTime");
+    ASSERT_TRUE(semData);
+    EXPECT_TRUE(semData->isVisibleTo(w));
+    EXPECT_FALSE(semData->isEnabled());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("DBEditDtBaixa")->isVisibleTo(w));
     ASSERT_TRUE(w->baixas().locate("B_Ident", segunda));
     const struct {
         const char *tipolan, *data;
@@ -577,4 +597,24 @@ TEST_P(BaixaTelaCprTest, AReversalWhoseRecordChangedMeanwhileWritesNothing)
     EXPECT_EQ(EstornaBaixaCPR(db(), p), ResultadoEstorno::AlteradoPorOutro);
     EXPECT_EQ(baixas(k), 1);
     EXPECT_EQ(status(k), 4);
+}
+
+TEST_P(BaixaTelaCprTest, ASettlementDateUpTo1950ShowsAnEmptyDisabledDate)
+{
+    const struct {
+        QDate data;
+        bool vazia;
+    } casos[] = {{QDate(1900, 1, 1), true}, {QDate(2026, 3, 12), false}, {QDate(1950, 12, 31), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data.toString().toStdString());
+        const int k = cpr("10", 4);
+        db().exec("UPDATE Rirod_ContaPR SET Dt_baixa = :d WHERE Cpr_ident = :k", {{"d", c.data.startOfDay()}, {"k", k}});
+        auto* w = abre(k);
+        auto* semData = w->findChild<QLineEdit*>("EdtbaixaRunTime");
+        EXPECT_EQ(semData && semData->isVisibleTo(w), c.vazia);
+        EXPECT_EQ(w->findChild<QLineEdit*>("DBEditDtBaixa")->isVisibleTo(w), !c.vazia);
+        if (semData) EXPECT_FALSE(semData->isEnabled());
+        w->close();
+        delete w;
+    }
 }

@@ -39,6 +39,15 @@ StatusAposEstorno DecideStatusAposEstorno(Currency valorPg, Currency v)
     return r;
 }
 
+Currency ValorRealBaixa(bool converteValores, bool multiplasMoedas, const QString& moeda, Currency valor,
+                        const QDate& dataCambio, Currency cambio, const ConversorReaisBaixa& converte)
+{
+    if (!converteValores) return Currency{};
+    const QString m = moeda.trimmed().isEmpty() ? s("R$") : moeda.trimmed();
+    if (multiplasMoedas || m != QLatin1String("R$")) return converte(m, valor, dataCambio, cambio);
+    return valor;
+}
+
 QString LinhaHistoricoEstorno(const QDateTime& quando, const QString& usuario, const QString& tipolan)
 {
     return s("\r- Baixa estornada em ") + momentoEstornoCpr(quando) + s(" por ") + usuario + s(". Tipo lanc.:") +

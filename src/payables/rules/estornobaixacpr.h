@@ -8,9 +8,11 @@
 // line.
 #include "platform/money/currency.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lavrix::payables {
@@ -39,6 +41,13 @@ struct StatusAposEstorno {
 // paid (3) while at least 0.01 remains, else released (2) with the
 // remittance's send state 0 and Baixado false.
 StatusAposEstorno DecideStatusAposEstorno(Currency valorPg, Currency v);
+
+// A payment's value in reais: 0 unless the converted values are shown; a
+// payment in another currency (or any, with several currencies) through
+// the conversion at its own rate and date, else its value.
+using ConversorReaisBaixa = std::function<Currency(const QString& moeda, Currency valor, const QDate& data, Currency cambio)>;
+Currency ValorRealBaixa(bool converteValores, bool multiplasMoedas, const QString& moeda, Currency valor,
+                        const QDate& dataCambio, Currency cambio, const ConversorReaisBaixa& converte);
 
 // "\r- Baixa estornada em <date time> por <user>. Tipo lanc.:<type>".
 QString LinhaHistoricoEstorno(const QDateTime& quando, const QString& usuario, const QString& tipolan);

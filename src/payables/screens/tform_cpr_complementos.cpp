@@ -72,7 +72,10 @@ void TForm_cpr::DBEdit15Change()
 {
     auto* data = registro->findChild<QLineEdit*>(s("DBEditDtBaixa"));
     if (!data) return;
-    auto* f = qobject_cast<QFormLayout*>(data->parentWidget()->layout());
+    // The form that holds the date edit (nested in the tab's layout).
+    QFormLayout* f = nullptr;
+    for (QFormLayout* l : data->parentWidget()->findChildren<QFormLayout*>())
+        if (l->indexOf(data) >= 0) f = l;
     if (!f) return;
     const bool com = Tcpr.isActive() && (!Tcpr.isEmpty() || Tcpr.isEditing());
     const QDate dt = com ? Tcpr.value(s("Dt_baixa")).toDate() : QDate();
