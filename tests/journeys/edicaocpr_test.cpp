@@ -276,6 +276,72 @@ TEST_P(EdicaoContas, AnInvoiceIsRenumberedAndItsValuesFollowTheirRules)
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
+// A payable goes back to the department, a supplier's recurring value
+// changes on every open payable due on the same day, and a record is
+// cancelled for good ("Cancelar CPR", shown under MostraDesconto).
+TEST_P(EdicaoContas, PayablesGoBackChangeTheirRecurringValueAndAreCancelled)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MostraDesconto', 'V')");
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'ALUG'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'F')");
+    const struct {
+        const char* numero;
+        int status, mes;
+    } contas[] = {{"8101", 2, 1}, {"8102", 0, 2}, {"8103", 0, 3}};
+    for (const auto& c : contas)
+        db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, Valor_pg, "
+                  "Moeda, Status, Baixado, Dt_Digit, Dt_aceite, Dt_Progr, Dt_Vencim) VALUES ('REC', :n, "
+                  "'11222333000181', 'P', 'ALUG', 'ADM', 300, 300, 0, 'R$', :s, 0, :d, :d, :d, :d)",
+                  {{"n", QString::fromLatin1(c.numero)}, {"s", c.status}, {"d", QDate(2026, c.mes, 10).startOfDay()}});
+    const auto chave = [this](const char* numero) {
+        return db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = :n", {{"n", QString::fromLatin1(numero)}}).toInt();
+    };
+    const auto coluna = [this](const char* col, int k) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Rirod_ContaPR WHERE Cpr_ident = :k").arg(QString::fromLatin1(col)), {{"k", k}});
+    };
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    w->pesquisa->udata->setChecked(false);
+    w->pesquisa->proc->setText(QStringLiteral("810"));
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 3);
+    w->registro->setCurrentWidget(w->registro->tsLiberacao);
+
+    // Back to the department.
+    const int liberada = chave("8101");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", liberada));
+    ASSERT_TRUE(isEnabled(w, "BtVolta"));
+    modals.on(QStringLiteral("TForm_Libera"), [](QWidget* d) { static_cast<payables::TForm_Libera*>(d)->BitBtn1->click(); }, true);
+    ASSERT_TRUE(click(w, "BtVolta"));
+    EXPECT_EQ(coluna("Status", liberada).toInt(), 0);
+    EXPECT_TRUE(coluna("Historico", liberada).toString().contains(QStringLiteral("- Reaberto para o Departamento em  ")));
+
+    // The recurring value: all three are open, due on the 10th.
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", chave("8102")));
+    db().exec("UPDATE Rirod_ContaPR SET Valor = 350, Valor_Or = 350 WHERE Numdoc = '8102'");
+    w->procbClick();
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", chave("8102")));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnAlterarValor"));
+    EXPECT_TRUE(prompts.texts().join(" / ").contains(QStringLiteral("Esta operação é irreversível."))) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc LIKE '810%' AND Valor = 350").toInt(), 3);
+
+    // Cancelled for good.
+    const int ultima = chave("8103");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", ultima));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnCancelarCPR"));
+    EXPECT_EQ(coluna("Status", ultima).toInt(), 5) << prompts.texts().join(" / ").toStdString();
+    EXPECT_TRUE(coluna("Historico", ultima).toString().contains(QStringLiteral("- CPR cancelada em: ")));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(EdicaoContas);
 
 } // namespace

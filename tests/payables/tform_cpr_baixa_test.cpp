@@ -8,6 +8,8 @@
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/geracprbaixa.h"
+#include "payables/data/movimentacaocpr.h"
+#include "payables/rules/estornobaixacpr.h"
 #include "payables/registerpayables.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -431,3 +433,188 @@ TEST_P(BaixaTelaCprTest, DeletesTheLastPaymentOfEachSelectedRecordUntilOneIsMiss
 LAVRIX_INSTANTIATE_DB_TEST(BaixaTelaCprTest);
 
 } // namespace
+
+namespace {
+
+// The reversal's decisions: the status and paid amount after one payment.
+TEST(EstornoBaixaRegra, StatusAfterOnePaymentIsReversed)
+{
+    const struct {
+        const char *pago, *valor;
+        int status;
+        const char* restante;
+        bool zera;
+    } casos[] = {
+        {"100", "100", 2, "0", true},        // the only payment
+        {"200", "100", 3, "100", false},     // one of two
+        {"100.005", "100", 2, "0.005", true}, // less than a cent remains
+        {"50", "100", 2, "0", true},         // never below 0
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pago);
+        const StatusAposEstorno r =
+            DecideStatusAposEstorno(*Currency::parse(QString::fromLatin1(c.pago)), *Currency::parse(QString::fromLatin1(c.valor)));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.valorPg, *Currency::parse(QString::fromLatin1(c.restante)));
+        EXPECT_EQ(r.zeraEnvioEBaixado, c.zera);
+    }
+}
+
+TEST(EstornoBaixaRegra, SharesRescaledInKeyOrderWithTheRemainderOnTheLast)
+{
+    const auto c = [](const char* t) { return *Currency::parse(QString::fromLatin1(t)); };
+    const QList<Currency> partes{c("33.33"), c("33.33"), c("33.34")};
+    EXPECT_EQ(ReescalaRateio(partes, c("200")), (QList<Currency>{c("66.66"), c("66.66"), c("66.68")}));
+    EXPECT_EQ(ReescalaRateio(partes, c("100.01")), (QList<Currency>{c("33.33"), c("33.33"), c("33.35")}));
+    EXPECT_EQ(ReescalaRateio({c("0"), c("0")}, c("10")), std::nullopt);
+    EXPECT_EQ(ReescalaRateio({}, c("10")), QList<Currency>{});
+}
+
+TEST(EstornoBaixaRegra, ValueInReaisOnlyWithTheConvertedValuesShown)
+{
+    const Currency cem = *Currency::parse(QStringLiteral("100"));
+    const auto conversor = [](const QString& moeda, Currency v, const QDate&, Currency cambio) {
+        EXPECT_EQ(moeda, "US$");
+        return v * cambio;
+    };
+    const Currency cambio = *Currency::parse(QStringLiteral("5.25"));
+    EXPECT_EQ(ValorRealBaixa(true, false, "US$", cem, QDate(2026, 3, 1), cambio, conversor),
+              *Currency::parse(QStringLiteral("525")));
+    EXPECT_EQ(ValorRealBaixa(false, false, "US$", cem, QDate(2026, 3, 1), cambio, conversor), Currency{});
+    EXPECT_EQ(ValorRealBaixa(true, false, "R$", cem, QDate(), Currency{}, conversor), cem);
+}
+
+} // namespace
+
+TEST_P(BaixaTelaCprTest, ReversesTheSelectedPayment)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('EST', 'RCB')");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('EST', 'Estorno', 'P')");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('RCB', 'Recebimento', 'R')");
+    const int k = cpr("10", 3, 300, "S1", 200);
+    const int primeira = baixa(k, "100", 5);
+    const int segunda = baixa(k, "100", 6);
+    db().exec("UPDATE Rirod_ContPrBx SET Obs = 'parcela' WHERE B_Ident = :b", {{"b", segunda}});
+    auto* w = abre(k);
+    ASSERT_TRUE(w->Panelbaixa->isVisibleTo(w));
+    // No settlement date: the empty, disabled placeholder in its place.
+    auto* semData = w->findChild<QLineEdit*>("EdtbaixaRunTime");
+    ASSERT_TRUE(semData);
+    EXPECT_TRUE(semData->isVisibleTo(w));
+    EXPECT_FALSE(semData->isEnabled());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("DBEditDtBaixa")->isVisibleTo(w));
+    ASSERT_TRUE(w->baixas().locate("B_Ident", segunda));
+    const struct {
+        const char *tipolan, *data;
+        const char* mensagem;
+    } recusas[] = {
+        {"", "10/03/2026", "Favor selecionar um tipo de lançamento."},
+        {"RCB", "10/03/2026", "Tipo de lançamento do estorno incoerente com o tipo de lançamento da CPR."},
+        {"XXX", "10/03/2026", "Tipo de lançamento inexistente."},
+        {"EST", "", "Favor selecionar uma data."},
+    };
+    for (const auto& c : recusas) {
+        SCOPED_TRACE(c.mensagem);
+        prompts.clear();
+        w->edtTipolan->setText(c.tipolan);
+        w->edtData->setText(c.data);
+        ASSERT_TRUE(click(w, "BitBtn3"));
+        EXPECT_EQ(prompts.texts().join("|"), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(baixas(k), 2);
+    }
+    // Answered No: nothing.
+    w->edtTipolan->setText("EST");
+    w->edtData->setText("10/03/2026");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn3"));
+    EXPECT_EQ(baixas(k), 2);
+    // Yes: the copy with estorno 1 naming the payment, status 3, 100 left.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn3"));
+    EXPECT_TRUE(prompts.texts().join("|").contains("Confirma o estorno desta baixa?"));
+    EXPECT_EQ(baixas(k), 3);
+    EXPECT_EQ(status(k), 3);
+    EXPECT_EQ(Currency::fromVariant(scalar("SELECT Valor_pg FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}})),
+              *Currency::parse(QStringLiteral("100")));
+    db::Query q = db().select("SELECT * FROM Rirod_ContPrBx WHERE estorno_de = :b", {{"b", segunda}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.toInt("estorno"), 1);
+    EXPECT_EQ(q.text("Tipolan"), "EST");
+    EXPECT_EQ(q.text("Tipo"), "P");
+    EXPECT_EQ(q.text("Obs"), "Estorno de baixa parcela");
+    EXPECT_EQ(q.date("Dt_baixa"), QDate(2026, 3, 10));
+    EXPECT_TRUE(q.isNull("DT_Concil"));
+    EXPECT_EQ(q.money("Valor"), *Currency::parse(QStringLiteral("100")));
+    EXPECT_TRUE(scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}})
+                    .toString()
+                    .contains("- Baixa estornada em "));
+    EXPECT_EQ(auditoria("Estorno_ini"), 1);
+    EXPECT_EQ(auditoria("Estorno_FIM"), 1);
+    EXPECT_TRUE(w->edtTipolan->text().isEmpty());
+    // The reversed payment and the reversal row are refused again.
+    const int estornoRow = scalar("SELECT B_Ident FROM Rirod_ContPrBx WHERE estorno_de = :b", {{"b", segunda}}).toInt();
+    for (const auto& [linha, mensagem] : {std::pair{segunda, "Esta baixa já foi estornada."},
+                                          std::pair{estornoRow, "Não é possível estornar um estorno."}}) {
+        SCOPED_TRACE(mensagem);
+        ASSERT_TRUE(w->cpr().locate("Cpr_ident", k));
+        ASSERT_TRUE(w->baixas().locate("B_Ident", linha));
+        w->edtTipolan->setText("EST");
+        w->edtData->setText("10/03/2026");
+        prompts.clear();
+        ASSERT_TRUE(click(w, "BitBtn3"));
+        EXPECT_EQ(prompts.texts().join("|"), QString::fromUtf8(mensagem));
+    }
+    EXPECT_EQ(baixas(k), 3);
+    // The other payment: nothing is paid any more, the record is released.
+    ASSERT_TRUE(w->baixas().locate("B_Ident", primeira));
+    w->edtTipolan->setText("EST");
+    w->edtData->setText("11/03/2026");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn3"));
+    EXPECT_EQ(status(k), 2);
+    EXPECT_EQ(scalar("SELECT Baixado FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}}).toInt(), 0);
+}
+
+TEST_P(BaixaTelaCprTest, AReversalWhoseRecordChangedMeanwhileWritesNothing)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'EST'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('EST', 'Estorno', 'P')");
+    const int k = cpr("10", 4, 100, "S1", 100);
+    const int b = baixa(k, "100", 5);
+    PedidoEstornoBaixa p;
+    p.cprIdent = k;
+    p.lidos = LeCPR(db(), k);
+    p.bIdent = b;
+    p.tipolan = "EST";
+    p.tipoLancamento = "P";
+    p.data = QDate(2026, 3, 10);
+    p.usuario = "U1";
+    p.agora = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+    db().exec("UPDATE Rirod_ContaPR SET Valor = 90 WHERE Cpr_ident = :k", {{"k", k}});
+    EXPECT_EQ(EstornaBaixaCPR(db(), p), ResultadoEstorno::AlteradoPorOutro);
+    EXPECT_EQ(baixas(k), 1);
+    EXPECT_EQ(status(k), 4);
+}
+
+TEST_P(BaixaTelaCprTest, ASettlementDateUpTo1950ShowsAnEmptyDisabledDate)
+{
+    const struct {
+        QDate data;
+        bool vazia;
+    } casos[] = {{QDate(1900, 1, 1), true}, {QDate(2026, 3, 12), false}, {QDate(1950, 12, 31), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data.toString().toStdString());
+        const int k = cpr("10", 4);
+        db().exec("UPDATE Rirod_ContaPR SET Dt_baixa = :d WHERE Cpr_ident = :k", {{"d", c.data.startOfDay()}, {"k", k}});
+        auto* w = abre(k);
+        auto* semData = w->findChild<QLineEdit*>("EdtbaixaRunTime");
+        EXPECT_EQ(semData && semData->isVisibleTo(w), c.vazia);
+        EXPECT_EQ(w->findChild<QLineEdit*>("DBEditDtBaixa")->isVisibleTo(w), !c.vazia);
+        if (semData) EXPECT_FALSE(semData->isEnabled());
+        w->close();
+        delete w;
+    }
+}

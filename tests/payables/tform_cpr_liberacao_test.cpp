@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/registerpayables.h"
+#include "platform/money/currency.h"
 #include "payables/rules/liberacaocpr.h"
 #include "payables/screens/painelliberacaocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
@@ -397,6 +398,149 @@ TEST_P(LiberacaoTelaCprTest, DialogResultsAndDefaults)
         EXPECT_TRUE(d.inicia());
         EXPECT_EQ(d.AcaoPrazo, 2);
     }
+}
+
+
+TEST_P(LiberacaoTelaCprTest, BackToTheDepartmentOnlyFromApprovalOrRelease)
+{
+    const struct {
+        int de, para;
+    } casos[] = {{1, 0}, {2, 0}, {3, 3}, {0, 0}};
+    int n = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.de);
+        const int id = cpr(QByteArray::number(++n).constData(), "P", c.de);
+        auto* w = abre("P", id);
+        test::OnModal<TForm_Libera> sim([](TForm_Libera* d) {
+            EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Volta ao  Departamento"));
+            EXPECT_EQ(d->Label1->text(), QString::fromUtf8("Confirma a volta do Pagamento/Recebimento?"));
+            d->BitBtn1->click();
+        });
+        w->BtVoltaClick();
+        EXPECT_EQ(sim.seen(), 1);
+        EXPECT_EQ(status(id), c.para);
+        EXPECT_EQ(historico(id).contains("- Reaberto para o Departamento em  "), c.de != c.para);
+        w->close();
+        delete w;
+    }
+}
+
+TEST_P(LiberacaoTelaCprTest, RangeBackStepAndTheStatusButtons)
+{
+    QList<int> ids;
+    for (int st : {0, 1, 2, 3}) ids << cpr(QByteArray::number(200 + st).constData(), "P", st);
+    auto* w = abre("P", ids[1]);
+    w->liberacao->chkFaixa->setEnabled(true);
+    w->liberacao->chkFaixa->setChecked(true);
+    prompts.answer(ui::Answer::Yes);
+    test::OnModal<TForm_Libera> sim([](TForm_Libera* d) { d->BitBtn1->click(); });
+    w->BtVoltaClick();
+    EXPECT_TRUE(prompts.texts().join("|").contains("voltar TODAS as contas"));
+    EXPECT_EQ((QList<int>{status(ids[0]), status(ids[1]), status(ids[2]), status(ids[3])}), (QList<int>{0, 0, 0, 3}));
+    EXPECT_TRUE(historico(ids[2]).contains("- Reaberto para o Departamento por faixa em "));
+    EXPECT_FALSE(historico(ids[0]).contains("Reaberto"));
+    // "Aguard. câmbio" and "&Voltar a Lib." move the status alone.
+    w->liberacao->chkFaixa->setChecked(false);
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", ids[3]));
+    w->btCambioClick();
+    EXPECT_EQ(status(ids[3]), 7);
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", ids[3]));
+    w->btVoltaLibClick();
+    EXPECT_EQ(status(ids[3]), 2);
+    EXPECT_EQ(historico(ids[3]), "Inicio");
+}
+
+TEST_P(LiberacaoTelaCprTest, ReleaseAfterRemittanceOnlyWhenFrozen)
+{
+    acessos << "D5M5";
+    const struct {
+        int status, envio, depois;
+    } casos[] = {{2, 1, 0}, {7, 1, 0}, {2, 2, 2}, {0, 1, 1}};
+    int n = 300;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.envio);
+        const int id = cpr(QByteArray::number(++n).constData(), "P", c.status);
+        db().exec("UPDATE Rirod_ContaPR SET status_envio_pagfor = :e WHERE Cpr_ident = :i", {{"e", c.envio}, {"i", id}});
+        auto* w = abre("P", id);
+        w->btnDesbloqueiaRemessaClick();
+        EXPECT_EQ(scalar("SELECT status_envio_pagfor FROM Rirod_ContaPR WHERE Cpr_ident = :i", {{"i", id}}).toInt(),
+                  c.depois);
+        EXPECT_EQ(historico(id).contains("- Conta Desbloqueada de envio de remessa em "), c.depois != c.envio);
+        w->close();
+        delete w;
+    }
+}
+
+TEST_P(LiberacaoTelaCprTest, ChangesTheValueOfTheRecurringOpenPayables)
+{
+    acessos << "D6M6";
+    const int atual = cpr("400", "P", 0, 200);
+    const int irma = cpr("401", "P", 0, 100);
+    const int outroDia = cpr("402", "P", 0, 100);
+    const int receber = cpr("403", "R", 0, 100);
+    const int liberada = cpr("404", "P", 2, 100);
+    db().exec("UPDATE Rirod_ContaPR SET Dt_Vencim = :d WHERE Cpr_ident = :i",
+              {{"d", QDate(2026, 5, 10).startOfDay()}, {"i", irma}});
+    db().exec("UPDATE Rirod_ContaPR SET Dt_Vencim = :d WHERE Cpr_ident = :i",
+              {{"d", QDate(2026, 5, 11).startOfDay()}, {"i", outroDia}});
+    db().exec("DELETE FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :i", {{"i", irma}});
+    for (const char* v : {"33.33", "33.33", "33.34"})
+        db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', :v, :i)",
+                  {{"v", Currency::parse(QString::fromLatin1(v))->toVariant()}, {"i", irma}});
+    db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :i", {{"i", irma}});
+    auto* w = abre("P", atual);
+    // A payable whose shares add up to 0 refuses the whole change.
+    const int zero = cpr("405", "P", 0, 100);
+    db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 0, :i)", {{"i", zero}});
+    db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :i", {{"i", zero}});
+    prompts.answer(ui::Answer::Yes);
+    w->btnAlterarValorClick();
+    EXPECT_TRUE(prompts.texts().join("|").contains("A CPR 405 possui rateio com soma zero. Nenhum valor foi alterado."));
+    const auto valor = [&](int i) {
+        return Currency::fromVariant(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :i", {{"i", i}}));
+    };
+    EXPECT_EQ(valor(irma), *Currency::parse(QStringLiteral("100")));
+    db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 0 WHERE Cpr_ident = :i", {{"i", zero}});
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", atual));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w->btnAlterarValorClick();
+    const Currency duzentos = *Currency::parse(QStringLiteral("200"));
+    EXPECT_EQ(valor(irma), duzentos);
+    EXPECT_EQ(valor(zero), duzentos);
+    EXPECT_EQ(valor(outroDia), *Currency::parse(QStringLiteral("100")));
+    EXPECT_EQ(valor(receber), *Currency::parse(QStringLiteral("100")));
+    EXPECT_EQ(valor(liberada), *Currency::parse(QStringLiteral("100")));
+    QList<Currency> partes;
+    db::Query q = db().select("SELECT Valor_R FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :i ORDER BY Ident_Rat",
+                              {{"i", irma}});
+    while (q.next()) partes << q.money("Valor_R");
+    EXPECT_EQ(partes, (QList<Currency>{*Currency::parse(QStringLiteral("66.66")), *Currency::parse(QStringLiteral("66.66")),
+                                       *Currency::parse(QStringLiteral("66.68"))}));
+}
+
+TEST_P(LiberacaoTelaCprTest, CancelsARecordUnlessItsInvoicingMust)
+{
+    const int id = cpr("500", "R", 2);
+    const int faturada = cpr("501", "R", 2);
+    const int cancelada = cpr("502", "R", 5);
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Status_Fatura, Num_Debite) VALUES (:i, 'Ativo', '7')",
+              {{"i", faturada}});
+    auto* w = abre("R", faturada);
+    w->btnCancelarCPRClick();
+    EXPECT_TRUE(prompts.texts().join("|").contains("Essa é uma fatura de debites."));
+    EXPECT_EQ(status(faturada), 2);
+    prompts.clear();
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", cancelada));
+    w->btnCancelarCPRClick();
+    EXPECT_EQ(prompts.texts().join("|"), QString::fromUtf8("Esta CPR já está cancelada."));
+    prompts.clear();
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", id));
+    prompts.answer(ui::Answer::Yes);
+    w->btnCancelarCPRClick();
+    EXPECT_EQ(status(id), 5);
+    EXPECT_TRUE(historico(id).contains("- CPR cancelada em: "));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Cancela CPR'").toInt(), 1);
 }
 
 } // namespace

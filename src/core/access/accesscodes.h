@@ -295,6 +295,8 @@ namespace lavrix::core::access {
     X(CprBaixaPagar, "D4M4")                                                                     \
     X(CprApagarBaixaReceber, "D5R5") /* "A&pagar Bx." */                                         \
     X(CprApagarBaixaPagar, "D5M5")                                                               \
+    X(CprVoltarDepReceber, "D4R4") /* "&Voltar a Dep." */                                        \
+    X(CprVoltarDepPagar, "D4M4")                                                                 \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

@@ -19,7 +19,14 @@ OpcoesCPR opcoesCPR(db::Database& db, const QString& sql)
 
 } // namespace
 
-QString SqlBaixasCPR() { return s("SELECT * FROM Rirod_ContPrBx WHERE Ident_Cpr = :Ident ORDER BY Dt_baixa, B_Ident"); }
+QString SqlBaixasCPR()
+{
+    // The bearer by its account's description, the entry type by its own.
+    return s("SELECT B.*, BC.Descricao AS PortadorDescricao, TL.Descricao AS TipoLan_ext FROM Rirod_ContPrBx B "
+             "LEFT JOIN rirod_banco BC ON BC.Codigo = B.Portador "
+             "LEFT JOIN Rirod_TipoLan TL ON TL.Codigo = B.Tipolan "
+             "WHERE B.Ident_Cpr = :Ident ORDER BY B.Dt_baixa, B.B_Ident");
+}
 
 int MarcaRateadasCPR(db::Database& db)
 {

@@ -119,13 +119,14 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     cxGridBaixaCPR = new ui_common::Grid(tsBaixa);
     cxGridBaixaCPR->setObjectName(s("cxGridBaixaCPR"));
     ui_common::bindGrid(cxGridBaixaCPR, m_baixas,
-                        {{s("Dt_baixa"), s("Data"), 80},
-                         {s("Valor"), s("Valor"), 90},
-                         {s("Juros"), s("Juros"), 80},
+                        {{s("Tipodoc"), s("Tipo Doc"), 60},
+                         {s("Numdoc"), s("Nº Doc."), 80},
+                         {s("Dt_baixa"), s("Data Baixa"), 80},
+                         {s("DT_Concil"), s("Data Concil."), 80},
                          {s("moeda"), s("Moeda"), 50},
-                         {s("Portador"), s("Banco"), 90},
-                         {s("Tipolan"), s("Tipo Lanç."), 90},
-                         {s("Obs"), s("Observação"), 200}});
+                         {s("Valor"), s("Valor"), 90},
+                         {s("PortadorDescricao"), s("Portador"), 150},
+                         {s("TipoLan_ext"), s("Tipo Lançamento"), 150}});
     vb->addWidget(cxGridBaixaCPR, 1);
     addTab(tsBaixa, s("Baixa"));
 

@@ -14,6 +14,8 @@
 #include "payables/rules/camposcalculadoscpr.h"
 #include "payables/rules/pesquisacpr.h"
 #include "payables/screens/painelpesquisacpr.h"
+#include "payables/rules/estornobaixacpr.h"
+#include "core/money/valormoeda.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/text/texthelpers.h"
@@ -100,6 +102,17 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     Tbaixa.setReadOnly(true);
     Tbaixa.setSql(SqlBaixasCPR());
     AdicionaCamposCalculadosCPR(Tcpr, [] { return QDate::currentDate(); }, &m_reais);
+    // "Valor em Reais" of each payment, with "Exibir valores convertidos para Real".
+    Tbaixa.addCalculatedField(s("ValorReal"), db::ColumnType::Numeric, [this](const db::RecordView& r) -> QVariant {
+        const bool converte = pesquisa && pesquisa->cbConverteValores->isChecked();
+        return ValorRealBaixa(converte, m_multiplasMoedas, r.value(s("moeda")).toString(),
+                              Currency::fromVariant(r.value(s("Valor"))), r.value(s("dataCambioBX")).toDate(),
+                              Currency::fromVariant(r.value(s("valorCambioBX"))),
+                              [](const QString& de, Currency v, const QDate& data, Currency cambio) {
+                                  return core::ConverteValorMoeda(de, s("R$"), v, data, cambio, Currency{}, 1);
+                              })
+            .toVariant();
+    }).setDisplayLabel(s("Valor em Reais")).setDisplayFormat(s("#,##0.00"));
 
     core::TDatam_Ger& dm = core::datamGer();
     m_multiplasMoedas = dm.LeParametroLogico(s("MultiplasMoedas"));
@@ -157,6 +170,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     montaEdicao();
     montaLiberacao();
     montaBaixa();
+    montaMovimentos();
 
     pnlPagFor->setVisible(false);
     btnPagFornecedor->setVisible(false);
@@ -429,6 +443,7 @@ void TForm_cpr::registroMudou()
     if (id && !Tcpr.isEditing()) m_cprIdentAtual = id;
     registro->MostraDiaSemanaDatas();
     AtualizaPaineisCPR();
+    CarregaDetalhesCPR();
     DbEdit1Click();
     // The commissions tab only for the records that give rise to commissions.
     core::TDatam_Ger& dm = core::datamGer();

@@ -229,6 +229,34 @@ public:
     // Every selected row (the current one without a selection) that has no
     // payment holds one of the statuses.
     bool SelecaoComStatus(const QList<int>& status) const;
+    // "Es&tornar Bx.": the payment selected in the payments grid reversed
+    // with the typed entry type and date (a reversal row, the record's
+    // status and paid amount, in one transaction).
+    void BitBtn3Click();
+    QWidget* Panelbaixa = nullptr;
+    QLineEdit* edtTipolan = nullptr;
+    QLineEdit* edtData = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QWidget* pnlDataBase = nullptr;
+    QLineEdit* EdtbaixaRunTime = nullptr;
+    // The settlement-date display: an empty disabled edit while the record
+    // has no settlement date (none, or on or before 31/12/1950).
+    void DBEdit15Change();
+
+    // The sideways steps (tform_cpr_movimentos.cpp): "&Voltar a Dep." (one
+    // record or, with "Liberar por faixa", every one listed), "Aguard.
+    // câmbio", "&Voltar a Lib.", "A&lterar valor" on the recurring open
+    // payables, the release of a payable frozen by a remittance and
+    // "Cancelar CPR".
+    void BtVoltaClick();
+    void btCambioClick();
+    void btVoltaLibClick();
+    void btnAlterarValorClick();
+    void btnDesbloqueiaRemessaClick();
+    void btnCancelarCPRClick();
+    QPushButton* btnAlterarValor = nullptr;
+    QPushButton* btnDesbloqueiaRemessa = nullptr;
+    QPushButton* btnCancelarCPR = nullptr;
     QPushButton* BtBaixa = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn4 = nullptr;
@@ -376,6 +404,11 @@ private:
         QString textoSubStatus;
     };
     void montaLiberacao();
+    void montaMovimentos();
+    // A status change without the save checks: the record as stored, the
+    // new columns and the history line through the optimistic update, with
+    // its commissions, in one transaction; false when another user changed it.
+    bool moveCprDireto(int ident, const db::Params& novos, const QString& linhaHistorico, int alteracaoComissao);
     void montaBaixa();
     // The keys of the selected rows in grid order (the current one without
     // a selection).

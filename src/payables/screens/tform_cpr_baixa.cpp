@@ -14,8 +14,10 @@
 #include "core/session.h"
 #include "payables/data/exclusaobaixacpr.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/data/movimentacaocpr.h"
 #include "payables/data/registrocpr.h"
 #include "payables/rules/baixacpr.h"
+#include "payables/rules/estornobaixacpr.h"
 #include "payables/rules/exclusaobaixacpr.h"
 #include "payables/rules/retencaocpr.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -29,6 +31,8 @@
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +90,28 @@ void TForm_cpr::montaBaixa()
     linha->addWidget(edtDataBase);
     linha->addStretch(1);
     if (auto* v = qobject_cast<QVBoxLayout*>(registro->tsBaixa->layout())) v->addLayout(linha);
+    // The reversal panel, shown for a record partly or wholly paid.
+    auto* estorno = new QGroupBox(s("Estorno de baixa"), registro->tsBaixa);
+    estorno->setObjectName(s("Panelbaixa"));
+    Panelbaixa = estorno;
+    auto* le = new QHBoxLayout(estorno);
+    edtTipolan = new QLineEdit(estorno);
+    edtTipolan->setObjectName(s("edtTipolan"));
+    edtTipolan->setMaximumWidth(120);
+    edtData = new QLineEdit(estorno);
+    edtData->setObjectName(s("edtData"));
+    edtData->setPlaceholderText(s("dd/mm/aaaa"));
+    edtData->setMaximumWidth(100);
+    BitBtn3 = botao(estorno, "BitBtn3", s("Es&tornar Bx."), true);
+    le->addWidget(new QLabel(s("Tipo Lanç.:"), estorno));
+    le->addWidget(edtTipolan);
+    le->addWidget(new QLabel(s("Data:"), estorno));
+    le->addWidget(edtData);
+    le->addWidget(BitBtn3);
+    le->addStretch(1);
+    estorno->setVisible(false);
+    if (auto* v = qobject_cast<QVBoxLayout*>(registro->tsBaixa->layout())) v->addWidget(estorno);
+    ui::conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     ui::conecta(chkDataBase, &QCheckBox::toggled, this, [this](bool marcado) { edtDataBase->setEnabled(marcado); });
     ui::conecta(BtBaixa, &QPushButton::clicked, this, [this] { BtBaixaClick(); });
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -211,6 +237,64 @@ void TForm_cpr::baixaEmLote(int modo)
     }
     gravaSegBaixaCpr(faixa ? s("BaixaFX_FIM") : s("BaixaFX_Sel_FIM"), tipodoc, numdoc, cliente, valor);
     ProcuraNovamente(atual);
+}
+
+void TForm_cpr::BitBtn3Click()
+{
+    if (!Tcpr.isActive() || Tcpr.isEmpty()) return;
+    if (!ValidaStateCPR()) return;
+    db::Database db = core::database();
+    const int ident = Tcpr.value(s("Cpr_ident")).toInt();
+    std::optional<BaixaParaEstorno> baixa;
+    if (Tbaixa.isActive() && !Tbaixa.isEmpty()) baixa = LeBaixaParaEstorno(db, Tbaixa.value(s("B_Ident")).toInt());
+    // 1. The refusals, each telling why; nothing changes.
+    EntradaEstornoBaixa e;
+    e.temBaixa = baixa.has_value();
+    e.tipolan = edtTipolan->text().trimmed();
+    if (!e.tipolan.isEmpty()) e.tipoLancamento = TipoDoLancamentoCPR(db, e.tipolan);
+    e.tipoCpr = Tcpr.value(s("Tipo")).toString();
+    const std::optional<QDateTime> data = core::TextoParaDataHora(edtData->text().trimmed());
+    e.dataPreenchida = data && data->date().isValid();
+    if (baixa) {
+        e.baixaEhEstorno = baixa->estorno;
+        e.baixaJaEstornada = baixa->jaEstornada;
+    }
+    if (const std::optional<QString> recusa = RecusaEstornoBaixaCPR(e)) {
+        ui::information(*recusa);
+        return;
+    }
+    if (!ui::confirm(s(PerguntaEstornoBaixa))) return;
+    // 2 to 8. The reversal row and the record in one transaction.
+    const QString tipodoc = Tcpr.value(s("Tipodoc")).toString();
+    const QString numdoc = Tcpr.value(s("Numdoc")).toString();
+    const QString cliente = Tcpr.value(s("Cliente")).toString();
+    const Currency valor = Currency::fromVariant(Tcpr.value(s("Valor")));
+    gravaSegBaixaCpr(s("Estorno_ini"), tipodoc, numdoc, cliente, valor);
+    PedidoEstornoBaixa p;
+    p.cprIdent = ident;
+    p.lidos = LeCPR(db, ident);
+    p.bIdent = baixa->bIdent;
+    p.tipolan = e.tipolan;
+    p.tipoLancamento = *e.tipoLancamento;
+    p.data = data->date();
+    p.usuario = core::session().userCode;
+    p.agora = core::DataServidor();
+    const ResultadoEstorno r = EstornaBaixaCPR(db, p);
+    if (r == ResultadoEstorno::AlteradoPorOutro) {
+        ui::warning(s(MsgCPRAlteradaPorOutro));
+        return;
+    }
+    if (r == ResultadoEstorno::BaixaInexistente) {
+        ui::warning(s("Esta baixa não pertence à CPR selecionada!"));
+        return;
+    }
+    // 9. The edits emptied, the record and its payments again.
+    edtTipolan->clear();
+    edtData->clear();
+    gravaSegBaixaCpr(s("Estorno_FIM"), tipodoc, numdoc, cliente, valor);
+    ProcuraNovamente(ident);
+    CarregaDetalhesCPR();
+    AtualizaPaineisCPR();
 }
 
 void TForm_cpr::BitBtn2Click() { baixaEmLote(2); }

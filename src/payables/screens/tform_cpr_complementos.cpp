@@ -13,7 +13,12 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 
 namespace lavrix::payables {
@@ -41,7 +46,57 @@ void TForm_cpr::VerificaStatusBaixas()
                 lista.join(s(" - ")));
 }
 
-void TForm_cpr::CarregaDetalhesCPR() { AtualizaPaineisCPR(); }
+void TForm_cpr::CarregaDetalhesCPR()
+{
+    const bool com = Tcpr.isActive() && (!Tcpr.isEmpty() || Tcpr.isEditing());
+    // 1. The base date of the conversion: only for a record in another
+    // currency while it can be settled; never with several currencies.
+    const QString moeda = com ? Tcpr.value(s("Moeda")).toString().trimmed() : QString();
+    const bool outraMoeda = !m_multiplasMoedas && com && !moeda.isEmpty() && moeda != QLatin1String("R$");
+    const bool mostraData = outraMoeda && BtBaixa && BtBaixa->isEnabled();
+    if (!outraMoeda && chkDataBase) {
+        chkDataBase->setChecked(false);
+        edtDataBase->clear();
+    }
+    if (chkDataBase) {
+        chkDataBase->setVisible(mostraData);
+        edtDataBase->setVisible(mostraData);
+    }
+    // 3. The reversal panel for a record partly or wholly paid.
+    const int status = com ? Tcpr.value(s("Status")).toInt() : -1;
+    if (Panelbaixa) Panelbaixa->setVisible(status == 3 || status == 4);
+    DBEdit15Change();
+}
+
+void TForm_cpr::DBEdit15Change()
+{
+    auto* data = registro->findChild<QLineEdit*>(s("DBEditDtBaixa"));
+    if (!data) return;
+    // The form that holds the date edit (nested in the tab's layout).
+    QFormLayout* f = nullptr;
+    for (QFormLayout* l : data->parentWidget()->findChildren<QFormLayout*>())
+        if (l->indexOf(data) >= 0) f = l;
+    if (!f) return;
+    const bool com = Tcpr.isActive() && (!Tcpr.isEmpty() || Tcpr.isEditing());
+    const QDate dt = com ? Tcpr.value(s("Dt_baixa")).toDate() : QDate();
+    const bool vazia = !dt.isValid() || dt <= QDate(1950, 12, 31);
+    int linha = -1;
+    QFormLayout::ItemRole papel;
+    f->getWidgetPosition(data, &linha, &papel);
+    if (linha < 0) return;
+    // The placeholder takes a row of its own just below, with the same
+    // label, and one of the two rows is shown.
+    if (vazia && !EdtbaixaRunTime) {
+        EdtbaixaRunTime = new QLineEdit(data->parentWidget());
+        EdtbaixaRunTime->setObjectName(s("EdtbaixaRunTime"));
+        EdtbaixaRunTime->setEnabled(false);
+        QLayoutItem* rotulo = f->itemAt(linha, QFormLayout::LabelRole);
+        auto* texto = rotulo ? qobject_cast<QLabel*>(rotulo->widget()) : nullptr;
+        f->insertRow(linha + 1, texto ? texto->text() : QString(), EdtbaixaRunTime);
+    }
+    f->setRowVisible(linha, !vazia);
+    if (EdtbaixaRunTime) f->setRowVisible(EdtbaixaRunTime, vazia);
+}
 
 bool TForm_cpr::CancelamentoPeloFaturamento(const RegistroCPR& r)
 {

@@ -83,9 +83,7 @@ void TForm_cpr::montaLiberacao()
     ui::conecta(liberacao->BTDir, &QPushButton::clicked, this, [this] { BTDirClick(); });
     ui::conecta(liberacao->BtRej, &QPushButton::clicked, this, [this] { BtRejClick(); });
     ui::conecta(liberacao->BTTodos, &QPushButton::clicked, this, [this] { BTTodosClick(); });
-    // The back-steps come with the screen's other half.
-    for (QPushButton* b : {liberacao->BtVolta, liberacao->btCambio, liberacao->btVoltaLib})
-        ui::conecta(b, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    // The back-steps are connected by montaMovimentos.
     connect(&Tcpr, &db::RecordSet::currentChanged, this, [this] { libera(); });
     connect(&Tcpr, &db::RecordSet::stateChanged, this, [this] { libera(); });
 }
