@@ -88,6 +88,10 @@ public:
     void abreRateio(int modo, bool geral);
     // "Rateio por Contratos": the record's split among fee contracts, modeless.
     void abreRateioContrato();
+    // "Rateio": the receivable split among the clients of its client's
+    // formula; "Rateio FT": one receivable apportioned by time-sheet hours.
+    void btnRateioClick();
+    void btnRateioFTClick();
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
     // A receivable cancelled in this edit that its invoicing screen must
@@ -312,6 +316,8 @@ public:
     QPushButton* BtOk = nullptr;
     QPushButton* BtInsere = nullptr;
     QPushButton* btnPagFornecedor = nullptr;
+    QPushButton* btnRateio = nullptr;
+    QPushButton* btnRateioFT = nullptr;
     QPushButton* btnRateioSetor = nullptr;
     QPushButton* btnRateioGeral = nullptr;
     QPushButton* btnRateioBaixa = nullptr;
