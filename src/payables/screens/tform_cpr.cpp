@@ -445,6 +445,8 @@ void TForm_cpr::registroMudou()
                                                        {dm.sistemaTexto(s("LanVenda")), dm.sistemaTexto(s("lanvendaExt")),
                                                         dm.sistemaTexto(s("Lan_G_Venda")), dm.sistemaTexto(s("LanComissao"))});
     registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
+    // The tab's lists follow the record while it is shown.
+    if (registro->currentWidget() == tsComissoes) PageControl1Change();
     MostraDescricaoContrato();
 }
 

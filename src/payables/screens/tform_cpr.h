@@ -35,6 +35,7 @@ class Grid;
 
 namespace lavrix::payables {
 
+class PainelComissoesCPR;
 class PainelLiberacaoCPR;
 class PainelPesquisaCPR;
 class PintorGradeCPR;
@@ -328,6 +329,8 @@ public:
     QPushButton* btnEmailNF = nullptr;
     QPushButton* btnExportaXML = nullptr;
     QWidget* tsComissoes = nullptr;
+    // The tab's two lists (the originating receivable and the commissions).
+    PainelComissoesCPR* comissoesCpr = nullptr;
     QPushButton* SpeedButton4 = nullptr;
     QPushButton* btnEditarVinculos = nullptr;
 
