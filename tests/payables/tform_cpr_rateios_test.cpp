@@ -7,6 +7,7 @@
 #include "payables/data/gravacaocpr.h"
 #include "payables/registerpayables.h"
 #include "payables/screens/painelcomissoescpr.h"
+#include "payables/screens/painelfichasrateiocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
@@ -207,6 +208,45 @@ TEST_P(TelaCprRateiosTest, CommissionListsOfEachRecord)
     ASSERT_TRUE(w->cpr().locate("Cpr_ident", c3));
     EXPECT_EQ(w->comissoesCpr->comissoes().recordCount(), 1);
     EXPECT_EQ(w->comissoesCpr->receber().recordCount(), 0);
+}
+
+// The tab "Fichas Tempo Associadas": hidden without UsaHistRat; the
+// record's fixed sheets, its billed ones when the box is unticked, and
+// every sheet of the project when it is ticked.
+TEST_P(TelaCprRateiosTest, TimeSheetsOfTheApportionment)
+{
+    const int a = cpr("A", "R", 2);
+    const int b = cpr("B", "R", 2);
+    db().exec("INSERT INTO Rirod_ProjetosCPR (Descricao) VALUES ('Projeto X')");
+    const int projeto = db().scalar("SELECT MAX(Id_Projeto) FROM Rirod_ProjetosCPR").toInt();
+    db().exec("UPDATE Rirod_ContaPR SET Id_Projeto = :p", {{"p", projeto}});
+    for (const auto& [numero, fixa] : {std::pair{1, a}, std::pair{2, 0}, std::pair{3, b}})
+        db().exec("INSERT INTO Rirod_FichaT (Numero, Cliente, Tempo, Cpr_Ident_Fixa) VALUES (:n, 'C1', '01:00', :f)",
+                  {{"n", numero}, {"f", fixa}});
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT) VALUES (:a, 2)", {{"a", a}});
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT, Usuario_Cancelamento) VALUES (:a, 3, 'U1')",
+              {{"a", a}});
+    auto* w = procura("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", a));
+    EXPECT_FALSE(w->registro->isTabVisible(w->registro->indexOf(w->tabRateioFT)));
+    w->close();
+    db().exec("UPDATE Rirod_Default_ SET UsaHistRat = 1");
+    core::datamGer().RefreshSistema();
+    w = procura("R");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", a));
+    EXPECT_TRUE(w->registro->isTabVisible(w->registro->indexOf(w->tabRateioFT)));
+    payables::PainelFichasRateioCPR* p = w->tabRateioFT;
+    EXPECT_EQ(p->lblProjeto->text(), QStringLiteral("Projeto: Projeto X"));
+    const auto numeros = [p] {
+        QList<int> l;
+        for (int i = 0; i < p->fichas().recordCount(); ++i) l << p->fichas().valueAt(i, "Numero").toInt();
+        return l;
+    };
+    EXPECT_EQ(numeros(), QList<int>{1});
+    p->cbMostraFTProj->click();
+    EXPECT_EQ(numeros(), (QList<int>{1, 2, 3}));
+    p->cbMostraFTProj->click();
+    EXPECT_EQ(numeros(), (QList<int>{1, 2}));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaCprRateiosTest);

@@ -13,6 +13,7 @@
 #include "payables/data/pesquisacprdados.h"
 #include "payables/rules/camposcalculadoscpr.h"
 #include "payables/rules/pesquisacpr.h"
+#include "payables/screens/painelfichasrateiocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "platform/dataset/fieldlink.h"
@@ -130,6 +131,9 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     tsComissoes = new QWidget(registro);
     tsComissoes->setObjectName(s("tsComissoes"));
     registro->addTab(tsComissoes, s("Comissões"));
+    tabRateioFT = new PainelFichasRateioCPR(registro);
+    registro->addTab(tabRateioFT, s("Fichas Tempo Associadas"));
+    registro->setTabVisible(registro->indexOf(tabRateioFT), false);
     divisor->addWidget(registro);
     ui::conecta(registro, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     divisor->setStretchFactor(1, 1);
@@ -170,6 +174,15 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
 }
 
 TForm_cpr::~TForm_cpr() = default;
+
+void TForm_cpr::AtualizaFichasRateioCPR()
+{
+    // Only where the installation keeps the apportionment history.
+    const bool usa = core::datamGer().sistemaTexto(s("UsaHistRat")).toInt() != 0;
+    const int id = Tcpr.isActive() && !Tcpr.isEmpty() ? Tcpr.value(s("Cpr_ident")).toInt() : 0;
+    const bool mostra = usa && id > 0 && tabRateioFT->atualiza(id, Tcpr.value(s("Id_Projeto")).toInt());
+    registro->setTabVisible(registro->indexOf(tabRateioFT), mostra);
+}
 
 void TForm_cpr::montaGrade()
 {
@@ -445,6 +458,7 @@ void TForm_cpr::registroMudou()
                                                        {dm.sistemaTexto(s("LanVenda")), dm.sistemaTexto(s("lanvendaExt")),
                                                         dm.sistemaTexto(s("Lan_G_Venda")), dm.sistemaTexto(s("LanComissao"))});
     registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
+    AtualizaFichasRateioCPR();
     // The tab's lists follow the record while it is shown.
     if (registro->currentWidget() == tsComissoes) PageControl1Change();
     MostraDescricaoContrato();

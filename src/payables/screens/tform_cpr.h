@@ -36,6 +36,7 @@ class Grid;
 namespace lavrix::payables {
 
 class PainelComissoesCPR;
+class PainelFichasRateioCPR;
 class PainelLiberacaoCPR;
 class PainelPesquisaCPR;
 class PintorGradeCPR;
@@ -331,6 +332,11 @@ public:
     QWidget* tsComissoes = nullptr;
     // The tab's two lists (the originating receivable and the commissions).
     PainelComissoesCPR* comissoesCpr = nullptr;
+    // "Fichas Tempo Associadas" (with UsaHistRat): the time sheets the
+    // record's apportionment by hours used; read again by the record's
+    // refresh, shown when it lists some or the record has a project.
+    PainelFichasRateioCPR* tabRateioFT = nullptr;
+    void AtualizaFichasRateioCPR();
     QPushButton* SpeedButton4 = nullptr;
     QPushButton* btnEditarVinculos = nullptr;
 
