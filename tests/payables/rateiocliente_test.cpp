@@ -147,6 +147,17 @@ TEST_P(RateioClienteTest, SplitsFiftyFiftyWithoutRetention)
     EXPECT_EQ(s.toInt("Status"), 6);
     EXPECT_EQ(s.text("Historico"), QStringLiteral("Linha 1\n\r*** Documento rateado entre Clientes em 15/03/2026 00:00:00 por: U1"));
     EXPECT_EQ(conta("SELECT Numcpr FROM Rirod_Default_"), 70);
+}
+
+TEST_P(RateioClienteTest, ALongHistoryIsKeptWhole)
+{
+    const int c = fonte();
+    const QString longo(9000, QLatin1Char('h'));
+    db().exec("UPDATE Rirod_ContaPR SET Historico = :h WHERE Cpr_ident = :c", {{"h", longo}, {"c", c}});
+    payables::RateiaEntreClientes(db(), pedido(c));
+    EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", c}})
+                    .toString()
+                    .startsWith(longo + QStringLiteral("\n\r*** Documento rateado")));
     EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 502);
 }
 

@@ -69,15 +69,16 @@ void TForm_cpr::abreVinculosComissao(bool doRegistro)
     }
     const int id = Tcpr.isActive() && !Tcpr.isEmpty() ? Tcpr.value(s("Cpr_ident")).toInt() : 0;
     QList<int> receber, comissoes;
-    if (doRegistro) {
-        if (id <= 0) return;
-        // The ids from the tab's lists as they stand.
-        const bool pagar = Tcpr.value(s("Tipo")).toString().trimmed() == QLatin1String("P");
-        db::RecordSet& origem = comissoesCpr->receber();
-        if (origem.isActive() && !origem.isEmpty()) receber << origem.value(s("Cpr_ident")).toInt();
-        else if (!pagar) receber << id;
-        db::RecordSet& lista = comissoesCpr->comissoes();
-        if (pagar && (!lista.isActive() || lista.isEmpty())) comissoes << id;
+    if (doRegistro && id > 0) {
+        const bool comissao = Tcpr.value(s("Tipo")).toString().trimmed() == QLatin1String("P") &&
+                              Tcpr.value(s("Tipodoc")).toString().trimmed() == QLatin1String("COM");
+        const int origem = Tcpr.value(s("Origem_cpr")).toInt();
+        if (comissao) {
+            comissoes << id;
+            if (origem > 0) receber << origem;
+        } else {
+            receber << id;
+        }
     }
     auto* tela = qobject_cast<TfrmVinculaComissao*>(ui_common::createScreen(s("TfrmVinculaComissao"), this));
     if (!tela) return;
