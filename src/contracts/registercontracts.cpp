@@ -128,9 +128,11 @@ void registerContracts()
     // The apportionment of receivables by time sheets: the menu (hours
     // mode); the contract's receivables prepare one invoice afterwards
     // (preparaFatura).
-    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+    // "rateioFatura(<id>)": the payables screen's "Rateio FT" on one receivable.
+    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TfrmRatearCPRPorHoras(parent);
         tela->inicia();
+        if (r.entry.startsWith(QLatin1String("rateioFatura("))) tela->preparaFatura(r.argument().toInt());
         return tela;
     });
 }

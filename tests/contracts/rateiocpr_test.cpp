@@ -4,6 +4,7 @@
 // against the former one-receivable-at-a-time reads), the one-invoice
 // apportionment and its undoing, and the screen in both modes.
 #include "contracts/data/parcelasfixas.h"
+#include "contracts/registercontracts.h"
 #include "contracts/rules/contascontrato.h"
 #include "contracts/rules/rateiofatura.h"
 #include "contracts/rules/rateiogeral.h"
@@ -11,6 +12,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "support/screentest.h"
+#include "ui_common/screenregistry.h"
 
 #include <QListWidget>
 #include <QProgressBar>
@@ -792,6 +794,18 @@ TEST_P(TelaRateioCprTest, OneInvoiceModeOpensUntickedAndApportionsTheTickedSheet
     ASSERT_TRUE(click(t, "btnRatear"));
     EXPECT_EQ(prompts.records().last().text, "Processo Finalizado ! ");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :c", {{"c", m_conta}}).toInt(), 1);
+}
+
+// The payables screen's "Rateio FT" opens it by name for one receivable.
+TEST_P(TelaRateioCprTest, TheEntryRateioFaturaPreparesOneInvoice)
+{
+    contracts::registerContracts();
+    QWidget* w = ui_common::createScreen("TfrmRatearCPRPorHoras", nullptr, QStringLiteral("rateioFatura(%1)").arg(m_conta));
+    auto* t = qobject_cast<TfrmRatearCPRPorHoras*>(w);
+    ASSERT_TRUE(t);
+    show(t);
+    EXPECT_FALSE(find<QWidget>(t, "btnProcurar")->isVisible());
+    EXPECT_EQ(find<QTreeWidget>(t, "lvFichas")->topLevelItemCount(), 1);
 }
 
 TEST_P(TelaRateioCprTest, ValueModeManagesProjectsAndApportionsTheSelection)

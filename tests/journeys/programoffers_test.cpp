@@ -69,7 +69,7 @@ const QStringList nomeEmVariavel = {
     "src/folders/screen/tform_pastas.h", "src/folders/screen/tform_pastas.cpp", "src/folders/screen/tform_pastas_comandos.cpp",
     "src/registries/screens/abadetalhecliente.h", "src/registries/screens/abadetalhecliente.cpp",
     "src/payables/screens/painelvinculosbaixa.cpp", "src/folders/lawsuits/acoesvigiloprocesso.h",
-    "src/folders/lawsuits/acoesvigiloprocesso.cpp",
+    "src/folders/lawsuits/acoesvigiloprocesso.cpp", "src/payables/screens/telaitemmenu.h",
 };
 const QStringList nomesDoArquivo = {
     "src/folders/tabs/abacontato.cpp", "src/billing/screens/proximopassocentral.cpp", "src/ui_common/telarelquillon.cpp",

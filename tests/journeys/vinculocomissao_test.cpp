@@ -5,7 +5,9 @@
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "payables/screens/painelcomissoescpr.h"
 #include "payables/screens/painelladovinculo.h"
+#include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tfrmvinculacomissao.h"
@@ -59,6 +61,16 @@ TEST_P(CommissionLinks, TheReceivablesScreenLinksACommissionAndPrintsTheInvoice)
     EXPECT_EQ(modals.seen(QStringLiteral("TfrmVinculaComissao")), 1);
     EXPECT_EQ(db().scalar("SELECT Origem_cpr FROM Rirod_ContaPR WHERE Numdoc = 'C-1'").toInt(), venda);
     EXPECT_EQ(w->cpr().recordCount(), 1); // the list searched again
+
+    // The sale's tab "Comissões" lists it as the origin and its commission.
+    w->registro->setCurrentWidget(w->tsComissoes);
+    ASSERT_TRUE(w->comissoesCpr->aberta());
+    ASSERT_EQ(w->comissoesCpr->receber().recordCount(), 1);
+    EXPECT_EQ(w->comissoesCpr->receber().value("Cpr_ident").toInt(), venda);
+    ASSERT_EQ(w->comissoesCpr->comissoes().recordCount(), 1);
+    EXPECT_EQ(w->comissoesCpr->comissoes().value("Numdoc").toString(), QStringLiteral("C-1"));
+    EXPECT_EQ(w->comissoesCpr->comissoes().value("Status_Ext").toString(), QStringLiteral("Aguardando Diretoria"));
+    w->registro->setCurrentIndex(0);
 
     QString impresso;
     ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines().join('\n'); });

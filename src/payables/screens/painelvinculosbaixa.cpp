@@ -1,4 +1,5 @@
 #include "payables/screens/painelvinculosbaixa.h"
+#include "payables/screens/telaitemmenu.h"
 
 #include "core/session.h"
 #include "core/routines/processos.h"
@@ -23,50 +24,6 @@ namespace lavrix::payables {
 namespace {
 
 QString svp(const char* t) { return QString::fromUtf8(t); }
-
-// The grid's painter with the "..." buttons of its number and folder columns.
-class PintorVinculosBaixa : public ui_common::GridCellPainter {
-public:
-    PintorVinculosBaixa(ui_common::Grid* grade, ui_common::CellButtons::Action acao)
-        : GridCellPainter(grade), m_botoes(grade, {svp("Numero"), svp("Pasta")}, std::move(acao))
-    {
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& i) const override
-    {
-        GridCellPainter::paint(p, opcao, i);
-        m_botoes.paint(p, opcao, i);
-    }
-    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& opcao, const QModelIndex& i) override
-    {
-        return m_botoes.editorEvent(e, opcao, i) || GridCellPainter::editorEvent(e, m, opcao, i);
-    }
-
-private:
-    ui_common::CellButtons m_botoes;
-};
-
-// The screen of a menu item, single: the open one is brought up after the
-// message; a new one is created, asked and shown as the item's window.
-template <class I, class Pedido>
-void abreTelaDoItem(const char* item, const char* tela, const char* mensagem, Pedido pedido)
-{
-    core::EstadoMenu* menu = core::service<core::EstadoMenu>();
-    if (menu && !menu->itemHabilitado(svp(item))) {
-        ui::information(svp(mensagem));
-        menu->mostraTelaAberta(svp(tela));
-        return;
-    }
-    I* alvo = nullptr;
-    QWidget* w = ui_common::createScreenWith(svp(tela), nullptr, alvo);
-    if (!w) return;
-    pedido(*alvo);
-    if (menu) {
-        menu->mostraTela(svp(item), svp(tela), w);
-        return;
-    }
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-}
 
 } // namespace
 
@@ -124,7 +81,7 @@ QWidget* PainelVinculosBaixa::montaAba(const char* nome, const QString& titulo, 
         c.mask = svp("##,#####0.00");
         c.alignment = svp("D");
     });
-    grade->view()->setItemDelegate(new PintorVinculosBaixa(grade, [this, aba](const QString& campo) { botao(aba, campo); }));
+    grade->view()->setItemDelegate(new PintorBotoesGrade(grade, {svp("Numero"), svp("Pasta")}, [this, aba](const QString& campo) { botao(aba, campo); }));
     return w;
 }
 

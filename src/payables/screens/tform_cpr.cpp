@@ -13,6 +13,7 @@
 #include "payables/data/pesquisacprdados.h"
 #include "payables/rules/camposcalculadoscpr.h"
 #include "payables/rules/pesquisacpr.h"
+#include "payables/screens/painelfichasrateiocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/rules/estornobaixacpr.h"
 #include "core/money/valormoeda.h"
@@ -143,6 +144,9 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     tsComissoes = new QWidget(registro);
     tsComissoes->setObjectName(s("tsComissoes"));
     registro->addTab(tsComissoes, s("Comissões"));
+    tabRateioFT = new PainelFichasRateioCPR(registro);
+    registro->addTab(tabRateioFT, s("Fichas Tempo Associadas"));
+    registro->setTabVisible(registro->indexOf(tabRateioFT), false);
     divisor->addWidget(registro);
     ui::conecta(registro, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     divisor->setStretchFactor(1, 1);
@@ -184,6 +188,15 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
 }
 
 TForm_cpr::~TForm_cpr() = default;
+
+void TForm_cpr::AtualizaFichasRateioCPR()
+{
+    // Only where the installation keeps the apportionment history.
+    const bool usa = core::datamGer().sistemaTexto(s("UsaHistRat")).toInt() != 0;
+    const int id = Tcpr.isActive() && !Tcpr.isEmpty() ? Tcpr.value(s("Cpr_ident")).toInt() : 0;
+    const bool mostra = usa && id > 0 && tabRateioFT->atualiza(id, Tcpr.value(s("Id_Projeto")).toInt());
+    registro->setTabVisible(registro->indexOf(tabRateioFT), mostra);
+}
 
 void TForm_cpr::montaGrade()
 {
@@ -265,8 +278,15 @@ QWidget* TForm_cpr::montaBotoes()
                                        BtBaixa = botao(barra, "BtBaixa", s("&Baixa"), true),
                                        BitBtn4 = botao(barra, "BitBtn4", s("Baixa por &Seleção"), true)};
     btnPagFornecedor = botao(barra, "btnPagFornecedor", s("Pag. Fornecedor"));
+    btnRateio = botao(barra, "btnRateio", s("Rateio"), true);
+    btnRateio->setToolTip(DicaBotaoRateio(m_rotuloRateioPlural));
+    ui::conecta(btnRateio, &QPushButton::clicked, this, [this] { btnRateioClick(); });
+    btnRateioFT = botao(barra, "btnRateioFT", s("Rateio FT"), true);
+    ui::conecta(btnRateioFT, &QPushButton::clicked, this, [this] { btnRateioFTClick(); });
     btnRateioSetor = botao(barra, "btnRateioSetor", s("Rateio por Setor"), true);
     btnRateioGeral = botao(barra, "btnRateioGeral", s("Rateio Geral"), true);
+    btnRateioGeral->setToolTip(s("Rateio do CPR e suas baixas"));
+    for (QPushButton* b : {btnRateio, btnRateioGeral}) b->setMinimumWidth(74);
     btnRateioBaixa = botao(barra, "btnRateioBaixa", s("Rateio da Baixa"), true);
     ui::conecta(btnRateioSetor, &QPushButton::clicked, this, [this] { abreRateio(0, false); });
     ui::conecta(btnRateioGeral, &QPushButton::clicked, this, [this] { abreRateio(0, true); });
@@ -283,9 +303,10 @@ QWidget* TForm_cpr::montaBotoes()
     SpeedButton4->setMaximumWidth(40);
     BtOk = botao(barra, "BtOk", s("&OK"), true);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] { okClick(); });
-    const QList<QPushButton*> segunda{btnPagFornecedor, btnRateioSetor, btnRateioGeral, btnRateioBaixa,
-                                      btnRateioContrato, btnComissoes, btnGerarNF,    btnEmailBoleto,
-                                      btnEmailNF,       btnExportaXML};
+    // "Rateio", "Rateio Geral" and "Rateio por Contratos" side by side.
+    const QList<QPushButton*> segunda{btnPagFornecedor, btnRateio,      btnRateioGeral, btnRateioContrato,
+                                      btnRateioFT,      btnRateioSetor, btnRateioBaixa, btnComissoes,
+                                      btnGerarNF,       btnEmailBoleto, btnEmailNF,     btnExportaXML};
     for (int i = 0; i < primeira.size(); ++i) g->addWidget(primeira[i], 0, i);
     for (int i = 0; i < segunda.size(); ++i) g->addWidget(segunda[i], 1, i);
     g->addWidget(SpeedButton4, 0, int(primeira.size()));
@@ -336,7 +357,8 @@ void TForm_cpr::FormShow()
     pesquisa->Msk_DataFim->setText(hoje.toString(s("dd/MM/yyyy")));
     if (dm.LeParametroLogico(s("UsaRateioUCusteio"))) {
         btnRateioSetor->setText(s("Rateios"));
-        btnRateioGeral->setText(s("Rat.Cliente"));
+        btnRateio->setText(s("Rat.Cliente"));
+        btnRateioGeral->setText(s("Rateios"));
         btnRateioBaixa->setText(s("Rateios"));
     }
     registro->definePastaVisivel(m_importacaoWendal);
@@ -347,7 +369,6 @@ void TForm_cpr::FormShow()
     for (QPushButton* b : {btnEmailBoleto, btnEmailNF, btnExportaXML}) b->setVisible(nfsePorUnidade);
     const bool comissoes = dm.LeParametroLogico(s("VinculaComissaoCPR"));
     btnComissoes->setVisible(comissoes);
-    if (auto* rateio = findChild<QWidget*>(s("btnRateio"))) rateio->setToolTip(DicaBotaoRateio(m_rotuloRateioPlural));
     ui_common::ConfiguraGrid(cxGridCprDBTableView);
     cxGridCprDBTableView->setPopupMenu(PopupMenuGrid);
     ui_common::ConfiguraGrid(registro->cxGridBaixaCPR);
@@ -452,6 +473,9 @@ void TForm_cpr::registroMudou()
                                                        {dm.sistemaTexto(s("LanVenda")), dm.sistemaTexto(s("lanvendaExt")),
                                                         dm.sistemaTexto(s("Lan_G_Venda")), dm.sistemaTexto(s("LanComissao"))});
     registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
+    AtualizaFichasRateioCPR();
+    // The tab's lists follow the record while it is shown.
+    if (registro->currentWidget() == tsComissoes) PageControl1Change();
     MostraDescricaoContrato();
 }
 

@@ -35,6 +35,8 @@ class Grid;
 
 namespace lavrix::payables {
 
+class PainelComissoesCPR;
+class PainelFichasRateioCPR;
 class PainelLiberacaoCPR;
 class PainelPesquisaCPR;
 class PintorGradeCPR;
@@ -88,6 +90,10 @@ public:
     void abreRateio(int modo, bool geral);
     // "Rateio por Contratos": the record's split among fee contracts, modeless.
     void abreRateioContrato();
+    // "Rateio": the receivable split among the clients of its client's
+    // formula; "Rateio FT": one receivable apportioned by time-sheet hours.
+    void btnRateioClick();
+    void btnRateioFTClick();
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
     // A receivable cancelled in this edit that its invoicing screen must
@@ -340,6 +346,8 @@ public:
     QPushButton* BtOk = nullptr;
     QPushButton* BtInsere = nullptr;
     QPushButton* btnPagFornecedor = nullptr;
+    QPushButton* btnRateio = nullptr;
+    QPushButton* btnRateioFT = nullptr;
     QPushButton* btnRateioSetor = nullptr;
     QPushButton* btnRateioGeral = nullptr;
     QPushButton* btnRateioBaixa = nullptr;
@@ -350,6 +358,13 @@ public:
     QPushButton* btnEmailNF = nullptr;
     QPushButton* btnExportaXML = nullptr;
     QWidget* tsComissoes = nullptr;
+    // The tab's two lists (the originating receivable and the commissions).
+    PainelComissoesCPR* comissoesCpr = nullptr;
+    // "Fichas Tempo Associadas" (with UsaHistRat): the time sheets the
+    // record's apportionment by hours used; read again by the record's
+    // refresh, shown when it lists some or the record has a project.
+    PainelFichasRateioCPR* tabRateioFT = nullptr;
+    void AtualizaFichasRateioCPR();
     QPushButton* SpeedButton4 = nullptr;
     QPushButton* btnEditarVinculos = nullptr;
 

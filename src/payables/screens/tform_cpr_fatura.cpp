@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "payables/data/faturacprdados.h"
 #include "payables/rules/impressaofaturacpr.h"
+#include "payables/screens/painelcomissoescpr.h"
 #include "payables/screens/tfrmvinculacomissao.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -37,15 +38,27 @@ void TForm_cpr::ligaComissoesEFatura()
     ui::conecta(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
     ui::conecta(btnGerarNF, &QPushButton::clicked, this, [this] { gerarNFClick(); });
     ui::conecta(btnComissoes, &QPushButton::clicked, this, [this] { abreVinculosComissao(false); });
+    btnComissoes->setToolTip(s("Vincula comissões"));
     auto* v = new QVBoxLayout(tsComissoes);
     btnEditarVinculos = new QPushButton(s("Editar vínculos"), tsComissoes);
     btnEditarVinculos->setObjectName(s("btnEditarVinculos"));
+    btnEditarVinculos->setToolTip(s("Edita vínculos de comissão com a conta a receber"));
     btnEditarVinculos->setAutoDefault(false);
-    v->addWidget(new QLabel(s("Comissões vinculadas a esta conta a receber, ou a conta a receber desta comissão."),
-                            tsComissoes));
+    comissoesCpr = new PainelComissoesCPR(tsComissoes);
+    v->addWidget(comissoesCpr, 1);
     v->addWidget(btnEditarVinculos, 0, Qt::AlignLeft);
-    v->addStretch(1);
     ui::conecta(btnEditarVinculos, &QPushButton::clicked, this, [this] { abreVinculosComissao(true); });
+    listasComissoes = [this](bool abrir) {
+        if (!abrir) {
+            comissoesCpr->fecha();
+            return;
+        }
+        std::optional<RegistroComissaoCPR> r;
+        if (Tcpr.isActive() && !Tcpr.isEmpty())
+            r = RegistroComissaoCPR{Tcpr.value(s("Cpr_ident")).toInt(), Tcpr.value(s("Tipo")).toString(),
+                                    Tcpr.value(s("Origem_cpr")).toInt()};
+        comissoesCpr->abre(r, core::datamGer().sistemaTexto(s("LanComissao")));
+    };
 }
 
 void TForm_cpr::abreVinculosComissao(bool doRegistro)
@@ -54,9 +67,9 @@ void TForm_cpr::abreVinculosComissao(bool doRegistro)
         ui::warning(s("Grave a CPR antes de fazer o vínculo de comissões."));
         return;
     }
+    const int id = Tcpr.isActive() && !Tcpr.isEmpty() ? Tcpr.value(s("Cpr_ident")).toInt() : 0;
     QList<int> receber, comissoes;
-    if (doRegistro && Tcpr.isActive() && !Tcpr.isEmpty()) {
-        const int id = Tcpr.value(s("Cpr_ident")).toInt();
+    if (doRegistro && id > 0) {
         const bool comissao = Tcpr.value(s("Tipo")).toString().trimmed() == QLatin1String("P") &&
                               Tcpr.value(s("Tipodoc")).toString().trimmed() == QLatin1String("COM");
         const int origem = Tcpr.value(s("Origem_cpr")).toInt();
@@ -71,9 +84,11 @@ void TForm_cpr::abreVinculosComissao(bool doRegistro)
     if (!tela) return;
     tela->Inicia(receber, comissoes);
     ui_common::showModal(tela);
-    const int atual = Tcpr.isActive() && !Tcpr.isEmpty() ? Tcpr.value(s("Cpr_ident")).toInt() : 0;
-    abrecpr(false);
-    if (atual) Tcpr.locate(s("Cpr_ident"), atual);
+    if (id > 0) {
+        abrecpr(false);
+        Tcpr.locate(s("Cpr_ident"), id);
+    }
+    if (doRegistro || registro->currentWidget() == tsComissoes) listasComissoes(true);
 }
 
 int TForm_cpr::linhasSelecionadas() const

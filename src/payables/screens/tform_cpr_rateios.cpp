@@ -5,7 +5,14 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/comissoes.h"
 #include "core/session.h"
+#include "core/routines/datas.h"
+#include "core/routines/safesave.h"
+#include "core/money/retencoes.h"
+#include "payables/data/rateiocliente.h"
 #include "payables/data/rateioscusteio.h"
+#include "payables/rules/rateiocliente.h"
+#include "payables/rules/verificagravacaocpr.h"
+#include "platform/ui/failure.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/bindgrid.h"
@@ -72,6 +79,73 @@ void TForm_cpr::abreRateioContrato()
         return;
     }
     tela->show();
+}
+
+void TForm_cpr::btnRateioClick()
+{
+    db::Database db = core::database();
+    SituacaoRateioCliente st;
+    st.comRegistros = Tcpr.isActive() && !Tcpr.isEmpty();
+    st.editando = Tcpr.isEditing();
+    st.comRegistro = st.comRegistros && Tcpr.value(s("Cpr_ident")).toInt() > 0;
+    QList<CotaRateioCliente> formula;
+    if (st.comRegistro) {
+        st.tipo = Tcpr.value(s("Tipo")).toString();
+        st.status = Tcpr.value(s("Status")).toInt();
+        // The formula is read only once the record's kind and status allowed it.
+        if (st.tipo.trimmed() == s("R") && st.status >= 0 && st.status <= 2 && !st.editando)
+            formula = FormulaRateioCliente(db, Tcpr.value(s("Cliente")).toString().trimmed());
+    }
+    if (const std::optional<RecusaRateioCliente> recusa = VerificaRateioCliente(st, formula, m_rotuloRateioPlural)) {
+        if (recusa->aviso) ui::warning(recusa->texto);
+        else ui::information(recusa->texto);
+        return;
+    }
+    if (!ui::confirm(PerguntaRateioCliente())) return;
+    const int origem = Tcpr.value(s("Cpr_ident")).toInt();
+    PedidoRateioCliente p;
+    p.origem = origem;
+    p.rotuloPlural = m_rotuloRateioPlural;
+    p.usuario = core::session().userCode;
+    p.agora = core::DataServidor();
+    p.excluiOrigem = m_excluiAposRateio;
+    p.modoCentral = m_modoCentral;
+    p.retencao = LeConfiguracaoGravacaoCPR(db).retencao;
+    p.condicoes = [](const RegistroCPR& r) { return core::Condicoes_de_retencao(r.tipolan, r.tipo, r.moeda, r.cliente); };
+    ResultadoRateioCliente r;
+    try {
+        r = RateiaEntreClientes(db, p);
+    } catch (const ui::Abort&) {
+        return;
+    } catch (const std::exception& e) {
+        if (!core::TrataErroRede(this, e)) ui::error(MensagemErroRateio(QString::fromUtf8(e.what())));
+        return;
+    }
+    ReposicionaAposRateio(origem);
+    if (Tcpr.isActive() && Tcpr.locate(s("Cpr_ident"), origem))
+        ui_common::selecionaLinhas(cxGridCprDBTableView, {Tcpr.row()});
+    ui::information(MensagemRateioConcluido(r));
+}
+
+void TForm_cpr::btnRateioFTClick()
+{
+    const QList<int> linhas = ui_common::linhasSelecionadas(cxGridCprDBTableView);
+    const int selecionadas = linhas.isEmpty() ? (Tcpr.isActive() && !Tcpr.isEmpty() ? 1 : 0) : int(linhas.size());
+    if (selecionadas != 1) {
+        ui::warning(s("Deve ser selecionada UMA CPR para ser rateada."));
+        return;
+    }
+    const int id = linhas.isEmpty() ? Tcpr.value(s("Cpr_ident")).toInt()
+                                    : Tcpr.valueAt(linhas.first(), s("Cpr_ident")).toInt();
+    // The hour apportionment is the fee contracts' screen, prepared for one invoice.
+    QWidget* tela = ui_common::createScreen(s("TfrmRatearCPRPorHoras"), this,
+                                            s("rateioFatura(") + QString::number(id) + s(")"));
+    if (!tela) return;
+    ui_common::showModal(tela);
+    db::Database db = core::database();
+    PropagaIdentRateBaixas(db, id);
+    abrecpr(false);
+    if (Tcpr.isActive()) Tcpr.locate(s("Cpr_ident"), id);
 }
 
 } // namespace lavrix::payables
