@@ -150,3 +150,8 @@ lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing invoic
 # rules/), the makers, models, vehicles and service types registries, the
 # budget screen and its service-order print.
 lavrix_subsystem(workshop MODEL DEPENDS shell registries billing payables)
+# Financial reports and cash flow: the model (the filter state under
+# record/; the filter conditions, blocked launch types, allowed accounts,
+# currency conversion and apportioned shares every financial report shares
+# under rules/ and data/), and over it the financial filter screen.
+lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables)

@@ -6,6 +6,7 @@
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
 #include "expenses/registerexpenses.h"
+#include "finance_reports/registerfinancereports.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "invoices/registerinvoices.h"
@@ -55,6 +56,7 @@ void registerSubsystems()
         nfse_transmission::registerNFSeTransmission();
         expenses::registerExpenses();
         workshop::registerWorkshop();
+        finance_reports::registerFinanceReports();
     });
 }
 
