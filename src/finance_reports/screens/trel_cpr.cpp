@@ -120,6 +120,9 @@ void TRel_CPR::aplicaConfiguracao()
     DBLookupSubStatus->setVisible(c.mostraSubStatus);
     SB_LimparSubStatus->setVisible(c.mostraSubStatus);
     reacaoStatus();
+    // A caption follows its control.
+    for (QLabel* r : findChildren<QLabel*>())
+        if (QWidget* b = r->buddy()) r->setVisible(!b->isHidden());
 }
 
 // The show-time items of the combo boxes and groups.

@@ -106,7 +106,9 @@ QWidget* TRel_CPR::montaFiltros()
     auto* l = new QGridLayout(g);
     int linha = 0;
     auto rotulo = [&](const char* texto, QWidget* w, QWidget* extra = nullptr, QWidget* extra2 = nullptr) {
-        l->addWidget(new QLabel(u8(texto)), linha, 0);
+        auto* r = new QLabel(u8(texto));
+        r->setBuddy(w);
+        l->addWidget(r, linha, 0);
         l->addWidget(w, linha, 1);
         if (extra) l->addWidget(extra, linha, 2);
         if (extra2) l->addWidget(extra2, linha, 3);
@@ -199,7 +201,9 @@ QWidget* TRel_CPR::montaOpcoes()
     auto* l = new QGridLayout(g);
     int linha = 0;
     auto par = [&](const char* texto, QWidget* w) {
-        l->addWidget(new QLabel(u8(texto)), linha, 0);
+        auto* r = new QLabel(u8(texto));
+        r->setBuddy(w);
+        l->addWidget(r, linha, 0);
         l->addWidget(w, linha++, 1);
     };
     localgroup = itens("localgroup", {u8("Matriz"), u8("Filial"), u8("Todos")});
@@ -213,7 +217,7 @@ QWidget* TRel_CPR::montaOpcoes()
     auto check = [&](const char* nome, const char* texto) {
         auto* c = nomeado(new QCheckBox(u8(texto)), nome);
         m_checks.insert(c->objectName(), c);
-        l->addWidget(c, linha++, 0, 1, 2);
+        l->addWidget(c, linha++, 0, 1, 2, Qt::AlignLeft);
         return c;
     };
     check("Checkirrf", "Mostrar Valores sem Retenções");
@@ -224,7 +228,7 @@ QWidget* TRel_CPR::montaOpcoes()
     check("cbNaoMostraDesconto", "Não exibir Desconto no Valor Atual");
     check("cbMostraDesconto", "Exibe valores calculados e descontos")->setVisible(false);
     chbValores = nomeado(new QCheckBox(u8("Converte Valores em Reais")), "chbValores");
-    l->addWidget(chbValores, linha++, 0, 1, 2);
+    l->addWidget(chbValores, linha++, 0, 1, 2, Qt::AlignLeft);
     lblDataCotacao = nomeado(new QLabel(u8("Data da cotação")), "lblDataCotacao");
     edtDataCotacao = dataEdit("edtDataCotacao");
     l->addWidget(lblDataCotacao, linha, 0);
