@@ -32,6 +32,8 @@ struct ControleFiltroSalvo {
 };
 
 class TRel_CPR : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TRel_CPR(QWidget* parent = nullptr);
 

@@ -316,17 +316,22 @@ void TRel_CPR::conectaReacoes()
     clique("BitBtn3", [this] { configuraImpressora(); });
     clique("BitBtn2", [this] { reject(); });
     clique("btnLimpaFiltro", [this] { btnLimpaFiltroClick(); });
-    // The saved-filter dialogs are their own screens, opened by name with
-    // this screen as their owner.
-    for (const char* n : {"btnSalvaFiltro", "btnSelecionarFiltro", "btnRemoverFiltro"}) {
-        const QString tela = QLatin1String(n) == QLatin1String("btnSalvaFiltro") ? QStringLiteral("TfrmPesquisaRelatorio")
-                                                                                 : QStringLiteral("TfrmListaPesquisa");
-        const QString entrada = QLatin1String(n) == QLatin1String("btnRemoverFiltro") ? QStringLiteral("Inicia(2,1)")
-                                                                                      : QStringLiteral("Inicia(2)");
-        clique(n, [this, tela, entrada] {
-            if (QWidget* w = ui_common::createScreen(tela, this, entrada)) ui_common::showModal(w);
-        });
-    }
+    // The saved-filter dialogs are their own screens, opened with this
+    // screen as their owner (kind 2: the financial filters).
+    clique("btnSalvaFiltro", [this] {
+        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmPesquisaRelatorio"), this, QStringLiteral("Inicia(2)")))
+            ui_common::showModal(w);
+    });
+    clique("btnSelecionarFiltro", [this] {
+        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmListaPesquisa"), this, QStringLiteral("Inicia(2,0)")))
+            ui_common::showModal(w);
+    });
+    clique("btnRemoverFiltro", [this] {
+        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmListaPesquisa"), this, QStringLiteral("Inicia(2,1)")))
+            ui_common::showModal(w);
+        // Whatever the removal took, the controls start over.
+        btnLimpaFiltroClick();
+    });
     clique("procbuton", [this, e] { escolhe(QStringLiteral("Iniciacli"), e("Editcli"), e("Editcli")); });
     clique("SpeedButton5", [this, e] { escolhe(QStringLiteral("Iniciafor"), e("Editcli"), e("Editcli")); });
     clique("SpeedButton11", [this, e] { escolhe(QStringLiteral("Iniciafor"), e("Edit3"), e("Edit3")); });
