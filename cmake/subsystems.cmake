@@ -160,3 +160,8 @@ lavrix_subsystem(documents MODEL DEPENDS shell)
 # general data sets with the values computed after reading, and the one
 # builder of the folder-security conditions every report applies).
 lavrix_subsystem(reports MODEL DEPENDS shell folders)
+# Financial reports and cash flow: the model (the filter state under
+# record/; the filter conditions, blocked launch types, allowed accounts,
+# currency conversion and apportioned shares every financial report shares
+# under rules/ and data/), and over it the financial filter screen.
+lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables)

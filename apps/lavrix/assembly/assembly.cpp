@@ -7,6 +7,7 @@
 #include "contracts/registercontracts.h"
 #include "documents/registerdocuments.h"
 #include "expenses/registerexpenses.h"
+#include "finance_reports/registerfinancereports.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "invoices/registerinvoices.h"
@@ -59,6 +60,7 @@ void registerSubsystems()
         workshop::registerWorkshop();
         documents::registerDocuments();
         reports::registerReports();
+        finance_reports::registerFinanceReports();
     });
 }
 

@@ -445,6 +445,12 @@ namespace lavrix::core::access {
     X(MenuContasBaixadas1, "B2D2") \
     X(MenuSaldodeContasBancarias1, "D2B4") \
     X(MenuSaldoBancrio1, "D2B4") \
+    X(RelatorioFinanceiroTodos, "D2")   /* financial filter: both payables and receivables (silent) */ \
+    X(RelatorioFinanceiroPagar, "M2")   /* financial filter: payables (silent) */ \
+    X(RelatorioFinanceiroReceber, "R2") /* financial filter: receivables (silent) */ \
+    X(TarifasBancarias, "D5")           /* posting bank fees */ \
+    X(FluxoCaixaTodos, "D6")            /* cash flows: every record kind */ \
+    X(LiberaPagamentoFluxo, "D7")       /* releasing payables from the cash flow */ \
     X(MenuN5PastasProjetos1, "P2D2V1") \
     X(MenuN61, "D3R3") \
     X(MenuN7ListagemdeContatosCRM1, "D4R4") \

@@ -29,7 +29,7 @@ const char* const kColunasContPrBx =
     "Juros, Repr, Dt_Compet, DT_Concil, Codigo_Comp, Unidade, PRConta, Contrato, Ident_Cpr, origem_cpr, Ident_Rate, "
     "exportado, cliente_servico, hist_usuario, Exportado_Keltra, dataCambioBX, valorCambioBX, moeda, Desconto, "
     "BxGerBoleto, estorno, Historico";
-const char* const kColunasRateio = "Setor, Valor_R, Rateio_Or";
+const char* const kColunasRateio = "Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, CodCusteio";
 
 QString copia(const char* tabela, const char* chave, const char* colunas)
 {

@@ -334,7 +334,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmVinculoNF", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TRel_ban", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
         {Screen, "TRel_Contatos", "reports", Later, "relatórios de pastas, processos e contratos"},
-        {Screen, "TRel_CPR", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
+        {Screen, "TRel_CPR", "finance_reports", Installed},
         {Screen, "Trel_mov", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRel_Proc", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRelFrmContrato", "reports", Later, "relatórios de pastas, processos e contratos"},

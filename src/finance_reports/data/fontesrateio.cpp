@@ -1,0 +1,42 @@
+#include "finance_reports/data/fontesrateio.h"
+
+#include "payables/rules/rateiocusteio.h"
+
+namespace lavrix::finance_reports {
+
+db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio, const std::optional<QDateTime>& dataHist)
+{
+    const bool baixas = origem == OrigemRateioFin::Baixas;
+    const QString sufixo = dataHist ? QStringLiteral("_Hist") : QString();
+    const QString base = (baixas ? QStringLiteral("Rirod_ContPrBx") : QStringLiteral("Rirod_ContaPR")) + sufixo;
+    const QString linhas = (baixas ? QStringLiteral("Rirod_Rateio_CB_Setor") : QStringLiteral("Rirod_Rateio_CPR_Setor")) + sufixo;
+    const QString chave = baixas ? QStringLiteral("B_Ident") : QStringLiteral("Cpr_ident");
+    const QString tipoLan = usaRateioUCusteio ? QStringLiteral("COALESCE(NULLIF(R.TipoLan, ''), O.Tipolan)") : QStringLiteral("O.Tipolan");
+    const QString unidade = usaRateioUCusteio ? QStringLiteral("COALESCE(NULLIF(R.Unidade, ''), O.Unidade)") : QStringLiteral("O.Unidade");
+    QVariantList v;
+    QString caso = QStringLiteral("CASE R.TipoCusteio");
+    for (int t = 1; t <= 4; ++t) {
+        caso += QStringLiteral(" WHEN %1 THEN ?").arg(t);
+        v << payables::descricaoTipoCusteio(t);
+    }
+    caso += QStringLiteral(" END");
+    QString sql = QStringLiteral(
+                      "SELECT O.%1 AS %1, COALESCE(R.Ident_Rat, 0) AS Ident_Rat, COALESCE(R.Valor_R, O.Valor) AS Valor, "
+                      "COALESCE(R.Setor, O.Centro) AS Centro, %2 AS TipoLan, %3 AS Unidade, %4 AS TipoCusteio, "
+                      "R.CodCusteio AS CodCusteio, "
+                      "CASE R.TipoCusteio WHEN 1 THEN (SELECT C.Nome FROM Rirod_CliFor C WHERE C.Codigo = R.CodCusteio) "
+                      "WHEN 2 THEN (SELECT P.Descricao FROM Rirod_Pastas P WHERE P.Codigo_Comp = R.CodCusteio) "
+                      "WHEN 3 THEN (SELECT A.Nome FROM Rirod_Advogado A WHERE A.Codigo = R.CodCusteio) "
+                      "WHEN 4 THEN (SELECT SUBSTR(K.Descricao, 1, 150) FROM Rirod_Contratos K "
+                      "WHERE CAST(K.Numero AS VARCHAR(40)) = R.CodCusteio) END AS DescCusteio, "
+                      "(SELECT U.Descricao FROM Rirod_Unidade U WHERE U.Codigo = %3) AS DescUnidade "
+                      "FROM %5 O LEFT JOIN %6 R ON R.Rateio_Or = O.%1")
+                      .arg(chave, tipoLan, unidade, caso, base, linhas);
+    if (dataHist) {
+        sql += QStringLiteral(" AND R.DataHist = ? WHERE O.DataHist = ?");
+        v << *dataHist << *dataHist;
+    }
+    return db::SqlCondition(sql, v);
+}
+
+} // namespace lavrix::finance_reports

@@ -1,0 +1,27 @@
+#include "finance_reports/registerfinancereports.h"
+
+#include "finance_reports/screens/trel_cpr.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::finance_reports {
+
+namespace {
+
+// "inicia(kind)": the menu's four financial reports.
+QWidget* criaTelaRelCPR(QWidget* pai, const ui_common::ScreenRequest& r)
+{
+    bool ok = false;
+    const int tipo = r.argument().toInt(&ok);
+    auto* t = new TRel_CPR(pai);
+    t->inicia(ok ? tipo : 1);
+    return t;
+}
+
+} // namespace
+
+void registerFinanceReports()
+{
+    ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
+}
+
+} // namespace lavrix::finance_reports

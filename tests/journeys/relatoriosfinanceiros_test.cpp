@@ -1,0 +1,51 @@
+// The financial filter screen through the program as apps/lavrix assembles
+// it: each of the four menu items opens it for its kind; the kinds whose
+// reports are still to come answer that the function is not available, and
+// "&Cancela" closes the screen.
+#include "jornada.h"
+
+#include <QDialog>
+#include <QComboBox>
+
+namespace lavrix::test {
+namespace {
+
+class FinancialFilter : public Journey {};
+
+TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    const struct {
+        const char* comando;
+        const char* titulo;
+        int itensOrdem;
+    } casos[] = {
+        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11},
+        {"ContasBaixadas1", "Relatório de Baixas", 12},
+        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9},
+        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9},
+    };
+    for (const auto& c : casos) {
+        bool viu = false;
+        modals.on(QStringLiteral("TRel_CPR"), [&](QWidget* m) {
+            viu = true;
+            EXPECT_EQ(m->windowTitle(), QString::fromUtf8(c.titulo));
+            EXPECT_EQ(m->findChild<QComboBox*>(QStringLiteral("OrdemBox"))->count(), c.itensOrdem);
+            type(m, "DataI", "01032026");
+            type(m, "DataF", "31032026");
+            prompts.clear();
+            EXPECT_TRUE(click(m, "BitBtn4"));
+            EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            EXPECT_TRUE(click(m, "BitBtn2"));
+            if (m->isVisible()) static_cast<QDialog*>(m)->reject();
+        });
+        runCommand(QString::fromLatin1(c.comando));
+        EXPECT_TRUE(viu) << c.comando;
+    }
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(",").toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(FinancialFilter);
+
+} // namespace
+} // namespace lavrix::test
