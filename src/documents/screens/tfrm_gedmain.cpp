@@ -1,6 +1,8 @@
 #include "documents/screens/tfrm_gedmain.h"
 
+#include "core/access/access.h"
 #include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
@@ -9,9 +11,11 @@
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/data/metadadosged.h"
+#include "documents/rules/insercaoged.h"
 #include "documents/rules/perfisged.h"
 #include "documents/screens/painelmetaged.h"
 #include "documents/screens/painelpesquisaged.h"
+#include "documents/screens/paineisarrastoged.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -217,6 +221,8 @@ void TFrm_gedmain::montaDados()
     lblLink->setObjectName(QStringLiteral("lblLink"));
     f->addRow(lblLink);
     f->addRow(linhaLink);
+    ui::conecta(insere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
+    montaArrasto(tbsDados);
     auto* linhaUnidade = new QWidget(tbsDados);
     auto* hu = new QHBoxLayout(linhaUnidade);
     hu->setContentsMargins(0, 0, 0, 0);
@@ -324,9 +330,17 @@ void TFrm_gedmain::montaAcoes()
         b->setObjectName(QStringLiteral("btnAcao%1").arg(++n));
         m_botoes.insert(b->text(), b);
         h->addWidget(b);
-        ui::conecta(b, &QPushButton::clicked, this, [this] { naoDisponivel(); });
+        const QString texto = b->text();
+        ui::conecta(b, &QPushButton::clicked, this, [this, texto] {
+            if (texto == QLatin1String("G&ravar e Check-in")) btnGravarCheckinClick();
+            else if (texto == QLatin1String("Inserir Arquivos")) btnInserirArquivosClick();
+            else naoDisponivel();
+        });
     }
     m_botoes.value(QStringLiteral("Criar Doc."))->setObjectName(QStringLiteral("btNovodoc"));
+    m_botoes.value(QStringLiteral("G&ravar e Check-in"))->setObjectName(QStringLiteral("btnGravarCheckin"));
+    m_botoes.value(QStringLiteral("Inserir Arquivos"))->setObjectName(QStringLiteral("btnInserirArquivos"));
+    m_botoes.value(QStringLiteral("Check-in"))->setObjectName(QStringLiteral("btnCheckin"));
     chkGravaTitulo = new QCheckBox(QStringLiteral("Grava Título .doc"), pnlAcoes);
     chkGravaTitulo->setObjectName(QStringLiteral("chkGravaTitulo"));
     chkProteger = new QCheckBox(QStringLiteral("Proteger Documentos "), pnlAcoes);
@@ -408,6 +422,9 @@ void TFrm_gedmain::montaGrade()
         ui_common::TFrm_Personalizar_Grid janela(this);
         janela.CarregaCxGrid(gridGed, this);
     });
+    QAction* historico = m_popup->addAction(QStringLiteral("Ver Histórico de Segurança"));
+    historico->setObjectName(QStringLiteral("mnuHistoricoSeguranca"));
+    ui::conecta(historico, &QAction::triggered, this, [this] { btnHistoricoClick(); });
     gridGed->setPopupMenu(m_popup);
     layout()->addWidget(gridGed);
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(gridGed, 1);
@@ -684,7 +701,8 @@ void TFrm_gedmain::dsPadraoStateChange()
         const bool inserindo = qryPadrao->state() == db::DataSetState::Insert;
         const bool novo = qryPadrao->state() == db::DataSetState::Edit
                           && valorAtual(QStringLiteral("Arq_Status")) == status_ged::NaoProcessado;
-        for (QWidget* w : {static_cast<QWidget*>(lblLink), edtLink->parentWidget()}) w->setVisible(inserindo || novo);
+        for (QWidget* w : {static_cast<QWidget*>(lblLink), edtLink->parentWidget(), findChild<QWidget*>(QStringLiteral("pnlArrasto"))})
+            if (w) w->setVisible(inserindo || novo);
         mostraAbaGed(pgcPadrao, tbsClassificacao, navegando && !SomenteLeitura);
         gridGed->setEnabled(navegando);
     }
@@ -693,8 +711,6 @@ void TFrm_gedmain::dsPadraoStateChange()
     m_botoes.value(QStringLiteral("Associar Ged's"))
         ->setVisible(qryPadrao->isActive() && valorAtual(QStringLiteral("Tabela_OR")) == QLatin1String("Pastas"));
 }
-
-void TFrm_gedmain::btnInserirClick() { naoDisponivel(); }
 
 void TFrm_gedmain::btnApagarClick() { naoDisponivel(); }
 
@@ -710,14 +726,11 @@ void TFrm_gedmain::btnEditarClick()
 
 void TFrm_gedmain::salvaEdicao()
 {
+    verificaAntesDeGravar();
     const QVariant ini = qryPadrao->value(QStringLiteral("PagIni"));
     const QVariant fim = qryPadrao->value(QStringLiteral("PagFim"));
     const bool iniVazio = ini.isNull() || ini.toString().isEmpty();
     const bool fimVazio = fim.isNull() || fim.toString().isEmpty();
-    if (iniVazio != fimVazio || (!iniVazio && ini.toInt() > fim.toInt())) {
-        ui::warning(QStringLiteral("Informe a página inicial e a final, a inicial não posterior à final."));
-        throw ui::Abort();
-    }
     const int id = qryPadrao->value(QStringLiteral("ID_doc")).toInt();
     std::optional<DocumentoGed> doc = LeDocumentoGed(core::database(), id);
     if (!doc) {
@@ -730,8 +743,14 @@ void TFrm_gedmain::salvaEdicao()
     doc->pagFim = fimVazio ? QVariant() : QVariant(fim.toInt());
     doc->obs = qryPadrao->value(QStringLiteral("Obs")).toString();
     doc->arqUsuario = doc->arqStatus == status_ged::Retirado ? doc->arqUsuario : core::session().userCode;
+    if (doc->arqStatus == status_ged::NaoProcessado) {
+        doc->link = qryPadrao->value(QStringLiteral("Link")).toString();
+        doc->nome = NomeArquivoDoCaminhoGed(doc->link);
+        NomeGravado = doc->nome;
+    }
     AtualizaDocumentoGed(core::database(), *doc);
     qryPadrao->cancel();
+    respondeObrigatorio();
     btnProcuraClick();
     qryPadrao->locate(QStringLiteral("ID_doc"), id);
 }
@@ -739,14 +758,28 @@ void TFrm_gedmain::salvaEdicao()
 void TFrm_gedmain::btnGravarClick()
 {
     if (!ui_common::acessoPermitido(AcessoGravar)) return;
+    if (!qryPadrao->isEditing()) return;
+    // 1: an empty file is not saved (a size that cannot be read passes).
+    if (ArquivoVazioGed(qryPadrao->value(QStringLiteral("Link")).toString())) {
+        ui::warning(kAvisoArquivoVazioGed);
+        qryPadrao->cancel();
+        throw ui::Abort();
+    }
+    // 2: the synchronisation guard.
+    if (qryPadrao->state() == db::DataSetState::Edit
+        && !ValidaGEDSincronia(qryPadrao->value(QStringLiteral("chaveSync")).toString(), qryPadrao->value(QStringLiteral("Arq_usuario")).toString(),
+                               qryPadrao->value(QStringLiteral("Arq_Status")).toString(), core::session().userCode,
+                               core::VerificaAcesso(QString::fromLatin1(core::access::GedSincronia), false)))
+        throw ui::Abort();
     if (qryPadrao->state() == db::DataSetState::Edit) salvaEdicao();
+    else gravaNovo();
 }
 
 void TFrm_gedmain::btnOkClick()
 {
-    if (qryPadrao->state() == db::DataSetState::Edit) {
+    if (qryPadrao->isEditing()) {
         if (!ui_common::acessoPermitido(AcessoOk, false)) qryPadrao->cancel();
-        else salvaEdicao();
+        else btnGravarClick();
     }
     close();
 }
@@ -756,9 +789,15 @@ void TFrm_gedmain::closeEvent(QCloseEvent* e)
     // 1: the menu item enabled again.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* item = w->findChild<QAction*>(QStringLiteral("N4DocumentosGED1")); item && !item->isEnabled()) item->setEnabled(true);
-    // 3: a mandatory-document request ends here (its audit row is written
-    // by the insert that made it).
+    // 3: a mandatory-document request ends here; closing a folder's
+    // unanswered request is written down.
+    if (EstadoGEDObrigatorio == estado_ged_obrigatorio::Movimentacao)
+        core::GravaSeg(QStringLiteral("GED"), QStringLiteral("Cancel Ged Obrigat."), PastaChamadora,
+                       QStringLiteral("Cod. Mov: ") + QString::number(MovimentoChamador), QString(),
+                       double(valorAtual(QStringLiteral("Arq_Versao")).toInt()));
     EstadoGEDObrigatorio = 0;
+    if (auto fechada = std::exchange(m_fechada, {})) fechada();
+    m_respondida = {};
     CodigoVinculos.clear();
     // 4: the cash-flow detail window comes back in front.
     for (QWidget* w : QApplication::allWidgets()) {
