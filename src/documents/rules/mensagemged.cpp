@@ -51,7 +51,7 @@ QString AssuntoMensagemGed(const QByteArray& mensagem)
     for (const QString& l : linhas) {
         if (achou) {
             if (l.startsWith(QLatin1Char(' ')) || l.startsWith(QLatin1Char('\t'))) {
-                assunto += l.mid(1);
+                assunto += l;
                 continue;
             }
             break;

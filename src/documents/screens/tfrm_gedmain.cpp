@@ -769,7 +769,7 @@ void TFrm_gedmain::btnGravarClick()
     if (qryPadrao->state() == db::DataSetState::Edit
         && !ValidaGEDSincronia(qryPadrao->value(QStringLiteral("chaveSync")).toString(), qryPadrao->value(QStringLiteral("Arq_usuario")).toString(),
                                qryPadrao->value(QStringLiteral("Arq_Status")).toString(), core::session().userCode,
-                               core::VerificaAcesso(QString::fromLatin1(core::access::GedSincronia), false)))
+                               core::acessoPermitido(QString::fromLatin1(core::access::GedSincronia), false)))
         throw ui::Abort();
     if (qryPadrao->state() == db::DataSetState::Edit) salvaEdicao();
     else gravaNovo();

@@ -28,6 +28,7 @@ class Grid;
 namespace lavrix::documents {
 
 struct ArrastoGed;
+struct OperacoesGedMult;
 class PainelArrastoGed;
 class PainelPesquisaGed;
 class PainelMetaGed;
@@ -87,6 +88,8 @@ public:
     // One new row for the path saved at once (the multiple insert): its
     // id, 0 when the save linked a stored document instead.
     int insereArquivo(const QString& caminho);
+    // What the multiple-insert dialog does on this screen.
+    OperacoesGedMult operacoesMult();
     void btnInsereClick();
     void btnGravarCheckinClick();
     void btnInserirArquivosClick();

@@ -241,7 +241,7 @@ void TFrm_gedmain::btnGravarCheckinClick()
     if (achou) pressionaCheckin(false);
 }
 
-void TFrm_gedmain::btnInserirArquivosClick()
+OperacoesGedMult TFrm_gedmain::operacoesMult()
 {
     OperacoesGedMult op;
     op.insere = [this](const QString& c) { return insereArquivo(c); };
@@ -261,7 +261,12 @@ void TFrm_gedmain::btnInserirArquivosClick()
         gridGed->setUpdatesEnabled(true);
         if (qryPadrao->isActive() && qryPadrao->recordCount() > 0) qryPadrao->first();
     };
-    TFRmGedMult janela(std::move(op), this);
+    return op;
+}
+
+void TFrm_gedmain::btnInserirArquivosClick()
+{
+    TFRmGedMult janela(operacoesMult(), this);
     janela.exec();
 }
 
