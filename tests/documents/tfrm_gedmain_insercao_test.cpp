@@ -160,6 +160,28 @@ TEST_P(InsercaoGedTest, InsertTakesTheDefaultsAndTheChosenFile)
     EXPECT_FALSE(w->qryPadrao->isEditing());
 }
 
+TEST_P(InsercaoGedTest, SaveAndCheckInPressesTheCheckInOfTheSavedRow)
+{
+    guardado("Pastas", "P-1", "antigo.pdf");
+    auto* w = tela();
+    QList<int> checkins;
+    w->Checkin = [&](bool) { checkins << w->qryPadrao->value("ID_doc").toInt(); };
+    ASSERT_TRUE(click(w, "btnInserir"));
+    prompts.answerFile(arquivo("novo.pdf"));
+    ASSERT_TRUE(click(w, "btnInsere"));
+    ASSERT_TRUE(click(w, "btnGravarCheckin"));
+    EXPECT_EQ(checkins, QList<int>{conta("SELECT ID_doc FROM Rirod_Ged_Main WHERE Nome = 'novo.pdf'")});
+    // Without the check-in commands the press says so.
+    w->Checkin = {};
+    ASSERT_TRUE(click(w, "btnEditar"));
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnGravarCheckin"));
+    EXPECT_EQ(prompts.texts(), QStringList{core::notAvailableMessage()});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Alterar' AND par1 = :d",
+                    {{"d", QString::number(checkins.value(0))}}),
+              1);
+}
+
 TEST_P(InsercaoGedTest, SaveChecksStopTheSave)
 {
     struct Caso {

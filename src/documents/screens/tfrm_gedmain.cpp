@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/data/metadadosged.h"
+#include "documents/rules/auditoriaged.h"
 #include "documents/rules/insercaoged.h"
 #include "documents/rules/perfisged.h"
 #include "documents/screens/painelmetaged.h"
@@ -40,6 +41,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -338,7 +340,14 @@ void TFrm_gedmain::montaAcoes()
         });
     }
     m_botoes.value(QStringLiteral("Criar Doc."))->setObjectName(QStringLiteral("btNovodoc"));
-    m_botoes.value(QStringLiteral("G&ravar e Check-in"))->setObjectName(QStringLiteral("btnGravarCheckin"));
+    // "G&ravar e Check-in" saves a row being edited: it sits by "&Gravar",
+    // not on the action bar that browsing shows.
+    QWidget* gravarCheckin = m_botoes.value(QStringLiteral("G&ravar e Check-in"));
+    gravarCheckin->setObjectName(QStringLiteral("btnGravarCheckin"));
+    if (auto* coluna = qobject_cast<QBoxLayout*>(Panel9->layout())) {
+        gravarCheckin->setParent(Panel9);
+        coluna->insertWidget(qMax(0, coluna->indexOf(btnGravar) + 1), gravarCheckin);
+    }
     m_botoes.value(QStringLiteral("Inserir Arquivos"))->setObjectName(QStringLiteral("btnInserirArquivos"));
     m_botoes.value(QStringLiteral("Check-in"))->setObjectName(QStringLiteral("btnCheckin"));
     chkGravaTitulo = new QCheckBox(QStringLiteral("Grava Título .doc"), pnlAcoes);
@@ -713,76 +722,6 @@ void TFrm_gedmain::dsPadraoStateChange()
 }
 
 void TFrm_gedmain::btnApagarClick() { naoDisponivel(); }
-
-void TFrm_gedmain::btnEditarClick()
-{
-    const QString id = valorAtual(QStringLiteral("ID_doc"));
-    if (id.isEmpty()) return;
-    if (!ui_common::acessoPermitido(AcessoEditar)) return;
-    if (core::PodeMovimentarGED(id, m_dono.tabela, true) == core::EdicaoNegada) throw ui::Abort();
-    UltimoIdDoc = id.toInt();
-    TfrmCadastroPadraoCx::btnEditarClick();
-}
-
-void TFrm_gedmain::salvaEdicao()
-{
-    verificaAntesDeGravar();
-    const QVariant ini = qryPadrao->value(QStringLiteral("PagIni"));
-    const QVariant fim = qryPadrao->value(QStringLiteral("PagFim"));
-    const bool iniVazio = ini.isNull() || ini.toString().isEmpty();
-    const bool fimVazio = fim.isNull() || fim.toString().isEmpty();
-    const int id = qryPadrao->value(QStringLiteral("ID_doc")).toInt();
-    std::optional<DocumentoGed> doc = LeDocumentoGed(core::database(), id);
-    if (!doc) {
-        qryPadrao->cancel();
-        throw ui::Abort();
-    }
-    doc->descricao = qryPadrao->value(QStringLiteral("Descricao")).toString();
-    doc->unidade = qryPadrao->value(QStringLiteral("Unidade")).toString();
-    doc->pagIni = iniVazio ? QVariant() : QVariant(ini.toInt());
-    doc->pagFim = fimVazio ? QVariant() : QVariant(fim.toInt());
-    doc->obs = qryPadrao->value(QStringLiteral("Obs")).toString();
-    doc->arqUsuario = doc->arqStatus == status_ged::Retirado ? doc->arqUsuario : core::session().userCode;
-    if (doc->arqStatus == status_ged::NaoProcessado) {
-        doc->link = qryPadrao->value(QStringLiteral("Link")).toString();
-        doc->nome = NomeArquivoDoCaminhoGed(doc->link);
-        NomeGravado = doc->nome;
-    }
-    AtualizaDocumentoGed(core::database(), *doc);
-    qryPadrao->cancel();
-    respondeObrigatorio();
-    btnProcuraClick();
-    qryPadrao->locate(QStringLiteral("ID_doc"), id);
-}
-
-void TFrm_gedmain::btnGravarClick()
-{
-    if (!ui_common::acessoPermitido(AcessoGravar)) return;
-    if (!qryPadrao->isEditing()) return;
-    // 1: an empty file is not saved (a size that cannot be read passes).
-    if (ArquivoVazioGed(qryPadrao->value(QStringLiteral("Link")).toString())) {
-        ui::warning(kAvisoArquivoVazioGed);
-        qryPadrao->cancel();
-        throw ui::Abort();
-    }
-    // 2: the synchronisation guard.
-    if (qryPadrao->state() == db::DataSetState::Edit
-        && !ValidaGEDSincronia(qryPadrao->value(QStringLiteral("chaveSync")).toString(), qryPadrao->value(QStringLiteral("Arq_usuario")).toString(),
-                               qryPadrao->value(QStringLiteral("Arq_Status")).toString(), core::session().userCode,
-                               core::acessoPermitido(QString::fromLatin1(core::access::GedSincronia), false)))
-        throw ui::Abort();
-    if (qryPadrao->state() == db::DataSetState::Edit) salvaEdicao();
-    else gravaNovo();
-}
-
-void TFrm_gedmain::btnOkClick()
-{
-    if (qryPadrao->isEditing()) {
-        if (!ui_common::acessoPermitido(AcessoOk, false)) qryPadrao->cancel();
-        else btnGravarClick();
-    }
-    close();
-}
 
 void TFrm_gedmain::closeEvent(QCloseEvent* e)
 {

@@ -1,8 +1,10 @@
 // The document screen's adding of documents: "&Inserir" with the new row's
 // defaults, the file dialog and the drops, the save of a new row with its
 // checks and the offer to link a stored document of the same name,
-// "G&ravar e Check-in", the multiple insert, the history dialog and the
+// "&Editar", "&Gravar" and "&OK", "G&ravar e Check-in", the multiple insert, the history dialog and the
 // mandatory-document requests.
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/routines/verificacoes.h"
 #include "core/services/segurancaregistro.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 
 #include <QDir>
@@ -27,6 +30,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -306,6 +311,83 @@ void TFrm_gedmain::IniciaObrigatorio(int estado, const QString& pasta, int movim
     m_fechada = std::move(fechada);
     btnInserirClick();
     EstadoGEDObrigatorio = estado;
+}
+
+void TFrm_gedmain::btnEditarClick()
+{
+    const QString id = valorAtual(QStringLiteral("ID_doc"));
+    if (id.isEmpty()) return;
+    if (!ui_common::acessoPermitido(AcessoEditar)) return;
+    if (core::PodeMovimentarGED(id, m_dono.tabela, true) == core::EdicaoNegada) throw ui::Abort();
+    if (gridGed->view()->selectionModel() && gridGed->view()->selectionModel()->selectedRows().size() > 1) {
+        ui::error(QStringLiteral("Existem mais de um documento selecionados. Esta operação só pode ser realizada com um documento "
+                                 "por vez. Selecione somente um documento e tente novamente"));
+        throw ui::Abort();
+    }
+    UltimoIdDoc = id.toInt();
+    TfrmCadastroPadraoCx::btnEditarClick();
+    if (qryPadrao->state() == db::DataSetState::Edit)
+        SegurancaGed(QStringLiteral("Alterar"), UltimoIdDoc, valorAtual(QStringLiteral("Arq_nick")), valorAtual(QStringLiteral("Arq_Versao")).toInt());
+}
+
+void TFrm_gedmain::salvaEdicao()
+{
+    verificaAntesDeGravar();
+    const QVariant ini = qryPadrao->value(QStringLiteral("PagIni"));
+    const QVariant fim = qryPadrao->value(QStringLiteral("PagFim"));
+    const bool iniVazio = ini.isNull() || ini.toString().isEmpty();
+    const bool fimVazio = fim.isNull() || fim.toString().isEmpty();
+    const int id = qryPadrao->value(QStringLiteral("ID_doc")).toInt();
+    std::optional<DocumentoGed> doc = LeDocumentoGed(core::database(), id);
+    if (!doc) {
+        qryPadrao->cancel();
+        throw ui::Abort();
+    }
+    doc->descricao = qryPadrao->value(QStringLiteral("Descricao")).toString();
+    doc->unidade = qryPadrao->value(QStringLiteral("Unidade")).toString();
+    doc->pagIni = iniVazio ? QVariant() : QVariant(ini.toInt());
+    doc->pagFim = fimVazio ? QVariant() : QVariant(fim.toInt());
+    doc->obs = qryPadrao->value(QStringLiteral("Obs")).toString();
+    doc->arqUsuario = doc->arqStatus == status_ged::Retirado ? doc->arqUsuario : core::session().userCode;
+    if (doc->arqStatus == status_ged::NaoProcessado) {
+        doc->link = qryPadrao->value(QStringLiteral("Link")).toString();
+        doc->nome = NomeArquivoDoCaminhoGed(doc->link);
+        NomeGravado = doc->nome;
+    }
+    AtualizaDocumentoGed(core::database(), *doc);
+    qryPadrao->cancel();
+    respondeObrigatorio();
+    btnProcuraClick();
+    qryPadrao->locate(QStringLiteral("ID_doc"), id);
+}
+
+void TFrm_gedmain::btnGravarClick()
+{
+    if (!ui_common::acessoPermitido(AcessoGravar)) return;
+    if (!qryPadrao->isEditing()) return;
+    // 1: an empty file is not saved (a size that cannot be read passes).
+    if (ArquivoVazioGed(qryPadrao->value(QStringLiteral("Link")).toString())) {
+        ui::warning(kAvisoArquivoVazioGed);
+        qryPadrao->cancel();
+        throw ui::Abort();
+    }
+    // 2: the synchronisation guard.
+    if (qryPadrao->state() == db::DataSetState::Edit
+        && !ValidaGEDSincronia(qryPadrao->value(QStringLiteral("chaveSync")).toString(), qryPadrao->value(QStringLiteral("Arq_usuario")).toString(),
+                               qryPadrao->value(QStringLiteral("Arq_Status")).toString(), core::session().userCode,
+                               core::acessoPermitido(QString::fromLatin1(core::access::GedSincronia), false)))
+        throw ui::Abort();
+    if (qryPadrao->state() == db::DataSetState::Edit) salvaEdicao();
+    else gravaNovo();
+}
+
+void TFrm_gedmain::btnOkClick()
+{
+    if (qryPadrao->isEditing()) {
+        if (!ui_common::acessoPermitido(AcessoOk, false)) qryPadrao->cancel();
+        else btnGravarClick();
+    }
+    close();
 }
 
 } // namespace lavrix::documents
