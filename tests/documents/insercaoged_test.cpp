@@ -125,4 +125,8 @@ TEST(MensagemGed, SubjectAndFile)
     bloqueio.close();
     const MensagemGravadaGed falha = GravaMensagemGed(dir.filePath(QStringLiteral("arquivo/sub")), m);
     EXPECT_EQ(falha.erro, QStringLiteral("Erro ao criar mensagem no disco ") + falha.caminho);
+    // Without a working folder nothing is written.
+    const MensagemGravadaGed semPasta = GravaMensagemGed(QString(), m);
+    EXPECT_EQ(semPasta.erro, QStringLiteral("Erro ao criar mensagem no disco Re urgente ab.eml"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/Re urgente ab.eml")));
 }

@@ -6,6 +6,7 @@
 // machine added to the folder.
 #include "jornada.h"
 
+#include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/screens/tfrm_gedmain.h"
@@ -86,8 +87,8 @@ TEST_P(DocumentosGedJornada, SearchedFromTheMenuAndOpenedOnAFolder)
     expectNoMessages();
     ASSERT_EQ(ged->qryPadrao->recordCount(), 2);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = :p AND Nome = 'procuracao.pdf' "
-                     "AND Arq_Status = 'N_Processado' AND Responsavel = 'norvik'",
-                     {{"p", pasta}})
+                     "AND Arq_Status = 'N_Processado' AND Responsavel = :u",
+                     {{"p", pasta}, {"u", core::session().userCode}})
                   .toInt(),
               1);
     ged->close();
@@ -117,7 +118,7 @@ TEST_P(DocumentosGedJornada, SearchedFromTheMenuAndOpenedOnAFolder)
     EXPECT_FALSE(item->isEnabled());
     EXPECT_EQ(busca->tiposDonoListados(), (QStringList{QStringLiteral("Agenda"), QStringLiteral("Pastas")}));
     ASSERT_TRUE(click(busca, "btnProcura"));
-    EXPECT_EQ(busca->qryPadrao->recordCount(), 2);
+    EXPECT_EQ(busca->qryPadrao->recordCount(), 3); // the two made here and the one added on the folder
     // "Adicionar Descrição" picks the tag in the registry's pick mode.
     modals.on(QStringLiteral("TForm_GedMetaCad"), [](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

@@ -78,6 +78,12 @@ QString AssuntoMensagemGed(const QByteArray& mensagem)
 MensagemGravadaGed GravaMensagemGed(const QString& pasta, const QByteArray& mensagem)
 {
     MensagemGravadaGed g;
+    // No working folder configured: nothing is written outside one.
+    if (pasta.trimmed().isEmpty()) {
+        g.caminho = LimpaNomeArquivoGed(AssuntoMensagemGed(mensagem)) + QStringLiteral(".eml");
+        g.erro = QStringLiteral("Erro ao criar mensagem no disco ") + g.caminho;
+        return g;
+    }
     QDir().mkpath(pasta);
     const QString base = LimpaNomeArquivoGed(AssuntoMensagemGed(mensagem));
     g.caminho = CaminhoLivreGed(pasta, base, QStringLiteral(".eml"), [](const QString& c) { return QFileInfo::exists(c); });
