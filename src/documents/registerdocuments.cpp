@@ -1,5 +1,7 @@
 #include "documents/registerdocuments.h"
 
+#include "core/serviceregistry.h"
+#include "documents/screens/lancadoresged.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/webservice/buscadocumentoged.h"
@@ -23,6 +25,9 @@ void registerDocuments()
         tela->preparaModo(r.argument() == QLatin1String("2") ? 2 : 1);
         return tela;
     });
+    // The documents the folder's movements and the expenses demand.
+    core::installService<core::LancadorGedMovimentacao>(std::make_shared<LancadorGedMovimentacaoGed>());
+    core::installService<core::LancadorGedRegistro>(std::make_shared<LancadorGedRegistroGed>());
 }
 
 } // namespace lavrix::documents

@@ -174,9 +174,8 @@ TEST_P(TelaGedTest, CommandsStillToComeSayNotAvailable)
     auto* w = show(new TFrm_gedmain);
     w->IniciaExt(QStringLiteral("Pastas"), QStringLiteral("P-1"), 0, 0);
     prompts.clear();
-    EXPECT_TRUE(click(w, QStringLiteral("btnInserir")));
     EXPECT_TRUE(click(w, QStringLiteral("btnApagar")));
-    EXPECT_EQ(prompts.texts(), QStringList(2, core::notAvailableMessage()));
+    EXPECT_EQ(prompts.texts(), QStringList(1, core::notAvailableMessage()));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Ged_Main")).toInt(), 3);
 }
 

@@ -2,9 +2,11 @@
 // "Consulta" › "4 Documentos GED" opens the search over the whole store,
 // a folder's "GED Pasta" the same screen on that folder's documents, and
 // "Arquivos" › "F Arquivos Complementares" › "A Meta Dados GED" the tag
-// registry whose tags the search then filters by.
+// registry whose tags the search then filters by; a file of the user's
+// machine added to the folder.
 #include "jornada.h"
 
+#include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/screens/tfrm_gedmain.h"
@@ -15,9 +17,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace lavrix::test {
 namespace {
@@ -67,6 +71,26 @@ TEST_P(DocumentosGedJornada, SearchedFromTheMenuAndOpenedOnAFolder)
     ASSERT_EQ(ged->qryPadrao->recordCount(), 1);
     EXPECT_EQ(ged->qryPadrao->value(QStringLiteral("ID_doc")).toInt(), daPasta);
     expectNoMessages();
+    // A file of this machine added to the folder: "&Inserir", "Insere", "&Gravar".
+    QTemporaryDir pastaLocal;
+    ASSERT_TRUE(pastaLocal.isValid());
+    const QString arquivo = pastaLocal.filePath(QStringLiteral("procuracao.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    ASSERT_TRUE(click(ged, "btnInserir"));
+    prompts.answerFile(arquivo);
+    ASSERT_TRUE(click(ged, "btnInsere"));
+    ASSERT_TRUE(click(ged, "btnGravar"));
+    expectNoMessages();
+    ASSERT_EQ(ged->qryPadrao->recordCount(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = :p AND Nome = 'procuracao.pdf' "
+                     "AND Arq_Status = 'N_Processado' AND Responsavel = :u",
+                     {{"p", pasta}, {"u", core::session().userCode}})
+                  .toInt(),
+              1);
     ged->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ui_common::janelaGed());
@@ -94,7 +118,7 @@ TEST_P(DocumentosGedJornada, SearchedFromTheMenuAndOpenedOnAFolder)
     EXPECT_FALSE(item->isEnabled());
     EXPECT_EQ(busca->tiposDonoListados(), (QStringList{QStringLiteral("Agenda"), QStringLiteral("Pastas")}));
     ASSERT_TRUE(click(busca, "btnProcura"));
-    EXPECT_EQ(busca->qryPadrao->recordCount(), 2);
+    EXPECT_EQ(busca->qryPadrao->recordCount(), 3); // the two made here and the one added on the folder
     // "Adicionar Descrição" picks the tag in the registry's pick mode.
     modals.on(QStringLiteral("TForm_GedMetaCad"), [](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

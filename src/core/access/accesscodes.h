@@ -303,6 +303,7 @@ namespace lavrix::core::access {
     X(GedIncluir, "P4D4R4M4E4C4T4")                                                              \
     X(GedApagar, "P6D6R6M6E6C6T6")                                                               \
     X(GedCancelarCheckout, "P7")                                                                 \
+    X(GedSincronia, "P7")               /* a synchronised document checked out by another user */ \
     /* Main menu and tool bar commands */                                                     \
     X(MenuFornecedores1, "D1M4C1") \
     X(MenuFornecedores1Dravik, "D1M4C2") \

@@ -1,6 +1,8 @@
 #include "documents/screens/tfrm_gedmain.h"
 
+#include "core/access/access.h"
 #include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
@@ -9,9 +11,12 @@
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/data/metadadosged.h"
+#include "documents/rules/auditoriaged.h"
+#include "documents/rules/insercaoged.h"
 #include "documents/rules/perfisged.h"
 #include "documents/screens/painelmetaged.h"
 #include "documents/screens/painelpesquisaged.h"
+#include "documents/screens/paineisarrastoged.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -36,6 +41,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -217,6 +223,8 @@ void TFrm_gedmain::montaDados()
     lblLink->setObjectName(QStringLiteral("lblLink"));
     f->addRow(lblLink);
     f->addRow(linhaLink);
+    ui::conecta(insere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
+    montaArrasto(tbsDados);
     auto* linhaUnidade = new QWidget(tbsDados);
     auto* hu = new QHBoxLayout(linhaUnidade);
     hu->setContentsMargins(0, 0, 0, 0);
@@ -324,9 +332,24 @@ void TFrm_gedmain::montaAcoes()
         b->setObjectName(QStringLiteral("btnAcao%1").arg(++n));
         m_botoes.insert(b->text(), b);
         h->addWidget(b);
-        ui::conecta(b, &QPushButton::clicked, this, [this] { naoDisponivel(); });
+        const QString texto = b->text();
+        ui::conecta(b, &QPushButton::clicked, this, [this, texto] {
+            if (texto == QLatin1String("G&ravar e Check-in")) btnGravarCheckinClick();
+            else if (texto == QLatin1String("Inserir Arquivos")) btnInserirArquivosClick();
+            else naoDisponivel();
+        });
     }
     m_botoes.value(QStringLiteral("Criar Doc."))->setObjectName(QStringLiteral("btNovodoc"));
+    // "G&ravar e Check-in" saves a row being edited: it sits by "&Gravar",
+    // not on the action bar that browsing shows.
+    QWidget* gravarCheckin = m_botoes.value(QStringLiteral("G&ravar e Check-in"));
+    gravarCheckin->setObjectName(QStringLiteral("btnGravarCheckin"));
+    if (auto* coluna = qobject_cast<QBoxLayout*>(Panel9->layout())) {
+        gravarCheckin->setParent(Panel9);
+        coluna->insertWidget(qMax(0, coluna->indexOf(btnGravar) + 1), gravarCheckin);
+    }
+    m_botoes.value(QStringLiteral("Inserir Arquivos"))->setObjectName(QStringLiteral("btnInserirArquivos"));
+    m_botoes.value(QStringLiteral("Check-in"))->setObjectName(QStringLiteral("btnCheckin"));
     chkGravaTitulo = new QCheckBox(QStringLiteral("Grava Título .doc"), pnlAcoes);
     chkGravaTitulo->setObjectName(QStringLiteral("chkGravaTitulo"));
     chkProteger = new QCheckBox(QStringLiteral("Proteger Documentos "), pnlAcoes);
@@ -408,6 +431,9 @@ void TFrm_gedmain::montaGrade()
         ui_common::TFrm_Personalizar_Grid janela(this);
         janela.CarregaCxGrid(gridGed, this);
     });
+    QAction* historico = m_popup->addAction(QStringLiteral("Ver Histórico de Segurança"));
+    historico->setObjectName(QStringLiteral("mnuHistoricoSeguranca"));
+    ui::conecta(historico, &QAction::triggered, this, [this] { btnHistoricoClick(); });
     gridGed->setPopupMenu(m_popup);
     layout()->addWidget(gridGed);
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(gridGed, 1);
@@ -684,7 +710,8 @@ void TFrm_gedmain::dsPadraoStateChange()
         const bool inserindo = qryPadrao->state() == db::DataSetState::Insert;
         const bool novo = qryPadrao->state() == db::DataSetState::Edit
                           && valorAtual(QStringLiteral("Arq_Status")) == status_ged::NaoProcessado;
-        for (QWidget* w : {static_cast<QWidget*>(lblLink), edtLink->parentWidget()}) w->setVisible(inserindo || novo);
+        for (QWidget* w : {static_cast<QWidget*>(lblLink), edtLink->parentWidget(), findChild<QWidget*>(QStringLiteral("pnlArrasto"))})
+            if (w) w->setVisible(inserindo || novo);
         mostraAbaGed(pgcPadrao, tbsClassificacao, navegando && !SomenteLeitura);
         gridGed->setEnabled(navegando);
     }
@@ -694,71 +721,22 @@ void TFrm_gedmain::dsPadraoStateChange()
         ->setVisible(qryPadrao->isActive() && valorAtual(QStringLiteral("Tabela_OR")) == QLatin1String("Pastas"));
 }
 
-void TFrm_gedmain::btnInserirClick() { naoDisponivel(); }
-
 void TFrm_gedmain::btnApagarClick() { naoDisponivel(); }
-
-void TFrm_gedmain::btnEditarClick()
-{
-    const QString id = valorAtual(QStringLiteral("ID_doc"));
-    if (id.isEmpty()) return;
-    if (!ui_common::acessoPermitido(AcessoEditar)) return;
-    if (core::PodeMovimentarGED(id, m_dono.tabela, true) == core::EdicaoNegada) throw ui::Abort();
-    UltimoIdDoc = id.toInt();
-    TfrmCadastroPadraoCx::btnEditarClick();
-}
-
-void TFrm_gedmain::salvaEdicao()
-{
-    const QVariant ini = qryPadrao->value(QStringLiteral("PagIni"));
-    const QVariant fim = qryPadrao->value(QStringLiteral("PagFim"));
-    const bool iniVazio = ini.isNull() || ini.toString().isEmpty();
-    const bool fimVazio = fim.isNull() || fim.toString().isEmpty();
-    if (iniVazio != fimVazio || (!iniVazio && ini.toInt() > fim.toInt())) {
-        ui::warning(QStringLiteral("Informe a página inicial e a final, a inicial não posterior à final."));
-        throw ui::Abort();
-    }
-    const int id = qryPadrao->value(QStringLiteral("ID_doc")).toInt();
-    std::optional<DocumentoGed> doc = LeDocumentoGed(core::database(), id);
-    if (!doc) {
-        qryPadrao->cancel();
-        throw ui::Abort();
-    }
-    doc->descricao = qryPadrao->value(QStringLiteral("Descricao")).toString();
-    doc->unidade = qryPadrao->value(QStringLiteral("Unidade")).toString();
-    doc->pagIni = iniVazio ? QVariant() : QVariant(ini.toInt());
-    doc->pagFim = fimVazio ? QVariant() : QVariant(fim.toInt());
-    doc->obs = qryPadrao->value(QStringLiteral("Obs")).toString();
-    doc->arqUsuario = doc->arqStatus == status_ged::Retirado ? doc->arqUsuario : core::session().userCode;
-    AtualizaDocumentoGed(core::database(), *doc);
-    qryPadrao->cancel();
-    btnProcuraClick();
-    qryPadrao->locate(QStringLiteral("ID_doc"), id);
-}
-
-void TFrm_gedmain::btnGravarClick()
-{
-    if (!ui_common::acessoPermitido(AcessoGravar)) return;
-    if (qryPadrao->state() == db::DataSetState::Edit) salvaEdicao();
-}
-
-void TFrm_gedmain::btnOkClick()
-{
-    if (qryPadrao->state() == db::DataSetState::Edit) {
-        if (!ui_common::acessoPermitido(AcessoOk, false)) qryPadrao->cancel();
-        else salvaEdicao();
-    }
-    close();
-}
 
 void TFrm_gedmain::closeEvent(QCloseEvent* e)
 {
     // 1: the menu item enabled again.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* item = w->findChild<QAction*>(QStringLiteral("N4DocumentosGED1")); item && !item->isEnabled()) item->setEnabled(true);
-    // 3: a mandatory-document request ends here (its audit row is written
-    // by the insert that made it).
+    // 3: a mandatory-document request ends here; closing a folder's
+    // unanswered request is written down.
+    if (EstadoGEDObrigatorio == estado_ged_obrigatorio::Movimentacao)
+        core::GravaSeg(QStringLiteral("GED"), QStringLiteral("Cancel Ged Obrigat."), PastaChamadora,
+                       QStringLiteral("Cod. Mov: ") + QString::number(MovimentoChamador), QString(),
+                       double(valorAtual(QStringLiteral("Arq_Versao")).toInt()));
     EstadoGEDObrigatorio = 0;
+    if (auto fechada = std::exchange(m_fechada, {})) fechada();
+    m_respondida = {};
     CodigoVinculos.clear();
     // 4: the cash-flow detail window comes back in front.
     for (QWidget* w : QApplication::allWidgets()) {

@@ -11,6 +11,7 @@
 #include "ui_common/janelascompartilhadas.h"
 
 #include <QHash>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -26,6 +27,9 @@ class Grid;
 
 namespace lavrix::documents {
 
+struct ArrastoGed;
+struct OperacoesGedMult;
+class PainelArrastoGed;
 class PainelPesquisaGed;
 class PainelMetaGed;
 
@@ -58,6 +62,39 @@ public:
     bool UsaTamanhoArquivo = false;
     bool SemOfertaVinculo = false;
     const ConfiguracaoGed& configuracao() const { return m_cfg; }
+
+    // Adding documents: the caller of a mandatory request, the state of
+    // the save, and the duplicate-name check's finding.
+    QString PastaChamadora;
+    int MovimentoChamador = 0;
+    QString NomeGravado;
+    int DocExistenteId = 0;
+    QString DocExistenteNick;
+    int DocExistenteVersao = 0;
+    bool LigacaoCriada = false;
+    int LigacaoCriadaId = 0;
+    // A mandatory-document request (state 10 or 12): `respondida` after a
+    // save or cancel, `fechada` exactly once when the screen closes.
+    void IniciaObrigatorio(int estado, const QString& pasta, int movimento, std::function<void()> respondida,
+                           std::function<void()> fechada);
+    // The check-in of the current row (installed by the check-in's
+    // commands); the not-available message while none is.
+    std::function<void(bool moverOriginal)> Checkin;
+    // The row of a path filled as the file dialog and a drop do.
+    void preencheArquivo(const QString& caminho);
+    // The drops of the two panels.
+    void soltaArquivos(const ArrastoGed& a);
+    void soltaMensagens(const ArrastoGed& a);
+    // One new row for the path saved at once (the multiple insert): its
+    // id, 0 when the save linked a stored document instead.
+    int insereArquivo(const QString& caminho);
+    // What the multiple-insert dialog does on this screen.
+    OperacoesGedMult operacoesMult();
+    void btnInsereClick();
+    void btnGravarCheckinClick();
+    void btnInserirArquivosClick();
+    void btnHistoricoClick();
+    void btnCancelarClick() override;
 
     // The e-mail selection mode (the agenda's hand-over).
     void defineModoEmail(bool on);
@@ -92,6 +129,12 @@ private:
     ContextoPesquisaGed contexto() const;
     QString valorAtual(const QString& campo) const;
     void salvaEdicao();
+    void verificaAntesDeGravar();
+    bool gravaNovo();
+    bool vinculaExistente();
+    void respondeObrigatorio();
+    void pressionaCheckin(bool moverOriginal);
+    void montaArrasto(QWidget* pai);
     int escolheMeta();
 
     ConfiguracaoGed m_cfg;
@@ -121,6 +164,9 @@ private:
     QLabel* lblLink;
     QLineEdit* edtLink;
     QComboBox* cbUnidadeDoc;
+    PainelArrastoGed* pnlArrastoArquivos;
+    PainelArrastoGed* pnlArrastoMensagens;
+    std::function<void()> m_respondida, m_fechada;
 };
 
 } // namespace lavrix::documents
