@@ -118,7 +118,7 @@ QList<CPRTelaBoleto> LeCPRsTelaBoleto(db::Database& db, const QList<int>& idents
     QList<CPRTelaBoleto> lidos;
     if (idents.isEmpty()) return lidos;
     const db::SqlCondition em = db::SqlCondition::in(s("Cpr_Ident"), telaboletosdados::listaIdents(idents));
-    auto q = db.select(s("SELECT Cpr_Ident, Numdoc, Cliente, Status, codigo_boleto, Dt_vencim, Valoratu FROM Rirod_ContaPr WHERE ") +
+    auto q = db.select(s("SELECT Cpr_Ident, Numdoc, Cliente, Status, codigo_boleto, Dt_vencim, Valor FROM Rirod_ContaPr WHERE ") +
                            em.text(),
                        em.params());
     while (q.next()) {
@@ -129,7 +129,7 @@ QList<CPRTelaBoleto> LeCPRsTelaBoleto(db::Database& db, const QList<int>& idents
         c.status = q.toInt(s("Status"));
         if (!q.value(s("codigo_boleto")).isNull()) c.boleto = q.toInt(s("codigo_boleto"));
         c.vencimento = q.date(s("Dt_vencim"));
-        c.valor = q.money(s("Valoratu"));
+        c.valor = q.money(s("Valor"));
         lidos.append(c);
     }
     QList<CPRTelaBoleto> r;

@@ -60,7 +60,7 @@ struct CPRTelaBoleto {
     int status = 0;
     std::optional<int> boleto;  // codigo_boleto, null when none
     QDate vencimento;
-    Currency valor;             // Valoratu
+    Currency valor;             // its current value
 };
 
 // Ordered by description; only managed accounts when asked.
