@@ -9,6 +9,7 @@
 #include "bankslips/screens/tfrmboletos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "platform/dataset/recordset.h"
 #include "shell/onmodal.h"
 #include "ui_common/boleto.h"
 #include "ui_common/shellopen.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace lavrix::bankslips::tfrmboletos_test {
 
@@ -31,6 +33,8 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = tb("ADM");
+        // The audit rows go straight to this test's database.
+        core::datamGer().lookup(tb("TAudit"))->close();
         registraTelaBoletos();
         db().execBatch(
             "INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_agencia_dv, b_conta, b_conta_dv, "
@@ -43,7 +47,7 @@ protected:
             "('CEF', 'Caixa Livre', 'R$', '104', '1111', '1', '2222', '3', '14', 'DM', 'N', 0, '01 - Padrão', 1, '', 0, 0);"
             "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Endereco, Numero, Complemento, Bairro, CEP, Cidade, UF) "
             "VALUES ('12345678000195', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C', 'Rua A', '10', 'sala 2', 'Centro', "
-            "'30.100-000', 'Belo Horizonte', 'MG'), ('C2', 'Sem Endereço', '', 'Ativo', 'C', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+            "'30100-000', 'Belo Horizonte', 'MG'), ('C2', 'Sem Endereço', '', 'Ativo', 'C', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
             "INSERT INTO Rirod_NotaF (Numero, Cliente, Valor, Numero_NFSE, Status, Fatura) VALUES "
             "('77', '12345678000195', 150.25, '2027123', 1, 'F77');"
             "INSERT INTO Rirod_Unidade (Codigo, Razao, CNPJ) VALUES ('U1', 'Firma Modelo Advogados', '11222333000181');"
@@ -219,12 +223,15 @@ TEST_P(TelaBoletosEmissao, RefusalsLeaveNoSlipBehind)
     o.cprs = {cpr("F80", "", 4)};
     EXPECT_EQ(InserirBoletoGerenciador(db(), c, o, amb).recusa,
               tb("Conta está \"Baixada\" !\rNão é possível gerar um boleto de uma conta Baixada."));
-    // A counter longer than the bank's eleven digits.
-    db().exec(tb("UPDATE Rirod_Banco SET NossoNumeroGer = 12345678901234 WHERE Codigo = 'BRA'"));
+    // A counter longer than the bank's eight digits (Itaú).
+    db().exec(tb("UPDATE Rirod_Banco SET NossoNumeroGer = 123456789 WHERE Codigo = 'ITA'"));
     o.cprs = {m_nf1};
-    const ResultadoEmissao longo = InserirBoletoGerenciador(db(), c, o, amb);
-    EXPECT_EQ(longo.avisos, QStringList{tb("Tamanho Máximo do Nosso Número é: 11")});
-    EXPECT_EQ(scalar(tb("SELECT NossoNumeroGer FROM Rirod_Banco WHERE Codigo = 'BRA'")).toLongLong(), 12345678901234LL)
+    CamposBoleto itau = c;
+    itau.conta = tb("ITA");
+    itau.carteira = tb("109");
+    const ResultadoEmissao longo = InserirBoletoGerenciador(db(), itau, o, amb);
+    EXPECT_EQ(longo.avisos, QStringList{tb("Tamanho Máximo do Nosso Número é: 8")});
+    EXPECT_EQ(scalar(tb("SELECT NossoNumeroGer FROM Rirod_Banco WHERE Codigo = 'ITA'")).toLongLong(), 123456789LL)
         << "the counter is rolled back with the refused slip";
     // A link that fails takes its slip with it.
     db().exec(tb("UPDATE Rirod_Banco SET NossoNumeroGer = 5 WHERE Codigo = 'BRA'"));
@@ -234,6 +241,31 @@ TEST_P(TelaBoletosEmissao, RefusalsLeaveNoSlipBehind)
     EXPECT_ANY_THROW(InserirBoletoGerenciador(db(), c, o, amb));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Boleto"), 0);
     EXPECT_EQ(conta("SELECT NossoNumeroGer FROM Rirod_Banco WHERE Codigo = 'BRA'"), 5);
+}
+
+TEST_P(TelaBoletosEmissao, TheFieldRulesAndAClientWithoutAddress)
+{
+    auto* w = show(new TfrmBoletos);
+    w->DadosCliente(tb("C2"));
+    EXPECT_EQ(w->edtNomeSacado->text(), tb("Sem Endereço"));
+    EXPECT_EQ(w->edtCPFCNPJSacado->text(), tb("C2"));
+    EXPECT_EQ(w->edtLogradouro->text(), tb("  "));
+    ASSERT_TRUE(w->selecionaConta(tb("ITA")));
+    EXPECT_FALSE(w->selecionaConta(tb("NENHUMA")));
+    w->edtAceite->clear();
+    QTest::keyClick(w->edtAceite, Qt::Key_X);
+    EXPECT_EQ(prompts.lastText(), tb("Tipo de aceite inválido! Informe S ou N"));
+    EXPECT_EQ(w->edtAceite->text(), QString());
+    QTest::keyClicks(w->edtAceite, tb("S"));
+    EXPECT_EQ(w->edtAceite->text(), tb("S"));
+    w->cbxLayout->setCurrentIndex(1);
+    w->edtNumeroTitulo->setText(tb("123"));
+    emit w->edtNumeroTitulo->editingFinished();
+    EXPECT_EQ(prompts.lastText(), tb("Por favor, informe o Número do Título com 7 posições numéricas."));
+    EXPECT_TRUE(w->edtNumeroTitulo->text().isEmpty());
+    w->edtCPFCNPJSacado->setText(tb("12345678000195"));
+    emit w->edtCPFCNPJSacado->editingFinished();
+    EXPECT_EQ(w->edtCPFCNPJSacado->text(), tb("12.345.678/0001-95"));
 }
 
 TEST(TelaBoletosRegras, TextsOfThePlaceOfPaymentAndTheInstructions)

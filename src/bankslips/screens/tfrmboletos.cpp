@@ -402,7 +402,9 @@ bool TfrmBoletos::eventFilter(QObject* o, QEvent* e)
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == edtAceite) {
-        if (k->text().isEmpty() && k->key() != Qt::Key_Backspace) return false;  // moves of the cursor
+        // Moves of the cursor and of the focus pass; backspace is a key like any other.
+        const bool controle = k->text().isEmpty() || k->text().at(0) < QLatin1Char(' ');
+        if (controle && k->key() != Qt::Key_Backspace) return false;
         if (AceiteValido(k->text())) return false;
         ui::warning(MensagemAceiteInvalido());
         return true;
