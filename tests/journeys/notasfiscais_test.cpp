@@ -97,14 +97,14 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
                    "VALUES ('BRJ', 'Bradesco Jornada', 'R$', '237', '1234', '5', '12345', '6', '09', 'DM', 'N', 1, "
                    "'01 - Padrão', 7, 'UJ');"
                    "UPDATE Rirod_Default_ SET Banco = 'BRJ';");
-    db().exec("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Status, Valor, Valor_liq, Vencimento, Fatura) "
-              "VALUES ('43', '12345678000195', 'Cliente Um SA', 1, 900, 900, :v, 'F43')",
+    db().exec("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Status, Valor, Vencimento, Fatura) "
+              "VALUES ('60', '12345678000195', 'Cliente Um SA', 1, 900, :v, 'F60')",
               {{"v", QDate::currentDate().startOfDay()}});
-    const int cpr43 = scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, NumNf, Cliente, Tipo, Valor, Status) VALUES "
-                             "('FAT', 'F43', '43', '12345678000195', 'R', 900, 0) RETURNING Cpr_Ident")
+    const int cpr60 = scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, NumNf, Cliente, Tipo, Valor, Status) VALUES "
+                             "('FAT', 'F60', '60', '12345678000195', 'R', 900, 0) RETURNING Cpr_Ident")
                           .toInt();
     w->PageControl1->setCurrentIndex(0);
-    w->pesquisa->edtProc->setText(QStringLiteral("43"));
+    w->pesquisa->edtProc->setText(QStringLiteral("60"));
     ASSERT_TRUE(click(w, "SpeedButton3"));
     QStringList abertos;
     ui_common::setAbreArquivoHook([&abertos](const QString& f) {
@@ -120,9 +120,9 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ui_common::setAbreArquivoHook({});
     EXPECT_EQ(modals.seen(QStringLiteral("TfrmBoletos")), 1);
     EXPECT_FALSE(prompts.texts().contains(core::notAvailableMessage())) << prompts.texts().join('|').toStdString();
-    const int emitido = scalar("SELECT codigo_boleto FROM Rirod_Boleto_Assoc WHERE codigo_nf = '43'").toInt();
+    const int emitido = scalar("SELECT codigo_boleto FROM Rirod_Boleto_Assoc WHERE codigo_nf = '60'").toInt();
     ASSERT_GT(emitido, 0);
-    EXPECT_EQ(scalar("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Cpr_Ident = :c", {{"c", cpr43}}).toInt(), emitido);
+    EXPECT_EQ(scalar("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Cpr_Ident = :c", {{"c", cpr60}}).toInt(), emitido);
     EXPECT_EQ(scalar("SELECT nome_sacado FROM Rirod_Boleto WHERE codigo_boleto = :b", {{"b", emitido}}).toString(),
               QStringLiteral("Cliente Um"));
     EXPECT_EQ(abertos.size(), 1);
