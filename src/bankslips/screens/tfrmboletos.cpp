@@ -71,6 +71,7 @@ TfrmBoletos::TfrmBoletos(QWidget* parent) : QDialog(parent)
     setObjectName(s("frmBoletos"));
     setWindowTitle(s("Boletos"));
     setModal(true);
+    setMinimumWidth(720);
     auto* v = new QVBoxLayout(this);
     pgcBoleto = new QTabWidget(this);
     pgcBoleto->setObjectName(s("pgcBoleto"));
