@@ -6,6 +6,7 @@
 #include "bankslips/screens/tform_bancocob.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
+#include "bankslips/screens/tfrmboletos.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
 #include "bankslips/services/ambienteemailboleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_retorno.h"
@@ -75,6 +76,8 @@ void registerBankslips()
     // The import of the payment return, opened by the menu.
     registraTelaRetornoPagamento();
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), registrobankslips::criaGerenciadorBoleto);
+    // The slip-issuing screen every money screen opens through AbreBoleto.
+    registraTelaBoletos();
     // The collection agreements registry ("G Banco Cobrança").
     ui_common::registerScreen(QStringLiteral("Tform_bancoCob"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new Tform_bancoCob(parent);

@@ -36,6 +36,7 @@ void AbreBoleto(const DadosBoleto& dados, QWidget* parent)
     preenche(w, "edtDescAbatimentos", zero);
     preenche(w, "edtOutrasDeducoes", zero);
     tela->defineOrigem(dados.referencias, dados.marcador, dados.tipoOrigem);
+    tela->defineCobrados(dados.cprs, dados.pasta);
     tela->DadosCliente(dados.cliente);
     if (tela->selecionaConta(dados.contaBancaria)) tela->AtivaRegraBoleto();
     if (dados.tipoOrigem == 5)

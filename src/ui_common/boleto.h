@@ -6,6 +6,7 @@
 #include "platform/money/currency.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,19 @@ public:
     virtual bool selecionaConta(const QString& codigo) = 0;
     // Applies the slip rules of the chosen account.
     virtual void AtivaRegraBoleto() = 0;
+    // What the slip collects, as the caller knows it: the receivables
+    // (Cpr_Ident, in the caller's order) and the folder of a tuition
+    // agreement.
+    virtual void defineCobrados(const QList<int>& /*cprs*/, const QString& /*pasta*/) {}
+};
+
+// The service-invoice register (TForm_Notaf) after a slip was linked to its
+// invoice: to the front, its nosso-número button hidden, the number
+// read-only and the invoice read again.
+class TelaNotafBoleto {
+public:
+    virtual ~TelaNotafBoleto() = default;
+    virtual void boletoAssociado(const QString& numeroNota) = 0;
 };
 
 struct DadosBoleto {
@@ -42,7 +56,13 @@ struct DadosBoleto {
     QString cliente;
     int tipoOrigem = 0;    // 5: the slip takes a new bank own number at once
     bool marcador = false;
-    QStringList referencias; // the caller's four reference texts
+    QStringList referencias; // contract, payer account, NFS-e number, invoice number
+    // What the slip collects: the receivables (Cpr_Ident) in the caller's
+    // order, every listed one when one slip covers them all (origins 1, 2
+    // and 3); the invoice is referencias' last (4 and 41); the folder, with
+    // the document as numeroTitulo and the client (5).
+    QList<int> cprs;
+    QString pasta;
 };
 
 // Creates the bank-slip screen, fills it with the slip's data ("##0.00"

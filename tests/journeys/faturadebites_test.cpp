@@ -97,13 +97,12 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
     EXPECT_EQ(w->Edit5->text().trimmed(), "200,00");
     expectFramesFit();
 
-    // Confirmed; no invoice, receipt or cover printed; the slips are not
-    // part of this program yet, so none is offered.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    // Confirmed; no invoice, receipt, slip or cover printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_TRUE(prompts.texts().contains("Fatura Numero 42 gerada com sucesso")) << prompts.texts().join("|").toStdString();
     EXPECT_TRUE(prompts.texts().contains("Imprimir capa?"));
-    EXPECT_FALSE(prompts.texts().contains("Imprimir Boleto bancário ?"));
+    EXPECT_TRUE(prompts.texts().contains("Imprimir Boleto bancário ?"));
     db::Query q = db().select("SELECT Tipodoc, Numdoc, Centro, Valor FROM Rirod_ContaPR ORDER BY Centro");
     QStringList receitas;
     while (q.next()) receitas << q.text("Tipodoc") + " " + q.text("Numdoc") + " " + q.text("Centro") + " " + q.money("Valor").toString(2);
@@ -157,7 +156,7 @@ TEST_P(ExpenseInvoicing, TheSyntheticInvoiceAndTheCoverPrintAfterTheGeneration)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
     // Confirmed; the invoice printed, no receipt, then the cover.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn2"));
     ASSERT_EQ(impressos.size(), 2) << prompts.texts().join("|").toStdString();
     for (const char* e : {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Custas judiciais", "Nº Processo",
@@ -202,7 +201,7 @@ TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolder
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
     // Confirmed; the invoice printed, no receipt or cover.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     ASSERT_EQ(impressos.size(), 1) << prompts.texts().join("|").toStdString();
     EsperaEmOrdem(impressos[0], {"Fatura de Reembolso de Despesas 42", "Cliente: Cliente Um SA", "Período: de 01/03/2026 até 31/03/2026",
@@ -243,7 +242,7 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
     ASSERT_TRUE(click(w, "chkFrenteVerso")); // shown for Merrow only
     ASSERT_TRUE(click(w, "SpeedButton3"));
     ASSERT_TRUE(click(w, "BitBtn1"));
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
     EXPECT_TRUE(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\n"

@@ -349,7 +349,7 @@ protected:
         // Confirmed and the invoice printed; neither the receipt nor the cover.
         QStringList impressos;
         ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(QLatin1Char('\n')); });
-        prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No);
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
         ASSERT_TRUE(click(w, QStringLiteral("BitBtn2")));
         ui_common::setExibeRelatorio(nullptr);
         // The invoice carries the firm's keys of Instalacao.ini.

@@ -79,13 +79,12 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
 {
     auto* w = previa(false);
     ASSERT_TRUE(w);
-    // Confirmed; no invoice or receipt printed; the cover shown. The slips
-    // are not part of this program yet: no slip is offered.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    // Confirmed; no invoice, receipt or slip printed; the cover shown.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn2"));
     for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir capa?"})
         EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
-    EXPECT_FALSE(prompts.texts().contains("Imprimir boleto bancário?"));
+    EXPECT_TRUE(prompts.texts().contains("Imprimir boleto bancário?"));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturar' AND Operacao IN ('Sucesso', 'Final')").toInt(),
               2);
     EXPECT_TRUE(prompts.texts().contains("Fatura Número 42 gerada com sucesso.")) << prompts.texts().join("|").toStdString();
@@ -111,7 +110,7 @@ TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneKept)
 {
     auto* w = previa(true);
     ASSERT_TRUE(w);
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
     esperaGedIndisponivel();

@@ -10,11 +10,13 @@
 #include "core/serviceregistry.h"
 #include "core/services/transmissaonfse.h"
 #include "core/session.h"
+#include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
 #include "registries/screens/tform_cliente.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/shellopen.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,11 +88,55 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     EXPECT_EQ(scalar("SELECT Nome FROM Rirod_NotaF WHERE Numero = '42'").toString(),
               QStringLiteral("Cliente Um Renomeado SA"));
 
-    // The slip screen belongs to the bank-slip subsystem, not in this version.
+    // "Emitir Boleto(s)" on an invoice of a Bradesco account with managed
+    // slips: the slip screen issues it into the slip manager, links it to
+    // the invoice and its receivable and prints it.
+    db().execBatch("INSERT INTO Rirod_Unidade (Codigo, Razao, CNPJ) VALUES ('UJ', 'Firma Jornada Advogados', '11222333000181');"
+                   "INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_agencia_dv, b_conta, "
+                   "b_conta_dv, b_carteira, b_especietitulo, b_aceite, ger_boleto, layoutImpressao, NossoNumeroGer, Unidade) "
+                   "VALUES ('BRJ', 'Bradesco Jornada', 'R$', '237', '1234', '5', '12345', '6', '09', 'DM', 'N', 1, "
+                   "'01 - Padrão', 7, 'UJ');"
+                   "UPDATE Rirod_Default_ SET Banco = 'BRJ';");
+    db().exec("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Status, Valor, Vencimento, Fatura) "
+              "VALUES ('60', '12345678000195', 'Cliente Um SA', 1, 900, :v, 'F60')",
+              {{"v", QDate::currentDate().startOfDay()}});
+    const int cpr60 = scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, NumNf, Cliente, Tipo, Valor, Status) VALUES "
+                             "('FAT', 'F60', '60', '12345678000195', 'R', 900, 0) RETURNING Cpr_Ident")
+                          .toInt();
+    w->PageControl1->setCurrentIndex(0);
+    w->pesquisa->edtProc->setText(QStringLiteral("60"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    modals.on(QStringLiteral("TfrmBoletos"), [](QWidget* tela) {
+        tela->findChild<QPushButton*>(QStringLiteral("bbtConfirmar"))->click();
+    });
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtBoletos"));
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
+    ui_common::setAbreArquivoHook({});
+    EXPECT_EQ(modals.seen(QStringLiteral("TfrmBoletos")), 1);
+    EXPECT_FALSE(prompts.texts().contains(core::notAvailableMessage())) << prompts.texts().join('|').toStdString();
+    const int emitido = scalar("SELECT codigo_boleto FROM Rirod_Boleto_Assoc WHERE codigo_nf = '60'").toInt();
+    ASSERT_GT(emitido, 0);
+    EXPECT_EQ(scalar("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Cpr_Ident = :c", {{"c", cpr60}}).toInt(), emitido);
+    EXPECT_EQ(scalar("SELECT nome_sacado FROM Rirod_Boleto WHERE codigo_boleto = :b", {{"b", emitido}}).toString(),
+              QStringLiteral("Cliente Um"));
+    EXPECT_EQ(abertos.size(), 1);
+    runCommand(QStringLiteral("BGerenciadordeBoleto1"));
+    auto* gerenciador = screen<bankslips::TFrm_Gerenciador_Boleto>();
+    ASSERT_TRUE(gerenciador);
+    bool listado = false;
+    for (int i = 0; i < gerenciador->boletos()->recordCount(); ++i)
+        listado = listado || gerenciador->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt() == emitido;
+    EXPECT_TRUE(listado);
+    gerenciador->close();
+    w->PageControl1->setCurrentIndex(0);
+    w->pesquisa->edtProc->setText(QStringLiteral("42"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
     // "Cancela&r NF" frees the invoice's receivables and its slip, and cancels it.
     const int boleto = scalar("INSERT INTO Rirod_Boleto (codigo_conta_bancaria, nosso_numero, situacao, tipo_boleto) "
                               "VALUES ('BRA', '00000000007', 0, 1) RETURNING codigo_boleto")

@@ -1,5 +1,6 @@
 #include "bankslips/data/pagamentocnabdados.h"
 
+#include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
 namespace lavrix::bankslips {

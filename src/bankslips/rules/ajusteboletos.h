@@ -8,12 +8,16 @@ namespace lavrix::bankslips {
 
 enum class DiferencaBoletos {
     ObsCPRNaBaixa, // a slip's payment carries its receivable's note; its interest row the given note alone
+    CedenteEmBranco, // the slip screen's assignor name and CNPJ start empty
+    LocalPagamentoComBanco, // the slip screen's place of payment always names the bank
 };
 
 inline const std::vector<core::LinhaDiferenca<DiferencaBoletos>>& TabelaAjusteBoletos()
 {
     static const std::vector<core::LinhaDiferenca<DiferencaBoletos>> tabela = {
         {"Velden", DiferencaBoletos::ObsCPRNaBaixa},
+        {"QuillonSP|QuillonBH", DiferencaBoletos::CedenteEmBranco},
+        {"Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO", DiferencaBoletos::LocalPagamentoComBanco},
     };
     return tabela;
 }

@@ -283,6 +283,7 @@ void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoG
             d.cliente = cliente;
             d.tipoOrigem = 3;
             d.marcador = false;
+            d.cprs = r.receitas;  // the invoice's receivables the slip collects
             ui_common::AbreBoleto(d, &t);
         } else {
             ui_common::ImprimeBoletaBancaria(cliente, r.numero, r.vencimento.toString(s("dd/MM/yyyy")), r.valorBoleto, {}, {},

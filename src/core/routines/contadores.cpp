@@ -163,13 +163,12 @@ QString ProximoNumeroNotaFiscal(db::Database& db)
 
 QString ProximoNumeroNotaFiscal() { return comSistemaAtualizado(ProximoNumeroNotaFiscal(database())); }
 
-QString GeraNossoNumero(db::Database& db)
+namespace {
+// The firm's default account keeps the moment forms of the installation;
+// the slip screen adds bank 033's short form and wallet 14 of bank 104.
+QString geraNossoNumeroDoBanco(db::Database& db, const QString& numeroBanco, const QString& carteira, bool regrasTela)
 {
-    const QString conta = LeConfiguracaoRotinas(db).banco;
-    const QString banco =
-        db.scalar(QStringLiteral("SELECT b_NumeroBanco FROM rirod_banco WHERE Codigo = :c"), {{QStringLiteral("c"), conta}})
-            .toString()
-            .trimmed();
+    const QString banco = numeroBanco.trimmed();
     if (banco.isEmpty()) {
         ui::showMessage(QStringLiteral("Não foi possível gerar o Nosso Número, pois o número do banco não foi preenchido "
                                        "no cadastro de Contas Bancárias"));
@@ -199,20 +198,39 @@ QString GeraNossoNumero(db::Database& db)
         for (const QString& a : atuais) maior = std::max(maior, ApenasNumeros(a).toLongLong());
         novo = CompletaZeros(QString::number(maior + 1), largura);
     } else {
-        const QString formato = TemAjusteCore(datamGer().instalacao(), DiferencaCore::NossoNumeroAnoCurto)
-                                    ? QStringLiteral("ddMMyyhhmmss")
-                                    : QStringLiteral("ddMMyyyyhhmmss");
-        novo = QDateTime::currentDateTime().toString(formato);
+        const bool curto = (regrasTela && banco == QLatin1String("033")) ||
+                           TemAjusteCore(datamGer().instalacao(), DiferencaCore::NossoNumeroAnoCurto);
+        const QString formato = curto ? QStringLiteral("ddMMyyhhmmss") : QStringLiteral("ddMMyyyyhhmmss");
+        const QString prefixo =
+            regrasTela && banco == QLatin1String("104") && carteira.trimmed() == QLatin1String("14") ? QStringLiteral("14")
+                                                                                                     : QString();
+        novo = prefixo + QDateTime::currentDateTime().toString(formato);
         // Within the same second the moment would repeat: wait for the next.
         while (atuais.contains(novo)) {
             QThread::msleep(50);
-            novo = QDateTime::currentDateTime().toString(formato);
+            novo = prefixo + QDateTime::currentDateTime().toString(formato);
         }
     }
     db.exec(QStringLiteral("UPDATE RIROD_COBRANCA SET NossoNumero = :n WHERE Numero = :b"),
             {{QStringLiteral("n"), novo}, {QStringLiteral("b"), banco}});
     t.commit();
     return novo;
+}
+} // namespace
+
+QString GeraNossoNumero(db::Database& db)
+{
+    const QString conta = LeConfiguracaoRotinas(db).banco;
+    const QString banco =
+        db.scalar(QStringLiteral("SELECT b_NumeroBanco FROM rirod_banco WHERE Codigo = :c"), {{QStringLiteral("c"), conta}})
+            .toString()
+            .trimmed();
+    return geraNossoNumeroDoBanco(db, banco, QString(), false);
+}
+
+QString GeraNossoNumero(db::Database& db, const QString& numeroBanco, const QString& carteira)
+{
+    return geraNossoNumeroDoBanco(db, numeroBanco, carteira, true);
 }
 
 QString GeraNossoNumero() { return GeraNossoNumero(database()); }

@@ -46,6 +46,9 @@ bool IncrementaUltimaNotaFiscal(db::Database& db, const QVariant& lido, const QS
 // Empty, with a message, when the account has no bank number.
 QString GeraNossoNumero(db::Database& db);
 QString GeraNossoNumero();
+// The same for a chosen bank number and wallet: bank 033 always uses the
+// moment "ddmmyyhhmmss"; bank 104 with wallet 14 puts "14" in front.
+QString GeraNossoNumero(db::Database& db, const QString& numeroBanco, const QString& carteira);
 // The short code for a new client: the greatest numeric short code of the
 // clients plus one, five digits; "0001" for the first client.
 QString ProximoShortCode(db::Database& db);

@@ -252,7 +252,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_WorkFlow_Contrato_Clone", "catalogues", Installed},
         {Screen, "TfrmAdvOutraParte", "folders", Installed},
         {Screen, "TfrmArquivoRetornoImpWendal", "folders", Later, "títulos de cobrança e a integração Wendal"},
-        {Screen, "TfrmBoletos", "bank_slips", Later, "boletos e arquivos bancários"},
+        {Screen, "TfrmBoletos", "bankslips", Installed},
         {Screen, "TFrmCadastroCNAE", "expenses", Installed},
         {Screen, "TfrmCadastroContratoCliente", "contracts", Installed},
         {Screen, "TfrmCadastroEmpreendimento", "registries", Installed},

@@ -260,6 +260,7 @@ void aposGeracaoDeb(TForm_FaturaDeb& t, const ResultadoFaturaDeb& r)
             d.valor = r.totalLiquido;
             d.contaBancaria = textoSistemaDeb("Banco");
             d.cliente = r.cliente;
+            d.cprs = r.receitas;  // the invoice's receivables the slip collects
             ui_common::AbreBoleto(d, &t);
         } else {
             ui_common::ImprimeBoletaBancaria(r.cliente, r.numero, r.vencimento.toString(s("dd/MM/yyyy")), r.totalLiquido,

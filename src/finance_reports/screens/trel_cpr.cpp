@@ -366,6 +366,7 @@ void TRel_CPR::btnLimpaFiltroClick()
     DataI->setText(kDataVazia);
     DataF->setText(kDataVazia);
     lblPesquisa->clear();
+    m_idFiltro = -1;
     reacaoMoeda();
 }
 

@@ -8,6 +8,8 @@
 #include "finance_reports/rules/configuracaotelacpr.h"
 
 #include <QDialog>
+
+#include <memory>
 #include <QHash>
 #include <QList>
 
@@ -31,6 +33,8 @@ struct ControleFiltroSalvo {
     int indice = 0;
 };
 
+class DonoFiltroCpr;
+
 class TRel_CPR : public QDialog {
     Q_OBJECT
 
@@ -53,8 +57,13 @@ public:
     QList<ControleFiltroSalvo> controlesSalvaveis() const;
     void restauraFiltro(const QString& nome, const QList<ControleFiltroSalvo>& controles);
     void btnLimpaFiltroClick();
+    // Applies the saved filter of that number (the list dialog's "Ok").
+    void Busca(int numero);
 
 private:
+    // "Salvar filtro", "Selecionar filtro" and "Remover filtro", with this
+    // screen as the dialogs' owner.
+    void abreFiltrosSalvos(int acao);
     void monta();
     QWidget* montaFiltros();
     QWidget* montaOpcoes();
@@ -100,6 +109,8 @@ private:
     QCheckBox* chbValores = nullptr;
     QRadioButton *rdbRetrato = nullptr, *rdbPaisagem = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    std::shared_ptr<DonoFiltroCpr> m_donoFiltro;
+    int m_idFiltro = -1;
 };
 
 } // namespace lavrix::finance_reports

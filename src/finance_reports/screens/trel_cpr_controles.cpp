@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/filtrosrelatorio.h"
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
@@ -316,22 +317,10 @@ void TRel_CPR::conectaReacoes()
     clique("BitBtn3", [this] { configuraImpressora(); });
     clique("BitBtn2", [this] { reject(); });
     clique("btnLimpaFiltro", [this] { btnLimpaFiltroClick(); });
-    // The saved-filter dialogs are their own screens, opened with this
-    // screen as their owner (kind 2: the financial filters).
-    clique("btnSalvaFiltro", [this] {
-        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmPesquisaRelatorio"), this, QStringLiteral("Inicia(2)")))
-            ui_common::showModal(w);
-    });
-    clique("btnSelecionarFiltro", [this] {
-        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmListaPesquisa"), this, QStringLiteral("Inicia(2,0)")))
-            ui_common::showModal(w);
-    });
-    clique("btnRemoverFiltro", [this] {
-        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmListaPesquisa"), this, QStringLiteral("Inicia(2,1)")))
-            ui_common::showModal(w);
-        // Whatever the removal took, the controls start over.
-        btnLimpaFiltroClick();
-    });
+    // The saved-filter dialogs, with this screen as their owner.
+    clique("btnSalvaFiltro", [this] { abreFiltrosSalvos(0); });
+    clique("btnSelecionarFiltro", [this] { abreFiltrosSalvos(1); });
+    clique("btnRemoverFiltro", [this] { abreFiltrosSalvos(2); });
     clique("procbuton", [this, e] { escolhe(QStringLiteral("Iniciacli"), e("Editcli"), e("Editcli")); });
     clique("SpeedButton5", [this, e] { escolhe(QStringLiteral("Iniciafor"), e("Editcli"), e("Editcli")); });
     clique("SpeedButton11", [this, e] { escolhe(QStringLiteral("Iniciafor"), e("Edit3"), e("Edit3")); });
@@ -363,6 +352,36 @@ void TRel_CPR::conectaReacoes()
     ui::conecta(StatusBox, &QComboBox::currentIndexChanged, this, [this] { reacaoStatus(); });
     ui::conecta(DBLookMoeda, &QComboBox::activated, this, [this] { reacaoMoeda(); });
     ui::conecta(DBLookMoedaFiltro, &QComboBox::activated, this, [this] { reacaoMoeda(); });
+}
+
+// The financial family's owner of the saved filters: the controls are the
+// screen's own, restored by name and class.
+class DonoFiltroCpr final : public ui_common::DonoFiltroRelatorio {
+public:
+    explicit DonoFiltroCpr(TRel_CPR& tela) : m_tela(tela) {}
+    QWidget* telaFiltros() override { return &m_tela; }
+    ui_common::FamiliaFiltro familiaFiltro() const override { return ui_common::FamiliaFiltro::Financeiro; }
+    void Busca(int numero) override { m_tela.Busca(numero); }
+    void LimpaFiltro() override { m_tela.btnLimpaFiltroClick(); }
+
+private:
+    TRel_CPR& m_tela;
+};
+
+void TRel_CPR::abreFiltrosSalvos(int acao)
+{
+    if (!m_donoFiltro) m_donoFiltro = std::make_shared<DonoFiltroCpr>(*this);
+    if (acao == 0) ui_common::abreSalvarFiltro(this, *m_donoFiltro, m_idFiltro);
+    else ui_common::abreListaFiltros(this, *m_donoFiltro, acao == 2);
+}
+
+void TRel_CPR::Busca(int numero)
+{
+    if (!m_donoFiltro) m_donoFiltro = std::make_shared<DonoFiltroCpr>(*this);
+    const QString nome = ui_common::RestauraFiltroRelatorio(*m_donoFiltro, numero);
+    if (nome.isEmpty()) return;
+    m_idFiltro = numero;
+    lblPesquisa->setText(QStringLiteral("Filtro utilizado: ") + nome);
 }
 
 } // namespace lavrix::finance_reports

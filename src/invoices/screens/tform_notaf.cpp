@@ -334,6 +334,17 @@ void TForm_Notaf::ProcuraNota(const QString& numero)
     Abre();
 }
 
+void TForm_Notaf::boletoAssociado(const QString& numeroNota)
+{
+    if (QWidget* w = window()) {
+        w->raise();
+        w->activateWindow();
+    }
+    nota->btnNossoNumero->hide();
+    nota->edtNossoNumero->setReadOnly(true);
+    ProcuraNota(numeroNota);
+}
+
 bool TForm_Notaf::usaNFSePorUnidade() const { return core::datamGer().LeParametroLogico(s("UsaNFSePorUnidade")); }
 
 ContextoGravacaoNotaF TForm_Notaf::contexto() const

@@ -7,6 +7,7 @@
 // menu item stays disabled while it lives.
 #include "invoices/rules/gravacaonotaf.h"
 #include "platform/dataset/recordset.h"
+#include "ui_common/boleto.h"
 #include "ui_common/telaslancamentocliente.h"
 
 #include <QStringList>
@@ -36,7 +37,7 @@ class PainelSituacaoNotaF;
 class PainelXMLNotaF;
 class RegistroNFSeNotaF;
 
-class TForm_Notaf : public QWidget, public ui_common::TelaNotafBusca {
+class TForm_Notaf : public QWidget, public ui_common::TelaNotafBusca, public ui_common::TelaNotafBoleto {
     Q_OBJECT
 public:
     explicit TForm_Notaf(QWidget* parent = nullptr);
@@ -47,6 +48,8 @@ public:
     void inicia();
     // The open-on-one-invoice entry.
     void ProcuraNota(const QString& numero) override;
+    // A slip was linked to the invoice: to the front, the nosso número kept.
+    void boletoAssociado(const QString& numeroNota) override;
 
     // "&Procurar".
     void Abre();
