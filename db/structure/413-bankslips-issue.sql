@@ -18,3 +18,4 @@ CREATE TABLE IF NOT EXISTS Rirod_imp_Wendal_detail (
   UFResp1 VARCHAR(2)
 );
 CREATE INDEX IF NOT EXISTS IX_Rirod_imp_Wendal_detail_cpfcnpj ON Rirod_imp_Wendal_detail (cpfcnpj, CodArquivo);
+///
