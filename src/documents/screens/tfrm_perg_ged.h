@@ -1,7 +1,7 @@
 #pragma once
 // "Pergunta": the question before a file is stored, with the choice of
-// moving the original into the store. Answers "11" (yes, move), "10" (yes,
-// keep the original) or "00" (no, also when closed).
+// moving the source file into the store. Answers "11" (yes, move), "10" (yes,
+// keep the source file) or "00" (no, also when closed).
 #include <QDialog>
 #include <functional>
 

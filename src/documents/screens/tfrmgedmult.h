@@ -18,7 +18,7 @@ struct OperacoesGedMult {
     // Saves a new row for the path; its id, or 0 when the save linked a
     // stored document of the same name instead. A failure throws.
     std::function<int(const QString& caminho)> insere;
-    // Checks the saved row in, moving the original when asked.
+    // Checks the saved row in, moving the source file when asked.
     std::function<void(int idDoc, bool moverOriginal)> checkin;
     // Writes a dropped message into the working folder; its path, or empty.
     std::function<QString(const QByteArray& mensagem)> gravaMensagem;

@@ -15,7 +15,7 @@ RegistroFixo& contaDoConvenio(RegistroFixo& r, int pos, int largura, const Conve
 }
 
 // The discount amount of the details: a grouped row's own amount, else the
-// row's percentage of the original value.
+// row's percentage of the value before discounts (Valor_Or).
 Currency descontoTitulo(const TituloCobranca& l)
 {
     if (l.agrupado()) return l.desconto;
