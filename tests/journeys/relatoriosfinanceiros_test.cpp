@@ -4,8 +4,12 @@
 // "&Cancela" closes the screen.
 #include "jornada.h"
 
+#include "ui_common/screenregistry.h"
+
 #include <QDialog>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace lavrix::test {
 namespace {
@@ -42,6 +46,34 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
         runCommand(QString::fromLatin1(c.comando));
         EXPECT_TRUE(viu) << c.comando;
     }
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(",").toStdString();
+}
+
+// The generator's saved filters: "Salvar filtro" stores the controls under a
+// name, "Selecionar filtro" brings them back after they were cleared (the
+// screen shown from the test, so its dialogs are answered one at a time).
+TEST_P(FinancialFilter, AGeneratorFilterIsSavedAndSelectedAgain)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    QWidget* m = ui_common::createScreen(QStringLiteral("TRel_CPR"), nullptr, QStringLiteral("inicia(6)"));
+    ASSERT_NE(m, nullptr);
+    // The screen is modal itself: it stays open under its dialogs.
+    modals.on(QStringLiteral("TRel_CPR"), [](QWidget*) {}, true);
+    show(m);
+    type(m, "EditLan", "HON");
+    modals.on(QStringLiteral("TfrmPesquisaRelatorio"), [&](QWidget* d) {
+        type(d, "edtPesquisa", "Honorários do mês");
+        EXPECT_TRUE(click(d, "btnOk"));
+    });
+    prompts.clear();
+    EXPECT_TRUE(click(m, "btnSalvaFiltro"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Filtro salvo."));
+    m->findChild<QLineEdit*>(QStringLiteral("EditLan"))->clear();
+    modals.on(QStringLiteral("TfrmListaPesquisa"), [&](QWidget* l) { EXPECT_TRUE(click(l, "Button1")); });
+    EXPECT_TRUE(click(m, "btnSelecionarFiltro"));
+    EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("EditLan"))->text(), QStringLiteral("HON"));
+    EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblPesquisa"))->text(),
+              QString::fromUtf8("Filtro utilizado: Honorários do mês"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(",").toStdString();
 }
 
