@@ -165,8 +165,9 @@ void BM_PisoSerieDeBoletos(benchmark::State& state, db::Engine engine)
                         "'Não receber após o vencimento', c.Cliente, 'U1' FROM Rirod_ContaPR c JOIN Rirod_CliFor f "
                         "ON f.Codigo = c.Cliente WHERE c.Cpr_Ident <= :n"),
          p},
-        {QStringLiteral("INSERT INTO Rirod_Boleto_Assoc (codigo_boleto, codigo_cpr) SELECT b.codigo_boleto, c.Cpr_Ident "
-                        "FROM Rirod_Boleto b JOIN Rirod_ContaPR c ON c.Numdoc = b.num_doc AND c.Cpr_Ident <= :n"),
+        {QStringLiteral("INSERT INTO Rirod_Boleto_Assoc (codigo_boleto, codigo_cpr) SELECT b.codigo_boleto, (SELECT "
+                        "c.Cpr_Ident FROM Rirod_ContaPR c WHERE c.Cpr_Ident <= :n AND c.Numdoc = b.num_doc) FROM "
+                        "Rirod_Boleto b"),
          p},
         {QStringLiteral("UPDATE Rirod_ContaPR SET codigo_boleto = (SELECT a.codigo_boleto FROM Rirod_Boleto_Assoc a "
                         "WHERE a.codigo_cpr = Rirod_ContaPR.Cpr_Ident) WHERE Cpr_Ident <= :n"),
