@@ -7,6 +7,7 @@
 #include "bankslips/registerbankslips.h"
 #include "bankslips/rules/telaboletos.h"
 #include "bankslips/screens/tfrmboletos.h"
+#include "core/datamodule/parametros.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override
     {
         ui_common::setAbreArquivoHook({});
+        core::datamGer().parametros() = core::ParameterCache();
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -171,6 +173,79 @@ TEST_P(TelaBoletosEmissao, TheButtonsNumberFollowsTheBank)
     const QString b = NossoNumeroDoBotao(db(), tb("033"), QString());
     EXPECT_EQ(a.size(), 12);
     EXPECT_NE(a, b);
+}
+
+TEST_P(TelaBoletosEmissao, Bank033HandsOutAMomentOnceAcrossConnections)
+{
+    // Two users on their own connections press the button in the same
+    // second: the second one waits for the next moment.
+    db::Database outra = secondConnection();
+    const QString a = NossoNumeroDoBotao(db(), tb("033"), QString());
+    const QString b = NossoNumeroDoBotao(outra, tb("033"), QString());
+    const QString c = NossoNumeroDoBotao(db(), tb("033"), QString());
+    for (const QString& n : {a, b, c}) {
+        EXPECT_EQ(n.size(), 12) << n.toStdString();
+        EXPECT_TRUE(QDateTime::fromString(n, tb("ddMMyyhhmmss")).isValid()) << n.toStdString();
+    }
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_EQ(scalar(tb("SELECT NossoNumero FROM RIROD_COBRANCA WHERE Numero = '033'")).toString(), c);
+}
+
+TEST_P(TelaBoletosEmissao, TheCompanyNameOfTheClientWhenTheParameterAsksForIt)
+{
+    db().execBatch("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C3', 'Só Espaços', '   ', "
+                   "'Ativo', 'C'), ('C4', 'Sem Razão', NULL, 'Ativo', 'C');"
+                   "INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UtilizaRazaoSocialBoleto', 'V');");
+    core::datamGer().parametros() = core::ParameterCache();
+    auto* w = show(new TfrmBoletos);
+    struct Caso {
+        const char* cliente;
+        const char* nome;
+    };
+    for (const Caso& k : std::initializer_list<Caso>{{"12345678000195", "Cliente Um SA"},
+                                                     {"C2", "Sem Endereço"},
+                                                     {"C3", "Só Espaços"},
+                                                     {"C4", "Sem Razão"}}) {
+        w->DadosCliente(tb(k.cliente));
+        EXPECT_EQ(w->edtNomeSacado->text(), tb(k.nome)) << k.cliente;
+    }
+}
+
+TEST_P(TelaBoletosEmissao, ABatchOfInvoicesIssuesUnattendedWithoutAPdf)
+{
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    QStringList sair;
+    // Watches the screen while it works alone; closes it should it stay.
+    test::OnModal<TfrmBoletos> tela(
+        [&](TfrmBoletos* w) {
+            sair << w->bbtSair->text();
+            if (sair.size() > 500) w->reject();
+        },
+        true);
+    ui_common::AbreBoleto(dados("BRA", 41));
+    EXPECT_LT(sair.size(), 500) << "the screen closes by itself";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Boleto"), 1) << prompts.texts().join(tb(" | ")).toStdString();
+    EXPECT_EQ(conta("SELECT tipo_boleto FROM Rirod_Boleto"), 1);
+    EXPECT_EQ(scalar(tb("SELECT codigo_nf FROM Rirod_Boleto_Assoc")).toString().trimmed(), tb("77"));
+    EXPECT_TRUE(abertos.isEmpty()) << abertos.join(tb(", ")).toStdString();
+    // An account without managed rules (its number not handed out) stays
+    // open after the refusal, shows "Próximo > " and closes a second later.
+    sair.clear();
+    test::OnModal<TfrmBoletos> outra(
+        [&](TfrmBoletos* w) {
+            sair << w->bbtSair->text();
+            if (sair.size() > 500) w->reject();
+        },
+        true);
+    ui_common::AbreBoleto(dados("ITA", 41));
+    EXPECT_LT(sair.size(), 500) << "the screen closes by itself";
+    EXPECT_TRUE(sair.contains(tb("Próximo > ")));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Boleto"), 1);
 }
 
 TEST_P(TelaBoletosEmissao, TheSeriesSkipsAReceivableOnASlipAndLinksTheOthers)

@@ -17,36 +17,69 @@ QString textoOuVazio(db::Database& db, const char* sql, const db::Params& p)
 }
 } // namespace
 
+namespace dadoscontaboleto {
+// The one reading of an account's slip settings, for a single account and
+// for the slip screen's list.
+QList<ContaBoleto> leContas(db::Database& db, const QString& onde, const db::Params& p)
+{
+    auto q = db.select(s("SELECT b.Codigo, b.Descricao, b.b_numerobanco, b.b_agencia, b.b_agencia_dv, b.b_conta, b.b_conta_dv, "
+                         "b.b_carteira, b.b_moeda, b.b_aceite, b.b_convenio, b.b_codigocedente, b.b_especietitulo, "
+                         "b.b_mensagem, b.b_layout, b.layoutRemessa, b.layoutImpressao, b.dir_remessa, b.dir_retorno, "
+                         "b.cod_instrucao1, b.cod_instrucao2, b.local_pagto, b.CodigoMora, b.percentual_multa, b.Juros_Dias, "
+                         "b.Unidade, b.cnpj_empresa, b.ger_boleto, u.CNPJ AS cnpj_unidade, u.Razao AS razao_unidade "
+                         "FROM Rirod_Banco b LEFT JOIN Rirod_Unidade u ON u.Codigo = b.Unidade") +
+                           onde + s(" ORDER BY b.Descricao, b.Codigo"),
+                       p);
+    QList<ContaBoleto> r;
+    while (q.next()) {
+        ContaBoleto c;
+        c.codigo = campoConta(q, "Codigo");
+        c.descricao = campoConta(q, "Descricao");
+        c.numeroBanco = campoConta(q, "b_numerobanco");
+        c.agencia = campoConta(q, "b_agencia");
+        c.agenciaDv = campoConta(q, "b_agencia_dv");
+        c.conta = campoConta(q, "b_conta");
+        c.contaDv = campoConta(q, "b_conta_dv");
+        c.carteira = campoConta(q, "b_carteira");
+        c.moeda = campoConta(q, "b_moeda");
+        c.aceite = campoConta(q, "b_aceite");
+        c.convenio = campoConta(q, "b_convenio");
+        c.codigoCedente = campoConta(q, "b_codigocedente");
+        c.especieTitulo = campoConta(q, "b_especietitulo");
+        c.mensagem = q.text(s("b_mensagem"));
+        if (!q.value(s("b_layout")).isNull()) c.layout = q.toInt(s("b_layout"));
+        c.layoutRemessa = campoConta(q, "layoutRemessa");
+        c.layoutImpressao = campoConta(q, "layoutImpressao");
+        c.dirRemessa = campoConta(q, "dir_remessa");
+        c.dirRetorno = campoConta(q, "dir_retorno");
+        c.codInstrucao1 = campoConta(q, "cod_instrucao1");
+        c.codInstrucao2 = campoConta(q, "cod_instrucao2");
+        c.localPagamento = campoConta(q, "local_pagto");
+        c.codigoMora = campoConta(q, "CodigoMora");
+        c.percentualMulta = q.money(s("percentual_multa"));
+        c.jurosDias = q.money(s("Juros_Dias"));
+        c.unidade = campoConta(q, "Unidade");
+        c.cnpjEmpresa = campoConta(q, "cnpj_empresa");
+        c.cnpjUnidade = campoConta(q, "cnpj_unidade");
+        c.razaoUnidade = campoConta(q, "razao_unidade");
+        c.geraBoleto = q.toInt(s("ger_boleto")) == 1;
+        r.append(c);
+    }
+    return r;
+}
+} // namespace dadoscontaboleto
+
 std::optional<ContaBoleto> LeContaBoleto(db::Database& db, const QString& codigo)
 {
-    auto q = db.select(s("SELECT Codigo, Descricao, b_numerobanco, b_agencia, b_agencia_dv, b_conta, b_conta_dv, b_carteira, "
-                         "b_convenio, b_codigocedente, b_especietitulo, layoutRemessa, layoutImpressao, dir_remessa, dir_retorno, "
-                         "cod_instrucao1, cod_instrucao2, Unidade, cnpj_empresa, ger_boleto FROM Rirod_Banco "
-                         "WHERE Codigo = :c AND COALESCE(b_numerobanco, '') <> ''"),
-                       {{s("c"), codigo.trimmed()}});
-    if (!q.next()) return std::nullopt;
-    ContaBoleto c;
-    c.codigo = campoConta(q, "Codigo");
-    c.descricao = campoConta(q, "Descricao");
-    c.numeroBanco = campoConta(q, "b_numerobanco");
-    c.agencia = campoConta(q, "b_agencia");
-    c.agenciaDv = campoConta(q, "b_agencia_dv");
-    c.conta = campoConta(q, "b_conta");
-    c.contaDv = campoConta(q, "b_conta_dv");
-    c.carteira = campoConta(q, "b_carteira");
-    c.convenio = campoConta(q, "b_convenio");
-    c.codigoCedente = campoConta(q, "b_codigocedente");
-    c.especieTitulo = campoConta(q, "b_especietitulo");
-    c.layoutRemessa = campoConta(q, "layoutRemessa");
-    c.layoutImpressao = campoConta(q, "layoutImpressao");
-    c.dirRemessa = campoConta(q, "dir_remessa");
-    c.dirRetorno = campoConta(q, "dir_retorno");
-    c.codInstrucao1 = campoConta(q, "cod_instrucao1");
-    c.codInstrucao2 = campoConta(q, "cod_instrucao2");
-    c.unidade = campoConta(q, "Unidade");
-    c.cnpjEmpresa = campoConta(q, "cnpj_empresa");
-    c.geraBoleto = q.toInt(s("ger_boleto")) == 1;
-    return c;
+    const QList<ContaBoleto> r = dadoscontaboleto::leContas(
+        db, s(" WHERE b.Codigo = :c AND COALESCE(b.b_numerobanco, '') <> ''"), {{s("c"), codigo.trimmed()}});
+    if (r.isEmpty()) return std::nullopt;
+    return r.first();
+}
+
+QList<ContaBoleto> LeContasBoleto(db::Database& db, bool somenteGerenciadas)
+{
+    return dadoscontaboleto::leContas(db, somenteGerenciadas ? s(" WHERE b.ger_boleto = 1") : QString(), {});
 }
 
 std::optional<qint64> TomaNossoNumero(db::Database& db, const QString& conta)

@@ -16,6 +16,9 @@ namespace lavrix::bankslips {
 
 // The account's row, provided its bank number is set.
 std::optional<ContaBoleto> LeContaBoleto(db::Database& db, const QString& codigo);
+// Every account, ordered by description; only managed ones when asked (the
+// slip screen's list).
+QList<ContaBoleto> LeContasBoleto(db::Database& db, bool somenteGerenciadas);
 // Takes the account's counter and stores it one higher in one statement (an
 // empty counter answers 1 and stores 2); none when the account has no row.
 std::optional<qint64> TomaNossoNumero(db::Database& db, const QString& conta);

@@ -44,46 +44,6 @@ QVariantList listaIdents(const QList<int>& idents)
 using telaboletosdados::campoTela;
 using telaboletosdados::s;
 
-QList<ContaTelaBoleto> LeContasTelaBoleto(db::Database& db, bool somenteGerenciadas)
-{
-    QString sql = s("SELECT b.codigo, b.descricao, b.b_numerobanco, b.b_agencia, b.b_agencia_dv, b.b_conta, b.b_conta_dv, "
-                    "b.b_carteira, b.b_moeda, b.b_aceite, b.b_convenio, b.b_mensagem, b.b_especietitulo, b.b_layout, "
-                    "b.b_codigocedente, b.ger_boleto, b.local_pagto, b.CodigoMora, b.percentual_multa, b.Juros_Dias, "
-                    "b.Unidade, u.CNPJ, u.Razao FROM Rirod_Banco b LEFT JOIN Rirod_Unidade u ON u.Codigo = b.Unidade");
-    if (somenteGerenciadas) sql += s(" WHERE b.ger_boleto = 1");
-    sql += s(" ORDER BY b.descricao, b.codigo");
-    auto q = db.select(sql);
-    QList<ContaTelaBoleto> r;
-    while (q.next()) {
-        ContaTelaBoleto c;
-        c.codigo = campoTela(q, "codigo");
-        c.descricao = campoTela(q, "descricao");
-        c.numeroBanco = campoTela(q, "b_numerobanco");
-        c.agencia = campoTela(q, "b_agencia");
-        c.agenciaDv = campoTela(q, "b_agencia_dv");
-        c.conta = campoTela(q, "b_conta");
-        c.contaDv = campoTela(q, "b_conta_dv");
-        c.carteira = campoTela(q, "b_carteira");
-        c.moeda = campoTela(q, "b_moeda");
-        c.aceite = campoTela(q, "b_aceite");
-        c.convenio = campoTela(q, "b_convenio");
-        c.mensagem = q.text(s("b_mensagem"));
-        c.especie = campoTela(q, "b_especietitulo");
-        if (!q.value(s("b_layout")).isNull()) c.layout = q.toInt(s("b_layout"));
-        c.codigoCedente = campoTela(q, "b_codigocedente");
-        c.gerenciada = q.toInt(s("ger_boleto")) == 1;
-        c.localPagamento = campoTela(q, "local_pagto");
-        c.codigoMora = campoTela(q, "CodigoMora");
-        c.percentualMulta = q.money(s("percentual_multa"));
-        c.jurosDias = q.money(s("Juros_Dias"));
-        c.unidade = campoTela(q, "Unidade");
-        c.cnpjUnidade = campoTela(q, "CNPJ");
-        c.razaoUnidade = campoTela(q, "Razao");
-        r.append(c);
-    }
-    return r;
-}
-
 std::optional<PagadorBoleto> LePagadorMensalidade(db::Database& db, const QString& prConta)
 {
     auto q = db.select(s("SELECT NomeResp1 AS nome, cpfcnpj AS codigo, Endereco1Resp1 AS endereco, NumeroResp1 AS numero, "

@@ -1,7 +1,8 @@
 #pragma once
-// The statements of the slip-issuing screen: its account list, the payer of
-// a client or of a tuition record, the issuing unit by CNPJ, the receivables
-// a slip collects and the nosso número written into them.
+// The statements of the slip-issuing screen: the payer of a client or of a
+// tuition record, the issuing unit by CNPJ, the receivables a slip collects
+// and the nosso número written into them (its account list is the slip
+// record's reader, LeContasBoleto).
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -11,33 +12,6 @@
 #include <optional>
 
 namespace lavrix::bankslips {
-
-// One account of the screen's list, with its business unit's CNPJ and name.
-struct ContaTelaBoleto {
-    QString codigo;
-    QString descricao;
-    QString numeroBanco;
-    QString agencia;
-    QString agenciaDv;
-    QString conta;
-    QString contaDv;
-    QString carteira;
-    QString moeda;
-    QString aceite;
-    QString convenio;
-    QString mensagem;
-    QString especie;
-    std::optional<int> layout;  // 0 "Banco Real - 240", 1 "Banco Real - 400"
-    QString codigoCedente;
-    bool gerenciada = false;
-    QString localPagamento;
-    QString codigoMora;
-    Currency percentualMulta;
-    Currency jurosDias;
-    QString unidade;
-    QString cnpjUnidade;
-    QString razaoUnidade;
-};
 
 // The payer as the screen's payer query holds it.
 struct PagadorBoleto {
@@ -63,8 +37,6 @@ struct CPRTelaBoleto {
     Currency valor;             // its current value
 };
 
-// Ordered by description; only managed accounts when asked.
-QList<ContaTelaBoleto> LeContasTelaBoleto(db::Database& db, bool somenteGerenciadas);
 // The newest tuition record of the document with a name and a street.
 std::optional<PagadorBoleto> LePagadorMensalidade(db::Database& db, const QString& prConta);
 // The client; with razaoSocial its Razao unless empty.

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace lavrix::bankslips {
 
@@ -32,7 +33,8 @@ enum class LayoutImpressao {
     Carne = 2,
 };
 
-// The slip settings of one bank account (Rirod_Banco).
+// The slip settings of one bank account (Rirod_Banco), with its business
+// unit's CNPJ and name.
 struct ContaBoleto {
     QString codigo;
     QString descricao;
@@ -42,17 +44,27 @@ struct ContaBoleto {
     QString conta;
     QString contaDv;
     QString carteira;
+    QString moeda;
+    QString aceite;
     QString convenio;
     QString codigoCedente;
     QString especieTitulo;
+    QString mensagem;        // the instructions, %NOTA% and %NFSE% in them
+    std::optional<int> layout;  // 0 "Banco Real - 240", 1 "Banco Real - 400"
     QString layoutRemessa;   // "C240" or the CNAB 400 default
     QString layoutImpressao; // "01 - Padrão", "02 - Entrega", "03 - Carnê"
     QString dirRemessa;
     QString dirRetorno;
     QString codInstrucao1;
     QString codInstrucao2;
+    QString localPagamento;
+    QString codigoMora;
+    Currency percentualMulta;
+    Currency jurosDias;
     QString unidade;
     QString cnpjEmpresa;
+    QString cnpjUnidade;
+    QString razaoUnidade;
     bool geraBoleto = false;
 };
 

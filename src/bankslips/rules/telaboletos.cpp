@@ -25,7 +25,7 @@ bool contemPontuacao(const QString& t)
     return t.contains(QLatin1Char('.')) || t.contains(QLatin1Char('/')) || t.contains(QLatin1Char('-'));
 }
 
-Titulo tituloDe(db::Database& db, const CamposBoleto& c, const ContaTelaBoleto* conta, const QString& nossoNumero,
+Titulo tituloDe(db::Database& db, const CamposBoleto& c, const ContaBoleto& conta, const QString& nossoNumero,
                 const QDateTime& agora, bool numeroJunto)
 {
     Titulo t;
@@ -38,7 +38,7 @@ Titulo tituloDe(db::Database& db, const CamposBoleto& c, const ContaTelaBoleto* 
     t.carteira = c.carteira;
     t.nossoNumero = nossoNumero;
     t.valorDocumento = c.valor.rounded(2);
-    t.modoJuros = ModoJurosDoCodigo(conta ? conta->codigoMora : QString());
+    t.modoJuros = ModoJurosDoCodigo(conta.codigoMora);
     t.valorDesconto = c.abatimentos.rounded(2);
     t.valorAbatimento = c.deducoes.rounded(2);
     t.outrosCreditos = c.acrescimos.rounded(2);
@@ -58,8 +58,8 @@ Titulo tituloDe(db::Database& db, const CamposBoleto& c, const ContaTelaBoleto* 
         t.sacado.endereco.complemento = p.complemento;
     }
     t.localPagamento = c.localPagamento;
-    if (conta && conta->numeroBanco == QLatin1String("422"))
-        t.mensagens = InstrucoesBanco422(conta->percentualMulta, conta->jurosDias, t.valorDocumento);
+    if (conta.numeroBanco == QLatin1String("422"))
+        t.mensagens = InstrucoesBanco422(conta.percentualMulta, conta.jurosDias, t.valorDocumento);
     else if (!c.instrucoes.isEmpty())
         t.mensagens = c.instrucoes.split(QLatin1Char('\n'));
     t.ocorrencia = OcorrenciaTitulo::Registro;
@@ -89,14 +89,13 @@ void associaBoletoGerenciadoCPR(db::Database& db, int boleto, const OrigemBoleto
 
 // One title stored as a slip with its nosso número and its links, in one
 // transaction: a failure leaves nothing behind. The id, or the refusal.
-Resultado<int> umBoleto(db::Database& db, const ConfiguracaoBoleto& config, const ContaTelaBoleto* conta,
-                        const CamposBoleto& c, const OrigemBoleto& o, const AmbienteEmissao& amb, const QString& cliente,
-                        const QList<int>& cprs, bool numeroJunto)
+Resultado<int> umBoleto(db::Database& db, const ConfiguracaoBoleto& config, const CamposBoleto& c, const OrigemBoleto& o,
+                        const AmbienteEmissao& amb, const QString& cliente, const QList<int>& cprs, bool numeroJunto)
 {
     db::Transaction t(db);
     const Resultado<QString> proximo = ProximoNossoNumero(db, c.conta);
     if (!proximo) return Resultado<int>::falha(proximo.erro());
-    const Titulo titulo = tituloDe(db, c, conta, *proximo, amb.agora, numeroJunto);
+    const Titulo titulo = tituloDe(db, c, config.conta, *proximo, amb.agora, numeroJunto);
     // A counter longer than the bank's length is refused, never cut.
     const Resultado<NossoNumeroTitulo> nn = MontaNossoNumero(config, titulo);
     if (!nn) return Resultado<int>::falha(nn.erro());
@@ -227,10 +226,6 @@ ResultadoEmissao InserirBoletoGerenciador(db::Database& db, const CamposBoleto& 
         r.recusa = config.erro();
         return r;
     }
-    std::optional<ContaTelaBoleto> conta;
-    for (const ContaTelaBoleto& c : LeContasTelaBoleto(db, false))
-        if (c.codigo == campos.conta) conta = c;
-    const ContaTelaBoleto* pc = conta ? &*conta : nullptr;
     const auto junta = [&r](const Resultado<int>& b) {
         if (b) r.boletos.append(*b);
         else if (!b.erro().isEmpty()) r.avisos.append(b.erro());
@@ -241,7 +236,7 @@ ResultadoEmissao InserirBoletoGerenciador(db::Database& db, const CamposBoleto& 
         if (auto p = o.prConta.isEmpty() ? LePagadorCliente(db, campos.pagador.codigo, amb.razaoSocial)
                                          : LePagadorMensalidade(db, campos.pagador.codigo))
             c.pagador = *p;
-        junta(regrastelaboletos::umBoleto(db, *config, pc, c, o, amb, o.cliente, {}, true));
+        junta(regrastelaboletos::umBoleto(db, *config, c, o, amb, o.cliente, {}, true));
         return r;
     }
     if (o.origem == 1 && o.todos) {
@@ -259,7 +254,7 @@ ResultadoEmissao InserirBoletoGerenciador(db::Database& db, const CamposBoleto& 
             c.vencimento = cpr.vencimento;
             c.valor = cpr.valor.rounded(2);
             c.acrescimos = c.abatimentos = c.deducoes = Currency();
-            junta(regrastelaboletos::umBoleto(db, *config, pc, c, o, amb, cpr.cliente, {cpr.ident}, true));
+            junta(regrastelaboletos::umBoleto(db, *config, c, o, amb, cpr.cliente, {cpr.ident}, true));
         }
         r.geraPdf = !r.boletos.isEmpty();
         return r;
@@ -272,7 +267,7 @@ ResultadoEmissao InserirBoletoGerenciador(db::Database& db, const CamposBoleto& 
             return r;
         }
     }
-    junta(regrastelaboletos::umBoleto(db, *config, pc, campos, o, amb, o.cliente, o.cprs, false));
+    junta(regrastelaboletos::umBoleto(db, *config, campos, o, amb, o.cliente, o.cprs, false));
     r.geraPdf = !r.boletos.isEmpty() && o.origem != 41;
     return r;
 }

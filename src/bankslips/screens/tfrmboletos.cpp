@@ -1,5 +1,6 @@
 #include "bankslips/screens/tfrmboletos.h"
 
+#include "bankslips/data/boletodados.h"
 #include "bankslips/reports/geraboletopdf.h"
 #include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/rules/ajusteboletos.h"
@@ -240,14 +241,14 @@ void TfrmBoletos::carregaContas()
 {
     const bool somente = core::datamGer().LeParametroLogico(s("ListaSomenteBancoGerBoleto"));
     const QString atual = contaAtual() ? contaAtual()->codigo : QString();
-    m_contas = LeContasTelaBoleto(core::database(), somente);
+    m_contas = LeContasBoleto(core::database(), somente);
     const QSignalBlocker b(cbxBanco);
     cbxBanco->clear();
-    for (const ContaTelaBoleto& c : m_contas) cbxBanco->addItem(c.descricao, c.codigo);
+    for (const ContaBoleto& c : m_contas) cbxBanco->addItem(c.descricao, c.codigo);
     cbxBanco->setCurrentIndex(cbxBanco->findData(atual));
 }
 
-const ContaTelaBoleto* TfrmBoletos::contaAtual() const
+const ContaBoleto* TfrmBoletos::contaAtual() const
 {
     const int i = cbxBanco ? cbxBanco->currentIndex() : -1;
     return i >= 0 && i < m_contas.size() ? &m_contas[i] : nullptr;
@@ -298,7 +299,7 @@ bool TfrmBoletos::selecionaConta(const QString& codigo)
 
 void TfrmBoletos::contaEscolhida()
 {
-    const ContaTelaBoleto* c = contaAtual();
+    const ContaBoleto* c = contaAtual();
     if (!c) return;
     if (c->layout && *c->layout >= 0 && *c->layout < cbxLayout->count()) {
         const QSignalBlocker b(cbxLayout);
@@ -310,7 +311,7 @@ void TfrmBoletos::contaEscolhida()
     edtConta->setText(c->conta);
     edtContaDV->setText(c->contaDv);
     edtConvenio->setText(c->convenio);
-    edtEspecieDoc->setText(c->especie);
+    edtEspecieDoc->setText(c->especieTitulo);
     edtEspecieMoeda->setText(c->moeda);
     edtCarteira->setText(c->carteira);
     edtAceite->setText(c->aceite);
@@ -338,15 +339,15 @@ void TfrmBoletos::AjustaLocalPagamento()
 void TfrmBoletos::mostraInstrucoes()
 {
     memInstrucoes->clear();
-    if (const ContaTelaBoleto* c = contaAtual())
+    if (const ContaBoleto* c = contaAtual())
         memInstrucoes->setPlainText(InstrucoesDaConta(c->mensagem, m_origem.numeroNota, m_origem.numeroNFSe));
 }
 
 void TfrmBoletos::AtivaRegraBoleto()
 {
     m_unidade = s("0");
-    const ContaTelaBoleto* c = contaAtual();
-    const bool gerenciada = c && c->gerenciada;
+    const ContaBoleto* c = contaAtual();
+    const bool gerenciada = c && c->geraBoleto;
     cbxLayout->setVisible(!gerenciada);
     lblLayout->setVisible(!gerenciada);
     for (QWidget* w : std::initializer_list<QWidget*>{edtNumeroBanco, edtAgencia, edtAgenciaDV, edtConta, edtContaDV, edtConvenio,
@@ -480,8 +481,8 @@ CamposBoleto TfrmBoletos::campos() const
 
 void TfrmBoletos::gerarBoletoClick()
 {
-    const ContaTelaBoleto* conta = contaAtual();
-    const bool gerenciada = conta && conta->gerenciada;
+    const ContaBoleto* conta = contaAtual();
+    const bool gerenciada = conta && conta->geraBoleto;
     db::Database db = core::database();
     if (edtNomeCedente->text().trimmed().isEmpty()) {
         ui::information(s("Favor preencher o campo nome do cedente."));

@@ -86,7 +86,7 @@ private:
     QWidget* montaDados();
     QWidget* montaMensagens();
     void carregaContas();
-    const ContaTelaBoleto* contaAtual() const;
+    const ContaBoleto* contaAtual() const;
     void contaEscolhida();
     void numeroBancoMudou();
     void mostraInstrucoes();
@@ -100,7 +100,7 @@ private:
     CamposBoleto campos() const;
     void notaAtualizada();
 
-    QList<ContaTelaBoleto> m_contas;
+    QList<ContaBoleto> m_contas;
     OrigemBoleto m_origem;
     QString m_unidade = QStringLiteral("0");
     QString m_localMostrado;
