@@ -34,6 +34,15 @@ struct Written {
 
 lxw_worksheet* ws(void* p) { return static_cast<lxw_worksheet*>(p); }
 
+// Pointers to the layers held in a hash's list (the list itself, never a copy).
+template <typename Key>
+void addLayers(QList<const Layer*>& to, const QHash<Key, QList<Layer>>& from, Key key)
+{
+    const auto i = from.constFind(key);
+    if (i == from.cend()) return;
+    for (const Layer& l : *i) to << &l;
+}
+
 void check(lxw_error err, const char* what)
 {
     if (err != LXW_NO_ERROR && err != LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
@@ -200,12 +209,9 @@ struct Emitter {
     CellStyle effective(int row, int col, const Written& w) const
     {
         QList<const Layer*> layers{&w.own};
-        for (const Layer& l : sheet->columnStyles.value(col)) layers << &l;
-        for (const Layer& l : sheet->rowStyles.value(row)) layers << &l;
-        const auto c = sheet->cellStyles.constFind(cellKey(row, col));
-        if (c != sheet->cellStyles.cend())
-            for (const Layer& l : *c) layers << &l;
-        // The lists live in the sheet's hashes, which nothing changes here.
+        addLayers(layers, sheet->columnStyles, col);
+        addLayers(layers, sheet->rowStyles, row);
+        addLayers(layers, sheet->cellStyles, cellKey(row, col));
         return combine(layers);
     }
 
@@ -454,7 +460,7 @@ namespace xlsxw {
 void applyColumn(XlsxWriter::State* book, XlsxSheet::State* sheet, void* handle, int col)
 {
     QList<const Layer*> layers;
-    for (const Layer& l : sheet->columnStyles.value(col)) layers << &l;
+    addLayers(layers, sheet->columnStyles, col);
     lxw_format* f = book->format(combine(layers));
     check(worksheet_set_column(ws(handle), col, col, sheet->columnWidths.value(col, LXW_DEF_COL_WIDTH), f), "column format");
 }
@@ -462,7 +468,7 @@ void applyColumn(XlsxWriter::State* book, XlsxSheet::State* sheet, void* handle,
 void applyRow(XlsxWriter::State* book, XlsxSheet::State* sheet, void* handle, int row)
 {
     QList<const Layer*> layers;
-    for (const Layer& l : sheet->rowStyles.value(row)) layers << &l;
+    addLayers(layers, sheet->rowStyles, row);
     lxw_format* f = book->format(combine(layers));
     check(worksheet_set_row(ws(handle), row, sheet->rowHeights.value(row, LXW_DEF_ROW_HEIGHT), f), "row format");
 }
