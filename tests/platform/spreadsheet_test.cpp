@@ -294,10 +294,12 @@ TEST(XlsxWriterEstilos, FormatosComoAsRotinasOsEscrevem)
         {QStringLiteral("dd/mm/aaaa"), QStringLiteral("dd/mm/yyyy")},
         {QStringLiteral("d/m/yyyy"), QStringLiteral("d/m/yyyy")},
         {QStringLiteral("@"), QStringLiteral("@")},
-        {QStringLiteral("R$ #.##0,00_);(R$ #.##0,00)"), QStringLiteral("R$ #,##0.00_);(R$ #,##0.00)")},
+        {QStringLiteral("R$ #.##0,00_);(R$ #.##0,00)"), QStringLiteral("\"R$\" #,##0.00_);(\"R$\" #,##0.00)")},
         {QStringLiteral("_-* #.##0,00_-;-* #.##0,00_-;_-* \"-\"??_-;_-@_-"),
          QStringLiteral("_-* #,##0.00_-;-* #,##0.00_-;_-* \"-\"??_-;_-@_-")},
         {QStringLiteral("0.000"), QStringLiteral("0.000")},
+        {QStringLiteral("R$ #,##0.00"), QStringLiteral("\"R$\" #,##0.00")},
+        {QStringLiteral("\"R$ \"#,##0.00"), QStringLiteral("\"R$ \"#,##0.00")},
     };
     for (const auto& c : casos) EXPECT_EQ(spreadsheet::invariantNumberFormat(c.escrito), c.codigo) << c.escrito.toStdString();
 
@@ -313,7 +315,7 @@ TEST(XlsxWriterEstilos, FormatosComoAsRotinasOsEscrevem)
         book.close();
     }
     const QJsonObject cells = readWorkbookBack(path).value("cells").toObject();
-    EXPECT_EQ(cells.value("A1").toObject().value("format").toString(), QStringLiteral("R$ #,##0.00_);(R$ #,##0.00)"));
+    EXPECT_EQ(cells.value("A1").toObject().value("format").toString(), QStringLiteral("\"R$\" #,##0.00_);(\"R$\" #,##0.00)"));
     EXPECT_EQ(cells.value("B1").toObject().value("format").toString(), QStringLiteral("dd/mm/yyyy"));
 }
 

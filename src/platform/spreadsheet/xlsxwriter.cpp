@@ -667,7 +667,29 @@ QString invariantNumberFormat(const QString& format)
         {QStringLiteral("_-* #.##0,00_-;-* #.##0,00_-;_-* \"-\"??_-;_-@_-"),
          QStringLiteral("_-* #,##0.00_-;-* #,##0.00_-;_-* \"-\"??_-;_-@_-")},
     };
-    return spelled.value(format, format);
+    // Excel shows only $ - + / ( ) : and space unquoted; the currency's "R" must be quoted
+    // or the workbook is refused as damaged.
+    const QString code = spelled.value(format, format);
+    QString out;
+    out.reserve(code.size() + 4);
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < code.size()) {
+            out += c;
+            out += code.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('R') && i + 1 < code.size() && code.at(i + 1) == QLatin1Char('$')) {
+            out += QStringLiteral("\"R$\"");
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 } // namespace lavrix::spreadsheet
