@@ -417,7 +417,7 @@ TEST_P(TelaFatContTest, ExportWritesTheWorksheetAndOpensIt)
     EXPECT_TRUE(o.value(s("fundo")).toString().endsWith(s("C0C0C0")));
     EXPECT_TRUE(o.value(s("fonte")).toString().endsWith(s("FF0000")));
     EXPECT_EQ(o.value(s("centro")).toArray(), (QJsonArray{"center", "center", "center", QJsonValue()}));
-    EXPECT_EQ(o.value(s("formato")).toString(), s("R$ #,##0.00_);(R$ #,##0.00)"));
+    EXPECT_EQ(o.value(s("formato")).toString(), s("\"R$\" #,##0.00_);(\"R$\" #,##0.00)"));
 }
 
 TEST_P(TelaFatContTest, ListingShowsTheAccountColumnOnlyWhenGrouping)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 #include <cmath>
+#include <functional>
 
 using namespace lavrix;
 using spreadsheet::Cell;
@@ -259,6 +260,88 @@ TEST(LeitorPlanilhaXls, XlsDanificadoPeloAjudante)
             EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Arquivo ilegível: ") + path) << caso.nome;
         }
     }
+}
+
+} // namespace
+
+// ---- Sheets by position and by name -------------------------------------------
+
+namespace {
+
+class LeitorPlanilhas : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LeitorPlanilhas, NomesEmOrdemEPlanilhaPorPosicaoOuNome)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("migracao.") + QLatin1String(GetParam()));
+    test::escrevePlanilha(path, QStringLiteral(R"({"sheets": [
+        ["Rirod_Debite", [["Codigo", "Valor"], ["001", 10.5]]],
+        ["Ajuda São Paulo", [["Nome do Campo", "Pode ficar em Branco"], ["Codigo", "NO"], ["Valor", "YES"]]]]})"));
+    EXPECT_EQ(spreadsheet::readSheetNames(path), (QStringList{QStringLiteral("Rirod_Debite"), QStringLiteral("Ajuda São Paulo")}));
+
+    const spreadsheet::Sheet primeira = spreadsheet::readFirstSheet(path);
+    EXPECT_EQ(primeira.cell(1, 0).text, QStringLiteral("001"));
+    const spreadsheet::Sheet porPosicao = spreadsheet::readSheet(path, 1);
+    // Names compared without regard to case, as the spreadsheet application does.
+    const spreadsheet::Sheet porNome = spreadsheet::readSheet(path, QStringLiteral("ajuda são paulo"));
+    for (const spreadsheet::Sheet* s : {&porPosicao, &porNome}) {
+        EXPECT_EQ(s->rows(), 3);
+        EXPECT_EQ(s->columns(), 2);
+        EXPECT_EQ(s->cell(1, 1).text, QStringLiteral("NO"));
+        EXPECT_EQ(s->cell(2, 0).text, QStringLiteral("Valor"));
+    }
+
+    const struct {
+        std::function<void()> leitura;
+        QString mensagem;
+    } recusas[] = {
+        {[&] { (void)spreadsheet::readSheet(path, QStringLiteral("Ajuda")); },
+         QStringLiteral("A pasta de trabalho %1 não tem a planilha \"Ajuda\".").arg(path)},
+        {[&] { (void)spreadsheet::readSheet(path, 2); }, QStringLiteral("A pasta de trabalho %1 não tem a planilha 3.").arg(path)},
+        {[&] { (void)spreadsheet::readSheet(path, -1); }, QStringLiteral("A pasta de trabalho %1 não tem a planilha 0.").arg(path)},
+    };
+    for (const auto& r : recusas) {
+        try {
+            r.leitura();
+            ADD_FAILURE() << r.mensagem.toStdString();
+        } catch (const spreadsheet::ReadError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), r.mensagem);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formatos, LeitorPlanilhas, ::testing::Values("xlsx", "xls"));
+
+// Damaged files keep their refusal whatever is asked of them.
+TEST(LeitorPlanilhasFalhas, ArquivoDanificadoRecusadoEmNomesEPlanilhas)
+{
+    QTemporaryDir dir;
+    for (const char* nome : {"quebrado.xlsx", "quebrado.xls"}) {
+        const QString path = dir.filePath(QLatin1String(nome));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isto nao e uma planilha");
+        f.close();
+        EXPECT_THROW(spreadsheet::readSheetNames(path), spreadsheet::ReadError) << nome;
+        EXPECT_THROW(spreadsheet::readSheet(path, 1), spreadsheet::ReadError) << nome;
+        EXPECT_THROW(spreadsheet::readSheet(path, QStringLiteral("Ajuda")), spreadsheet::ReadError) << nome;
+    }
+    const QString xls = dir.filePath(QStringLiteral("quebrado.xls"));
+    try {
+        (void)spreadsheet::readSheetNames(xls);
+    } catch (const spreadsheet::ReadError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Arquivo ilegível: ") + xls);
+    }
+}
+
+// The helper's answer with the names is believed only when well formed.
+TEST(LeitorPlanilhasFalhas, NomesDoAjudante)
+{
+    EXPECT_EQ(spreadsheet::decodeSheetNames(spreadsheet::encodeSheetNames({QStringLiteral("Dados"), QStringLiteral("Ação")})),
+              (QStringList{QStringLiteral("Dados"), QStringLiteral("Ação")}));
+    for (const QByteArray ruim : {QByteArray("LAVRIXSHEET NAMES 1\nRGFkb3M=\nEND 2\n"), QByteArray("LAVRIXSHEET 1\nEND 0\n"),
+                                  QByteArray("LAVRIXSHEET NAMES 1\n***\nEND 1\n"), QByteArray("LAVRIXSHEET NAMES 1\nEND 0")})
+        EXPECT_THROW(spreadsheet::decodeSheetNames(ruim), spreadsheet::ReadError) << ruim.toStdString();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/spreadsheet/spreadsheetreader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <freexl.h>
 #include <unzip.h>
@@ -205,22 +207,28 @@ QStringList textosCompartilhados(const QByteArray& xml)
     return textos;
 }
 
-// The part of the workbook's first sheet, through the workbook's relations.
-QString parteDaPrimeiraPlanilha(unzFile zip)
+// The workbook's sheets in order: each name with its relation id.
+QList<QPair<QString, QString>> planilhasDoLivro(unzFile zip)
 {
-    QString relacao;
-    {
-        QXmlStreamReader x(leEntrada(zip, QStringLiteral("xl/workbook.xml"), true));
-        while (!x.atEnd() && relacao.isEmpty()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
-                for (const auto& a : x.attributes())
-                    if (a.name() == QLatin1String("id")) relacao = a.value().toString();
-            }
+    QList<QPair<QString, QString>> planilhas;
+    QXmlStreamReader x(leEntrada(zip, QStringLiteral("xl/workbook.xml"), true));
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
+            QString relacao;
+            for (const auto& a : x.attributes())
+                if (a.name() == QLatin1String("id")) relacao = a.value().toString();
+            planilhas.append({x.attributes().value(QLatin1String("name")).toString(), relacao});
         }
-        verificaXml(x, "workbook");
     }
-    if (relacao.isEmpty()) throw ReadError("workbook without sheets");
+    verificaXml(x, "workbook");
+    return planilhas;
+}
+
+// The part of a sheet, through the workbook's relations.
+QString parteDaPlanilha(unzFile zip, const QString& relacao)
+{
+    if (relacao.isEmpty()) throw ReadError("sheet without relation");
     QXmlStreamReader x(leEntrada(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), true));
     while (!x.atEnd()) {
         x.readNext();
@@ -232,7 +240,7 @@ QString parteDaPrimeiraPlanilha(unzFile zip)
         }
     }
     verificaXml(x, "workbook relations");
-    throw ReadError("first sheet not found");
+    throw ReadError("sheet not found");
 }
 
 [[noreturn]] void foraDosLimites()
@@ -279,15 +287,29 @@ bool referencia(QStringView ref, int& linha, int& coluna)
 
 } // namespace
 
-Sheet readXlsx(const QString& path)
+QStringList readXlsxSheetNames(const QString& path)
+{
+    Pacote pacote;
+    pacote.zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!pacote.zip) throw ReadError("cannot open " + path.toStdString());
+    QStringList nomes;
+    for (const auto& p : planilhasDoLivro(pacote.zip)) nomes.append(p.first);
+    return nomes;
+}
+
+Sheet readXlsx(const QString& path, int index)
 {
     Pacote pacote;
     pacote.zip = unzOpen64(QFile::encodeName(path).constData());
     if (!pacote.zip) throw ReadError("cannot open " + path.toStdString());
     unzFile zip = pacote.zip;
+    const auto planilhas = planilhasDoLivro(zip);
+    if (planilhas.isEmpty()) throw ReadError("workbook without sheets");
+    if (index < 0 || index >= planilhas.size()) noSuchSheet(path, index);
+    const QString parte = parteDaPlanilha(zip, planilhas.at(index).second);
     const QStringList compartilhados = textosCompartilhados(leEntrada(zip, QStringLiteral("xl/sharedStrings.xml"), false));
     const QSet<int> datas = estilosDeData(leEntrada(zip, QStringLiteral("xl/styles.xml"), false));
-    const QByteArray xml = leEntrada(zip, parteDaPrimeiraPlanilha(zip), true);
+    const QByteArray xml = leEntrada(zip, parte, true);
 
     Sheet sheet;
     QXmlStreamReader x(xml);
@@ -360,23 +382,57 @@ Sheet readXlsx(const QString& path)
     return sheet;
 }
 
-Sheet readXlsInProcess(const QString& path)
-{
+namespace {
+
+// An open .xls file; closed on every path.
+struct LivroXls {
     const void* handle = nullptr;
-    const QByteArray nome = QFile::encodeName(path);
-    if (freexl_open(nome.constData(), &handle) != FREEXL_OK) {
-        if (handle) freexl_close(handle);
-        throw ReadError("cannot open " + path.toStdString());
+    explicit LivroXls(const QString& path)
+    {
+        const QByteArray nome = QFile::encodeName(path);
+        if (freexl_open(nome.constData(), &handle) != FREEXL_OK) {
+            if (handle) freexl_close(handle);
+            handle = nullptr;
+            throw ReadError("cannot open " + path.toStdString());
+        }
     }
-    struct Fecha {
-        const void* h;
-        ~Fecha() { freexl_close(h); }
-    } fecha{handle};
+    ~LivroXls() { freexl_close(handle); }
+    LivroXls(const LivroXls&) = delete;
+    LivroXls& operator=(const LivroXls&) = delete;
+
+    int planilhas() const
+    {
+        unsigned int n = 0;
+        if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &n) != FREEXL_OK) throw ReadError("cannot count the sheets");
+        return int(std::min(n, 65535u));
+    }
+};
+
+} // namespace
+
+QStringList readXlsSheetNamesInProcess(const QString& path)
+{
+    const LivroXls livro(path);
+    QStringList nomes;
+    for (int i = 0, n = livro.planilhas(); i < n; ++i) {
+        const char* nome = nullptr;
+        if (freexl_get_worksheet_name(livro.handle, (unsigned short)i, &nome) != FREEXL_OK || !nome)
+            throw ReadError("cannot read a sheet name");
+        nomes.append(QString::fromUtf8(nome));
+    }
+    return nomes;
+}
+
+Sheet readXlsInProcess(const QString& path, int index)
+{
+    const LivroXls livro(path);
+    const void* handle = livro.handle;
+    if (index < 0 || index >= livro.planilhas()) noSuchSheet(path, index);
     unsigned int linhas = 0;
     unsigned short colunas = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+    if (freexl_select_active_worksheet(handle, (unsigned short)index) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &linhas, &colunas) != FREEXL_OK)
-        throw ReadError("cannot read the first sheet of " + path.toStdString());
+        throw ReadError("cannot read a sheet of " + path.toStdString());
     if (linhas > unsigned(kMaxRows) || colunas > kMaxColumns) foraDosLimites();
     Sheet sheet;
     for (unsigned int l = 0; l < linhas; ++l) {
@@ -405,12 +461,53 @@ Sheet readXlsInProcess(const QString& path)
     return sheet;
 }
 
-Sheet readFirstSheet(const QString& path)
+namespace {
+
+enum class Formato { Xls, Xlsx };
+
+Formato formatoDoArquivo(const QString& path)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("xls")) return readXls(path);
-    if (ext == QLatin1String("xlsx") || ext == QLatin1String("xlsm")) return readXlsx(path);
+    if (ext == QLatin1String("xls")) return Formato::Xls;
+    if (ext == QLatin1String("xlsx") || ext == QLatin1String("xlsm")) return Formato::Xlsx;
     throw ReadError("not a spreadsheet: " + path.toStdString());
+}
+
+} // namespace
+
+void noSuchSheet(const QString& path, int index)
+{
+    throw ReadError(QStringLiteral("A pasta de trabalho %1 não tem a planilha %2.")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(index + 1)
+                        .toStdString());
+}
+
+void noSuchSheet(const QString& path, const QString& name)
+{
+    throw ReadError(QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".")
+                        .arg(QDir::toNativeSeparators(path), name)
+                        .toStdString());
+}
+
+Sheet readFirstSheet(const QString& path) { return readSheet(path, 0); }
+
+QStringList readSheetNames(const QString& path)
+{
+    return formatoDoArquivo(path) == Formato::Xls ? readXlsSheetNames(path) : readXlsxSheetNames(path);
+}
+
+Sheet readSheet(const QString& path, int index)
+{
+    return formatoDoArquivo(path) == Formato::Xls ? readXls(path, index) : readXlsx(path, index);
+}
+
+Sheet readSheet(const QString& path, const QString& name)
+{
+    const QStringList nomes = readSheetNames(path);
+    for (int i = 0; i < nomes.size(); ++i)
+        if (nomes.at(i).compare(name, Qt::CaseInsensitive) == 0) return readSheet(path, i);
+    noSuchSheet(path, name);
 }
 
 } // namespace lavrix::spreadsheet

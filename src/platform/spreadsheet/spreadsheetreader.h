@@ -1,5 +1,5 @@
 #pragma once
-// Reads the first worksheet of a spreadsheet file: .xlsx (the zip package
+// Reads the worksheets of a spreadsheet file: .xlsx (the zip package
 // with its shared strings and styles, through minizip and Qt's XML reader)
 // and the legacy .xls (BIFF, through FreeXL). Cells come typed as text,
 // number or date, so callers convert by type and never by a regional
@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace lavrix::spreadsheet {
@@ -37,7 +38,7 @@ Cell dateCell(const QDate& d); // empty when the date is invalid
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxColumns = 16384;
 
-// The used block of the first worksheet, from A1 to its last used cell
+// The used block of a worksheet, from A1 to its last used cell
 // (rows() by columns(); cells never written are empty). Only written cells
 // take memory, so a lone cell far from A1 costs no more than one near it.
 class Sheet {
@@ -63,12 +64,27 @@ private:
 // any case). Throws ReadError, with a Portuguese message, when the file
 // cannot be opened or read or is damaged.
 Sheet readFirstSheet(const QString& path);
-Sheet readXlsx(const QString& path);
+// The names of the file's worksheets, in the workbook's order.
+QStringList readSheetNames(const QString& path);
+// A worksheet by position (0 = the first) or by name (compared without
+// regard to case, as the spreadsheet application does). Throws ReadError
+// also when the file has no such sheet.
+Sheet readSheet(const QString& path, int index);
+Sheet readSheet(const QString& path, const QString& name);
+
+Sheet readXlsx(const QString& path, int index = 0);
+QStringList readXlsxSheetNames(const QString& path);
 // A .xls file, read by the helper program in a process of its own (see
 // xlsprocess.h): a damaged file the library trips on only ends the helper.
-Sheet readXls(const QString& path);
+Sheet readXls(const QString& path, int index = 0);
+QStringList readXlsSheetNames(const QString& path);
 // The .xls reading itself, in this process; only the helper calls it.
-Sheet readXlsInProcess(const QString& path);
+Sheet readXlsInProcess(const QString& path, int index = 0);
+QStringList readXlsSheetNamesInProcess(const QString& path);
+
+// The refusal of a sheet the file does not have.
+[[noreturn]] void noSuchSheet(const QString& path, int index);
+[[noreturn]] void noSuchSheet(const QString& path, const QString& name);
 
 // The day of a spreadsheet serial date (1900 system, 1 = 1900-01-01 with
 // the 1900 leap-year quirk); invalid outside 1 .. 2958465 (9999-12-31) and

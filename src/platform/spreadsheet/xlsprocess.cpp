@@ -52,15 +52,22 @@ QString helperPath()
     return QDir(pasta).filePath(QLatin1String(kXlsHelperName));
 }
 
-Sheet readXls(const QString& path) { return readXlsThrough(helperPath(), path); }
+Sheet readXls(const QString& path, int index) { return readXlsThrough(helperPath(), path, index, {}); }
 
-Sheet readXlsThrough(const QString& helper, const QString& path, const HelperLimits& limits)
+QStringList readXlsSheetNames(const QString& path) { return readXlsSheetNamesThrough(helperPath(), path); }
+
+namespace {
+
+// Runs the helper with its arguments under the limits; its standard output
+// when it ends well, its exit status in status.
+QByteArray rodaAjudante(const QString& helper, const QStringList& arguments, const QString& path,
+                        const HelperLimits& limits, int& status)
 {
     if (!QFileInfo(helper).isExecutable())
         throw ReadError(QStringLiteral("O leitor de planilhas .xls (%1) não foi encontrado.").arg(helper).toStdString());
     QProcess p;
     p.setProgram(helper);
-    p.setArguments({path});
+    p.setArguments(arguments);
     p.setStandardInputFile(QProcess::nullDevice());
     const HelperLimits l = limits;
     // Between fork and exec: only setrlimit, which is safe there.
@@ -84,10 +91,41 @@ Sheet readXlsThrough(const QString& helper, const QString& path, const HelperLim
         p.waitForFinished(5000);
         ilegivel(path);
     }
-    const QByteArray saida = p.readAllStandardOutput();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) ilegivel(path);
+    if (p.exitStatus() != QProcess::NormalExit) ilegivel(path);
+    status = p.exitCode();
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+Sheet readXlsThrough(const QString& helper, const QString& path, const HelperLimits& limits)
+{
+    return readXlsThrough(helper, path, 0, limits);
+}
+
+Sheet readXlsThrough(const QString& helper, const QString& path, int index, const HelperLimits& limits)
+{
+    if (index < 0) noSuchSheet(path, index);
+    int status = 0;
+    const QStringList argumentos =
+        index == 0 ? QStringList{path} : QStringList{QStringLiteral("--sheet"), QString::number(index), path};
+    const QByteArray saida = rodaAjudante(helper, argumentos, path, limits, status);
+    if (status == kXlsHelperNoSuchSheet && index > 0) noSuchSheet(path, index);
+    if (status != 0) ilegivel(path);
     try {
         return decodeSheet(saida);
+    } catch (const ReadError&) {
+        ilegivel(path);
+    }
+}
+
+QStringList readXlsSheetNamesThrough(const QString& helper, const QString& path, const HelperLimits& limits)
+{
+    int status = 0;
+    const QByteArray saida = rodaAjudante(helper, {QStringLiteral("--names"), path}, path, limits, status);
+    if (status != 0) ilegivel(path);
+    try {
+        return decodeSheetNames(saida);
     } catch (const ReadError&) {
         ilegivel(path);
     }
@@ -151,6 +189,42 @@ Sheet decodeSheet(const QByteArray& data)
         sheet.set(linha, coluna, c);
     }
     return sheet;
+}
+
+} // namespace lavrix::spreadsheet
+
+namespace lavrix::spreadsheet {
+
+namespace {
+
+const QByteArray kCabecalhoNomes = QByteArrayLiteral("LAVRIXSHEET NAMES 1");
+
+} // namespace
+
+QByteArray encodeSheetNames(const QStringList& names)
+{
+    QByteArray r = kCabecalhoNomes + '\n';
+    for (const QString& n : names) r += n.toUtf8().toBase64() + '\n';
+    r += "END " + QByteArray::number(names.size()) + '\n';
+    return r;
+}
+
+QStringList decodeSheetNames(const QByteArray& data)
+{
+    QList<QByteArray> linhas = data.split('\n');
+    if (linhas.size() < 3 || !linhas.last().isEmpty() || linhas.first() != kCabecalhoNomes) malformada();
+    linhas.removeLast();
+    const QList<QByteArray> fim = linhas.last().split(' ');
+    const qsizetype quantos = linhas.size() - 2;
+    bool ok = false;
+    if (fim.size() != 2 || fim.at(0) != "END" || fim.at(1).toLongLong(&ok) != quantos || !ok) malformada();
+    QStringList nomes;
+    for (qsizetype i = 1; i <= quantos; ++i) {
+        const auto nome = QByteArray::fromBase64Encoding(linhas.at(i), QByteArray::AbortOnBase64DecodingErrors);
+        if (!nome) malformada();
+        nomes.append(QString::fromUtf8(*nome));
+    }
+    return nomes;
 }
 
 } // namespace lavrix::spreadsheet

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace lavrix::spreadsheet {
 
@@ -24,10 +25,20 @@ struct HelperLimits {
 void setHelperFolder(const QString& folder);
 QString helperPath();
 
+// The helper's command lines: `helper path` writes the first sheet,
+// `helper --sheet N path` the sheet at position N (from 0), `helper --names
+// path` the sheet names. Exit status: 0 written, 1 misuse, 2 the file cannot
+// be read, 3 the file has no such sheet.
+inline constexpr int kXlsHelperNoSuchSheet = 3;
+
 // Runs `helper path` under the limits and decodes what it wrote. Throws
 // ReadError ("Arquivo ilegível: …") when the helper is missing, faults, runs
 // out of its limits, fails or writes anything but a well-formed sheet.
 Sheet readXlsThrough(const QString& helper, const QString& path, const HelperLimits& limits = {});
+// The same for the sheet at a position; a position the file does not have
+// is refused as noSuchSheet does.
+Sheet readXlsThrough(const QString& helper, const QString& path, int index, const HelperLimits& limits);
+QStringList readXlsSheetNamesThrough(const QString& helper, const QString& path, const HelperLimits& limits = {});
 
 // The helper's output: a header line, one line per written cell
 // ("row col N number", "row col T base64-of-UTF-8", "row col D yyyy-MM-dd")
@@ -35,5 +46,9 @@ Sheet readXlsThrough(const QString& helper, const QString& path, const HelperLim
 QByteArray encodeSheet(const Sheet& sheet);
 // Throws ReadError on anything malformed or beyond the sheet's limits.
 Sheet decodeSheet(const QByteArray& data);
+// The sheet names: a header line, one base64-of-UTF-8 line per name and an
+// end line with the count.
+QByteArray encodeSheetNames(const QStringList& names);
+QStringList decodeSheetNames(const QByteArray& data);
 
 } // namespace lavrix::spreadsheet
