@@ -2,7 +2,8 @@
 // 20 000 monitored instances, each of its own folder, received over about
 // two years. Measured: the search of one week of receipts, the search of
 // one folder, and the import of 1 000 chosen events as folder movements
-// (the keyword chosen per event, each event's movement and mark together).
+// (the keyword chosen per event, each event's movement and mark together in
+// its savepoint of the run's one transaction).
 // SQLite always, PostgreSQL when the test server is given (scripts/bench.sh
 // starts one).
 #include "core/session.h"
@@ -90,12 +91,16 @@ void BM_Importacao(benchmark::State& state, db::Engine engine)
         QList<monitoring::EventoVigilo> eventos = monitoring::PesquisaEventosVigilo(banco, f);
         if (eventos.size() > kImportados) eventos.resize(kImportados);
         state.ResumeTiming();
+        // As the screen does: the rules and texts read once, the codes
+        // chosen, then the run in one transaction.
         const QList<monitoring::RegraMovPalavra> regras = monitoring::RegrasMovPalavra(banco);
-        for (const monitoring::EventoVigilo& e : eventos) {
-            const QString codigo = monitoring::CodMovEvento(regras, monitoring::TextoEventoVigilo(banco, e.codigo));
-            monitoring::ImportarMovimentacao(banco, e, codigo);
-            ++importados;
-        }
+        QList<qlonglong> codigos;
+        for (const monitoring::EventoVigilo& e : eventos) codigos << e.codigo;
+        const QHash<qlonglong, QString> textos = monitoring::TextosEventosVigilo(banco, codigos);
+        QList<monitoring::EventoAImportar> plano;
+        for (const monitoring::EventoVigilo& e : eventos)
+            plano << monitoring::EventoAImportar{e, monitoring::CodMovEvento(regras, textos.value(e.codigo))};
+        importados += monitoring::ImportarMovimentacoes(banco, plano).importados;
     }
     state.counters["eventos"] = importados;
     core::setDatabase(db::Database());
@@ -103,7 +108,8 @@ void BM_Importacao(benchmark::State& state, db::Engine engine)
 
 // The floors: the rows each run reads, by plain bound SQL, one statement
 // per table (the events with their instances and folders; for the import,
-// the events chosen and the keyword rules).
+// the events chosen and the keyword rules, then the movements and marks
+// written in one statement each and rolled back).
 void BM_PisoSemana(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = baseEventos(engine);
@@ -136,11 +142,23 @@ void BM_PisoImportacao(benchmark::State& state, db::Engine engine)
     const db::Params mes{{QStringLiteral("de"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
                          {QStringLiteral("ate"), QDateTime(QDate(2024, 2, 1), QTime(0, 0))},
                          {QStringLiteral("n"), kImportados}};
+    const QString escolhidos = QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE importado = 0 AND dt_rec >= :de "
+                                              "AND dt_rec < :ate ORDER BY id LIMIT :n");
     const std::vector<bench::InstrucaoPiso> instrucoes{
         {QStringLiteral("SELECT * FROM Rirod_PluvoConfigMov"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_PluvoHistorico WHERE importado = 0 AND dt_rec >= :de AND dt_rec < :ate "
-                        "ORDER BY id LIMIT :n"), mes}};
-    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+        {escolhidos, mes},
+        // The same movements and marks written, one statement each.
+        {QStringLiteral("INSERT INTO Rirod_ProcMov (Codigo_Comp, id_pasta, Data, Data_Mov, Descricao, Advogado, CodMov, "
+                        "codigo_hist_Pluvo) SELECT P.Codigo_Comp, P.id_pasta, H.data, CURRENT_TIMESTAMP, H.Texto, P.Advogado, "
+                        "'1.02', H.codigo FROM (%1) H JOIN Rirod_PluvoMovimento M ON M.chave = H.chave "
+                        "JOIN Rirod_Pastas P ON P.Codigo_Comp = M.codigo_comp").arg(escolhidos), mes},
+        {QStringLiteral("UPDATE Rirod_PluvoHistorico SET importado = 1, dt_importado = CURRENT_TIMESTAMP "
+                        "WHERE codigo IN (SELECT codigo FROM (%1) H)").arg(escolhidos), mes}};
+    for (auto _ : state) {
+        db::Transaction t(banco);
+        benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+        t.rollback();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/services/regrasmovimentacao.h"
 #include "monitoring/data/eventosvigilo.h"
 #include "monitoring/rules/importacaovigilo.h"
+#include "platform/db/query.h"
 
 #include <algorithm>
 #include <functional>
@@ -214,6 +215,78 @@ TEST_P(EventosVigiloTest, DroppedMovementStillMarksTheEvent)
     EXPECT_EQ(movimentos(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT importado FROM Rirod_PluvoHistorico WHERE codigo = :c"), {{QStringLiteral("c"), e.codigo}}),
               1);
+}
+
+// The movement rows an import left, without their keys and stamps.
+QStringList movimentosGravados(db::Database& db)
+{
+    QStringList r;
+    for (db::Query q = db.select(QStringLiteral("SELECT M.codigo_hist_Pluvo, M.Codigo_Comp, M.id_pasta, M.Data, M.Descricao, M.Advogado, "
+                                                "M.CodMov, H.importado FROM Rirod_ProcMov M JOIN Rirod_PluvoHistorico H "
+                                                "ON H.codigo = M.codigo_hist_Pluvo ORDER BY M.Ident"));
+         q.next();)
+        r << QStringList{q.text(QStringLiteral("codigo_hist_Pluvo")), q.text(QStringLiteral("Codigo_Comp")),
+                         q.text(QStringLiteral("id_pasta")), q.value(QStringLiteral("Data")).toDateTime().toString(Qt::ISODate),
+                         q.text(QStringLiteral("Descricao")), q.text(QStringLiteral("Advogado")), q.text(QStringLiteral("CodMov")),
+                         q.text(QStringLiteral("importado"))}
+                 .join(QLatin1Char('|'));
+    return r;
+}
+
+// A run writes what importing each event alone wrote, and follows its own
+// writes: the event listed twice gets one movement.
+TEST_P(EventosVigiloTest, ARunWritesWhatEachEventAloneWrote)
+{
+    const EventoVigilo a = eventoPorId(101);
+    const EventoVigilo b = eventoPorId(102);
+    QStringList sozinhos;
+    {
+        db::Transaction t(db());
+        ImportarMovimentacao(db(), a, QStringLiteral("1.02"));
+        ImportarMovimentacao(db(), b, QStringLiteral("1.01"));
+        ImportarMovimentacao(db(), a, QStringLiteral("1.02"));
+        sozinhos = movimentosGravados(db());
+        t.rollback();
+    }
+    ASSERT_EQ(sozinhos.size(), 2);
+    ASSERT_EQ(movimentos(), 0);
+    QList<int> passos;
+    const ResultadoImportacaoEventos r =
+        ImportarMovimentacoes(db(), {{a, QStringLiteral("1.02")}, {b, QStringLiteral("1.01")}, {a, QStringLiteral("1.02")}},
+                              [&](int feitos, int total) {
+                                  passos << feitos * 10 + total;
+                                  return true;
+                              });
+    EXPECT_EQ(r.importados, 3);
+    EXPECT_FALSE(r.cancelado);
+    EXPECT_TRUE(r.erro.isEmpty());
+    EXPECT_EQ(passos, (QList<int>{13, 23, 33}));
+    EXPECT_EQ(movimentosGravados(db()), sozinhos);
+}
+
+// Cancelled half way: nothing of the run stays, the marks as they were.
+// A failure: that event undone alone, the ones before it committed.
+TEST_P(EventosVigiloTest, ARunCancelledOrStoppedLeavesNothingHalfWritten)
+{
+    const EventoVigilo a = eventoPorId(101);
+    EventoVigilo semPasta = eventoPorId(102);
+    semPasta.pasta.clear();
+    const QList<EventoAImportar> dois{{a, QStringLiteral("1.02")}, {eventoPorId(102), QStringLiteral("1.01")}};
+    const ResultadoImportacaoEventos cancelado =
+        ImportarMovimentacoes(db(), dois, [](int feitos, int) { return feitos < 2; });
+    EXPECT_TRUE(cancelado.cancelado);
+    EXPECT_EQ(cancelado.importados, 0);
+    EXPECT_EQ(movimentos(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_PluvoHistorico WHERE importado = 1")), 1);
+
+    const ResultadoImportacaoEventos parou = ImportarMovimentacoes(
+        db(), {{a, QStringLiteral("1.02")}, {semPasta, QStringLiteral("1.01")}, {eventoPorId(102), QStringLiteral("1.01")}});
+    EXPECT_FALSE(parou.cancelado);
+    EXPECT_EQ(parou.importados, 1);
+    EXPECT_FALSE(parou.erro.isEmpty());
+    EXPECT_EQ(movimentos(), 1);
+    EXPECT_TRUE(MovimentacaoJaImportada(db(), a.codigo).has_value());
+    EXPECT_FALSE(MovimentacaoJaImportada(db(), semPasta.codigo).has_value());
 }
 
 TEST_P(EventosVigiloTest, SyntheticCountsPerInstance)

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +69,20 @@ public:
     bool AplicaRegras(db::Database&, const core::MovimentacaoInserida&) override
     {
         if (++chamadas == 2) throw std::runtime_error("regra indisponível");
+        return true;
+    }
+};
+
+// Movement rules that press the import's "Cancelar" on their second
+// movement, as a user would while the run goes.
+class RegrasCancelamNaSegunda : public core::RegrasMovimentacao {
+public:
+    QWidget* tela = nullptr;
+    int chamadas = 0;
+    bool AplicaRegras(db::Database&, const core::MovimentacaoInserida&) override
+    {
+        auto* b = tela->findChild<QPushButton*>(QStringLiteral("btnCancelar"));
+        if (++chamadas == 2 && b && b->isVisible() && b->isEnabled()) b->click();
         return true;
     }
 };
@@ -255,6 +270,24 @@ TEST_P(TelaConsultaVigiloTest, AFailureOnTheSecondOfThreeKeepsTheFirstAndSaysSo)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("1 registro(s) importado(s)."))) << prompts.lastText().toStdString();
     EXPECT_EQ(movimentos(), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_PluvoHistorico WHERE importado = 1")), 1);
+}
+
+TEST_P(TelaConsultaVigiloTest, AnImportCancelledHalfWayWritesNothing)
+{
+    auto regras = std::make_shared<RegrasCancelamNaSegunda>();
+    core::installService<core::RegrasMovimentacao>(regras);
+    abre();
+    regras->tela = janela;
+    ASSERT_EQ(pesquisa(), 3);
+    seletor->codigo = QStringLiteral("1.02");
+    seleciona({0, 1, 2});
+    ASSERT_TRUE(click(janela, QStringLiteral("SB_Add_Pasta")));
+    core::installService<core::RegrasMovimentacao>(nullptr);
+    EXPECT_EQ(regras->chamadas, 2);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Importação cancelada: nenhum registro foi importado.")});
+    EXPECT_EQ(movimentos(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_PluvoHistorico WHERE importado = 1 OR dt_importado IS NOT NULL")), 0);
+    EXPECT_FALSE(find<QWidget>(janela, QStringLiteral("pnlProgresso"))->isVisible());
 }
 
 TEST_P(TelaConsultaVigiloTest, GerarPrazo)

@@ -1,11 +1,16 @@
 #include "contracts/data/consumofichas.h"
 
 #include "core/routines/datas.h"
+#include "core/routines/fichasdaexecucao.h"
 #include "core/routines/leiturasdaexecucao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace lavrix::contracts::dados {
 
@@ -64,8 +69,69 @@ std::optional<LinhaPrecoFT> linhaPrecoFT(db::Database& db, const QString& contra
     });
 }
 
+namespace {
+
+core::FichasDoCliente leFichasDoClienteConsumo(db::Database& db, const QString& cliente)
+{
+    core::FichasDoCliente r;
+    db::Query q = db.select(s("SELECT Numero, %1 AS Dia, Tempo, Status, Setor, ValorT, ValorT_Se_Faturavel, contrato, Pasta "
+                              "FROM Rirod_FichaT WHERE Cliente = :cli")
+                                .arg(db.dialect().dateOf(s("Data"))),
+                            {{s("cli"), cliente}});
+    while (q.next())
+        r.push_back({q.toInt(s("Numero")), QDate::fromString(q.text(s("Dia")).left(10), Qt::ISODate), q.text(s("Tempo")),
+                     q.toInt(s("Status")), q.text(s("Setor")), q.money(s("ValorT")), q.money(s("ValorT_Se_Faturavel")),
+                     q.text(s("contrato")), q.text(s("Pasta"))});
+    return r;
+}
+
+// The statement's selection and grouping over the kept rows: the same
+// filters (a row without a date passes no date bound), grouped by day,
+// Tempo, Status and Setor, in that order.
+QList<FichaConsumo> consumoDasFichasGuardadas(const core::FichasDoCliente& fichas, const SelecaoFichas& sel)
+{
+    struct Grupo {
+        int quantos = 0;
+        Currency valorT, valorTF;
+    };
+    std::map<std::tuple<QDate, QString, int, QString>, Grupo> grupos;
+    auto it = fichas.begin();
+    if (sel.de.isValid())
+        it = std::lower_bound(fichas.begin(), fichas.end(), sel.de,
+                              [](const core::FichaNaExecucao& f, const QDate& d) { return f.data < d; });
+    for (; it != fichas.end(); ++it) {
+        const core::FichaNaExecucao& f = *it;
+        if (sel.de.isValid() && !f.data.isValid()) continue;
+        if (sel.ate.isValid() && (!f.data.isValid() || f.data > sel.ate)) {
+            if (f.data.isValid()) break;
+            continue;
+        }
+        if (sel.filtro == FiltroContrato::SoContrato && f.contrato != sel.contrato) continue;
+        if (sel.filtro == FiltroContrato::ContratoOuSem && f.contrato != sel.contrato && !f.contrato.isEmpty()) continue;
+        if (sel.exceto > 0 && f.numero == sel.exceto) continue;
+        if (sel.numeroLimite > 0 && f.numero >= sel.numeroLimite &&
+            (!sel.diaLimite.isValid() || !f.data.isValid() || f.data == sel.diaLimite))
+            continue;
+        if (!sel.pastas.isEmpty() && !sel.pastas.contains(f.pasta)) continue;
+        Grupo& g = grupos[{f.data, f.tempo, f.status, f.setor}];
+        ++g.quantos;
+        g.valorT += f.valorT;
+        g.valorTF += f.valorTSeFaturavel;
+    }
+    QList<FichaConsumo> l;
+    for (const auto& [chave, g] : grupos)
+        l.append({std::get<0>(chave), core::HoraEmMinutos(std::get<1>(chave)), g.quantos, std::get<2>(chave),
+                  std::get<3>(chave).trimmed(), g.valorT, g.valorTF});
+    return l;
+}
+
+} // namespace
+
 QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel)
 {
+    // A recalculation run keeps the client's sheets and follows its saves.
+    if (const auto kept = core::fichasDoClienteNaExecucao(db, sel.cliente, [&] { return leFichasDoClienteConsumo(db, sel.cliente); }))
+        return consumoDasFichasGuardadas(*kept, sel);
     const QString dia = db.dialect().dateOf(s("Data"));
     QString sql = s("SELECT %1 AS Dia, Tempo, Status, Setor, COUNT(*) AS Quantos, SUM(ValorT) AS ValorT, "
                     "SUM(ValorT_Se_Faturavel) AS ValorTF FROM Rirod_FichaT WHERE Cliente = :cli")

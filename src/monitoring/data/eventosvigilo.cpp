@@ -5,6 +5,8 @@
 #include "platform/db/sqltext.h"
 #include "platform/text/texthelpers.h"
 
+#include <algorithm>
+
 namespace lavrix::monitoring {
 
 using ::lavrix::text::s;
@@ -147,6 +149,58 @@ QList<LinhaSintetica> ConsultaSinteticaVigilo(db::Database& db, const FiltroSint
 QString TextoEventoVigilo(db::Database& db, qlonglong codigo)
 {
     return db.scalar(s("SELECT Texto FROM Rirod_PluvoHistorico WHERE codigo = :c"), {{s("c"), codigo}}).toString();
+}
+
+namespace {
+
+// Lists bound into IN (...) a slice at a time, under both engines' limits
+// on the values of one statement.
+constexpr qsizetype kBlocoEventosVigilo = 500;
+
+template <typename T, typename F>
+void porBlocosVigilo(const QList<T>& valores, F&& le)
+{
+    for (qsizetype i = 0; i < valores.size(); i += kBlocoEventosVigilo) {
+        QVariantList bloco;
+        for (qsizetype j = i; j < std::min(valores.size(), i + kBlocoEventosVigilo); ++j) bloco << QVariant::fromValue(valores[j]);
+        le(bloco);
+    }
+}
+
+} // namespace
+
+QHash<qlonglong, QString> TextosEventosVigilo(db::Database& db, const QList<qlonglong>& codigos)
+{
+    QHash<qlonglong, QString> r;
+    porBlocosVigilo(codigos, [&](const QVariantList& bloco) {
+        const db::SqlCondition c = db::SqlCondition::in(s("codigo"), bloco);
+        for (db::Query q = db.select(s("SELECT codigo, Texto FROM Rirod_PluvoHistorico WHERE ") + c.text(), c.params()); q.next();)
+            r.insert(q.toLongLong(s("codigo")), q.text(s("Texto")));
+    });
+    return r;
+}
+
+QSet<qlonglong> EventosComMovimentacao(db::Database& db, const QList<qlonglong>& codigos)
+{
+    QSet<qlonglong> r;
+    porBlocosVigilo(codigos, [&](const QVariantList& bloco) {
+        const db::SqlCondition c = db::SqlCondition::in(s("codigo_hist_Pluvo"), bloco);
+        for (db::Query q = db.select(s("SELECT DISTINCT codigo_hist_Pluvo FROM Rirod_ProcMov WHERE ") + c.text(), c.params());
+             q.next();)
+            r.insert(q.toLongLong(s("codigo_hist_Pluvo")));
+    });
+    return r;
+}
+
+QHash<QString, QVariant> IdsPastasVigilo(db::Database& db, const QStringList& pastas)
+{
+    QHash<QString, QVariant> r;
+    porBlocosVigilo(pastas, [&](const QVariantList& bloco) {
+        const db::SqlCondition c = db::SqlCondition::in(s("Codigo_Comp"), bloco);
+        for (db::Query q = db.select(s("SELECT Codigo_Comp, id_pasta FROM Rirod_Pastas WHERE ") + c.text(), c.params()); q.next();)
+            r.insert(q.text(s("Codigo_Comp")), q.value(s("id_pasta")));
+    });
+    return r;
 }
 
 std::optional<QString> MovimentacaoJaImportada(db::Database& db, qlonglong codigo)

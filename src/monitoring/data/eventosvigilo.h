@@ -6,7 +6,9 @@
 #include "monitoring/record/eventovigilo.h"
 #include "platform/db/database.h"
 
+#include <QHash>
 #include <QPair>
+#include <QSet>
 #include <optional>
 
 namespace lavrix::monitoring {
@@ -19,6 +21,14 @@ QString TextoEventoVigilo(db::Database& db, qlonglong codigo);
 // Per monitored instance (status, process, level) the count of events
 // received, by status and process.
 QList<LinhaSintetica> ConsultaSinteticaVigilo(db::Database& db, const FiltroSintetico& filtro);
+// The full texts of the events by codigo, in one read for the whole list
+// (an event gone has none).
+QHash<qlonglong, QString> TextosEventosVigilo(db::Database& db, const QList<qlonglong>& codigos);
+// Of the events, those a movement is already linked to, in one read.
+QSet<qlonglong> EventosComMovimentacao(db::Database& db, const QList<qlonglong>& codigos);
+// The id_pasta of the folders by Codigo_Comp, in one read (a folder gone
+// has none).
+QHash<QString, QVariant> IdsPastasVigilo(db::Database& db, const QStringList& pastas);
 // The folder of a movement already linked to the event, if any.
 std::optional<QString> MovimentacaoJaImportada(db::Database& db, qlonglong codigo);
 // The Ident of the movement linked to the event; 0 when none.

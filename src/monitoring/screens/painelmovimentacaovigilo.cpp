@@ -12,6 +12,7 @@
 #include "monitoring/screens/controlesvigilo.h"
 #include "monitoring/screens/gradevigilo.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/painelprogresso.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/decoracao.h"
@@ -28,6 +29,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QToolButton>
 #include <QTreeView>
@@ -200,6 +202,8 @@ PainelMovimentacaoVigilo::PainelMovimentacaoVigilo(QWidget* parent) : QWidget(pa
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(SB_Add_Pasta);
     botoes->addWidget(SpeedButton3);
+    m_progresso = new ui::PainelProgresso(this);
+    botoes->addWidget(m_progresso, 1);
     botoes->addStretch();
     botoes->addWidget(Btn_Exportar_Distribuicao);
     auto* l = new QVBoxLayout(this);
@@ -354,45 +358,54 @@ void PainelMovimentacaoVigilo::SB_Add_PastaClick()
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
     const QList<int> linhas = linhasSelecionadas();
     bool mensagens = linhas.size() == 1;
-    if (!mensagens) ui::MostraMensagem(s("AGUARDE, GRAVANDO AS INFORMAÇÕES EM PASTAS....."));
     db::Database& db = core::database();
     const QList<RegraMovPalavra> regras = RegrasMovPalavra(db);
-    int importados = 0;
-    QString erro;
+    QList<qlonglong> codigos;
+    for (int linha : linhas)
+        if (linha < m_eventos.size()) codigos << m_eventos[linha].codigo;
+    const QSet<qlonglong> vinculadas = EventosComMovimentacao(db, codigos);
+    const QHash<qlonglong, QString> textos = TextosEventosVigilo(db, codigos);
+    // Every question before the run writes anything: the run itself asks
+    // nothing, so it is one transaction the user can cancel.
+    QList<EventoAImportar> plano;
+    QString aviso;
     for (int linha : linhas) {
         if (linha >= m_eventos.size()) continue;
         const EventoVigilo& e = m_eventos[linha];
-        bool jaImportado = e.dtImportado.isValid();
-        if (jaImportado) {
-            if (!ui::confirm(s("Movimentação já importada para a pasta \"") + e.pasta +
-                                 s("\", deseja importá-la novamente para a aba de movimentações?"),
-                             {}, ui::PromptKind::Warning)) {
-                mensagens = false;
-                continue;
-            }
-            jaImportado = false;
+        if (e.dtImportado.isValid() &&
+            !ui::confirm(s("Movimentação já importada para a pasta \"") + e.pasta +
+                             s("\", deseja importá-la novamente para a aba de movimentações?"),
+                         {}, ui::PromptKind::Warning)) {
+            mensagens = false;
+            continue;
         }
         QString codMov;
-        if (!MovimentacaoJaImportada(db, e.codigo)) {
-            codMov = CodMovEvento(regras, TextoEventoVigilo(db, e.codigo));
+        if (!vinculadas.contains(e.codigo)) {
+            codMov = CodMovEvento(regras, textos.value(e.codigo));
             if (codMov.isEmpty()) codMov = ui_common::escolheCodigo(s("IniciaTipoMov"), QString());
             if (codMov.trimmed().isEmpty()) {
-                ui::warning(s("Não foi encontrado uma movimentação e nem uma palavra chave para inserir o registro !"));
+                aviso = s("Não foi encontrado uma movimentação e nem uma palavra chave para inserir o registro !");
                 break;
             }
         }
-        try {
-            ImportarMovimentacao(db, e, codMov);
-        } catch (const std::exception& ex) {
-            erro = QString::fromUtf8(ex.what());
-            break;
-        }
-        ++importados;
-        if (mensagens) ui::information(s("Registro importado com sucesso !"));
+        plano << EventoAImportar{e, codMov};
     }
-    if (linhas.size() != 1) ui::FechaMensagem(s("Fechando..."));
-    if (!erro.isEmpty())
-        ui::error(s("A importação parou por um erro: %1\n%2 registro(s) importado(s).").arg(erro).arg(importados));
+    ResultadoImportacaoEventos r;
+    if (!plano.isEmpty()) {
+        m_progresso->inicia(int(plano.size()));
+        const auto termina = qScopeGuard([this] { m_progresso->termina(); });
+        r = ImportarMovimentacoes(db, plano, [this](int feitos, int) { return m_progresso->avanca(feitos); });
+    }
+    if (r.cancelado) {
+        ui::information(s("Importação cancelada: nenhum registro foi importado."));
+        return;
+    }
+    if (!r.erro.isEmpty()) {
+        ui::error(s("A importação parou por um erro: %1\n%2 registro(s) importado(s).").arg(r.erro).arg(r.importados));
+        return;
+    }
+    if (!aviso.isEmpty()) ui::warning(aviso);
+    else if (mensagens && r.importados == 1) ui::information(s("Registro importado com sucesso !"));
 }
 
 void PainelMovimentacaoVigilo::SpeedButton3Click()

@@ -1,6 +1,7 @@
 #pragma once
 // "Consulta de Movimentação": the robot's events over the folders, their
-// import as folder movements and a deadline for one event.
+// import as folder movements (with its progress and "Cancelar") and a
+// deadline for one event.
 #include "monitoring/record/eventovigilo.h"
 
 #include <QWidget>
@@ -10,6 +11,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+
+namespace lavrix::ui {
+class PainelProgresso;
+}
 
 namespace lavrix::ui_common {
 class Grid;
@@ -55,6 +60,7 @@ private:
     QToolButton *SB_Multi_Tribunal, *SB_Multi_Comarca, *SpeedButton6, *SpeedButton4, *SpeedButton15, *SpeedButton5;
     QStringList m_tribunais, m_cidades;
     ui_common::Grid* cxGridVigilo;
+    ui::PainelProgresso* m_progresso; // the import's bar, count and "Cancelar"
     QList<EventoVigilo> m_eventos;
 };
 

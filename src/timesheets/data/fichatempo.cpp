@@ -1,5 +1,7 @@
 #include "timesheets/data/fichatempo.h"
 
+#include "core/routines/fichasdaexecucao.h"
+
 #include "core/routines/tamanhocolunas.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
@@ -183,11 +185,13 @@ int InsereFicha(db::Database& db, const FichaTempo& f)
                        ":unidade, :prconta, :pasta, :codigocomp, :mov, :usuario, :revisado, 0, :solicitante, :contrato, "
                        ":horainicio, :horafim, :moeda, :instancia, :fttornel, :idcont) RETURNING Numero"),
         p);
+    core::esqueceFichasNaExecucao(db, f.cliente);
     return numero.toInt();
 }
 
 QList<int> InsereFichasEmLote(db::Database& db, const QList<FichaTempo>& fichas)
 {
+    core::esqueceFichasNaExecucao(db);
     QList<int> numeros;
     numeros.reserve(fichas.size());
     // The columns and values of InsereFicha, in the same order (possui_obs
@@ -287,11 +291,22 @@ int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida)
         QStringLiteral("Hora_inicio = :horainicio"), QStringLiteral("HoraFim = :horafim"), QStringLiteral("moeda = :moeda"),
         QStringLiteral("Instancia = :instancia"), QStringLiteral("FT_Tornel = :fttornel")};
     p.insert(chaveParams(ChaveFicha::de(lida)));
-    return db.exec(QStringLiteral("UPDATE Rirod_FichaT SET ") + (sets + demais).join(QStringLiteral(", ")) + clausulaChave(db), p);
+    const int alteradas =
+        db.exec(QStringLiteral("UPDATE Rirod_FichaT SET ") + (sets + demais).join(QStringLiteral(", ")) + clausulaChave(db), p);
+    // A run that keeps the client's sheets follows the save.
+    if (alteradas > 0 && f.cliente == lida.cliente && f.numero == lida.numero) {
+        core::fichaGravadaNaExecucao(db, f.cliente,
+                                     {f.numero, f.data, f.tempo, f.status, f.setor, f.valorT, f.valorTSeFaturavel, f.contrato, f.pasta});
+    } else if (alteradas > 0) {
+        core::esqueceFichasNaExecucao(db, lida.cliente);
+        core::esqueceFichasNaExecucao(db, f.cliente);
+    }
+    return alteradas;
 }
 
 int ApagaFicha(db::Database& db, const ChaveFicha& chave)
 {
+    core::esqueceFichasNaExecucao(db, chave.cliente);
     return db.exec(QStringLiteral("DELETE FROM Rirod_FichaT") + clausulaChave(db), chaveParams(chave));
 }
 

@@ -1,4 +1,5 @@
 #include "timesheets/data/rateiofixoficha.h"
+#include "core/routines/fichasdaexecucao.h"
 
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -27,6 +28,7 @@ int removeRateioFichaDados(db::Database& db, const RemocaoRateioFicha& r)
               "WHERE cpr_ident = :cpr AND numero_ft = :n")
                 .arg(db.dialect().now()),
             {{s("u"), r.usuario}, {s("cpr"), r.cprIdent}, {s("n"), r.numero}});
+    core::esqueceFichasNaExecucao(db);
     return db.exec(s("UPDATE Rirod_FichaT SET Fatura = NULL, Cpr_Ident_Fixa = NULL, Status = :st, "
                      "Hist = COALESCE(Hist, '') || :linha WHERE Numero = :n"),
                    {{s("st"), r.novoStatus}, {s("linha"), s("\n") + r.linhaHistorico}, {s("n"), r.numero}});

@@ -1,5 +1,7 @@
 #include "timesheets/data/revisaofichas.h"
 
+#include "core/routines/fichasdaexecucao.h"
+
 #include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
 
@@ -202,6 +204,7 @@ void MarcaFichaRevisada(db::Database& db, int numero, const QString& linha)
 
 void MudaStatusFicha(db::Database& db, int numero, int status, const QString& linha)
 {
+    core::esqueceFichasNaExecucao(db);
     db.exec(QStringLiteral("UPDATE Rirod_FichaT SET Status = :s, %1 WHERE Numero = :n").arg(acrescimoHistorico()),
             {{QStringLiteral("s"), status}, {QStringLiteral("linha"), linha}, {QStringLiteral("quebra"), kQuebraRevisao},
              {QStringLiteral("n"), numero}});

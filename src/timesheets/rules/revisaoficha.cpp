@@ -4,6 +4,7 @@
 #include "timesheets/rules/valorficha.h"
 
 #include "core/audit/audit.h"
+#include "core/routines/fichasdaexecucao.h"
 #include "core/routines/leiturasdaexecucao.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
@@ -164,6 +165,9 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
     contratos.clear();
     // Settings, holidays, folders, clients, contracts and price lines once per run.
     const core::LeiturasDaExecucao leituras(db);
+    // The clients' sheets the limits count, read once and followed through
+    // the run's saves (a contract rolled back ends the run, and the memory with it).
+    const core::FichasDaExecucao fichasDaExecucao(db);
     // The sheets' audit rows, written together before the run's commit.
     core::AuditoriaDaExecucao auditoria(db);
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();

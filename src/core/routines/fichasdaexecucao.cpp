@@ -1,0 +1,79 @@
+#include "core/routines/fichasdaexecucao.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace lavrix::core {
+
+namespace {
+
+using ClientesNaExecucao = QHash<QString, std::shared_ptr<FichasDoCliente>>;
+
+// Per connection name; the program uses its connections from one thread.
+QHash<QString, ClientesNaExecucao>& fichasPorConexao()
+{
+    static QHash<QString, ClientesNaExecucao> m;
+    return m;
+}
+
+ClientesNaExecucao* clientesDaConexao(const db::Database& db)
+{
+    if (fichasPorConexao().isEmpty() || !db.isValid()) return nullptr;
+    auto it = fichasPorConexao().find(db.connectionName());
+    return it == fichasPorConexao().end() ? nullptr : &*it;
+}
+
+bool antesNaExecucao(const FichaNaExecucao& a, const FichaNaExecucao& b)
+{
+    return a.data != b.data ? a.data < b.data : a.numero < b.numero;
+}
+
+} // namespace
+
+FichasDaExecucao::FichasDaExecucao(const db::Database& db) : m_conexao(db.connectionName())
+{
+    if (fichasPorConexao().contains(m_conexao)) return;
+    fichasPorConexao().insert(m_conexao, {});
+    m_dono = true;
+}
+
+FichasDaExecucao::~FichasDaExecucao()
+{
+    if (m_dono) fichasPorConexao().remove(m_conexao);
+}
+
+std::shared_ptr<const FichasDoCliente> fichasDoClienteNaExecucao(const db::Database& db, const QString& cliente,
+                                                                 const std::function<FichasDoCliente()>& ler)
+{
+    ClientesNaExecucao* clientes = clientesDaConexao(db);
+    if (!clientes) return nullptr;
+    if (auto it = clientes->constFind(cliente); it != clientes->cend()) return *it;
+    auto fichas = std::make_shared<FichasDoCliente>(ler());
+    std::sort(fichas->begin(), fichas->end(), antesNaExecucao);
+    clientes->insert(cliente, fichas);
+    return fichas;
+}
+
+void fichaGravadaNaExecucao(const db::Database& db, const QString& cliente, const FichaNaExecucao& ficha)
+{
+    ClientesNaExecucao* clientes = clientesDaConexao(db);
+    if (!clientes) return;
+    const auto it = clientes->find(cliente);
+    if (it == clientes->end()) return;
+    FichasDoCliente& fichas = **it;
+    const auto antiga = std::find_if(fichas.begin(), fichas.end(), [&](const FichaNaExecucao& f) { return f.numero == ficha.numero; });
+    if (antiga != fichas.end()) fichas.erase(antiga);
+    fichas.insert(std::upper_bound(fichas.begin(), fichas.end(), ficha, antesNaExecucao), ficha);
+}
+
+void esqueceFichasNaExecucao(const db::Database& db, const QString& cliente)
+{
+    ClientesNaExecucao* clientes = clientesDaConexao(db);
+    if (!clientes) return;
+    if (cliente.isEmpty())
+        clientes->clear();
+    else
+        clientes->remove(cliente);
+}
+
+} // namespace lavrix::core
