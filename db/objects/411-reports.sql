@@ -123,7 +123,7 @@ SELECT
   P.Dt_RefValor AS Dt_RefValor,
   CAST(NULL AS NUMERIC(18,4)) AS ValorCorrigidoObjeto,
   CAST(NULL AS NUMERIC(18,4)) AS ValorPCausaCorrigido,
-  (SELECT SUM(MX.Valor) FROM Rirod_ProcMov MX WHERE MX.Codigo_Comp = P.Codigo_Comp) AS ValorTotalMov,
+  MV.ValorTotal AS ValorTotalMov,
   CAST(NULL AS NUMERIC(18,4)) AS ValorTotalCorrigidoMov,
   V1.Descricao AS NomeVara1,
   V2.Descricao AS NomeVara2,
@@ -139,7 +139,7 @@ SELECT
   CAST(NULL AS NUMERIC(18,4)) AS ValorCausaCorrigidoPrincipal,
   P.ativopassivo AS AtivoPassivo,
   CAST(NULL AS NUMERIC(18,4)) AS ValorProvavelTributoTotal,
-  (SELECT SUM(MX.Valor) FROM Rirod_ProcMov MX WHERE MX.Codigo_Comp = P.Codigo_Comp AND MX.CodMov = 'GADJ') AS ValorGADJTotal,
+  MV.ValorGADJ AS ValorGADJTotal,
   CASE WHEN (SELECT MAX(usa_nova_distribuicao) FROM Rirod_Default_) = 1 THEN DA.D_NumPrc ELSE COALESCE(NULLIF(P.NumPrc4, ''), NULLIF(P.NumPrc3, ''), NULLIF(P.NumPrc2, ''), P.NumPrc1) END AS ProcessoAtual,
   C.Endereco AS EnderecoCliente,
   C.Bairro AS BairroCliente,
@@ -147,8 +147,8 @@ SELECT
   C.Fone1 AS TelefoneCliente,
   C.Fax AS FaxCliente,
   C.Contato AS ContatoCliente,
-  (SELECT OBX.Descricao FROM Rirod_ObjetosMov OX JOIN Rirod_Objetos OBX ON OBX.Codigo = OX.Objeto WHERE OX.Codigo_Comp = P.Codigo_Comp ORDER BY OX.Id_ObjetoMov LIMIT 1) AS ObjetoPrincipal,
-  (SELECT SUM(OX.ValorSetencaObj) FROM Rirod_ObjetosMov OX WHERE OX.Codigo_Comp = P.Codigo_Comp) AS Sentenca,
+  OBP.Descricao AS ObjetoPrincipal,
+  OS.Sentenca AS Sentenca,
   CAST(NULL AS NUMERIC(18,4)) AS ValorGADJCorrigidoTotal,
   P.sintese_processo AS sintese_processo,
   P.objeto_desc AS objeto_descritivo,
@@ -168,7 +168,7 @@ SELECT
   P.risco2 AS Risco2,
   P.VolumePasta AS VolumePasta,
   PL.Principal AS Princ,
-  (SELECT MIN(LX.Apenso) FROM Rirod_Proclink LX WHERE LX.Principal = P.Codigo_Comp) AS Apenso,
+  LA.Apenso AS Apenso,
   CAST(NULL AS NUMERIC(18,4)) AS ValorArbitradoCorrigido,
   CAST(NULL AS VARCHAR(255)) AS NumPrc1Masc,
   CAST(NULL AS VARCHAR(255)) AS NumPrc2Masc,
@@ -266,11 +266,24 @@ FROM Rirod_Pastas P
   LEFT JOIN Rirod_PrioridadeProc PR ON PR.Id = P.Id_PrioridadeProc
   LEFT JOIN Rirod_Classificacao_Pasta CL ON CL.CLP_ID = P.P_ID_CLP_ID
   LEFT JOIN Rirod_Outra_Parte OPE ON OPE.Codigo = P.Cod_ParteEnvolvida
-  LEFT JOIN Rirod_Proclink PL ON PL.id_proclink = (SELECT MIN(LX.id_proclink) FROM Rirod_Proclink LX WHERE LX.Apenso = P.Codigo_Comp)
+  LEFT JOIN (SELECT MX.Codigo_Comp, SUM(MX.Valor) AS ValorTotal, SUM(CASE WHEN MX.CodMov = 'GADJ' THEN MX.Valor END) AS ValorGADJ
+             FROM Rirod_ProcMov MX GROUP BY MX.Codigo_Comp) MV ON MV.Codigo_Comp = P.Codigo_Comp
+  LEFT JOIN (SELECT OX.Codigo_Comp, SUM(OX.ValorSetencaObj) AS Sentenca,
+               MIN(CASE WHEN OBX.Codigo IS NOT NULL THEN OX.Id_ObjetoMov END) AS Primeiro
+             FROM Rirod_ObjetosMov OX LEFT JOIN Rirod_Objetos OBX ON OBX.Codigo = OX.Objeto GROUP BY OX.Codigo_Comp) OS
+    ON OS.Codigo_Comp = P.Codigo_Comp
+  LEFT JOIN Rirod_ObjetosMov OPR ON OPR.Id_ObjetoMov = OS.Primeiro
+  LEFT JOIN Rirod_Objetos OBP ON OBP.Codigo = OPR.Objeto
+  LEFT JOIN (SELECT LX.Principal, MIN(LX.Apenso) AS Apenso FROM Rirod_Proclink LX GROUP BY LX.Principal) LA ON LA.Principal = P.Codigo_Comp
+  LEFT JOIN (SELECT LX.Apenso, MIN(LX.id_proclink) AS Primeiro FROM Rirod_Proclink LX GROUP BY LX.Apenso) LP ON LP.Apenso = P.Codigo_Comp
+  LEFT JOIN Rirod_Proclink PL ON PL.id_proclink = LP.Primeiro
   LEFT JOIN Rirod_Pastas PP ON PP.Codigo_Comp = PL.Principal
-  LEFT JOIN Rirod_Distribuicao DA ON DA.D_Codigo = (SELECT MAX(DX.D_Codigo) FROM Rirod_Distribuicao DX WHERE DX.Codigo_Comp = P.Codigo_Comp AND DX.D_Atual = 1)
+  LEFT JOIN (SELECT DX.Codigo_Comp, MAX(CASE WHEN DX.D_Atual = 1 THEN DX.D_Codigo END) AS Atual,
+               MAX(CASE WHEN DX.D_Origem = 1 THEN DX.D_Codigo END) AS Origem
+             FROM Rirod_Distribuicao DX WHERE DX.D_Atual = 1 OR DX.D_Origem = 1 GROUP BY DX.Codigo_Comp) DU ON DU.Codigo_Comp = P.Codigo_Comp
+  LEFT JOIN Rirod_Distribuicao DA ON DA.D_Codigo = DU.Atual
   LEFT JOIN Rirod_Varas VA ON VA.Codigo = DA.cod_vara
-  LEFT JOIN Rirod_Distribuicao DOR ON DOR.D_Codigo = (SELECT MAX(DX.D_Codigo) FROM Rirod_Distribuicao DX WHERE DX.Codigo_Comp = P.Codigo_Comp AND DX.D_Origem = 1)
+  LEFT JOIN Rirod_Distribuicao DOR ON DOR.D_Codigo = DU.Origem
   LEFT JOIN Rirod_Varas VO ON VO.Codigo = DOR.cod_vara
   LEFT JOIN Rirod_CodMov MO ON MO.Codigo = DOR.CodMov
   LEFT JOIN Rirod_Instancia IO ON IO.Codigo = DOR.D_Codigo_Inst

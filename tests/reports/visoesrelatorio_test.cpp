@@ -186,6 +186,28 @@ TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
     EXPECT_EQ(m(p, "ValorGADJCorrigidoTotal"), *Currency::parse(u"550.00"));
     EXPECT_EQ(m(p, "ValorTotalCorrigidoMov"), *Currency::parse(u"671.00"));
     EXPECT_EQ(m(p, "ValorCorrigidoObjeto"), *Currency::parse(u"1210.00"));
+    EXPECT_EQ(m(p, "ValorCausaCorrigidoPrincipal"), *Currency::parse(u"1210.00"));
+    // An attached folder with a date and an index of its own, and one
+    // whose principal is gone: the principal's claim goes with the
+    // principal's date and index, as the principal's own corrected claim.
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, ValorCausa, Dt_RefValor, Moeda_Correcao) VALUES "
+              "('F2', 'C', '2', 50, :b, 'IDX'), ('F3', 'C', '3', 50, :b, 'IDX')",
+              {{"b", dia(1, 6, 2020)}});
+    db().exec("INSERT INTO Rirod_Proclink (Principal, Apenso) VALUES ('F1', 'F2'), ('F9', 'F3')");
+    struct Apensada {
+        const char* pasta;
+        const char* principal;
+        const char* corrigido;
+    };
+    for (const Apensada& e : {Apensada{"F2", "1000.00", "1210.00"}, Apensada{"F3", "50.00", "55.00"}}) {
+        SCOPED_TRACE(e.pasta);
+        const ConjuntoRelatorio a =
+            dmRelatorios().AbreConjunto(ConjuntoGeral::Pastas, instrucaoPastasGeral("V.Pasta = :p"), {{"p", e.pasta}}, ate);
+        ASSERT_EQ(a.tamanho(), 1);
+        EXPECT_EQ(m(a, "ValorCausaPrincipal"), *Currency::parse(QString::fromLatin1(e.principal)));
+        EXPECT_EQ(m(a, "ValorCausaCorrigidoPrincipal"), *Currency::parse(QString::fromLatin1(e.corrigido)));
+        EXPECT_EQ(m(a, "ValorCausaCorrigido"), *Currency::parse(u"55.00"));
+    }
     EXPECT_EQ(p.colunas[p.coluna("ValorGADJTotal")].legenda, "Valor de Garantia - Depósito Judicial (Total)");
     EXPECT_EQ(p.colunas[p.coluna("NomePRConta")].legenda, "NomePRConta");
 

@@ -7,6 +7,8 @@
 #include "platform/db/sqlcondition.h"
 #include "reports/rules/valorescorrigidos.h"
 
+#include <QSet>
+
 namespace lavrix::reports {
 
 namespace {
@@ -62,10 +64,12 @@ QString instrucaoEmRepouso(ConjuntoGeral c)
 
 QString instrucaoPastasGeral(const QString& condicao, const QString& ordem)
 {
+    // Both look-ups by their unique keys (client and account; folder code),
+    // so the joins keep one row per folder.
     QString sql = QStringLiteral(
-        "SELECT V.*, (SELECT PC.Descricao FROM Rirod_ProjetoConta PC WHERE PC.Codigo = V.Sub_Conta AND PC.Cliente = V.Cod_Cliente) "
-        "AS NomePRConta, (SELECT X.num_varas_1 FROM Rirod_Pastas X WHERE X.Codigo_Comp = V.Pasta) AS Num_Varas_1 "
-        "FROM vw_rirod_pastas_comp V");
+        "SELECT V.*, PC.Descricao AS NomePRConta, X.num_varas_1 AS Num_Varas_1 FROM vw_rirod_pastas_comp V "
+        "LEFT JOIN Rirod_ProjetoConta PC ON PC.Codigo = V.Sub_Conta AND PC.Cliente = V.Cod_Cliente "
+        "LEFT JOIN Rirod_Pastas X ON X.Codigo_Comp = V.Pasta");
     if (!condicao.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + condicao;
     if (!ordem.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + ordem;
     return sql;
@@ -173,8 +177,16 @@ ConjuntoRelatorio LeConjunto(db::Database& db, ConjuntoGeral conjunto, const QSt
         CalculaCorrigidosObjetos(c, ctx);
     } else if (conjunto == ConjuntoGeral::Pastas) {
         QStringList pastas;
-        for (int i = 0; i < c.tamanho(); ++i) pastas << c.valor(i, QStringLiteral("Pasta")).toString();
-        CalculaCorrigidosPastas(c, LeMovimentosCorrecao(db, pastas), LeObjetosCorrecao(db, pastas), ctx);
+        QSet<QString> principais;
+        const int colPasta = c.coluna(QStringLiteral("Pasta"));
+        const int colPrinc = c.coluna(QStringLiteral("Princ"));
+        for (const QVariantList& l : c.linhas) {
+            pastas << l[colPasta].toString();
+            const QString p = colPrinc < 0 ? QString() : l[colPrinc].toString();
+            if (!p.isEmpty()) principais.insert(p);
+        }
+        CalculaCorrigidosPastas(c, LeMovimentosCorrecao(db, pastas), LeObjetosCorrecao(db, pastas),
+                                LePrincipaisCorrecao(db, QStringList(principais.begin(), principais.end())), ctx);
     } else {
         CalculaCorrigidosMovimentacoes(c, ctx);
     }
@@ -221,6 +233,21 @@ std::vector<ObjetoCorrecao> LeObjetosCorrecao(db::Database& db, const QStringLis
             o.percentual = q.toInt(QStringLiteral("ValorPercent")) != 0;
             r.push_back(std::move(o));
         }
+    }
+    return r;
+}
+
+QHash<QString, PrincipalCorrecao> LePrincipaisCorrecao(db::Database& db, const QStringList& principais)
+{
+    QHash<QString, PrincipalCorrecao> r;
+    for (int de = 0; de < principais.size(); de += kLote) {
+        const db::SqlCondition em = db::SqlCondition::in(
+            QStringLiteral("Codigo_Comp"), comoValoresDe(principais, de, std::min<int>(de + kLote, principais.size())));
+        db::Query q =
+            db.select(QStringLiteral("SELECT Codigo_Comp, Dt_RefValor, Moeda_Correcao FROM Rirod_Pastas WHERE ") + em.text(), em.params());
+        while (q.next())
+            r.insert(q.text(QStringLiteral("Codigo_Comp")),
+                     {q.date(QStringLiteral("Dt_RefValor")), q.text(QStringLiteral("Moeda_Correcao")).trimmed()});
     }
     return r;
 }
