@@ -72,6 +72,28 @@ void BM_PastasCorrigidas(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
+// One client's 200 folders, as a client's report reads them: the grouped
+// sums of the view must not cost the whole firm's movements.
+void BM_PastasDeUmCliente(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = bench::basePorMotor(engine, preenche);
+    core::setDatabase(banco);
+    core::installService<core::CorrecaoMonetaria>(nullptr);
+    reports::TdmRelatorios& dm = reports::dmRelatorios();
+    dm.Inicia();
+    int linhas = 0;
+    for (auto _ : state) {
+        const reports::ConjuntoRelatorio c = dm.AbreConjunto(
+            reports::ConjuntoGeral::Pastas, reports::instrucaoPastasGeral(QStringLiteral("V.Cod_Cliente = :c"), QStringLiteral("V.Pasta")),
+            {{QStringLiteral("c"), QStringLiteral("C7")}}, QDate(2024, 12, 1));
+        linhas = c.tamanho();
+        benchmark::DoNotOptimize(c.linhas.data());
+    }
+    state.counters["pastas"] = linhas;
+    dm.Encerra();
+    core::setDatabase(db::Database());
+}
+
 // The floor: the rows the run reads (the folders, their movements and
 // objects, the index values) by plain bound SQL, one statement per table,
 // in the columns the data fills.
@@ -100,6 +122,10 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_PastasCorrigidas/") + nomeMotor).c_str(), BM_PastasCorrigidas, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            benchmark::RegisterBenchmark((std::string("BM_PastasDeUmCliente/") + nomeMotor).c_str(), BM_PastasDeUmCliente, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
         for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
             bench::registraPiso(std::string("BM_PastasCorrigidas/") + nomeMotor, BM_PisoPastasCorrigidas, 1, engine);
     });

@@ -152,6 +152,59 @@ TEST_P(VisoesRelatorioTest, LinhasDasVisoesSobreUmaPequenaBase)
     EXPECT_EQ(db().scalar("SELECT count(*) FROM vw_rirod_distribuicoes_comp WHERE pasta = 'F1' AND Atual = 1").toInt(), 1);
 }
 
+// The folder view's sums, first object, links and current and original
+// lawsuits (grouped joins on PostgreSQL) against the same values looked up
+// folder by folder, on a fixture with the cases that tell them apart.
+TEST_P(VisoesRelatorioTest, SomasEPrimeirosDaVisaoDePastasComoPastaAPasta)
+{
+    db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao) VALUES ('O1', 'Primeiro'), ('O2', 'Segundo')");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero) VALUES ('F1', 'C', '1'), ('F2', 'C', '2'), "
+              "('F3', 'C', '3'), ('F4', 'C', '4')");
+    // F1's first object has a code the registry lacks; F2's objects have no sentence value.
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Objeto, ValorSetencaObj) VALUES ('F1', 'XX', 10), "
+              "('F1', 'O2', 5.5), ('F1', 'O1', NULL), ('F2', 'O1', NULL)");
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Valor) VALUES ('F1', 'GADJ', 7), ('F1', 'AUD', NULL), "
+              "('F2', 'AUD', 3), ('F3', 'GADJ', NULL)");
+    db().exec("INSERT INTO Rirod_Proclink (Principal, Apenso) VALUES ('F1', 'F3'), ('F1', 'F2'), ('F4', 'F2')");
+    db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_NumPrc, D_Atual, D_Origem) VALUES "
+              "('F1', 'A', 0, 1), ('F1', 'B', 1, 0), ('F1', 'C', 0, 0), ('F2', 'D', 0, 0), ('F3', 'E', 1, 1)");
+    db().exec("UPDATE Rirod_Default_ SET usa_nova_distribuicao = 1");
+    struct Coluna {
+        const char* nome;
+        const char* pastaAPasta; // over folder P
+    };
+    const Coluna colunas[] = {
+        {"ValorTotalMov", "(SELECT SUM(X.Valor) FROM Rirod_ProcMov X WHERE X.Codigo_Comp = P.Codigo_Comp)"},
+        {"ValorGADJTotal", "(SELECT SUM(X.Valor) FROM Rirod_ProcMov X WHERE X.Codigo_Comp = P.Codigo_Comp AND X.CodMov = 'GADJ')"},
+        {"ObjetoPrincipal", "(SELECT B.Descricao FROM Rirod_ObjetosMov X JOIN Rirod_Objetos B ON B.Codigo = X.Objeto "
+                            "WHERE X.Codigo_Comp = P.Codigo_Comp ORDER BY X.Id_ObjetoMov LIMIT 1)"},
+        {"Sentenca", "(SELECT SUM(X.ValorSetencaObj) FROM Rirod_ObjetosMov X WHERE X.Codigo_Comp = P.Codigo_Comp)"},
+        {"Apenso", "(SELECT MIN(X.Apenso) FROM Rirod_Proclink X WHERE X.Principal = P.Codigo_Comp)"},
+        {"Princ", "(SELECT X.Principal FROM Rirod_Proclink X WHERE X.Apenso = P.Codigo_Comp ORDER BY X.id_proclink LIMIT 1)"},
+        {"ProcessoAtual", "(SELECT X.D_NumPrc FROM Rirod_Distribuicao X WHERE X.Codigo_Comp = P.Codigo_Comp AND X.D_Atual = 1 "
+                          "ORDER BY X.D_Codigo DESC LIMIT 1)"},
+        {"DORIG_D_NumPrc", "(SELECT X.D_NumPrc FROM Rirod_Distribuicao X WHERE X.Codigo_Comp = P.Codigo_Comp AND X.D_Origem = 1 "
+                           "ORDER BY X.D_Codigo DESC LIMIT 1)"},
+    };
+    // One statement at a time (PostgreSQL's connection streams one result).
+    const auto linhas = [this](const QString& sql) {
+        QStringList r;
+        db::Query q = db().select(sql);
+        while (q.next()) r << q.qt().value(0).toString() + '|' + (q.qt().value(1).isNull() ? "NULL" : q.text("v"));
+        return r;
+    };
+    for (const Coluna& c : colunas) {
+        SCOPED_TRACE(c.nome);
+        const QStringList esperado =
+            linhas(QStringLiteral("SELECT P.Codigo_Comp, %1 AS v FROM Rirod_Pastas P ORDER BY 1").arg(QString::fromLatin1(c.pastaAPasta)));
+        EXPECT_EQ(esperado.size(), 4);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Pasta, %1 AS v FROM vw_rirod_pastas_comp ORDER BY 1").arg(QString::fromLatin1(c.nome))),
+                  esperado);
+    }
+    EXPECT_EQ(db().scalar("SELECT ObjetoPrincipal FROM vw_rirod_pastas_comp WHERE Pasta = 'F1'").toString(), "Segundo");
+    EXPECT_EQ(db().scalar("SELECT Apenso FROM vw_rirod_pastas_comp WHERE Pasta = 'F1'").toString(), "F2");
+}
+
 TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
 {
     // IDX: 100 in January, 110 in June, 121 in December 2020.
