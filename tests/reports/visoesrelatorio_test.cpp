@@ -12,6 +12,8 @@
 #include "reports/rules/legendascatalogos.h"
 #include "support/dbtest.h"
 
+#include <QSet>
+
 namespace lavrix::test {
 namespace {
 
@@ -280,6 +282,35 @@ TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
     // 1210 corrected + 1210 / 100 x 1 % x 11 months (133.10) + 2 % of 1000 (20.00).
     EXPECT_EQ(m(o, "ValorObjCorrigidoIndiceObj"), *Currency::parse(u"1363.10"));
     EXPECT_EQ(o.valor(0, "Valor_Formula1"), Currency().toVariant());
+}
+
+// The folder sums' movements and objects, for a few folders (by lists of
+// codes) and for most of the firm (one pass, the other folders skipped).
+TEST_P(VisoesRelatorioTest, MovimentosEObjetosDasSomasSoDasPastasDoConjunto)
+{
+    db().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2400) "
+              "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero) SELECT 'P' || i, 'P', '' || i FROM n");
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Valor) SELECT Codigo_Comp, 'GADJ', 2 FROM Rirod_Pastas");
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Valor) SELECT Codigo_Comp, 'AUD', 0 FROM Rirod_Pastas");
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, ValorObj, ValorPercent) SELECT Codigo_Comp, 3, 0 FROM Rirod_Pastas");
+    for (const int n : {3, 1300, 2399}) {
+        SCOPED_TRACE(n);
+        QStringList pastas;
+        for (int i = 2; i <= n + 1; ++i) pastas << QStringLiteral("P%1").arg(i);
+        const auto movimentos = LeMovimentosCorrecao(db(), pastas);
+        const auto objetos = LeObjetosCorrecao(db(), pastas);
+        ASSERT_EQ(int(movimentos.size()), n);
+        ASSERT_EQ(int(objetos.size()), n);
+        QSet<QString> vistas;
+        for (const MovimentoCorrecao& m : movimentos) {
+            EXPECT_TRUE(pastas.contains(m.pasta)) << m.pasta.toStdString();
+            EXPECT_TRUE(m.garantia);
+            EXPECT_EQ(m.valor, Currency::fromDouble(2));
+            vistas.insert(m.pasta);
+        }
+        EXPECT_EQ(vistas.size(), n);
+        for (const ObjetoCorrecao& o : objetos) EXPECT_TRUE(pastas.contains(o.pasta)) << o.pasta.toStdString();
+    }
 }
 
 TEST_P(VisoesRelatorioTest, ConexaoDeRelatoriosESegundaEAbreComOsParametrosDaPrimeira)
