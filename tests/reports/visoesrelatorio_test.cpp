@@ -265,6 +265,15 @@ TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
     }
     EXPECT_EQ(p.colunas[p.coluna("ValorGADJTotal")].legenda, "Valor de Garantia - Depósito Judicial (Total)");
     EXPECT_EQ(p.colunas[p.coluna("NomePRConta")].legenda, "NomePRConta");
+    // The account's name by client and account; the statement's own
+    // look-ups leave the view's names unqualified.
+    db().exec("UPDATE Rirod_Pastas SET Cliente = 'C1', PRConta = 'A1', num_varas_1 = 4 WHERE Codigo_Comp = 'F1'");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Descricao) VALUES ('A1', 'C1', 'Conta Um'), ('A1', 'C2', 'Outra')");
+    const ConjuntoRelatorio pc = dmRelatorios().AbreConjunto(
+        ConjuntoGeral::Pastas, instrucaoPastasGeral("Pasta = :p AND Descricao IS NULL", "Pasta"), {{"p", "F1"}}, ate);
+    ASSERT_EQ(pc.tamanho(), 1);
+    EXPECT_EQ(pc.valor(0, "NomePRConta").toString(), "Conta Um");
+    EXPECT_EQ(pc.valor(0, "Num_Varas_1").toInt(), 4);
 
     const ConjuntoRelatorio mv = dmRelatorios().AbreConjunto(
         ConjuntoGeral::Movimentacoes, "SELECT * FROM vw_rirod_procmov_comp WHERE Cod_Movimentacao = 'GADJ'", {}, ate);

@@ -66,11 +66,13 @@ QString instrucaoEmRepouso(ConjuntoGeral c)
 QString instrucaoPastasGeral(const QString& condicao, const QString& ordem)
 {
     // Both look-ups by their unique keys (client and account; folder code),
-    // so the joins keep one row per folder.
+    // so the joins keep one row per folder; they show only names of their
+    // own, so a caller's unqualified column still means the view's.
     QString sql = QStringLiteral(
-        "SELECT V.*, PC.Descricao AS NomePRConta, X.num_varas_1 AS Num_Varas_1 FROM vw_rirod_pastas_comp V "
-        "LEFT JOIN Rirod_ProjetoConta PC ON PC.Codigo = V.Sub_Conta AND PC.Cliente = V.Cod_Cliente "
-        "LEFT JOIN Rirod_Pastas X ON X.Codigo_Comp = V.Pasta");
+        "SELECT V.*, PC.NomePRConta, X.Num_Varas_1 FROM vw_rirod_pastas_comp V "
+        "LEFT JOIN (SELECT Codigo AS PC_Conta, Cliente AS PC_Cliente, Descricao AS NomePRConta FROM Rirod_ProjetoConta) PC "
+        "ON PC.PC_Conta = V.Sub_Conta AND PC.PC_Cliente = V.Cod_Cliente "
+        "LEFT JOIN (SELECT Codigo_Comp AS X_Pasta, num_varas_1 AS Num_Varas_1 FROM Rirod_Pastas) X ON X.X_Pasta = V.Pasta");
     if (!condicao.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + condicao;
     if (!ordem.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + ordem;
     return sql;

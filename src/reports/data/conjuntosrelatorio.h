@@ -106,8 +106,9 @@ struct PrincipalCorrecao {
     QDate referencia; // Dt_RefValor
     QString indice;   // Moeda_Correcao
 };
-// The movements with a value and the objects of the folders, read in
-// batches of codes; the principal folders' claim dates and indices by code.
+// The movements with a value and the objects of the folders (in batches of
+// codes, or in one pass when they are most of the firm's folders); the
+// principal folders' claim dates and indices by code.
 std::vector<MovimentoCorrecao> LeMovimentosCorrecao(db::Database& db, const QStringList& pastas);
 std::vector<ObjetoCorrecao> LeObjetosCorrecao(db::Database& db, const QStringList& pastas);
 QHash<QString, PrincipalCorrecao> LePrincipaisCorrecao(db::Database& db, const QStringList& principais);
