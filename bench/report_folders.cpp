@@ -3,7 +3,8 @@
 // corrected column worked out over the rows (the claim, probable and
 // arbitrated values, the movements' and judicial deposits' sums and the
 // objects' sums, by a monthly index over five years). Under 15 s on each
-// engine. SQLite always, PostgreSQL when the test server is given.
+// engine, beside its floor. SQLite always, PostgreSQL when the test server
+// is given.
 #include "core/serviceregistry.h"
 #include "core/services/correcaomonetaria.h"
 #include "core/session.h"
@@ -71,6 +72,46 @@ void BM_PastasCorrigidas(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
+// One client's 200 folders, as a client's report reads them: the grouped
+// sums of the view must not cost the whole firm's movements.
+void BM_PastasDeUmCliente(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = bench::basePorMotor(engine, preenche);
+    core::setDatabase(banco);
+    core::installService<core::CorrecaoMonetaria>(nullptr);
+    reports::TdmRelatorios& dm = reports::dmRelatorios();
+    dm.Inicia();
+    int linhas = 0;
+    for (auto _ : state) {
+        const reports::ConjuntoRelatorio c = dm.AbreConjunto(
+            reports::ConjuntoGeral::Pastas, reports::instrucaoPastasGeral(QStringLiteral("V.Cod_Cliente = :c"), QStringLiteral("V.Pasta")),
+            {{QStringLiteral("c"), QStringLiteral("C7")}}, QDate(2024, 12, 1));
+        linhas = c.tamanho();
+        benchmark::DoNotOptimize(c.linhas.data());
+    }
+    state.counters["pastas"] = linhas;
+    dm.Encerra();
+    core::setDatabase(db::Database());
+}
+
+// The floor: the rows the run reads (the folders, their movements and
+// objects, the index values) by plain bound SQL, one statement per table,
+// in the columns the data fills.
+void BM_PisoPastasCorrigidas(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = bench::basePorMotor(engine, preenche);
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Cliente, ValorCausa, ValorPCausa, ValorCond, Moeda_Correcao, "
+                        "Dt_RefValor, Dt_CalcPrevisto, Dt_CalcArbitrado FROM Rirod_Pastas ORDER BY Codigo_Comp"),
+         {}},
+        {QStringLiteral("SELECT Codigo_Comp, Data, CodMov, Valor, moeda_correcao FROM Rirod_ProcMov"), {}},
+        {QStringLiteral("SELECT Id_ObjetoMov, Codigo_Comp, ValorObj, ValorPObj, Dt_RefValor, moeda_correcao, ValorPercent "
+                        "FROM Rirod_ObjetosMov"),
+         {}},
+        {QStringLiteral("SELECT Data, CodigoM, Valor FROM Rirod_ValorMoeda ORDER BY Data"), {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,5 +122,11 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_PastasCorrigidas/") + nomeMotor).c_str(), BM_PastasCorrigidas, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            benchmark::RegisterBenchmark((std::string("BM_PastasDeUmCliente/") + nomeMotor).c_str(), BM_PastasDeUmCliente, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            bench::registraPiso(std::string("BM_PastasCorrigidas/") + nomeMotor, BM_PisoPastasCorrigidas, 1, engine);
     });
 }

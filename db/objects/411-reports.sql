@@ -8,6 +8,10 @@
 -- The case folders with their registries' names, the current lawsuit (D_Atual = 1 with the new
 -- distribution, else the last of the four numbers filled), the lawsuit of origin, the principal
 -- folder (Rirod_Proclink) and the sums of the movements and of the judicial deposits (GADJ).
+-- PostgreSQL reads those sums, the first object, the links and the current and original
+-- lawsuits as grouped joins (one pass over each table for a firm's listing); SQLite, which runs
+-- a correlated look-up in-process by its index, keeps them per row, so a listing of a few
+-- folders never reads the whole firm's movements.
 -- Without a source (NULL): Papel_OutraParte, ContatoCadCliente, Cliente_Caso, Autor, NumPrc1Masc, NumPrc2Masc, NumPrc3Masc, NumPrc4Masc, Desc.ID_Form.
 -- Computed by the program (NULL here): ValorCausaCorrigido, ValorCorrigidoObjeto, ValorPCausaCorrigido, ValorTotalCorrigidoMov, ValorCausaCorrigidoPrincipal, ValorProvavelTributoTotal, ValorGADJCorrigidoTotal, ValorArbitradoCorrigido, SomaValorCorrigidoObjetos, SomaValorCorrigidoHonorarios.
 DROP VIEW IF EXISTS vw_rirod_pastas_comp;
@@ -123,7 +127,12 @@ SELECT
   P.Dt_RefValor AS Dt_RefValor,
   CAST(NULL AS NUMERIC(18,4)) AS ValorCorrigidoObjeto,
   CAST(NULL AS NUMERIC(18,4)) AS ValorPCausaCorrigido,
+--@sqlite
   (SELECT SUM(MX.Valor) FROM Rirod_ProcMov MX WHERE MX.Codigo_Comp = P.Codigo_Comp) AS ValorTotalMov,
+--@end
+--@postgres
+  MV.ValorTotal AS ValorTotalMov,
+--@end
   CAST(NULL AS NUMERIC(18,4)) AS ValorTotalCorrigidoMov,
   V1.Descricao AS NomeVara1,
   V2.Descricao AS NomeVara2,
@@ -139,7 +148,12 @@ SELECT
   CAST(NULL AS NUMERIC(18,4)) AS ValorCausaCorrigidoPrincipal,
   P.ativopassivo AS AtivoPassivo,
   CAST(NULL AS NUMERIC(18,4)) AS ValorProvavelTributoTotal,
+--@sqlite
   (SELECT SUM(MX.Valor) FROM Rirod_ProcMov MX WHERE MX.Codigo_Comp = P.Codigo_Comp AND MX.CodMov = 'GADJ') AS ValorGADJTotal,
+--@end
+--@postgres
+  MV.ValorGADJ AS ValorGADJTotal,
+--@end
   CASE WHEN (SELECT MAX(usa_nova_distribuicao) FROM Rirod_Default_) = 1 THEN DA.D_NumPrc ELSE COALESCE(NULLIF(P.NumPrc4, ''), NULLIF(P.NumPrc3, ''), NULLIF(P.NumPrc2, ''), P.NumPrc1) END AS ProcessoAtual,
   C.Endereco AS EnderecoCliente,
   C.Bairro AS BairroCliente,
@@ -147,8 +161,14 @@ SELECT
   C.Fone1 AS TelefoneCliente,
   C.Fax AS FaxCliente,
   C.Contato AS ContatoCliente,
+--@sqlite
   (SELECT OBX.Descricao FROM Rirod_ObjetosMov OX JOIN Rirod_Objetos OBX ON OBX.Codigo = OX.Objeto WHERE OX.Codigo_Comp = P.Codigo_Comp ORDER BY OX.Id_ObjetoMov LIMIT 1) AS ObjetoPrincipal,
   (SELECT SUM(OX.ValorSetencaObj) FROM Rirod_ObjetosMov OX WHERE OX.Codigo_Comp = P.Codigo_Comp) AS Sentenca,
+--@end
+--@postgres
+  OBP.Descricao AS ObjetoPrincipal,
+  OS.Sentenca AS Sentenca,
+--@end
   CAST(NULL AS NUMERIC(18,4)) AS ValorGADJCorrigidoTotal,
   P.sintese_processo AS sintese_processo,
   P.objeto_desc AS objeto_descritivo,
@@ -168,7 +188,12 @@ SELECT
   P.risco2 AS Risco2,
   P.VolumePasta AS VolumePasta,
   PL.Principal AS Princ,
+--@sqlite
   (SELECT MIN(LX.Apenso) FROM Rirod_Proclink LX WHERE LX.Principal = P.Codigo_Comp) AS Apenso,
+--@end
+--@postgres
+  LA.Apenso AS Apenso,
+--@end
   CAST(NULL AS NUMERIC(18,4)) AS ValorArbitradoCorrigido,
   CAST(NULL AS VARCHAR(255)) AS NumPrc1Masc,
   CAST(NULL AS VARCHAR(255)) AS NumPrc2Masc,
@@ -266,11 +291,36 @@ FROM Rirod_Pastas P
   LEFT JOIN Rirod_PrioridadeProc PR ON PR.Id = P.Id_PrioridadeProc
   LEFT JOIN Rirod_Classificacao_Pasta CL ON CL.CLP_ID = P.P_ID_CLP_ID
   LEFT JOIN Rirod_Outra_Parte OPE ON OPE.Codigo = P.Cod_ParteEnvolvida
+--@sqlite
   LEFT JOIN Rirod_Proclink PL ON PL.id_proclink = (SELECT MIN(LX.id_proclink) FROM Rirod_Proclink LX WHERE LX.Apenso = P.Codigo_Comp)
   LEFT JOIN Rirod_Pastas PP ON PP.Codigo_Comp = PL.Principal
   LEFT JOIN Rirod_Distribuicao DA ON DA.D_Codigo = (SELECT MAX(DX.D_Codigo) FROM Rirod_Distribuicao DX WHERE DX.Codigo_Comp = P.Codigo_Comp AND DX.D_Atual = 1)
+--@end
+--@postgres
+  LEFT JOIN (SELECT MX.Codigo_Comp, SUM(MX.Valor) AS ValorTotal, SUM(CASE WHEN MX.CodMov = 'GADJ' THEN MX.Valor END) AS ValorGADJ
+             FROM Rirod_ProcMov MX GROUP BY MX.Codigo_Comp) MV ON MV.Codigo_Comp = P.Codigo_Comp
+  LEFT JOIN (SELECT OX.Codigo_Comp, SUM(OX.ValorSetencaObj) AS Sentenca,
+               MIN(CASE WHEN OBX.Codigo IS NOT NULL THEN OX.Id_ObjetoMov END) AS Primeiro
+             FROM Rirod_ObjetosMov OX LEFT JOIN Rirod_Objetos OBX ON OBX.Codigo = OX.Objeto GROUP BY OX.Codigo_Comp) OS
+    ON OS.Codigo_Comp = P.Codigo_Comp
+  LEFT JOIN Rirod_ObjetosMov OPR ON OPR.Id_ObjetoMov = OS.Primeiro
+  LEFT JOIN Rirod_Objetos OBP ON OBP.Codigo = OPR.Objeto
+  LEFT JOIN (SELECT LX.Principal, MIN(LX.Apenso) AS Apenso FROM Rirod_Proclink LX GROUP BY LX.Principal) LA ON LA.Principal = P.Codigo_Comp
+  LEFT JOIN (SELECT LX.Apenso, MIN(LX.id_proclink) AS Primeiro FROM Rirod_Proclink LX GROUP BY LX.Apenso) LP ON LP.Apenso = P.Codigo_Comp
+  LEFT JOIN Rirod_Proclink PL ON PL.id_proclink = LP.Primeiro
+  LEFT JOIN Rirod_Pastas PP ON PP.Codigo_Comp = PL.Principal
+  LEFT JOIN (SELECT DX.Codigo_Comp, MAX(CASE WHEN DX.D_Atual = 1 THEN DX.D_Codigo END) AS Atual,
+               MAX(CASE WHEN DX.D_Origem = 1 THEN DX.D_Codigo END) AS Origem
+             FROM Rirod_Distribuicao DX WHERE DX.D_Atual = 1 OR DX.D_Origem = 1 GROUP BY DX.Codigo_Comp) DU ON DU.Codigo_Comp = P.Codigo_Comp
+  LEFT JOIN Rirod_Distribuicao DA ON DA.D_Codigo = DU.Atual
+--@end
   LEFT JOIN Rirod_Varas VA ON VA.Codigo = DA.cod_vara
+--@sqlite
   LEFT JOIN Rirod_Distribuicao DOR ON DOR.D_Codigo = (SELECT MAX(DX.D_Codigo) FROM Rirod_Distribuicao DX WHERE DX.Codigo_Comp = P.Codigo_Comp AND DX.D_Origem = 1)
+--@end
+--@postgres
+  LEFT JOIN Rirod_Distribuicao DOR ON DOR.D_Codigo = DU.Origem
+--@end
   LEFT JOIN Rirod_Varas VO ON VO.Codigo = DOR.cod_vara
   LEFT JOIN Rirod_CodMov MO ON MO.Codigo = DOR.CodMov
   LEFT JOIN Rirod_Instancia IO ON IO.Codigo = DOR.D_Codigo_Inst

@@ -12,6 +12,8 @@
 #include "reports/rules/legendascatalogos.h"
 #include "support/dbtest.h"
 
+#include <QSet>
+
 namespace lavrix::test {
 namespace {
 
@@ -152,6 +154,59 @@ TEST_P(VisoesRelatorioTest, LinhasDasVisoesSobreUmaPequenaBase)
     EXPECT_EQ(db().scalar("SELECT count(*) FROM vw_rirod_distribuicoes_comp WHERE pasta = 'F1' AND Atual = 1").toInt(), 1);
 }
 
+// The folder view's sums, first object, links and current and original
+// lawsuits (grouped joins on PostgreSQL) against the same values looked up
+// folder by folder, on a fixture with the cases that tell them apart.
+TEST_P(VisoesRelatorioTest, SomasEPrimeirosDaVisaoDePastasComoPastaAPasta)
+{
+    db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao) VALUES ('O1', 'Primeiro'), ('O2', 'Segundo')");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero) VALUES ('F1', 'C', '1'), ('F2', 'C', '2'), "
+              "('F3', 'C', '3'), ('F4', 'C', '4')");
+    // F1's first object has a code the registry lacks; F2's objects have no sentence value.
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Objeto, ValorSetencaObj) VALUES ('F1', 'XX', 10), "
+              "('F1', 'O2', 5.5), ('F1', 'O1', NULL), ('F2', 'O1', NULL)");
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Valor) VALUES ('F1', 'GADJ', 7), ('F1', 'AUD', NULL), "
+              "('F2', 'AUD', 3), ('F3', 'GADJ', NULL)");
+    db().exec("INSERT INTO Rirod_Proclink (Principal, Apenso) VALUES ('F1', 'F3'), ('F1', 'F2'), ('F4', 'F2')");
+    db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_NumPrc, D_Atual, D_Origem) VALUES "
+              "('F1', 'A', 0, 1), ('F1', 'B', 1, 0), ('F1', 'C', 0, 0), ('F2', 'D', 0, 0), ('F3', 'E', 1, 1)");
+    db().exec("UPDATE Rirod_Default_ SET usa_nova_distribuicao = 1");
+    struct Coluna {
+        const char* nome;
+        const char* pastaAPasta; // over folder P
+    };
+    const Coluna colunas[] = {
+        {"ValorTotalMov", "(SELECT SUM(X.Valor) FROM Rirod_ProcMov X WHERE X.Codigo_Comp = P.Codigo_Comp)"},
+        {"ValorGADJTotal", "(SELECT SUM(X.Valor) FROM Rirod_ProcMov X WHERE X.Codigo_Comp = P.Codigo_Comp AND X.CodMov = 'GADJ')"},
+        {"ObjetoPrincipal", "(SELECT B.Descricao FROM Rirod_ObjetosMov X JOIN Rirod_Objetos B ON B.Codigo = X.Objeto "
+                            "WHERE X.Codigo_Comp = P.Codigo_Comp ORDER BY X.Id_ObjetoMov LIMIT 1)"},
+        {"Sentenca", "(SELECT SUM(X.ValorSetencaObj) FROM Rirod_ObjetosMov X WHERE X.Codigo_Comp = P.Codigo_Comp)"},
+        {"Apenso", "(SELECT MIN(X.Apenso) FROM Rirod_Proclink X WHERE X.Principal = P.Codigo_Comp)"},
+        {"Princ", "(SELECT X.Principal FROM Rirod_Proclink X WHERE X.Apenso = P.Codigo_Comp ORDER BY X.id_proclink LIMIT 1)"},
+        {"ProcessoAtual", "(SELECT X.D_NumPrc FROM Rirod_Distribuicao X WHERE X.Codigo_Comp = P.Codigo_Comp AND X.D_Atual = 1 "
+                          "ORDER BY X.D_Codigo DESC LIMIT 1)"},
+        {"DORIG_D_NumPrc", "(SELECT X.D_NumPrc FROM Rirod_Distribuicao X WHERE X.Codigo_Comp = P.Codigo_Comp AND X.D_Origem = 1 "
+                           "ORDER BY X.D_Codigo DESC LIMIT 1)"},
+    };
+    // One statement at a time (PostgreSQL's connection streams one result).
+    const auto linhas = [this](const QString& sql) {
+        QStringList r;
+        db::Query q = db().select(sql);
+        while (q.next()) r << q.qt().value(0).toString() + '|' + (q.qt().value(1).isNull() ? "NULL" : q.text("v"));
+        return r;
+    };
+    for (const Coluna& c : colunas) {
+        SCOPED_TRACE(c.nome);
+        const QStringList esperado =
+            linhas(QStringLiteral("SELECT P.Codigo_Comp, %1 AS v FROM Rirod_Pastas P ORDER BY 1").arg(QString::fromLatin1(c.pastaAPasta)));
+        EXPECT_EQ(esperado.size(), 4);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Pasta, %1 AS v FROM vw_rirod_pastas_comp ORDER BY 1").arg(QString::fromLatin1(c.nome))),
+                  esperado);
+    }
+    EXPECT_EQ(db().scalar("SELECT ObjetoPrincipal FROM vw_rirod_pastas_comp WHERE Pasta = 'F1'").toString(), "Segundo");
+    EXPECT_EQ(db().scalar("SELECT Apenso FROM vw_rirod_pastas_comp WHERE Pasta = 'F1'").toString(), "F2");
+}
+
 TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
 {
     // IDX: 100 in January, 110 in June, 121 in December 2020.
@@ -186,8 +241,39 @@ TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
     EXPECT_EQ(m(p, "ValorGADJCorrigidoTotal"), *Currency::parse(u"550.00"));
     EXPECT_EQ(m(p, "ValorTotalCorrigidoMov"), *Currency::parse(u"671.00"));
     EXPECT_EQ(m(p, "ValorCorrigidoObjeto"), *Currency::parse(u"1210.00"));
+    EXPECT_EQ(m(p, "ValorCausaCorrigidoPrincipal"), *Currency::parse(u"1210.00"));
+    // An attached folder with a date and an index of its own, and one
+    // whose principal is gone: the principal's claim goes with the
+    // principal's date and index, as the principal's own corrected claim.
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, ValorCausa, Dt_RefValor, Moeda_Correcao) VALUES "
+              "('F2', 'C', '2', 50, :b, 'IDX'), ('F3', 'C', '3', 50, :b, 'IDX')",
+              {{"b", dia(1, 6, 2020)}});
+    db().exec("INSERT INTO Rirod_Proclink (Principal, Apenso) VALUES ('F1', 'F2'), ('F9', 'F3')");
+    struct Apensada {
+        const char* pasta;
+        const char* principal;
+        const char* corrigido;
+    };
+    for (const Apensada& e : {Apensada{"F2", "1000.00", "1210.00"}, Apensada{"F3", "50.00", "55.00"}}) {
+        SCOPED_TRACE(e.pasta);
+        const ConjuntoRelatorio a =
+            dmRelatorios().AbreConjunto(ConjuntoGeral::Pastas, instrucaoPastasGeral("V.Pasta = :p"), {{"p", e.pasta}}, ate);
+        ASSERT_EQ(a.tamanho(), 1);
+        EXPECT_EQ(m(a, "ValorCausaPrincipal"), *Currency::parse(QString::fromLatin1(e.principal)));
+        EXPECT_EQ(m(a, "ValorCausaCorrigidoPrincipal"), *Currency::parse(QString::fromLatin1(e.corrigido)));
+        EXPECT_EQ(m(a, "ValorCausaCorrigido"), *Currency::parse(u"55.00"));
+    }
     EXPECT_EQ(p.colunas[p.coluna("ValorGADJTotal")].legenda, "Valor de Garantia - Depósito Judicial (Total)");
     EXPECT_EQ(p.colunas[p.coluna("NomePRConta")].legenda, "NomePRConta");
+    // The account's name by client and account; the statement's own
+    // look-ups leave the view's names unqualified.
+    db().exec("UPDATE Rirod_Pastas SET Cliente = 'C1', PRConta = 'A1', num_varas_1 = 4 WHERE Codigo_Comp = 'F1'");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Descricao) VALUES ('A1', 'C1', 'Conta Um'), ('A1', 'C2', 'Outra')");
+    const ConjuntoRelatorio pc = dmRelatorios().AbreConjunto(
+        ConjuntoGeral::Pastas, instrucaoPastasGeral("Pasta = :p AND Descricao IS NULL", "Pasta"), {{"p", "F1"}}, ate);
+    ASSERT_EQ(pc.tamanho(), 1);
+    EXPECT_EQ(pc.valor(0, "NomePRConta").toString(), "Conta Um");
+    EXPECT_EQ(pc.valor(0, "Num_Varas_1").toInt(), 4);
 
     const ConjuntoRelatorio mv = dmRelatorios().AbreConjunto(
         ConjuntoGeral::Movimentacoes, "SELECT * FROM vw_rirod_procmov_comp WHERE Cod_Movimentacao = 'GADJ'", {}, ate);
@@ -205,6 +291,35 @@ TEST_P(VisoesRelatorioTest, ValoresCorrigidosPeloIndiceDoCadastroDeMoedas)
     // 1210 corrected + 1210 / 100 x 1 % x 11 months (133.10) + 2 % of 1000 (20.00).
     EXPECT_EQ(m(o, "ValorObjCorrigidoIndiceObj"), *Currency::parse(u"1363.10"));
     EXPECT_EQ(o.valor(0, "Valor_Formula1"), Currency().toVariant());
+}
+
+// The folder sums' movements and objects, for a few folders (by lists of
+// codes) and for most of the firm (one pass, the other folders skipped).
+TEST_P(VisoesRelatorioTest, MovimentosEObjetosDasSomasSoDasPastasDoConjunto)
+{
+    db().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2400) "
+              "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero) SELECT 'P' || i, 'P', '' || i FROM n");
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Valor) SELECT Codigo_Comp, 'GADJ', 2 FROM Rirod_Pastas");
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Valor) SELECT Codigo_Comp, 'AUD', 0 FROM Rirod_Pastas");
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, ValorObj, ValorPercent) SELECT Codigo_Comp, 3, 0 FROM Rirod_Pastas");
+    for (const int n : {3, 1300, 2399}) {
+        SCOPED_TRACE(n);
+        QStringList pastas;
+        for (int i = 2; i <= n + 1; ++i) pastas << QStringLiteral("P%1").arg(i);
+        const auto movimentos = LeMovimentosCorrecao(db(), pastas);
+        const auto objetos = LeObjetosCorrecao(db(), pastas);
+        ASSERT_EQ(int(movimentos.size()), n);
+        ASSERT_EQ(int(objetos.size()), n);
+        QSet<QString> vistas;
+        for (const MovimentoCorrecao& m : movimentos) {
+            EXPECT_TRUE(pastas.contains(m.pasta)) << m.pasta.toStdString();
+            EXPECT_TRUE(m.garantia);
+            EXPECT_EQ(m.valor, Currency::fromDouble(2));
+            vistas.insert(m.pasta);
+        }
+        EXPECT_EQ(vistas.size(), n);
+        for (const ObjetoCorrecao& o : objetos) EXPECT_TRUE(pastas.contains(o.pasta)) << o.pasta.toStdString();
+    }
 }
 
 TEST_P(VisoesRelatorioTest, ConexaoDeRelatoriosESegundaEAbreComOsParametrosDaPrimeira)

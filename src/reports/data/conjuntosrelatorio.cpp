@@ -7,6 +7,9 @@
 #include "platform/db/sqlcondition.h"
 #include "reports/rules/valorescorrigidos.h"
 
+#include <QSet>
+#include <functional>
+
 namespace lavrix::reports {
 
 namespace {
@@ -62,10 +65,14 @@ QString instrucaoEmRepouso(ConjuntoGeral c)
 
 QString instrucaoPastasGeral(const QString& condicao, const QString& ordem)
 {
+    // Both look-ups by their unique keys (client and account; folder code),
+    // so the joins keep one row per folder; they show only names of their
+    // own, so a caller's unqualified column still means the view's.
     QString sql = QStringLiteral(
-        "SELECT V.*, (SELECT PC.Descricao FROM Rirod_ProjetoConta PC WHERE PC.Codigo = V.Sub_Conta AND PC.Cliente = V.Cod_Cliente) "
-        "AS NomePRConta, (SELECT X.num_varas_1 FROM Rirod_Pastas X WHERE X.Codigo_Comp = V.Pasta) AS Num_Varas_1 "
-        "FROM vw_rirod_pastas_comp V");
+        "SELECT V.*, PC.NomePRConta, X.Num_Varas_1 FROM vw_rirod_pastas_comp V "
+        "LEFT JOIN (SELECT Codigo AS PC_Conta, Cliente AS PC_Cliente, Descricao AS NomePRConta FROM Rirod_ProjetoConta) PC "
+        "ON PC.PC_Conta = V.Sub_Conta AND PC.PC_Cliente = V.Cod_Cliente "
+        "LEFT JOIN (SELECT Codigo_Comp AS X_Pasta, num_varas_1 AS Num_Varas_1 FROM Rirod_Pastas) X ON X.X_Pasta = V.Pasta");
     if (!condicao.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + condicao;
     if (!ordem.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + ordem;
     return sql;
@@ -173,54 +180,95 @@ ConjuntoRelatorio LeConjunto(db::Database& db, ConjuntoGeral conjunto, const QSt
         CalculaCorrigidosObjetos(c, ctx);
     } else if (conjunto == ConjuntoGeral::Pastas) {
         QStringList pastas;
-        for (int i = 0; i < c.tamanho(); ++i) pastas << c.valor(i, QStringLiteral("Pasta")).toString();
-        CalculaCorrigidosPastas(c, LeMovimentosCorrecao(db, pastas), LeObjetosCorrecao(db, pastas), ctx);
+        QSet<QString> principais;
+        const int colPasta = c.coluna(QStringLiteral("Pasta"));
+        const int colPrinc = c.coluna(QStringLiteral("Princ"));
+        for (const QVariantList& l : c.linhas) {
+            pastas << l[colPasta].toString();
+            const QString p = colPrinc < 0 ? QString() : l[colPrinc].toString();
+            if (!p.isEmpty()) principais.insert(p);
+        }
+        CalculaCorrigidosPastas(c, LeMovimentosCorrecao(db, pastas), LeObjetosCorrecao(db, pastas),
+                                LePrincipaisCorrecao(db, QStringList(principais.begin(), principais.end())), ctx);
     } else {
         CalculaCorrigidosMovimentacoes(c, ctx);
     }
     return c;
 }
 
-std::vector<MovimentoCorrecao> LeMovimentosCorrecao(db::Database& db, const QStringList& pastas)
+namespace {
+
+// Reads `sql` (its condition ends in "AND ") for the folders: in batches of
+// codes, or, when they are most of the firm's folders, in one pass over the
+// table with the rows of other folders skipped (a firm's listing would
+// otherwise run hundreds of statements over nearly every row).
+void leDasPastas(db::Database& db, const QStringList& pastas, const QString& sql, const QString& ordem,
+                 const std::function<void(db::Query&)>& linha)
 {
-    std::vector<MovimentoCorrecao> r;
+    if (pastas.size() > 4 * kLote &&
+        qint64(pastas.size()) * 2 >= db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Pastas")).toLongLong()) {
+        const QSet<QString> doConjunto(pastas.begin(), pastas.end());
+        db::Query q = db.select(sql + QStringLiteral("1 = 1") + ordem);
+        while (q.next())
+            if (doConjunto.contains(q.text(QStringLiteral("Codigo_Comp")))) linha(q);
+        return;
+    }
     for (int de = 0; de < pastas.size(); de += kLote) {
         const db::SqlCondition em =
             db::SqlCondition::in(QStringLiteral("Codigo_Comp"), comoValoresDe(pastas, de, std::min<int>(de + kLote, pastas.size())));
-        db::Query q = db.select(QStringLiteral("SELECT Codigo_Comp, Data, Valor, moeda_correcao, CodMov FROM Rirod_ProcMov "
-                                               "WHERE Valor IS NOT NULL AND Valor <> 0 AND ") + em.text(),
-                                em.params());
-        while (q.next())
-            r.push_back({q.text(QStringLiteral("Codigo_Comp")), q.date(QStringLiteral("Data")), q.money(QStringLiteral("Valor")),
-                         q.text(QStringLiteral("moeda_correcao")), q.text(QStringLiteral("CodMov")) == QStringLiteral("GADJ")});
+        db::Query q = db.select(sql + em.text() + ordem, em.params());
+        while (q.next()) linha(q);
     }
+}
+
+} // namespace
+
+std::vector<MovimentoCorrecao> LeMovimentosCorrecao(db::Database& db, const QStringList& pastas)
+{
+    std::vector<MovimentoCorrecao> r;
+    leDasPastas(db, pastas,
+                QStringLiteral("SELECT Codigo_Comp, Data, Valor, moeda_correcao, CodMov FROM Rirod_ProcMov "
+                               "WHERE Valor IS NOT NULL AND Valor <> 0 AND "),
+                {}, [&r](db::Query& q) {
+                    r.push_back({q.text(QStringLiteral("Codigo_Comp")), q.date(QStringLiteral("Data")), q.money(QStringLiteral("Valor")),
+                                 q.text(QStringLiteral("moeda_correcao")), q.text(QStringLiteral("CodMov")) == QStringLiteral("GADJ")});
+                });
     return r;
 }
 
 std::vector<ObjetoCorrecao> LeObjetosCorrecao(db::Database& db, const QStringList& pastas)
 {
     std::vector<ObjetoCorrecao> r;
-    for (int de = 0; de < pastas.size(); de += kLote) {
-        const db::SqlCondition em =
-            db::SqlCondition::in(QStringLiteral("Codigo_Comp"), comoValoresDe(pastas, de, std::min<int>(de + kLote, pastas.size())));
-        db::Query q = db.select(QStringLiteral("SELECT Id_ObjetoMov, Codigo_Comp, ValorObj, ValorPObj, ValorCond_O, ValorFinal_O, "
-                                               "ValorPObj_Atual, ValorSetencaObj, ValorAcordaoObj, Dt_RefValor, moeda_correcao, "
-                                               "ValorPercent FROM Rirod_ObjetosMov WHERE ") + em.text() +
-                                    QStringLiteral(" ORDER BY Id_ObjetoMov"),
-                                em.params());
-        while (q.next()) {
-            ObjetoCorrecao o;
-            o.id = q.toInt(QStringLiteral("Id_ObjetoMov"));
-            o.pasta = q.text(QStringLiteral("Codigo_Comp"));
-            int i = 0;
-            for (const char* col : {"ValorObj", "ValorPObj", "ValorCond_O", "ValorFinal_O", "ValorPObj_Atual", "ValorSetencaObj",
-                                    "ValorAcordaoObj"})
-                o.valores[i++] = q.money(QString::fromLatin1(col));
-            o.referencia = q.date(QStringLiteral("Dt_RefValor"));
-            o.indice = q.text(QStringLiteral("moeda_correcao"));
-            o.percentual = q.toInt(QStringLiteral("ValorPercent")) != 0;
-            r.push_back(std::move(o));
-        }
+    leDasPastas(db, pastas,
+                QStringLiteral("SELECT Id_ObjetoMov, Codigo_Comp, ValorObj, ValorPObj, ValorCond_O, ValorFinal_O, ValorPObj_Atual, "
+                               "ValorSetencaObj, ValorAcordaoObj, Dt_RefValor, moeda_correcao, ValorPercent FROM Rirod_ObjetosMov WHERE "),
+                QStringLiteral(" ORDER BY Id_ObjetoMov"), [&r](db::Query& q) {
+                    ObjetoCorrecao o;
+                    o.id = q.toInt(QStringLiteral("Id_ObjetoMov"));
+                    o.pasta = q.text(QStringLiteral("Codigo_Comp"));
+                    int i = 0;
+                    for (const char* col : {"ValorObj", "ValorPObj", "ValorCond_O", "ValorFinal_O", "ValorPObj_Atual", "ValorSetencaObj",
+                                            "ValorAcordaoObj"})
+                        o.valores[i++] = q.money(QString::fromLatin1(col));
+                    o.referencia = q.date(QStringLiteral("Dt_RefValor"));
+                    o.indice = q.text(QStringLiteral("moeda_correcao"));
+                    o.percentual = q.toInt(QStringLiteral("ValorPercent")) != 0;
+                    r.push_back(std::move(o));
+                });
+    return r;
+}
+
+QHash<QString, PrincipalCorrecao> LePrincipaisCorrecao(db::Database& db, const QStringList& principais)
+{
+    QHash<QString, PrincipalCorrecao> r;
+    for (int de = 0; de < principais.size(); de += kLote) {
+        const db::SqlCondition em = db::SqlCondition::in(
+            QStringLiteral("Codigo_Comp"), comoValoresDe(principais, de, std::min<int>(de + kLote, principais.size())));
+        db::Query q =
+            db.select(QStringLiteral("SELECT Codigo_Comp, Dt_RefValor, Moeda_Correcao FROM Rirod_Pastas WHERE ") + em.text(), em.params());
+        while (q.next())
+            r.insert(q.text(QStringLiteral("Codigo_Comp")),
+                     {q.date(QStringLiteral("Dt_RefValor")), q.text(QStringLiteral("Moeda_Correcao")).trimmed()});
     }
     return r;
 }

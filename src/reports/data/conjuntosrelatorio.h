@@ -13,6 +13,7 @@
 #include "reports/data/catalogos.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -100,9 +101,16 @@ struct ObjetoCorrecao {
     QString indice;      // moeda_correcao
     bool percentual = false; // ValorPercent
 };
-// The movements with a value and the objects of the folders, read in
-// batches of codes.
+// What corrects a principal folder's claim: its reference date and index.
+struct PrincipalCorrecao {
+    QDate referencia; // Dt_RefValor
+    QString indice;   // Moeda_Correcao
+};
+// The movements with a value and the objects of the folders (in batches of
+// codes, or in one pass when they are most of the firm's folders); the
+// principal folders' claim dates and indices by code.
 std::vector<MovimentoCorrecao> LeMovimentosCorrecao(db::Database& db, const QStringList& pastas);
 std::vector<ObjetoCorrecao> LeObjetosCorrecao(db::Database& db, const QStringList& pastas);
+QHash<QString, PrincipalCorrecao> LePrincipaisCorrecao(db::Database& db, const QStringList& principais);
 
 } // namespace lavrix::reports

@@ -67,7 +67,8 @@ Currency ContextoCorrecao::corrige(Currency valor, const QDate& de, const QStrin
 }
 
 void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCorrecao>& movimentos,
-                             const std::vector<ObjetoCorrecao>& objetos, const ContextoCorrecao& ctx)
+                             const std::vector<ObjetoCorrecao>& objetos, const QHash<QString, PrincipalCorrecao>& principais,
+                             const ContextoCorrecao& ctx)
 {
     IndiceColunas idx{c, {}};
     const auto linhaDe = [&](int i) { return LinhaConjunto{c, idx, i}; };
@@ -117,7 +118,16 @@ void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCo
         poe(QStringLiteral("ValorCausaCorrigido"), corrigido("ValorCausa", "Dt_RefValor"));
         poe(QStringLiteral("ValorPCausaCorrigido"), corrigido("ValorProvavel", "Dt_CalcPrevisto"));
         poe(QStringLiteral("ValorArbitradoCorrigido"), corrigido("ValorCond", "Dt_CalcArbitrado"));
-        poe(QStringLiteral("ValorCausaCorrigidoPrincipal"), corrigido("ValorCausaPrincipal", "Dt_RefValor"));
+        // The view's ValorCausaPrincipal is the principal's claim while that
+        // folder exists, so its date and index go with it.
+        const auto principal = principais.constFind(l[QStringLiteral("Princ")].toString());
+        if (principal == principais.cend()) {
+            poe(QStringLiteral("ValorCausaCorrigidoPrincipal"), corrigido("ValorCausaPrincipal", "Dt_RefValor"));
+        } else {
+            const QVariant v = l[QStringLiteral("ValorCausaPrincipal")];
+            poe(QStringLiteral("ValorCausaCorrigidoPrincipal"),
+                nulo(v) ? QVariant() : comoVariante(ctx.corrige(dinheiro(v), principal->referencia, principal->indice)));
+        }
         poe(QStringLiteral("ValorTotalCorrigidoMov"), comoVariante(totalMov[i]));
         poe(QStringLiteral("ValorGADJCorrigidoTotal"), comoVariante(totalGadj[i]));
         poe(QStringLiteral("ValorCorrigidoObjeto"), comoVariante(corrObj[i]));

@@ -30,14 +30,17 @@ struct ContextoCorrecao {
     Currency corrige(Currency valor, const QDate& de, const QString& indice) const;
 };
 
-// Folders: ValorCausaCorrigido, ValorPCausaCorrigido, ValorArbitradoCorrigido,
-// ValorCausaCorrigidoPrincipal (each from its own date), the movements'
+// Folders: ValorCausaCorrigido, ValorPCausaCorrigido, ValorArbitradoCorrigido
+// (each from its own date), ValorCausaCorrigidoPrincipal (an attached
+// folder's principal's claim from the principal's date by its index, found
+// in `principais` by Princ; else the folder's own), the movements'
 // ValorTotalCorrigidoMov and ValorGADJCorrigidoTotal, the objects'
 // ValorCorrigidoObjeto and ValorProvavelTributoTotal, SomaValorCorrigidoObjetos
 // (the kind TipoValorObj, 1 when not set) and SomaValorCorrigidoHonorarios.
 // A movement or object without an index of its own takes the folder's.
 void CalculaCorrigidosPastas(ConjuntoRelatorio& pastas, const std::vector<MovimentoCorrecao>& movimentos,
-                             const std::vector<ObjetoCorrecao>& objetos, const ContextoCorrecao& ctx);
+                             const std::vector<ObjetoCorrecao>& objetos, const QHash<QString, PrincipalCorrecao>& principais,
+                             const ContextoCorrecao& ctx);
 // Movements (and guarantees): Valor_corrigido from the movement's date.
 void CalculaCorrigidosMovimentacoes(ConjuntoRelatorio& movimentos, const ContextoCorrecao& ctx);
 // Objects: the four corrected values from DataReferencia, ValorObjCorrigido
