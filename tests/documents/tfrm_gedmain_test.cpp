@@ -2,21 +2,28 @@
 // mode on a folder and on a movement, search mode with a number and with the
 // owner-kind list, hidden documents, the simplified grid kept across a
 // restart, an edit saved through the writer, the commands still to come,
-// and the registry's pick mode.
+// the show-time rules (the folder screen's folder and movement, the owner
+// types' access table, the unit look-ups offering active units while
+// dropped down, the description's click and double click) and the
+// registry's pick mode.
 #include "core/access/access.h"
 #include "core/routines/localsettings.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "support/screentest.h"
+#include "ui_common/listarestrita.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace lavrix;
 using namespace lavrix::documents;
@@ -42,6 +49,30 @@ private:
     int m_id;
 };
 
+// Record security that counts the loads of the owner types' access table.
+class ContaTiposGed : public core::SegurancaRegistro {
+public:
+    bool PodeMovimentarPasta(const QString&, bool) override { return true; }
+    void LimpaRegistraSemEditar() override {}
+    void IniciaListaTipoGED() override { ++cargas; }
+    int cargas = 0;
+};
+
+// An open folder screen on a folder and one of its movements.
+class PastaAbertaGed : public core::FormPastas {
+public:
+    QWidget* telaAberta() const override { return tela; }
+    QWidget* inicia() override { return tela; }
+    QWidget* abreext(const QString&) override { return tela; }
+    void PesquisaPastas() override {}
+    QString pastaAtual() const override { return QStringLiteral("P-1"); }
+    int movimentacaoAtual() const override { return 9; }
+    void AjustaAoPainel() override {}
+    void AbreContasCliente() override {}
+    bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
+    QWidget* tela = nullptr;
+};
+
 class TelaGedTest : public test::ScreenTest {
 protected:
     void SetUp() override
@@ -60,6 +91,8 @@ protected:
     void TearDown() override
     {
         core::installService<core::SegurancaRegistro>(nullptr);
+        core::installService<core::FormPastas>(nullptr);
+        core::datamGer().parametros() = core::ParameterCache();
         core::setAccessCheck({});
         core::session().clear();
         ScreenTest::TearDown();
@@ -224,6 +257,55 @@ TEST_P(TelaGedTest, TagRegistryNewGroupAppearsAndLeavesWithItsLastTag)
     EXPECT_TRUE(click(w, QStringLiteral("btnApagar")));
     EXPECT_EQ(grupos->rowCount(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ged_Meta")).toInt(), 0);
+}
+
+TEST_P(TelaGedTest, ShowTakesTheOpenFolderAndLoadsTheOwnerTypesUnderControl)
+{
+    auto pastas = std::make_shared<PastaAbertaGed>();
+    core::installService<core::FormPastas>(pastas);
+    auto tipos = std::make_shared<ContaTiposGed>();
+    core::installService<core::SegurancaRegistro>(tipos);
+    // No folder screen open, no control: nothing taken, nothing loaded.
+    auto* w = show(new TFrm_gedmain);
+    EXPECT_TRUE(w->PastaChamadora.isEmpty());
+    EXPECT_EQ(w->MovimentoChamador, 0);
+    EXPECT_EQ(tipos->cargas, 0);
+    w->close();
+    QWidget aberta;
+    pastas->tela = &aberta;
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UsaControleSegurancaGED', 'V')");
+    core::datamGer().parametros() = core::ParameterCache();
+    auto* v = show(new TFrm_gedmain);
+    EXPECT_EQ(v->PastaChamadora, QStringLiteral("P-1"));
+    EXPECT_EQ(v->MovimentoChamador, 9);
+    EXPECT_EQ(tipos->cargas, 1);
+}
+
+TEST_P(TelaGedTest, UnitLookUpsOfferActiveUnitsWhileDroppedDown)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('01', 'Matriz', 0), ('02', 'Filial antiga', 1)");
+    auto* w = show(new TFrm_gedmain);
+    for (const char* nome : {"cbUnidade", "cbUnidadeDoc"}) {
+        auto* lista = dynamic_cast<ui_common::ListaRestrita*>(find<QComboBox>(w, QString::fromLatin1(nome)));
+        ASSERT_TRUE(lista) << nome;
+        EXPECT_EQ(lista->count(), 3) << nome; // the blank entry and both units
+        EXPECT_EQ(lista->chavesOferecidas(), (QStringList{QString(), QStringLiteral("01")})) << nome;
+    }
+}
+
+TEST_P(TelaGedTest, DescriptionClickSelectsAllDoubleClickGoesToTheEnd)
+{
+    auto* w = show(new TFrm_gedmain);
+    w->IniciaExt(QStringLiteral("Pastas"), QStringLiteral("P-1"), 0, 0);
+    auto* descricao = find<QLineEdit>(w, QStringLiteral("edtDescricao"));
+    ASSERT_FALSE(descricao->text().isEmpty());
+    QTest::mouseClick(descricao, Qt::LeftButton, {}, QPoint(4, descricao->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(descricao->selectedText(), descricao->text());
+    QTest::mouseDClick(descricao, Qt::LeftButton, {}, QPoint(4, descricao->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(descricao->hasSelectedText());
+    EXPECT_EQ(descricao->cursorPosition(), descricao->text().size());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaGedTest);

@@ -55,4 +55,9 @@ db::SqlCondition WhereTipoGEDAcesso(const QString& alias)
     return s ? s->WhereTipoGEDAcesso(alias) : db::SqlCondition();
 }
 
+void IniciaListaTipoGED()
+{
+    if (SegurancaRegistro* s = service<SegurancaRegistro>()) s->IniciaListaTipoGED();
+}
+
 } // namespace lavrix::core

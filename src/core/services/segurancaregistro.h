@@ -81,6 +81,10 @@ public:
         (void)alias;
         return {};
     }
+    // Loads again the owner types and the access code each needs (the
+    // installation profile may name other codes), which WhereTipoGEDAcesso
+    // reads; the document screen calls it when shown.
+    virtual void IniciaListaTipoGED() {}
 };
 
 // A blank folder code is refused without a message; otherwise the installed
@@ -99,5 +103,6 @@ db::SqlCondition RetornaSegurancaSQLGEDOrigem(const QString& usuario, const QStr
 // A blank document id is not checked (SemRegra).
 int PodeMovimentarGED(const QString& idDoc, const QString& dono, bool mensagem);
 db::SqlCondition WhereTipoGEDAcesso(const QString& alias);
+void IniciaListaTipoGED();
 
 } // namespace lavrix::core

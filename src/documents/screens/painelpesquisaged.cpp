@@ -3,6 +3,7 @@
 #include "documents/rules/nomesged.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/listarestrita.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,9 @@ PainelPesquisaGed::PainelPesquisaGed(QWidget* parent) : QWidget(parent)
         edtFim->setVisible(on);
     });
 
-    cbUnidade = nomeadoPesquisaGed(new QComboBox(this), "cbUnidade");
+    auto* unidades = new ui_common::ListaRestrita(this);
+    ui_common::restringeUnidadesAtivas(unidades);
+    cbUnidade = nomeadoPesquisaGed(static_cast<QComboBox*>(unidades), "cbUnidade");
     btnLimpaUnidade = nomeadoPesquisaGed(new QPushButton(QStringLiteral("X"), this), "btnLimpaUnidade");
     linha(QStringLiteral("Unidade"), cbUnidade, btnLimpaUnidade);
     cbResponsavel = nomeadoPesquisaGed(new QComboBox(this), "cbResponsavel");
@@ -116,7 +119,7 @@ void PainelPesquisaGed::carregaListas(const QStringList& unidades, const QList<s
 {
     const QString unidade = cbUnidade->currentData().toString();
     cbUnidade->clear();
-    cbUnidade->addItem(QString(), QString());
+    cbUnidade->addItem(QString());
     for (const QString& u : unidades) cbUnidade->addItem(u, u);
     cbUnidade->setCurrentIndex(qMax(0, cbUnidade->findData(unidade)));
     cbResponsavel->clear();

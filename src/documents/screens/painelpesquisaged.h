@@ -1,6 +1,7 @@
 #pragma once
 // The document screen's search tab: the fields in the order of the search,
-// the unit and responsible look-ups with their clear buttons, the status,
+// the unit look-up (offering only the active units the user may see while
+// dropped down) and the responsible one with their clear buttons, the status,
 // the order choice and "Grid simplificado". It reads them into the filter.
 #include "documents/rules/pesquisaged.h"
 

@@ -6,6 +6,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
@@ -28,6 +29,7 @@
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/tfrm_personalizar_grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telagedvisualizaarquivo.h"
@@ -46,6 +48,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -191,7 +194,7 @@ TFrm_gedmain::TFrm_gedmain(QWidget* parent) : TfrmCadastroPadraoCx(parent)
     while (un.next()) unidades << un.text(QStringLiteral("Codigo"));
     m_pesquisa->carregaListas(unidades, usuarios);
     cbUnidadeDoc->addItem(QString());
-    cbUnidadeDoc->addItems(unidades);
+    for (const QString& u : std::as_const(unidades)) cbUnidadeDoc->addItem(u, u);
     if (!core::session().unit.isEmpty() && !perfil.unidadeFiltroVazia)
         m_pesquisa->cbUnidade->setCurrentIndex(qMax(0, m_pesquisa->cbUnidade->findData(core::session().unit)));
     qryPadrao->setSql(QStringLiteral("SELECT * FROM Rirod_Ged_Main WHERE 1 = 2"));
@@ -202,11 +205,12 @@ TFrm_gedmain::TFrm_gedmain(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 void TFrm_gedmain::montaDados()
 {
     auto* f = new QFormLayout(tbsDados);
-    auto* descricao = new QLineEdit(tbsDados);
-    descricao->setObjectName(QStringLiteral("edtDescricao"));
-    descricao->setMaxLength(255);
-    db::bindEdit(descricao, qryPadrao, QStringLiteral("Descricao"));
-    f->addRow(QStringLiteral("Descrição"), descricao);
+    edtDescricao = new QLineEdit(tbsDados);
+    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    edtDescricao->setMaxLength(255);
+    db::bindEdit(edtDescricao, qryPadrao, QStringLiteral("Descricao"));
+    edtDescricao->installEventFilter(this);
+    f->addRow(QStringLiteral("Descrição"), edtDescricao);
     auto* linhaLink = new QWidget(tbsDados);
     auto* hl = new QHBoxLayout(linhaLink);
     hl->setContentsMargins(0, 0, 0, 0);
@@ -228,7 +232,9 @@ void TFrm_gedmain::montaDados()
     auto* linhaUnidade = new QWidget(tbsDados);
     auto* hu = new QHBoxLayout(linhaUnidade);
     hu->setContentsMargins(0, 0, 0, 0);
-    cbUnidadeDoc = new QComboBox(linhaUnidade);
+    auto* unidades = new ui_common::ListaRestrita(linhaUnidade);
+    ui_common::restringeUnidadesAtivas(unidades);
+    cbUnidadeDoc = unidades;
     cbUnidadeDoc->setObjectName(QStringLiteral("cbUnidadeDoc"));
     auto* limpa = new QPushButton(QStringLiteral("X"), linhaUnidade);
     limpa->setObjectName(QStringLiteral("btnLimpaUnidadeDoc"));
@@ -476,6 +482,13 @@ void TFrm_gedmain::showEvent(QShowEvent* e)
         if (ComportamentoGedDaInstalacao(core::datamGer().instalacao()).unidadeFiltroVazia)
             m_pesquisa->cbUnidade->setCurrentIndex(0);
         chkGravaTitulo->setChecked(m_par.gravaTituloWord);
+        if (m_par.controleSeguranca) core::IniciaListaTipoGED();
+        // The folder screen's folder and movement, for the audit rows of a
+        // mandatory document.
+        if (const core::FormPastas* pastas = core::service<core::FormPastas>(); pastas && pastas->telaAberta()) {
+            PastaChamadora = pastas->pastaAtual();
+            MovimentoChamador = pastas->movimentacaoAtual();
+        }
         UsaWebService = m_par.webService;
     }
     TfrmCadastroPadraoCx::showEvent(e);
@@ -483,6 +496,23 @@ void TFrm_gedmain::showEvent(QShowEvent* e)
     // keeps its size, so the main menu stays in view).
     if (!e->spontaneous())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
+}
+
+bool TFrm_gedmain::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == edtDescricao) {
+        const auto botao = e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick
+                               ? static_cast<QMouseEvent*>(e)->button()
+                               : Qt::NoButton;
+        if (botao == Qt::LeftButton && e->type() == QEvent::MouseButtonDblClick) {
+            // The click that ends a double click selects nothing.
+            m_descricaoDuplo = true;
+            QMetaObject::invokeMethod(edtDescricao, [this] { edtDescricao->end(false); }, Qt::QueuedConnection);
+        } else if (botao == Qt::LeftButton && !std::exchange(m_descricaoDuplo, false)) {
+            QMetaObject::invokeMethod(edtDescricao, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return TfrmCadastroPadraoCx::eventFilter(o, e);
 }
 
 void TFrm_gedmain::defineConsulta(bool consulta)

@@ -117,6 +117,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The record's description: a click selects its whole text, a double
+    // click puts the cursor at its end.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void montaDados();
@@ -163,6 +166,8 @@ private:
     QCheckBox* chkProteger;
     QLabel* lblLink;
     QLineEdit* edtLink;
+    QLineEdit* edtDescricao;
+    bool m_descricaoDuplo = false;
     QComboBox* cbUnidadeDoc;
     PainelArrastoGed* pnlArrastoArquivos;
     PainelArrastoGed* pnlArrastoMensagens;

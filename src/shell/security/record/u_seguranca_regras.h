@@ -117,7 +117,7 @@ public:
     db::SqlCondition WhereTipoGEDAcesso(const QString& alias) override;
 
     // Fills the owner-type table for the installation profile of the data module.
-    void IniciaListaTipoGED();
+    void IniciaListaTipoGED() override;
     // How many edit answers are kept.
     int respostasGuardadas() const { return int(m_respostas.size()); }
 
