@@ -13,22 +13,14 @@ namespace {
 
 class ContratosUpgradeTest : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    QString structureBelow() const override { return QStringLiteral("2.56.D001"); }
 };
 
 TEST_P(ContratosUpgradeTest, ServiceCodesBecomeTextAndKeepTheRows)
 {
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    QList<db::ScriptSection> depois;
-    for (const db::ScriptSection& s : script.sections) {
-        if (s.version < QLatin1String("2.56.D001"))
-            db::schema::applySection(db(), s);
-        else
-            depois << s;
-    }
     db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Tipo_Proj_Ativo, Tipo_Proj_Novos, Tipo_Proj_Encer) "
               "VALUES ('A', 'C1', 7, 0, NULL), ('B', 'C2', NULL, 12, 3)");
-    for (const db::ScriptSection& s : depois) db::schema::applySection(db(), s);
+    for (const db::ScriptSection& s : test::sectionsFrom(structureBelow())) db::schema::applySection(db(), s);
     QStringList l;
     db::Query q = db().select("SELECT Numero, Cliente, Tipo_Proj_Ativo, Tipo_Proj_Novos, Tipo_Proj_Encer "
                               "FROM Rirod_Contratos ORDER BY Numero");

@@ -199,16 +199,13 @@ TEST_P(RotinasDb, BankOwnNumbersGoIntoEveryAgreementOfTheBank)
 
 class EstruturaCobranca : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    QString structureBelow() const override { return QStringLiteral("4.07.D001"); }
 };
 
 // The own-number rows of a database before the agreements registry become
 // agreements coded by their bank number, their counters kept.
 TEST_P(EstruturaCobranca, TheCounterRowsAreCarriedIntoTheAgreements)
 {
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    for (const db::ScriptSection& sec : script.sections)
-        if (db::compareScriptVersions(sec.version, s("4.07.D001")) < 0) db::schema::applySection(db(), sec);
     db().exec(s("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES ('237', '00000000123'), ('001', '30122026101010')"));
     db::schema::bringUpToDate(db());
     db::Query q = db().select(s("SELECT Codigo, Numero, NossoNumero, Bordero, Aceite FROM RIROD_COBRANCA ORDER BY Codigo"));

@@ -15,7 +15,8 @@ namespace {
 
 class EstruturaDebite : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    // The folders' stand-in of the expense table.
+    QString structureBelow() const override { return QStringLiteral("3.02."); }
     void aplicaAte(const char* versao)
     {
         const db::LoadedScript script = db::loadSections(db::structureScriptLines());
@@ -29,7 +30,6 @@ protected:
 TEST_P(EstruturaDebite, TheStandInKeepsItsRowsNumbersAndReferences)
 {
     // The folders' stand-in: three expenses, the newest one deleted.
-    aplicaAte("3.02.");
     db().exec("INSERT INTO Rirod_Debite (Pasta, Status, Cliente, Advogado, Mov) VALUES "
               "('P1', 1, 'C1', 'A1', 5), ('P2', 0, 'C2', 'A2', NULL), ('P3', 0, 'C3', 'A3', NULL)");
     const int maior = db().scalar("SELECT MAX(Numero) FROM Rirod_Debite").toInt();

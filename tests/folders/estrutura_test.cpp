@@ -9,17 +9,15 @@ using namespace lavrix;
 
 namespace {
 
+// The structure as it was before the folder tables grew: the first
+// sections only.
 class EstruturaPastas : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    QString structureBelow() const override { return QStringLiteral("1.01."); }
 };
 
 TEST_P(EstruturaPastas, AnEarlierDatabaseKeepsItsFoldersAndLawsuits)
 {
-    // The structure as it was before the folder tables grew.
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    for (const db::ScriptSection& s : script.sections)
-        if (s.version.startsWith(QLatin1String("1.00."))) db::schema::applySection(db(), s);
     db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, NumPrc1) VALUES "
               "('A-1', 'A', '1', 'CLI', '123'), ('A-2', 'A', '2', 'CLI', NULL)");
     db().exec("DELETE FROM Rirod_Pastas WHERE Codigo_Comp = 'A-2'");

@@ -15,18 +15,16 @@ using namespace lavrix::invoices;
 
 namespace {
 
+// A database as it stood before the invoice sections.
 class EstruturaNotaF : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    QString structureBelow() const override { return QStringLiteral("3.00."); }
 };
 
 // The record checks' stand-in holding integer numbers (one deleted), with or
 // without the columns a billing path may have added before the conversion.
 void converteSubstituta(db::Database& db, bool comColunas)
 {
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    for (const db::ScriptSection& s : script.sections)
-        if (s.version < QLatin1String("3.00.")) db::schema::applySection(db, s);
     db.exec("INSERT INTO Rirod_NotaF (Cliente) VALUES ('C1'), ('C2'), ('C3')");
     db.exec("DELETE FROM Rirod_NotaF WHERE Cliente = 'C2'");
     if (comColunas) {
@@ -77,9 +75,6 @@ TEST_P(EstruturaNotaF, TheStandInWithBillingColumnsKeepsThem) { converteSubstitu
 // invoice must name its client.
 TEST_P(EstruturaNotaF, AnInvoiceWithoutClientIsKeptAndANewOneIsRefused)
 {
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    for (const db::ScriptSection& s : script.sections)
-        if (s.version < QLatin1String("3.00.")) db::schema::applySection(db(), s);
     db().exec("INSERT INTO Rirod_NotaF (Cliente) VALUES ('C1'), (NULL)");
     db::schema::bringUpToDate(db());
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaF WHERE Cliente = ''").toInt(), 1);

@@ -19,14 +19,11 @@ namespace {
 
 class ContasBancariasEstrutura : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    QString structureBelow() const override { return QStringLiteral("3.13."); }
 };
 
 TEST_P(ContasBancariasEstrutura, StoredAccountsReadTheirOwnerAsANumberAndNewOnesTakeTheDefaults)
 {
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    for (const db::ScriptSection& secao : script.sections)
-        if (secao.version < QLatin1String("3.13.")) db::schema::applySection(db(), secao);
     db().exec("INSERT INTO rirod_banco (Codigo, Descricao, contaPertence, Caixa, NossoNumeroGer) VALUES "
               "('A', 'Nenhum', NULL, NULL, 7), ('B', 'De cliente', '1', 1, NULL), ('C', 'De advogado', 'Advogado', 0, 1), "
               "('D', 'Estranho', 'x', 0, 1)");

@@ -365,7 +365,13 @@ TEST_P(SchemaTest, EmptyDatabaseReachesTheLastVersionAndResumesFromTheMiddle)
     EXPECT_EQ(rerun.first(), second);
 }
 
-TEST_P(SchemaTest, FailingSectionKeepsTheVersionOfTheLastOneApplied)
+// A database one section short of the last: the upgrade runs that section.
+class SchemaFailureTest : public test::DbTest {
+protected:
+    QString structureBelow() const override { return schema::requiredVersion(); }
+};
+
+TEST_P(SchemaFailureTest, FailingSectionKeepsTheVersionOfTheLastOneApplied)
 {
     schema::upgrade(db());
     const QString before = schema::currentVersion(db());
@@ -399,5 +405,6 @@ TEST_P(SchemaTest, AddColumnIfMissingCompletesATableMadeSmallerElsewhere)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(SchemaTest);
+LAVRIX_INSTANTIATE_DB_TEST(SchemaFailureTest);
 
 } // namespace

@@ -50,25 +50,17 @@ LAVRIX_INSTANTIATE_DB_TEST(ClientesViewsTest);
 // to date.
 class ClientesUpgradeTest : public test::DbTest {
 protected:
-    bool withSchema() const override { return false; }
+    QString structureBelow() const override { return QStringLiteral("1.49.D001"); }
 };
 
 TEST_P(ClientesUpgradeTest, RebuildKeepsTheRowsAndMendsTheTypes)
 {
-    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
-    QList<db::ScriptSection> depois;
-    for (const db::ScriptSection& s : script.sections) {
-        if (s.version < QLatin1String("1.49.D001"))
-            db::schema::applySection(db(), s);
-        else
-            depois << s;
-    }
     db().execBatch("INSERT INTO rirod_grupofinanceiro (nome_grupofinanceiro) VALUES ('Fin');"
                    "INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status, DiaFat, Idioma, Idioma_FT_Deb, TipoCarencia, "
                    "PConta, SolicitanteFT, SolicitanteDB, Ing, CEP, R_Cofins, Short_code) VALUES "
                    "('Z2', 'Zeca', 'C', NULL, 15, '1', 'x', '1', '', 'S', 'N', NULL, '01000-000', 1.5, '00002'),"
                    "('A1', 'Ana', 'F', 'Inativo', NULL, NULL, NULL, 'abc', '1', NULL, 'true', 1, NULL, NULL, '00001');");
-    for (const db::ScriptSection& s : depois) db::schema::applySection(db(), s);
+    for (const db::ScriptSection& s : test::sectionsFrom(structureBelow())) db::schema::applySection(db(), s);
     EXPECT_EQ(linhas(db(), "SELECT id_cliente, Codigo, Nome, TipoCF, Status, DiaFat, idioma, Idioma_FT_Deb, TipoCarencia, "
                           "PConta, SolicitanteFT, SolicitanteDB, Ing, Cep, R_COFINS, Short_code, Retem "
                           "FROM Rirod_CliFor ORDER BY id_cliente"),

@@ -8,6 +8,8 @@
 #include "registries/registerregistries.h"
 #include "registries/rules/fornec_regras.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
+#include "registries/screens/painelcadastrofornec.h"
+#include "registries/screens/painelpesquisafornec.h"
 #include "registries/screens/tform_fornec.h"
 
 #include "registriestest.h"
@@ -189,7 +191,7 @@ TEST_P(FornecTest, ScreenSavesTheViewNamesIntoTheTableAndSearchesTheSupplierStat
     w->SpeedButton2Click();
     w->PageControl1->setCurrentWidget(w->tbsPesquisa);
     for (const auto& [status, n] : {std::pair{"Bloqueado", 1}, std::pair{"Ativo", 0}, std::pair{"Todos", 1}}) {
-        w->cbStatusPesq->setCurrentText(QLatin1String(status));
+        w->pesquisa->cbStatusPesq->setCurrentText(QLatin1String(status));
         ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
         EXPECT_EQ(w->Tfornec->recordCount(), n) << status;
     }
@@ -245,7 +247,7 @@ TEST_P(FornecTest, CodeMustBeACpfUnlessAbroad)
         type(w, QStringLiteral("edtCodigo"), QLatin1String(c.codigo));
         type(w, QStringLiteral("edtNome"), QStringLiteral("N"));
         type(w, QStringLiteral("edtRazao"), QStringLiteral("R"));
-        if (c.exterior) w->chkExterior->click();
+        if (c.exterior) w->cadastro->chkExterior->click();
         prompts.clear();
         EXPECT_EQ(w->grava(), c.grava) << prompts.texts().join("|").toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CliFor WHERE Codigo = :c"), {{"c", QLatin1String(c.codigo)}}).toInt(),
@@ -263,7 +265,7 @@ TEST_P(FornecTest, DeletingBothKindsAnsweredNoKeepsTheClient)
     db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('11144477735', 'Ambos', "
                              "'Ambos', 'Ativo', 'A')"));
     auto* w = tela();
-    w->proc->setText(QStringLiteral("11144477735"));
+    w->pesquisa->proc->setText(QStringLiteral("11144477735"));
     ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
     ASSERT_EQ(w->Tfornec->recordCount(), 1);
     prompts.answer(Answer::Yes).answer(Answer::No);

@@ -12,6 +12,8 @@
 #include "registries/registerregistries.h"
 #include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/rules/cliente_regras_pesquisa.h"
+#include "registries/screens/painelcadastrocliente.h"
+#include "registries/screens/painelpesquisacliente.h"
 #include "registries/screens/tform_cliente.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
@@ -173,7 +175,7 @@ TEST_P(ClienteTest, ScreenSearchSuspectsListsProspectsToo)
     auto* t = tela(99);
     t->Cbx_Tipo->setCurrentText(QStringLiteral("Suspects"));
     EXPECT_EQ(t->modo(), ModoProspects);
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
     EXPECT_EQ(t->Tcliente->recordCount(), 2);
     EXPECT_EQ(find<QLabel>(t, "lblContagem")->text(), "2");
@@ -184,12 +186,12 @@ TEST_P(ClienteTest, ScreenSearchSuspectsListsProspectsToo)
 TEST_P(ClienteTest, UnitClearButtonUnchecksWithoutUnit)
 {
     auto* t = tela();
-    t->DblUnidade->setCurrentIndex(t->DblUnidade->findData("1.1"));
-    EXPECT_TRUE(t->chkUnidade->isEnabled());
-    t->chkUnidade->setChecked(true);
+    t->pesquisa->DblUnidade->setCurrentIndex(t->pesquisa->DblUnidade->findData("1.1"));
+    EXPECT_TRUE(t->pesquisa->chkUnidade->isEnabled());
+    t->pesquisa->chkUnidade->setChecked(true);
     ASSERT_TRUE(click(t, "btnLimpaUnidadePesq"));
-    EXPECT_FALSE(t->chkUnidade->isChecked());
-    EXPECT_FALSE(t->chkUnidade->isEnabled());
+    EXPECT_FALSE(t->pesquisa->chkUnidade->isChecked());
+    EXPECT_FALSE(t->pesquisa->chkUnidade->isEnabled());
 }
 
 TEST_P(ClienteTest, ValidationOrder)
@@ -297,7 +299,7 @@ TEST_P(ClienteTest, InsertThroughTheScreenNumbersAndAudits)
     EXPECT_EQ(linhas("SELECT Campo, Operacao, Registro_Atual FROM Rirod_Auditoria WHERE Ident_Registro = 'N1'"),
               QStringList{"Status Cliente|I|Suspect"});
     // The search found the new row alone.
-    EXPECT_EQ(t->proc->text(), "N1");
+    EXPECT_EQ(t->pesquisa->proc->text(), "N1");
     EXPECT_EQ(t->Tcliente->recordCount(), 1);
 }
 
@@ -305,8 +307,8 @@ TEST_P(ClienteTest, CodeChangedInsideASaveRenamesThenUpdatesTheMovedRow)
 {
     db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente) VALUES ('P-1', 'P-1', '1', 'C1')"));
     auto* t = tela();
-    t->DblUnidade->setCurrentIndex(0);
-    t->proc->setText("C1");
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->proc->setText("C1");
     ASSERT_TRUE(click(t, "SpeedButton3"));
     ASSERT_EQ(t->Tcliente->recordCount(), 1);
     type(t, "edtNome", "Alfa renomeado");
@@ -410,7 +412,7 @@ TEST_P(ClienteTest, WithoutTheBaseRightNothingChangesAndNoCrmTab)
     core::session().access = QStringLiteral("D1P1"); // opens the screen, holds no "P6D2R4C1"
     auto* t = tela();
     EXPECT_EQ(t->PageControl1->isTabVisible(t->PageControl1->indexOf(t->tbsCRM)), false);
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
     EXPECT_GT(t->Tcliente->recordCount(), 0);
     ASSERT_TRUE(click(t, "BtInsere"));
@@ -435,7 +437,7 @@ TEST_P(ClienteTest, OpenedByNameOnOneClient)
 TEST_P(ClienteTest, LabelsAreNotAvailableYet)
 {
     auto* t = tela();
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
     ASSERT_TRUE(click(t, "BtEtiqueta"));
     EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
@@ -444,8 +446,8 @@ TEST_P(ClienteTest, LabelsAreNotAvailableYet)
 TEST_P(ClienteTest, CancelAsksOnlyWhenSomethingChanged)
 {
     auto* t = tela();
-    t->DblUnidade->setCurrentIndex(0);
-    t->proc->setText("C1");
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->proc->setText("C1");
     ASSERT_TRUE(click(t, "SpeedButton3"));
     t->Tcliente->edit();
     ASSERT_TRUE(click(t, "BtCancela"));
@@ -482,10 +484,10 @@ TEST_P(ClienteTest, HiddenColumnsAreOfferedToTheGridLayout)
 {
     db().exec(QStringLiteral("UPDATE Rirod_CliFor SET Cidade = 'Recife' WHERE Codigo = 'C1'"));
     auto* t = tela();
-    t->proc->setText("C1");
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->proc->setText("C1");
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
-    ui_common::Grid* g = t->GridClientes;
+    ui_common::Grid* g = t->pesquisa->GridClientes;
     const int cidade = g->columnByField("Cidade");
     ASSERT_GE(cidade, 0);
     EXPECT_TRUE(g->view()->isColumnHidden(cidade));
@@ -501,10 +503,10 @@ TEST_P(ClienteTest, EconomicGroupListOffersOnlyActiveGroupsWhileOpen)
                                   "('G2', 'Antigo', 1);"
                                   "UPDATE Rirod_CliFor SET GrupoCli = 'G2' WHERE Codigo = 'C1';"));
     auto* t = tela();
-    t->proc->setText("C1");
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->proc->setText("C1");
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
-    auto* grupos = dynamic_cast<ui_common::ListaRestrita*>(t->cbGrupoEco);
+    auto* grupos = dynamic_cast<ui_common::ListaRestrita*>(t->cadastro->cbGrupoEco);
     ASSERT_TRUE(grupos);
     EXPECT_EQ(grupos->currentText(), "Antigo"); // the old client's inactive group keeps its name
     const QStringList oferecidos = grupos->chavesOferecidas();
@@ -532,11 +534,11 @@ TEST_P(ClienteTest, CostSectorFollowsTheSettings)
                   {{"c", c.clienteSetor}, {"i", c.soAtivos}});
         auto* t = tela();
         t->PageControl1->setCurrentWidget(t->tbsCliente);
-        EXPECT_EQ(t->cbSetor->isVisibleTo(t), c.visivel) << c.clienteSetor;
+        EXPECT_EQ(t->cadastro->cbSetor->isVisibleTo(t), c.visivel) << c.clienteSetor;
         EXPECT_EQ(find<QLabel>(t, "lblSetor")->text(), "Setor de Custo");
         QStringList chaves;
-        for (int i = 0; i < t->cbSetor->count(); ++i)
-            if (!t->cbSetor->itemData(i).isNull()) chaves << t->cbSetor->itemData(i).toString();
+        for (int i = 0; i < t->cadastro->cbSetor->count(); ++i)
+            if (!t->cadastro->cbSetor->itemData(i).isNull()) chaves << t->cadastro->cbSetor->itemData(i).toString();
         EXPECT_EQ(chaves, c.setores) << c.soAtivos;
         t->close();
     }
@@ -545,7 +547,7 @@ TEST_P(ClienteTest, CostSectorFollowsTheSettings)
     auto* t = tela();
     db().exec(QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('2', 'Tributário', 1)"));
     ASSERT_TRUE(click(t, "SpeedButton3"));
-    EXPECT_GE(t->cbSetor->findData("2"), 0);
+    EXPECT_GE(t->cadastro->cbSetor->findData("2"), 0);
 }
 
 TEST_P(ClienteTest, ApportionmentWordsAndBillingPositionByMode)
@@ -602,8 +604,8 @@ TEST_P(ClienteTest, MunicipalityPickerFillsTheRecord)
     core::installService<ui_common::Seletores>(seletores);
     core::datamGer().setInstalacao(QStringLiteral("Kirvan"));
     auto* t = tela();
-    t->proc->setText("C1");
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->proc->setText("C1");
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
     t->PageControl1->setCurrentWidget(t->tbsCliente);
     ASSERT_TRUE(click(t, "btnMunicipio"));
@@ -623,8 +625,8 @@ TEST_P(ClienteTest, InvoiceCoverTemplateKeepsAnExistingFileByItsPath)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     auto* t = tela();
-    t->proc->setText("C1");
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->proc->setText("C1");
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
     t->PageControl1->setCurrentWidget(t->tbsFinanceiro);
     // Cancelled, then a file that does not exist: nothing changes.
@@ -663,20 +665,20 @@ TEST_P(ClienteTest, VeldenSearchesSeveralVentures)
     MultiSelecaoFixa::marcar = {ids[0], ids[2]};
     core::datamGer().setInstalacao(QStringLiteral("Velden"));
     auto* t = tela();
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "btnEmpreendimentos"));
     ui_common::unregisterScreen("TfrmMultiSelecao");
-    EXPECT_EQ(t->btnEmpreendimentos->text(), "Vários (2)");
+    EXPECT_EQ(t->pesquisa->btnEmpreendimentos->text(), "Vários (2)");
     ASSERT_TRUE(click(t, "SpeedButton3"));
     QStringList achados;
     for (t->Tcliente->first(); !t->Tcliente->eof(); t->Tcliente->next()) achados << t->Tcliente->value("Codigo").toString();
     EXPECT_EQ(achados, (QStringList{"C1", "C3"}));
     ASSERT_TRUE(click(t, "SpeedButton2"));
-    EXPECT_EQ(t->btnEmpreendimentos->text(), "Vários...");
+    EXPECT_EQ(t->pesquisa->btnEmpreendimentos->text(), "Vários...");
     // Elsewhere the button is not offered.
     core::datamGer().setInstalacao({});
     auto* outra = tela();
-    EXPECT_FALSE(outra->btnEmpreendimentos->isVisibleTo(outra));
+    EXPECT_FALSE(outra->pesquisa->btnEmpreendimentos->isVisibleTo(outra));
 }
 
 TEST_P(ClienteTest, GedCaptionCountsTheClientsDocumentsAndTheCrmViewHasItsButtons)
@@ -684,7 +686,7 @@ TEST_P(ClienteTest, GedCaptionCountsTheClientsDocumentsAndTheCrmViewHasItsButton
     db().exec("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) VALUES "
               "('Clientes', 'C1', 0, 7), ('Clientes', 'C1', 0, 8), ('Pastas', 'C2', 0, 9)");
     auto* t = tela();
-    t->DblUnidade->setCurrentIndex(0);
+    t->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(t, "SpeedButton3"));
     ASSERT_TRUE(t->Tcliente->locate("Codigo", "C1"));
     EXPECT_EQ(t->BtGED->text(), "GED Cliente ( 2 )");
@@ -695,8 +697,8 @@ TEST_P(ClienteTest, GedCaptionCountsTheClientsDocumentsAndTheCrmViewHasItsButton
 
     auto* crm = tela(ModoCRM);
     EXPECT_FALSE(crm->BtGED->isVisibleTo(crm));
-    crm->proc->setText("C1");
-    crm->DblUnidade->setCurrentIndex(0);
+    crm->pesquisa->proc->setText("C1");
+    crm->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(crm, "SpeedButton3"));
     // The time sheets are not part of this build yet.
     ASSERT_TRUE(click(crm, "BtNovaFicha"));
@@ -722,8 +724,8 @@ TEST_P(ClienteTest, ANewTimeSheetIsHandedTheClientAndToday)
     ui_common::registerScreen(QStringLiteral("TForm_ficha"),
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new FichaRecebida; });
     auto* crm = tela(ModoCRM);
-    crm->proc->setText("C1");
-    crm->DblUnidade->setCurrentIndex(0);
+    crm->pesquisa->proc->setText("C1");
+    crm->pesquisa->DblUnidade->setCurrentIndex(0);
     ASSERT_TRUE(click(crm, "SpeedButton3"));
     ASSERT_TRUE(click(crm, "BtNovaFicha"));
     ui_common::unregisterScreen(QStringLiteral("TForm_ficha"));

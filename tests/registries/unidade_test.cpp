@@ -13,6 +13,7 @@
 #include "registries/registerregistries.h"
 #include "registries/rules/certificadoa1.h"
 #include "registries/rules/unidade_regras.h"
+#include "registries/screens/paineisunidade.h"
 #include "registries/screens/tform_und.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
@@ -249,12 +250,12 @@ TEST_P(UnidadeTest, OptanteSemIssFollowsTheRegime)
     TForm_Und* t = abre();
     t->qry->edit();
     t->qry->setValue(QStringLiteral("nfse_regime_tributacao"), 3);
-    EXPECT_FALSE(t->chkSociedadeProfSemIss->isHidden());
+    EXPECT_FALSE(t->outras->chkSociedadeProfSemIss->isHidden());
     t->qry->setValue(QStringLiteral("SociedadeProfSemIss"), 1);
-    t->cbRegimePadrao->setCurrentIndex(t->cbRegimePadrao->findData(2));
-    emit t->cbRegimePadrao->activated(t->cbRegimePadrao->currentIndex());
+    t->outras->cbRegimePadrao->setCurrentIndex(t->outras->cbRegimePadrao->findData(2));
+    emit t->outras->cbRegimePadrao->activated(t->outras->cbRegimePadrao->currentIndex());
     EXPECT_EQ(t->qry->value(QStringLiteral("SociedadeProfSemIss")).toInt(), 0);
-    EXPECT_TRUE(t->chkSociedadeProfSemIss->isHidden());
+    EXPECT_TRUE(t->outras->chkSociedadeProfSemIss->isHidden());
 }
 
 TEST_P(UnidadeTest, AutomaticIssuerDataNeedsCnpjAndMunicipalRegistration)
@@ -387,13 +388,13 @@ TEST_P(UnidadeTest, SectorGridKeepsTheUsersLayout)
     const QString antes = core::session().userCode;
     core::session().userCode = QStringLiteral("ana");
     TForm_Und* primeira = abre();
-    const int col = primeira->gridSetor->columnByField(QStringLiteral("Descricao"));
+    const int col = primeira->setores->gridSetor->columnByField(QStringLiteral("Descricao"));
     ASSERT_GE(col, 0);
-    primeira->gridSetor->setColumnWidth(col, 333);
-    ASSERT_TRUE(ui_common::GravaLayoutGrid(primeira, primeira->gridSetor));
+    primeira->setores->gridSetor->setColumnWidth(col, 333);
+    ASSERT_TRUE(ui_common::GravaLayoutGrid(primeira, primeira->setores->gridSetor));
     primeira->close();
     TForm_Und* segunda = abre();
-    EXPECT_EQ(segunda->gridSetor->column(segunda->gridSetor->columnByField(QStringLiteral("Descricao"))).width, 333);
+    EXPECT_EQ(segunda->setores->gridSetor->column(segunda->setores->gridSetor->columnByField(QStringLiteral("Descricao"))).width, 333);
     core::session().userCode = antes;
 }
 
@@ -410,7 +411,7 @@ TEST_P(UnidadeTest, HolidaysWaitForTheUnitToBeSaved)
     click(t, "btnInserirFeriado");
     click(t, "btnGravarFeriado");
     EXPECT_EQ(prompts.lastText(), "É necessário cadastrar a data do feriado.");
-    t->qryFeriado->setValue(QStringLiteral("Data"), QDate(2026, 1, 25));
+    t->feriados->qryFeriado->setValue(QStringLiteral("Data"), QDate(2026, 1, 25));
     type(t, "edtDescricaoFeriado", QStringLiteral("Aniversário da cidade"));
     click(t, "btnGravarFeriado");
     EXPECT_EQ(linhas("SELECT CodUnidade, Descricao FROM rirod_FeriadosUnidade"), QStringList{"01|Aniversário da cidade"});
@@ -436,8 +437,8 @@ TEST_P(UnidadeTest, AssociationNeedsSomethingChosen)
         "INSERT INTO Rirod_NFSe_Assoc_Servico (codigo_unidade, codigo_servico_nfse) VALUES ('01', '17.14'), ('01', '17.15');"));
     t->ListarAssocServico(QStringLiteral("01"), QStringLiteral("3550308"));
     QStringList descricoes;
-    for (int r = 0; r < t->qryAssoc->recordCount(); ++r)
-        descricoes << t->qryAssoc->valueAt(r, QStringLiteral("DescricaoServicoLista")).toString();
+    for (int r = 0; r < t->assoc->qryAssoc->recordCount(); ++r)
+        descricoes << t->assoc->qryAssoc->valueAt(r, QStringLiteral("DescricaoServicoLista")).toString();
     EXPECT_EQ(descricoes, QStringList({"", "Advocacia", ""}));
 }
 
@@ -446,11 +447,11 @@ TEST_P(UnidadeTest, DeletedSectorLinksAreAuditedOncePerLink)
     db().exec(QStringLiteral("INSERT INTO Rirod_Unidade_Setor_Assoc (Id_Setor, Id_Unidade) "
                              "SELECT S.Id, U.PU_ID FROM Rirod_Setor S, Rirod_Unidade U WHERE U.Codigo = '01'"));
     TForm_Und* t = abre();
-    ASSERT_EQ(t->qrySetor->recordCount(), 3);
+    ASSERT_EQ(t->setores->qrySetor->recordCount(), 3);
     aba(t, t->tsSetorCusto);
     auto selecionaTudo = [t] {
-        t->gridSetor->view()->selectAll();
-        ASSERT_EQ(t->gridSetor->view()->selectionModel()->selectedRows().size(), 3);
+        t->setores->gridSetor->view()->selectAll();
+        ASSERT_EQ(t->setores->gridSetor->view()->selectionModel()->selectedRows().size(), 3);
     };
 
     selecionaTudo();
@@ -552,9 +553,9 @@ TEST_P(UnidadeTest, LogoShownOnlyForAnExistingFile)
     db().exec(QStringLiteral("UPDATE Rirod_Unidade SET rps_Logomarca = :a WHERE Codigo = '02'"),
               {{"a", m_dir.filePath(QStringLiteral("apagado.png"))}});
     TForm_Und* t = abre("01");
-    EXPECT_FALSE(t->imgLogomarca->pixmap().isNull());
+    EXPECT_FALSE(t->outras->imgLogomarca->pixmap().isNull());
     ASSERT_TRUE(t->qry->locate(QStringLiteral("Codigo"), QStringLiteral("02")));
-    EXPECT_TRUE(t->imgLogomarca->pixmap().isNull());
+    EXPECT_TRUE(t->outras->imgLogomarca->pixmap().isNull());
 }
 
 TEST_P(UnidadeTest, CounterWithoutNfsePerUnitWarnsAndSaves)

@@ -4,6 +4,7 @@
 // from a prepared template, PostgreSQL a new database created from a
 // template database on the test server that ./test.sh starts.
 #include "platform/db/database.h"
+#include "platform/db/scriptloader.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -19,6 +20,11 @@ public:
     // withSchema: brought to the last version of the structure script and
     // with the program objects applied; otherwise empty.
     TestDatabase(Engine engine, bool withSchema = true);
+    // Holding the structure as it stood before `version`: every section of
+    // the structure script that sorts below it, and no program objects. The
+    // template of each such version is built once per script and shared by
+    // every test process of the run, as the whole structure's is.
+    TestDatabase(Engine engine, const QString& structureBelow);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -33,9 +39,18 @@ public:
     static bool postgresConfigured();
 
 private:
+    // Which template the database copies: the whole structure (below is
+    // "*"), none (empty) or the structure before a version.
+    void make(Engine engine, const QString& below);
+
     db::ConnectionTarget m_target;
     QString m_tempDir;
 };
+
+// The structure sections at or above `version`, in script order: what an
+// upgrade test runs over a database started at structureBelow() once it
+// has put its rows into the earlier tables.
+QList<db::ScriptSection> sectionsFrom(const QString& version);
 
 // Base of parameterised database tests:
 //   class MyTest : public lavrix::test::DbTest {};
@@ -47,6 +62,11 @@ protected:
     void TearDown() override;
     // Whether the test's database gets the structure (default) or stays empty.
     virtual bool withSchema() const { return true; }
+    // When not empty, the test's database starts at the structure as it
+    // stood before this version (see TestDatabase), whatever withSchema says:
+    // an upgrade test puts its rows into the earlier tables and runs the
+    // later sections, without running the earlier ones itself.
+    virtual QString structureBelow() const { return {}; }
 
     Engine engine() const { return GetParam(); }
     db::Database& db() { return m_db; }

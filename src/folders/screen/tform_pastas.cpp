@@ -320,9 +320,9 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_enterPesquisa = TemDiferenca(dm.instalacao(), DiferencaPasta::PesquisaComEnter) ||
                       dm.LeParametroLogico(s("PesquisaPastaEnter"));
     // Docking starts from the workstation's setting (exactly "S").
-    chkAjustarPainel->blockSignals(true);
-    chkAjustarPainel->setChecked(core::LeConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL")) == QLatin1String("S"));
-    chkAjustarPainel->blockSignals(false);
+    botoes->chkAjustarPainel->blockSignals(true);
+    botoes->chkAjustarPainel->setChecked(core::LeConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL")) == QLatin1String("S"));
+    botoes->chkAjustarPainel->blockSignals(false);
     m_arvore->aplicaPerfil(dm.instalacao());
     AjusteClientes();
     // "Limpar" empties the criteria first, then the layout is laid again.
@@ -370,7 +370,7 @@ TForm_Pastas* TelaPastasAberta() { return telaAberta().data(); }
 
 bool TForm_Pastas::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtSetor && event->type() == QEvent::FocusIn) ui::executa(this, [this] { entraSetor(); });
+    if (watched == informacoes->edtSetor && event->type() == QEvent::FocusIn) ui::executa(this, [this] { entraSetor(); });
     if (watched == ui_common::janelaGed() && event->type() == QEvent::Hide) {
         watched->removeEventFilter(this);
         ui::executa(this, [this] { atualizaLegendaGed(); });
@@ -416,35 +416,18 @@ void TForm_Pastas::montaAbas()
 QWidget* TForm_Pastas::montaInformacoes()
 {
     auto* painel = new PainelInformacoesPasta(*this, this);
-    cbUnidade = painel->cbUnidade;
-    btnLimpaUnidade = painel->btnLimpaUnidade;
-    edtCliente = painel->edtCliente;
-    btnCliente = painel->btnCliente;
-    lblClienteNome = painel->lblClienteNome;
-    edtCodigo = painel->edtCodigo;
-    edtNumero = painel->edtNumero;
-    edtCodigoComp = painel->edtCodigoComp;
-    btnNumerar = painel->btnNumerar;
-    edtSetor = painel->edtSetor;
-    btnSetor = painel->btnSetor;
-    lblSetorDescricao = painel->lblSetorDescricao;
-    edtRefCliente = painel->edtRefCliente;
-    btnNumeraReferencia = painel->btnNumeraReferencia;
+    informacoes = painel;
     m_outraParte = painel->outraParte;
-    memOutraParte = painel->memOutraParte;
-    btnImprimir = painel->btnImprimir;
-    btnSeguranca = painel->btnSeguranca;
-    chkConfidencial = painel->chkConfidencial;
 
-    ui::conecta(btnNumerar, &QPushButton::clicked, this, [this] { btnNumerarClick(); });
-    ui::conecta(btnNumeraReferencia, &QPushButton::clicked, this, [this] { NumeraReferenciaCliente(*m_pastas); });
-    ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
-    ui::conecta(btnSeguranca, &QPushButton::clicked, this, [this] { btnSegurancaClick(); });
-    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] { btnClienteClick(); });
-    ui::conecta(btnSetor, &QPushButton::clicked, this, [this] { btnSetorClick(); });
-    ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { saiCliente(); });
-    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
-    edtSetor->installEventFilter(this);
+    ui::conecta(informacoes->btnNumerar, &QPushButton::clicked, this, [this] { btnNumerarClick(); });
+    ui::conecta(informacoes->btnNumeraReferencia, &QPushButton::clicked, this, [this] { NumeraReferenciaCliente(*m_pastas); });
+    ui::conecta(informacoes->btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    ui::conecta(informacoes->btnSeguranca, &QPushButton::clicked, this, [this] { btnSegurancaClick(); });
+    ui::conecta(informacoes->btnCliente, &QPushButton::clicked, this, [this] { btnClienteClick(); });
+    ui::conecta(informacoes->btnSetor, &QPushButton::clicked, this, [this] { btnSetorClick(); });
+    ui::conecta(informacoes->edtCliente, &QLineEdit::editingFinished, this, [this] { saiCliente(); });
+    ui::conecta(informacoes->edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
+    informacoes->edtSetor->installEventFilter(this);
     return painel;
 }
 
@@ -452,47 +435,30 @@ void TForm_Pastas::montaBotoes()
 {
     auto* painel = new PainelBotoesPasta(this);
     pnlBotoes = painel;
-    BtOk = painel->BtOk;
-    btnGravar = painel->btnGravar;
-    bbtCancelar = painel->bbtCancelar;
-    BtInsere = painel->BtInsere;
-    btnApagar = painel->btnApagar;
-    btnGedPasta = painel->btnGedPasta;
-    btnNovoPrazo = painel->btnNovoPrazo;
-    btnNovaFicha = painel->btnNovaFicha;
-    btnNovoDebite = painel->btnNovoDebite;
-    btnProvidencia = painel->btnProvidencia;
-    btnAssociarGed = painel->btnAssociarGed;
-    btnCopiarPasta = painel->btnCopiarPasta;
-    btnImpressaoWord = painel->btnImpressaoWord;
-    btnWorkFlow = painel->btnWorkFlow;
-    btnNaoCliente = painel->btnNaoCliente;
-    btnAtualiza = painel->btnAtualiza;
-    btnConsultaContrato = painel->btnConsultaContrato;
-    chkAjustarPainel = painel->chkAjustarPainel;
+    botoes = painel;
 
-    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
-    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
-    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
-    ui::conecta(btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
-    ui::conecta(btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
-    ui::conecta(btnGedPasta, &QPushButton::clicked, this, [this] { btnGedPastaClick(); });
-    ui::conecta(btnNovoPrazo, &QPushButton::clicked, this, [this] { btnNovoPrazoClick(); });
-    ui::conecta(btnNovaFicha, &QPushButton::clicked, this, [this] { btnNovaFichaClick(); });
-    ui::conecta(btnNovoDebite, &QPushButton::clicked, this, [this] { btnNovoDebiteClick(); });
-    ui::conecta(btnProvidencia, &QPushButton::clicked, this, [this] {
+    ui::conecta(botoes->BtOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    ui::conecta(botoes->btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
+    ui::conecta(botoes->bbtCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    ui::conecta(botoes->BtInsere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
+    ui::conecta(botoes->btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
+    ui::conecta(botoes->btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
+    ui::conecta(botoes->btnGedPasta, &QPushButton::clicked, this, [this] { btnGedPastaClick(); });
+    ui::conecta(botoes->btnNovoPrazo, &QPushButton::clicked, this, [this] { btnNovoPrazoClick(); });
+    ui::conecta(botoes->btnNovaFicha, &QPushButton::clicked, this, [this] { btnNovaFichaClick(); });
+    ui::conecta(botoes->btnNovoDebite, &QPushButton::clicked, this, [this] { btnNovoDebiteClick(); });
+    ui::conecta(botoes->btnProvidencia, &QPushButton::clicked, this, [this] {
         if (pastaParaLancamento()) LancaProvidenciaPasta(dadosLancamento(), this);
     });
-    ui::conecta(btnAssociarGed, &QPushButton::clicked, this, [this] {
+    ui::conecta(botoes->btnAssociarGed, &QPushButton::clicked, this, [this] {
         if (pastaParaLancamento()) AssociaGeds(dadosLancamento(), this);
     });
-    ui::conecta(btnCopiarPasta, &QPushButton::clicked, this, [this] { btnCopiarPastaClick(); });
-    ui::conecta(btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
-    ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
-    ui::conecta(btnWorkFlow, &QPushButton::clicked, this, [this] { btnWorkFlowClick(); });
-    ui::conecta(btnConsultaContrato, &QPushButton::clicked, this, [this] { ConsultaContratoPasta(*m_pastas, this); });
-    ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
+    ui::conecta(botoes->btnCopiarPasta, &QPushButton::clicked, this, [this] { btnCopiarPastaClick(); });
+    ui::conecta(botoes->btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
+    ui::conecta(botoes->btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
+    ui::conecta(botoes->btnWorkFlow, &QPushButton::clicked, this, [this] { btnWorkFlowClick(); });
+    ui::conecta(botoes->btnConsultaContrato, &QPushButton::clicked, this, [this] { ConsultaContratoPasta(*m_pastas, this); });
+    ui::conecta(botoes->chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
 }
 // ------------------------------------------------------------------------ entry points
 
@@ -576,7 +542,7 @@ void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
     for (const ListaDependente& l : std::as_const(m_dependentes))
         if (l.abre) l.abre(pasta);
     // Before the tab loads: the complement page shows the mark as this one does.
-    chkConfidencial->setVisible(mostraConfidencial());
+    informacoes->chkConfidencial->setVisible(mostraConfidencial());
     CarregaAbaAtiva();
     // The contacts are read again while the inner "Contato" tab shows.
     if (pgcPastas->currentWidget() == m_paginas.value(s("Pastas")) && LegendaAba(pgcPasta, pgcPasta->currentIndex()) == s("Contato"))
@@ -653,14 +619,14 @@ void TForm_Pastas::AjustaOutraParteSetor()
 
 void TForm_Pastas::AplicaMarcasSeguranca()
 {
-    if (memOutraParte) {
+    if (informacoes->memOutraParte) {
         // The memo is read-only in table mode, and in text mode exactly when a
         // rule marked it (then in the read-only colour); the sector rules keep
         // what they disabled.
-        const bool marcado = ui_common::tagDe(memOutraParte) == ui_common::TagAbaOculta;
+        const bool marcado = ui_common::tagDe(informacoes->memOutraParte) == ui_common::TagAbaOculta;
         const bool tabela = m_outraParte && m_outraParte->tabelaOutraParte();
-        memOutraParte->setReadOnly(tabela || marcado);
-        if (marcado && !tabela) ui_common::pintaControle(memOutraParte, ui_common::corSomenteLeitura());
+        informacoes->memOutraParte->setReadOnly(tabela || marcado);
+        if (marcado && !tabela) ui_common::pintaControle(informacoes->memOutraParte, ui_common::corSomenteLeitura());
         else if (m_outraParte) m_outraParte->pintaMemo();
     }
     for (QTabWidget* abas : findChildren<QTabWidget*>()) {
@@ -769,7 +735,7 @@ void TForm_Pastas::mostraAbaPasta(bool focaCliente)
 {
     pgcPastas->setCurrentWidget(m_paginas.value(s("Pastas")));
     pgcPasta->setCurrentIndex(0);
-    if (focaCliente && edtCliente->isEnabled()) edtCliente->setFocus();
+    if (focaCliente && informacoes->edtCliente->isEnabled()) informacoes->edtCliente->setFocus();
 }
 
 bool TForm_Pastas::enterPesquisa() const { return m_enterPesquisa; }

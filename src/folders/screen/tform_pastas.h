@@ -55,6 +55,8 @@ class PaginaPesquisaPastas;
 class ArvorePastas;
 class AbaProcesso;
 class PainelOutraParte;
+class PainelBotoesPasta;
+class PainelInformacoesPasta;
 class AbaObjetos;
 class AbaComplemento;
 
@@ -349,44 +351,11 @@ private:
     QList<Ramo> m_ramos;
     QList<QPair<QString, std::function<bool()>>> m_edicoes;
 
-    // Controls of the folder tab and the record buttons.
-    QComboBox* cbUnidade = nullptr;
-    QPushButton* btnLimpaUnidade = nullptr;
-    QLineEdit* edtCliente = nullptr;
-    QPushButton* btnCliente = nullptr;
-    QLabel* lblClienteNome = nullptr;
-    QLineEdit* edtCodigo = nullptr;
-    QLineEdit* edtNumero = nullptr;
-    QLineEdit* edtCodigoComp = nullptr;
-    QPushButton* btnNumerar = nullptr;
-    QLineEdit* edtSetor = nullptr;
-    QPushButton* btnSetor = nullptr;
-    QLabel* lblSetorDescricao = nullptr;
-    QLineEdit* edtRefCliente = nullptr;
-    QPushButton* btnNumeraReferencia = nullptr;
-    QPlainTextEdit* memOutraParte = nullptr;
-    QPushButton* btnImprimir = nullptr;
-    QPushButton* btnSeguranca = nullptr;
-    QCheckBox* chkConfidencial = nullptr;
+    // The folder tab's panel and the record buttons' panel, which hold their
+    // controls.
+    PainelInformacoesPasta* informacoes = nullptr;
+    PainelBotoesPasta* botoes = nullptr;
     QWidget* pnlBotoes = nullptr;
-    QPushButton* BtOk = nullptr;
-    QPushButton* btnGravar = nullptr;
-    QPushButton* bbtCancelar = nullptr;
-    QPushButton* BtInsere = nullptr;
-    QPushButton* btnApagar = nullptr;
-    QPushButton* btnAtualiza = nullptr;
-    QPushButton* btnGedPasta = nullptr;
-    QPushButton* btnNovoPrazo = nullptr;
-    QPushButton* btnNovaFicha = nullptr;
-    QPushButton* btnNovoDebite = nullptr;
-    QPushButton* btnProvidencia = nullptr;
-    QPushButton* btnAssociarGed = nullptr;
-    QPushButton* btnCopiarPasta = nullptr;
-    QPushButton* btnImpressaoWord = nullptr;
-    QPushButton* btnNaoCliente = nullptr;
-    QPushButton* btnWorkFlow = nullptr;
-    QPushButton* btnConsultaContrato = nullptr;
-    QCheckBox* chkAjustarPainel = nullptr;
 
     // Settings read at creation and show.
     struct Configuracao {

@@ -2,6 +2,8 @@
 // the cost sector with their pickers, checks and the unit-sector rule, the
 // client's identifier accounts, the other-party memo's state.
 #include "folders/screen/tform_pastas.h"
+#include "folders/screen/painelbotoespasta.h"
+#include "folders/screen/painelinformacoespasta.h"
 
 #include "folders/data/telapastasdados.h"
 #include "folders/screen/ajusteclientes.h"
@@ -137,13 +139,13 @@ void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
 {
     // A security mark keeps what the component rule did: 777 leaves the memo
     // read-only, 778 and 779 never let it be enabled again.
-    const int marca = ui_common::tagDe(memOutraParte);
+    const int marca = ui_common::tagDe(informacoes->memOutraParte);
     if (marca == ui_common::TagAbaOculta && estado == MemoOutraParte::Editavel) estado = MemoOutraParte::SomenteLeitura;
     if (marca == ui_common::TagBloqueadoRegra || marca == ui_common::TagEntradaBloqueada)
         estado = MemoOutraParte::Desabilitado;
-    memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
+    informacoes->memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
     const bool leitura = estado != MemoOutraParte::Editavel;
-    memOutraParte->setReadOnly(leitura);
+    informacoes->memOutraParte->setReadOnly(leitura);
     if (m_outraParte) m_outraParte->pintaMemo();
 }
 
@@ -172,7 +174,7 @@ void TForm_Pastas::btnSetorClick()
          unidade ? QString::number(unidade) : QString(), false, QString()});
     if (!setor) return;
     m_pastas->setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
-    if (edtSetor->isEnabled()) edtSetor->setFocus();
+    if (informacoes->edtSetor->isEnabled()) informacoes->edtSetor->setFocus();
     saiSetor();
 }
 
@@ -181,7 +183,7 @@ void TForm_Pastas::entraSetor()
     if (!m_cfg.vinculoUnidadeSetor || !m_pastas->isActive() || m_pastas->isEmpty()) return;
     if (!texto(m_pastas->value(s("Unidade"))).trimmed().isEmpty()) return;
     ui::warning(s("Para escolher o setor é necessário primeiro informar a Unidade, verifique!"));
-    cbUnidade->setFocus();
+    informacoes->cbUnidade->setFocus();
 }
 
 bool TForm_Pastas::saiSetor()
@@ -202,8 +204,8 @@ bool TForm_Pastas::validaSetor()
         // it does not list (within the folder's unit under the unit-sector rule).
         if (ui_common::Form_entrFin().askSetUnidade(setor, false, unidadeDoSetor()).isEmpty()) {
             m_pastas->setValue(s("Setor"), QVariant());
-            lblSetorDescricao->clear();
-            edtSetor->setFocus();
+            informacoes->lblSetorDescricao->clear();
+            informacoes->edtSetor->setFocus();
             return false;
         }
         if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), core::BuscaDescricao(setor, 4));
@@ -223,8 +225,8 @@ void TForm_Pastas::unidadeMudou()
     if (!texto(m_pastas->value(s("Unidade"))).trimmed().isEmpty()) return;
     // Without a unit the former sector comes back.
     if (texto(m_pastas->value(s("Setor"))) != m_setorAnterior) m_pastas->setValue(s("Setor"), m_setorAnterior);
-    edtSetor->setReadOnly(true);
-    habilita(btnSetor, false);
+    informacoes->edtSetor->setReadOnly(true);
+    habilita(informacoes->btnSetor, false);
     ui::warning(s("Para escolher outro setor é necessário primeiro informar a Unidade, verifique!"));
 }
 

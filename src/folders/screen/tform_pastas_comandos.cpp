@@ -3,6 +3,8 @@
 // expense, copy, Word documents, co-litigants, workflow), the lists read
 // again, and the co-litigant columns the screens opened over this one write.
 #include "folders/screen/tform_pastas.h"
+#include "folders/screen/painelbotoespasta.h"
+#include "folders/screen/painelinformacoespasta.h"
 
 #include "folders/data/telapastasdados.h"
 #include "folders/screen/ajusteclientes.h"
@@ -107,29 +109,29 @@ void TForm_Pastas::aoMudarEstado()
     const DataSetState estado = m_pastas->state();
     const bool temPasta = !pastaAtual().isEmpty() && estado == DataSetState::Browse;
     const BotoesPasta b = botoesPasta(estado, temPasta);
-    habilita(BtOk, b.ok);
-    habilita(btnGravar, b.gravar);
-    habilita(bbtCancelar, b.cancelar);
-    habilita(BtInsere, b.inserir && m_cfg.permiteAlteracao);
-    habilita(btnApagar, b.apagar && m_cfg.permiteAlteracao);
-    habilita(btnNumeraReferencia, b.numerarReferencia);
+    habilita(botoes->BtOk, b.ok);
+    habilita(botoes->btnGravar, b.gravar);
+    habilita(botoes->bbtCancelar, b.cancelar);
+    habilita(botoes->BtInsere, b.inserir && m_cfg.permiteAlteracao);
+    habilita(botoes->btnApagar, b.apagar && m_cfg.permiteAlteracao);
+    habilita(informacoes->btnNumeraReferencia, b.numerarReferencia);
     habilita(m_arvore, b.arvore);
     // Follow-ups need a stored folder shown in browse; the copy and the
     // co-litigants are off while a new folder is typed.
     for (QPushButton* l :
-         {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnProvidencia, btnAssociarGed, btnCopiarPasta,
-          btnImpressaoWord, btnWorkFlow})
+         {botoes->btnGedPasta, botoes->btnNovoPrazo, botoes->btnNovaFicha, botoes->btnNovoDebite, botoes->btnProvidencia, botoes->btnAssociarGed, botoes->btnCopiarPasta,
+          botoes->btnImpressaoWord, botoes->btnWorkFlow})
         habilita(l, temPasta);
-    mostra(btnNaoCliente, estado != DataSetState::Insert);
-    habilita(btnNaoCliente, temPasta);
+    mostra(botoes->btnNaoCliente, estado != DataSetState::Insert);
+    habilita(botoes->btnNaoCliente, temPasta);
     // The folder key is free only on insert (never for a visitor).
     const bool chave = b.chaveLivre && !m_cfg.visitante;
-    habilita(btnNumerar, chave);
-    habilita(btnCliente, chave);
-    edtCliente->setReadOnly(!chave || !m_cfg.clienteUsuario.isEmpty());
-    edtCodigo->setReadOnly(!chave);
-    edtNumero->setReadOnly(!chave);
-    edtCodigoComp->setReadOnly(true);
+    habilita(informacoes->btnNumerar, chave);
+    habilita(informacoes->btnCliente, chave);
+    informacoes->edtCliente->setReadOnly(!chave || !m_cfg.clienteUsuario.isEmpty());
+    informacoes->edtCodigo->setReadOnly(!chave);
+    informacoes->edtNumero->setReadOnly(!chave);
+    informacoes->edtCodigoComp->setReadOnly(true);
     // Tabs that need a stored folder.
     const bool insere = estado == DataSetState::Insert;
     const bool edita = estado == DataSetState::Edit;
@@ -170,8 +172,8 @@ void TForm_Pastas::aoMudarEstado()
                                           : QVariant())
                                     .trimmed()
                                     .isEmpty();
-        edtSetor->setReadOnly(semUnidade);
-        habilita(btnSetor, !semUnidade);
+        informacoes->edtSetor->setReadOnly(semUnidade);
+        habilita(informacoes->btnSetor, !semUnidade);
     }
     if (m_pastas->isEditing()) m_setorAnterior = texto(m_pastas->value(s("Setor")));
 }
@@ -238,9 +240,9 @@ void TForm_Pastas::btnInsereClick()
     }
     TrocaCorLabel(Qt::black, false);
     if (!m_cfg.clienteUsuario.isEmpty())
-        edtCodigo->setFocus();
+        informacoes->edtCodigo->setFocus();
     else
-        edtCliente->setFocus();
+        informacoes->edtCliente->setFocus();
 }
 
 void TForm_Pastas::btnApagarClick()
@@ -301,7 +303,7 @@ void TForm_Pastas::btnGedPastaClick()
 
 void TForm_Pastas::atualizaLegendaGed()
 {
-    btnGedPasta->setText(s("GED Pasta ") + core::QtdDocsGEDTexto(0, pastaAtual(), s("Pastas")));
+    botoes->btnGedPasta->setText(s("GED Pasta ") + core::QtdDocsGEDTexto(0, pastaAtual(), s("Pastas")));
 }
 
 bool TForm_Pastas::mostraConfidencial() const
@@ -357,7 +359,7 @@ void TForm_Pastas::btnCopiarPastaClick()
     d.codigoComp = pastaAtual();
     d.idPasta = m_pastas->value(s("id_pasta")).toInt();
     d.setor = texto(m_pastas->value(s("Setor")));
-    d.nomeCliente = lblClienteNome->text();
+    d.nomeCliente = informacoes->lblClienteNome->text();
     d.tipoP = texto(m_pastas->value(s("TipoP")));
     d.tribunal = texto(m_pastas->value(s("Tribunal")));
     d.uf = texto(m_pastas->value(s("UF")));

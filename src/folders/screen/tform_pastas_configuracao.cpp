@@ -2,6 +2,8 @@
 // creation, what they show, hide and lock, the search filters a user's
 // access fixes, and the installation's own layout (AjusteClientes).
 #include "folders/screen/tform_pastas.h"
+#include "folders/screen/painelbotoespasta.h"
+#include "folders/screen/painelinformacoespasta.h"
 
 #include "folders/data/telapastasdados.h"
 #include "folders/rules/telapastas_regras.h"
@@ -141,9 +143,9 @@ void TForm_Pastas::leConfiguracao()
 void TForm_Pastas::aplicaConfiguracao()
 {
     // Unit and sector on the folder tab.
-    mostra(cbUnidade, m_cfg.vinculoUnidadeSetor);
+    mostra(informacoes->cbUnidade, m_cfg.vinculoUnidadeSetor);
     mostra(findChild<QLabel*>(s("lblUnidade")), m_cfg.vinculoUnidadeSetor);
-    mostra(btnLimpaUnidade, m_cfg.vinculoUnidadeSetor);
+    mostra(informacoes->btnLimpaUnidade, m_cfg.vinculoUnidadeSetor);
     // Without Permite_Alt_Proc the folder is only read.
     if (!m_cfg.permiteAlteracao) {
         m_pastas->setReadOnly(true);
@@ -161,28 +163,28 @@ void TForm_Pastas::aplicaConfiguracao()
     }
     // A client-bound user keeps the client and the sector of every folder.
     if (!m_cfg.clienteUsuario.isEmpty()) {
-        for (QLineEdit* e : {edtCliente, edtSetor}) {
+        for (QLineEdit* e : {informacoes->edtCliente, informacoes->edtSetor}) {
             e->setReadOnly(true);
             e->setEnabled(false);
         }
-        mostra(btnCliente, false);
-        btnSetor->setEnabled(false);
-        ui_common::defineTag(btnSetor, ui_common::TagBloqueadoRegra);
+        mostra(informacoes->btnCliente, false);
+        informacoes->btnSetor->setEnabled(false);
+        ui_common::defineTag(informacoes->btnSetor, ui_common::TagBloqueadoRegra);
     }
     // Some installations number demands; elsewhere the reference is the client's identifier.
     const QString perfil = core::datamGer().instalacao();
     if (TemDiferenca(perfil, DiferencaPasta::ReferenciaNumeroDemanda)) {
         if (auto* l = findChild<QLabel*>(s("lblRefCliente"))) l->setText(s("Número da demanda:"));
-        btnNumeraReferencia->show();
-        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
+        informacoes->btnNumeraReferencia->show();
+        informacoes->edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
     } else if (m_cfg.identClienteSequencial) {
-        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
+        informacoes->edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
     }
     // Deadlines, time sheets and expenses of a folder may need access P3
     // (told once); the buttons stay off whatever the record's state.
     if (TemDiferenca(perfil, DiferencaPasta::LancamentosExigemAcessoPrazo) &&
         !ui_common::acessoPermitido(core::access::PastaNovoPrazoErlum, true)) {
-        for (QPushButton* b : {btnNovoPrazo, btnNovaFicha, btnNovoDebite}) {
+        for (QPushButton* b : {botoes->btnNovoPrazo, botoes->btnNovaFicha, botoes->btnNovoDebite}) {
             b->setEnabled(false);
             ui_common::defineTag(b, ui_common::TagBloqueadoRegra);
         }

@@ -3,6 +3,8 @@
 // the keys, the activation and showing, docking beside the task list and the
 // close guard.
 #include "folders/screen/tform_pastas.h"
+#include "folders/screen/painelbotoespasta.h"
+#include "folders/screen/painelinformacoespasta.h"
 
 #include "folders/data/telapastasdados.h"
 #include "folders/screen/ajusteclientes.h"
@@ -237,7 +239,7 @@ void TForm_Pastas::showEvent(QShowEvent* e)
 void TForm_Pastas::AjustaAoPainel()
 {
     QWidget* janela = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    if (!chkAjustarPainel->isChecked()) {
+    if (!botoes->chkAjustarPainel->isChecked()) {
         janela->showMaximized();
         core::GravaConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL"), s("N"));
         return;

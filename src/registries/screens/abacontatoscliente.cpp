@@ -11,6 +11,7 @@
 #include "registries/data/clientedados.h"
 #include "registries/rules/abascliente_regras.h"
 #include "registries/rules/ajusteregistros.h"
+#include "registries/screens/painelfinanceirocliente.h"
 #include "registries/screens/tform_cliente.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/grids/bindgrid.h"
@@ -253,7 +254,7 @@ void AbaPlantasCliente::estado()
 
 void criaContaBancariaCliente(TForm_cliente* t)
 {
-    QGroupBox* gb = t->gbContaBancaria;
+    QGroupBox* gb = t->complementos->gbContaBancaria;
     auto* g = qobject_cast<QGridLayout*>(gb->layout());
     if (!g) return;
     auto* escolhe = new QPushButton(QStringLiteral("..."), gb);

@@ -154,18 +154,18 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
         w->setObjectName(QLatin1String(nome));
         return w;
     };
-    m_pesquisa = new PainelPesquisaCliente;
-    m_cadastro = new PainelCadastroCliente(Tcliente, m_unidades, m_grupos, m_setores);
-    m_complementos = new PainelComplementosCliente(Tcliente, m_advogados);
-    m_controle = new PainelControleCliente(Tcliente);
-    tbsPesquisa = m_pesquisa;
-    tbsCliente = m_cadastro;
+    pesquisa = new PainelPesquisaCliente;
+    cadastro = new PainelCadastroCliente(Tcliente, m_unidades, m_grupos, m_setores);
+    complementos = new PainelComplementosCliente(Tcliente, m_advogados);
+    controle = new PainelControleCliente(Tcliente);
+    tbsPesquisa = pesquisa;
+    tbsCliente = cadastro;
     tbsFinanceiro = pagina("tbsFinanceiro");
-    tbsComplementos = m_complementos;
+    tbsComplementos = complementos;
     tbsInfAdicionais = new PainelInfAdicionaisCliente(Tcliente);
     tbsDivisao = pagina("tbsDivisao");
     tbsCRM = pagina("tbsCRM");
-    tbsControle = m_controle;
+    tbsControle = controle;
     tbsEmail = new PainelEmailCliente(Tcliente);
     pgcFinanceiro = sub("pgcFinanceiro");
     pgcDivisao = sub("pgcDivisao");
@@ -256,34 +256,34 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
         {"TipoCF", "Tipo"}, {"id_cliente", "Id"}};
     const qsizetype padrao = colunas.size();
     for (const auto& [campo, titulo] : ocultas) colunas.append({QString::fromLatin1(campo), QString::fromUtf8(titulo), 120});
-    ui_common::bindGrid(GridClientes, Tcliente, colunas);
-    for (qsizetype i = padrao; i < colunas.size(); ++i) GridClientes->setColumnVisible(int(i), false);
+    ui_common::bindGrid(pesquisa->GridClientes, Tcliente, colunas);
+    for (qsizetype i = padrao; i < colunas.size(); ++i) pesquisa->GridClientes->setColumnVisible(int(i), false);
 
     // Creation steps.
     const bool todasUnidades = core::session().allUnits;
-    for (QWidget* w : {static_cast<QWidget*>(cbUnidade), static_cast<QWidget*>(DblUnidade),
-                       static_cast<QWidget*>(btnLimpaUnidadePesq), findChild<QWidget*>(QStringLiteral("btnLimpaUnidade"))})
+    for (QWidget* w : {static_cast<QWidget*>(cadastro->cbUnidade), static_cast<QWidget*>(pesquisa->DblUnidade),
+                       static_cast<QWidget*>(pesquisa->btnLimpaUnidadePesq), findChild<QWidget*>(QStringLiteral("btnLimpaUnidade"))})
         w->setEnabled(todasUnidades);
-    m_pesquisa->preencheListas();
+    pesquisa->preencheListas();
     if (!m_variante.contaBancariaPropria && !core::session().unit.isEmpty()) {
-        const int i = DblUnidade->findData(core::session().unit);
-        if (i > 0) DblUnidade->setCurrentIndex(i);
+        const int i = pesquisa->DblUnidade->findData(core::session().unit);
+        if (i > 0) pesquisa->DblUnidade->setCurrentIndex(i);
     }
-    chkUnidade->setEnabled(DblUnidade->currentIndex() > 0);
+    pesquisa->chkUnidade->setEnabled(pesquisa->DblUnidade->currentIndex() > 0);
     for (db::RecordSet* l : {m_unidades, m_grupos, m_advogados}) AbreConsultaCliente(l);
-    for (QWidget* w : {static_cast<QWidget*>(lblSetor), static_cast<QWidget*>(cbSetor),
+    for (QWidget* w : {static_cast<QWidget*>(cadastro->lblSetor), static_cast<QWidget*>(cadastro->cbSetor),
                        findChild<QWidget*>(QStringLiteral("btnLimpaSetor"))})
         w->setVisible(ajustes.usaSetor);
     AbreSetoresCliente(m_setores);
     aplicaPerfil();
     core::PersonalizaTelaInstalacao(this, m_perfil);
     // Showing: the per-machine simplified grid.
-    chkGridSimplificado->setChecked(core::LeConfigLocal(QStringLiteral("Clientes"), QStringLiteral("ConsultaSimplificadaGrid")) ==
+    pesquisa->chkGridSimplificado->setChecked(core::LeConfigLocal(QStringLiteral("Clientes"), QStringLiteral("ConsultaSimplificadaGrid")) ==
                                     QLatin1String("-1"));
     if (core::datamGer().LeParametroLogico(QStringLiteral("CodigoContabilSequencial")))
-        edtCodContabil->setEnabled(core::VerificaAcesso(QString::fromLatin1(core::access::ClientesCodContabil), false));
-    ui_common::ConfiguraGrid(GridClientes);
-    ui_common::RestauraLayoutGrid(this, GridClientes);
+        complementos->edtCodContabil->setEnabled(core::VerificaAcesso(QString::fromLatin1(core::access::ClientesCodContabil), false));
+    ui_common::ConfiguraGrid(pesquisa->GridClientes);
+    ui_common::RestauraLayoutGrid(this, pesquisa->GridClientes);
     PageControl1->setCurrentWidget(tbsPesquisa);
     estadoMudou();
     ui_common::AplicaRegrasTela(this);
@@ -291,83 +291,24 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
 
 TForm_cliente::~TForm_cliente() = default;
 
-// The panels' controls under the window's names, and the handlers the
-// window runs for them.
+// The handlers the window runs for its panels' controls.
 void TForm_cliente::ligaPaineis()
 {
-    PainelPesquisaCliente* p = m_pesquisa;
-    proc = p->proc;
-    edtNomePesq = p->edtNomePesq;
-    edtRazaoPesq = p->edtRazaoPesq;
-    edtUFPesq = p->edtUFPesq;
-    edtCidadePesq = p->edtCidadePesq;
-    edtContem = p->edtContem;
-    cbTipoCliente = p->cbTipoCliente;
-    cbFaturaEm = p->cbFaturaEm;
-    cbSituacao = p->cbSituacao;
-    chkUsarDatas = p->chkUsarDatas;
-    dtCadastroDe = p->dtCadastroDe;
-    dtCadastroAte = p->dtCadastroAte;
-    DblUnidade = p->DblUnidade;
-    chkUnidade = p->chkUnidade;
-    btnLimpaUnidadePesq = p->btnLimpaUnidadePesq;
-    cbResponsavelPesq = p->cbResponsavelPesq;
-    cbClassificacaoPesq = p->cbClassificacaoPesq;
-    cbGrupoEcoPesq = p->cbGrupoEcoPesq;
-    cbEmpreendimentoPesq = p->cbEmpreendimentoPesq;
-    cbGrupoFinPesq = p->cbGrupoFinPesq;
-    edtAniversarioDe = p->edtAniversarioDe;
-    edtAniversarioAte = p->edtAniversarioAte;
-    cbPropostaStatus = p->cbPropostaStatus;
-    edtPropostaNumero = p->edtPropostaNumero;
-    edtSenhaFonePesq = p->edtSenhaFonePesq;
-    rbListarCodigo = p->rbListarCodigo;
-    rbListarNome = p->rbListarNome;
-    rbListarRazao = p->rbListarRazao;
-    chkGridSimplificado = p->chkGridSimplificado;
-    btnEmpreendimentos = p->btnEmpreendimentos;
-    SpeedButton3 = p->SpeedButton3;
-    SpeedButton2 = p->SpeedButton2;
-    GridClientes = p->GridClientes;
-    ui::conecta(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::conecta(pesquisa->SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    ui::conecta(pesquisa->SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     ui::conecta(Cbx_Tipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
 
-    PainelCadastroCliente* c = m_cadastro;
-    edtCodigo = c->edtCodigo;
-    edtNome = c->edtNome;
-    edtRazao = c->edtRazao;
-    edtShortCode = c->edtShortCode;
-    edtAniversario = c->edtAniversario;
-    edtLogin = c->edtLogin;
-    edtSenhaLogin = c->edtSenhaLogin;
-    cbUnidade = c->cbUnidade;
-    cbGrupoEco = c->cbGrupoEco;
-    lblSetor = c->lblSetor;
-    cbSetor = c->cbSetor;
-    chkExterior = c->chkExterior;
-    gbAcessoRestrito = c->gbAcessoRestrito;
-    gbNFSe = c->gbNFSe;
-    BtNumerar = c->BtNumerar;
-    ui::conecta(c->btnMunicipio, &QPushButton::clicked, this, [this] { escolheMunicipio(); });
-    ui::conecta(edtAniversario, &QLineEdit::editingFinished, this, [this] {
-        if (!Tcliente->isActive() || !edtAniversario->isModified()) return;
-        edtAniversario->setModified(false);
+    ui::conecta(cadastro->btnMunicipio, &QPushButton::clicked, this, [this] { escolheMunicipio(); });
+    ui::conecta(cadastro->edtAniversario, &QLineEdit::editingFinished, this, [this] {
+        if (!Tcliente->isActive() || !cadastro->edtAniversario->isModified()) return;
+        cadastro->edtAniversario->setModified(false);
         if (!Tcliente->isEditing()) Tcliente->edit();
-        m_aniversarioDigitado = DataNascDigitada(edtAniversario->text());
+        m_aniversarioDigitado = DataNascDigitada(cadastro->edtAniversario->text());
         Tcliente->setValue(QStringLiteral("DATA_NASC"), m_aniversarioDigitado);
     });
-    ui::conecta(BtNumerar, &QPushButton::clicked, this, [this] { numera(); });
+    ui::conecta(cadastro->BtNumerar, &QPushButton::clicked, this, [this] { numera(); });
 
-    edtCodContabil = m_complementos->edtCodContabil;
-    edtContaBancaria = m_complementos->edtContaBancaria;
-    cbResponsavel = m_complementos->cbResponsavel;
-    gbContaBancaria = m_complementos->gbContaBancaria;
-    gbCapaFatura = m_complementos->gbCapaFatura;
-    ui::conecta(m_complementos->btnArqCapa, &QPushButton::clicked, this, [this] { escolheArquivoCapa(); });
-
-    lblStatusCliente = m_controle->lblStatusCliente;
-    cbStatus = m_controle->cbStatus;
+    ui::conecta(complementos->btnArqCapa, &QPushButton::clicked, this, [this] { escolheArquivoCapa(); });
 }
 
 void TForm_cliente::criaBotoes(QVBoxLayout* raiz)
@@ -415,31 +356,31 @@ void TForm_cliente::aplicaPerfil()
 {
     const VarianteCliente& v = m_variante;
     const bool classif = v.classificacao || core::datamGer().LeParametroLogico(QStringLiteral("HabilitaClassificacaoCliente"));
-    cbClassificacaoPesq->setVisible(classif);
+    pesquisa->cbClassificacaoPesq->setVisible(classif);
     if (auto* l = findChild<QLabel*>(QStringLiteral("lblcbClassificacaoPesq"))) l->setVisible(classif);
     if (v.outraParte) {
         setWindowTitle(QStringLiteral("Outra Parte"));
         PageControl1->setTabText(PageControl1->indexOf(tbsCliente), QStringLiteral("Outra Parte"));
-        chkExterior->setText(QStringLiteral("O. Parte no exterior"));
-        lblStatusCliente->setText(QStringLiteral("Status da Outra Parte"));
+        cadastro->chkExterior->setText(QStringLiteral("O. Parte no exterior"));
+        controle->lblStatusCliente->setText(QStringLiteral("Status da Outra Parte"));
         BtCopiaFornec->setText(QStringLiteral("Copiar Outra Parte"));
     }
-    edtSenhaFonePesq->setVisible(v.velden);
-    btnEmpreendimentos->setVisible(v.velden);
+    pesquisa->edtSenhaFonePesq->setVisible(v.velden);
+    pesquisa->btnEmpreendimentos->setVisible(v.velden);
     if (auto* l = findChild<QLabel*>(QStringLiteral("lblSenhaFonePesq"))) l->setVisible(v.velden);
-    gbAcessoRestrito->setVisible(v.acessoRestrito);
-    gbNFSe->setVisible(v.nfse);
+    cadastro->gbAcessoRestrito->setVisible(v.acessoRestrito);
+    cadastro->gbNFSe->setVisible(v.nfse);
     const bool multiplasMoedas = core::datamGer().LeParametroLogico(QStringLiteral("MultiplasMoedas"));
     bool conta = v.contaBancariaPropria || v.contaBancariaSomenteLeitura;
     if (!conta) {
         db::Database base = core::database();
         conta = TransfereContaCliente(base);
     }
-    gbContaBancaria->setVisible(conta && !multiplasMoedas);
-    edtContaBancaria->setReadOnly(v.contaBancariaSomenteLeitura);
-    edtShortCode->setReadOnly(v.shortCodeSomenteLeitura);
+    complementos->gbContaBancaria->setVisible(conta && !multiplasMoedas);
+    complementos->edtContaBancaria->setReadOnly(v.contaBancariaSomenteLeitura);
+    cadastro->edtShortCode->setReadOnly(v.shortCodeSomenteLeitura);
     if (v.unidadeTravada) {
-        cbUnidade->setEnabled(false);
+        cadastro->cbUnidade->setEnabled(false);
         findChild<QWidget*>(QStringLiteral("btnLimpaUnidade"))->setEnabled(false);
     }
     // The responsible lawyer is edited in "Controle" unless the parameter
@@ -447,10 +388,10 @@ void TForm_cliente::aplicaPerfil()
     if (!core::datamGer().LeParametroLogico(QStringLiteral("HabilitaResponsavelAtendimento")))
         if (auto* g = qobject_cast<QGridLayout*>(tbsControle->layout())) {
             g->addWidget(findChild<QLabel*>(QStringLiteral("lblResponsavel")), 3, 0);
-            g->addWidget(cbResponsavel, 3, 1);
+            g->addWidget(complementos->cbResponsavel, 3, 1);
             g->addWidget(findChild<QPushButton*>(QStringLiteral("btnLimpaResponsavel")), 3, 2, Qt::AlignLeft);
         }
-    gbCapaFatura->setVisible(v.capaFatura);
+    complementos->gbCapaFatura->setVisible(v.capaFatura);
     if (v.capaFatura)
         for (QLabel* l : findChildren<QLabel*>())
             if (l->text() == QLatin1String("Empreendimento")) l->setText(QStringLiteral("Classificação"));
@@ -507,7 +448,7 @@ void TForm_cliente::aplicaModo()
     BtAtivarCliente->setVisible(prospects);
     BtAtivarProspect->setVisible(prospects);
     Tcliente->setReadOnly(!m_baseRight || crm);
-    m_pesquisa->mostraSituacoes(prospects);
+    pesquisa->mostraSituacoes(prospects);
 }
 
 void TForm_cliente::abreVazio()
@@ -534,7 +475,7 @@ void TForm_cliente::tipoMudou()
 void TForm_cliente::SpeedButton3Click()
 {
     if (Tcliente->isEditing()) return;
-    const FiltroClientes f = m_pesquisa->filtro(m_modo, m_variante.velden);
+    const FiltroClientes f = pesquisa->filtro(m_modo, m_variante.velden);
     const db::SqlCondition c = CondicaoPesquisaClientes(f);
     {
         const QScopedValueRollback<bool> carregando(m_carregando, true);
@@ -590,17 +531,17 @@ void TForm_cliente::escolheArquivoCapa()
     Tcliente->setValue(QStringLiteral("ArqCapa"), caminho);
 }
 
-void TForm_cliente::escolheEmpreendimentos() { m_pesquisa->escolheEmpreendimentos(); }
+void TForm_cliente::escolheEmpreendimentos() { pesquisa->escolheEmpreendimentos(); }
 
-void TForm_cliente::SpeedButton2Click() { m_pesquisa->limpa(); }
+void TForm_cliente::SpeedButton2Click() { pesquisa->limpa(); }
 
 void TForm_cliente::abreCliente(const QString& codigo, int modo, const QString& pagina)
 {
     inicia(modo);
     SpeedButton2Click();
-    DblUnidade->setCurrentIndex(0);
-    chkUnidade->setChecked(false);
-    proc->setText(codigo);
+    pesquisa->DblUnidade->setCurrentIndex(0);
+    pesquisa->chkUnidade->setChecked(false);
+    pesquisa->proc->setText(codigo);
     SpeedButton3Click();
     if (!pagina.isEmpty())
         for (QTabWidget* pc : findChildren<QTabWidget*>())
@@ -624,8 +565,8 @@ void TForm_cliente::seguirClienteAtual()
     const QString codigo = tem ? Tcliente->value(QStringLiteral("Codigo")).toString() : QString();
     const QVariant id = tem ? Tcliente->value(QStringLiteral("id_cliente")) : QVariant();
     {
-        const QSignalBlocker b(edtAniversario);
-        edtAniversario->setText(tem ? DataNascParaTela(Tcliente->value(QStringLiteral("DATA_NASC"))) : QString());
+        const QSignalBlocker b(cadastro->edtAniversario);
+        cadastro->edtAniversario->setText(tem ? DataNascParaTela(Tcliente->value(QStringLiteral("DATA_NASC"))) : QString());
     }
     mostraGED();
     emit clienteAtualMudou(codigo, id);
@@ -695,16 +636,16 @@ void TForm_cliente::estadoMudou()
     BtCancela->setEnabled(editando);
     BtApaga->setEnabled(navega && temLinhas);
     BtInsere->setEnabled(!editando);
-    edtCodigo->setReadOnly(s != db::DataSetState::Insert);
+    cadastro->edtCodigo->setReadOnly(s != db::DataSetState::Insert);
     // White and mandatory only while a new row is typed; grey otherwise.
-    ui_common::pintaControle(edtCodigo, s == db::DataSetState::Insert ? ui_common::corObrigatoria() : ui_common::corSomenteLeitura());
-    GridClientes->setEnabled(!editando);
+    ui_common::pintaControle(cadastro->edtCodigo, s == db::DataSetState::Insert ? ui_common::corObrigatoria() : ui_common::corSomenteLeitura());
+    pesquisa->GridClientes->setEnabled(!editando);
     for (QWidget* w : {static_cast<QWidget*>(BtTrocaCodigo), static_cast<QWidget*>(BtCopiaFornec),
                        static_cast<QWidget*>(BtSomenteCliente), static_cast<QWidget*>(BtAtivarCliente),
                        static_cast<QWidget*>(BtAtivarProspect), static_cast<QWidget*>(BtEtiqueta),
                        static_cast<QWidget*>(BtExportarExcel)})
         w->setEnabled(navega && temLinhas);
-    BtNumerar->setEnabled(Tcliente->isActive());
+    cadastro->BtNumerar->setEnabled(Tcliente->isActive());
 }
 
 bool TForm_cliente::podeAlterar(bool comMensagem) const
@@ -738,7 +679,7 @@ void TForm_cliente::etiqueta()
 void TForm_cliente::exportaExcel()
 {
     if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
-    ui_common::ExportarInformaes1Click(GridClientes);
+    ui_common::ExportarInformaes1Click(pesquisa->GridClientes);
 }
 
 void TForm_cliente::closeEvent(QCloseEvent* event)

@@ -16,20 +16,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QVBoxLayout;
-
-namespace lavrix::ui_common {
-class Grid;
-}
 
 namespace lavrix::registries {
 
@@ -124,66 +115,14 @@ public:
     QWidget* tbsCRM;
     QWidget* tbsControle;
     QWidget* tbsEmail;
-    ui_common::Grid* GridClientes;
     QStatusBar* StatusBar1;
-
-    // Search.
     QComboBox* Cbx_Tipo;
-    QLineEdit* proc;
-    QLineEdit* edtNomePesq;
-    QLineEdit* edtRazaoPesq;
-    QLineEdit* edtUFPesq;
-    QLineEdit* edtCidadePesq;
-    QLineEdit* edtContem;
-    QComboBox* cbTipoCliente;
-    QComboBox* cbFaturaEm;
-    QComboBox* cbSituacao;
-    QCheckBox* chkUsarDatas;
-    QDateEdit* dtCadastroDe;
-    QDateEdit* dtCadastroAte;
-    QComboBox* DblUnidade;
-    QCheckBox* chkUnidade;
-    QPushButton* btnLimpaUnidadePesq;
-    QComboBox* cbResponsavelPesq;
-    QComboBox* cbClassificacaoPesq;
-    QComboBox* cbGrupoEcoPesq;
-    QComboBox* cbEmpreendimentoPesq;
-    QComboBox* cbGrupoFinPesq;
-    QLineEdit* edtAniversarioDe;
-    QLineEdit* edtAniversarioAte;
-    QComboBox* cbPropostaStatus;
-    QLineEdit* edtPropostaNumero;
-    QLineEdit* edtSenhaFonePesq;
-    QRadioButton* rbListarCodigo;
-    QRadioButton* rbListarNome;
-    QRadioButton* rbListarRazao;
-    QCheckBox* chkGridSimplificado;
-    QPushButton* btnEmpreendimentos;
-    QPushButton* SpeedButton3;
-    QPushButton* SpeedButton2;
 
-    // Record.
-    QLineEdit* edtCodigo;
-    QLineEdit* edtNome;
-    QLineEdit* edtRazao;
-    QLineEdit* edtShortCode;
-    QLineEdit* edtAniversario;
-    QLineEdit* edtLogin;
-    QLineEdit* edtSenhaLogin;
-    QLineEdit* edtCodContabil;
-    QLineEdit* edtContaBancaria;
-    QComboBox* cbUnidade;
-    QComboBox* cbGrupoEco;
-    QComboBox* cbStatus;
-    QComboBox* cbResponsavel;
-    QLabel* lblSetor;
-    QComboBox* cbSetor;
-    QCheckBox* chkExterior;
-    QGroupBox* gbAcessoRestrito;
-    QGroupBox* gbNFSe;
-    QGroupBox* gbContaBancaria;
-    QGroupBox* gbCapaFatura;
-    QLabel* lblStatusCliente;
+    // The pages' panels, which hold their controls.
+    PainelPesquisaCliente* pesquisa;
+    PainelCadastroCliente* cadastro;
+    PainelComplementosCliente* complementos;
+    PainelControleCliente* controle;
 
     // Buttons.
     QPushButton* BtOk;
@@ -196,7 +135,6 @@ public:
     QPushButton* BtSomenteCliente;
     QPushButton* BtAtivarCliente;
     QPushButton* BtAtivarProspect;
-    QPushButton* BtNumerar;
     QPushButton* BtEtiqueta;
     QPushButton* BtImprime;
     QPushButton* BtExportarExcel;
@@ -245,10 +183,6 @@ private:
     db::RecordSet* m_grupos;
     db::RecordSet* m_advogados;
     db::RecordSet* m_setores;
-    PainelPesquisaCliente* m_pesquisa;
-    PainelCadastroCliente* m_cadastro;
-    PainelComplementosCliente* m_complementos;
-    PainelControleCliente* m_controle;
 };
 
 } // namespace lavrix::registries

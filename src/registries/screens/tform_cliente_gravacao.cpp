@@ -124,8 +124,8 @@ void TForm_cliente::insere()
     m_aniversarioDigitado.clear();
     PageControl1->setCurrentWidget(tbsCliente);
     Tcliente->append();
-    edtAniversario->clear();
-    edtCodigo->setFocus();
+    cadastro->edtAniversario->clear();
+    cadastro->edtCodigo->setFocus();
 }
 
 void TForm_cliente::antesDeGravar(db::RecordSet& r)
@@ -170,7 +170,7 @@ bool TForm_cliente::grava()
     db::Database base = core::database();
     if (ValidaEnderecoCobrancaCliente(base) && !ClassificaEnderecoCobranca(*Tcliente)) {
         PageControl1->setCurrentWidget(tbsCliente);
-        if (!edtCodigo->isReadOnly()) edtCodigo->setFocus();
+        if (!cadastro->edtCodigo->isReadOnly()) cadastro->edtCodigo->setFocus();
         return false;
     }
     core::DefineChaveGravacao(*Tcliente, QStringLiteral("id_cliente"));
@@ -207,10 +207,10 @@ bool TForm_cliente::grava()
 void TForm_cliente::pesquisaDeNovo(const QString& localizar)
 {
     reabreListaClientesGravados();
-    if (!localizar.isEmpty() && proc->text() != localizar) {
+    if (!localizar.isEmpty() && pesquisa->proc->text() != localizar) {
         SpeedButton2Click();
-        DblUnidade->setCurrentIndex(0);
-        proc->setText(localizar);
+        pesquisa->DblUnidade->setCurrentIndex(0);
+        pesquisa->proc->setText(localizar);
     }
     SpeedButton3Click();
     if (!localizar.isEmpty()) Tcliente->locate(QStringLiteral("Codigo"), localizar);
@@ -263,7 +263,7 @@ void TForm_cliente::trocaCodigo()
     const int regra = RegraCodigoCliente(base);
     if (!TrocaCodigoCliente(core::database(), antigo, novo->trimmed(), Tcliente->value(QStringLiteral("Ing")).toInt() != 0, regra))
         return;
-    proc->setText(novo->trimmed());
+    pesquisa->proc->setText(novo->trimmed());
     pesquisaDeNovo(novo->trimmed());
 }
 

@@ -80,26 +80,26 @@ TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     raiz->addWidget(PageControl1, 1);
-    m_pesquisa = new PainelPesquisaFornec;
-    tbsPesquisa = m_pesquisa;
+    pesquisa = new PainelPesquisaFornec;
+    tbsPesquisa = pesquisa;
     PageControl1->addTab(tbsPesquisa, QStringLiteral("Pesquisa"));
-    m_cadastro = new PainelCadastroFornec(Tfornec, m_unidades);
-    tbsFornecedor = m_cadastro;
+    cadastro = new PainelCadastroFornec(Tfornec, m_unidades);
+    tbsFornecedor = cadastro;
     PageControl1->addTab(tbsFornecedor, QStringLiteral("Fornecedor"));
-    m_controle = new PainelControleFornec(Tfornec);
-    tbsControle = m_controle;
+    controle = new PainelControleFornec(Tfornec);
+    tbsControle = controle;
     PageControl1->addTab(tbsControle, QStringLiteral("Controle"));
-    m_outros = new PainelOutrosFornec(Tfornec);
-    tbsOutros = m_outros;
+    outros = new PainelOutrosFornec(Tfornec);
+    tbsOutros = outros;
     PageControl1->addTab(tbsOutros, QStringLiteral("Outros"));
-    m_banco = new PainelBancoFornec(Tfornec);
-    tbsDadosBancarios = m_banco;
+    banco = new PainelBancoFornec(Tfornec);
+    tbsDadosBancarios = banco;
     PageControl1->addTab(tbsDadosBancarios, s("Dados Bancários"));
-    m_contatos = new PainelContatosFornec(qryContatos);
-    tbsContatos = m_contatos;
+    contatos = new PainelContatosFornec(qryContatos);
+    tbsContatos = contatos;
     PageControl1->addTab(tbsContatos, QStringLiteral("Lista de contatos"));
-    m_financeiro = new PainelFinanceiroFornec(qryFinanceiro);
-    tbsFinanceiro = m_financeiro;
+    financeiro = new PainelFinanceiroFornec(qryFinanceiro);
+    tbsFinanceiro = financeiro;
     PageControl1->addTab(tbsFinanceiro, QStringLiteral("Financeiro"));
     ligaPaineis();
     estadoContatosMudou();
@@ -138,14 +138,14 @@ TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
         }
     };
 
-    m_pesquisa->ligaLista(Tfornec);
+    pesquisa->ligaLista(Tfornec);
 
     // Business units: only users who see every unit choose them.
     const bool todas = core::session().allUnits;
-    for (QWidget* w : {static_cast<QWidget*>(cbUnidade), static_cast<QWidget*>(btnLimpaUnidade),
-                       static_cast<QWidget*>(DblUnidade), static_cast<QWidget*>(btnLimpaUnidadePesq)})
+    for (QWidget* w : {static_cast<QWidget*>(cadastro->cbUnidade), static_cast<QWidget*>(cadastro->btnLimpaUnidade),
+                       static_cast<QWidget*>(pesquisa->DblUnidade), static_cast<QWidget*>(pesquisa->btnLimpaUnidadePesq)})
         w->setEnabled(todas);
-    m_pesquisa->preencheUnidades();
+    pesquisa->preencheUnidades();
     m_unidades->open();
     PageControl1->setCurrentWidget(tbsPesquisa);
     // Enter moves through the record's fields; the search page keeps Enter
@@ -160,69 +160,25 @@ TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
     ui_common::AplicaRegrasTela(this);
 }
 
-void TForm_fornec::retencaoMudou() { m_outros->mostraRetencao(); }
+void TForm_fornec::retencaoMudou() { outros->mostraRetencao(); }
 
 void TForm_fornec::ligaPaineis()
 {
-    p_pesquisa_cliente = m_pesquisa->p_pesquisa_cliente;
-    edtNomePesq = m_pesquisa->edtNomePesq;
-    edtRazaoPesq = m_pesquisa->edtRazaoPesq;
-    edtContatoPesq = m_pesquisa->edtContatoPesq;
-    edtContem = m_pesquisa->edtContem;
-    edtCidadePesq = m_pesquisa->edtCidadePesq;
-    proc = m_pesquisa->proc;
-    edtUFPesq = m_pesquisa->edtUFPesq;
-    DblUnidade = m_pesquisa->DblUnidade;
-    btnLimpaUnidadePesq = m_pesquisa->btnLimpaUnidadePesq;
-    cbStatusPesq = m_pesquisa->cbStatusPesq;
-    chkUsarDatas = m_pesquisa->chkUsarDatas;
-    dtCadastroDe = m_pesquisa->dtCadastroDe;
-    dtCadastroAte = m_pesquisa->dtCadastroAte;
-    rbListarCodigo = m_pesquisa->rbListarCodigo;
-    rbListarNome = m_pesquisa->rbListarNome;
-    rbListarRazao = m_pesquisa->rbListarRazao;
-    SpeedButton3 = m_pesquisa->SpeedButton3;
-    SpeedButton2 = m_pesquisa->SpeedButton2;
-    GridFornec = m_pesquisa->GridFornec;
-    ui::conecta(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-    ui::conecta(proc, &QLineEdit::returnPressed, this, [this] { SpeedButton3Click(); });
+    ui::conecta(pesquisa->SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    ui::conecta(pesquisa->SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::conecta(pesquisa->proc, &QLineEdit::returnPressed, this, [this] { SpeedButton3Click(); });
 
-    edtCodigo = m_cadastro->edtCodigo;
-    edtNome = m_cadastro->edtNome;
-    edtRazao = m_cadastro->edtRazao;
-    chkExterior = m_cadastro->chkExterior;
-    cbUnidade = m_cadastro->cbUnidade;
-    btnLimpaUnidade = m_cadastro->btnLimpaUnidade;
-    lblStatusFornecedor = m_cadastro->lblStatusFornecedor;
-    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { limpaUnidade(); });
-    cbStatus = m_controle->cbStatus;
-    edtTipoConta = m_banco->edtTipoConta;
-    btnTipoConta = m_banco->btnTipoConta;
+    ui::conecta(cadastro->btnLimpaUnidade, &QPushButton::clicked, this, [this] { limpaUnidade(); });
 
-    rgRetencao = m_outros->rgRetencao;
-    gbAliquotas = m_outros->gbAliquotas;
-    rbNaoReter = m_outros->rbNaoReter;
-    rbPadrao = m_outros->rbPadrao;
-    rbEspecifica = m_outros->rbEspecifica;
+    ui::conecta(contatos->btnInsereContato, &QPushButton::clicked, this, [this] { insereContato(); });
+    ui::conecta(contatos->btnGravaContato, &QPushButton::clicked, this, [this] { gravaContato(); });
+    ui::conecta(contatos->btnCancelaContato, &QPushButton::clicked, this, [this] { cancelaContato(); });
+    ui::conecta(contatos->btnApagaContato, &QPushButton::clicked, this, [this] { apagaContato(); });
 
-    GridContatos = m_contatos->GridContatos;
-    btnInsereContato = m_contatos->btnInsereContato;
-    btnGravaContato = m_contatos->btnGravaContato;
-    btnCancelaContato = m_contatos->btnCancelaContato;
-    btnApagaContato = m_contatos->btnApagaContato;
-    ui::conecta(btnInsereContato, &QPushButton::clicked, this, [this] { insereContato(); });
-    ui::conecta(btnGravaContato, &QPushButton::clicked, this, [this] { gravaContato(); });
-    ui::conecta(btnCancelaContato, &QPushButton::clicked, this, [this] { cancelaContato(); });
-    ui::conecta(btnApagaContato, &QPushButton::clicked, this, [this] { apagaContato(); });
-
-    GridFinanceiro = m_financeiro->GridFinanceiro;
-    btnProcuraFinanceiro = m_financeiro->btnProcuraFinanceiro;
-    btnNumero = m_financeiro->btnNumero;
-    ui::conecta(btnProcuraFinanceiro, &QPushButton::clicked, this, [this] { procuraFinanceiro(); });
-    ui::conecta(btnNumero, &QPushButton::clicked, this, [this] { abreNumero(); });
-    ui::conecta(GridFinanceiro->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (GridFinanceiro->column(i.column()).field == QLatin1String("Numero")) abreNumero();
+    ui::conecta(financeiro->btnProcuraFinanceiro, &QPushButton::clicked, this, [this] { procuraFinanceiro(); });
+    ui::conecta(financeiro->btnNumero, &QPushButton::clicked, this, [this] { abreNumero(); });
+    ui::conecta(financeiro->GridFinanceiro->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (financeiro->GridFinanceiro->column(i.column()).field == QLatin1String("Numero")) abreNumero();
     });
 }
 
@@ -255,10 +211,10 @@ void TForm_fornec::criaBotoes(QVBoxLayout* raiz)
 void TForm_fornec::inicia()
 {
     abreVazio();
-    ui_common::ConfiguraGrid(GridFornec);
-    ui_common::RestauraLayoutGrid(this, GridFornec);
-    ui_common::ConfiguraGrid(GridContatos);
-    ui_common::ConfiguraGrid(GridFinanceiro);
+    ui_common::ConfiguraGrid(pesquisa->GridFornec);
+    ui_common::RestauraLayoutGrid(this, pesquisa->GridFornec);
+    ui_common::ConfiguraGrid(contatos->GridContatos);
+    ui_common::ConfiguraGrid(financeiro->GridFinanceiro);
 }
 
 void TForm_fornec::abreVazio()
@@ -289,12 +245,12 @@ void TForm_fornec::abre(const FiltroFornecedores& f)
 void TForm_fornec::SpeedButton3Click()
 {
     if (Tfornec->isEditing()) return;
-    abre(m_pesquisa->filtro());
+    abre(pesquisa->filtro());
 }
 
 void TForm_fornec::SpeedButton2Click()
 {
-    m_pesquisa->limpa();
+    pesquisa->limpa();
 }
 
 void TForm_fornec::mostraContagem()
@@ -331,10 +287,10 @@ void TForm_fornec::estadoMudou()
     BtCopiaCliente->setEnabled(!editando);
     BtSomenteFornec->setEnabled(!editando);
     BtTrocaCodigo->setEnabled(navega && !Tfornec->isEmpty());
-    GridFornec->setEnabled(!editando);
-    edtCodigo->setReadOnly(e == db::DataSetState::Edit);
-    ui_common::pintaControle(edtCodigo, e == db::DataSetState::Edit ? ui_common::corSomenteLeitura() : ui_common::corObrigatoria());
-    btnProcuraFinanceiro->setEnabled(!editando);
+    pesquisa->GridFornec->setEnabled(!editando);
+    cadastro->edtCodigo->setReadOnly(e == db::DataSetState::Edit);
+    ui_common::pintaControle(cadastro->edtCodigo, e == db::DataSetState::Edit ? ui_common::corSomenteLeitura() : ui_common::corObrigatoria());
+    financeiro->btnProcuraFinanceiro->setEnabled(!editando);
     retencaoMudou();
 }
 
@@ -342,10 +298,10 @@ void TForm_fornec::estadoContatosMudou()
 {
     const bool aberto = qryContatos->isActive();
     const bool editando = qryContatos->isEditing();
-    btnInsereContato->setEnabled(true);
-    btnApagaContato->setEnabled(aberto && !editando && !qryContatos->isEmpty());
-    btnGravaContato->setEnabled(aberto && editando);
-    btnCancelaContato->setEnabled(aberto && editando);
+    contatos->btnInsereContato->setEnabled(true);
+    contatos->btnApagaContato->setEnabled(aberto && !editando && !qryContatos->isEmpty());
+    contatos->btnGravaContato->setEnabled(aberto && editando);
+    contatos->btnCancelaContato->setEnabled(aberto && editando);
 }
 
 void TForm_fornec::auditoria(const QString& operacao)
@@ -368,7 +324,7 @@ void TForm_fornec::insere()
     if (!Tfornec->isActive()) abreVazio();
     m_codigoInicial.clear();
     PageControl1->setCurrentWidget(tbsFornecedor);
-    edtCodigo->setFocus();
+    cadastro->edtCodigo->setFocus();
     Tfornec->append();
 }
 
@@ -389,7 +345,7 @@ void TForm_fornec::antesDeGravar(db::RecordSet& r)
     }
     if (!ui_common::VerificaCamposObrigatorios(this, &r, QStringLiteral("Fornecedor"))) throw ui::Abort();
     const QString codigo = r.value(QStringLiteral("Codigo")).toString();
-    if (r.state() == db::DataSetState::Insert && !m_mostravaFornecedor) proc->setText(codigo);
+    if (r.state() == db::DataSetState::Insert && !m_mostravaFornecedor) pesquisa->proc->setText(codigo);
     m_insercao = r.state() == db::DataSetState::Insert;
     m_codigoGravado = codigo;
     m_nomeGravado = r.value(QStringLiteral("Nome")).toString();
@@ -417,8 +373,8 @@ bool TForm_fornec::grava()
     FornecedorParaAdvogado(db, codigo);
     if (m_insercao && !codigo.isEmpty()) {
         SpeedButton2Click();
-        DblUnidade->setCurrentIndex(0);
-        proc->setText(codigo);
+        pesquisa->DblUnidade->setCurrentIndex(0);
+        pesquisa->proc->setText(codigo);
         SpeedButton3Click();
     } else {
         pesquisaDeNovo(codigo);
@@ -472,7 +428,7 @@ void TForm_fornec::trocaCodigo()
     if (!novo) return;
     const QString antigo = Tfornec->value(QStringLiteral("Codigo")).toString();
     if (!TrocaCodigoFornecedor(core::database(), antigo, novo->trimmed())) return;
-    if (!proc->text().isEmpty()) proc->setText(novo->trimmed());
+    if (!pesquisa->proc->text().isEmpty()) pesquisa->proc->setText(novo->trimmed());
     pesquisaDeNovo(novo->trimmed());
 }
 
@@ -514,7 +470,7 @@ void TForm_fornec::imprime()
 void TForm_fornec::exportaExcel()
 {
     if (!linhaAtual()) return;
-    ui_common::ExportarInformaes1Click(GridFornec);
+    ui_common::ExportarInformaes1Click(pesquisa->GridFornec);
 }
 
 // "X" beside the record's unit: empties it and saves at once.
@@ -586,7 +542,7 @@ void TForm_fornec::closeEvent(QCloseEvent* event)
 {
     if (qryContatos->isEditing()) qryContatos->cancel();
     if (Tfornec->isEditing()) Tfornec->cancel();
-    ui_common::GravaLayoutGrid(this, GridFornec);
+    ui_common::GravaLayoutGrid(this, pesquisa->GridFornec);
     QWidget::closeEvent(event);
 }
 

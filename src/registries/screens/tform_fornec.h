@@ -9,20 +9,11 @@
 #include <QWidget>
 
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QVBoxLayout;
-
-namespace lavrix::ui_common {
-class Grid;
-}
 
 namespace lavrix::registries {
 
@@ -77,49 +68,17 @@ public:
     QWidget* tbsDadosBancarios;
     QWidget* tbsContatos;
     QWidget* tbsFinanceiro;
-    ui_common::Grid* GridFornec;
-    ui_common::Grid* GridContatos;
-    ui_common::Grid* GridFinanceiro;
     QStatusBar* StatusBar1;
     QLabel* lblQuantidade;
 
-    // Search.
-    QWidget* p_pesquisa_cliente;
-    QLineEdit* edtNomePesq;
-    QLineEdit* edtRazaoPesq;
-    QLineEdit* edtContatoPesq;
-    QLineEdit* edtContem;
-    QLineEdit* edtCidadePesq;
-    QLineEdit* proc;
-    QLineEdit* edtUFPesq;
-    QComboBox* DblUnidade;
-    QPushButton* btnLimpaUnidadePesq;
-    QComboBox* cbStatusPesq;
-    QCheckBox* chkUsarDatas;
-    QDateEdit* dtCadastroDe;
-    QDateEdit* dtCadastroAte;
-    QRadioButton* rbListarCodigo;
-    QRadioButton* rbListarNome;
-    QRadioButton* rbListarRazao;
-    QPushButton* SpeedButton3;
-    QPushButton* SpeedButton2;
-
-    // Record.
-    QLineEdit* edtCodigo;
-    QLineEdit* edtNome;
-    QLineEdit* edtRazao;
-    QCheckBox* chkExterior;
-    QComboBox* cbUnidade;
-    QPushButton* btnLimpaUnidade;
-    QComboBox* cbStatus;
-    QLabel* lblStatusFornecedor;
-    QGroupBox* rgRetencao;
-    QGroupBox* gbAliquotas;
-    QRadioButton* rbNaoReter;
-    QRadioButton* rbPadrao;
-    QRadioButton* rbEspecifica;
-    QLineEdit* edtTipoConta;
-    QPushButton* btnTipoConta;
+    // The pages' panels, which hold their controls.
+    PainelPesquisaFornec* pesquisa;
+    PainelCadastroFornec* cadastro;
+    PainelControleFornec* controle;
+    PainelOutrosFornec* outros;
+    PainelBancoFornec* banco;
+    PainelContatosFornec* contatos;
+    PainelFinanceiroFornec* financeiro;
 
     QPushButton* BtInsere;
     QPushButton* BtGrava;
@@ -133,13 +92,6 @@ public:
     QPushButton* BtImprime;
     QCheckBox* chkFrenteVerso;
     QPushButton* BtExportarExcel;
-
-    QPushButton* btnInsereContato;
-    QPushButton* btnGravaContato;
-    QPushButton* btnCancelaContato;
-    QPushButton* btnApagaContato;
-    QPushButton* btnProcuraFinanceiro;
-    QPushButton* btnNumero;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -169,13 +121,6 @@ private:
     QString m_razaoGravada;
     bool m_carregando = false;
     db::RecordSet* m_unidades;
-    PainelPesquisaFornec* m_pesquisa;
-    PainelCadastroFornec* m_cadastro;
-    PainelControleFornec* m_controle;
-    PainelOutrosFornec* m_outros;
-    PainelBancoFornec* m_banco;
-    PainelContatosFornec* m_contatos;
-    PainelFinanceiroFornec* m_financeiro;
 };
 
 } // namespace lavrix::registries

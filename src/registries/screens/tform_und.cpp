@@ -146,25 +146,25 @@ TForm_Und::TForm_Und(QWidget* parent)
     const CriaCampoSegredo segredo = [this](QWidget* pai, const QString& campo, const QString& nome) {
         return campoSegredo(pai, campo, nome);
     };
-    m_aliquotas = new PainelAliquotasUnidade(qry);
-    tsAliquotas = m_aliquotas;
+    aliquotas = new PainelAliquotasUnidade(qry);
+    tsAliquotas = aliquotas;
     pgcNFSe->addTab(tsAliquotas, QStringLiteral("Alíquotas e Sócios"));
-    m_outras = new PainelOutrasConfigUnidade(qry, m_municipios, segredo);
-    tsOutrasConfig = m_outras;
+    outras = new PainelOutrasConfigUnidade(qry, m_municipios, segredo);
+    tsOutrasConfig = outras;
     pgcNFSe->addTab(tsOutrasConfig, QStringLiteral("Outras Configurações"));
-    m_assoc = new PainelAssocUnidade(qry);
-    tsAssocServico = m_assoc;
+    assoc = new PainelAssocUnidade(qry);
+    tsAssocServico = assoc;
     pgcNFSe->addTab(tsAssocServico, QStringLiteral("Associar Tipo Lan x Serviço NFSe x CNAE"));
-    m_notazz = new PainelNotazzUnidade(qry, segredo);
-    tsNotazz = m_notazz;
+    notazz = new PainelNotazzUnidade(qry, segredo);
+    tsNotazz = notazz;
     pgcNFSe->addTab(tsNotazz, QStringLiteral("Integração Notazz"));
-    m_feriados = new PainelFeriadosUnidade;
-    tsFeriados = m_feriados;
+    feriados = new PainelFeriadosUnidade;
+    tsFeriados = feriados;
     pgcPrincipal->addTab(tsFeriados, QStringLiteral("Feriados"));
     pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsFeriados),
                                 core::datamGer().LeParametroLogico(QStringLiteral("UsaCustoReceita")));
-    m_setores = new PainelSetoresUnidade;
-    tsSetorCusto = m_setores;
+    setores = new PainelSetoresUnidade;
+    tsSetorCusto = setores;
     pgcPrincipal->addTab(tsSetorCusto, QStringLiteral("Setor de Custo"));
     pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsSetorCusto),
                                 core::datamGer().LeParametroLogico(QStringLiteral("HabilitaVinculoUnidadeSetor")));
@@ -182,7 +182,7 @@ TForm_Und::TForm_Und(QWidget* parent)
     connect(qry, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { unidadeMudou(); }); });
     connect(qry, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { unidadeMudou(); }); });
     connect(qry, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
-        ui::executa(this, [this] { m_aliquotas->mostraAliquotasExterior(); });
+        ui::executa(this, [this] { aliquotas->mostraAliquotasExterior(); });
         if (f && f->name() != QLatin1String("codigo_municipio") && f->name() != QLatin1String("nfse_regime_tributacao") &&
             f->name() != QLatin1String("nfse_codigo_cnae") && f->name() != QLatin1String("UsaNotazz"))
             return;
@@ -273,93 +273,35 @@ void TForm_Und::criaUnidade()
 
 void TForm_Und::ligaPaineis()
 {
-    edtsAliquotaExterior = m_aliquotas->edtsAliquotaExterior;
-    PainelOutrasConfigUnidade* o = m_outras;
-    chkUsarRpsAutomatico = o->chkUsarRpsAutomatico;
-    cbMunicipio = o->cbMunicipio;
-    edtInscricaoM = o->edtInscricaoM;
-    edtUltRps = o->edtUltRps;
-    edtLogomarca = o->edtLogomarca;
-    imgLogomarca = o->imgLogomarca;
-    btnLogomarca = o->btnLogomarca;
-    btnApagaLogomarca = o->btnApagaLogomarca;
-    edtPathXml = o->edtPathXml;
-    btnPathXml = o->btnPathXml;
-    edtNumCertificado = o->edtNumCertificado;
-    btnCertificado = o->btnCertificado;
-    btnCertificadoLocal = o->btnCertificadoLocal;
-    cbTipoServico = o->cbTipoServico;
-    cbCNAE = o->cbCNAE;
-    cbCTISS = o->cbCTISS;
-    gbNaturezaPadrao = o->gbNaturezaPadrao;
-    gbNaturezaLista2 = o->gbNaturezaLista2;
-    gbNaturezaSP = o->gbNaturezaSP;
-    gbNaturezaDSF = o->gbNaturezaDSF;
-    gbRegimePadrao = o->gbRegimePadrao;
-    gbRegimeDSF = o->gbRegimeDSF;
-    gbOptante = o->gbOptante;
-    gbOptanteSP = o->gbOptanteSP;
-    gbIncentivoFiscal = o->gbIncentivoFiscal;
-    gbIncentivoCultural = o->gbIncentivoCultural;
-    cbRegimePadrao = o->cbRegimePadrao;
-    chkSociedadeProfSemIss = o->chkSociedadeProfSemIss;
-    ui::conecta(btnCertificado, &QPushButton::clicked, this, [this] { selecionaCertificadoDigital(); });
-    ui::conecta(btnCertificadoLocal, &QPushButton::clicked, this, [this] { salvaCertificadoLocal(); });
+    ui::conecta(outras->btnCertificado, &QPushButton::clicked, this, [this] { selecionaCertificadoDigital(); });
+    ui::conecta(outras->btnCertificadoLocal, &QPushButton::clicked, this, [this] { salvaCertificadoLocal(); });
 
-    chkUsaNotazz = m_notazz->chkUsaNotazz;
-    chkUsaNFe = m_notazz->chkUsaNFe;
-    lblApiKeyNotazz = m_notazz->lblApiKeyNotazz;
-    lblApiKeyNotazzHomolog = m_notazz->lblApiKeyNotazzHomolog;
-
-    PainelAssocUnidade* a = m_assoc;
-    qryAssoc = a->qryAssoc;
-    gridAssoc = a->gridAssoc;
-    edtAssocTipoLan = a->edtAssocTipoLan;
-    btnLocalizarTipoLan = a->btnLocalizarTipoLan;
-    cbAssocServico = a->cbAssocServico;
-    cbAssocCNAE = a->cbAssocCNAE;
-    cbAssocCTISS = a->cbAssocCTISS;
-    btnInserirAssoc = a->btnInserirAssoc;
-    btnGravarAssoc = a->btnGravarAssoc;
-    btnCancelaAssoc = a->btnCancelaAssoc;
-    btnApagarAssoc = a->btnApagarAssoc;
-    connect(qryAssoc, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    connect(qryAssoc, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { ListarCodigoServico(); }); });
-    connect(qryAssoc, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+    connect(assoc->qryAssoc, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
+    connect(assoc->qryAssoc, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { ListarCodigoServico(); }); });
+    connect(assoc->qryAssoc, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
         if (f && f->name() != QLatin1String("codigo_cnae_nfse")) return;
         ui::executa(this, [this] {
-            CarregaCodigosTributacaoCNAE(qryAssoc->isActive() ? qryAssoc->value(QStringLiteral("codigo_cnae_nfse")).toString()
+            CarregaCodigosTributacaoCNAE(assoc->qryAssoc->isActive() ? assoc->qryAssoc->value(QStringLiteral("codigo_cnae_nfse")).toString()
                                                               : QString(),
-                                         cbAssocCTISS);
+                                         assoc->cbAssocCTISS);
         });
     });
-    ui::conecta(btnGravarAssoc, &QPushButton::clicked, this, [this] { gravaAssoc(); });
-    ui::conecta(btnApagarAssoc, &QPushButton::clicked, this, [this] {
-        if (!qryAssoc->isActive() || qryAssoc->isEmpty()) return;
+    ui::conecta(assoc->btnGravarAssoc, &QPushButton::clicked, this, [this] { gravaAssoc(); });
+    ui::conecta(assoc->btnApagarAssoc, &QPushButton::clicked, this, [this] {
+        if (!assoc->qryAssoc->isActive() || assoc->qryAssoc->isEmpty()) return;
         if (!ui::confirm(QStringLiteral("Deseja realmente apagar o registro ?"), undc::kAtencao, ui::PromptKind::Warning, ui::Answer::No))
             return;
-        core::ApagaDataSet(*qryAssoc);
+        core::ApagaDataSet(*assoc->qryAssoc);
         ListarAssocServico(qry->value(QStringLiteral("Codigo")).toString(), qry->value(QStringLiteral("codigo_municipio")).toString());
     });
 
-    qryFeriado = m_feriados->qryFeriado;
-    gridFeriado = m_feriados->gridFeriado;
-    edtDataFeriado = m_feriados->edtDataFeriado;
-    btnInserirFeriado = m_feriados->btnInserirFeriado;
-    btnGravarFeriado = m_feriados->btnGravarFeriado;
-    btnCancelarFeriado = m_feriados->btnCancelarFeriado;
-    btnApagarFeriado = m_feriados->btnApagarFeriado;
-    connect(qryFeriado, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    connect(qryFeriado, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
-    ui::conecta(btnInserirFeriado, &QPushButton::clicked, this, [this] { insereFeriado(); });
-    ui::conecta(btnGravarFeriado, &QPushButton::clicked, this, [this] { gravaFeriado(); });
-    ui::conecta(btnApagarFeriado, &QPushButton::clicked, this, [this] { apagaFeriado(); });
+    connect(feriados->qryFeriado, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
+    connect(feriados->qryFeriado, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
+    ui::conecta(feriados->btnInserirFeriado, &QPushButton::clicked, this, [this] { insereFeriado(); });
+    ui::conecta(feriados->btnGravarFeriado, &QPushButton::clicked, this, [this] { gravaFeriado(); });
+    ui::conecta(feriados->btnApagarFeriado, &QPushButton::clicked, this, [this] { apagaFeriado(); });
 
-    qrySetor = m_setores->qrySetor;
-    gridSetor = m_setores->gridSetor;
-    btnVincularSetor = m_setores->btnVincularSetor;
-    btnApagarSetor = m_setores->btnApagarSetor;
-    ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
+    ui::conecta(setores->btnVincularSetor, &QPushButton::clicked, this, [this] {
         if (!qry->isActive() || qry->isEmpty()) return;
         ui_common::OrigemVinculo origem;
         origem.tipo = QStringLiteral("Arquivos_Unidade");
@@ -370,7 +312,7 @@ void TForm_Und::ligaPaineis()
         localiza(atual);
         ListaSetor(qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("PU_ID")) : QVariant());
     });
-    ui::conecta(btnApagarSetor, &QPushButton::clicked, this, [this] { apagaSetores(); });
+    ui::conecta(setores->btnApagarSetor, &QPushButton::clicked, this, [this] { apagaSetores(); });
 }
 
 // A credential edit: masked, not bound; what is typed replaces the stored
@@ -391,7 +333,7 @@ QLineEdit* TForm_Und::campoSegredo(QWidget* parent, const QString& campo, const 
 void TForm_Und::restauraLayouts()
 {
     CodeRegistryScreen::restauraLayouts();
-    ui_common::RestauraLayoutGrid(this, gridSetor);
+    ui_common::RestauraLayoutGrid(this, setores->gridSetor);
 }
 
 // ---------------------------------------------------------------- lists
@@ -402,14 +344,14 @@ void TForm_Und::abreListas()
     m_municipios->setDatabase(core::database());
     m_municipios->open();
     db::Database db = core::database();
-    for (QComboBox* c : {cbCNAE, cbAssocCNAE}) {
+    for (QComboBox* c : {outras->cbCNAE, assoc->cbAssocCNAE}) {
         c->clear();
         c->addItem(QString(), QVariant());
     }
     for (const CodigoDescricao& cnae : CnaesCadastrados(db))
-        for (QComboBox* c : {cbCNAE, cbAssocCNAE}) c->addItem(cnae.codigo + QStringLiteral(" - ") + cnae.descricao, cnae.codigo);
-    undc::reexibe(cbCNAE);
-    undc::reexibe(cbAssocCNAE);
+        for (QComboBox* c : {outras->cbCNAE, assoc->cbAssocCNAE}) c->addItem(cnae.codigo + QStringLiteral(" - ") + cnae.descricao, cnae.codigo);
+    undc::reexibe(outras->cbCNAE);
+    undc::reexibe(assoc->cbAssocCNAE);
     m_servicosCarregados = false;
     ListarCodigoServico();
 }
@@ -429,7 +371,7 @@ void TForm_Und::ListarCodigoServico()
     for (const CodigoDescricao& c : ServicosDoMunicipio(db, municipio))
         servicos.append({NormalizaCodigoServico(c.codigo), c.codigo, c.descricao});
     std::stable_sort(servicos.begin(), servicos.end(), [](const Servico& a, const Servico& b) { return a.chave < b.chave; });
-    for (QComboBox* c : {cbTipoServico, cbAssocServico}) {
+    for (QComboBox* c : {outras->cbTipoServico, assoc->cbAssocServico}) {
         const QSignalBlocker bloqueio(c);
         c->clear();
         c->addItem(QString(), QVariant());
@@ -448,21 +390,21 @@ void TForm_Und::CarregaCodigosTributacaoCNAE(const QString& cnae, QComboBox* com
 
 void TForm_Und::ListarAssocServico(const QString& unidade, const QString& municipio)
 {
-    AbreAssociacoesUnidade(qryAssoc, unidade, municipio);
+    AbreAssociacoesUnidade(assoc->qryAssoc, unidade, municipio);
 }
 
 void TForm_Und::ListaSetor(const QVariant& puId)
 {
-    AbreSetoresUnidade(qrySetor, puId);
+    AbreSetoresUnidade(setores->qrySetor, puId);
 }
 
 void TForm_Und::ListaFeriados()
 {
     if (qry->isEditing()) return;
-    if (qryFeriado->isEditing()) qryFeriado->cancel();
-    qryFeriado->close();
+    if (feriados->qryFeriado->isEditing()) feriados->qryFeriado->cancel();
+    feriados->qryFeriado->close();
     if (!qry->isActive() || qry->isEmpty()) return;
-    AbreFeriadosUnidade(qryFeriado, qry->value(QStringLiteral("Codigo")));
+    AbreFeriadosUnidade(feriados->qryFeriado, qry->value(QStringLiteral("Codigo")));
 }
 
 // ---------------------------------------------------------------- search
@@ -506,7 +448,7 @@ db::SqlCondition TForm_Und::condicaoStatus() const
 void TForm_Und::unidadeMudou()
 {
     dadosMudaram();
-    m_outras->mostraLogomarca();
+    outras->mostraLogomarca();
     mostraSegredos();
     if (!qry->isEditing()) ListaFeriados();
 }
@@ -518,33 +460,33 @@ void TForm_Und::dadosMudaram()
         ListarAssocServico(qry->value(QStringLiteral("Codigo")).toString(), qry->value(QStringLiteral("codigo_municipio")).toString());
         ListaSetor(qry->value(QStringLiteral("PU_ID")));
     } else if (!temUnidade) {
-        qryAssoc->close();
-        qrySetor->close();
+        assoc->qryAssoc->close();
+        setores->qrySetor->close();
     }
     const QString municipio = temUnidade ? qry->value(QStringLiteral("codigo_municipio")).toString() : QString();
     const GruposNFSe g = GruposDoProvedor(municipio.isEmpty() ? QString() : core::RetornaProvedorNFSe(municipio));
-    gbNaturezaPadrao->setVisible(g.naturezaPadrao);
-    gbNaturezaLista2->setVisible(g.naturezaLista2);
-    gbNaturezaSP->setVisible(g.naturezaSP);
-    gbNaturezaDSF->setVisible(g.naturezaDSF);
-    gbRegimePadrao->setVisible(g.regimePadrao);
-    gbRegimeDSF->setVisible(g.regimeDSF);
-    gbOptanteSP->setVisible(g.optanteSP);
-    gbOptante->setVisible(g.optantePadrao);
-    gbIncentivoFiscal->setVisible(g.optantePadrao);
-    gbIncentivoCultural->setVisible(g.optantePadrao);
+    outras->gbNaturezaPadrao->setVisible(g.naturezaPadrao);
+    outras->gbNaturezaLista2->setVisible(g.naturezaLista2);
+    outras->gbNaturezaSP->setVisible(g.naturezaSP);
+    outras->gbNaturezaDSF->setVisible(g.naturezaDSF);
+    outras->gbRegimePadrao->setVisible(g.regimePadrao);
+    outras->gbRegimeDSF->setVisible(g.regimeDSF);
+    outras->gbOptanteSP->setVisible(g.optanteSP);
+    outras->gbOptante->setVisible(g.optantePadrao);
+    outras->gbIncentivoFiscal->setVisible(g.optantePadrao);
+    outras->gbIncentivoCultural->setVisible(g.optantePadrao);
     for (const char* c : {"nfse_senha_acesso", "nfse_frase_secreta"}) edtsSegredo.value(QLatin1String(c))->setEnabled(g.senhaHabilitada);
     const bool semIss = temUnidade && OptanteSemIssAplicavel(qry->value(QStringLiteral("nfse_regime_tributacao")), g);
-    chkSociedadeProfSemIss->setVisible(semIss);
-    chkSociedadeProfSemIss->setEnabled(semIss);
-    CarregaCodigosTributacaoCNAE(temUnidade ? qry->value(QStringLiteral("nfse_codigo_cnae")).toString() : QString(), cbCTISS);
+    outras->chkSociedadeProfSemIss->setVisible(semIss);
+    outras->chkSociedadeProfSemIss->setEnabled(semIss);
+    CarregaCodigosTributacaoCNAE(temUnidade ? qry->value(QStringLiteral("nfse_codigo_cnae")).toString() : QString(), outras->cbCTISS);
     ListarCodigoServico();
-    const bool notazz = temUnidade && qry->value(QStringLiteral("UsaNotazz")).toInt() != 0;
+    const bool usaNotazz = temUnidade && qry->value(QStringLiteral("UsaNotazz")).toInt() != 0;
     for (QWidget* w : {static_cast<QWidget*>(edtsSegredo.value(QStringLiteral("API_Key_Notazz"))),
                        static_cast<QWidget*>(edtsSegredo.value(QStringLiteral("API_Key_Notazz_Homolog"))),
-                       static_cast<QWidget*>(lblApiKeyNotazz), static_cast<QWidget*>(lblApiKeyNotazzHomolog),
-                       static_cast<QWidget*>(chkUsaNFe)})
-        w->setEnabled(notazz);
+                       static_cast<QWidget*>(notazz->lblApiKeyNotazz), static_cast<QWidget*>(notazz->lblApiKeyNotazzHomolog),
+                       static_cast<QWidget*>(notazz->chkUsaNFe)})
+        w->setEnabled(usaNotazz);
 }
 
 // The stored credentials are never shown: an edit is empty, with a hint
@@ -660,29 +602,29 @@ void TForm_Und::estadoMudou()
     pgcNFSe->setTabVisible(pgcNFSe->indexOf(tsAssocServico), !editando);
     if (editando) {
         // The holidays belong to a saved unit: they come back after the save.
-        if (qryFeriado->isEditing()) qryFeriado->cancel();
-        qryFeriado->close();
+        if (feriados->qryFeriado->isEditing()) feriados->qryFeriado->cancel();
+        feriados->qryFeriado->close();
     } else {
         mostraSegredos();
-        if (qry->isActive() && !qryFeriado->isActive()) ListaFeriados();
+        if (qry->isActive() && !feriados->qryFeriado->isActive()) ListaFeriados();
     }
     const bool temUnidade = qry->isActive() && !qry->isEmpty();
-    for (QPushButton* b : {btnCertificado, btnPathXml, btnLogomarca, btnApagaLogomarca}) b->setEnabled(temUnidade || editando);
+    for (QPushButton* b : {outras->btnCertificado, outras->btnPathXml, outras->btnLogomarca, outras->btnApagaLogomarca}) b->setEnabled(temUnidade || editando);
     ajustaBotoesDetalhes();
 }
 
 void TForm_Und::ajustaBotoesDetalhes()
 {
-    const bool assocEdita = qryAssoc->isEditing();
-    btnInserirAssoc->setEnabled(qryAssoc->isActive() && !assocEdita);
-    btnApagarAssoc->setEnabled(qryAssoc->isActive() && !assocEdita && !qryAssoc->isEmpty());
-    btnGravarAssoc->setEnabled(assocEdita);
-    btnCancelaAssoc->setEnabled(assocEdita);
-    const bool feriadoEdita = qryFeriado->isEditing();
-    btnInserirFeriado->setEnabled(!feriadoEdita);
-    btnGravarFeriado->setEnabled(feriadoEdita);
-    btnCancelarFeriado->setEnabled(feriadoEdita);
-    btnApagarFeriado->setEnabled(!feriadoEdita && qryFeriado->isActive() && !qryFeriado->isEmpty());
+    const bool assocEdita = assoc->qryAssoc->isEditing();
+    assoc->btnInserirAssoc->setEnabled(assoc->qryAssoc->isActive() && !assocEdita);
+    assoc->btnApagarAssoc->setEnabled(assoc->qryAssoc->isActive() && !assocEdita && !assoc->qryAssoc->isEmpty());
+    assoc->btnGravarAssoc->setEnabled(assocEdita);
+    assoc->btnCancelaAssoc->setEnabled(assocEdita);
+    const bool feriadoEdita = feriados->qryFeriado->isEditing();
+    feriados->btnInserirFeriado->setEnabled(!feriadoEdita);
+    feriados->btnGravarFeriado->setEnabled(feriadoEdita);
+    feriados->btnCancelarFeriado->setEnabled(feriadoEdita);
+    feriados->btnApagarFeriado->setEnabled(!feriadoEdita && feriados->qryFeriado->isActive() && !feriados->qryFeriado->isEmpty());
 }
 
 // ---------------------------------------------------------------- certificate buttons
@@ -727,28 +669,28 @@ void TForm_Und::salvaCertificadoLocal()
 
 void TForm_Und::gravaAssoc()
 {
-    if (!qryAssoc->isEditing()) return;
-    core::GravaDataSet(*qryAssoc, QStringLiteral("Rirod_NFSe_Assoc_Servico"));
+    if (!assoc->qryAssoc->isEditing()) return;
+    core::GravaDataSet(*assoc->qryAssoc, QStringLiteral("Rirod_NFSe_Assoc_Servico"));
     ListarAssocServico(qry->value(QStringLiteral("Codigo")).toString(), qry->value(QStringLiteral("codigo_municipio")).toString());
 }
 
 void TForm_Und::insereFeriado()
 {
-    if (qry->isEditing() && !qryFeriado->isActive()) {
+    if (qry->isEditing() && !feriados->qryFeriado->isActive()) {
         ui::information(QStringLiteral("É necessário gravar as edições realizadas na unidade, antes de inserir os feriados."));
         return;
     }
-    if (!qryFeriado->isActive()) ListaFeriados();
-    if (!qryFeriado->isActive()) return;
-    qryFeriado->append();
-    qryFeriado->setValue(QStringLiteral("CodUnidade"), qry->value(QStringLiteral("Codigo")));
-    edtDataFeriado->setFocus();
+    if (!feriados->qryFeriado->isActive()) ListaFeriados();
+    if (!feriados->qryFeriado->isActive()) return;
+    feriados->qryFeriado->append();
+    feriados->qryFeriado->setValue(QStringLiteral("CodUnidade"), qry->value(QStringLiteral("Codigo")));
+    feriados->edtDataFeriado->setFocus();
 }
 
 void TForm_Und::gravaFeriado()
 {
-    if (!qryFeriado->isEditing()) return;
-    const bool ok = core::SalvaDataSet(*qryFeriado, QStringLiteral("rirod_FeriadosUnidade"), true, [](const std::exception& e) {
+    if (!feriados->qryFeriado->isEditing()) return;
+    const bool ok = core::SalvaDataSet(*feriados->qryFeriado, QStringLiteral("rirod_FeriadosUnidade"), true, [](const std::exception& e) {
         ui::error(QStringLiteral("Não foi possível cadastrar este feriado.\rErro: ") + QString::fromUtf8(e.what()));
     });
     if (ok) ListaFeriados();
@@ -756,23 +698,23 @@ void TForm_Und::gravaFeriado()
 
 void TForm_Und::apagaFeriado()
 {
-    if (qry->isEditing() && !qryFeriado->isActive()) {
+    if (qry->isEditing() && !feriados->qryFeriado->isActive()) {
         ui::information(QStringLiteral("É necessário gravar as edições realizadas na unidade, antes de apagar o feriado."));
         return;
     }
-    if (!qryFeriado->isActive() || qryFeriado->isEmpty()) return;
+    if (!feriados->qryFeriado->isActive() || feriados->qryFeriado->isEmpty()) return;
     if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
-    core::ApagaDataSet(*qryFeriado);
+    core::ApagaDataSet(*feriados->qryFeriado);
 }
 
 void TForm_Und::apagaSetores()
 {
     QVariantList ids;
-    if (qrySetor->isActive() && gridSetor->view()->selectionModel())
-        for (const QModelIndex& i : gridSetor->view()->selectionModel()->selectedRows())
-            ids << qrySetor->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), QStringLiteral("Id_Unidade_Setor_Assoc"));
+    if (setores->qrySetor->isActive() && setores->gridSetor->view()->selectionModel())
+        for (const QModelIndex& i : setores->gridSetor->view()->selectionModel()->selectedRows())
+            ids << setores->qrySetor->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), QStringLiteral("Id_Unidade_Setor_Assoc"));
     const QVariant unidade = qry->isActive() && !qry->isEmpty() ? qry->value(QStringLiteral("PU_ID")) : QVariant();
-    ui_common::ExcluiRegistrosGrid(gridSetor, QStringLiteral("Id_Unidade_Setor_Assoc"), QStringLiteral("Rirod_Unidade_Setor_Assoc"),
+    ui_common::ExcluiRegistrosGrid(setores->gridSetor, QStringLiteral("Id_Unidade_Setor_Assoc"), QStringLiteral("Rirod_Unidade_Setor_Assoc"),
                                    [this, unidade] { ListaSetor(unidade); });
     db::Database db = core::database();
     for (const QVariant& id : ids) {

@@ -85,66 +85,15 @@ public:
     QWidget* tsNotazz;
     QWidget* tsFeriados;
     QWidget* tsSetorCusto;
-    QList<QLineEdit*> edtsAliquotaExterior;
-    QCheckBox* chkUsarRpsAutomatico;
-    QComboBox* cbMunicipio;
-    QLineEdit* edtInscricaoM;
-    QLineEdit* edtUltRps;
-    QLineEdit* edtLogomarca;
-    QLabel* imgLogomarca;
-    QPushButton* btnLogomarca;
-    QPushButton* btnApagaLogomarca;
-    QLineEdit* edtPathXml;
-    QPushButton* btnPathXml;
-    QLineEdit* edtNumCertificado;
-    QPushButton* btnCertificado;
-    QPushButton* btnCertificadoLocal;
-    QComboBox* cbTipoServico;
-    QComboBox* cbCNAE;
-    QComboBox* cbCTISS;
-    QGroupBox* gbNaturezaPadrao;
-    QGroupBox* gbNaturezaLista2;
-    QGroupBox* gbNaturezaSP;
-    QGroupBox* gbNaturezaDSF;
-    QGroupBox* gbRegimePadrao;
-    QGroupBox* gbRegimeDSF;
-    QGroupBox* gbOptante;
-    QGroupBox* gbOptanteSP;
-    QGroupBox* gbIncentivoFiscal;
-    QGroupBox* gbIncentivoCultural;
-    QComboBox* cbRegimePadrao;
-    QCheckBox* chkSociedadeProfSemIss;
-    QCheckBox* chkUsaNotazz;
-    QCheckBox* chkUsaNFe;
-    QLabel* lblApiKeyNotazz;
-    QLabel* lblApiKeyNotazzHomolog;
     // The credential edits by column (masked, never showing the stored value).
     QHash<QString, QLineEdit*> edtsSegredo;
-    // Associations.
-    db::RecordSet* qryAssoc;
-    QTableView* gridAssoc;
-    QLineEdit* edtAssocTipoLan;
-    QPushButton* btnLocalizarTipoLan;
-    QComboBox* cbAssocServico;
-    QComboBox* cbAssocCNAE;
-    QComboBox* cbAssocCTISS;
-    QPushButton* btnInserirAssoc;
-    QPushButton* btnGravarAssoc;
-    QPushButton* btnCancelaAssoc;
-    QPushButton* btnApagarAssoc;
-    // Holidays.
-    db::RecordSet* qryFeriado;
-    QTableView* gridFeriado;
-    QDateEdit* edtDataFeriado;
-    QPushButton* btnInserirFeriado;
-    QPushButton* btnGravarFeriado;
-    QPushButton* btnCancelarFeriado;
-    QPushButton* btnApagarFeriado;
-    // Sector links.
-    db::RecordSet* qrySetor;
-    ui_common::Grid* gridSetor;
-    QPushButton* btnVincularSetor;
-    QPushButton* btnApagarSetor;
+    // The NFS-e pages' panels, which hold their controls.
+    PainelAliquotasUnidade* aliquotas;
+    PainelOutrasConfigUnidade* outras;
+    PainelAssocUnidade* assoc;
+    PainelNotazzUnidade* notazz;
+    PainelFeriadosUnidade* feriados;
+    PainelSetoresUnidade* setores;
 
 protected:
     void restauraLayouts() override;
@@ -172,12 +121,6 @@ private:
     void ajustaBotoesDetalhes();
 
     db::RecordSet* m_municipios;
-    PainelAliquotasUnidade* m_aliquotas;
-    PainelOutrasConfigUnidade* m_outras;
-    PainelAssocUnidade* m_assoc;
-    PainelNotazzUnidade* m_notazz;
-    PainelFeriadosUnidade* m_feriados;
-    PainelSetoresUnidade* m_setores;
     QHash<QString, QString> m_segredosDigitados;
     QList<AlteracaoUnidade> m_alteracoes;
     QStringList m_segredosAlterados;
