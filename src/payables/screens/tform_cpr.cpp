@@ -341,6 +341,7 @@ bool TForm_cpr::Inicia(const QString& entrada)
 void TForm_cpr::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    FormActivate();
     FormShow();
 }
 
@@ -362,6 +363,20 @@ void TForm_cpr::FormShow()
         btnRateioBaixa->setText(s("Rateios"));
     }
     registro->definePastaVisivel(m_importacaoWendal);
+    qryContasCliente.setDatabase(core::database());
+    qryContasCliente.setSql(SqlContasClienteCPR());
+    qryContasCliente.open();
+    db::RecordSet* unidades = dm.lookup(s("QryUnidade"));
+    if (unidades && !unidades->isActive()) {
+        unidades->setDatabase(core::database());
+        unidades->open();
+    }
+    registro->ligaListas(unidades, &qryContasCliente);
+    // The invoice value and the commercial discount are typed only where the discounts are shown.
+    for (const char* c : {"ValorFatura", "DescontoComercial"}) {
+        if (QLineEdit* e = registro->edit(s(c))) e->setVisible(m_mostraDesconto);
+        if (QLabel* l = registro->rotuloDe(s(c))) l->setVisible(m_mostraDesconto);
+    }
     const bool boletos = core::ExisteBancoGeraBoleto();
     cxGridCprDBTableView->setColumnVisible(cxGridCprDBTableView->columnByField(s("codigo_boleto")), boletos);
     const bool nfsePorUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));

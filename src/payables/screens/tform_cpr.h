@@ -155,6 +155,12 @@ public:
     void SpeedButton15Click();
     void MostraDescricaoContrato();
     void SB_Expandir_ObsClick();
+    // The record's unit list: its text becomes the record's UnidadeDescricao
+    // when a unit is chosen, typed or the list is left; a key typed into the
+    // closed list opens it, offering the active units only.
+    void DBLookupComboBox5Exit();
+    // FormActivate: the window maximised in the work area.
+    void FormActivate();
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
     QPushButton* SpeedButton15 = nullptr;
@@ -292,6 +298,9 @@ public:
     db::RecordSet& cpr() { return Tcpr; }
     db::RecordSet& baixas() { return Tbaixa; }
     bool modoCentral() const { return m_modoCentral; }
+    // CprIdentAtual: the record a save or a search returns to; 0 while a
+    // new record is being typed.
+    int cprIdentAtual() const { return m_cprIdentAtual; }
     QChar modo() const { return m_modo; }
 
     // The listing's grid and totals (tform_cpr_grade.cpp).
@@ -370,6 +379,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -410,6 +421,7 @@ private:
     void TcprBeforeEdit();
     void TcprAfterInsert();
 
+
     enum class ResultadoLiberacao { Ignorado, Gravado, Recusado };
     struct AlvoLiberacao {
         PassoLiberacao passo;
@@ -441,6 +453,8 @@ private:
 
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
+    // The identifier accounts the client-account list offers.
+    db::RecordSet qryContasCliente;
     QHash<int, ValoresReaisCPR> m_reais;
     QChar m_modo;
     bool m_modoCentral = false;
@@ -476,7 +490,10 @@ private:
     // The total retained when the manual typing was opened or last applied.
     Currency m_totalRetencaoManual;
     bool m_inserindoPeloBotao = false;
+    // CprIdentAtual: 0 while a new record is being typed; the record it left
+    // is kept apart, for a cancelled insert to return to.
     int m_cprIdentAtual = 0;
+    int m_cprIdentAntesInsercao = 0;
     bool m_gradeListrada = false;
     PintorGradeCPR* m_pintorGrade = nullptr;
     // The billing central's row.
