@@ -437,6 +437,13 @@ void TForm_cpr::abrecpr(bool estruturaApenas)
     for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it) Tcpr.setParam(it.key(), it.value());
     Tcpr.open();
     MarcaCamposDescontoCPR(Tcpr, !m_mostraDesconto);
+    // The invoice value and the commercial discount come from expressions
+    // whose values the engines type apart: shown as amounts all the same.
+    for (const char* c : {"ValorFatura", "DescontoComercial"})
+        if (db::Field* f = Tcpr.findField(s(c)))
+            f->onGetText = [](const db::Field&, const QVariant& v) {
+                return v.isNull() ? QString() : Currency::fromVariant(v).toBr(2);
+            };
     const bool converte = pesquisa->cbConverteValores->isChecked() && !estruturaApenas;
     if (converte) {
         QList<RegistroConversaoCPR> registros;
