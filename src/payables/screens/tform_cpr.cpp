@@ -13,6 +13,7 @@
 #include "payables/data/pesquisacprdados.h"
 #include "payables/rules/camposcalculadoscpr.h"
 #include "payables/rules/pesquisacpr.h"
+#include "payables/screens/painelbaixagradecpr.h"
 #include "payables/screens/painelfichasrateiocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/rules/estornobaixacpr.h"
@@ -67,6 +68,8 @@ const std::vector<ui_common::AjusteLayout> kAjustesTelaCpr = {
     {"!Ulmo*", "tsComplemento/=Processo", ui_common::AjusteTipo::Oculta},
     {"Marvik", "DBEditRepr", ui_common::AjusteTipo::Oculta},
     {"Marvik", "tsComplemento/=Representante", ui_common::AjusteTipo::Oculta},
+    // Pirk changes the bearer of a stored payment in the payments grid.
+    {"!Pirk", "cbBxPortador", ui_common::AjusteTipo::Desabilita},
 };
 
 // The listing's money columns: summed in the footer.
@@ -388,7 +391,17 @@ void TForm_cpr::FormShow()
     cxGridCprDBTableView->setPopupMenu(PopupMenuGrid);
     ui_common::ConfiguraGrid(registro->cxGridBaixaCPR);
     cxGridCprDBTableView->setFooterVisible(!pesquisa->Chq_Pesquisa_Rapida->isChecked());
+    if (db::RecordSet* contas = dm.lookup(s("qryBanco"))) {
+        if (!contas->isActive()) {
+            contas->setDatabase(core::database());
+            contas->open();
+        }
+        edicaoBaixa->ligaPortadores(contas);
+    }
+    edicaoBaixa->cbBxPortador->setEnabled(true);
     ui_common::AplicaAjustes(this, dm.instalacao(), kAjustesTelaCpr);
+    m_portadorBaixaAlteravel = !edicaoBaixa->cbBxPortador->testAttribute(Qt::WA_ForceDisabled);
+    AjustaEdicaoBaixa();
     ui_common::RestauraLayoutGrid(this, cxGridCprDBTableView);
     const bool subStatus = dm.LeParametroLogico(s("SubStatusCPR"));
     pesquisa->lblSubStatus->setVisible(subStatus);

@@ -35,6 +35,7 @@ class Grid;
 
 namespace lavrix::payables {
 
+class PainelBaixaGradeCPR;
 class PainelComissoesCPR;
 class PainelFichasRateioCPR;
 class PainelLiberacaoCPR;
@@ -251,6 +252,15 @@ public:
     QPushButton* BitBtn3 = nullptr;
     QWidget* pnlDataBase = nullptr;
     QLineEdit* EdtbaixaRunTime = nullptr;
+    // The payment selected in the payments grid, typed into (panel
+    // "Baixa selecionada"): "Nova baixa" with its defaults from the record
+    // (TbaixaAfterInsert), "Gravar baixa" with the checks of TbaixaBeforePost
+    // and the save through one transaction, "Cancelar".
+    PainelBaixaGradeCPR* edicaoBaixa = nullptr;
+    void btnInsereBaixaClick();
+    // Answers whether the payment was saved.
+    bool btnGravaBaixaClick();
+    void btnCancelaBaixaClick();
     // The settlement-date display: an empty disabled edit while the record
     // has no settlement date (none, or on or before 31/12/1950).
     void DBEdit15Change();
@@ -420,7 +430,9 @@ private:
     bool gravaEdicao(bool verificaVinculos);
     void TcprBeforeEdit();
     void TcprAfterInsert();
-
+    void TbaixaAfterInsert();
+    // The payments panel's controls by the payments' state.
+    void AjustaEdicaoBaixa();
 
     enum class ResultadoLiberacao { Ignorado, Gravado, Recusado };
     struct AlvoLiberacao {
@@ -453,6 +465,10 @@ private:
 
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
+    // PortadorAlterado: the bearer of a stored payment changed in the grid
+    // (where the installation lets it: m_portadorBaixaAlteravel).
+    bool m_portadorAlterado = false;
+    bool m_portadorBaixaAlteravel = false;
     // The identifier accounts the client-account list offers.
     db::RecordSet qryContasCliente;
     QHash<int, ValoresReaisCPR> m_reais;
