@@ -760,6 +760,13 @@ TEST_P(BaixaGradeTelaCprTest, ANewPaymentTakesTheRecordsDefaults)
     type(w->edicaoBaixa, "edtBxNumdoc", "10");
     type(w->edicaoBaixa, "edtBxDtBaixa", "12/03/2026");
     type(w->edicaoBaixa, "edtBxValor", "200,00");
+    // The record has no bearer: the refused row leaves no audit row behind.
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(baixas(k), 0);
+    EXPECT_EQ(auditoriaBaixa("Inserir"), 0);
+    ASSERT_TRUE(w->baixas().isEditing()) << "the typing stays";
+    prompts.clear();
     auto* portador = find<QComboBox>(w->edicaoBaixa, "cbBxPortador");
     portador->setCurrentIndex(portador->findData("BB"));
     emit portador->activated(portador->currentIndex());
