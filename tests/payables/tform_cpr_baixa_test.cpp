@@ -713,6 +713,7 @@ TEST_P(BaixaGradeTelaCprTest, AnEditedPaymentIsSavedAfterItsChecks)
     type(w->edicaoBaixa, "edtBxValor", "600,00");
     ASSERT_TRUE(w->baixas().isEditing());
     EXPECT_FALSE(w->registro->cxGridBaixaCPR->isEnabled()) << "the grid stays on the payment typed into";
+    EXPECT_FALSE(w->cxGridCprDBTableView->isEnabled()) << "and the listing on its record";
     prompts.answer(ui::Answer::No);
     ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
     EXPECT_EQ(prompts.lastText(),
@@ -743,6 +744,7 @@ TEST_P(BaixaGradeTelaCprTest, AnEditedPaymentIsSavedAfterItsChecks)
     EXPECT_EQ(valorBaixa(b), Currency(600));
     ASSERT_TRUE(click(w->edicaoBaixa, "btnCancelaBaixa"));
     EXPECT_FALSE(w->baixas().isEditing());
+    EXPECT_TRUE(w->cxGridCprDBTableView->isEnabled());
 }
 
 TEST_P(BaixaGradeTelaCprTest, ANewPaymentTakesTheRecordsDefaults)

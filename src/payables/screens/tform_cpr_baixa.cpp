@@ -157,6 +157,9 @@ void TForm_cpr::AjustaEdicaoBaixa()
     // The grid stays on the payment typed into; the bearer of a stored
     // payment only where the installation lets it change.
     registro->cxGridBaixaCPR->setEnabled(!Tbaixa.isEditing());
+    // Nor does the listing move to another record under it (its payments would be read again).
+    if (Tbaixa.isEditing()) cxGridCprDBTableView->setEnabled(false);
+    else if (Tcpr.isActive()) AjustaEdicaoPorStatus();
     edicaoBaixa->cbBxPortador->setEnabled(m_portadorBaixaAlteravel || Tbaixa.state() == db::DataSetState::Insert);
 }
 

@@ -398,7 +398,7 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     BtInsere->setEnabled(p.inserir);
     BtApaga->setEnabled(p.apagar && e.comRegistros);
     BtDuplica->setEnabled(p.duplicar);
-    cxGridCprDBTableView->setEnabled(p.grade);
+    cxGridCprDBTableView->setEnabled(p.grade && !Tbaixa.isEditing());
     cxGridCprDBTableView->setStyleSheet(p.grade ? QString() : s("QAbstractItemView { background-color: #d3d3d3; }"));
     registro->setTabVisible(registro->indexOf(registro->tsComplemento), p.complementoVisivel);
     registro->setTabVisible(registro->indexOf(registro->tsLiberacao), p.liberacaoVisivel);
