@@ -3,7 +3,8 @@
 // settlement dialog (a stand-in here that records through the payment
 // service), the batch buttons with their audit rows, and "A&pagar Bx." over
 // one record and over a selection, with its reversal, missing-record and
-// reconciliation-link cases.
+// reconciliation-link cases, and a payment of the grid typed into and saved
+// with its checks, defaults, bearer and audit rows.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
@@ -11,6 +12,8 @@
 #include "payables/data/movimentacaocpr.h"
 #include "payables/rules/estornobaixacpr.h"
 #include "payables/registerpayables.h"
+#include "payables/rules/baixagradecpr.h"
+#include "payables/screens/painelbaixagradecpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/telaliberapg.h"
@@ -21,6 +24,7 @@
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -618,3 +622,191 @@ TEST_P(BaixaTelaCprTest, ASettlementDateUpTo1950ShowsAnEmptyDisabledDate)
         delete w;
     }
 }
+
+namespace {
+
+TEST(BaixaGradeRegra, ANewPaymentsDefaultsAndTheSaveChecks)
+{
+    const CprDaBaixaGrade receber{7, "R", "obs", QDateTime(QDate(2026, 3, 10), QTime())};
+    const NovaBaixaGrade n = NovaBaixaGradeCPR(receber, "");
+    EXPECT_EQ(n.identCpr, 7);
+    EXPECT_EQ(n.obs, "obs");
+    EXPECT_EQ(n.dtConcil.date(), QDate(2026, 3, 10));
+    EXPECT_FALSE(NovaBaixaGradeCPR(receber, "Dravik").dtConcil.isValid());
+    EXPECT_FALSE(NovaBaixaGradeCPR({7, "P", "", QDateTime(QDate(2026, 3, 10), QTime())}, "").dtConcil.isValid());
+
+    const struct {
+        int identBaixa;
+        bool multiplas;
+        const char *moedaBaixa, *moedaCpr, *valor, *juros;
+        const char *recusa, *moeda;
+        bool pergunta;
+    } casos[] = {
+        {7, false, "", "R$", "600", "0", "", "R$", true},         // above the 500.00 due, no interest
+        {7, false, "R$", "R$", "600", "1", "", "R$", false},      // interest explains it
+        {7, false, "R$", "R$", "500", "0", "", "R$", false},      // exactly what is due
+        {7, true, "", "US$", "600", "0", "", "US$", true},        // the record's currency
+        {7, false, "US$", "R$", "600", "0", "", "US$", false},    // another currency: not compared
+        {8, false, "R$", "R$", "100", "0", "Esta baixa não pertence à CPR selecionada!", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.moedaBaixa) + "/" + c.moedaCpr + "/" + c.valor);
+        EntradaBaixaGrade e;
+        e.identCprBaixa = c.identBaixa;
+        e.identCprAtual = 7;
+        e.multiplasMoedas = c.multiplas;
+        e.moedaBaixa = c.moedaBaixa;
+        e.moedaCpr = c.moedaCpr;
+        e.valor = *Currency::parse(QString::fromLatin1(c.valor));
+        e.juros = *Currency::parse(QString::fromLatin1(c.juros));
+        e.valoratu = Currency(500);
+        const VerificacaoBaixaGrade v = VerificaBaixaGradeCPR(e);
+        EXPECT_EQ(v.recusa, QString::fromUtf8(c.recusa));
+        if (v.recusa.isEmpty()) EXPECT_EQ(v.moeda, c.moeda);
+        EXPECT_EQ(v.pergunta.has_value(), c.pergunta);
+    }
+    EntradaBaixaGrade e;
+    e.identCprBaixa = e.identCprAtual = 1;
+    e.valor = Currency(1234567);
+    e.valoratu = Currency(500);
+    EXPECT_EQ(VerificaBaixaGradeCPR(e).pergunta.value_or(QString()),
+              QString::fromUtf8("O valor da CPR 500,00 não confere com a baixa 1.234.567,00! \r\nDeseja realmente continuar?"));
+}
+
+class BaixaGradeTelaCprTest : public BaixaTelaCprTest {
+protected:
+    void SetUp() override
+    {
+        BaixaTelaCprTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda) VALUES ('CX', 'Caixa', 'R$'), ('BB', 'Banco', 'R$')");
+        // The cached accounts are read again, on this test's database, when the screen shows.
+        core::datamGer().lookup("qryBanco")->close();
+    }
+    void TearDown() override
+    {
+        BaixaTelaCprTest::TearDown();
+        core::datamGer().setInstalacao(QString());
+    }
+    int auditoriaBaixa(const char* operacao)
+    {
+        return scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Tbaixa' AND Operacao = :o",
+                      {{"o", QString::fromUtf8(operacao)}})
+            .toInt();
+    }
+    Currency valorBaixa(int b)
+    {
+        return Currency::fromVariant(scalar("SELECT Valor FROM Rirod_ContPrBx WHERE B_Ident = :b", {{"b", b}}));
+    }
+};
+
+TEST_P(BaixaGradeTelaCprTest, AnEditedPaymentIsSavedAfterItsChecks)
+{
+    const int k = cpr("10", 3, 500);
+    const int b = baixa(k, "100", 5);
+    auto* w = abre(k);
+    ASSERT_TRUE(w->baixas().locate("B_Ident", b));
+    // With LAVRIX_FOTO_CPR set (a folder), the tab as a picture.
+    if (const QString pasta = qEnvironmentVariable("LAVRIX_FOTO_CPR"); !pasta.isEmpty())
+        w->grab().save(pasta + QStringLiteral("/baixa.png"));
+    // 600.00 against 500.00 due and no interest: asked; No saves nothing.
+    type(w->edicaoBaixa, "edtBxValor", "600,00");
+    ASSERT_TRUE(w->baixas().isEditing());
+    EXPECT_FALSE(w->registro->cxGridBaixaCPR->isEnabled()) << "the grid stays on the payment typed into";
+    EXPECT_FALSE(w->cxGridCprDBTableView->isEnabled()) << "and the listing on its record";
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_EQ(prompts.lastText(),
+              QString::fromUtf8("O valor da CPR 500,00 não confere com a baixa 600,00! \r\nDeseja realmente continuar?"));
+    EXPECT_EQ(valorBaixa(b), Currency(100));
+    EXPECT_EQ(auditoriaBaixa("InconsValor"), 0);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_EQ(valorBaixa(b), Currency(600));
+    EXPECT_EQ(auditoriaBaixa("InconsValor"), 1);
+    EXPECT_EQ(auditoriaBaixa("Gravar"), 1);
+    EXPECT_FALSE(w->baixas().isEditing());
+    EXPECT_EQ(w->baixas().value("B_Ident").toInt(), b);
+
+    // With interest no question; an empty currency is saved as reais.
+    prompts.clear();
+    type(w->edicaoBaixa, "edtBxJuros", "5,00");
+    type(w->edicaoBaixa, "edtBxMoeda", "");
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT moeda FROM Rirod_ContPrBx WHERE B_Ident = :b", {{"b", b}}).toString(), "R$");
+
+    // A payment that is not the record's is refused.
+    type(w->edicaoBaixa, "edtBxValor", "50,00");
+    w->baixas().setValue("Ident_Cpr", k + 1000);
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta baixa não pertence à CPR selecionada!"));
+    EXPECT_EQ(valorBaixa(b), Currency(600));
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnCancelaBaixa"));
+    EXPECT_FALSE(w->baixas().isEditing());
+    EXPECT_TRUE(w->cxGridCprDBTableView->isEnabled());
+}
+
+TEST_P(BaixaGradeTelaCprTest, ANewPaymentTakesTheRecordsDefaults)
+{
+    const int k = cpr("10", 3, 500);
+    db().exec("UPDATE Rirod_ContaPR SET Obs = 'parcela' WHERE Cpr_ident = :k", {{"k", k}});
+    auto* w = abre(k);
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnInsereBaixa"));
+    ASSERT_EQ(w->baixas().state(), db::DataSetState::Insert);
+    EXPECT_EQ(w->baixas().value("Obs").toString(), "parcela");
+    EXPECT_EQ(w->baixas().value("Ident_Cpr").toInt(), k);
+    EXPECT_EQ(w->baixas().value("DT_Concil").toDate(), QDate(2026, 3, 10));
+    EXPECT_TRUE(find<QComboBox>(w->edicaoBaixa, "cbBxPortador")->isEnabled()) << "a new payment's bearer is chosen";
+    type(w->edicaoBaixa, "edtBxTipodoc", "FAT");
+    type(w->edicaoBaixa, "edtBxNumdoc", "10");
+    type(w->edicaoBaixa, "edtBxDtBaixa", "12/03/2026");
+    type(w->edicaoBaixa, "edtBxValor", "200,00");
+    // The record has no bearer: the refused row leaves no audit row behind.
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(baixas(k), 0);
+    EXPECT_EQ(auditoriaBaixa("Inserir"), 0);
+    ASSERT_TRUE(w->baixas().isEditing()) << "the typing stays";
+    prompts.clear();
+    auto* portador = find<QComboBox>(w->edicaoBaixa, "cbBxPortador");
+    portador->setCurrentIndex(portador->findData("BB"));
+    emit portador->activated(portador->currentIndex());
+    ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(baixas(k), 1);
+    EXPECT_EQ(scalar("SELECT Obs FROM Rirod_ContPrBx WHERE Ident_Cpr = :k", {{"k", k}}).toString(), "parcela");
+    EXPECT_EQ(scalar("SELECT Dt_baixa FROM Rirod_ContPrBx WHERE Ident_Cpr = :k", {{"k", k}}).toDate(), QDate(2026, 3, 12));
+    EXPECT_EQ(auditoriaBaixa("Inserir"), 1);
+    EXPECT_EQ(scalar("SELECT Tipo || '/' || Tipolan || '/' || Portador FROM Rirod_ContPrBx WHERE Ident_Cpr = :k",
+                     {{"k", k}})
+                  .toString(),
+              "R/HON/BB");
+}
+
+TEST_P(BaixaGradeTelaCprTest, OnlyPirkChangesTheBearerOfAStoredPayment)
+{
+    const int k = cpr("10", 3, 500);
+    const int b = baixa(k, "100", 5);
+    for (const char* perfil : {"", "Pirk"}) {
+        SCOPED_TRACE(perfil);
+        const bool pirk = *perfil != 0;
+        core::datamGer().setInstalacao(perfil);
+        auto* w = abre(k);
+        ASSERT_TRUE(w->baixas().locate("B_Ident", b));
+        auto* portador = find<QComboBox>(w->edicaoBaixa, "cbBxPortador");
+        EXPECT_EQ(portador->currentText(), "Caixa");
+        EXPECT_EQ(portador->isEnabled(), pirk);
+        if (!pirk) continue;
+        type(w->edicaoBaixa, "edtBxNumdoc", "11");
+        const int i = portador->findData("BB");
+        portador->setCurrentIndex(i);
+        emit portador->activated(i);
+        ASSERT_TRUE(click(w->edicaoBaixa, "btnGravaBaixa"));
+        EXPECT_EQ(scalar("SELECT Portador FROM Rirod_ContPrBx WHERE B_Ident = :b", {{"b", b}}).toString(), "BB");
+    }
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(BaixaGradeTelaCprTest);
+
+} // namespace

@@ -2,7 +2,9 @@
 // screen through its controls: "Zerar", "Recalcular" and "Força Ret.", the
 // value check of a save under MostraDesconto (and none without it), a
 // discount typed on a new record, the audit row of a cancelled edit, the
-// barcode field and its label, and the installation's fields.
+// barcode field and its label, the installation's fields, the record's
+// unit and client-account lists, the invoice value and commercial discount
+// typed, a cancelled insert and the window maximised in the work area.
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -13,9 +15,13 @@
 #include "payables/screens/tform_cpr.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +79,15 @@ protected:
         EXPECT_TRUE(click(w->pesquisa, "procb"));
         EXPECT_TRUE(w->cpr().locate("Cpr_ident", ident));
         return w;
+    }
+    // With LAVRIX_FOTO_CPR set (a folder), the screen on the page as a picture.
+    void foto(TForm_cpr* w, QWidget* pagina, const char* nome)
+    {
+        const QString pasta = qEnvironmentVariable("LAVRIX_FOTO_CPR");
+        if (pasta.isEmpty()) return;
+        w->registro->setCurrentWidget(pagina);
+        QApplication::processEvents();
+        w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
     }
     QVariant coluna(int ident, const char* c)
     {
@@ -243,6 +258,108 @@ TEST_P(ValoresTelaCprTest, TheRecordPanelsOwnOperations)
     ASSERT_TRUE(click(w, "SpeedButton17"));
     ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
     EXPECT_TRUE(coluna(r, "Unidade").isNull() || coluna(r, "Unidade").toString().isEmpty());
+}
+
+TEST_P(ValoresTelaCprTest, TheUnitAndAccountListsOfferOnlyActiveRowsWhileOpen)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Matriz', 0), ('U2', 'Filial', 1), "
+              "('U3', 'Brasília', 0)");
+    // The cached units are read again, on this test's database, when the screen shows.
+    core::datamGer().lookup("QryUnidade")->close();
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Ativo) VALUES ('11222333000181', 'C1', 'Um', "
+              "'S'), ('11222333000181', 'C2', 'Dois', 'N'), ('99888777000166', 'C3', 'Outro', 'S')");
+    const int r = retida();
+    db().exec("UPDATE Rirod_ContaPR SET Unidade = 'U2', PRConta = 'C2' WHERE Cpr_ident = :c", {{"c", r}});
+    auto* w = abre(r);
+    auto* unidade = find<ui_common::ListaRestrita>(w->registro, "DBLookupComboBox5");
+    auto* conta = find<ui_common::ListaRestrita>(w->registro, "DBLookupComboBox3");
+    ASSERT_TRUE(unidade && conta);
+    // Closed, a list shows what the record holds, inactive or not.
+    EXPECT_EQ(unidade->currentText(), "Filial");
+    EXPECT_EQ(conta->currentText(), "C2");
+    EXPECT_EQ(unidade->chavesOferecidas(), QStringList({QString::fromUtf8("U3"), QString::fromUtf8("U1")}));
+    EXPECT_EQ(conta->textosOferecidos(), QStringList({"C1"}));
+    foto(w, w->registro->tsConta, "conta");
+    foto(w, w->registro->tsComplemento, "complemento");
+    // A unit chosen goes into the record with its description.
+    w->cpr().edit();
+    const int i = unidade->findData("U1");
+    unidade->setCurrentIndex(i);
+    emit unidade->activated(i);
+    EXPECT_EQ(w->cpr().value("Unidade").toString(), "U1");
+    EXPECT_EQ(w->cpr().value("UnidadeDescricao").toString(), "Matriz");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(coluna(r, "Unidade").toString(), "U1");
+    // A record without a client is offered every account.
+    w->cpr().edit();
+    w->cpr().setValue("Cliente", QVariant());
+    EXPECT_EQ(conta->textosOferecidos().size(), 3);
+}
+
+TEST_P(ValoresTelaCprTest, TheInvoiceValueAndTheCommercialDiscountAreTypedUnderMostraDesconto)
+{
+    const int r = retida();
+    auto* w = abre(r);
+    EXPECT_TRUE(w->registro->edit("ValorFatura")->isHidden());
+    EXPECT_TRUE(w->registro->edit("DescontoComercial")->isHidden());
+
+    parametro("MostraDesconto");
+    w = abre(r);
+    ASSERT_FALSE(w->registro->edit("ValorFatura")->isHidden());
+    foto(w, w->registro->tsConta, "conta-desconto");
+    w->cpr().edit();
+    // 1000.00 gross: an invoice of 800.00 takes 200.00 (20 %) off, the retentions go.
+    type(w->registro, "dbEdtValorFatura", "800,00");
+    type(w->registro, "DBEditNumdoc", "10");
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("DescontoComercial")), Currency(200));
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Desconto")), Currency(20));
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Valor")), Currency(800));
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Irrf")), Currency());
+    // A discount of 100.00 brings the invoice to 900.00 (10 %).
+    type(w->registro, "dbEdtDescontoComercial", "100,00");
+    type(w->registro, "DBEditNumdoc", "10");
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("ValorFatura")), Currency(900));
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Valor")), Currency(900));
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Desconto")), Currency(10));
+    // No invoice above the gross value.
+    type(w->registro, "dbEdtValorFatura", "1200,00");
+    type(w->registro, "DBEditNumdoc", "10");
+    EXPECT_EQ(prompts.lastText(),
+              QString::fromUtf8("O Valor da Fatura não pode ser maior que o Valor Bruto. Favor ajustar os valores."));
+    EXPECT_EQ(Currency::fromVariant(w->cpr().value("Valor")), Currency(900));
+}
+
+TEST_P(ValoresTelaCprTest, ACancelledInsertReturnsToTheRecordItLeft)
+{
+    retida("10");
+    const int segunda = retida("11");
+    auto* w = abre(segunda);
+    EXPECT_EQ(w->cprIdentAtual(), segunda);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Insert);
+    EXPECT_EQ(w->cprIdentAtual(), 0) << "a new record has no id yet";
+    type(w->registro, "DBEditNumdoc", "12");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancela"));
+    EXPECT_EQ(w->cpr().state(), db::DataSetState::Browse);
+    EXPECT_EQ(w->cpr().value("Cpr_ident").toInt(), segunda);
+    EXPECT_EQ(w->cprIdentAtual(), segunda);
+}
+
+TEST_P(ValoresTelaCprTest, TheWindowIsMaximisedInTheWorkArea)
+{
+    QMdiArea area;
+    auto* w = new TForm_cpr;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    area.show();
+    sub->show();
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    area.setActiveSubWindow(nullptr);
+    area.setActiveSubWindow(sub);
+    w->FormActivate();
+    EXPECT_TRUE(sub->isMaximized());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ValoresTelaCprTest);

@@ -28,6 +28,11 @@ QString SqlBaixasCPR()
              "WHERE B.Ident_Cpr = :Ident ORDER BY B.Dt_baixa, B.B_Ident");
 }
 
+QString SqlContasClienteCPR()
+{
+    return s("SELECT Cliente, Codigo, Descricao, Ativo FROM Rirod_ProjetoConta ORDER BY Codigo, Cliente");
+}
+
 int MarcaRateadasCPR(db::Database& db)
 {
     return db.exec(s("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident IN "

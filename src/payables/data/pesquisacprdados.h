@@ -12,6 +12,9 @@ namespace lavrix::payables {
 
 // Tbaixa: every column of the payments of one record (parameter :Ident).
 QString SqlBaixasCPR();
+// The client-account list of the record panel: every identifier account
+// (Cliente, Codigo, Descricao, Ativo) in code order.
+QString SqlContasClienteCPR();
 
 // After a search: Ident_Rate = 1 on every record of the table that has
 // apportionment lines while it reads 0, listed or not. The statement starts

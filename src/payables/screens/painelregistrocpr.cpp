@@ -4,7 +4,9 @@
 #include "platform/dataset/fieldlink.h"
 #include "platform/text/texthelpers.h"
 #include "ui_common/grids/bindgrid.h"
+#include "ui_common/listarestrita.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,8 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         {"DBEditValorOr", "Valor Bruto", "Valor_Or"},
         {"DBEditDesconto", "Desconto (%)", "Desconto"},
         {"DBEditValor", "Valor Liberado", "Valor"},
+        {"dbEdtValorFatura", "Valor da Fatura", "ValorFatura"},
+        {"dbEdtDescontoComercial", "Desconto Comercial", "DescontoComercial"},
         {"DBEditMoeda", "Moeda", "Moeda"},
         {"DBEditAceite", "Competência", "Dt_aceite"},
     });
@@ -53,8 +57,10 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     };
     DBEditVencim = comDia("DBEditVencim", "lblDiaVencim", s("Vencimento"), s("Dt_Vencim"), lblDiaVencim);
     DBEditProgr = comDia("DBEditProgr", "lblDiaProgr", s("Programação"), s("Dt_Progr"), lblDiaProgr);
+    // The unit from the data module's list of units (by description); while
+    // it is open it offers only the active ones.
+    DBLookupComboBox5 = lista(tsConta, "DBLookupComboBox5", s("Unidade"), s("Unidade"));
     campos(tsConta, {
-        {"DBEditUnidade", "Unidade", "Unidade"},
         {"DBEditContrato", "Contrato", "Contrato"},
     });
     lblContrato = new QLabel(tsConta);
@@ -70,11 +76,13 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         {"DBEditNFSE", "NFS-e", "NFSE"},
         {"DBEditProcesso", "Processo", "numprocesso"},
         {"DBEditClienteServico", "Serviço prestado para:", "cliente_servico"},
-        {"DBEditPRConta", "Conta Cliente", "PRConta"},
         {"DBEditPortador", "Banco/Caixa", "Portador"},
         {"DBEditRepr", "Representante", "Repr"},
         {"DBEditProjeto", "Projeto", "DescProj"},
     });
+    // The client's identifier account: while open, only the active accounts
+    // of the record's client.
+    DBLookupComboBox3 = lista(tsComplemento, "DBLookupComboBox3", s("Conta Cliente"), s("PRConta"));
     DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
     lblPasta = rotulo(tsComplemento, DBEditPasta);
     lblPasta->setObjectName(s("lblPasta"));
@@ -201,13 +209,42 @@ QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QSt
     return e;
 }
 
+ui_common::ListaRestrita* PainelRegistroCPR::lista(QWidget* pagina, const char* nome, const QString& rotulo,
+                                                   const QString& coluna)
+{
+    auto* l = new ui_common::ListaRestrita(pagina);
+    l->setObjectName(s(nome));
+    form(pagina)->addRow(rotulo, l);
+    m_listas.insert(coluna.toLower(), l);
+    return l;
+}
+
+void PainelRegistroCPR::ligaListas(db::RecordSet* unidades, db::RecordSet* contas)
+{
+    if (unidades) {
+        db::bindLookupCombo(DBLookupComboBox5, m_cpr, s("Unidade"), unidades, s("Codigo"), s("Descricao"));
+        DBLookupComboBox5->setFiltro([unidades](int linha) {
+            return linha < unidades->recordCount() && unidades->valueAt(linha, s("inativo")).toInt() == 0;
+        });
+    }
+    if (contas) {
+        db::bindLookupCombo(DBLookupComboBox3, m_cpr, s("PRConta"), contas, s("Codigo"), s("Codigo"));
+        DBLookupComboBox3->setFiltro([this, contas](int linha) {
+            const QString cliente = m_cpr->isActive() ? m_cpr->value(s("Cliente")).toString().trimmed() : QString();
+            if (cliente.isEmpty()) return true;
+            return linha < contas->recordCount() && contas->valueAt(linha, s("Cliente")).toString().trimmed() == cliente &&
+                   contas->valueAt(linha, s("Ativo")).toString().trimmed().toUpper() == QLatin1String("S");
+        });
+    }
+}
+
 namespace {
 // The columns the user types in a record; the rest are shown only.
 const char* const kColunasEditaveisCpr[] = {
     "Tipodoc", "Numdoc",   "Cliente",  "Tipolan",     "Centro",          "Valor_Or", "Desconto", "Valor",
     "Moeda",   "Dt_aceite", "Dt_Vencim", "Dt_Progr",  "Unidade",         "Contrato", "TipodocOr", "NumDocOr",
     "NumNf",   "numprocesso", "cliente_servico", "PRConta", "Portador", "Repr",     "Codigo_Comp", "Autoriz",
-    "Bordero", "codigo_barras"};
+    "Bordero", "codigo_barras", "ValorFatura", "DescontoComercial"};
 const char* const kColunasRetencaoCpr[] = {"Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"};
 } // namespace
 
@@ -216,7 +253,8 @@ void PainelRegistroCPR::marcaFormatos()
     // The screen's decoration gives them their masks, keys and exits.
     for (const char* c : {"Dt_aceite", "Dt_Vencim", "Dt_Progr"})
         if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setProperty("tag", 547);
-    for (const char* c : {"Valor_Or", "Desconto", "Valor", "Irrf", "CSLL", "COFINS", "PIS", "ISS", "INSS"})
+    for (const char* c : {"Valor_Or", "Desconto", "Valor", "ValorFatura", "DescontoComercial", "Irrf", "CSLL", "COFINS",
+                          "PIS", "ISS", "INSS"})
         if (QLineEdit* e = edit(QString::fromLatin1(c))) e->setProperty("tag", 545);
 }
 
@@ -229,6 +267,8 @@ void PainelRegistroCPR::defineEdicao(bool dados, bool obs, bool retencoes)
         if (QLineEdit* e = edit(QString::fromLatin1(c))) db::FieldLink::setLocked(e, !dados);
     for (const char* c : kColunasRetencaoCpr)
         if (QLineEdit* e = edit(QString::fromLatin1(c))) db::FieldLink::setLocked(e, !retencoes);
+    // A list only offers its rows while the record may be typed into.
+    for (QComboBox* l : m_listas) l->setEnabled(dados);
     db::FieldLink::setLocked(DBMemoObs, !obs);
 }
 
@@ -244,9 +284,15 @@ int linhaDoCampoCpr(QFormLayout* f, QWidget* w)
 }
 } // namespace
 
+QWidget* PainelRegistroCPR::controle(const QString& coluna) const
+{
+    if (QLineEdit* e = edit(coluna)) return e;
+    return m_listas.value(coluna.toLower());
+}
+
 QLabel* PainelRegistroCPR::rotuloDe(const QString& coluna) const
 {
-    QLineEdit* e = edit(coluna);
+    QWidget* e = controle(coluna);
     for (auto it = m_forms.cbegin(); e && it != m_forms.cend(); ++it) {
         for (QFormLayout* f : {it.value().first, it.value().second}) {
             const int linha = linhaDoCampoCpr(f, e);
@@ -259,7 +305,7 @@ QLabel* PainelRegistroCPR::rotuloDe(const QString& coluna) const
 
 void PainelRegistroCPR::poeAoLado(const QString& coluna, QWidget* b)
 {
-    QLineEdit* e = edit(coluna);
+    QWidget* e = controle(coluna);
     b->setParent(e->parentWidget());
     for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it) {
         for (QFormLayout* f : {it.value().first, it.value().second}) {

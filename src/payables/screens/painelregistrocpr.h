@@ -12,12 +12,14 @@
 
 class QFormLayout;
 class QLabel;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace lavrix::ui_common {
 class Grid;
+class ListaRestrita;
 }
 
 namespace lavrix::payables {
@@ -41,6 +43,12 @@ public:
     void defineEdicao(bool dados, bool obs, bool retencoes);
     // The edit bound to a column, or nullptr.
     QLineEdit* edit(const QString& coluna) const { return m_edits.value(coluna.toLower()); }
+    // The edit or list bound to a column, or nullptr.
+    QWidget* controle(const QString& coluna) const;
+    // The record's unit list over the units (Codigo, Descricao, inativo)
+    // and its client-account list over the accounts (Cliente, Codigo,
+    // Ativo); once, when the screen is first shown.
+    void ligaListas(db::RecordSet* unidades, db::RecordSet* contas);
     // A small control placed beside a column's edit.
     void poeAoLado(const QString& coluna, QWidget* w);
     // The label of a column's edit.
@@ -64,6 +72,8 @@ public:
     QLabel* lblAutoriz = nullptr;
     QLineEdit* Autoriz = nullptr;
     ui_common::Grid* cxGridBaixaCPR = nullptr;
+    ui_common::ListaRestrita* DBLookupComboBox5 = nullptr;
+    ui_common::ListaRestrita* DBLookupComboBox3 = nullptr;
 
 private:
     struct CampoRegistroCPR {
@@ -75,11 +85,13 @@ private:
     void marcaFormatos();
     QWidget* pagina(const char* nome, const QString& titulo);
     QLineEdit* campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
+    ui_common::ListaRestrita* lista(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
     // A page's two columns of fields: the shorter one takes the next field.
     QFormLayout* form(QWidget* pagina) const;
     QLabel* rotulo(QWidget* pagina, QWidget* campo) const;
     QHash<QWidget*, QPair<QFormLayout*, QFormLayout*>> m_forms;
     QHash<QString, QLineEdit*> m_edits;
+    QHash<QString, QComboBox*> m_listas;
 
     db::RecordSet* m_cpr;
     db::RecordSet* m_baixas;

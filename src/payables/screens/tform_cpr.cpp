@@ -13,6 +13,7 @@
 #include "payables/data/pesquisacprdados.h"
 #include "payables/rules/camposcalculadoscpr.h"
 #include "payables/rules/pesquisacpr.h"
+#include "payables/screens/painelbaixagradecpr.h"
 #include "payables/screens/painelfichasrateiocpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/rules/estornobaixacpr.h"
@@ -67,6 +68,8 @@ const std::vector<ui_common::AjusteLayout> kAjustesTelaCpr = {
     {"!Ulmo*", "tsComplemento/=Processo", ui_common::AjusteTipo::Oculta},
     {"Marvik", "DBEditRepr", ui_common::AjusteTipo::Oculta},
     {"Marvik", "tsComplemento/=Representante", ui_common::AjusteTipo::Oculta},
+    // Pirk changes the bearer of a stored payment in the payments grid.
+    {"!Pirk", "cbBxPortador", ui_common::AjusteTipo::Desabilita},
 };
 
 // The listing's money columns: summed in the footer.
@@ -341,6 +344,7 @@ bool TForm_cpr::Inicia(const QString& entrada)
 void TForm_cpr::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    FormActivate();
     FormShow();
 }
 
@@ -362,6 +366,20 @@ void TForm_cpr::FormShow()
         btnRateioBaixa->setText(s("Rateios"));
     }
     registro->definePastaVisivel(m_importacaoWendal);
+    qryContasCliente.setDatabase(core::database());
+    qryContasCliente.setSql(SqlContasClienteCPR());
+    qryContasCliente.open();
+    db::RecordSet* unidades = dm.lookup(s("QryUnidade"));
+    if (unidades && !unidades->isActive()) {
+        unidades->setDatabase(core::database());
+        unidades->open();
+    }
+    registro->ligaListas(unidades, &qryContasCliente);
+    // The invoice value and the commercial discount are typed only where the discounts are shown.
+    for (const char* c : {"ValorFatura", "DescontoComercial"}) {
+        if (QLineEdit* e = registro->edit(s(c))) e->setVisible(m_mostraDesconto);
+        if (QLabel* l = registro->rotuloDe(s(c))) l->setVisible(m_mostraDesconto);
+    }
     const bool boletos = core::ExisteBancoGeraBoleto();
     cxGridCprDBTableView->setColumnVisible(cxGridCprDBTableView->columnByField(s("codigo_boleto")), boletos);
     const bool nfsePorUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));
@@ -373,7 +391,17 @@ void TForm_cpr::FormShow()
     cxGridCprDBTableView->setPopupMenu(PopupMenuGrid);
     ui_common::ConfiguraGrid(registro->cxGridBaixaCPR);
     cxGridCprDBTableView->setFooterVisible(!pesquisa->Chq_Pesquisa_Rapida->isChecked());
+    if (db::RecordSet* contas = dm.lookup(s("qryBanco"))) {
+        if (!contas->isActive()) {
+            contas->setDatabase(core::database());
+            contas->open();
+        }
+        edicaoBaixa->ligaPortadores(contas);
+    }
+    edicaoBaixa->cbBxPortador->setEnabled(true);
     ui_common::AplicaAjustes(this, dm.instalacao(), kAjustesTelaCpr);
+    m_portadorBaixaAlteravel = !edicaoBaixa->cbBxPortador->testAttribute(Qt::WA_ForceDisabled);
+    AjustaEdicaoBaixa();
     ui_common::RestauraLayoutGrid(this, cxGridCprDBTableView);
     const bool subStatus = dm.LeParametroLogico(s("SubStatusCPR"));
     pesquisa->lblSubStatus->setVisible(subStatus);
@@ -422,6 +450,13 @@ void TForm_cpr::abrecpr(bool estruturaApenas)
     for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it) Tcpr.setParam(it.key(), it.value());
     Tcpr.open();
     MarcaCamposDescontoCPR(Tcpr, !m_mostraDesconto);
+    // The invoice value and the commercial discount come from expressions
+    // whose values the engines type apart: shown as amounts all the same.
+    for (const char* c : {"ValorFatura", "DescontoComercial"})
+        if (db::Field* f = Tcpr.findField(s(c)))
+            f->onGetText = [](const db::Field&, const QVariant& v) {
+                return v.isNull() ? QString() : Currency::fromVariant(v).toBr(2);
+            };
     const bool converte = pesquisa->cbConverteValores->isChecked() && !estruturaApenas;
     if (converte) {
         QList<RegistroConversaoCPR> registros;

@@ -35,6 +35,7 @@ class Grid;
 
 namespace lavrix::payables {
 
+class PainelBaixaGradeCPR;
 class PainelComissoesCPR;
 class PainelFichasRateioCPR;
 class PainelLiberacaoCPR;
@@ -155,6 +156,12 @@ public:
     void SpeedButton15Click();
     void MostraDescricaoContrato();
     void SB_Expandir_ObsClick();
+    // The record's unit list: its text becomes the record's UnidadeDescricao
+    // when a unit is chosen, typed or the list is left; a key typed into the
+    // closed list opens it, offering the active units only.
+    void DBLookupComboBox5Exit();
+    // FormActivate: the window maximised in the work area.
+    void FormActivate();
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
     QPushButton* SpeedButton15 = nullptr;
@@ -245,6 +252,15 @@ public:
     QPushButton* BitBtn3 = nullptr;
     QWidget* pnlDataBase = nullptr;
     QLineEdit* EdtbaixaRunTime = nullptr;
+    // The payment selected in the payments grid, typed into (panel
+    // "Baixa selecionada"): "Nova baixa" with its defaults from the record
+    // (TbaixaAfterInsert), "Gravar baixa" with the checks of TbaixaBeforePost
+    // and the save through one transaction, "Cancelar".
+    PainelBaixaGradeCPR* edicaoBaixa = nullptr;
+    void btnInsereBaixaClick();
+    // Answers whether the payment was saved.
+    bool btnGravaBaixaClick();
+    void btnCancelaBaixaClick();
     // The settlement-date display: an empty disabled edit while the record
     // has no settlement date (none, or on or before 31/12/1950).
     void DBEdit15Change();
@@ -292,6 +308,9 @@ public:
     db::RecordSet& cpr() { return Tcpr; }
     db::RecordSet& baixas() { return Tbaixa; }
     bool modoCentral() const { return m_modoCentral; }
+    // CprIdentAtual: the record a save or a search returns to; 0 while a
+    // new record is being typed.
+    int cprIdentAtual() const { return m_cprIdentAtual; }
     QChar modo() const { return m_modo; }
 
     // The listing's grid and totals (tform_cpr_grade.cpp).
@@ -370,6 +389,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -409,6 +430,9 @@ private:
     bool gravaEdicao(bool verificaVinculos);
     void TcprBeforeEdit();
     void TcprAfterInsert();
+    void TbaixaAfterInsert();
+    // The payments panel's controls by the payments' state.
+    void AjustaEdicaoBaixa();
 
     enum class ResultadoLiberacao { Ignorado, Gravado, Recusado };
     struct AlvoLiberacao {
@@ -441,6 +465,12 @@ private:
 
     db::RecordSet Tcpr;
     db::RecordSet Tbaixa;
+    // PortadorAlterado: the bearer of a stored payment changed in the grid
+    // (where the installation lets it: m_portadorBaixaAlteravel).
+    bool m_portadorAlterado = false;
+    bool m_portadorBaixaAlteravel = false;
+    // The identifier accounts the client-account list offers.
+    db::RecordSet qryContasCliente;
     QHash<int, ValoresReaisCPR> m_reais;
     QChar m_modo;
     bool m_modoCentral = false;
@@ -476,7 +506,10 @@ private:
     // The total retained when the manual typing was opened or last applied.
     Currency m_totalRetencaoManual;
     bool m_inserindoPeloBotao = false;
+    // CprIdentAtual: 0 while a new record is being typed; the record it left
+    // is kept apart, for a cancelled insert to return to.
     int m_cprIdentAtual = 0;
+    int m_cprIdentAntesInsercao = 0;
     bool m_gradeListrada = false;
     PintorGradeCPR* m_pintorGrade = nullptr;
     // The billing central's row.

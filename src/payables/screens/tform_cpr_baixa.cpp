@@ -1,4 +1,5 @@
-// The payments of the payables/receivables screen: "&Baixa" opens the
+// The payments of the payables/receivables screen: a payment of the grid
+// typed into and saved (checked, in one transaction), "&Baixa" opens the
 // settlement dialog on the current record (put in edit, the lock-date check
 // off), "Baixa por &Faixa" and "Baixa por &Seleção" the batch dialog between
 // their audit rows, and "A&pagar Bx." deletes payments, each record in its
@@ -12,14 +13,19 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "core/session.h"
+#include "core/routines/datas.h"
+#include "payables/data/baixagradecpr.h"
 #include "payables/data/exclusaobaixacpr.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/movimentacaocpr.h"
 #include "payables/data/registrocpr.h"
 #include "payables/rules/baixacpr.h"
+#include "payables/rules/baixagradecpr.h"
+#include "payables/rules/exibicaocpr.h"
 #include "payables/rules/estornobaixacpr.h"
 #include "payables/rules/exclusaobaixacpr.h"
 #include "payables/rules/retencaocpr.h"
+#include "payables/screens/painelbaixagradecpr.h"
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/telaliberapg.h"
 #include "platform/text/texthelpers.h"
@@ -31,6 +37,7 @@
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,6 +80,30 @@ void liberaDialogoBaixa(QWidget* w)
 
 void TForm_cpr::montaBaixa()
 {
+    // The payments are typed into the panel under the grid; the writer saves them.
+    Tbaixa.setReadOnly(false);
+    Tbaixa.setUpdateTable(s("Rirod_ContPrBx"), {s("B_Ident")});
+    Tbaixa.beforePost = [](db::RecordSet&) { throw ui::Abort(); };
+    Tbaixa.beforeEdit = [this](db::RecordSet&) {
+        // Not while the record itself is typed into, nor without one.
+        if (Tcpr.isEditing() || !Tcpr.isActive() || Tcpr.isEmpty()) throw db::DataSetError(QString());
+    };
+    Tbaixa.beforeInsert = Tbaixa.beforeEdit;
+    Tbaixa.onNewRecord = [this](db::RecordSet&) { TbaixaAfterInsert(); };
+    edicaoBaixa = new PainelBaixaGradeCPR(&Tbaixa, registro->tsBaixa);
+    if (auto* v = qobject_cast<QVBoxLayout*>(registro->tsBaixa->layout())) v->addWidget(edicaoBaixa);
+    connect(&Tbaixa, &db::RecordSet::stateChanged, this, [this] { AjustaEdicaoBaixa(); });
+    ui::conecta(edicaoBaixa->btnInsereBaixa, &QPushButton::clicked, this, [this] { btnInsereBaixaClick(); });
+    ui::conecta(edicaoBaixa->btnGravaBaixa, &QPushButton::clicked, this, [this] { btnGravaBaixaClick(); });
+    ui::conecta(edicaoBaixa->btnCancelaBaixa, &QPushButton::clicked, this, [this] { btnCancelaBaixaClick(); });
+    // cxGridBaixaCPR_PortadorLookPropertiesChange: a stored payment's bearer changed.
+    connect(&Tbaixa, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (!f || !m_portadorBaixaAlteravel || Tbaixa.state() != db::DataSetState::Edit) return;
+        if (f->name().compare(s("Portador"), Qt::CaseInsensitive) != 0) return;
+        if (f->value().toString().trimmed() != f->oldValue().toString().trimmed()) m_portadorAlterado = true;
+    });
+    AjustaEdicaoBaixa();
+
     auto* linha = new QHBoxLayout;
     BitBtn2 = botao(registro->tsBaixa, "BitBtn2", s("Baixa por &Faixa"), true);
     BtApagaBaixa = botao(registro->tsBaixa, "BtApagaBaixa", s("A&pagar Bx."), true);
@@ -117,6 +148,114 @@ void TForm_cpr::montaBaixa()
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     ui::conecta(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     ui::conecta(BtApagaBaixa, &QPushButton::clicked, this, [this] { BtApagaBaixaClick(); });
+}
+
+void TForm_cpr::AjustaEdicaoBaixa()
+{
+    const bool comRegistro = Tcpr.isActive() && !Tcpr.isEmpty() && Tbaixa.isActive();
+    edicaoBaixa->ajusta(comRegistro);
+    // The grid stays on the payment typed into; the bearer of a stored
+    // payment only where the installation lets it change.
+    registro->cxGridBaixaCPR->setEnabled(!Tbaixa.isEditing());
+    // Nor does the listing move to another record under it (its payments would be read again).
+    if (Tbaixa.isEditing()) cxGridCprDBTableView->setEnabled(false);
+    else if (Tcpr.isActive()) AjustaEdicaoPorStatus();
+    edicaoBaixa->cbBxPortador->setEnabled(m_portadorBaixaAlteravel || Tbaixa.state() == db::DataSetState::Insert);
+}
+
+void TForm_cpr::TbaixaAfterInsert()
+{
+    CprDaBaixaGrade c;
+    c.ident = Tcpr.value(s("Cpr_ident")).toInt();
+    c.tipo = Tcpr.value(s("Tipo")).toString();
+    c.obs = Tcpr.value(s("Obs")).toString();
+    c.dtProgr = Tcpr.value(s("Dt_Progr")).toDateTime();
+    const auto texto = [this](const char* campo) { return Tcpr.value(s(campo)).toString(); };
+    c.tipodoc = texto("Tipodoc");
+    c.numdoc = texto("Numdoc");
+    c.cliente = texto("Cliente");
+    c.tipolan = texto("Tipolan");
+    c.centro = texto("Centro");
+    c.unidade = texto("Unidade");
+    c.moeda = texto("Moeda");
+    c.portador = texto("Portador");
+    const NovaBaixaGrade n = NovaBaixaGradeCPR(c, core::datamGer().instalacao());
+    Tbaixa.setValue(s("Obs"), n.obs);
+    Tbaixa.setValue(s("Ident_Cpr"), n.identCpr);
+    for (auto [campo, valor] : {std::pair{"Tipodoc", n.tipodoc}, {"Numdoc", n.numdoc}, {"Cliente", n.cliente},
+                                {"Tipo", n.tipo}, {"Tipolan", n.tipolan}, {"Centro", n.centro}, {"Unidade", n.unidade},
+                                {"TipodocOr", n.tipodoc}, {"NumDocOr", n.numdoc}, {"moeda", n.moeda},
+                                {"Portador", n.portador}})
+        Tbaixa.setValue(s(campo), valor);
+    if (n.dtConcil.isValid()) Tbaixa.setValue(s("DT_Concil"), n.dtConcil);
+}
+
+void TForm_cpr::btnInsereBaixaClick()
+{
+    if (!Tcpr.isActive() || Tcpr.isEmpty() || !Tbaixa.isActive() || Tbaixa.isEditing()) return;
+    if (!ValidaStateCPR()) return;
+    Tbaixa.append();
+    edicaoBaixa->edtBxTipodoc->setFocus();
+}
+
+void TForm_cpr::btnCancelaBaixaClick()
+{
+    if (Tbaixa.isEditing()) Tbaixa.cancel();
+    m_portadorAlterado = false;
+}
+
+bool TForm_cpr::btnGravaBaixaClick()
+{
+    // TbaixaBeforePost: the checks, then the row, its bearer and audit rows in one transaction.
+    if (!Tbaixa.isEditing() || !Tcpr.isActive() || Tcpr.isEmpty()) return false;
+    const bool inserindo = Tbaixa.state() == db::DataSetState::Insert;
+    const auto limpa = qScopeGuard([this] { m_portadorAlterado = false; });
+    const auto dinheiro = [this](const char* c) { return Currency::fromVariant(Tbaixa.value(s(c))); };
+    BaixaGrade b;
+    b.bIdent = inserindo ? 0 : Tbaixa.value(s("B_Ident")).toInt();
+    b.identCpr = Tbaixa.value(s("Ident_Cpr")).toInt();
+    b.tipodoc = Tbaixa.value(s("Tipodoc")).toString();
+    b.numdoc = Tbaixa.value(s("Numdoc")).toString();
+    b.cliente = Tbaixa.value(s("Cliente")).toString();
+    b.portador = Tbaixa.value(s("Portador")).toString();
+    b.obs = Tbaixa.value(s("Obs")).toString();
+    for (auto [campo, alvo] : {std::pair{"Tipo", &b.tipo}, {"Tipolan", &b.tipolan}, {"Centro", &b.centro},
+                               {"Unidade", &b.unidade}, {"TipodocOr", &b.tipodocOr}, {"NumDocOr", &b.numDocOr}})
+        *alvo = Tbaixa.value(s(campo)).toString();
+    b.dtBaixa = Tbaixa.value(s("Dt_baixa")).toDateTime();
+    b.dtConcil = Tbaixa.value(s("DT_Concil")).toDateTime();
+    b.valor = dinheiro("Valor");
+    b.juros = dinheiro("Juros");
+    if (!core::VerificaMesFechadoFin(b.dtBaixa)) return false;
+    const int ident = Tcpr.value(s("Cpr_ident")).toInt();
+    EntradaBaixaGrade e;
+    e.identCprBaixa = b.identCpr;
+    e.identCprAtual = ident;
+    e.multiplasMoedas = m_multiplasMoedas;
+    e.moedaBaixa = Tbaixa.value(s("moeda")).toString();
+    e.moedaCpr = Tcpr.value(s("Moeda")).toString();
+    e.valor = b.valor;
+    e.juros = b.juros;
+    e.valoratu = ValorAtualCPR(Currency::fromVariant(Tcpr.value(s("Valor"))), Currency::fromVariant(Tcpr.value(s("Valor_pg"))));
+    const VerificacaoBaixaGrade v = VerificaBaixaGradeCPR(e);
+    if (!v.recusa.isEmpty()) {
+        ui::warning(v.recusa);
+        return false;
+    }
+    b.moeda = v.moeda;
+    GravacaoBaixaGrade g;
+    g.usuario = core::session().userCode;
+    g.portadorAlterado = m_portadorAlterado && !inserindo;
+    if (v.pergunta) {
+        if (!ui::confirm(*v.pergunta, s(TituloBaixaInconsistente), ui::PromptKind::Warning, ui::Answer::No)) return false;
+        g.valorInconsistente = true;
+    }
+    db::Database db = core::database();
+    const int chave = GravaBaixaGradeCPR(db, b, g);
+    Tbaixa.cancel();
+    ProcuraNovamente(ident);
+    if (Tbaixa.isActive()) Tbaixa.locate(s("B_Ident"), chave);
+    return true;
 }
 
 QList<int> TForm_cpr::chavesSelecionadasCpr() const

@@ -1,7 +1,7 @@
 // The small operations of the record panel's tab "Conta": the numbering
-// buttons, the clear button of the record's unit (saved at once), the
-// contract picker with its label, "Expandir Observação" and Enter moving to
-// the next field outside the memos.
+// buttons, the record's unit list and its clear button (saved at once), the
+// contract picker with its label, "Expandir Observação", Enter moving to
+// the next field outside the memos and the window maximised when activated.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
 #include "payables/data/pesquisacprdados.h"
@@ -11,10 +11,14 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/janelastexto.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +57,48 @@ void TForm_cpr::montaConta()
     ui::conecta(SB_Expandir_Obs, &QPushButton::clicked, this, [this] { SB_Expandir_ObsClick(); });
     if (QLineEdit* contrato = registro->edit(s("Contrato")))
         ui_common::conectaSaida(contrato, this, [this] { MostraDescricaoContrato(); });
+    ui::conecta(registro->DBLookupComboBox5, &QComboBox::activated, this, [this] { DBLookupComboBox5Exit(); });
+    registro->DBLookupComboBox5->installEventFilter(this);
+}
+
+void TForm_cpr::DBLookupComboBox5Exit()
+{
+    if (!Tcpr.isEditing() || !Tcpr.findField(s("UnidadeDescricao"))) return;
+    const QString texto = registro->DBLookupComboBox5->currentText();
+    if (Tcpr.value(s("UnidadeDescricao")).toString() != texto) Tcpr.setValue(s("UnidadeDescricao"), texto);
+}
+
+bool TForm_cpr::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == registro->DBLookupComboBox5) {
+        if (e->type() == QEvent::FocusOut) ui::executa(this, [this] { DBLookupComboBox5Exit(); });
+        // A typed letter opens the list on the active units, where the typing goes on.
+        if (e->type() == QEvent::KeyPress && registro->DBLookupComboBox5->isEnabled()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->text().trimmed().isEmpty() && k->text().at(0).isPrint() &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !registro->DBLookupComboBox5->view()->isVisible()) {
+                ui::executa(this, [this] {
+                    DBLookupComboBox5Exit();
+                    registro->DBLookupComboBox5->showPopup();
+                });
+                if (QWidget* lista = registro->DBLookupComboBox5->view()) lista->setFocus();
+                registro->DBLookupComboBox5->view()->keyboardSearch(k->text());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(alvo, e);
+}
+
+void TForm_cpr::FormActivate()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
+}
+
+void TForm_cpr::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) ui::executa(this, [this] { FormActivate(); });
 }
 
 void TForm_cpr::NumeraDocumento(const QString& contador)

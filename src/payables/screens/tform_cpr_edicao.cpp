@@ -167,6 +167,9 @@ void TForm_cpr::TcprAfterInsert()
     const PerfilEdicaoCPR perfil = PerfilEdicao(dm.instalacao());
     m_lidosEdicao.clear();
     m_valorEdicao = Currency();
+    // CprIdentAtual: a new record has no id until it is saved.
+    m_cprIdentAntesInsercao = m_cprIdentAtual;
+    m_cprIdentAtual = 0;
     Tcpr.setValue(s("Baixado"), 0);
     Tcpr.setValue(s("Status"), perfil.novoEmStatus2 ? 2 : 0);
     for (const char* c : {"Valor", "Valor_pg", "Valor_Or"}) Tcpr.setValue(s(c), Currency().toVariant());
@@ -258,7 +261,9 @@ void TForm_cpr::BtCancelaClick()
         !ui::confirm(s("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.")))
         return;
     LiberaRet(false);
-    const int chave = Tcpr.state() == db::DataSetState::Insert ? m_cprIdentAtual : Tcpr.value(s("Cpr_ident")).toInt();
+    // A cancelled insert goes back to the record it left.
+    const int chave =
+        Tcpr.state() == db::DataSetState::Insert ? m_cprIdentAntesInsercao : Tcpr.value(s("Cpr_ident")).toInt();
     const auto auditoria = TcprBeforeCancel();
     Tcpr.cancel();
     auditoria();
@@ -393,7 +398,7 @@ void TForm_cpr::AjustaEdicaoPorStatus()
     BtInsere->setEnabled(p.inserir);
     BtApaga->setEnabled(p.apagar && e.comRegistros);
     BtDuplica->setEnabled(p.duplicar);
-    cxGridCprDBTableView->setEnabled(p.grade);
+    cxGridCprDBTableView->setEnabled(p.grade && !Tbaixa.isEditing());
     cxGridCprDBTableView->setStyleSheet(p.grade ? QString() : s("QAbstractItemView { background-color: #d3d3d3; }"));
     registro->setTabVisible(registro->indexOf(registro->tsComplemento), p.complementoVisivel);
     registro->setTabVisible(registro->indexOf(registro->tsLiberacao), p.liberacaoVisivel);
