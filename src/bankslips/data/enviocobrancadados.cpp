@@ -13,7 +13,7 @@ QString ecd(const char* t) { return QString::fromUtf8(t); }
 
 // The conditions of the list; the unit filter and the collection status
 // apart, since the totals write them differently.
-db::SqlCondition condicoesComuns(const CriteriosEnvioCobranca& c)
+db::SqlCondition condicoesComunsEnvioCob(const CriteriosEnvioCobranca& c)
 {
     using db::SqlCondition;
     SqlCondition w(ecd("clientes.TipoCF IN ('C', 'A') AND Contapr.Tipo = 'R'"));
@@ -49,7 +49,7 @@ db::SqlCondition condicoesComuns(const CriteriosEnvioCobranca& c)
     return w;
 }
 
-db::SqlCondition condicaoUnidade(const CriteriosEnvioCobranca& c)
+db::SqlCondition condicaoUnidadeEnvioCob(const CriteriosEnvioCobranca& c)
 {
     const QString unidade = c.unidade.trimmed();
     if (unidade.isEmpty()) return {};
@@ -57,7 +57,7 @@ db::SqlCondition condicaoUnidade(const CriteriosEnvioCobranca& c)
            db::SqlCondition(ecd("Contapr.Unidade IS NULL OR Contapr.Unidade = ''"));
 }
 
-QString ordem(OrdemCobranca o)
+QString ordemEnvioCob(OrdemCobranca o)
 {
     switch (o) {
     case OrdemCobranca::NumeroDocumento: return ecd(" ORDER BY Contapr.Tipodoc, Contapr.Numdoc");
@@ -69,7 +69,7 @@ QString ordem(OrdemCobranca o)
     return {};
 }
 
-std::optional<int> inteiroOuNulo(const db::Query& q, const char* coluna)
+std::optional<int> inteiroOuNuloEnvioCob(const db::Query& q, const char* coluna)
 {
     const QString c = ecd(coluna);
     if (q.isNull(c)) return std::nullopt;
@@ -82,7 +82,7 @@ using namespace enviocobrancadados;
 
 QList<ContaEnvioCobranca> ProcuraContasCobranca(db::Database& db, const CriteriosEnvioCobranca& criterios)
 {
-    db::SqlCondition w = condicoesComuns(criterios) && condicaoUnidade(criterios);
+    db::SqlCondition w = condicoesComunsEnvioCob(criterios) && condicaoUnidadeEnvioCob(criterios);
     if (criterios.statusCobranca >= 0)
         w &= db::SqlCondition(ecd("COALESCE(Contapr.StatusCob, 0) = ?"), {criterios.statusCobranca});
     const QString sql =
@@ -95,7 +95,7 @@ QList<ContaEnvioCobranca> ProcuraContasCobranca(db::Database& db, const Criterio
         w.text() +
         (criterios.agrupa ? ecd(" ORDER BY Contapr.Cliente, Contapr.Dt_Vencim, clientes.Cob_Cidade, clientes.Cob_UF, "
                                 "Contapr.Cpr_ident")
-                          : ordem(criterios.ordem));
+                          : ordemEnvioCob(criterios.ordem));
     db::Query q = db.select(sql, w.params());
     QList<ContaEnvioCobranca> out;
     while (q.next()) {
@@ -115,8 +115,8 @@ QList<ContaEnvioCobranca> ProcuraContasCobranca(db::Database& db, const Criterio
         c.cliente = q.text(ecd("Cliente"));
         c.cidade = q.text(ecd("Cob_Cidade"));
         c.uf = q.text(ecd("Cob_UF"));
-        c.statusCob = inteiroOuNulo(q, "StatusCob");
-        c.status = inteiroOuNulo(q, "Status");
+        c.statusCob = inteiroOuNuloEnvioCob(q, "StatusCob");
+        c.status = inteiroOuNuloEnvioCob(q, "Status");
         c.bordero = q.text(ecd("Bordero"));
         c.dtProgr = q.date(ecd("Dt_Progr"));
         c.dtEnvio = q.date(ecd("Dt_envio"));
@@ -128,7 +128,7 @@ QList<ContaEnvioCobranca> ProcuraContasCobranca(db::Database& db, const Criterio
 
 TotaisEnvioCobranca TotaisContasCobranca(db::Database& db, const CriteriosEnvioCobranca& criterios)
 {
-    db::SqlCondition w = condicoesComuns(criterios);
+    db::SqlCondition w = condicoesComunsEnvioCob(criterios);
     if (criterios.statusCobranca >= 0)
         w &= db::SqlCondition(ecd("CAST(COALESCE(Contapr.StatusCob, 0) AS VARCHAR(6)) LIKE ?"),
                               {QString::number(criterios.statusCobranca) + QLatin1Char('%')});
@@ -144,6 +144,14 @@ TotaisEnvioCobranca TotaisContasCobranca(db::Database& db, const CriteriosEnvioC
         t.valor = q.money(ecd("v"));
     }
     return t;
+}
+
+QList<ConvenioListado> ListaConveniosCobranca(db::Database& db)
+{
+    QList<ConvenioListado> out;
+    db::Query q = db.select(ecd("SELECT Codigo, Numero, Nome FROM RIROD_COBRANCA ORDER BY Codigo"));
+    while (q.next()) out << ConvenioListado{q.text(ecd("Codigo")), q.text(ecd("Numero")), q.text(ecd("Nome"))};
+    return out;
 }
 
 std::optional<qint64> ReceberDoTitulo(db::Database& db, qint64 cprIdent, const QString& tipoDoc, const QString& numDoc,

@@ -19,6 +19,14 @@ QList<ContaEnvioCobranca> ProcuraContasCobranca(db::Database& db, const Criterio
 // filter, the collection status compared by its first digit.
 TotaisEnvioCobranca TotaisContasCobranca(db::Database& db, const CriteriosEnvioCobranca& criterios);
 
+// Every collection agreement (code, bank number, name), by code.
+struct ConvenioListado {
+    QString codigo;
+    QString numero;
+    QString nome;
+};
+QList<ConvenioListado> ListaConveniosCobranca(db::Database& db);
+
 // The receivable a work row stands for: its key with its type, number and
 // client, of type "R"; nullopt when none has them all.
 std::optional<qint64> ReceberDoTitulo(db::Database& db, qint64 cprIdent, const QString& tipoDoc,

@@ -16,7 +16,7 @@ namespace enviocobrancaregras {
 QString ecr(const char* t) { return QString::fromUtf8(t); }
 
 // Thousands with commas, a point before the two decimals.
-QString agrupaMilhares(Currency valor)
+QString agrupaMilharesEnvioCob(Currency valor)
 {
     const QString t = valor.rounded(2).toString(2);  // "-1234.50"
     const bool negativo = t.startsWith(QLatin1Char('-'));
@@ -72,7 +72,7 @@ int StatusCobrancaDoItem(int indice)
 
 QString NumeroTelaCobranca(Currency valor, int largura)
 {
-    const QString t = agrupaMilhares(valor < Currency() ? -valor : valor) +
+    const QString t = agrupaMilharesEnvioCob(valor < Currency() ? -valor : valor) +
                       (valor < Currency() ? QLatin1Char('-') : QLatin1Char(' '));
     if (t.size() > largura) return QString(largura, QLatin1Char('*'));
     return t.rightJustified(largura, QLatin1Char(' '));
@@ -258,7 +258,7 @@ QString LinhaHistoricoEnvioCobranca(const PedidoConfirmacaoCobranca& p, const QS
 
 namespace enviocobrancaregras {
 
-QString linhaReprogramacao(const PedidoConfirmacaoCobranca& p, const QDate& antiga, const QDate& nova)
+QString linhaReprogramacaoEnvioCob(const PedidoConfirmacaoCobranca& p, const QDate& antiga, const QDate& nova)
 {
     return QChar(13) + ecr("Programação racalculada de ") + antiga.toString(p.formatoData) + ecr(" para ") +
            nova.toString(p.formatoData) + ecr(" em ") + p.agora.toString(p.formatoData + ecr(" hh:mm")) + ecr(" por ") +
@@ -266,7 +266,7 @@ QString linhaReprogramacao(const PedidoConfirmacaoCobranca& p, const QDate& anti
 }
 
 // One receivable marked as sent; false when it is missing or changed meanwhile.
-bool marcaReceberEnviado(db::Database& db, const PedidoConfirmacaoCobranca& p, const TituloCobranca& linha,
+bool marcaReceberEnviadoEnvioCob(db::Database& db, const PedidoConfirmacaoCobranca& p, const TituloCobranca& linha,
                          const ReceberEnviado& r, std::optional<int> dias)
 {
     QString historico = LinhaHistoricoEnvioCobranca(p, linha.bordero);
@@ -278,7 +278,7 @@ bool marcaReceberEnviado(db::Database& db, const PedidoConfirmacaoCobranca& p, c
     if (dias) {
         const QDate nova = ChecaDmais1(*dias, r.dtVencim, p.feriados);
         if (nova != r.dtProgr) {
-            historico += linhaReprogramacao(p, r.dtProgr, nova);
+            historico += linhaReprogramacaoEnvioCob(p, r.dtProgr, nova);
             novos.insert(ecr("Dt_Progr"), nova.startOfDay());
         }
     }
@@ -289,7 +289,7 @@ bool marcaReceberEnviado(db::Database& db, const PedidoConfirmacaoCobranca& p, c
 
 // A work row moved into its receivables and deleted, in one transaction;
 // false (nothing changed) when one of them cannot be.
-bool confirmaLinha(db::Database& db, const PedidoConfirmacaoCobranca& p, const TituloCobranca& linha,
+bool confirmaLinhaEnvioCob(db::Database& db, const PedidoConfirmacaoCobranca& p, const TituloCobranca& linha,
                    std::optional<int> dias)
 {
     try {
@@ -298,7 +298,7 @@ bool confirmaLinha(db::Database& db, const PedidoConfirmacaoCobranca& p, const T
             const std::optional<qint64> id = ReceberDoTitulo(db, linha.cprIdent, linha.tipoDoc, linha.numDoc, linha.cliente);
             if (!id) return false;
             const std::optional<ReceberEnviado> r = LeReceberEnviado(db, *id);
-            if (!r || !marcaReceberEnviado(db, p, linha, *r, dias)) return false;
+            if (!r || !marcaReceberEnviadoEnvioCob(db, p, linha, *r, dias)) return false;
         } else {
             const QList<qint64> receberes = ReceberesDoAgrupado(db, linha.id);
             if (receberes.isEmpty()) return false;
@@ -310,7 +310,7 @@ bool confirmaLinha(db::Database& db, const PedidoConfirmacaoCobranca& p, const T
                 // Grouped receivables keep a number of their own.
                 TituloCobranca propria = linha;
                 if (!r->numeroBanco.trimmed().isEmpty()) propria.numeroBanco = r->numeroBanco;
-                if (!marcaReceberEnviado(db, p, propria, *r, 1)) return false;
+                if (!marcaReceberEnviadoEnvioCob(db, p, propria, *r, 1)) return false;
             }
         }
         if (ApagaTituloCobranca(db, linha.id) != 1) return false;
@@ -334,7 +334,7 @@ Resultado<ConfirmacaoCobranca> ConfirmaCnab(db::Database& db, const PedidoConfir
     for (const TituloCobranca& linha : linhas) {
         c.total += linha.valor;
         c.bordero = linha.bordero;
-        if (confirmaLinha(db, p, linha, dias)) ++c.confirmados;
+        if (confirmaLinhaEnvioCob(db, p, linha, dias)) ++c.confirmados;
         else ++c.mantidos;
     }
     core::GravaSegNaConexao(db, p.usuario, ecr("TEnvio"), ecr("ConfrmCOB"), p.marca,
