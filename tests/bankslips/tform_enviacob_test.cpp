@@ -246,6 +246,29 @@ TEST_P(EnviaCob, ConfirmaEnvioNumbersTheRowsWithNineCharacters)
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM CobrTemp"), 0);
 }
 
+TEST_P(EnviaCob, TheGroupingSwitchEmptiesTheBanksWorkTable)
+{
+    auto* w = abre();
+    trava(w, "BB1");
+    w->pgcEnvio->setCurrentIndex(1);
+    ASSERT_TRUE(click(w, u("btnProcurar")));
+    ASSERT_TRUE(click(w, u("btnTodos")));
+    ASSERT_EQ(contagem("SELECT COUNT(*) FROM CobrTemp"), 3);
+    prompts.clear();
+    w->busca->chkAgrupar->click();
+    EXPECT_EQ(prompts.texts(), QStringList{u("Aviso: Quando esta opção é alterada, TODOS os itens já selecionados para "
+                                             "envio são apagados.")});
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM CobrTemp"), 0);
+
+    // Grouped: one row for the client and due date, its three receivables kept.
+    ASSERT_TRUE(click(w, u("btnProcurar")));
+    ASSERT_EQ(w->busca->grdContas->rowCount(), 1);
+    EXPECT_EQ(w->busca->grdContas->item(0, 0)->text(), u("FAT"));
+    EXPECT_TRUE(w->busca->grdContas->item(0, 5)->text().isEmpty());
+    ASSERT_TRUE(click(w, u("btnTodos")));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM CobrTemp_Titulos"), 3);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(EnviaCob);
 
 } // namespace lavrix::bankslips::tform_enviacob_test

@@ -18,6 +18,7 @@
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -84,6 +85,7 @@ TForm_EnviaCob::TForm_EnviaCob(QWidget* parent, const core::Clock& relogio) : QW
     ui::conecta(b->btnBancoOperacao, &QToolButton::clicked, this, [this] {
         busca->edtBancoCliente->setText(ui_common::escolheCodigo(QStringLiteral("IniciaBan"), busca->edtBancoCliente->text()));
     });
+    for (QLineEdit* e : {b->edtCliente, b->edtPortador, b->edtBancoCliente}) e->installEventFilter(this);
     ui::conecta(b->btnLimpaUnidade, &QToolButton::clicked, this, [this] { busca->edtUnidade->clear(); });
     ui::conecta(b->chkAgrupar, &QCheckBox::clicked, this, [this] { chkAgruparClick(); });
     ui::conecta(b->btnTodos, &QPushButton::clicked, this, [this] { selecionaClick(true); });
@@ -119,6 +121,19 @@ void TForm_EnviaCob::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ui::executa(this, [this] { FormShow(); });
+}
+
+bool TForm_EnviaCob::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        QLineEdit* e = qobject_cast<QLineEdit*>(watched);
+        if (e == busca->edtCliente || e == busca->edtPortador || e == busca->edtBancoCliente) {
+            const QString operacao = e == busca->edtCliente ? QStringLiteral("Iniciacli") : QStringLiteral("IniciaBan");
+            ui::executa(this, [e, operacao] { e->setText(ui_common::escolheCodigo(operacao, e->text())); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm_EnviaCob::FormShow()

@@ -52,6 +52,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A double click on the client, "Portador" or "Banco CLiente" opens its picker.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
