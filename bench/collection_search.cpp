@@ -26,6 +26,8 @@ const int kReceber = bench::tamanho(1000000);
 const int kEnviados = std::max(1, kReceber / 200);
 constexpr double kMetaBusca = 0.2;
 constexpr double kMetaEnvio = 10.0;
+// The first day of the series (bench::diaDaSerie).
+const QDate kPrimeiroDia(2023, 1, 1);
 
 void preencheReceber(db::Database& db, db::Engine engine)
 {
@@ -62,7 +64,8 @@ CriteriosEnvioCobranca criteriosSemana(db::Database& db)
     CriteriosEnvioCobranca c;
     c.usaDatas = true;
     c.data = DataFiltroCobranca::Programacao;
-    c.inicio = db.scalar(QStringLiteral("SELECT MIN(Dt_Progr) FROM Rirod_ContaPR")).toDate().addDays(100);
+    (void)db;
+    c.inicio = kPrimeiroDia.addDays(100);
     c.fim = c.inicio.addDays(6);
     c.ordem = OrdemCobranca::NumeroDocumento;
     return c;
@@ -96,7 +99,7 @@ void BM_EnvioCobranca(benchmark::State& state, db::Engine engine)
     const ConvenioCobranca convenio = *LeConvenioCobranca(db, QStringLiteral("BB1"));
     CriteriosEnvioCobranca c;
     c.usaDatas = true;
-    c.inicio = c.fim = db.scalar(QStringLiteral("SELECT MAX(Dt_Progr) FROM Rirod_ContaPR")).toDate();
+    c.inicio = c.fim = kPrimeiroDia.addDays(1000);
     QTemporaryDir pasta;
     EnvioCobranca envio;
     envio.carteira = QStringLiteral("17");
