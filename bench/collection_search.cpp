@@ -35,7 +35,7 @@ void preencheReceber(db::Database& db, db::Engine engine)
     db::Transaction t(db);
     bench::insereSerie(db, 1, 200,
                        QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Cob_endereco, "
-                                      "Cob_Bairro, Cob_CEP, Cob_Cidade, Cob_UF) SELECT 'C' || i, 'Cliente ' || i, "
+                                      "Cob_Bairro, Cob_CEP, Cob_Cidade, Cob_UF) SELECT '' || (10000000000 + i), 'Cliente ' || i, "
                                       "'Cliente ' || i, 'Ativo', 'C', 'Rua Um, 1', 'Centro', '30110000', 'Recife', 'PE' FROM n"));
     db.exec(QStringLiteral("INSERT INTO RIROD_COBRANCA (Codigo, Numero, Nome, Agencia, DVAgencia, Conta, DVConta, Bordero, "
                            "TipoContrato) VALUES ('BB1', '001', 'Banco do Brasil', '1234', '5', '12345678', '9', 1, '17')"));
@@ -44,9 +44,9 @@ void preencheReceber(db::Database& db, db::Engine engine)
     bench::insereSerie(
         db, 1, kReceber,
         QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Valor_Or, Desconto, "
-                       "Dt_aceite, Dt_Vencim, Dt_Progr, Status, StatusCob, Historico) SELECT 'DM', '' || i, 'C' || (1 + i % 200), "
+                       "Dt_aceite, Dt_Vencim, Dt_Progr, Status, StatusCob, Historico) SELECT 'DM', '' || i, '' || (10000000001 + i % 200), "
                        "'R', 100 + i % 900, 0, 100 + i % 900, 0, %1, %1, CASE WHEN i % 200 = 0 THEN %2 ELSE %1 END, "
-                       "CASE WHEN i % 200 = 0 THEN 2 ELSE i % 5 END, CASE WHEN i % 200 = 0 THEN 0 ELSE i % 4 END, '' FROM n")
+                       "CASE WHEN i % 200 = 0 THEN 2 ELSE i % 7 END, CASE WHEN i % 200 = 0 THEN 0 ELSE i % 11 END, '' FROM n")
             .arg(dia, bench::diaDaSerie(engine, "1000")));
     t.commit();
     db.exec(QStringLiteral("ANALYZE"));
@@ -115,7 +115,7 @@ void BM_EnvioCobranca(benchmark::State& state, db::Engine engine)
         const auto s = SelecionaTitulosCobranca(db, {convenio, envio.carteira, 0, {}, true}, contas);
         const auto g = GravaRemessaCobrancaConvenio(db, convenio, envio, pasta.filePath(QStringLiteral("c.rem")));
         if (!s.ok() || !g.ok()) {
-            state.SkipWithError("the run was refused");
+            state.SkipWithError((s.ok() ? g.erro() : s.erro()).toStdString().c_str());
             break;
         }
         TomaBorderoCobranca(db, convenio.codigo, FormaBordero::Arquivo, QStringLiteral("BENCH"));
