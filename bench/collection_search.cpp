@@ -1,8 +1,8 @@
 // The collection remittance among 1 000 000 receivables: the search by
 // status and programmed-date range (one week) as "Procurar Contas" runs it,
-// against 200 ms; and 5 000 chosen titles copied into the work table,
-// written as a bank 001 file, numbered and confirmed into their receivables,
-// against 10 s. Built once per engine (SQLite always, PostgreSQL when the
+// against 200 ms; and 500 chosen titles (the most a bank 001 file holds)
+// copied into the work table, written as a bank 001 file, numbered and
+// confirmed into their receivables, against 10 s. Built once per engine (SQLite always, PostgreSQL when the
 // test server is given); each run of the second empties the work table and
 // takes the receivables back outside the clock.
 #include "bankslips/data/conveniocobrancadados.h"
@@ -23,7 +23,9 @@ using namespace lavrix::bankslips;
 namespace {
 
 const int kReceber = bench::tamanho(1000000);
-const int kEnviados = std::max(1, kReceber / 200);
+// A bank 001 borderô numbers its titles 1, 3 ... 999 in three digits of the
+// nosso número: 500 titles is the most one file holds.
+const int kEnviados = std::max(1, kReceber / 2000);
 constexpr double kMetaBusca = 0.2;
 constexpr double kMetaEnvio = 10.0;
 // The first day of the series (bench::diaDaSerie).
@@ -39,14 +41,14 @@ void preencheReceber(db::Database& db, db::Engine engine)
                                       "'Cliente ' || i, 'Ativo', 'C', 'Rua Um, 1', 'Centro', '30110000', 'Recife', 'PE' FROM n"));
     db.exec(QStringLiteral("INSERT INTO RIROD_COBRANCA (Codigo, Numero, Nome, Agencia, DVAgencia, Conta, DVConta, Bordero, "
                            "TipoContrato) VALUES ('BB1', '001', 'Banco do Brasil', '1234', '5', '12345678', '9', 1, '17')"));
-    // Every 200th receivable is the one the run sends: status 2, not yet
+    // Every 2000th receivable is one the run sends: status 2, not yet
     // collected, programmed on day 1000 (outside the searched week).
     bench::insereSerie(
         db, 1, kReceber,
         QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Valor_Or, Desconto, "
                        "Dt_aceite, Dt_Vencim, Dt_Progr, Status, StatusCob, Historico) SELECT 'DM', '' || i, '' || (10000000001 + i % 200), "
-                       "'R', 100 + i % 900, 0, 100 + i % 900, 0, %1, %1, CASE WHEN i % 200 = 0 THEN %2 ELSE %1 END, "
-                       "CASE WHEN i % 200 = 0 THEN 2 ELSE i % 7 END, CASE WHEN i % 200 = 0 THEN 0 ELSE i % 11 END, '' FROM n")
+                       "'R', 100 + i % 900, 0, 100 + i % 900, 0, %1, %1, CASE WHEN i % 2000 = 0 THEN %2 ELSE %1 END, "
+                       "CASE WHEN i % 2000 = 0 THEN 2 ELSE i % 7 END, CASE WHEN i % 2000 = 0 THEN 0 ELSE i % 11 END, '' FROM n")
             .arg(dia, bench::diaDaSerie(engine, "1000")));
     t.commit();
     db.exec(QStringLiteral("ANALYZE"));
