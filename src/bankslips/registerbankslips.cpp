@@ -4,6 +4,7 @@
 #include "bankslips/screens/tfrm_cnab_remessa.h"
 #include "bankslips/screens/tfrm_cnab_retorno.h"
 #include "bankslips/screens/tform_bancocob.h"
+#include "bankslips/screens/tform_enviacob.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrmboletos.h"
@@ -81,6 +82,10 @@ void registerBankslips()
     // The collection agreements registry ("G Banco Cobrança").
     ui_common::registerScreen(QStringLiteral("Tform_bancoCob"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new Tform_bancoCob(parent);
+    });
+    // The collection remittance ("0 Envio de Cobrança"): a new window on each click.
+    ui_common::registerScreen(QStringLiteral("TForm_EnviaCob"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_EnviaCob(parent);
     });
     // The return-file screen, opened by the slip manager (TelaRetornoBoleto).
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto_Retorno"),

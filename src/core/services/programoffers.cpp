@@ -120,7 +120,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Disp_Fluxo", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
         {Screen, "TForm_Docum", "registries", Installed},
         {Screen, "TForm_Duplic", "payables", Installed},
-        {Screen, "TForm_EnviaCob", "bank_slips", Later, "boletos e arquivos bancários"},
+        {Screen, "TForm_EnviaCob", "bank_slips", Installed},
         {Screen, "TForm_EVara", "registries", Installed},
         {Screen, "TForm_Fasep", "registries", Installed},
         {Screen, "TForm_FatCont", "billing", Installed},

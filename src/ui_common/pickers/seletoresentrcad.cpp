@@ -124,6 +124,13 @@ const QHash<QString, Entrada>& entradas()
         // units, places and products
         {"IniciaUnidade", [](P p) { return e().IniciaUnidade(p.atual, p.multiplo); }},
         {"IniciaUnidadeAtiva", [](P p) { return e().IniciaUnidadeAtiva(p.atual); }},
+        // The unit's name and CNPJ joined by a tab (TextoUnidadeEndereco);
+        // the current name when cancelled.
+        {"IniciaUnidadeEndereco",
+         [](P p) {
+             EnderecoUnidade u;
+             return e().IniciaUnidadeEndereco(p.atual, u) ? u.razao + QLatin1Char('\t') + u.cnpj : p.atual;
+         }},
         {"IniciaPlanta", [](P p) { return e().IniciaPlanta(p.atual, p.multiplo); }},
         {"IniciaCapitais", [](P p) { return e().IniciaCapitais(p.atual, p.multiplo, estados(p.argumento)); }},
         {"IniciaCidades", [](P p) { return e().IniciaCidades(p.atual, p.multiplo, estados(p.argumento)); }},
