@@ -349,17 +349,23 @@ TEST_P(ValoresTelaCprTest, ACancelledInsertReturnsToTheRecordItLeft)
 
 TEST_P(ValoresTelaCprTest, TheWindowIsMaximisedInTheWorkArea)
 {
-    QMdiArea area;
-    auto* w = new TForm_cpr;
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    area.show();
-    sub->show();
-    EXPECT_TRUE(sub->isMaximized());
-    sub->showNormal();
-    area.setActiveSubWindow(nullptr);
-    area.setActiveSubWindow(sub);
-    w->FormActivate();
-    EXPECT_TRUE(sub->isMaximized());
+    // A work area that holds the screen's least size maximises it; a smaller
+    // one leaves it as it is, so the area scrolls instead of cutting it off.
+    for (const bool cabe : {true, false}) {
+        SCOPED_TRACE(cabe ? "large work area" : "small work area");
+        QMdiArea area;
+        area.resize(cabe ? QSize(1900, 1400) : QSize(400, 300));
+        auto* w = new TForm_cpr;
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        area.show();
+        sub->show();
+        EXPECT_EQ(sub->isMaximized(), cabe);
+        sub->showNormal();
+        area.setActiveSubWindow(nullptr);
+        area.setActiveSubWindow(sub);
+        w->FormActivate();
+        EXPECT_EQ(sub->isMaximized(), cabe);
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ValoresTelaCprTest);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -92,7 +93,16 @@ bool TForm_cpr::eventFilter(QObject* alvo, QEvent* e)
 
 void TForm_cpr::FormActivate()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || sub->isMaximized()) return;
+    // A maximised child window never scrolls: on a work area smaller than the
+    // screen's least size it stays as it is, and the area scrolls to it.
+    if (QMdiArea* area = sub->mdiArea()) {
+        const QSize minimo = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+        const QSize visivel = area->viewport()->size();
+        if (minimo.width() > visivel.width() || minimo.height() > visivel.height()) return;
+    }
+    sub->showMaximized();
 }
 
 void TForm_cpr::changeEvent(QEvent* e)
