@@ -15,6 +15,7 @@
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
 #include "platform/report/previewdialog.h"
+#include "shell/onmodal.h"
 #include "registries/screens/tform_cliente.h"
 #include "shell/menu/mainmenu.h"
 #include "ui_common/shellopen.h"
@@ -155,10 +156,12 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     int paginas = 0;
     QString titulo;
-    modals.on(QStringLiteral("PreviewDialog"), [&](QWidget* previa) {
-        titulo = previa->windowTitle();
-        paginas = int(static_cast<report::PreviewDialog*>(previa)->document().pages.size());
-        static_cast<QDialog*>(previa)->reject();
+    // The preview opens inside the slip screen's handler: answered by a
+    // watch of its own.
+    OnModal<report::PreviewDialog> previa([&](report::PreviewDialog* p) {
+        titulo = p->windowTitle();
+        paginas = int(p->document().pages.size());
+        p->reject();
     });
     modals.on(QStringLiteral("TfrmBoletos"), [](QWidget* tela) {
         tela->findChild<QLineEdit*>(QStringLiteral("edtNomeCedente"))->setText(QStringLiteral("Firma Jornada Advogados"));
@@ -167,6 +170,7 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
         static_cast<QDialog*>(tela)->reject();
     });
     prompts.clear();
+    prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtBoletos"));
     EXPECT_EQ(titulo, QStringLiteral("Visualização de Boleto"));
     EXPECT_EQ(paginas, 1);

@@ -11,6 +11,7 @@
 #include "ui_common/shellopen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
