@@ -8,6 +8,7 @@
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_baixa.h"
 #include "bankslips/screens/tfrmboletos.h"
+#include "bankslips/screens/tfrmretornobancario.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_remessa.h"
 #include "bankslips/services/ambienteemailboleto.h"
 #include "bankslips/screens/tfrm_gerenciador_boleto_retorno.h"
@@ -92,6 +93,8 @@ void registerBankslips()
                               [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
                                   return new TFrm_Gerenciador_Boleto_Retorno(parent);
                               });
+    // The collection return viewer ("A Retorno de Cobrança").
+    registraTelaRetornoBancario();
 }
 
 } // namespace lavrix::bankslips

@@ -11,6 +11,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
+#include "platform/report/previewdialog.h"
 #include "shell/onmodal.h"
 #include "ui_common/boleto.h"
 #include "ui_common/shellopen.h"
@@ -133,6 +134,8 @@ TEST_P(TelaBoletosEmissao, AManagedAccountIssuesTheInvoicesSlipIntoTheManagerAnd
 
 TEST_P(TelaBoletosEmissao, AnotherAccountHandsOutTheNumberAndAsksWhenItWasTyped)
 {
+    // The slip of the typed values opens in the preview.
+    test::OnModal<report::PreviewDialog> previa([](report::PreviewDialog* p) { p->reject(); });
     test::OnModal<TfrmBoletos> tela([&](TfrmBoletos* w) {
         EXPECT_TRUE(w->edtNossoNumeroBco->isVisible());
         EXPECT_EQ(w->edtLocalPagamento->text(), tb("Pagável em qualquer banco até o vencimento. Após, somente no Itaú."));
@@ -148,7 +151,9 @@ TEST_P(TelaBoletosEmissao, AnotherAccountHandsOutTheNumberAndAsksWhenItWasTyped)
     d.cprs = {m_nf1};
     ui_common::AbreBoleto(d);
     ASSERT_EQ(tela.seen(), 1);
-    ASSERT_GE(prompts.records().size(), 2);
+    EXPECT_EQ(previa.seen(), 1);
+    ASSERT_GE(prompts.records().size(), 1);
+    EXPECT_FALSE(prompts.texts().contains(core::notAvailableMessage()));
     EXPECT_TRUE(prompts.records()[0].text.startsWith(tb("Atenção, o campo nosso número foi alterado manualmente ! ")));
     EXPECT_EQ(prompts.records()[0].caption, tb("** ATENÇÃO **"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Audit WHERE Arquivo = 'Rirod_Cobranca' AND Operacao = 'AlteraNossoNumero' "

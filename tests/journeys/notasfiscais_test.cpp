@@ -14,12 +14,15 @@
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
+#include "platform/report/previewdialog.h"
+#include "shell/onmodal.h"
 #include "registries/screens/tform_cliente.h"
 #include "shell/menu/mainmenu.h"
 #include "ui_common/shellopen.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +137,48 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
         listado = listado || gerenciador->boletos()->valueAt(i, QStringLiteral("codigo_boleto")).toInt() == emitido;
     EXPECT_TRUE(listado);
     gerenciador->close();
+
+    // An Itaú account without managed slips: the button hands out the
+    // number, stored on the invoice's receivable, and "Gerar boleto" shows
+    // the slip of the typed values in the preview, from which it is printed.
+    db().execBatch("INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_agencia_dv, b_conta, "
+                   "b_conta_dv, b_carteira, b_especietitulo, b_aceite, ger_boleto, NossoNumeroGer) VALUES "
+                   "('ITJ', 'Itaú Jornada', 'R$', '341', '4321', '1', '54321', '2', '109', 'DM', 'N', 0, 1);"
+                   "UPDATE Rirod_Default_ SET Banco = 'ITJ';");
+    db().exec("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Status, Valor, Vencimento, Fatura) "
+              "VALUES ('61', '12345678000195', 'Cliente Um SA', 1, 480.9, :v, 'F61')",
+              {{"v", QDate::currentDate().addDays(10).startOfDay()}});
+    const int cpr61 = scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, NumNf, Cliente, Tipo, Valor, Status) VALUES "
+                             "('FAT', 'F61', '61', '12345678000195', 'R', 480.9, 0) RETURNING Cpr_Ident")
+                          .toInt();
+    w->PageControl1->setCurrentIndex(0);
+    w->pesquisa->edtProc->setText(QStringLiteral("61"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    int paginas = 0;
+    QString titulo;
+    // The preview opens inside the slip screen's handler: answered by a
+    // watch of its own.
+    OnModal<report::PreviewDialog> previa([&](report::PreviewDialog* p) {
+        titulo = p->windowTitle();
+        paginas = int(p->document().pages.size());
+        p->reject();
+    });
+    modals.on(QStringLiteral("TfrmBoletos"), [](QWidget* tela) {
+        tela->findChild<QLineEdit*>(QStringLiteral("edtNomeCedente"))->setText(QStringLiteral("Firma Jornada Advogados"));
+        tela->findChild<QPushButton*>(QStringLiteral("btnNossoNumero"))->click();
+        tela->findChild<QPushButton*>(QStringLiteral("bbtConfirmar"))->click();
+        static_cast<QDialog*>(tela)->reject();
+    });
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtBoletos"));
+    EXPECT_EQ(titulo, QStringLiteral("Visualização de Boleto"));
+    EXPECT_EQ(paginas, 1);
+    EXPECT_FALSE(prompts.texts().contains(core::notAvailableMessage())) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(scalar("SELECT nossonumero FROM Rirod_ContaPR WHERE Cpr_Ident = :c", {{"c", cpr61}}).toString(),
+              QStringLiteral("00000001"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Boleto WHERE codigo_conta_bancaria = 'ITJ'").toInt(), 0);
+
     w->PageControl1->setCurrentIndex(0);
     w->pesquisa->edtProc->setText(QStringLiteral("42"));
     ASSERT_TRUE(click(w, "SpeedButton3"));

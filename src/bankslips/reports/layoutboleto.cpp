@@ -156,7 +156,7 @@ public:
             {s("Nosso Número"), f.codigo44.nossoNumeroImpresso},
             {s("Nº do Documento"), t.numeroDocumento},
             {s("(=) Valor do Documento"), valor(t.valorDocumento)},
-            {s("(-) Desconto / Abatimento"), QString()},
+            {s("(-) Desconto / Abatimento"), f.descontoImpresso},
             {s("(+) Mora / Multa"), QString()},
             {s("(=) Valor Cobrado"), QString()},
             {s("Pagador"), t.sacado.nome},
@@ -194,7 +194,7 @@ public:
         const QString valores1[] = {data(t.dataDocumento), t.numeroDocumento, t.especie, t.aceite ? s("S") : s("N"),
                                     data(t.dataProcessamento)};
         const QString rotulos2[] = {s("Uso do Banco"), s("Carteira"), s("Espécie"), s("Quantidade"), s("Valor")};
-        const QString valores2[] = {QString(), regras.normalizaCarteira(t.carteira), s("R$"), QString(), QString()};
+        const QString valores2[] = {f.usoBanco, regras.normalizaCarteira(t.carteira), s("R$"), QString(), QString()};
         qreal cx = x;
         for (int i = 0; i < 5; ++i) {
             campo(cx, yy, lw * cols[i], m.linha, rotulos1[i], valores1[i]);
@@ -218,7 +218,8 @@ public:
         const QString direita[] = {s("(-) Desconto / Abatimento"), s("(-) Outras Deduções"), s("(+) Mora / Multa"),
                                    s("(+) Outros Acréscimos"), s("(=) Valor Cobrado")};
         const qreal hd = m.instrucoes / 5;
-        for (int i = 0; i < 5; ++i) campo(x + lw, yy + i * hd, rc, hd, direita[i], QString(), Qt::AlignRight);
+        for (int i = 0; i < 5; ++i)
+            campo(x + lw, yy + i * hd, rc, hd, direita[i], i == 0 ? f.descontoImpresso : QString(), Qt::AlignRight);
         yy += m.instrucoes;
 
         const qreal hp = m.linha + 4;

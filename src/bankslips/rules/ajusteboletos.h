@@ -10,6 +10,7 @@ enum class DiferencaBoletos {
     ObsCPRNaBaixa, // a slip's payment carries its receivable's note; its interest row the given note alone
     CedenteEmBranco, // the slip screen's assignor name and CNPJ start empty
     LocalPagamentoComBanco, // the slip screen's place of payment always names the bank
+    BoletoPorClienteContrato, // an unmanaged receivable series prints one slip per client and contract
 };
 
 inline const std::vector<core::LinhaDiferenca<DiferencaBoletos>>& TabelaAjusteBoletos()
@@ -18,6 +19,7 @@ inline const std::vector<core::LinhaDiferenca<DiferencaBoletos>>& TabelaAjusteBo
         {"Velden", DiferencaBoletos::ObsCPRNaBaixa},
         {"QuillonSP|QuillonBH", DiferencaBoletos::CedenteEmBranco},
         {"Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO", DiferencaBoletos::LocalPagamentoComBanco},
+        {"Wexil", DiferencaBoletos::BoletoPorClienteContrato},
     };
     return tabela;
 }

@@ -19,6 +19,10 @@ struct FichaBoleto {
     Titulo titulo;
     Cedente cedente;
     CodigoBarrasBoleto codigo44;
+    QString usoBanco;  // the "Uso do Banco" field, when the bank asks for one
+    // The discount printed in "(-) Desconto / Abatimento": the typed slips
+    // state it; the stored ones leave it to the bank.
+    QString descontoImpresso;
 };
 
 // The warnings of a print with no id, and with ids of no slip.

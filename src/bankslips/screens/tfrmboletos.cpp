@@ -2,8 +2,10 @@
 
 #include "bankslips/data/boletodados.h"
 #include "bankslips/reports/geraboletopdf.h"
+#include "bankslips/reports/previaboletos.h"
 #include "bankslips/reports/servicoboletosimpressao.h"
 #include "bankslips/rules/ajusteboletos.h"
+#include "bankslips/rules/boletodigitado.h"
 #include "bankslips/rules/regrasgerenciador.h"
 #include "bankslips/rules/servicoboletosprograma.h"
 #include "core/audit/audit.h"
@@ -34,6 +36,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 namespace lavrix::bankslips {
 
@@ -502,10 +506,12 @@ void TfrmBoletos::gerarBoletoClick()
             ui::warning(s("O campo nosso número está em branco !"));
             return;
         }
-        AssociarNossoNumero(db, edtNumeroBanco->text(), digitado, m_origem, edtNumeroTitulo->text().trimmed());
-        // The slip of the typed values is printed by the slip-printing
-        // screen, which comes with a later version.
-        ui::information(core::notAvailableMessage());
+        const ModoImpressaoDigitado modo =
+            EscolheModoImpressao(m_origem.origem, m_origem.todos, core::datamGer().instalacao());
+        // A series stores each slip's own number on its own receivables.
+        if (modo == ModoImpressaoDigitado::Um)
+            AssociarNossoNumero(db, edtNumeroBanco->text(), digitado, m_origem, edtNumeroTitulo->text().trimmed());
+        imprimeDigitados(modo);
         if (m_origem.origem == 5) accept();
         return;
     }
@@ -514,6 +520,69 @@ void TfrmBoletos::gerarBoletoClick()
         return;
     }
     if (emiteGerenciado()) accept();
+}
+
+BoletoDigitado TfrmBoletos::boletoDigitado(bool comValores) const
+{
+    BoletoDigitado b;
+    b.numeroBanco = edtNumeroBanco->text().trimmed();
+    b.agencia = edtAgencia->text();
+    b.agenciaDv = edtAgenciaDV->text();
+    b.conta = edtConta->text();
+    b.contaDv = edtContaDV->text();
+    b.convenio = edtConvenio->text();
+    b.carteira = edtCarteira->text();
+    b.nomeCedente = edtNomeCedente->text();
+    b.codigoCedente = edtCodigoCedente->text();
+    b.localPagamento = edtLocalPagamento->text();
+    b.numeroTitulo = edtNumeroTitulo->text();
+    if (comValores) {
+        b.vencimento = telaboletos::dataDoCampo(mskDataVencimento);
+        b.valor = telaboletos::valorDoCampo(edtValorDocto);
+        b.abatimentos = telaboletos::valorDoCampo(edtDescAbatimentos);
+        b.deducoes = telaboletos::valorDoCampo(edtOutrasDeducoes);
+    }
+    const QString instrucoes = memInstrucoes->toPlainText();
+    if (!instrucoes.isEmpty()) b.instrucoes = instrucoes.split(QLatin1Char('\n'));
+    b.nossoNumero = edtNossoNumeroBco->text().trimmed();
+    b.nomeSacado = edtNomeSacado->text();
+    b.logradouro = edtLogradouro->text();
+    b.bairro = edtBairro->text();
+    b.cep = edtCEP->text();
+    b.uf = edtUF->text();
+    b.cidade = edtCidade->text();
+    b.cpfCnpjSacado = edtCPFCNPJSacado->text();
+    return b;
+}
+
+// The slips of the typed values, shown together in the preview; a refusal
+// ends the series after the preview of the slips made before it.
+void TfrmBoletos::imprimeDigitados(ModoImpressaoDigitado modo)
+{
+    const RegistroBancos& bancos = RegistroBancos::programa();
+    SerieDigitada serie;
+    if (modo == ModoImpressaoDigitado::Um) {
+        Resultado<FichaBoleto> f = PreparaFichaDigitada(bancos, boletoDigitado(true), QDate::currentDate());
+        if (f) serie.fichas.append(std::move(f.valor()));
+        else serie.erro = f.erro();
+    } else {
+        AmbienteSerieDigitada amb;
+        amb.bancos = &bancos;
+        amb.hoje = QDate::currentDate();
+        amb.razaoSocial = core::datamGer().LeParametroLogico(s("UtilizaRazaoSocialBoleto"));
+        amb.novoNossoNumero = [this] {
+            nossoNumeroClick();
+            return edtNossoNumeroBco->text();
+        };
+        db::Database db = core::database();
+        serie = modo == ModoImpressaoDigitado::PorCPR ? SeriePorCPR(db, boletoDigitado(false), m_origem.cprs, amb)
+                                                      : SeriePorClienteContrato(db, boletoDigitado(false), m_origem.cprs, amb);
+    }
+    if (!serie.fichas.isEmpty() || serie.erro.isEmpty()) {
+        const std::unique_ptr<RegrasBanco> regras = bancos.regras(edtNumeroBanco->text());
+        MostraPreviaBoletos(this, serie.fichas, regras.get(), PastaLogosBoletos(core::PastaBaseLavrix()));
+    }
+    if (!serie.erro.isEmpty()) throw std::runtime_error(serie.erro.toStdString());
 }
 
 bool TfrmBoletos::emiteGerenciado()

@@ -3,6 +3,7 @@
 // through (ui_common::AbreBoleto). A managed account stores the slip in the
 // slip manager, links it and prints its PDF; any other account hands out the
 // slip's nosso número. The decisions are bankslips/rules/telaboletos.h.
+#include "bankslips/rules/boletodigitado.h"
 #include "bankslips/rules/telaboletos.h"
 #include "ui_common/boleto.h"
 
@@ -96,6 +97,8 @@ private:
     void nossoNumeroClick();
     void gerarBoletoClick();
     bool emiteGerenciado();
+    BoletoDigitado boletoDigitado(bool comValores) const;
+    void imprimeDigitados(ModoImpressaoDigitado modo);
     void avisoCampo(const RecusaCampo& r);
     CamposBoleto campos() const;
     void notaAtualizada();

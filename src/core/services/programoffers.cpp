@@ -322,7 +322,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmRelInconsistencia", "folders", Later, "títulos de cobrança e a integração Wendal"},
         {Screen, "TfrmRelQuillon", "billing", Installed},
         {Screen, "TfrmRelServicos", "timesheets", Installed},
-        {Screen, "TFrmRetornoBancario", "bank_slips", Later, "boletos e arquivos bancários"},
+        {Screen, "TFrmRetornoBancario", "bank_slips", Installed},
         {Screen, "TfrmSelAdvogados", "folders_quick", Installed},
         {Screen, "TFrmTipoOutraParte", "folders_quick", Installed},
         {Screen, "TfrmTrocaFatFT", "expenses", Installed},

@@ -426,6 +426,7 @@ Resultado<Retorno> RetornoCnab240::le(const QStringList& linhas) const
             t.descricaoOcorrencia = DescricaoOcorrenciaCnab240(t.codigoOcorrencia);
             t.classe = v.classifica(banco, t.codigoOcorrencia);
             t.nossoNumeroArquivo = d.texto(38, 20);
+            t.carteira = d.texto(58, 1);
             t.nossoNumero = v.nossoNumeroDoCampo(m_regras, d.bruto(38, 20), retorno);
             t.numeroDocumento = d.texto(59, 15);
             t.vencimento = d.dataDDMMAAAA(74);

@@ -250,6 +250,7 @@ public:
         }
         t.seuNumero = d.texto(38, 25);
         t.nossoNumeroArquivo = d.texto(71, 12);
+        t.carteira = d.texto(22, 3);
         t.nossoNumero = cnab400::semZerosEsquerda(d.bruto(71, 11));
         t.codigoOcorrencia = d.bruto(109, 2);
         t.descricaoOcorrencia = descricaoOcorrencia(t.codigoOcorrencia);

@@ -251,6 +251,7 @@ public:
         }
         t.seuNumero = d.texto(38, 25);
         t.nossoNumeroArquivo = d.texto(86, 9);
+        t.carteira = d.texto(83, 3);
         t.nossoNumero = cnab400::semZerosEsquerda(d.bruto(63, 8));
         t.codigoOcorrencia = d.bruto(109, 2);
         t.descricaoOcorrencia = descricaoOcorrencia(t.codigoOcorrencia);

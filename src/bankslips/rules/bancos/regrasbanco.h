@@ -48,6 +48,7 @@ struct TituloRetorno {
     QString nossoNumeroArquivo;  // the field as the file states it
     QString seuNumero;
     QString numeroDocumento;
+    QString carteira;            // when the bank's record states it
     QString codigoOcorrencia;
     QString descricaoOcorrencia;
     ClasseOcorrencia classe = ClasseOcorrencia::Outra;
