@@ -313,7 +313,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmRatearCPRPorHoras", "contracts", Installed},
         {Screen, "TfrmRateioContrato", "payables", Installed},
         {Screen, "TFrmRel_Part", "reports", Later, "relatórios de pastas, processos e contratos"},
-        {Screen, "TfrmRelatorios", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Screen, "TfrmRelatorios", "reports", Installed},
         {Screen, "TFrmRelComissionamento", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TfrmRelContingencia", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TFrmRelDocWord", "documents", Later, "documentos (GED)"},
