@@ -5,6 +5,8 @@
 // de Perda" opens it in the legacy mode with its title.
 #include "jornada.h"
 
+#include "reports/data/tdmrelatorios.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -26,8 +28,10 @@ TEST_P(ReportGenerator, AFilterIsAddedAndPrinted)
         EXPECT_EQ(m->property("tipoRelatorio").toInt(), 0);
         m->findChild<QTabWidget*>(QStringLiteral("pgcRelatorios"))->setCurrentIndex(5);
         auto* campo = m->findChild<QComboBox*>(QStringLiteral("C_Campo"));
-        ASSERT_GT(campo->count(), 0);
-        campo->setCurrentIndex(0);
+        const QString cliente =
+            reports::dmRelatorios().catalogo(reports::VisaoRelatorio::Pastas).campo(QStringLiteral("Cliente"))->legendaLista();
+        campo->setCurrentIndex(campo->findText(cliente));
+        ASSERT_GE(campo->currentIndex(), 0);
         m->findChild<QComboBox*>(QStringLiteral("C_oper"))->setCurrentIndex(4);
         type(m, "C_valor", "A");
         EXPECT_TRUE(click(m, "btnAdicionaFiltro"));

@@ -487,6 +487,27 @@ TEST_P(GeradorRelatoriosTest, NotAvailableWithoutThePrintRoutines)
     EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
 }
 
+TEST_P(GeradorRelatoriosTest, TaxFirmCaptionsAndPages)
+{
+    core::datamGer().setInstalacao(QStringLiteral("Merrow"));
+    auto* w = abre();
+    core::datamGer().setInstalacao(QString());
+    EXPECT_EQ(find<QLabel>(w, "Label11")->text(), "CAF/CPT/OS");
+    EXPECT_EQ(find<QLabel>(w, "Label88")->text(), QString::fromUtf8("Situação do Processo"));
+    EXPECT_EQ(find<QLabel>(w, "Label31")->text(), "Tributo");
+    auto* abas = find<QTabWidget>(w, "pgcRelatorios");
+    EXPECT_EQ(abas->tabText(4), "Tributos");
+    auto* main = find<QTabWidget>(w, "pgcMain");
+    EXPECT_TRUE(main->isTabVisible(6)) << "the non-client page";
+    EXPECT_FALSE(find<QWidget>(w, "grpOrdemNaocli")->isHidden());
+    abas->setCurrentIndex(1);
+    EXPECT_FALSE(find<QWidget>(w, "pnlMerrow")->isHidden());
+    MultiSelecaoTeste::escolha = {QStringLiteral("01.001")};
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_TRUE(find<QWidget>(w, "pnl_variossetores")->isHidden()) << "no panel over the project type for this firm";
+    EXPECT_TRUE(w->criterios().multiTipoP);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(GeradorRelatoriosTest);
 
 } // namespace

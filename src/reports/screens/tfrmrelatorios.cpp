@@ -301,7 +301,7 @@ void TfrmRelatorios::Button1Click()
         }
     const int tipo = tipoRelatorio();
     if (tipo < 0 || tipo > 2) return;
-    core::requireService<ImpressaoGerador>().imprime(this, criterios());
+    core::requireService<reports::ImpressaoGerador>().imprime(this, criterios());
 }
 
 void TfrmRelatorios::mostraPagina(QWidget* pagina)
