@@ -272,6 +272,11 @@ protected:
     {
         return reports::dmRelatorios().catalogo(reports::VisaoRelatorio::Pastas).campo(QStringLiteral("Cliente"))->legendaLista();
     }
+    // The settings row as the program's start leaves it open.
+    static void abreSistema()
+    {
+        core::datamGer().RefreshSistema();
+    }
     std::shared_ptr<ImpressaoTeste> impressao;
 };
 
@@ -305,6 +310,14 @@ TEST_P(GeradorRelatoriosTest, DefaultsAndPages)
     EXPECT_EQ(rotulos, ordenados);
     EXPECT_EQ(find<QComboBox>(w, "cbxOrdena")->count(), reports::rotulosOrdenaveis(w->filtros(0)).size());
     EXPECT_LT(find<QComboBox>(w, "cbxOrdena")->count(), campos->count());
+    // The client's accounts follow the typed client.
+    db().exec(QStringLiteral("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Ativo) VALUES ('C7', 'C7.01', 'Trabalhista', 'S')"));
+    find<QLineEdit>(w, "edtCliente")->setText(QStringLiteral("C7"));
+    auto* contas = find<QComboBox>(w, "dblContaCliente");
+    ASSERT_EQ(contas->count(), 1);
+    EXPECT_EQ(contas->itemText(0), "C7.01 - Trabalhista");
+    find<QLineEdit>(w, "edtCliente")->clear();
+    EXPECT_EQ(contas->count(), 0);
     // chbRelacionamentoClick.
     find<QCheckBox>(w, "cbUsaApenso")->setChecked(false);
     find<QCheckBox>(w, "chbRelacionamento")->setChecked(true);
@@ -506,6 +519,80 @@ TEST_P(GeradorRelatoriosTest, TaxFirmCaptionsAndPages)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     EXPECT_TRUE(find<QWidget>(w, "pnl_variossetores")->isHidden()) << "no panel over the project type for this firm";
     EXPECT_TRUE(w->criterios().multiTipoP);
+}
+
+TEST_P(GeradorRelatoriosTest, ArchiveFirmStatusAndTheNewDistribution)
+{
+    auto* antes = abre();
+    EXPECT_TRUE(find<QWidget>(antes, "chbProcessoAtual")->isHidden());
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET usa_nova_distribuicao = 1"));
+    abreSistema();
+    core::datamGer().setInstalacao(QStringLiteral("Zeph"));
+    auto* w = abre();
+    core::datamGer().setInstalacao(QString());
+    auto* status = find<QComboBox>(w, "cbxStatus");
+    ASSERT_EQ(status->count(), 10);
+    EXPECT_EQ(status->itemText(9), "Todos");
+    EXPECT_EQ(status->currentIndex(), -1);
+    find<QTabWidget>(w, "pgcRelatorios")->setCurrentIndex(3);
+    EXPECT_FALSE(find<QWidget>(w, "chbProcessoAtual")->isHidden());
+    EXPECT_FALSE(find<QWidget>(w, "chbExibeAtual")->isHidden());
+    find<QCheckBox>(w, "chbExibeAtual")->setChecked(true);
+    EXPECT_TRUE(w->criterios().exibeAtual);
+    EXPECT_TRUE(w->criterios().usaNovaDistribuicao);
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET usa_nova_distribuicao = 0"));
+    abreSistema();
+}
+
+TEST_P(GeradorRelatoriosTest, LabourTabListsFromTheirConfiguration)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('AbaTrabalhistaPastas', 'V')"));
+    core::datamGer().parametros() = core::ParameterCache();
+    db().exec(QStringLiteral("INSERT INTO Rirod_Trabalhista_Categoria (codigo, descricao) VALUES ('PER', 'Peritos')"));
+    const int categoria = scalar(QStringLiteral("SELECT id FROM Rirod_Trabalhista_Categoria WHERE codigo = 'PER'")).toInt();
+    db().exec(QStringLiteral("INSERT INTO Rirod_Trabalhista_Cadastro (codigo, codigo_categoria, descricao) VALUES ('P1', :c, 'Dr. Peixoto')"),
+              {{"c", categoria}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_Outra_Parte (Codigo, Descricao, TipoOutraParte) VALUES ('E1', 'Metalúrgica Sul', 4)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_Trabalhista_Config (codigo, codigo_categoria, tipo) VALUES ('T.codigo_perito', :c, 0)"),
+              {{"c", QString::number(categoria)}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_Trabalhista_Config (codigo, codigo_categoria, tipo) VALUES ('T.codigo_empregador', '4', 1)"));
+    auto* w = abre();
+    auto* abas = find<QTabWidget>(w, "pgcRelatorios");
+    EXPECT_TRUE(abas->isTabVisible(8));
+    auto* perito = find<QComboBox>(w, "DBLookPerito");
+    ASSERT_GE(perito->findText(QStringLiteral("Dr. Peixoto")), 0);
+    perito->setCurrentIndex(perito->findText(QStringLiteral("Dr. Peixoto")));
+    auto* empregador = find<QComboBox>(w, "DBLookEmpregador");
+    ASSERT_GE(empregador->findText(QString::fromUtf8("Metalúrgica Sul")), 0);
+    EXPECT_EQ(find<QComboBox>(w, "DBLookLaudo")->count(), 0) << "a look-up without configuration has no list";
+    const reports::CriteriosRelatorio c = w->criterios();
+    EXPECT_EQ(c.trabalhista.value(QStringLiteral("codigo_perito")).isEmpty(), false);
+    EXPECT_FALSE(c.trabalhista.contains(QStringLiteral("codigo_empregador")));
+    core::datamGer().parametros() = core::ParameterCache();
+}
+
+TEST_P(GeradorRelatoriosTest, SecurityLocksTheUnitAndTheClient)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U1', 'Matriz')"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U2', 'Filial')"));
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET RestringeUsuarioUnidade = 1"));
+    abreSistema();
+    core::session().allUnits = false;
+    core::session().unit = QStringLiteral("U2");
+    core::session().clientCode = QStringLiteral("C9");
+    auto* w = abre();
+    EXPECT_EQ(find<QComboBox>(w, "dblUnidade")->count(), 2);
+    EXPECT_FALSE(find<QWidget>(w, "dblUnidade")->isEnabled());
+    EXPECT_FALSE(find<QWidget>(w, "btnUnidade")->isEnabled());
+    EXPECT_EQ(w->criterios().unidade, "U2");
+    EXPECT_EQ(w->criterios().cliente, "C9");
+    EXPECT_FALSE(find<QWidget>(w, "edtCliente")->isEnabled());
+    EXPECT_FALSE(find<QWidget>(w, "btnCliente")->isEnabled());
+    ASSERT_TRUE(click(w, "Button12"));
+    EXPECT_EQ(w->criterios().unidade, "U2") << "Limpar filtro ends with the security step";
+    EXPECT_EQ(w->criterios().cliente, "C9");
+    core::session() = core::Session();
+    core::datamGer().TSistema().close();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(GeradorRelatoriosTest);

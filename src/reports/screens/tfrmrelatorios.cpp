@@ -8,7 +8,7 @@
 #include "folders/tabs/lookupstrabalhistas.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "reports/data/formatospasta.h"
+#include "reports/data/listasgerador.h"
 #include "reports/data/tdmrelatorios.h"
 #include "reports/screens/montadorfiltros.h"
 #include "reports/screens/painelfiltrodireto.h"

@@ -2,8 +2,8 @@
 // captions, lists and defaults.
 #include "reports/screens/tfrmrelatorios.h"
 
-#include "core/datamodule/tdatam_ger.h"
-#include "platform/dataset/recordset.h"
+#include "core/session.h"
+#include "reports/data/listasgerador.h"
 #include "platform/ui/handlerguard.h"
 #include "reports/data/tdmrelatorios.h"
 #include "reports/screens/montadorfiltros.h"
@@ -45,9 +45,7 @@ ItensLookup itensAdvogados()
 ItensLookup itensUnidades()
 {
     ItensLookup r;
-    if (const db::RecordSet* u = core::datamGer().lookup(QStringLiteral("QryUnidade")); u && u->isActive())
-        for (int i = 0; i < u->recordCount(); ++i)
-            r << qMakePair(u->valueAt(i, QStringLiteral("Descricao")).toString(), u->valueAt(i, QStringLiteral("Codigo")).toString());
+    for (const auto& [codigo, descricao] : LeUnidadesGerador(core::database())) r << qMakePair(descricao, codigo);
     return r;
 }
 
@@ -80,7 +78,7 @@ QWidget* TfrmRelatorios::montaPastas()
 {
     auto* p = new QWidget;
     MontadorFiltros m(p);
-    m.edit(QStringLiteral("edtCliente"), QStringLiteral("Cliente (CPF/CGC)"));
+    QLineEdit* edtCliente = m.edit(QStringLiteral("edtCliente"), QStringLiteral("Cliente (CPF/CGC)"));
     btnCliente = m.botao(QStringLiteral("btnCliente"), QStringLiteral("..."), [this] {
         if (const auto c = ui_common::escolheCliente(edit(QStringLiteral("edtCliente"))->text(), false))
             edit(QStringLiteral("edtCliente"))->setText(*c);
@@ -114,15 +112,14 @@ QWidget* TfrmRelatorios::montaPastas()
     m.lookup(QStringLiteral("dblAdvSocio"), QStringLiteral("Advogados Sócios"), advogados);
     m.lookup(QStringLiteral("dblEscritorio"), QStringLiteral("Escritório Resp/Correspondente"), advogados, QStringLiteral("Label8"));
     dblUnidade = m.lookup(QStringLiteral("dblUnidade"), QStringLiteral("Unidade"), itensUnidades());
-    btnUnidade = findChild<QToolButton*>(QStringLiteral("btnUnidade"));
-    if (!btnUnidade) btnUnidade = p->findChild<QToolButton*>(QStringLiteral("btnUnidade"));
+    btnUnidade = p->findChild<QToolButton*>(QStringLiteral("btnUnidade"));
     dblContaCliente = m.lookup(QStringLiteral("dblContaCliente"), QStringLiteral("Conta Cliente"), {});
     chbRelacionamento = m.check(QStringLiteral("chbRelacionamento"), QStringLiteral("Usar relacionamento de pastas"));
     cbUsaApenso = m.check(QStringLiteral("cbUsaApenso"), QStringLiteral("Utiliza informações de pasta principal e apenso no relatório"), true);
     m.data(QStringLiteral("edtDataCorrecao"), QStringLiteral("Data de Término da Correção dos Valores"));
     m.fim();
     ui::conecta(chbRelacionamento, &QCheckBox::toggled, this, [this](bool on) { chbRelacionamentoClick(on); });
-    ui::conecta(edit(QStringLiteral("edtCliente")), &QLineEdit::textChanged, this, [this] { reabreContasCliente(); });
+    ui::conecta(edtCliente, &QLineEdit::textChanged, this, [this] { reabreContasCliente(); });
     return rolagemAbas(p);
 }
 

@@ -1,4 +1,4 @@
-#include "reports/data/formatospasta.h"
+#include "reports/data/listasgerador.h"
 
 #include "platform/db/query.h"
 
@@ -21,6 +21,14 @@ QList<FormatoPasta> LeFormatosPasta(db::Database& db)
         }
         r << f;
     }
+    return r;
+}
+
+QList<QPair<QString, QString>> LeUnidadesGerador(db::Database& db)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    QList<QPair<QString, QString>> r;
+    while (q.next()) r << qMakePair(q.text(QStringLiteral("Codigo")), q.text(QStringLiteral("Descricao")));
     return r;
 }
 
