@@ -475,6 +475,32 @@ TEST_P(GeradorRelatoriosTest, ProjectTypesMultiSelectionNotRestored)
     EXPECT_EQ(find<QListWidget>(w, "lstDescritivo")->count(), 1);
 }
 
+TEST_P(GeradorRelatoriosTest, DetailSectionsGiveTheirLinesAndDisplayChoice)
+{
+    auto* w = abre();
+    auto* main = find<QTabWidget>(w, "pgcMain");
+    main->setCurrentIndex(2);
+    const QList<TFiltro>& objetos = w->filtros(2);
+    ASSERT_FALSE(objetos.isEmpty());
+    int texto = -1;
+    for (int i = 0; i < objetos.size() && texto < 0; ++i)
+        if (objetos[i].Tipo == TipoCampo::Texto) texto = i;
+    ASSERT_GE(texto, 0);
+    find<QComboBox>(w, "cbxCampoObj")->setCurrentIndex(texto);
+    find<QComboBox>(w, "cbxOperadorObj")->setCurrentIndex(0);
+    find<QCheckBox>(w, "chbSimNaoObj")->setChecked(true);
+    find<QLineEdit>(w, "edtValor1Obj")->setText(QStringLiteral("X"));
+    ASSERT_TRUE(click(w, "Button5"));
+    w->findChild<QGroupBox*>(QStringLiteral("rdgTipoObj1"))->findChildren<QRadioButton*>()[1]->setChecked(true);
+    const reports::CriteriosRelatorio c = w->criterios();
+    ASSERT_EQ(c.objetos.linhas.size(), 1);
+    EXPECT_EQ(c.objetos.linhas[0].campo, objetos[texto].NomeCampo);
+    EXPECT_TRUE(c.objetos.linhas[0].nao);
+    EXPECT_EQ(c.objetos.exibicao, 1);
+    EXPECT_TRUE(c.pastas.linhas.isEmpty());
+    EXPECT_EQ(c.objetos.ordenacao, "") << "no ordering for the objects";
+}
+
 TEST_P(GeradorRelatoriosTest, FolderSummaryOnAHiddenScreen)
 {
     ui_common::TelaRelatorios* tela = nullptr;
@@ -592,7 +618,8 @@ TEST_P(GeradorRelatoriosTest, SecurityLocksTheUnitAndTheClient)
     EXPECT_EQ(w->criterios().unidade, "U2") << "Limpar filtro ends with the security step";
     EXPECT_EQ(w->criterios().cliente, "C9");
     core::session() = core::Session();
-    core::datamGer().TSistema().close();
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET RestringeUsuarioUnidade = 0"));
+    abreSistema();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(GeradorRelatoriosTest);

@@ -22,7 +22,7 @@ namespace lavrix::reports {
 struct NomesFiltroDireto {
     QString campo, operador, valor1, valor2, nao, tipo, descritivo, lista;
     QString adicionar, remover, limpar, abre, fecha, ordena;
-    QString exibicao; // the "Exibir ..." radio group; empty on the folder tab
+    QString exibicao; // the "Exibir ..." radio group (rdgTipoMov, rdgTipoObj1 ...); empty on the folder tab
 };
 
 class PainelFiltroDireto : public QWidget {

@@ -364,7 +364,7 @@ QWidget* TfrmRelatorios::paginaFiltroDireto(int secao)
         n = {QStringLiteral("cbxCampo") + s, QStringLiteral("cbxOperador") + s, QStringLiteral("edtValor1") + s,
              QStringLiteral("edtValor2") + s, QStringLiteral("chbSimNao") + s, QStringLiteral("rdg") + s,
              QStringLiteral("lstDesc") + s, QStringLiteral("lstCod") + s, {}, {}, {}, {}, {}, QStringLiteral("cbxOrdena") + s,
-             QStringLiteral("rdgExibe") + s};
+             secao == 1 ? QStringLiteral("rdgTipoMov") : QStringLiteral("rdgTipo") + s + QLatin1Char('1')};
     }
     n.adicionar = QString::fromLatin1(botoes[secao][0]);
     n.remover = QString::fromLatin1(botoes[secao][1]);
