@@ -62,6 +62,12 @@ TfrmRelatorios::TfrmRelatorios(QWidget* parent) : QDialog(parent)
 
 TfrmRelatorios::~TfrmRelatorios() { dmRelatorios().Encerra(); }
 
+void TfrmRelatorios::done(int resultado)
+{
+    QDialog::done(resultado);
+    dmRelatorios().Encerra();
+}
+
 void TfrmRelatorios::FormCreate()
 {
     m_formatos = LeFormatosPasta(core::database());

@@ -70,6 +70,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Closing ends the report data module (the destructor does it too, for
+    // the summary's screen that is never shown).
+    void done(int resultado) override;
 
 private:
     void monta();
