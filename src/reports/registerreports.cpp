@@ -6,6 +6,7 @@
 #include "reports/screens/tfrmlistapesquisa.h"
 #include "reports/screens/tfrmmultiselecao.h"
 #include "reports/screens/tfrmpesquisarelatorio.h"
+#include "reports/screens/tfrmrelatorios.h"
 #include "core/serviceregistry.h"
 #include "ui_common/screenregistry.h"
 
@@ -30,6 +31,11 @@ void registerReports()
     });
     ui_common::registerScreen(QStringLiteral("TfrmListaPesquisa"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmListaPesquisa(parent);
+    });
+    // The report generator: the menu's "I Gerador de Relatórios" and
+    // "Possibilidade de Perda", and the folder screen's summary.
+    ui_common::registerScreen(QStringLiteral("TfrmRelatorios"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmRelatorios(parent);
     });
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }
