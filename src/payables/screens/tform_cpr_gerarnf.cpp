@@ -34,8 +34,12 @@ void TForm_cpr::gerarNFClick()
     // The selected records in view order (group rows are never records);
     // without a selection, the current one.
     QList<int> linhas;
-    for (const QModelIndex& i : modelo->recordIndexes())
-        if (sel && sel->isRowSelected(i.row(), i.parent()) && !modelo->isGroup(i)) linhas << modelo->sourceIndex(i).row();
+    // recordIndexes() lists the records' source indexes; the selection is
+    // the view's, so each is looked up where the view shows it.
+    for (const QModelIndex& fonte : modelo->recordIndexes()) {
+        const QModelIndex at = modelo->indexOfSource(fonte);
+        if (sel && at.isValid() && sel->isRowSelected(at.row(), at.parent())) linhas << fonte.row();
+    }
     if (linhas.isEmpty()) linhas << Tcpr.row();
     QList<qint64> ids;
     for (const int linha : linhas) {
