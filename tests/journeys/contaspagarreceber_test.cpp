@@ -11,6 +11,7 @@
 #include "jornada.h"
 
 #include "bankslips/screens/tfrm_gerenciador_boleto.h"
+#include "core/serviceregistry.h"
 #include "payables/screens/painelboletonfsecpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -225,6 +226,7 @@ TEST_P(PayablesReceivables, AReceivablesSlipIsIssuedSeenPrintedAndThePayablesRea
         abertos << f;
         return true;
     });
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the wait window of the PDF
     modals.on(QStringLiteral("TfrmBoletos"), [](QWidget* tela) {
         tela->findChild<QPushButton*>(QStringLiteral("bbtConfirmar"))->click();
     });

@@ -25,7 +25,9 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telagerarnfse.h"
 #include "ui_common/telagerenciadorboleto.h"
+#include "ui_common/telaslancamentocliente.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -84,6 +86,12 @@ public:
     int aberto = 0;
 };
 QPointer<GerenciadorDuplo> g_gerenciadorCpr;
+
+class NotafDupla : public QWidget, public ui_common::TelaNotafBusca {
+public:
+    void ProcuraNota(const QString& numero) override { g_notaProcurada = numero; }
+    static inline QString g_notaProcurada;
+};
 
 class RemessaDupla : public QWidget, public ui_common::TelaRemessaPagamento {
 public:
@@ -183,6 +191,8 @@ protected:
         regista("TfrmBoletos", [] { return new TelaBoletosDupla; });
         regista("TFrm_CNAB_Remessa", [] { return new RemessaDupla; });
         regista("TFrm_NFSe_Gerar", [] { return new GerarNFSeDupla; });
+        regista("TForm_Notaf", [] { return new NotafDupla; });
+        NotafDupla::g_notaProcurada.clear();
         regista("TFrm_Gerenciador_Boleto", [] { return g_gerenciadorCpr = new GerenciadorDuplo; });
         g_boletosCpr.clear();
         RemessaDupla::g_candidatasCpr.clear();
@@ -207,7 +217,8 @@ protected:
         core::installService<core::DocumentosNFSe>(nullptr);
         mail::setTelaEnvioEmail({});
         ui_common::setAccessCheck({});
-        for (const char* t : {"TForm_cpr", "TfrmBoletos", "TFrm_CNAB_Remessa", "TFrm_NFSe_Gerar", "TFrm_Gerenciador_Boleto"})
+        for (const char* t : {"TForm_cpr", "TfrmBoletos", "TFrm_CNAB_Remessa", "TFrm_NFSe_Gerar", "TFrm_Gerenciador_Boleto",
+                              "TForm_Notaf"})
             ui_common::unregisterScreen(t);
         core::session().clear();
     }
@@ -367,6 +378,11 @@ TEST_P(BoletoTelaCprTest, TheTabShowsTheSlipAndInvoiceAndItsButtonsReachTheServi
     EXPECT_EQ(aba->boletos().value("situacao_ext").toString(), "Processado em aberto");
     ASSERT_EQ(aba->notas().recordCount(), 1);
     EXPECT_EQ(aba->notas().value("situacao_desc").toString(), "Impressa ou Gerada NFS-e");
+    if (const QByteArray foto = qgetenv("LAVRIX_FOTO_BOLETOCPR"); !foto.isEmpty()) {
+        w->resize(1280, 900);
+        QCoreApplication::processEvents();
+        w->grab().save(QString::fromLocal8Bit(foto));
+    }
 
     // A slip no longer open is not printed, and its e-mail carries only the invoice part.
     ASSERT_TRUE(click(aba, "SB_ImprimirBoleto"));
@@ -400,6 +416,12 @@ TEST_P(BoletoTelaCprTest, TheTabShowsTheSlipAndInvoiceAndItsButtonsReachTheServi
     aba->DBGridBoletosDblClick();
     ASSERT_TRUE(g_gerenciadorCpr);
     EXPECT_EQ(g_gerenciadorCpr->aberto, boleto);
+    // The grid's cells: "ID Boleto" the manager, "Nº Reg.NF" the invoice register.
+    g_gerenciadorCpr->aberto = 0;
+    w->botaoCelulaGrade("codigo_boleto");
+    EXPECT_EQ(g_gerenciadorCpr->aberto, boleto);
+    w->botaoCelulaGrade("NumNf");
+    EXPECT_EQ(NotafDupla::g_notaProcurada, "55");
 }
 
 TEST_P(BoletoTelaCprTest, TheInvoiceEmailAttachesWhatTheExportWrote)
