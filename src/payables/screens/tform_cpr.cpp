@@ -313,8 +313,8 @@ QWidget* TForm_cpr::montaBotoes()
     for (int i = 0; i < primeira.size(); ++i) g->addWidget(primeira[i], 0, i);
     for (int i = 0; i < segunda.size(); ++i) g->addWidget(segunda[i], 1, i);
     g->addWidget(SpeedButton4, 0, int(primeira.size()));
-    g->addWidget(montaBoleto(barra), 0, int(primeira.size()) + 1);
-    g->addWidget(BtOk, 0, int(std::max(segunda.size(), primeira.size() + 2)), 2, 1);
+    g->addWidget(montaBoleto(barra), 1, int(segunda.size()), 1, 2);
+    g->addWidget(BtOk, 0, int(std::max(segunda.size() + 2, primeira.size() + 1)), 2, 1);
     return barra;
 }
 
