@@ -157,12 +157,14 @@ public:
     {
         exportadas << nota + QLatin1Char('/') + nfse + QLatin1Char('/') + (silencioso ? QLatin1String("S") : QLatin1String("N"));
         if (silencioso) pastaExportada = pasta;
+        else pastasVisiveis << pasta;
     }
     bool GeraAnexosNFSe(const QString&, const QString&, QStringList&, bool) override { return false; }
     void EnviaEmailNFSeOutlook(const QStringList&) override {}
     int GravaRetornoXMLNFSe(const QString&, const QString&) override { return 0; }
     QStringList recuperadas, exportadas;
     QString pastaExportada;
+    QStringList pastasVisiveis;
 };
 
 class BoletoTelaCprTest : public test::ScreenTest {
@@ -451,6 +453,18 @@ TEST_P(BoletoTelaCprTest, TheInvoiceEmailAttachesWhatTheExportWrote)
     EXPECT_EQ(emails[0].anexos, QStringList{xml.fileName()});
     EXPECT_EQ(emails[0].modulo, "NFSECpr");
     QFile::remove(xml.fileName());
+
+    // "Exportar XML": the routine asks for the folder, or, in the cloud, the folder of the file chosen.
+    documentos->exportadas.clear();
+    ASSERT_TRUE(click(aba, "SB_Export_XML"));
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('ClienteCloud', 'V')");
+    core::datamGer().AtualizarParametros();
+    prompts.answerFile("/tmp/exportadas/8801.xml");
+    ASSERT_TRUE(click(aba, "SB_Export_XML"));
+    EXPECT_EQ(documentos->exportadas, (QStringList{"56/8801/N", "56/8801/N"}));
+    EXPECT_EQ(documentos->pastasVisiveis, (QStringList{"", "/tmp/exportadas"}));
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'ClienteCloud'");
+    core::datamGer().AtualizarParametros();
 }
 
 TEST_P(BoletoTelaCprTest, GerarNFAsksAboutADivergentRetentionAndAuditsIt)
