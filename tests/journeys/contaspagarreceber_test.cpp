@@ -5,10 +5,16 @@
 // the same window, and closing it makes the items usable again. A search
 // excludes a supplier chosen through its picker and asks a document total;
 // the totals below the grid count what it found, and the striped rows chosen
-// there are the payments screen's too.
+// there are the payments screen's too. A receivable's slip is issued through
+// "B", seen on the tab "Boleto e NFSe ", printed and opened in the slip
+// manager; three released payables leave through "Pag. Fornecedor".
 #include "jornada.h"
 
+#include "bankslips/screens/tfrm_gerenciador_boleto.h"
+#include "core/serviceregistry.h"
+#include "payables/screens/painelboletonfsecpr.h"
 #include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_baixas.h"
 #include "payables/screens/tform_cpr.h"
 #include "shell/main/tmain_form.h"
@@ -19,6 +25,7 @@
 #include "ui_common/pickers/tform_entrcad.h"
 #include "ui_common/telacpr.h"
 #include "ui_common/telapassocentral.h"
+#include "ui_common/shellopen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +35,11 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QDialog>
 #include <QMdiArea>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace lavrix::test {
 namespace {
@@ -176,6 +187,124 @@ TEST_P(PayablesReceivables, ASupplierPickedOutAndADocumentTotalAreTotalledAndThe
     auto* baixas = screen<payables::TForm_Baixas>();
     ASSERT_TRUE(baixas);
     EXPECT_EQ(baixas->PopGridZebrado->text(), QStringLiteral("Retirar efeito listrado"));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+TEST_P(PayablesReceivables, AReceivablesSlipIsIssuedSeenPrintedAndThePayablesReachTheBank)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('HON', 'DESP')");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R'), ('DESP', 'Despesas', 'P')");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().execBatch("INSERT INTO Rirod_Unidade (Codigo, Razao, CNPJ) VALUES ('UJ', 'Firma Jornada Advogados', '11222333000181');"
+                   "INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_agencia_dv, b_conta, "
+                   "b_conta_dv, b_carteira, b_especietitulo, b_aceite, ger_boleto, layoutImpressao, NossoNumeroGer, Unidade, "
+                   "ger_CNABPagFor, CodigoComunicacao) VALUES ('BRJ', 'Bradesco Jornada', 'R$', '237', '1234', '5', '12345', "
+                   "'6', '09', 'DM', 'N', 1, '01 - Padrão', 7, 'UJ', 1, '4567');"
+                   "UPDATE Rirod_Default_ SET Banco = 'BRJ';"
+                   "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Cidade, UF, Status, TipoCF, Endereco, b_numerobanco, "
+                   "b_agencia, b_conta) VALUES ('12345678000195', 'Cliente Um', 'Cliente Um SA', 'Belo Horizonte', 'MG', "
+                   "'Ativo', 'C', 'Rua A', NULL, NULL, NULL), ('11444777000161', 'Papelaria', 'Papelaria Central Ltda', "
+                   "'Belo Horizonte', 'MG', 'Ativo', 'F', 'Rua B', '237', '321', '5555');");
+    const QDate vencimento = QDate::currentDate().addDays(10);
+    const int receber = scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, "
+                               "Status, Portador, Moeda, Dt_Vencim, Dt_Digit) VALUES ('FAT', '801', '12345678000195', 'R', "
+                               "'HON', 'S1', 900, 0, 2, 'BRJ', 'R$', :d, :d) RETURNING Cpr_ident",
+                               {{"d", vencimento.startOfDay()}})
+                            .toInt();
+
+    // "B" on the receivable alone: the slip screen issues it into the slip manager.
+    runCommand(QStringLiteral("ContasaReceber1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    w->pesquisa->udata->setChecked(false);
+    type(w, "Edit3", "12345678000195");
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+    EXPECT_TRUE(w->rdbBoletaLaser->isChecked());
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the wait window of the PDF
+    modals.on(QStringLiteral("TfrmBoletos"), [](QWidget* tela) {
+        tela->findChild<QPushButton*>(QStringLiteral("bbtConfirmar"))->click();
+    });
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No); // "Imprimir boleto?", then this receivable only
+    ASSERT_TRUE(click(w, "SpeedButton8"));
+    EXPECT_EQ(modals.seen(QStringLiteral("TfrmBoletos")), 1);
+    EXPECT_FALSE(prompts.texts().contains(core::notAvailableMessage())) << prompts.texts().join('|').toStdString();
+    const int emitido = scalar("SELECT codigo_boleto FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", receber}}).toInt();
+    ASSERT_GT(emitido, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'ImpBoleta5/CPR'").toInt(), 1);
+
+    // The tab "Boleto e NFSe " shows it; "Imprimir Boleto" writes its PDF.
+    ASSERT_EQ(w->cpr().value("Cpr_ident").toInt(), receber);
+    w->registro->setCurrentWidget(w->tsBoletoNFSe);
+    ASSERT_EQ(w->tsBoletoNFSe->boletos().recordCount(), 1);
+    EXPECT_EQ(w->tsBoletoNFSe->boletos().value("codigo_boleto").toInt(), emitido);
+    EXPECT_EQ(w->tsBoletoNFSe->boletos().value("nomebanco").toString(), QStringLiteral("BRADESCO - Conta : 12345"));
+    abertos.clear();
+    ASSERT_TRUE(click(w->tsBoletoNFSe, "SB_ImprimirBoleto"));
+    ui_common::setAbreArquivoHook({});
+    ASSERT_EQ(abertos.size(), 1) << prompts.texts().join('|').toStdString();
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), abertos.first(), QStringLiteral("-")});
+    ASSERT_TRUE(pdf.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(pdf.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("900,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(vencimento.toString(QStringLiteral("dd/MM/yyyy")))) << texto.toStdString();
+
+    // A double click on it opens the slip manager on that slip.
+    w->tsBoletoNFSe->DBGridBoletosDblClick();
+    auto* gerenciador = screen<bankslips::TFrm_Gerenciador_Boleto>();
+    ASSERT_TRUE(gerenciador);
+    ASSERT_EQ(gerenciador->boletos()->recordCount(), 1);
+    EXPECT_EQ(gerenciador->boletos()->value(QStringLiteral("codigo_boleto")).toInt(), emitido);
+    gerenciador->close();
+    ASSERT_TRUE(click(w, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "Pag. Fornecedor": three released payables of the search go out in a PagFor remittance.
+    QList<int> pagar;
+    for (const char* numero : {"901", "902", "903"})
+        pagar << scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, Status, "
+                        "Moeda, Dt_Vencim, Dt_Progr, Historico, codigo_barras) VALUES ('NF', :n, '11444777000161', 'P', "
+                        "'DESP', 'S1', 120, 0, 2, 'R$', :d, :d, '', '') RETURNING Cpr_ident",
+                        {{"n", QString::fromLatin1(numero)}, {"d", vencimento.startOfDay()}})
+                     .toInt();
+    runCommand(QStringLiteral("SpeedButton8"));
+    w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->modo(), QLatin1Char('P'));
+    w->pesquisa->udata->setChecked(false);
+    type(w, "Edit3", "11444777000161");
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 3);
+    QTemporaryDir pasta;
+    modals.on(QStringLiteral("TFrm_CNAB_Remessa"), [this, &pasta](QWidget* wizard) {
+        auto* modalidade = find<QComboBox>(wizard, QStringLiteral("Cb_ModalidadePag"));
+        modalidade->setCurrentIndex(modalidade->findText(QStringLiteral("CRÉDITO EM CONTA-CORRENTE OU POUPANÇA")));
+        auto* tipoDoc = find<QComboBox>(wizard, QStringLiteral("Cb_TipoDoc"));
+        tipoDoc->setCurrentIndex(tipoDoc->findData(QStringLiteral("05")));
+        type(wizard, QStringLiteral("Edt_PastaPagFor"), pasta.path());
+        click(wizard, QStringLiteral("Btn_Proximo"));
+        click(wizard, QStringLiteral("Btn_GerarArquivo"));
+        static_cast<QDialog*>(wizard)->reject();
+    });
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnPagFornecedor"));
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_CNAB_Remessa")), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Arquivo de Remessa gerado com sucesso em ")))
+        << prompts.texts().join('|').toStdString();
+    for (int k : pagar)
+        EXPECT_EQ(scalar("SELECT status_envio_pagfor FROM Rirod_ContaPR WHERE Cpr_ident = :k", {{"k", k}}).toInt(), 1);
+    // Searched again: nothing is left to send.
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnPagFornecedor"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Para executar esta ação é necessário primeiramente pesquisar "
+                                                             "as CPRs que serão enviadas. Somente")));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -15,6 +15,7 @@
 #include "payables/rules/pesquisacpr.h"
 #include "payables/screens/painelbaixagradecpr.h"
 #include "payables/screens/painelfichasrateiocpr.h"
+#include "payables/screens/painelboletonfsecpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/rules/estornobaixacpr.h"
 #include "core/money/valormoeda.h"
@@ -32,6 +33,7 @@
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -185,6 +187,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
 
     ui::conecta(pesquisa->procb, &QPushButton::clicked, this, [this] { procbClick(); });
     ligaComissoesEFatura();
+    montaBoletoNFSe();
     connect(&Tcpr, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
     ui_common::ConfiguraComponentes(this);
     resize(1100, 720);
@@ -280,7 +283,7 @@ QWidget* TForm_cpr::montaBotoes()
                                        BtDuplica,
                                        BtBaixa = botao(barra, "BtBaixa", s("&Baixa"), true),
                                        BitBtn4 = botao(barra, "BitBtn4", s("Baixa por &Seleção"), true)};
-    btnPagFornecedor = botao(barra, "btnPagFornecedor", s("Pag. Fornecedor"));
+    btnPagFornecedor = botao(barra, "btnPagFornecedor", s("Pag. Fornecedor"), true);
     btnRateio = botao(barra, "btnRateio", s("Rateio"), true);
     btnRateio->setToolTip(DicaBotaoRateio(m_rotuloRateioPlural));
     ui::conecta(btnRateio, &QPushButton::clicked, this, [this] { btnRateioClick(); });
@@ -298,9 +301,6 @@ QWidget* TForm_cpr::montaBotoes()
     ui::conecta(btnRateioContrato, &QPushButton::clicked, this, [this] { abreRateioContrato(); });
     btnComissoes = botao(barra, "btnComissoes", s("Comissões"), true);
     btnGerarNF = botao(barra, "btnGerarNF", s("Gerar NF"), true);
-    btnEmailBoleto = botao(barra, "btnEmailBoleto", s("E-mail Boleto"));
-    btnEmailNF = botao(barra, "btnEmailNF", s("E-mail NF"));
-    btnExportaXML = botao(barra, "btnExportaXML", s("Exportar XML"));
     SpeedButton4 = botao(barra, "SpeedButton4", s("F"), true);
     SpeedButton4->setToolTip(s("Imprime Fatura"));
     SpeedButton4->setMaximumWidth(40);
@@ -309,11 +309,12 @@ QWidget* TForm_cpr::montaBotoes()
     // "Rateio", "Rateio Geral" and "Rateio por Contratos" side by side.
     const QList<QPushButton*> segunda{btnPagFornecedor, btnRateio,      btnRateioGeral, btnRateioContrato,
                                       btnRateioFT,      btnRateioSetor, btnRateioBaixa, btnComissoes,
-                                      btnGerarNF,       btnEmailBoleto, btnEmailNF,     btnExportaXML};
+                                      btnGerarNF};
     for (int i = 0; i < primeira.size(); ++i) g->addWidget(primeira[i], 0, i);
     for (int i = 0; i < segunda.size(); ++i) g->addWidget(segunda[i], 1, i);
     g->addWidget(SpeedButton4, 0, int(primeira.size()));
-    g->addWidget(BtOk, 0, int(primeira.size()) + 1, 2, 1);
+    g->addWidget(montaBoleto(barra), 1, int(segunda.size()), 1, 2);
+    g->addWidget(BtOk, 0, int(std::max(segunda.size() + 2, primeira.size() + 1)), 2, 1);
     return barra;
 }
 
@@ -384,7 +385,7 @@ void TForm_cpr::FormShow()
     cxGridCprDBTableView->setColumnVisible(cxGridCprDBTableView->columnByField(s("codigo_boleto")), boletos);
     const bool nfsePorUnidade = dm.LeParametroLogico(s("UsaNFSePorUnidade"));
     btnGerarNF->setEnabled(nfsePorUnidade);
-    for (QPushButton* b : {btnEmailBoleto, btnEmailNF, btnExportaXML}) b->setVisible(nfsePorUnidade);
+    tsBoletoNFSe->ajusta(boletos, nfsePorUnidade);
     const bool comissoes = dm.LeParametroLogico(s("VinculaComissaoCPR"));
     btnComissoes->setVisible(comissoes);
     ui_common::ConfiguraGrid(cxGridCprDBTableView);

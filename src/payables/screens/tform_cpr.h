@@ -27,6 +27,7 @@ class QLineEdit;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace lavrix::ui_common {
@@ -36,6 +37,7 @@ class Grid;
 namespace lavrix::payables {
 
 class PainelBaixaGradeCPR;
+class PainelBoletoNFSeCPR;
 class PainelComissoesCPR;
 class PainelFichasRateioCPR;
 class PainelLiberacaoCPR;
@@ -373,9 +375,21 @@ public:
     QPushButton* btnRateioContrato = nullptr;
     QPushButton* btnComissoes = nullptr;
     QPushButton* btnGerarNF = nullptr;
-    QPushButton* btnEmailBoleto = nullptr;
-    QPushButton* btnEmailNF = nullptr;
-    QPushButton* btnExportaXML = nullptr;
+    // "B" ("Imprime Boleto") with its slip kind (tform_cpr_boleto.cpp).
+    QPushButton* SpeedButton8 = nullptr;
+    QRadioButton* rdbBoletaMat = nullptr;
+    QRadioButton* rdbBoletaLaser = nullptr;
+    void SpeedButton8Click();
+    // "Pag. Fornecedor": the released payables of the search to the
+    // payment remittance wizard.
+    void btnPagForClick();
+    // The tab "Boleto e NFSe ": the slip and invoice of the current
+    // receivable (ListarBoletosNFAssociado fills it).
+    PainelBoletoNFSeCPR* tsBoletoNFSe = nullptr;
+    void ListarBoletosNFAssociado(const QString& codigoBoleto, const QString& numeroNota);
+    // The slip manager on a slip; the invoice register on a number.
+    void AbrirBoleto(int codigoBoleto);
+    void AbrirNota(const QString& numeroNota);
     QWidget* tsComissoes = nullptr;
     // The tab's two lists (the originating receivable and the commissions).
     PainelComissoesCPR* comissoesCpr = nullptr;
@@ -418,6 +432,16 @@ private:
     void montaValores();
     void montaConta();
     void montaNossoNumero();
+    // "B", its slip kinds, the tab "Boleto e NFSe " and the grid's slip and
+    // invoice cells (tform_cpr_boleto.cpp).
+    QWidget* montaBoleto(QWidget* pai);
+    void montaBoletoNFSe();
+    // The roads of "B" after its guards and question.
+    void boletoMatricial();
+    void boletoLaser(const QString& conta);
+    void boletoPorContrato(const QString& conta);
+    // The grid shows fewer rows than the search returned.
+    bool gradeFiltrada() const;
     // The retention box's buttons and the command panel by the typing;
     // permitida: LiberaRetencao and its access.
     void AjustaRetencaoManual(bool permitida);

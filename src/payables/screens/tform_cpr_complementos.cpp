@@ -9,6 +9,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "payables/screens/painelboletonfsecpr.h"
 #include "payables/screens/painelpesquisacpr.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
@@ -66,6 +67,12 @@ void TForm_cpr::CarregaDetalhesCPR()
     const int status = com ? Tcpr.value(s("Status")).toInt() : -1;
     if (Panelbaixa) Panelbaixa->setVisible(status == 3 || status == 4);
     DBEdit15Change();
+    // 4. The slip and invoice of a receivable; closed for a payable.
+    if (tsBoletoNFSe) {
+        if (com && !Tcpr.isEmpty() && !Tcpr.isEditing() && Tcpr.value(s("Tipo")).toString().trimmed() == QLatin1String("R"))
+            ListarBoletosNFAssociado(Tcpr.value(s("codigo_boleto")).toString(), Tcpr.value(s("NumNf")).toString());
+        else tsBoletoNFSe->fecha();
+    }
 }
 
 void TForm_cpr::DBEdit15Change()

@@ -1,8 +1,15 @@
 // "Gerar NF" of the payables/receivables screen: the selected receivables,
-// in view order, to the invoice generation screen by name.
+// in view order, to the invoice generation screen by name; a receivable
+// whose retentions are zero or differ from a fresh calculation is asked
+// about and, when kept, leaves an audit row.
 #include "payables/screens/tform_cpr.h"
 
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "payables/data/registrocpr.h"
+#include "payables/rules/retencaocpr.h"
+#include "payables/rules/verificagravacaocpr.h"
 #include "core/routines/contadores.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
@@ -27,8 +34,12 @@ void TForm_cpr::gerarNFClick()
     // The selected records in view order (group rows are never records);
     // without a selection, the current one.
     QList<int> linhas;
-    for (const QModelIndex& i : modelo->recordIndexes())
-        if (sel && sel->isRowSelected(i.row(), i.parent()) && !modelo->isGroup(i)) linhas << modelo->sourceIndex(i).row();
+    // recordIndexes() lists the records' source indexes; the selection is
+    // the view's, so each is looked up where the view shows it.
+    for (const QModelIndex& fonte : modelo->recordIndexes()) {
+        const QModelIndex at = modelo->indexOfSource(fonte);
+        if (sel && at.isValid() && sel->isRowSelected(at.row(), at.parent())) linhas << fonte.row();
+    }
     if (linhas.isEmpty()) linhas << Tcpr.row();
     QList<qint64> ids;
     for (const int linha : linhas) {
@@ -43,7 +54,19 @@ void TForm_cpr::gerarNFClick()
             cxGridCprDBTableView->view()->clearSelection();
             return;
         }
-        ids << Tcpr.valueAt(linha, s("Cpr_ident")).toLongLong();
+        const int ident = Tcpr.valueAt(linha, s("Cpr_ident")).toInt();
+        db::Database db = core::database();
+        if (!ConfereRetencao(LeRegistroCPR(db, ident), false, LeConfiguracaoGravacaoCPR(db).retencao)) {
+            if (!ui::confirm(s("Atenção! Os valores de retenção de impostos desta CPR estão zerados ou "
+                               "divergentes.Deseja continuar mesmo assim?"))) {
+                cxGridCprDBTableView->view()->clearSelection();
+                return;
+            }
+            core::GravaSegPar5(s("TCpr"), s("Gerar NF"), Tcpr.valueAt(linha, s("Numdoc")).toString(), s("Vr. Retenção"),
+                               s("Geração de NF de CPR com valores de retenção de impostos zerados ou divergentes."),
+                               Tcpr.valueAt(linha, s("Cliente")).toString(), Currency());
+        }
+        ids << ident;
     }
     if (ids.isEmpty()) return;
     ui_common::TelaGerarNFSe* gerar = nullptr;
