@@ -21,7 +21,8 @@ struct MontagemCpr {
     }
     MontagemCpr& operator<<(const SqlCondition& c)
     {
-        sql += c.positionalSql();
+        // A condition's text comes trimmed.
+        sql += QLatin1Char(' ') + c.positionalSql() + QLatin1Char(' ');
         valores += c.values();
         return *this;
     }
