@@ -333,6 +333,7 @@ CadastrosListagemCpr LeCadastrosListagemCpr(db::Database& db)
     le(QStringLiteral("SELECT Codigo, Razao FROM Rirod_CliFor"), c.clientes);
     le(QStringLiteral("SELECT Codigo, Razao FROM VW_Rirod_Fornec"), c.fornecedores);
     le(QStringLiteral("SELECT Codigo, Descricao FROM rirod_banco"), c.bancos);
+    le(QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Tipolan"), c.tiposLan);
     db::Query q = db.select(QStringLiteral("SELECT id, descricao FROM Rirod_CPR_SubStatus"));
     while (q.next()) c.subStatus.insert(q.value(0).toInt(), q.value(1).toString().trimmed());
     return c;

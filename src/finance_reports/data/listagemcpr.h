@@ -59,7 +59,7 @@ QHash<int, QList<BaixaListadaCpr>> LeBaixasListadasCpr(db::Database& db, const C
 // The names the listing looks up: clients, suppliers, bank accounts and
 // sub-statuses, read once per run.
 struct CadastrosListagemCpr {
-    QHash<QString, QString> clientes, fornecedores, bancos;
+    QHash<QString, QString> clientes, fornecedores, bancos, tiposLan;
     QHash<int, QString> subStatus;
 };
 CadastrosListagemCpr LeCadastrosListagemCpr(db::Database& db);
