@@ -1,5 +1,6 @@
 // The financial filter screen through the program as apps/lavrix assembles
-// it: each of the four menu items opens it for its kind; the kinds whose
+// it: each of the four menu items opens it for its kind; the payables and
+// receivables listing previews in the report runner, the kinds whose
 // reports are still to come answer that the function is not available, and
 // "&Cancela" closes the screen.
 #include "jornada.h"
@@ -23,11 +24,12 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
         const char* comando;
         const char* titulo;
         int itensOrdem;
+        bool listagem;
     } casos[] = {
-        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11},
-        {"ContasBaixadas1", "Relatório de Baixas", 12},
-        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9},
-        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9},
+        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11, true},
+        {"ContasBaixadas1", "Relatório de Baixas", 12, false},
+        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, false},
+        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, false},
     };
     for (const auto& c : casos) {
         bool viu = false;
@@ -38,8 +40,14 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             type(m, "DataI", "01032026");
             type(m, "DataF", "31032026");
             prompts.clear();
+            QString relatorio;
+            modals.on(QStringLiteral("TFrm_ExecutaRelatorio"), [&](QWidget* r) {
+                relatorio = r->findChild<QLabel*>(QStringLiteral("lbl_nome_relatorio"))->text();
+                static_cast<QDialog*>(r)->reject();
+            });
             EXPECT_TRUE(click(m, "BitBtn4"));
-            EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            if (c.listagem) EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR E RECEBER"));
+            else EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
             EXPECT_TRUE(click(m, "BitBtn2"));
             if (m->isVisible()) static_cast<QDialog*>(m)->reject();
         });
