@@ -7,7 +7,9 @@
 
 #include "ui_common/screenregistry.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +42,19 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             type(m, "DataI", "01032026");
             type(m, "DataF", "31032026");
             prompts.clear();
+            // The report runner opens inside this handler: answered by a timer of its own.
             QString relatorio;
-            modals.on(QStringLiteral("TFrm_ExecutaRelatorio"), [&](QWidget* r) {
+            QTimer runner;
+            runner.setInterval(10);
+            QObject::connect(&runner, &QTimer::timeout, [&] {
+                QWidget* r = QApplication::activeModalWidget();
+                if (!r || r->objectName() != QLatin1String("Frm_ExecutaRelatorio")) return;
                 relatorio = r->findChild<QLabel*>(QStringLiteral("lbl_nome_relatorio"))->text();
                 static_cast<QDialog*>(r)->reject();
             });
+            runner.start();
             EXPECT_TRUE(click(m, "BitBtn4"));
+            runner.stop();
             if (c.listagem) EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR E RECEBER"));
             else EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
             EXPECT_TRUE(click(m, "BitBtn2"));
