@@ -34,6 +34,11 @@ protected:
         reg("10", "P", "DESP", "F1", 3, "300", "100", 5);
         reg("11", "R", "HON", "C1", 0, "250", "0", 5);
         reg("12", "R", "HON", "C1", 0, "50", "0", 6);
+        reg("13", "R", "HON", "C1", 4, "100", "90", 7);
+        db().exec("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Tipolan, Valor, Centro, Dt_baixa, "
+                  "Portador, Ident_Cpr, moeda) SELECT 'BX', '1', 'C1', 'R', 'FAT', '13', 'HON', 90, 'S1', :d, 'B1', Cpr_ident, 'R$' "
+                  "FROM Rirod_ContaPR WHERE Numdoc = '13'",
+                  {{"d", QDate(2026, 3, 7).startOfDay()}});
     }
     void TearDown() override
     {
@@ -79,7 +84,13 @@ TEST_P(LayoutsListagemCprTest, LayoutsPrintTheirCaptionsTitlesGroupsAndTotals)
           "Custo : Todos   Tipo : Todos   Local : Todos   Clientes : Todos",
           "Tipo Número Cliente / Fornecedor / Banco Vencto. Progr. Compet. Valor Or. Baixado Valor Atual Status Dt. Baixa",
           "FAT 10 Fornecedor Um 05/03/26 05/03/26 05/03/26 -300,00 -100,00 -200,00 Baixado Parc.",
-          "FAT 11 Cliente Um 05/03/26 05/03/26 05/03/26 250,00 0,00 250,00 Aguard. Dep.", "0,00 -100,00 100,00"}},
+          "FAT 11 Cliente Um 05/03/26 05/03/26 05/03/26 250,00 0,00 250,00 Aguard. Dep.", "100,00 -10,00 110,00"}},
+        {"Velden's totals count each record once", LayoutListagemCpr::relatoC, [](FiltroFinanceiro&) {}, "Velden",
+         {"100,00 -10,00 110,00"}},
+        {"settled rows add their payment in the partial mode", LayoutListagemCpr::relatoC,
+         [](FiltroFinanceiro& f) { f.cbBaixaParcial = true; f.StatusBox = 4; }, "", {"90,00 90,00 10,00"}},
+        {"and their value otherwise", LayoutListagemCpr::relatoC, [](FiltroFinanceiro& f) { f.StatusBox = 4; }, "",
+         {"100,00 90,00 10,00"}},
         {"payables title and withheld columns", LayoutListagemCpr::relatoC,
          [](FiltroFinanceiro& f) { f.tipobox = 1; f.Checkirrf = true; }, "",
          {"Relação de Contas - Débitos", "Tipo Número Cliente / Fornecedor / Banco Vencto. Valor Tot Retenção Líquido Baixado Valor Atual Status Dt. Baixa"}},
@@ -90,7 +101,7 @@ TEST_P(LayoutsListagemCprTest, LayoutsPrintTheirCaptionsTitlesGroupsAndTotals)
         {"subtotals by due date", LayoutListagemCpr::relatoC, [](FiltroFinanceiro& f) { f.Subgroup = 1; }, "",
          {"Sub-Total do grupo : 05/03/26 -50,00 -100,00 50,00", "Sub-Total do grupo : 06/03/26 50,00 0,00 50,00"}},
         {"subtotals by launch type code", LayoutListagemCpr::relatoC, [](FiltroFinanceiro& f) { f.Subgroup = 1; f.OrdemBox = 10; }, "",
-         {"Sub-Total do grupo : DESP -300,00 -100,00 -200,00", "Sub-Total do grupo : HON 300,00 0,00 300,00"}},
+         {"Sub-Total do grupo : DESP -300,00 -100,00 -200,00", "Sub-Total do grupo : HON 400,00 90,00 310,00"}},
         {"discounts", LayoutListagemCpr::relComDescontos, [](FiltroFinanceiro&) {}, "",
          {"Tipo Número Cliente / Fornecedor / Banco Vencto. Progr. Compet. Valor Or. Desc. Com. Vl.Fatura Retenções Vl. Liberado "
           "Desc. Fin. Vl.Pago Valor Atual Status Dt. Baixa"}},

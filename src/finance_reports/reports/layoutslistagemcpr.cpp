@@ -82,7 +82,7 @@ void cabecalhoColunasCpr(Band& b, const QList<ColunaCpr>& colunas, const Posicoe
 {
     b.height = altura;
     for (int i = 0; i < colunas.size(); ++i)
-        b.label(QRectF(p.x[i], 0.5, p.w[i] - 0.5, altura - 1), colunas[i].legenda, fonteCpr(colunas[i].pontos, true),
+        b.label(QRectF(p.x[i], 0.5, p.w[i] - (colunas[i].valor ? 2.5 : 0.5), altura - 1), colunas[i].legenda, fonteCpr(colunas[i].pontos, true),
                 alinhaCpr(colunas[i].valor));
     b.line(0, altura - 0.2, p.x.last() + p.w.last(), altura - 0.2);
 }
@@ -91,7 +91,8 @@ void linhaDetalheCpr(Band& b, const QList<ColunaCpr>& colunas, const PosicoesCpr
 {
     for (int i = 0; i < colunas.size(); ++i) {
         const ColunaCpr& c = colunas[i];
-        const QRectF r(p.x[i], 0.3, p.w[i] - 0.5, 4);
+        // Amounts keep a gap before the next column.
+        const QRectF r(p.x[i], 0.3, p.w[i] - (c.valor ? 2.5 : 0.5), 4);
         Element& e = c.expr ? b.computed(r, c.expr, c.valor ? kMascaraCpr : QString(), alinhaCpr(c.valor))
                             : b.field(r, c.campo, c.valor ? kMascaraCpr : QString(), alinhaCpr(c.valor));
         e.font = fonteCpr(c.pontos);
@@ -110,7 +111,7 @@ void somasCpr(Band& b, const QList<ColunaCpr>& colunas, const PosicoesCpr& p, qr
     for (int i = 0; i < colunas.size(); ++i) {
         const ColunaCpr& c = colunas[i];
         if (!c.valor || ocultas.contains(c.campo)) continue;
-        const QRectF r(p.x[i] - 4, topo, p.w[i] + 3.5, 4);
+        const QRectF r(p.x[i] - 4, topo, p.w[i] + 1.5, 4);
         Element& e = expressoes.contains(c.campo) ? b.sumOf(r, expressoes.value(c.campo)) : b.sum(r, c.campo);
         e.font = fonteCpr(c.pontos);
     }
@@ -276,7 +277,7 @@ std::unique_ptr<report::BandedReport> relatoCpr(const ImpressaoListagemCpr& p, b
         const auto rotulo = [&](const char* nome, const QString& campo, Currency v) {
             const int i = int(std::find_if(col.begin(), col.end(), [&](const ColunaCpr& k) { return k.campo == campo; }) - col.begin());
             if (i >= col.size()) return;
-            Element& e = s.label(QRectF(pos.x[i] - 4, 1.5, pos.w[i] + 3.5, 4), report::formatValue(v.toVariant(), kMascaraCpr),
+            Element& e = s.label(QRectF(pos.x[i] - 4, 1.5, pos.w[i] + 1.5, 4), report::formatValue(v.toVariant(), kMascaraCpr),
                                  fonteCpr(pt), Qt::AlignRight | Qt::AlignVCenter);
             e.text = e.text.trimmed();
             (void)nome;
