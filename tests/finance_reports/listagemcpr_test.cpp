@@ -55,6 +55,7 @@ protected:
         baixa(duasTaxas, "30", 14, "5", "B7", "US$");
         baixa(duasTaxas, "20", 15, "5.5", "B8", "US$");
         baixa(reg("14", "R", 3, "100", "S1", "US$", "30"), "30", 14, "6", "B9", "US$");
+        baixa(reg("15", "R", 4, "100", "S1", "R$", "90", diaLc(17)), "90", 17, "0", "B11");
     }
 
     int reg(const char* numdoc, const char* tipo, int status, const char* valor, const char* centro, const char* moeda = "R$",
@@ -133,19 +134,19 @@ TEST_P(ListagemCprTest, FilterCasesGiveTheirDocuments)
         QStringList esperado;
     } casos[] = {
         {"all by due date, unregistered sector left out", [](FiltroFinanceiro&) {}, ModoListagemCpr::Detalhado,
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "13", "14"}},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "13", "14", "15"}},
         {"consolidated lists the unregistered sector", [](FiltroFinanceiro&) {}, ModoListagemCpr::Consolidado,
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
         {"payables", [](FiltroFinanceiro& f) { f.tipobox = 1; }, ModoListagemCpr::Detalhado, {"2", "4", "6", "8", "10"}},
         {"item 8 takes 1, 2 and its own number", [](FiltroFinanceiro& f) { f.StatusBox = 7; }, ModoListagemCpr::Detalhado,
          {"1", "2", "8", "10"}},
-        {"item 10: 4 and 5", [](FiltroFinanceiro& f) { f.StatusBox = 9; }, ModoListagemCpr::Detalhado, {"4", "5", "9", "12", "13", "14"}},
+        {"item 10: 4 and 5", [](FiltroFinanceiro& f) { f.StatusBox = 9; }, ModoListagemCpr::Detalhado, {"4", "5", "9", "12", "13", "14", "15"}},
         {"payment date of the record", [](FiltroFinanceiro& f) { f.dataUse = 3; f.FiltroDataIni = diaLc(11); },
-         ModoListagemCpr::Detalhado, {"5", "9", "12"}},
+         ModoListagemCpr::Detalhado, {"5", "9", "12", "15"}},
         {"payments of the period", [](FiltroFinanceiro& f) { f.dataUse = 5; f.FiltroDataFim = diaLc(12); },
          ModoListagemCpr::Detalhado, {"4", "5"}},
         {"order by document", [](FiltroFinanceiro& f) { f.OrdemBox = 3; f.tipobox = 2; }, ModoListagemCpr::Detalhado,
-         {"1", "12", "13", "14", "3", "5", "7", "9"}},
+         {"1", "12", "13", "14", "15", "3", "5", "7", "9"}},
         {"filter currency", [](FiltroFinanceiro& f) { f.DBLookMoedaFiltro = QStringLiteral("US$"); }, ModoListagemCpr::Detalhado,
          {"9", "13", "14"}},
         {"the consolidated listing ignores the filter currency", [](FiltroFinanceiro& f) { f.DBLookMoedaFiltro = QStringLiteral("US$"); f.tipobox = 1; },
@@ -206,6 +207,9 @@ TEST_P(ListagemCprTest, CalculatedValuesAsATable)
     const QList<LinhaCpr> emReais = abre(f, ModoListagemCpr::Detalhado);
     f.DBLookMoeda = f.DBLookMoedaSimbolo = QStringLiteral("US$");
     const QList<LinhaCpr> emDolar = abre(f, ModoListagemCpr::Detalhado);
+    f = filtro();
+    f.cbNaoMostraDesconto = true;
+    const QList<LinhaCpr> semDesconto = abre(f, ModoListagemCpr::Detalhado);
     const struct {
         const char* caso;
         LinhaCpr l;
@@ -222,6 +226,9 @@ TEST_P(ListagemCprTest, CalculatedValuesAsATable)
         {"Merrow: without the taxes", linha(retMerrow, "10"), &LinhaCpr::Vtot, "-1000"},
         {"withheld, signed", linha(base, "10"), &LinhaCpr::Valor_Ret, "-10"},
         {"gross, signed", linha(base, "10"), &LinhaCpr::ValorT, "-1010"},
+        {"a missing tax counts as 0 in the invoice value", linha(base, "10"), &LinhaCpr::ValorFatura, "1010"},
+        {"what the last payment left open", linha(base, "15"), &LinhaCpr::MValorTot, "10"},
+        {"is no current value when asked", linha(semDesconto, "15"), &LinhaCpr::MValorTot, "0"},
         {"after the first payment", linha(parcial, "4", 0), &LinhaCpr::MValorTot, "-300"},
         {"after the second", linha(parcial, "4", 1), &LinhaCpr::MValorTot, "-250"},
         {"the third, same date: after itself alone", linha(parcial, "4", 2), &LinhaCpr::MValorTot, "-250"},
