@@ -176,6 +176,13 @@ TEST_P(ListagemCprTest, DetailedAndConsolidatedTotalsAgreeWithAnIndependentSum)
     f.StatusBox = 0;
     f.tipobox = 2;
     EXPECT_EQ(soma(abre(f, ModoListagemCpr::Detalhado), &LinhaCpr::Valor), soma(abre(f, ModoListagemCpr::Consolidado), &LinhaCpr::Valor));
+    // Converted per record, then summed per document.
+    f = filtro();
+    f.StatusBox = 4;
+    f.tipobox = 2;
+    f.DBLookMoeda = f.DBLookMoedaSimbolo = QStringLiteral("R$");
+    EXPECT_EQ(soma(abre(f, ModoListagemCpr::Detalhado), &LinhaCpr::Valor), vLc("1110"));
+    EXPECT_EQ(soma(abre(f, ModoListagemCpr::Consolidado), &LinhaCpr::Valor), vLc("1110"));
     // The apportioned shares of a record add up to it.
     f = filtro();
     f.cbRateio = true;

@@ -55,8 +55,11 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             runner.start();
             EXPECT_TRUE(click(m, "BitBtn4"));
             runner.stop();
-            if (c.listagem) EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR E RECEBER"));
-            else EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            if (c.listagem) {
+                EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR E RECEBER"));
+            } else {
+                EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            }
             EXPECT_TRUE(click(m, "BitBtn2"));
             if (m->isVisible()) static_cast<QDialog*>(m)->reject();
         });
