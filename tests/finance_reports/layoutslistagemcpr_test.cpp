@@ -11,6 +11,7 @@
 #include "support/scriptedprompts.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/tfrm_cxgrid_export.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -167,6 +168,46 @@ TEST_P(LayoutsListagemCprTest, TheAdvancedExporterWritesTheFourteenColumns)
     EXPECT_TRUE(c[3].startsWith(QLatin1String("datetime:2026-03-05"))) << c[3].toStdString();
     EXPECT_TRUE(c[6] == QLatin1String("float:-300.0") || c[6] == QLatin1String("int:-300")) << c[6].toStdString();
     EXPECT_EQ(c[11], QStringLiteral("str:Baixado Parcialmente"));
+}
+
+TEST_P(LayoutsListagemCprTest, PreviewChoosesTheLayoutAndAsksAboutTheAdvancedExporter)
+{
+    QStringList vistos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+        vistos << titulo + QStringLiteral(" | ") + r.title() + QStringLiteral(" | ") + r.prepare().lines().value(0);
+    });
+    const struct {
+        const char* caso;
+        std::function<void(FiltroFinanceiro&)> ajusta;
+        const char* perfil;
+        const char* esperado;
+    } casos[] = {
+        {"standard", [](FiltroFinanceiro&) {}, "", "RELATÓRIO DE CONTAS A PAGAR E RECEBER | Relação de Contas | Relação de Contas"},
+        {"customer layout", [](FiltroFinanceiro&) {}, "QuelvoV",
+         "RELATÓRIO DE CONTAS A PAGAR E RECEBER | Relatório de Contas a Pagar e Receber | Página 1"},
+        {"discounts win over the customer layout", [](FiltroFinanceiro& f) { f.cbMostraDesconto = true; }, "Quelvo",
+         "RELATÓRIO DE CONTAS A PAGAR E RECEBER | Relação de Contas | Relação de Contas"},
+        {"plain columns when the exporter is declined", [](FiltroFinanceiro& f) { f.cbExcel = true; }, "",
+         "RELATÓRIO | RELATÓRIO | Tipo Número Cliente/Fornecedor Vencimento Programação Aceite Valor Or. Valor Pago Valor Atual "
+         "Centro Tipo Lançamento Status Nota Fiscal Obs"},
+    };
+    for (const auto& k : casos) {
+        ScriptedPrompts prompts;
+        prompts.answer(ui::Answer::No);
+        core::datamGer().setInstalacao(QString::fromLatin1(k.perfil));
+        FiltroFinanceiro f = filtro();
+        k.ajusta(f);
+        vistos.clear();
+        TRel_CPR1().preview(nullptr, f);
+        EXPECT_TRUE(vistos.value(0).startsWith(QString::fromUtf8(k.esperado))) << k.caso << ": " << vistos.value(0).toStdString();
+        if (f.cbExcel) {
+            ASSERT_EQ(prompts.records().size(), 1);
+            EXPECT_EQ(prompts.records().first().caption, QStringLiteral("Exportação"));
+            EXPECT_EQ(prompts.records().first().text, QStringLiteral("Deseja utilizar o exportador avançado ?"));
+        }
+    }
+    ui_common::setExibeRelatorio({});
+    core::datamGer().setInstalacao({});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(LayoutsListagemCprTest);
