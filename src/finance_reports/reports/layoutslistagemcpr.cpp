@@ -195,7 +195,7 @@ std::unique_ptr<report::BandedReport> relatoCpr(const ImpressaoListagemCpr& p, b
     QList<ColunaCpr> col;
     col << ColunaCpr{QStringLiteral("Tipo"), QStringLiteral("Tipodoc"), {}, 6}
         << ColunaCpr{QStringLiteral("Número"), QStringLiteral("Numdoc"), {}, 8}
-        << ColunaCpr{QStringLiteral("Cliente / Fornecedor / Banco"), QStringLiteral("cli_ext"), {}, descontos ? 22 : 30}
+        << ColunaCpr{QStringLiteral("Cliente / Fornecedor / Banco"), QStringLiteral("cli_ext"), {}, descontos ? 18 : 30}
         << ColunaCpr{QStringLiteral("Vencto."), {}, [](const Context& x) { return dataCurtaCpr(x, QStringLiteral("Dt_Vencim")); }, 7};
     const bool competencia = descontos || !retrato || !c.perfil.retratoDataBaixa;
     const bool dataBaixa = descontos || !retrato || c.perfil.retratoDataBaixa;
@@ -217,7 +217,7 @@ std::unique_ptr<report::BandedReport> relatoCpr(const ImpressaoListagemCpr& p, b
             << ColunaCpr{QStringLiteral("Baixado"), QStringLiteral("MValorPg"), {}, 10, true, pt, true}
             << ColunaCpr{QStringLiteral("Valor Atual"), QStringLiteral("MValorTot"), {}, 10, true, pt, true};
     }
-    col << ColunaCpr{QStringLiteral("Status"), {}, [](const Context& x) { return statusImpressoCpr(x, true); }, 9};
+    col << ColunaCpr{QStringLiteral("Status"), {}, [](const Context& x) { return statusImpressoCpr(x, true); }, descontos ? 11 : 9};
     if (dataBaixa) col << ColunaCpr{QStringLiteral("Dt. Baixa"), {}, dataBaixaCpr, 7};
     const PosicoesCpr pos = posicoesCpr(col, w);
 
@@ -341,7 +341,10 @@ std::unique_ptr<report::BandedReport> relHarbeltCpr(const ImpressaoListagemCpr& 
         g.header.height = pxCpr(1);
         g.footer.height = pxCpr(24);
         g.footer.label(QRectF(0, 0.5, 32, 4), QStringLiteral("Sub-Total do grupo :"), fonteCpr(8, true));
-        g.footer.field(QRectF(32, 0.5, 40, 4), campo).font = fonteCpr(8, true);
+        const bool data = campo.startsWith(QLatin1String("Dt_"));
+        Element& e = data ? g.footer.computed(QRectF(32, 0.5, 40, 4), [campo](const Context& x) { return dataCurtaCpr(x, campo); })
+                          : g.footer.field(QRectF(32, 0.5, 40, 4), campo);
+        e.font = fonteCpr(8, true);
         somasCpr(g.footer, col, pos, 0.5);
         if (f.detalhes == 1) g.footer.line(0, pxCpr(24) - 0.3, w, pxCpr(24) - 0.3, 0.1);
     }
