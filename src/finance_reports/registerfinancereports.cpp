@@ -1,6 +1,7 @@
 #include "finance_reports/registerfinancereports.h"
 
 #include "finance_reports/screens/trel_cpr.h"
+#include "finance_reports/screens/trel_cpr1.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -22,6 +23,8 @@ QWidget* criaTelaRelCPR(QWidget* pai, const ui_common::ScreenRequest& r)
 void registerFinanceReports()
 {
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
+    // Kind 1: the payables and receivables listing.
+    instalaRelatorioFinanceiro(TipoRelatorioFin::ContasPagarReceber, std::make_shared<TRel_CPR1>());
 }
 
 } // namespace lavrix::finance_reports

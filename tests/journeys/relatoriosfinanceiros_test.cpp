@@ -1,12 +1,15 @@
 // The financial filter screen through the program as apps/lavrix assembles
-// it: each of the four menu items opens it for its kind; the kinds whose
+// it: each of the four menu items opens it for its kind; the payables and
+// receivables listing previews in the report runner, the kinds whose
 // reports are still to come answer that the function is not available, and
 // "&Cancela" closes the screen.
 #include "jornada.h"
 
 #include "ui_common/screenregistry.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +26,12 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
         const char* comando;
         const char* titulo;
         int itensOrdem;
+        bool listagem;
     } casos[] = {
-        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11},
-        {"ContasBaixadas1", "Relatório de Baixas", 12},
-        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9},
-        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9},
+        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11, true},
+        {"ContasBaixadas1", "Relatório de Baixas", 12, false},
+        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, false},
+        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, false},
     };
     for (const auto& c : casos) {
         bool viu = false;
@@ -38,8 +42,24 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             type(m, "DataI", "01032026");
             type(m, "DataF", "31032026");
             prompts.clear();
+            // The report runner opens inside this handler: answered by a timer of its own.
+            QString relatorio;
+            QTimer runner;
+            runner.setInterval(10);
+            QObject::connect(&runner, &QTimer::timeout, [&] {
+                QWidget* r = QApplication::activeModalWidget();
+                if (!r || r->objectName() != QLatin1String("Frm_ExecutaRelatorio")) return;
+                relatorio = r->findChild<QLabel*>(QStringLiteral("lbl_nome_relatorio"))->text();
+                static_cast<QDialog*>(r)->reject();
+            });
+            runner.start();
             EXPECT_TRUE(click(m, "BitBtn4"));
-            EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            runner.stop();
+            if (c.listagem) {
+                EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR E RECEBER"));
+            } else {
+                EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            }
             EXPECT_TRUE(click(m, "BitBtn2"));
             if (m->isVisible()) static_cast<QDialog*>(m)->reject();
         });
