@@ -241,9 +241,14 @@ void TFrm_gedmain::btnGravarCheckinClick()
     const int lembrado = valorAtual(QStringLiteral("ID_doc")).toInt();
     NomeGravado = qryPadrao->isActive() ? qryPadrao->value(QStringLiteral("Nome")).toString() : QString();
     const QString nome = NomeGravado;
+    LigacaoCriada = false;
     btnGravarClick();
+    // A save that linked a stored document instead has nothing to check in.
+    if (LigacaoCriada) return;
     const bool achou = lembrado <= 0 ? qryPadrao->locate(QStringLiteral("Nome"), nome) : qryPadrao->locate(QStringLiteral("ID_doc"), lembrado);
-    if (achou) pressionaCheckin(false);
+    if (!achou) return;
+    if (Checkin) btnCheckinClick();
+    else naoDisponivel();
 }
 
 OperacoesGedMult TFrm_gedmain::operacoesMult()
