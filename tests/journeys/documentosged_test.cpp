@@ -171,6 +171,7 @@ TEST_P(DocumentosGedJornada, ADocumentCheckedInOutAndInAgain)
     auto* ged = screen<documents::TFrm_gedmain>();
     ASSERT_TRUE(ged);
     ged->btnProcuraClick();
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
     ASSERT_TRUE(ged->qryPadrao->locate(QStringLiteral("ID_doc"), id));
     modals.on(QStringLiteral("TFrm_Perg_ged"), [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnSim"))->click(); }, true);
     prompts.clear();

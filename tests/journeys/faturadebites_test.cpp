@@ -235,6 +235,7 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
               {{"d", QDate(2026, 3, 10).startOfDay()}});
     ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
     const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
 
     auto* w = abreFaturaC1();
     ASSERT_TRUE(w);

@@ -45,6 +45,7 @@ protected:
     bool entraComOrdens()
     {
         if (!logIn(QStringLiteral("norvik"), QStringLiteral("63571"))) return false;
+        modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
         db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Correspondente) VALUES "
                   "('CORR', 'Correspondente', 'Corr Advogados', 'Ativo', 1)");
         db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");

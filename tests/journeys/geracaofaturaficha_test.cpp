@@ -28,6 +28,7 @@ protected:
     billing::TForm_Fatura* previa(bool agrupada)
     {
         EXPECT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+        modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
         db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
         for (int i = 0; i < 2; ++i)
             db().exec("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Status, TipoF, Valor, ValorT, Revisado_FT, Setor) VALUES "
