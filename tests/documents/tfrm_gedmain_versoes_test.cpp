@@ -210,6 +210,13 @@ TEST_P(TelaVersoesGedTest, OpeningDocumentsAndVersions)
     for (int c = 0; c < versoes->columnCount(); ++c) titulos << versoes->horizontalHeaderItem(c)->text();
     EXPECT_EQ(titulos, (QStringList{"Versao", "Data", "Responsavel", "Arquivo"}));
     EXPECT_EQ(versoes->item(0, 0)->text(), "2");
+    // LAVRIX_FOTO_VERSOES=<prefix>: the screen and its "Versões" tab as pictures.
+    if (const QString foto = qEnvironmentVariable("LAVRIX_FOTO_VERSOES"); !foto.isEmpty()) {
+        w->grab().save(foto + "_acoes.png");
+        w->findChild<QTabWidget*>("pgcPadrao")->setCurrentWidget(w->findChild<QWidget*>("tbsVersoes"));
+        w->grab().save(foto + "_versoes.png");
+        w->findChild<QTabWidget*>("pgcPadrao")->setCurrentIndex(0);
+    }
     abertos.clear();
     emit versoes->cellDoubleClicked(1, 0);
     EXPECT_EQ(abertos, QStringList{v1});

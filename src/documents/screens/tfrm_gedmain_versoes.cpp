@@ -54,12 +54,11 @@ QString prefixoAberturaGed(bool prefixo)
 void TFrm_gedmain::montaVersoes()
 {
     auto* h = qobject_cast<QBoxLayout*>(pnlAcoes->layout());
-    int n = 0;
     for (const auto& [texto, nome] : {std::pair{"Congelar Doc.", "btnCongelar"}, std::pair{"Descongelar", "btnDescongelar"}}) {
         auto* b = new QPushButton(QString::fromUtf8(texto), pnlAcoes);
         b->setObjectName(QString::fromLatin1(nome));
         m_botoes.insert(b->text(), b);
-        h->insertWidget(h->indexOf(chkGravaTitulo) + n++, b);
+        h->insertWidget(h->indexOf(chkGravaTitulo), b);
     }
     m_botoes.value(QStringLiteral("Check-out"))->setObjectName(QStringLiteral("btnCheckout"));
     m_botoes.value(QStringLiteral("Cancela"))->setObjectName(QStringLiteral("btnCancelaCheckout"));
@@ -87,6 +86,10 @@ void TFrm_gedmain::montaVersoes()
         {QStringLiteral("Versao"), QStringLiteral("Data"), QStringLiteral("Responsavel"), QStringLiteral("Arquivo")});
     grdVersoes->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdVersoes->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdVersoes->setWordWrap(false);
+    grdVersoes->setColumnWidth(0, 60);
+    grdVersoes->setColumnWidth(1, 130);
+    grdVersoes->setColumnWidth(2, 120);
     ui::conecta(grdVersoes, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { abreVersao(r); });
     // The grid's popup entries of one row.
     const std::pair<const char*, void (TFrm_gedmain::*)()> entradas[] = {
