@@ -22,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace lavrix;
@@ -157,6 +158,8 @@ TEST_P(VersoesGedWSTest, TheScreenOpensFrozenAndOthersDocumentsFromTheService)
     ASSERT_TRUE(CheckinGed(db(), id, {}, amb).ok);
     ui::FechaMensagem();
     ASSERT_TRUE(CongelaGed(db(), id).ok);
+    // With PrefixoNomeGED an opening writes a file named after its time stamp.
+    parametroVersoesWS("PrefixoNomeGED", QString());
     auto* w = show(new TFrm_gedmain);
     w->IniciaExt("Pastas", "P-1", 0, 0);
     ASSERT_TRUE(w->UsaWebService);
@@ -165,6 +168,8 @@ TEST_P(VersoesGedWSTest, TheScreenOpensFrozenAndOthersDocumentsFromTheService)
     emit v->doubleClicked(v->currentIndex());
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(abertos[0].startsWith(dir.filePath("trabalho"))) << abertos[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^TMP\\d{12}GED\\d{9}_V1\\.pdf$").match(QFileInfo(abertos[0]).fileName()).hasMatch())
+        << abertos[0].toStdString();
     EXPECT_EQ(leVersoesWS(abertos[0]), "congelado");
     // Another user's check-out: the latest stored version, after asking.
     db().exec("UPDATE Rirod_Ged_Main SET Arq_Status = 'Retirado', Arq_usuario = 'bia', Link = '/nao/existe/minuta.pdf' WHERE ID_doc = :d",

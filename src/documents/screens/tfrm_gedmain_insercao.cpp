@@ -324,11 +324,7 @@ void TFrm_gedmain::btnEditarClick()
     if (id.isEmpty()) return;
     if (!ui_common::acessoPermitido(AcessoEditar)) return;
     if (core::PodeMovimentarGED(id, m_dono.tabela, true) == core::EdicaoNegada) throw ui::Abort();
-    if (gridGed->view()->selectionModel() && gridGed->view()->selectionModel()->selectedRows().size() > 1) {
-        ui::error(QStringLiteral("Existem mais de um documento selecionados. Esta operação só pode ser realizada com um documento "
-                                 "por vez. Selecione somente um documento e tente novamente"));
-        throw ui::Abort();
-    }
+    if (proibe_multi_selecao()) throw ui::Abort();
     UltimoIdDoc = id.toInt();
     TfrmCadastroPadraoCx::btnEditarClick();
     if (qryPadrao->state() == db::DataSetState::Edit)
