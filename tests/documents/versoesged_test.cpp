@@ -369,7 +369,7 @@ TEST_P(VersoesGedTest, AutomaticStoringForOtherScreens)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ged_Hist h WHERE NOT EXISTS (SELECT 1 FROM Rirod_Ged_Main m WHERE m.ID_doc = h.Id_doc)"), 0);
 
     // A refused store leaves no row and tells why.
-    const int antes = conta("SELECT COUNT(*) FROM Rirod_Ged_Main");
+    int antes = conta("SELECT COUNT(*) FROM Rirod_Ged_Main");
     QDir().mkpath(dir.filePath("origem/pasta.pdf"));
     EXPECT_THROW(armazemGed().store(dir.filePath("origem/pasta.pdf"), "pasta.pdf", "CPR", "78", "x", 0), std::runtime_error);
     prompts.clear();
@@ -377,6 +377,19 @@ TEST_P(VersoesGedTest, AutomaticStoringForOtherScreens)
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith("Erro ao gravar documento Word no GED.\n")) << prompts.texts()[0].toStdString();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ged_Main"), antes);
+    ++antes;
+    // The subsystem's own entry: the move choice, the new id and the failed step.
+    const QString movido = arquivo("movido.pdf", "m");
+    ResultadoArmazemGed g = GuardaArquivoGed(db(), {movido, "movido.pdf", "CPR", "80", "Movido", 0, true}, amb, false);
+    EXPECT_EQ(g.passo, PassoFalhoGed::Nenhum);
+    EXPECT_GT(g.idDoc, 0);
+    EXPECT_FALSE(QFileInfo::exists(movido));
+    EXPECT_EQ(le(g.guardado), "m");
+    g = GuardaArquivoGed(db(), {movido, "movido.pdf", "CPR", "81", "Movido", 0, true}, amb, false);
+    EXPECT_EQ(g.passo, PassoFalhoGed::Copia);
+    EXPECT_EQ(g.idDoc, 0);
+    EXPECT_EQ(g.erro, "a operação não pode ser realizada.");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Codigo_OR = '81'"), 0);
     // Without a store folder.
     db().exec("UPDATE Rirod_Default_ SET GED_PathVault = ''");
     core::datamGer().RefreshSistema();
