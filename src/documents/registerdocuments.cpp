@@ -4,16 +4,17 @@
 #include "documents/screens/lancadoresged.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
-#include "documents/webservice/buscadocumentoged.h"
+#include "documents/armazemged.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::documents {
 
 void registerDocuments()
 {
-    // The stored versions reach the other subsystems through the web
-    // service's download (its callers ask it in web-service mode only).
-    ui_common::setDocumentFetch(&buscaDocumentoGedWS());
+    // Generated files are stored, and stored versions fetched, through the
+    // store itself (the stored files, or the web service's transfers).
+    ui_common::setDocumentStore(&armazemGed());
+    ui_common::setDocumentFetch(&buscaDocumentoGed());
     ui_common::registerScreen(QStringLiteral("TFrm_gedmain"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_gedmain(pai);
     });

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -166,11 +167,18 @@ TEST_P(InsercaoGedTest, SaveAndCheckInPressesTheCheckInOfTheSavedRow)
     auto* w = tela();
     QList<int> checkins;
     w->Checkin = [&](bool) { checkins << w->qryPadrao->value("ID_doc").toInt(); };
+    // The check-in's question comes first.
+    QStringList perguntas;
+    defineRespondedorPerguntaGed([&](TFrm_Perg_ged& p) {
+        perguntas << p.lblPergunta->text();
+        return QStringLiteral("10");
+    });
     ASSERT_TRUE(click(w, "btnInserir"));
     prompts.answerFile(arquivo("novo.pdf"));
     ASSERT_TRUE(click(w, "btnInsere"));
     ASSERT_TRUE(click(w, "btnGravarCheckin"));
     EXPECT_EQ(checkins, QList<int>{conta("SELECT ID_doc FROM Rirod_Ged_Main WHERE Nome = 'novo.pdf'")});
+    EXPECT_EQ(perguntas, QStringList{"Esta operação vai guardar o arquivo no servidor de GED, Confirma?"});
     // Without the check-in commands the press says so.
     w->Checkin = {};
     ASSERT_TRUE(click(w, "btnEditar"));

@@ -3,11 +3,13 @@
 // a folder's "GED Pasta" the same screen on that folder's documents, and
 // "Arquivos" › "F Arquivos Complementares" › "A Meta Dados GED" the tag
 // registry whose tags the search then filters by; a file of the user's
-// machine added to the folder.
+// machine added to the folder; a document checked in, out and in again.
 #include "jornada.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
+#include "documents/screens/tfrm_perg_ged.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "folders/screen/tform_pastas.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -132,6 +135,72 @@ TEST_P(DocumentosGedJornada, SearchedFromTheMenuAndOpenedOnAFolder)
     closeScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// Versions from the search window: the new document checked in (the
+// question's "Sim"), checked out to the work folder, edited and checked in
+// again as version 2.
+TEST_P(DocumentosGedJornada, ADocumentCheckedInOutAndInAgain)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    QTemporaryDir pastas;
+    ASSERT_TRUE(pastas.isValid());
+    db().exec("UPDATE Rirod_Default_ SET GED_usar = 2, GED_prefixo = 'GED', GED_PathVault = :v, GED_PathWorkPlace = :t",
+              {{"v", pastas.filePath(QStringLiteral("cofre"))}, {"t", pastas.filePath(QStringLiteral("trabalho"))}});
+    core::datamGer().RefreshSistema();
+    const QString original = pastas.filePath(QStringLiteral("minuta.txt"));
+    {
+        QFile f(original);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("primeira");
+    }
+    documents::DocumentoGed d;
+    d.tabelaOr = QStringLiteral("Pastas");
+    d.codigoOr = QStringLiteral("P-1");
+    d.descricao = QStringLiteral("Minuta");
+    d.link = original;
+    d.nome = QStringLiteral("minuta.txt");
+    d.responsavel = QStringLiteral("norvik");
+    d.data = QDateTime::currentDateTime();
+    const int id = documents::InsereDocumentoGed(db(), d, {});
+    const auto versao = [&] { return scalar("SELECT Arq_Versao FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", id}}).toInt(); };
+    const auto status = [&] { return scalar("SELECT Arq_Status FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", id}}).toString(); };
+
+    runCommand(QStringLiteral("N4DocumentosGED1"));
+    auto* ged = screen<documents::TFrm_gedmain>();
+    ASSERT_TRUE(ged);
+    ged->btnProcuraClick();
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
+    ASSERT_TRUE(ged->qryPadrao->locate(QStringLiteral("ID_doc"), id));
+    modals.on(QStringLiteral("TFrm_Perg_ged"), [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnSim"))->click(); }, true);
+    prompts.clear();
+    ASSERT_TRUE(click(ged, "btnCheckin"));
+    EXPECT_EQ(status(), QStringLiteral("Guardado"));
+    EXPECT_EQ(versao(), 1);
+    EXPECT_TRUE(QFileInfo::exists(original));
+
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(ged, "btnCheckout"));
+    EXPECT_EQ(status(), QStringLiteral("Retirado"));
+    const QString trabalho = scalar("SELECT Link FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", id}}).toString();
+    EXPECT_TRUE(trabalho.startsWith(pastas.filePath(QStringLiteral("trabalho")))) << trabalho.toStdString();
+    {
+        QFile f(trabalho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("segunda");
+    }
+    ASSERT_TRUE(click(ged, "btnCheckin"));
+    EXPECT_EQ(status(), QStringLiteral("Guardado"));
+    EXPECT_EQ(versao(), 2);
+    QFile guardado(scalar("SELECT Link FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", id}}).toString());
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(guardado.readAll(), QByteArray("segunda"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Hist WHERE Id_doc = :d", {{"d", id}}).toInt(), 2);
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_Perg_ged")), 2);
+    ASSERT_EQ(prompts.records().size(), 1) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.records()[0].caption, QStringLiteral("Checkout GED"));
+    closeScreens();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
 }
 

@@ -214,8 +214,7 @@ TEST_P(ExpenseInvoicing, TheRelatedFolderInvoicePrintsPrincipalAndAppendedFolder
 
 // The Merrow installation: "Despesa 2" is the summary per expense type,
 // process and date; with GravarFaturaNoGed the generated invoice is written
-// as "Fatura_" + its number for the document store, which is not there yet:
-// the user is told so and nothing is stored.
+// as "Fatura_" + its number and stored as the receivable's document.
 TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
 {
     {
@@ -228,6 +227,7 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
     db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, NumPrc1) VALUES (1, 'P1', 'P1', 'C1', '0001')");
     db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    db().exec("UPDATE Rirod_Default_ SET GED_usar = 2, GED_prefixo = 'GED', GED_PathVault = :v", {{"v", dir.filePath("cofre")}});
     core::datamGer().AtualizarParametros();
     core::datamGer().RefreshSistema();
     db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb, Pasta) VALUES "
@@ -235,6 +235,7 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
               {{"d", QDate(2026, 3, 10).startOfDay()}});
     ui_common::setExibeRelatorio([](report::Report&, const QString&) {});
     const auto guarda = qScopeGuard([] { ui_common::setExibeRelatorio(nullptr); });
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
 
     auto* w = abreFaturaC1();
     ASSERT_TRUE(w);
@@ -245,10 +246,13 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
-    EXPECT_TRUE(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\n"
-                                         "O gerenciamento de documentos não está disponível."))
+    EXPECT_FALSE(prompts.texts().join("|").contains("Erro ao exportar para PDF e gravar no GED."))
         << prompts.texts().join("|").toStdString();
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_OR = 'CPR' AND Codigo_OR = :c AND Nome = 'Fatura_42.PDF' "
+                          "AND Arq_Status = 'Guardado' AND Arq_Versao = 1",
+                          {{"c", db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString()}})
+                  .toInt(),
+              1);
     EsperaEmOrdem(TextoPdf(QDir(ui_common::pastaRelPDF()).filePath("Fatura_42.PDF")), {"Fatura de Reembolso de Despesas", "Cliente: Cliente Um", "Período: De 01/03/2026 até 31/03/2026",
                           "Custas judiciais", "0001 10/03/2026 R$ 200,00", "Subtotal: R$ 200,00", "Total a pagar: R$ 200,00"});
     ASSERT_TRUE(click(w, "BtOk"));

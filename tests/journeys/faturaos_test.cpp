@@ -6,8 +6,7 @@
 // the menu, the billing screen finds a correspondent's complied orders,
 // previews their sector totals and bills them: one payable, the orders
 // marked, their expenses and links, the invoice printed and written as a PDF
-// (the user told the document management is not available yet, nothing
-// standing in for it); on the second tab the invoice is found by its number,
+// that the document store keeps under the payable; on the second tab the invoice is found by its number,
 // reprinted and cancelled.
 #include "jornada.h"
 #include "support/textopdf.h"
@@ -25,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
 
@@ -45,6 +45,7 @@ protected:
     bool entraComOrdens()
     {
         if (!logIn(QStringLiteral("norvik"), QStringLiteral("63571"))) return false;
+        modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
         db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Correspondente) VALUES "
                   "('CORR', 'Correspondente', 'Corr Advogados', 'Ativo', 1)");
         db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");
@@ -59,6 +60,7 @@ protected:
                   "Gerar_Fat_Com_Rateio = 0");
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('TipoDebiteFaturamentoOS', '1.05')");
+        db().exec("UPDATE Rirod_Default_ SET GED_usar = 2, GED_prefixo = 'GED', GED_PathVault = :v", {{"v", cofre.path()}});
         core::datamGer().AtualizarParametros();
         core::datamGer().RefreshSistema();
         ui_common::setExibeRelatorio([this](report::Report& r, const QString& t) {
@@ -67,6 +69,7 @@ protected:
         });
         return true;
     }
+    QTemporaryDir cofre;
     QStringList titulos;
     QString impresso;
     void preencheFiltros(expenses::TForm_FaturaOS* t)
@@ -186,13 +189,15 @@ TEST_P(ServiceOrderInvoice, TheMenuBillsACorrespondentsOrdersAndWritesTheInvoice
                           {{"c", cpr}}).toInt(), 2);
     EXPECT_EQ(titulos, QStringList{"Faturamento de Providência/OS"});
     EXPECT_TRUE(impresso.contains("Total a pagar 100,00")) << impresso.toStdString();
-    // The PDF the firm asks to keep is written; the document store is not there yet.
-    EXPECT_TRUE(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\n"
-                                         "O gerenciamento de documentos não está disponível."))
+    // The PDF the firm asks to keep is stored as version 1 of the payable's document.
+    EXPECT_FALSE(prompts.texts().join('|').contains("Erro ao exportar para PDF e gravar no GED."))
         << prompts.texts().join('|').toStdString();
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
-    // No document was kept, so no audit row says one was.
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS'").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_OR = 'CPR' AND Codigo_OR = :c AND Nome = 'Fatura_901.PDF' "
+                          "AND Arq_Status = 'Guardado' AND Arq_Versao = 1",
+                          {{"c", QString::number(cpr)}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatOS'").toInt(), 1);
     const QString pdf = TextoPdf(QDir(ui_common::pastaRelPDF()).filePath("Fatura_901.PDF"));
     EXPECT_TRUE(pdf.contains("Total a pagar")) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains("40,00") && pdf.contains("60,00")) << pdf.toStdString();

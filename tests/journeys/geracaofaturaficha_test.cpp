@@ -2,15 +2,16 @@
 // invoice of a client's time sheets becomes a numbered receivable, the time
 // sheets leave the list, and the prints are offered after the commit. The
 // invoice the firm asks to keep (GravarFaturaNoGed) is written as a PDF and
-// the user is told the document management is not available yet; nothing
-// stands in for it.
+// stored as the receivable's document by the document store.
 #include "jornada.h"
+
 #include "support/textopdf.h"
 
 #include "billing/screens/tform_fatura.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QTemporaryDir>
 
 namespace lavrix::test {
 namespace {
@@ -27,6 +28,7 @@ protected:
     billing::TForm_Fatura* previa(bool agrupada)
     {
         EXPECT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+        modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
         db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
         for (int i = 0; i < 2; ++i)
             db().exec("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Status, TipoF, Valor, ValorT, Revisado_FT, Setor) VALUES "
@@ -34,6 +36,7 @@ protected:
                       {{"d", QDate(2026, 3, 10).startOfDay()}});
         db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanVenda = 'VEN', Gerar_Fat_Com_Rateio = 1");
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+        db().exec("UPDATE Rirod_Default_ SET GED_usar = 2, GED_prefixo = 'GED', GED_PathVault = :v", {{"v", cofre.path()}});
         core::datamGer().RefreshSistema();
         core::datamGer().AtualizarParametros();
         ui_common::setExibeRelatorio([this](report::Report& r, const QString& titulo) {
@@ -61,15 +64,23 @@ protected:
     }
     QStringList capas;
     QString capaPdf;
-    // What the user is told about the invoice the firm keeps.
-    void esperaGedIndisponivel()
+    // The invoice the firm keeps: stored as version 1 of a document of the receivable.
+    QTemporaryDir cofre;
+    void esperaFaturaNoGed()
     {
-        EXPECT_TRUE(prompts.texts().contains("Erro ao exportar para PDF e gravar no GED.\n"
-                                             "O gerenciamento de documentos não está disponível."))
-            << prompts.texts().join("|").toStdString();
-        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), 0);
-        // No document was kept, so no audit row says one was.
-        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), 0);
+        EXPECT_FALSE(prompts.texts().join("|").contains("Erro ao exportar para PDF e gravar no GED.")) << prompts.texts().join("|").toStdString();
+        const QString cpr = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Numdoc = '42'").toString();
+        db::Query q = db().select("SELECT Tabela_OR, Codigo_OR, Nome, Arq_Status, Arq_Versao, Link FROM Rirod_Ged_Main");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text("Tabela_OR"), "CPR");
+        EXPECT_EQ(q.text("Codigo_OR"), cpr);
+        EXPECT_EQ(q.text("Nome"), "Fatura_42.PDF");
+        EXPECT_EQ(q.text("Arq_Status"), "Guardado");
+        EXPECT_EQ(q.toInt("Arq_Versao"), 1);
+        EXPECT_TRUE(q.text("Link").startsWith(cofre.path() + "/CPR/GED")) << q.text("Link").toStdString();
+        EXPECT_TRUE(TextoPdf(q.text("Link")).contains("42"));
+        EXPECT_FALSE(q.next());
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatFT'").toInt(), 1);
     }
     // The text of the invoice's PDF as the export wrote it.
     static QString pdfDaFatura(const QString& nome) { return TextoPdf(QDir(ui_common::pastaRelPDF()).filePath(nome)); }
@@ -94,7 +105,7 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     EXPECT_EQ(q.text("Centro"), "S1");
     EXPECT_EQ(q.money("Valor"), Currency(300));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Status = 1 AND Fatura = '42'").toInt(), 2);
-    esperaGedIndisponivel();
+    esperaFaturaNoGed();
     const QString pdf = pdfDaFatura("Fatura_42.PDF");
     EXPECT_TRUE(pdf.contains("42")) << pdf.toStdString();
     ASSERT_EQ(capas.size(), 1);
@@ -113,7 +124,7 @@ TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneKept)
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
     EXPECT_EQ(db().scalar("SELECT Numdoc FROM Rirod_ContaPR").toString(), "42");
-    esperaGedIndisponivel();
+    esperaFaturaNoGed();
     const QString pdf = pdfDaFatura("Fatura_42.PDF");
     EXPECT_TRUE(pdf.contains("Processo:")) << pdf.toStdString();
 }

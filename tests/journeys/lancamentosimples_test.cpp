@@ -1,10 +1,13 @@
 // The quick folder entry from the menu: a consultive folder is picked by its
-// number and one movement is recorded with its time sheet in one save.
+// number and one movement is recorded with its time sheet and its document
+// (stored as version 1 of the movement's document) in one save.
 #include "jornada.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "folders_quick/quick_entry/tfrm_pasta_lan_simples.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 
 namespace lavrix::test {
@@ -42,6 +45,17 @@ TEST_P(QuickFolderEntry, AMovementAndItsTimeSheetAreRecordedFromTheMenu)
     escolhe("DBLookTipoServico", "CONS");
     find<QLineEdit>(w, "Msk_Horas")->setText("00:45");
     find<QLineEdit>(w, "Msk_Hora_Cob")->setText("00:45");
+    // The movement's document goes into the store.
+    db().exec("UPDATE Rirod_Default_ SET GED_usar = 2, GED_prefixo = 'GED', GED_PathVault = :v", {{"v", dir.filePath("cofre")}});
+    core::datamGer().RefreshSistema();
+    const QString anexo = dir.filePath("ata.pdf");
+    {
+        QFile f(anexo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF ata");
+    }
+    find<QLineEdit>(w, "Edt_GED")->setText(anexo);
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the store's wait window
     ASSERT_TRUE(click(w, "Btn_Salvar"));
 
     const int ident = scalar("SELECT MAX(Ident) FROM Rirod_ProcMov WHERE Codigo_Comp = 'C1-0001' AND CodMov = 'REU'").toInt();
@@ -51,6 +65,18 @@ TEST_P(QuickFolderEntry, AMovementAndItsTimeSheetAreRecordedFromTheMenu)
                      {{"i", ident}}).toInt(), 1)
         << prompts.lastText().toStdString();
     EXPECT_EQ(prompts.lastText(), "Registros gravados com sucesso!\nNúmero da pasta:C1-0001");
+    db::Query q = db().select("SELECT Descricao, Nome, Arq_Status, Arq_Versao, Link FROM Rirod_Ged_Main "
+                              "WHERE Tabela_OR = 'Pastas' AND Codigo_OR = 'C1-0001' AND Id_OR = :i",
+                              {{"i", ident}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Descricao"), "GED - ata.pdf");
+    EXPECT_EQ(q.text("Nome"), "ata.pdf");
+    EXPECT_EQ(q.text("Arq_Status"), "Guardado");
+    EXPECT_EQ(q.toInt("Arq_Versao"), 1);
+    QFile guardado(q.text("Link"));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly)) << q.text("Link").toStdString();
+    EXPECT_EQ(guardado.readAll(), QByteArray("%PDF ata"));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
 } // namespace

@@ -46,7 +46,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::DigitalizacaoMovimento", "folders", Later, "digitalização de documentos de movimentação"},
         {Service, "core::DocumentosAgenda", "documents", Later, "documentos (GED)"},
         {Service, "core::DocumentosNFSe", "invoices", Installed},
-        {Service, "ui_common::DocumentStore", "documents", Later, "documentos (GED)"},
+        {Service, "ui_common::DocumentStore", "documents", Installed},
         {Service, "core::EdicaoCPR", "payables", Installed},
         {Service, "ui_common::EnviaEmailFn", "mail", Later, "envio de e-mail"},
         {Service, "core::EstadoMenu", "shell", Installed},

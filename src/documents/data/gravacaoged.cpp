@@ -151,6 +151,61 @@ void ApagaDocumentosGed(db::Database& db, const QList<int>& ids)
     t.commit();
 }
 
+bool GravaVersaoGed(db::Database& db, const NovaVersaoGed& v)
+{
+    db::Transaction t(db);
+    db::Params p = {{QStringLiteral("d"), v.idDoc},
+                    {QStringLiteral("de"), v.statusLido},
+                    {QStringLiteral("para"), status_ged::Guardado},
+                    {QStringLiteral("versao"), v.versao},
+                    {QStringLiteral("nick"), v.nick},
+                    {QStringLiteral("link"), v.link},
+                    {QStringLiteral("tipo"), v.arqTipo},
+                    {QStringLiteral("usuario"), v.usuario}};
+    QString sql = QStringLiteral("UPDATE Rirod_Ged_Main SET Arq_Versao = :versao, Arq_nick = :nick, Link = :link, Arq_tipo = :tipo, "
+                                 "Arq_Status = :para, Arq_usuario = :usuario");
+    if (v.texto.isValid()) {
+        sql += QStringLiteral(", Texto = :texto");
+        p.insert(QStringLiteral("texto"), v.texto);
+    }
+    sql += QStringLiteral(" WHERE ID_doc = :d AND Arq_Status = :de");
+    if (v.statusLido == status_ged::Retirado) {
+        sql += QStringLiteral(" AND Arq_usuario = :titular");
+        p.insert(QStringLiteral("titular"), v.titularLido);
+    }
+    if (db.exec(sql, p) != 1) return false;
+    db.exec(QStringLiteral("INSERT INTO Rirod_Ged_Hist (Id_doc, Data_hist, Hist_versao, Hist_link, Hist_Nick, Hist_usuario) "
+                           "VALUES (:d, :data, :versao, :link, :nick, :usuario)"),
+            {{QStringLiteral("d"), v.idDoc},
+             {QStringLiteral("data"), v.data},
+             {QStringLiteral("versao"), v.versao},
+             {QStringLiteral("link"), v.link},
+             {QStringLiteral("nick"), v.nick},
+             {QStringLiteral("usuario"), v.histUsuario.isNull() ? QString(QLatin1String("")) : v.histUsuario}});
+    t.commit();
+    return true;
+}
+
+bool MudaStatusGed(db::Database& db, const MudancaStatusGed& m)
+{
+    db::Params p = {{QStringLiteral("d"), m.idDoc}, {QStringLiteral("de"), m.de}, {QStringLiteral("para"), m.para}};
+    QString sql = QStringLiteral("UPDATE Rirod_Ged_Main SET Arq_Status = :para");
+    if (m.link) {
+        sql += QStringLiteral(", Link = :link");
+        p.insert(QStringLiteral("link"), *m.link);
+    }
+    if (m.usuario) {
+        sql += QStringLiteral(", Arq_usuario = :usuario");
+        p.insert(QStringLiteral("usuario"), *m.usuario);
+    }
+    sql += QStringLiteral(" WHERE ID_doc = :d AND Arq_Status = :de");
+    if (!m.titular.isEmpty()) {
+        sql += QStringLiteral(" AND Arq_usuario = :titular");
+        p.insert(QStringLiteral("titular"), m.titular);
+    }
+    return db.exec(sql, p) == 1;
+}
+
 std::optional<DocumentoGed> LeDocumentoGed(db::Database& db, int idDoc)
 {
     db::Query q = db.select(QStringLiteral("SELECT * FROM Rirod_Ged_Main WHERE ID_doc = :d"), {{QStringLiteral("d"), idDoc}});

@@ -57,6 +57,29 @@ QList<VersaoGed> VersoesGed(db::Database& db, int idDoc)
     return l;
 }
 
+namespace {
+std::optional<VersaoGed> umaVersaoGed(db::Database& db, const QString& condicao, const db::Params& p)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Hist_versao, Data_hist, Hist_link, Hist_Nick, Hist_usuario FROM Rirod_Ged_Hist "
+                                           "WHERE %1 ORDER BY Hist_versao DESC LIMIT 1")
+                                .arg(condicao),
+                            p);
+    if (!q.next()) return std::nullopt;
+    return VersaoGed{q.toInt(QStringLiteral("Hist_versao")), q.dateTime(QStringLiteral("Data_hist")), q.text(QStringLiteral("Hist_link")),
+                     q.text(QStringLiteral("Hist_Nick")), q.text(QStringLiteral("Hist_usuario"))};
+}
+} // namespace
+
+std::optional<VersaoGed> UltimaVersaoGed(db::Database& db, int idDoc)
+{
+    return umaVersaoGed(db, QStringLiteral("Id_doc = :d"), {{QStringLiteral("d"), idDoc}});
+}
+
+std::optional<VersaoGed> VersaoGedDe(db::Database& db, int idDoc, int versao)
+{
+    return umaVersaoGed(db, QStringLiteral("Id_doc = :d AND Hist_versao = :v"), {{QStringLiteral("d"), idDoc}, {QStringLiteral("v"), versao}});
+}
+
 QList<MetaDocumentoGed> MetasDocumentoGed(db::Database& db, int idDoc)
 {
     QList<MetaDocumentoGed> l;

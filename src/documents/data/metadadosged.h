@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace lavrix::documents {
 
@@ -33,6 +34,10 @@ struct VersaoGed {
 };
 // A document's stored versions, highest first.
 QList<VersaoGed> VersoesGed(db::Database& db, int idDoc);
+// The highest stored version of a document, or nullopt.
+std::optional<VersaoGed> UltimaVersaoGed(db::Database& db, int idDoc);
+// One stored version, or nullopt.
+std::optional<VersaoGed> VersaoGedDe(db::Database& db, int idDoc, int versao);
 
 struct MetaDocumentoGed {
     int id = 0;        // MD_ID

@@ -83,6 +83,12 @@ std::optional<QString> CaminhoTrabalhoGed(const QString& pastaTrabalho, const QS
     return CaminhoSob(pastaTrabalho, {nome});
 }
 
+std::optional<QString> CaminhoRetiradaGed(const QString& pastaTrabalho, int idDoc, const QString& nome)
+{
+    if (idDoc <= 0) return std::nullopt;
+    return CaminhoSob(pastaTrabalho, {QString::number(idDoc), nome});
+}
+
 std::optional<QString> CaminhoAtalhoGed(const QString& pastaTrabalho, const QString& nome)
 {
     return CaminhoSob(pastaTrabalho, {nome + QStringLiteral(".TESA")});

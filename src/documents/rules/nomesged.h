@@ -41,6 +41,9 @@ std::optional<QString> CaminhoSob(const QString& raiz, const QStringList& relati
 std::optional<QString> CaminhoArmazenadoGed(const QString& raiz, const QString& tabelaOr, const QString& nomeArquivo);
 // Working copy (check-out, read-only copy): work folder / Nome.
 std::optional<QString> CaminhoTrabalhoGed(const QString& pastaTrabalho, const QString& nome);
+// Working copy of a check-out: work folder / document id / Nome, so two
+// documents of one name never share (or delete) one working copy.
+std::optional<QString> CaminhoRetiradaGed(const QString& pastaTrabalho, int idDoc, const QString& nome);
 // Shortcut file: work folder / Nome + ".TESA".
 std::optional<QString> CaminhoAtalhoGed(const QString& pastaTrabalho, const QString& nome);
 // A file fetched from the web service for e-mail: work folder / DownloadGED / name.

@@ -15,6 +15,9 @@ const ComportamentoGed& ComportamentoGedDaInstalacao(const QString& instalacao)
         ComportamentoGed mervot;
         mervot.unidadeFiltroVazia = true;
         t.insert(QStringLiteral("mervot"), mervot);
+        ComportamentoGed suporte;
+        suporte.checkinSemPergunta = true;
+        t.insert(QStringLiteral("suportetessardyses"), suporte);
         return t;
     }();
     static const ComportamentoGed padrao;

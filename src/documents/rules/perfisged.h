@@ -13,6 +13,8 @@ struct ComportamentoGed {
     bool semInsercaoContratoClienteVazio = false;
     // Mervot: the search's unit filter starts empty.
     bool unidadeFiltroVazia = false;
+    // The support installation stores a file at check-in without asking.
+    bool checkinSemPergunta = false;
 };
 
 // The behaviour of an installation profile (letter case ignored).

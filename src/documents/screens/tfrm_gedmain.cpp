@@ -160,6 +160,7 @@ TFrm_gedmain::TFrm_gedmain(QWidget* parent) : TfrmCadastroPadraoCx(parent)
     montaAbas();
     montaAcoes();
     montaGrade();
+    montaVersoes();
 
     // Step 2: the content search follows GED_GravarTextoDoc.
     tbsConfiguracoes->hide();
@@ -454,8 +455,9 @@ void TFrm_gedmain::montaGrade()
     ui::conecta(qryPadrao, &db::RecordSet::currentChanged, this, [this] {
         atualizaDetalhes();
         aplicaEProtocolo();
+        botoesged();
     });
-    ui::conecta(gridGed->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { naoDisponivel(); });
+    ui::conecta(gridGed->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { AbreArquivoGrid_multi(); });
 }
 
 void TFrm_gedmain::naoDisponivel() { ui::information(core::notAvailableMessage()); }
@@ -691,9 +693,12 @@ void TFrm_gedmain::atualizaDetalhes()
         db::Database& base = core::database();
         const QList<VersaoGed> versoes = m_cfg.comVersoes() ? VersoesGed(base, id) : QList<VersaoGed>();
         grdVersoes->setRowCount(int(versoes.size()));
-        for (int r = 0; r < versoes.size(); ++r)
+        for (int r = 0; r < versoes.size(); ++r) {
             preencheLinhaGed(grdVersoes, r, {QString::number(versoes[r].versao), versoes[r].data.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
-                                             versoes[r].usuario, versoes[r].nick, versoes[r].link});
+                                             versoes[r].usuario, versoes[r].nick});
+            grdVersoes->item(r, 0)->setData(Qt::UserRole, versoes[r].link);
+            grdVersoes->item(r, 0)->setData(Qt::UserRole + 1, versoes[r].nick);
+        }
         const QList<MetaDocumentoGed> metas = MetasDocumentoGed(base, id);
         grdMetas->setRowCount(int(metas.size()));
         for (int r = 0; r < metas.size(); ++r) preencheLinhaGed(grdMetas, r, {metas[r].categoria, metas[r].descricao});
@@ -749,6 +754,7 @@ void TFrm_gedmain::dsPadraoStateChange()
         ->setVisible(qryPadrao->isActive() && valorAtual(QStringLiteral("Tabela_OR")) == QLatin1String("Pastas"));
     m_botoes.value(QStringLiteral("Associar Ged's"))
         ->setVisible(qryPadrao->isActive() && valorAtual(QStringLiteral("Tabela_OR")) == QLatin1String("Pastas"));
+    botoesged();
 }
 
 void TFrm_gedmain::btnApagarClick() { naoDisponivel(); }

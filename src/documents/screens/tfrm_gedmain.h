@@ -7,6 +7,7 @@
 // not-available message until they are built.
 #include "documents/data/configuracaoged.h"
 #include "documents/rules/pesquisaged.h"
+#include "documents/rules/versoesged.h"
 #include "ui_common/cadastro/tfrmcadastropadrao.h"
 #include "ui_common/janelascompartilhadas.h"
 
@@ -19,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QComboBox;
+class QAction;
 class QTableWidget;
 
 namespace lavrix::ui_common {
@@ -77,9 +79,24 @@ public:
     // save or cancel, `fechada` exactly once when the screen closes.
     void IniciaObrigatorio(int estado, const QString& pasta, int movimento, std::function<void()> respondida,
                            std::function<void()> fechada);
-    // The check-in of the current row (installed by the check-in's
-    // commands); the not-available message while none is.
+    // The check-in of the current row once asked (a new version; the source
+    // file deleted after a good store with moverOriginal); the screen
+    // installs its own, the not-available message while none is.
     std::function<void(bool moverOriginal)> Checkin;
+    // Set by the migration screen of an older store while it files
+    // documents: the check-in asks nothing.
+    bool ModoMigracao = false;
+    // The commands of versions.
+    void botoesged();
+    bool proibe_multi_selecao();
+    void btnCheckinClick();
+    void btnCheckoutClick();
+    void btnCancelaCheckoutClick();
+    void btnCongelarClick();
+    void btnDescongelarClick();
+    void btnAbreClick();
+    void AbreArquivoGrid_multi();
+    void AbreArq(const QString& caminho);
     // The row of a path filled as the file dialog and a drop do.
     void preencheArquivo(const QString& caminho);
     // The drops of the two panels.
@@ -138,6 +155,18 @@ private:
     void respondeObrigatorio();
     void pressionaCheckin(bool moverOriginal);
     void montaArrasto(QWidget* pai);
+    void montaVersoes();
+    QList<int> linhasSelecionadas() const;
+    bool variasSelecionadas() const;
+    QString valorLinha(int linha, const QString& campo) const;
+    AmbienteVersaoGed ambienteVersao() const;
+    void mostraDesfecho(const DesfechoVersaoGed& r, int id);
+    bool checkinAtual(bool novaVersao, bool mover);
+    void mudaStatusSelecionados(const QString& de, bool congela);
+    void mostraVersoes();
+    void abreVersao(int linha);
+    void AbreArquivoGrid(int linha, const QString& caminho, bool deOutro);
+    void PrcAbrearquivo(int linha, const QString& caminho, bool marcacao);
     int escolheMeta();
 
     ConfiguracaoGed m_cfg;
@@ -162,6 +191,8 @@ private:
     QTableWidget* grdMetas;
     QTableWidget* grdDadosDono;
     QHash<QString, QWidget*> m_botoes; // by caption
+    QHash<QString, QAction*> m_acoesPopup;
+    bool m_checkinOk = false;
     QCheckBox* chkGravaTitulo;
     QCheckBox* chkProteger;
     QLabel* lblLink;

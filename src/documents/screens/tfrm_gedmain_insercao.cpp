@@ -241,9 +241,14 @@ void TFrm_gedmain::btnGravarCheckinClick()
     const int lembrado = valorAtual(QStringLiteral("ID_doc")).toInt();
     NomeGravado = qryPadrao->isActive() ? qryPadrao->value(QStringLiteral("Nome")).toString() : QString();
     const QString nome = NomeGravado;
+    LigacaoCriada = false;
     btnGravarClick();
+    // A save that linked a stored document instead has nothing to check in.
+    if (LigacaoCriada) return;
     const bool achou = lembrado <= 0 ? qryPadrao->locate(QStringLiteral("Nome"), nome) : qryPadrao->locate(QStringLiteral("ID_doc"), lembrado);
-    if (achou) pressionaCheckin(false);
+    if (!achou) return;
+    if (Checkin) btnCheckinClick();
+    else naoDisponivel();
 }
 
 OperacoesGedMult TFrm_gedmain::operacoesMult()
@@ -319,11 +324,7 @@ void TFrm_gedmain::btnEditarClick()
     if (id.isEmpty()) return;
     if (!ui_common::acessoPermitido(AcessoEditar)) return;
     if (core::PodeMovimentarGED(id, m_dono.tabela, true) == core::EdicaoNegada) throw ui::Abort();
-    if (gridGed->view()->selectionModel() && gridGed->view()->selectionModel()->selectedRows().size() > 1) {
-        ui::error(QStringLiteral("Existem mais de um documento selecionados. Esta operação só pode ser realizada com um documento "
-                                 "por vez. Selecione somente um documento e tente novamente"));
-        throw ui::Abort();
-    }
+    if (proibe_multi_selecao()) throw ui::Abort();
     UltimoIdDoc = id.toInt();
     TfrmCadastroPadraoCx::btnEditarClick();
     if (qryPadrao->state() == db::DataSetState::Edit)

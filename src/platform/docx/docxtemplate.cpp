@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QDir>
+#include <QXmlStreamReader>
 #include <vector>
 #include <unzip.h>
 #include <zip.h>
@@ -282,6 +283,41 @@ void fillTemplate(const QString& templatePath, const QString& outputPath, const 
         QFile::remove(parcial);
         throw TemplateError(falha);
     }
+}
+
+QString plainText(const QString& path)
+{
+    QFile arquivo(path);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw TemplateError(docxMessageRead(path));
+    if (arquivo.read(8).startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) throw TemplateError(oldFormatMessage(path));
+    arquivo.close();
+    for (const ZipEntry& e : docxReadAll(path)) {
+        if (e.name != "word/document.xml") continue;
+        QString texto;
+        QXmlStreamReader xml(e.data);
+        bool dentroTexto = false;
+        int runs = 0; // tab stops of a paragraph's properties are no text
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const QStringView nome = xml.name();
+            if (xml.isStartElement()) {
+                if (nome == QLatin1String("r")) ++runs;
+                else if (nome == QLatin1String("t") || nome == QLatin1String("delText")) dentroTexto = nome == QLatin1String("t");
+                else if (runs == 0) continue;
+                else if (nome == QLatin1String("tab")) texto += QLatin1Char('\t');
+                else if (nome == QLatin1String("br") || nome == QLatin1String("cr")) texto += QLatin1Char('\n');
+            } else if (xml.isEndElement()) {
+                if (nome == QLatin1String("r")) runs = qMax(0, runs - 1);
+                else if (nome == QLatin1String("t") || nome == QLatin1String("delText")) dentroTexto = false;
+                else if (nome == QLatin1String("p")) texto += QLatin1Char('\n');
+            } else if (xml.isCharacters() && dentroTexto) {
+                texto += xml.text();
+            }
+        }
+        if (xml.hasError()) throw TemplateError(docxMessageRead(path));
+        return texto;
+    }
+    throw TemplateError(docxMessageRead(path));
 }
 
 } // namespace lavrix::docx

@@ -40,4 +40,9 @@ QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values);
 // document's). Throws TemplateError.
 void fillTemplate(const QString& templatePath, const QString& outputPath, const QList<Placeholder>& values);
 
+// The plain text of a .docx's main text: its paragraphs (table cells
+// included) each on a line of its own, tabs as tabs and manual breaks as
+// line breaks. Throws TemplateError for a file that is not a Word document.
+QString plainText(const QString& path);
+
 } // namespace lavrix::docx
