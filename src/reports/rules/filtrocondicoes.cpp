@@ -3,6 +3,7 @@
 #include "platform/db/sqlcondition.h"
 #include "platform/money/currency.h"
 #include "reports/data/catalogoestatistica.h"
+#include "reports/rules/ajusterelatorios.h"
 #include "reports/rules/legendascatalogos.h"
 
 #include <QDateTime>
@@ -146,6 +147,29 @@ QList<CampoCatalogo> camposDaAba(AbaEstatistica aba)
     case AbaEstatistica::Pareceres: return catalogoPadrao(VisaoRelatorio::Pareceres).campos();
     }
     return {};
+}
+
+VisaoRelatorio visaoDaAba(AbaEstatistica aba)
+{
+    switch (aba) {
+    case AbaEstatistica::Movimentacoes: return VisaoRelatorio::Movimentacoes;
+    case AbaEstatistica::Objetos: return VisaoRelatorio::Objetos;
+    case AbaEstatistica::Distribuicoes: return VisaoRelatorio::Distribuicoes;
+    case AbaEstatistica::Litisconsortes: return VisaoRelatorio::Litisconsortes;
+    case AbaEstatistica::NaoClientes: return VisaoRelatorio::NaoClientes;
+    case AbaEstatistica::Produtos: return VisaoRelatorio::Produtos;
+    case AbaEstatistica::Trabalhista: return VisaoRelatorio::Trabalhista;
+    case AbaEstatistica::Pareceres: return VisaoRelatorio::Pareceres;
+    default: return VisaoRelatorio::Pastas;
+    }
+}
+
+AjusteCargaCampos ajusteCargaCampos(const AjustesLegendas& a)
+{
+    AjusteCargaCampos r;
+    r.merrow = TemAjusteRelatorios(a.instalacao, DiferencaRelatorios::PalavrasTributos);
+    for (int i = 0; i < 3; ++i) r.camposConfig[i] = a.camposConfig[i];
+    return r;
 }
 
 void OrdenaFiltros(CatalogoFiltros& catalogo, int primeiro, int ultimo)

@@ -7,6 +7,7 @@
 // a tab's lines and the picker a caption opens. Keeps no state: the screen
 // owns the catalogues and lists and passes them in.
 #include "reports/data/catalogos.h"
+#include "reports/rules/legendascatalogos.h"
 #include "reports/rules/linhacondicao.h"
 
 #include <QList>
@@ -33,6 +34,10 @@ DadosAbaEstatistica dadosAba(AbaEstatistica aba);
 // folder view and the deadlines, or the report view of the tab.
 QList<CampoCatalogo> camposDaAba(AbaEstatistica aba);
 
+// The report view whose caption rules apply to the tab's fields (the
+// folders' for the statistics folder view and the deadlines).
+VisaoRelatorio visaoDaAba(AbaEstatistica aba);
+
 // One entry of a tab's catalogue (TFiltros).
 struct TFiltros {
     QString NomeCampo;
@@ -47,6 +52,9 @@ struct AjusteCargaCampos {
     bool merrow = false;      // PerfilInstalacao "Merrow"
     QString camposConfig[3];  // CampoConfig1Nome .. CampoConfig3Nome
 };
+
+// From the report data module's caption settings (TdmRelatorios::ajustesDaSessao).
+AjusteCargaCampos ajusteCargaCampos(const AjustesLegendas& ajustes);
 
 struct CargaCampos {
     CatalogoFiltros catalogo;  // sorted by caption
