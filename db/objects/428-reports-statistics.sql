@@ -264,10 +264,10 @@ SELECT
   V.ParteContraria AS ParteContraria,
   0 AS Linha,
 --@sqlite
-  (SELECT group_concat(CC.Nome, ', ') FROM (SELECT CX.Nome FROM Rirod_Contato_Cli CX WHERE CX.Cliente = V.Cod_Cliente ORDER BY CX.id_contato) CC) AS ListaContatos
+  (SELECT group_concat(CC.Nome, ', ') FROM (SELECT CX.Nome FROM Rirod_Contato_Cli CX WHERE CX.Cliente = V.Cod_Cliente ORDER BY CX.I_Cod) CC) AS ListaContatos
 --@end
 --@postgres
-  (SELECT string_agg(CX.Nome, ', ' ORDER BY CX.id_contato) FROM Rirod_Contato_Cli CX WHERE CX.Cliente = V.Cod_Cliente) AS ListaContatos
+  (SELECT string_agg(CX.Nome, ', ' ORDER BY CX.I_Cod) FROM Rirod_Contato_Cli CX WHERE CX.Cliente = V.Cod_Cliente) AS ListaContatos
 --@end
 FROM vw_rirod_pastas_comp V
   JOIN Rirod_Pastas P ON P.Codigo_Comp = V.Pasta
