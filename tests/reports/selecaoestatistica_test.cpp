@@ -332,6 +332,45 @@ TEST_P(SelecaoEstatisticaTest, DireitosQueNenhumaLinhaUltrapassa)
     }
 }
 
+TEST_P(SelecaoEstatisticaTest, LinhasDaAbaDePastasPorTipo)
+{
+    db().exec("UPDATE Rirod_Pastas SET Obs = 'Assunto inteiro' WHERE Codigo_Comp = 'F2'");
+    const CatalogoFiltros cat = CarregaCamposAgrupamento(camposDaAba(AbaEstatistica::Pastas), {}).catalogo;
+    const int valor = indiceDe(cat, "ValorCausa"), entrada = indiceDe(cat, "Dt_Entrada"), obs = indiceDe(cat, "Obs"),
+              cliente = indiceDe(cat, "Cod_Cliente");
+    const auto entre = [&](const char* a, const char* b) {
+        EntradaCondicao e = cond(entrada, 3, QString::fromLatin1(a));
+        e.valor2 = QString::fromLatin1(b);
+        return e;
+    };
+    const struct {
+        const char* nome;
+        QList<EntradaCondicao> entradas;
+        QStringList esperadas;
+    } casos[] = {
+        {"número com milhar", {cond(valor, 1, "1.000,00")}, {"F2"}},
+        {"número vazio", {cond(valor, 5)}, {"F3", "F4"}},
+        {"número não vazio", {cond(valor, 5, {}, 0, true)}, {"F1", "F2"}},
+        {"número contém", {cond(valor, 4, "100")}, {"F1"}},
+        {"data entre até o fim do dia", {entre("01/02/2026", "28/02/2026")}, {"F2", "F3"}},
+        {"data igual ao dia", {cond(entrada, 0, "28/02/2026")}, {"F3"}},
+        {"data maior", {cond(entrada, 1, "01/02/2026")}, {"F3"}},
+        {"data menor", {cond(entrada, 2, "01/02/2026")}, {"F1"}},
+        {"data vazia", {cond(entrada, 5)}, {"F4"}},
+        {"memo inteiro", {cond(obs, 0, "Assunto inteiro")}, {"F2"}},
+        {"texto contém", {cond(cliente, 4, "2")}, {"F2", "F3"}},
+        {"texto não contém", {cond(cliente, 4, "2", 0, true)}, {"F1", "F4"}},
+        {"texto vazio", {cond(cliente, 5)}, {}},
+        {"grupo com OU", {par("("), cond(cliente, 0, "C1"), cond(cliente, 0, "C3", 1), par(")")}, {"F1", "F4"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ListaCondicoes l = linhas(AbaEstatistica::Pastas, cat, c.entradas);
+        ASSERT_TRUE(ValidaCondicoes(db(), AbaEstatistica::Pastas, l, cat));
+        EXPECT_EQ(pastas(ExpressaoCondicoes(l, QString::fromLatin1(kVisaoPastasEstatistica))), c.esperadas);
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SelecaoEstatisticaTest);
 
 } // namespace
