@@ -232,6 +232,11 @@ TEST(FiltroCondicoes, PesquisasPorLegenda)
         {"Cliente", {}},
     };
     for (const auto& c : casos) EXPECT_EQ(PesquisasDoCampo(QString::fromUtf8(c.rotulo)), c.operacoes) << c.rotulo;
+    // The report views' captions of their own: the field's name also counts, each picker once.
+    EXPECT_EQ(PesquisasDoCampo("Código do Advogado", "Cod_advogado"), QStringList{"IniciaAdv"});
+    EXPECT_EQ(PesquisasDoCampo("Código da Decisão", "Cod_Descisao"), QStringList{"IniciaDecisao"});
+    EXPECT_EQ(PesquisasDoCampo("Código Setor (23)", "Cod_Setor"), QStringList{"IniciaSetor"});
+    EXPECT_EQ(PesquisasDoCampo("Decisão", "Descisao"), QStringList{"IniciaDecisaoDescricao"});
 }
 
 TEST(FiltroCondicoes, CargaDoCatalogo)

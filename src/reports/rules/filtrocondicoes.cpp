@@ -354,23 +354,29 @@ bool EstruturaCondicoesValida(const ListaCondicoes& lista, const CatalogoFiltros
     return grupos.size() == 1;
 }
 
-QStringList PesquisasDoCampo(const QString& rotulo)
+QStringList PesquisasDoCampo(const QString& rotulo, const QString& nomeCampo)
 {
-    const QString c = maiusculasAscii(rotulo);
-    auto igual = [&c](const char* t) { return c == maiusculasAscii(QString::fromUtf8(t)); };
+    QStringList textos = {maiusculasAscii(rotulo)};
+    if (!nomeCampo.isEmpty()) textos << maiusculasAscii(nomeCampo);
+    auto igual = [&textos](std::initializer_list<const char*> ts) {
+        for (const QString& c : textos)
+            for (const char* t : ts)
+                if (c == maiusculasAscii(QString::fromUtf8(t))) return true;
+        return false;
+    };
+    const bool setor = std::any_of(textos.begin(), textos.end(), [](const QString& c) { return c.contains(QLatin1String("SETOR")); });
     QStringList r;
-    if (igual("Cod_Cliente")) r << QStringLiteral("Iniciacli");
-    if (igual("Advogado_or") || igual("Advogado") || igual("Advogado_sol") || igual("Cod_Advogado"))
-        r << QStringLiteral("IniciaAdv");
-    if (igual("AG_Setor") || igual("Cod_Setor") || c.contains(QLatin1String("SETOR"))) r << QStringLiteral("IniciaSetor");
-    if (igual("Unidade")) r << QStringLiteral("IniciaUnidade");
-    if (igual("Instância")) r << QStringLiteral("IniciaInstancia");
-    if (igual("Comarca")) r << QStringLiteral("IniciaCapitais");
-    if (igual("Cod_Descisao")) r << QStringLiteral("IniciaDecisao");
-    if (igual("Decisão")) r << QStringLiteral("IniciaDecisaoDescricao");
-    if (igual("Psucesso")) r << QStringLiteral("IniciaPossibilidadePerda");
-    if (igual("Cod_mov") || igual("Codmov") || igual("Cod_Movimentacao")) r << QStringLiteral("IniciaTipoMov");
-    if (igual("Cod_Objeto")) r << QStringLiteral("IniciaObjetos");
+    if (igual({"Cod_Cliente"})) r << QStringLiteral("Iniciacli");
+    if (igual({"Advogado_or", "Advogado", "Advogado_sol", "Cod_Advogado"})) r << QStringLiteral("IniciaAdv");
+    if (igual({"AG_Setor", "Cod_Setor"}) || setor) r << QStringLiteral("IniciaSetor");
+    if (igual({"Unidade"})) r << QStringLiteral("IniciaUnidade");
+    if (igual({"Instância"})) r << QStringLiteral("IniciaInstancia");
+    if (igual({"Comarca"})) r << QStringLiteral("IniciaCapitais");
+    if (igual({"Cod_Descisao"})) r << QStringLiteral("IniciaDecisao");
+    if (igual({"Decisão"})) r << QStringLiteral("IniciaDecisaoDescricao");
+    if (igual({"Psucesso"})) r << QStringLiteral("IniciaPossibilidadePerda");
+    if (igual({"Cod_mov", "Codmov", "Cod_Movimentacao"})) r << QStringLiteral("IniciaTipoMov");
+    if (igual({"Cod_Objeto"})) r << QStringLiteral("IniciaObjetos");
     return r;
 }
 

@@ -127,9 +127,12 @@ AjusteOperador AjustaOperador(int operador);
 // without regard to case) with the values its operator needs.
 bool EstruturaCondicoesValida(const ListaCondicoes& lista, const CatalogoFiltros& catalogo);
 
-// AbrePesquisaValor's choice: the picker operations a caption opens, in the
-// order of the comparisons (empty: none). "IniciaDecisaoDescricao" is the
-// decision picker whose code is written as the decision's description.
-QStringList PesquisasDoCampo(const QString& rotulo);
+// AbrePesquisaValor's choice: the picker operations a field opens, in the
+// order of the comparisons (empty: none), each once. The comparisons hold on
+// the caption or on the field's name (the report views give their fields
+// captions of their own, so "Cod_advogado" is "Código do Advogado").
+// "IniciaDecisaoDescricao" is the decision picker whose code is written as
+// the decision's description.
+QStringList PesquisasDoCampo(const QString& rotulo, const QString& nomeCampo = {});
 
 } // namespace lavrix::reports

@@ -250,7 +250,9 @@ void PainelFiltroCondicoes::abrePesquisaValor()
     // The movements' decision picker searches in the statistics' context.
     const QString decisao =
         m_aba == AbaEstatistica::Movimentacoes ? s("IniciaDecisaoEstatistica") : s("IniciaDecisao");
-    for (const QString& operacao : PesquisasDoCampo(cbxCampo->currentText())) {
+    const int i = cbxCampo->currentIndex();
+    const QString nome = i >= 0 && i < m_carga.catalogo.size() ? m_carga.catalogo[i].NomeCampo : QString();
+    for (const QString& operacao : PesquisasDoCampo(cbxCampo->currentText(), nome)) {
         if (operacao == QLatin1String("IniciaDecisaoDescricao")) {
             const QString codigo = ui_common::escolheCodigo(decisao, edtValor1->text());
             const QString descricao = codigo.isEmpty() ? QString() : core::BuscaDescricao(codigo, 13);
