@@ -162,6 +162,8 @@ PainelFiltroCondicoes::PainelFiltroCondicoes(AbaEstatistica aba, const AjusteCar
     botao(btnLimpar, s("Limpar"), s("btnLimpar"));
     botao(btnAbre, s("("), s("btnAbre"));
     botao(btnFecha, s(")"), s("btnFecha"));
+    btnAbre->setFixedWidth(32);
+    btnFecha->setFixedWidth(32);
     botoes->addStretch(1);
     raiz->addLayout(botoes);
 
