@@ -3,6 +3,7 @@
 // filters, each tab's condition with and without "apply", and the user's
 // rights, which no line of any tab reaches past.
 #include "platform/db/query.h"
+#include "platform/db/schema.h"
 #include "reports/data/catalogoestatistica.h"
 #include "reports/data/condicoesestatistica.h"
 #include "reports/data/selecaoestatistica.h"
@@ -83,6 +84,13 @@ TEST_P(SelecaoEstatisticaTest, VisaoTemOsCamposDoCatalogo)
     QStringList colunas;
     for (int i = 0; i < a.columnCount(); ++i) colunas << a.columnName(i).toLower();
     for (const CampoCatalogo& f : camposCatalogoPrazosEstatistica()) EXPECT_TRUE(colunas.contains(f.nome.toLower())) << f.nome.toStdString();
+}
+
+TEST_P(SelecaoEstatisticaTest, ObjetosRefeitosSobreAVisaoDasEstatisticas)
+{
+    // The replay drops and makes again the report views the statistics view reads.
+    EXPECT_NO_THROW(db::schema::applyObjects(db()));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM VW_Rirod_Pastas_Comp_Estatisticas").toInt(), 4);
 }
 
 TEST_P(SelecaoEstatisticaTest, SelecaoDasPastasPelosFiltrosFixos)
@@ -284,6 +292,11 @@ TEST_P(SelecaoEstatisticaTest, ProdutoVazioSozinho)
     EXPECT_TRUE(t.startsWith("(PD.Produto IN (SELECT PD.Produto FROM VW_Rirod_Pasta_Produto_Comp PD WHERE (1 = 1 AND PD.Pasta = "))
         << t.toStdString();
     EXPECT_TRUE(t.endsWith(" OR PD.Produto IS NULL)"));
+    // Checked but hidden (counting): the other lines act on the result statement's own columns.
+    o.mostraLinhas = false;
+    const db::SqlCondition contagem = MontaSQLViewAba(db(), AbaEstatistica::Produtos, l2, cat, o).condicao;
+    EXPECT_TRUE(contagem.text().startsWith("(1 = 1 AND VW_Rirod_Pastas_Comp_Estatisticas.Pasta = ")) << contagem.text().toStdString();
+    EXPECT_EQ(pastas(contagem), QStringList{"F1"});
 }
 
 TEST_P(SelecaoEstatisticaTest, DireitosQueNenhumaLinhaUltrapassa)
