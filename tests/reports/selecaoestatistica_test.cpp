@@ -384,6 +384,53 @@ TEST_P(SelecaoEstatisticaTest, LinhasDaAbaDePastasPorTipo)
     }
 }
 
+TEST_P(SelecaoEstatisticaTest, CadaFiltroECadaDataRodam)
+{
+    // Every fixed filter at once, and each date kind: the columns exist on both engines.
+    Crit c;
+    c.cliente = "C";
+    c.identificacao = c.setor = c.pasta = c.descricao = c.outraParte = c.advOutraParte = "x";
+    c.status = "Ativa";
+    c.responsavel = c.advSocio = c.unidade = c.contaCliente = c.escritorio = "x";
+    c.advAssinante = QString("x");
+    c.statusWorkflow = 3;
+    c.subStatusWorkflow = QString("x");
+    c.formato = 2;
+    for (QString& v : c.valoresFormato) v = "x";
+    c.contrato = c.faseProcesso = c.rito = c.demanda = c.esfera = c.grupoEconomico = c.grupoTrabalho = "x";
+    c.tipoProcesso = QString("x");
+    c.listaTipoP = {"a", "b"};
+    c.local = QString("x");
+    c.listaTribunal = {"c"};
+    c.instancia = c.numeroProcesso = c.comarca = c.uf = c.possibPerda = c.varas = "x";
+    c.statusProcesso = "Ativo";
+    c.valorCausa = c.valorProvavel = c.valorArbitrado = c.valorFinal = {Currency(1), Currency(2)};
+    c.valorInestimavel = true;
+    c.objeto = c.objetoLocal = c.objetoDecisao = c.movResponsavel = c.movDescricao = c.movDecisao = "x";
+    c.semMovIni = {2026, 1, 1};
+    c.semMovFim = {2026, 1, 31};
+    c.relPrincipalOp = 1;
+    c.relPrincipal = "x";
+    c.relDependenteOp = 1;
+    c.relDependente = "y";
+    c.usaRelacionamento = true;
+    for (int r = 0; r < 3; ++r) {
+        c.relCapturar = r;
+        EXPECT_EQ(selecao(c), QStringList{}) << r;
+    }
+    for (int k = 1; k <= 7; ++k) {
+        Crit d;
+        d.usarData = Crit::UsarData(k);
+        d.dataIni = {2026, 1, 1};
+        d.dataFim = {2026, 12, 31};
+        EXPECT_NO_THROW(selecao(d)) << k;
+    }
+    Crit entrada;
+    entrada.usarData = Crit::UsarData::Entrada;
+    entrada.dataFim = {2026, 1, 31};  // the start left empty: no bound on that side
+    EXPECT_EQ(selecao(entrada), QStringList{"F1"});
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SelecaoEstatisticaTest);
 
 } // namespace
