@@ -155,11 +155,10 @@ TEST_P(SelecaoEstatisticaTest, WorkflowTravadoVemDoUsuario)
     EXPECT_EQ(pastas(MontaSQLView(c, {}, travado).condicao()), QStringList{"F3"});
 }
 
-ListaCondicoes linhas(AbaEstatistica aba, const CatalogoFiltros& cat, const QList<EntradaCondicao>& entradas)
+ListaCondicoes linhas(AbaEstatistica, const CatalogoFiltros& cat, const QList<EntradaCondicao>& entradas)
 {
     ListaCondicoes l;
     for (const EntradaCondicao& e : entradas) AdicionaCondicao(e, cat, l);
-    (void)aba;
     return l;
 }
 
@@ -243,7 +242,8 @@ TEST_P(SelecaoEstatisticaTest, CadaAbaComESemAplicar)
     };
     for (const auto& a : abas) {
         SCOPED_TRACE(dadosAba(a.aba).nome.toStdString());
-        const CatalogoFiltros cat = CarregaCampos(*new QList<CampoCatalogo>(camposDaAba(a.aba)), visaoDaAba(a.aba), {}).catalogo;
+        QList<CampoCatalogo> campos = camposDaAba(a.aba);
+        const CatalogoFiltros cat = CarregaCampos(campos, visaoDaAba(a.aba), {}).catalogo;
         const int pasta = indiceDe(cat, "Pasta");
         ASSERT_GE(pasta, 0);
         // A first "OU" stays inside the tab's expression.
