@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace lavrix::test {
-namespace {
+namespace filtro_condicoes_teste {
 
 using namespace reports;
 
@@ -284,5 +284,5 @@ TEST(FiltroCondicoes, CatalogoDosPrazos)
     EXPECT_EQ(campos[6].tipoColuna, 'M');
 }
 
-} // namespace
+} // namespace filtro_condicoes_teste
 } // namespace lavrix::test

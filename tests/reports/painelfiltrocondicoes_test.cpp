@@ -13,7 +13,7 @@
 #include <QTest>
 
 namespace lavrix::test {
-namespace {
+namespace painel_condicoes_teste {
 
 using namespace reports;
 
@@ -125,5 +125,5 @@ TEST_P(PainelFiltroCondicoesTest, ListaRestauradaMostraSuasDescricoes)
 
 LAVRIX_INSTANTIATE_DB_TEST(PainelFiltroCondicoesTest);
 
-} // namespace
+} // namespace painel_condicoes_teste
 } // namespace lavrix::test

@@ -12,7 +12,7 @@
 #include <QDateTime>
 
 namespace lavrix::test {
-namespace {
+namespace selecao_estatistica_teste {
 
 using namespace reports;
 using Crit = CriteriosPastasEstatistica;
@@ -433,5 +433,5 @@ TEST_P(SelecaoEstatisticaTest, CadaFiltroECadaDataRodam)
 
 LAVRIX_INSTANTIATE_DB_TEST(SelecaoEstatisticaTest);
 
-} // namespace
+} // namespace selecao_estatistica_teste
 } // namespace lavrix::test
