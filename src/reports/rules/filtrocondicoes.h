@@ -66,7 +66,9 @@ struct CargaCampos {
 // CarregaCampos: the catalogue of a dataset's fields (their captions
 // rewritten first for Merrow, by the tax firm's word table; Config1..3 by the
 // configured names; Merrow's "Situação do Processo" and "Contingência" in the
-// catalogue only), sorted by caption byte by byte. A field whose name is not
+// catalogue only), sorted by caption byte by byte. The computed corrected
+// values (NULL in the views) are left out of a condition catalogue; the
+// grouping catalogue keeps every field. A field whose name is not
 // a column of a view warns "Erro ao carregar a linha " + index + " - " +
 // caption and keeps its name and caption. campos may have its captions
 // rewritten in place (the dataset's own captions, as every later reader sees
