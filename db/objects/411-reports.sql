@@ -14,6 +14,8 @@
 -- folders never reads the whole firm's movements.
 -- Without a source (NULL): Papel_OutraParte, ContatoCadCliente, Cliente_Caso, Autor, NumPrc1Masc, NumPrc2Masc, NumPrc3Masc, NumPrc4Masc, Desc.ID_Form.
 -- Computed by the program (NULL here): ValorCausaCorrigido, ValorCorrigidoObjeto, ValorPCausaCorrigido, ValorTotalCorrigidoMov, ValorCausaCorrigidoPrincipal, ValorProvavelTributoTotal, ValorGADJCorrigidoTotal, ValorArbitradoCorrigido, SomaValorCorrigidoObjetos, SomaValorCorrigidoHonorarios.
+-- The statistics folder view (428-reports-statistics.sql) reads this one: dropped first, made again there.
+DROP VIEW IF EXISTS VW_Rirod_Pastas_Comp_Estatisticas;
 DROP VIEW IF EXISTS vw_rirod_pastas_comp;
 CREATE VIEW vw_rirod_pastas_comp AS
 SELECT

@@ -109,6 +109,14 @@ const QHash<QString, Entrada>& entradas()
         {"IniciaTodosSetor", [](P p) { return e().IniciaTodosSetor(p.atual, p.multiplo); }},
         {"IniciaTipoServico", [](P p) { return e().IniciaTipoServico(p.atual); }},
         {"IniciaDecisao", [](P p) { return e().IniciaDecisao(p.atual); }},
+        // The statistics screen's decision picker searches in its own context.
+        {"IniciaDecisaoEstatistica",
+         [](P p) {
+             e().ContextoDecisao = QStringLiteral("EstatisticaSaneamento");
+             const QString codigo = e().IniciaDecisao(p.atual);
+             e().ContextoDecisao.clear();
+             return codigo;
+         }},
         {"IniciaTipoDemanda", [](P p) { return e().IniciaTipoDemanda(p.atual, p.multiplo); }},
         {"IniciaPrioridade", [](P p) { return e().IniciaPrioridade(p.atual, p.multiplo); }},
         {"IniciaCausaPedir", [](P p) { return e().IniciaCausaPedir(p.atual, p.multiplo); }},
