@@ -1,0 +1,246 @@
+#include "finance_reports/data/dadosfluxo.h"
+
+#include "finance_reports/rules/condicoesfinanceiras.h"
+#include "platform/db/query.h"
+
+#include <stdexcept>
+
+namespace lavrix::finance_reports {
+
+using db::SqlCondition;
+
+namespace {
+
+const char* const kColunasFluxo = "Id, Data, Pagar, Receber, Saldo, OBS, ModPag, ModRec, Unidade, Moeda";
+
+DiaFluxo leDiaFluxo(const db::Query& q)
+{
+    DiaFluxo d;
+    d.Id = q.toLongLong(QStringLiteral("Id"));
+    d.Data = q.date(QStringLiteral("Data"));
+    d.Pagar = q.money(QStringLiteral("Pagar"));
+    d.Receber = q.money(QStringLiteral("Receber"));
+    d.Saldo = q.money(QStringLiteral("Saldo"));
+    d.OBS = q.text(QStringLiteral("OBS"));
+    d.ModPag = q.money(QStringLiteral("ModPag"));
+    d.ModRec = q.money(QStringLiteral("ModRec"));
+    d.Unidade = q.text(QStringLiteral("Unidade"));
+    d.Moeda = q.text(QStringLiteral("Moeda"));
+    return d;
+}
+
+db::Params valoresDiaFluxo(const DiaFluxo& d)
+{
+    return {{"Data", d.Data.startOfDay()}, {"Pagar", QVariant::fromValue(d.Pagar)},
+            {"Receber", QVariant::fromValue(d.Receber)}, {"Saldo", QVariant::fromValue(d.Saldo)},
+            {"OBS", d.OBS}, {"ModPag", QVariant::fromValue(d.ModPag)}, {"ModRec", QVariant::fromValue(d.ModRec)},
+            {"Unidade", d.Unidade}, {"Moeda", d.Moeda}, {"Id", d.Id}};
+}
+
+// The sector of the dialog ("" = every sector).
+SqlCondition condicaoSetorFluxo(const QString& coluna, const QString& setor)
+{
+    return setor.trimmed().isEmpty() ? SqlCondition() : SqlCondition::equals(coluna, setor.trimmed());
+}
+
+// The period's open records: programmed in the period, not fully paid,
+// cancelled, rejected or awaiting exchange.
+SqlCondition condicaoAbertosFluxo(const ParametrosFluxo& p)
+{
+    return SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"), p.inicio.startOfDay(), p.fim.addDays(1).startOfDay()) &&
+           SqlCondition(QStringLiteral("CPR.Status < 4")) && condicaoSetorFluxo(QStringLiteral("CPR.Centro"), p.setor) &&
+           condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), p.unidade);
+}
+
+} // namespace
+
+SqlCondition condicaoUnidadeFluxo(const QString& coluna, const QString& unidade)
+{
+    if (unidade.trimmed().isEmpty()) return {};
+    return SqlCondition::startsWith(coluna, unidade.trimmed()) ||
+           SqlCondition(QStringLiteral("COALESCE(") + coluna + QStringLiteral(", '') = ''"));
+}
+
+std::vector<DiaFluxo> LeDiasFluxo(db::Database& db, const QString& unidade)
+{
+    const SqlCondition c = condicaoUnidadeFluxo(QStringLiteral("Unidade"), unidade);
+    db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_Fluxo WHERE 1 = 1").arg(QLatin1String(kColunasFluxo)) +
+                                c.andClause() + QStringLiteral(" ORDER BY Data, Id"),
+                            c.params());
+    std::vector<DiaFluxo> r;
+    while (q.next()) r.push_back(leDiaFluxo(q));
+    return r;
+}
+
+void InsereDiaFluxo(db::Database& db, DiaFluxo& d)
+{
+    db::Params v = valoresDiaFluxo(d);
+    v.remove(QStringLiteral("Id"));
+    d.Id = db.scalar(QStringLiteral("INSERT INTO Rirod_Fluxo (Data, Pagar, Receber, Saldo, OBS, ModPag, ModRec, Unidade, "
+                                    "Moeda) VALUES (:Data, :Pagar, :Receber, :Saldo, :OBS, :ModPag, :ModRec, :Unidade, "
+                                    ":Moeda) RETURNING Id"),
+                     v)
+               .toLongLong();
+}
+
+void AtualizaDiaFluxo(db::Database& db, const DiaFluxo& d)
+{
+    const int n = db.exec(QStringLiteral("UPDATE Rirod_Fluxo SET Data = :Data, Pagar = :Pagar, Receber = :Receber, "
+                                         "Saldo = :Saldo, OBS = :OBS, ModPag = :ModPag, ModRec = :ModRec, "
+                                         "Unidade = :Unidade, Moeda = :Moeda WHERE Id = :Id"),
+                          valoresDiaFluxo(d));
+    if (n == 0)
+        throw std::runtime_error("O dia do fluxo de caixa não existe mais: outro usuário o apagou ou refez o fluxo.");
+}
+
+void ApagaDiaFluxo(db::Database& db, qint64 id)
+{
+    db.exec(QStringLiteral("DELETE FROM Rirod_Fluxo WHERE Id = :Id"), {{"Id", id}});
+}
+
+int ApagaDiasFluxo(db::Database& db, const QString& unidade)
+{
+    const SqlCondition c = condicaoUnidadeFluxo(QStringLiteral("Unidade"), unidade);
+    return db.exec(QStringLiteral("DELETE FROM Rirod_Fluxo WHERE 1 = 1") + c.andClause(), c.params());
+}
+
+std::vector<DiaFluxo> DiasFluxoNaData(db::Database& db, const QDate& data, qint64 menosId)
+{
+    db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_Fluxo WHERE Data >= :de AND Data < :ate AND Id <> :id "
+                                           "ORDER BY Id")
+                                .arg(QLatin1String(kColunasFluxo)),
+                            {{"de", data.startOfDay()}, {"ate", data.addDays(1).startOfDay()}, {"id", menosId}});
+    std::vector<DiaFluxo> r;
+    while (q.next()) r.push_back(leDiaFluxo(q));
+    return r;
+}
+
+void TravaFluxo(db::Database& db)
+{
+    if (db.engine() == db::Engine::PostgreSQL)
+        db.exec(QStringLiteral("LOCK TABLE Rirod_Fluxo IN EXCLUSIVE MODE"));
+    else
+        // A write takes the database's write lock until the transaction ends.
+        db.exec(QStringLiteral("UPDATE Rirod_Fluxo SET Id = Id WHERE 1 = 0"));
+}
+
+std::vector<AbertoFluxo> LeAbertosFluxo(db::Database& db, const ParametrosFluxo& p)
+{
+    const SqlCondition c = condicaoAbertosFluxo(p);
+    db::Query q = db.select(QStringLiteral("SELECT CPR.Dt_Progr AS Dia, CPR.Tipo AS Tipo, COALESCE(CPR.Moeda, '') AS Moeda, "
+                                           "SUM(COALESCE(CPR.Valor, 0) - COALESCE(CPR.Valor_pg, 0)) AS Aberto "
+                                           "FROM Rirod_ContaPR CPR WHERE CPR.Dt_Progr IS NOT NULL") +
+                                c.andClause() +
+                                QStringLiteral(" GROUP BY CPR.Dt_Progr, CPR.Tipo, COALESCE(CPR.Moeda, '') ORDER BY CPR.Dt_Progr"),
+                            c.params());
+    std::vector<AbertoFluxo> r;
+    while (q.next())
+        r.push_back({q.date(QStringLiteral("Dia")), q.text(QStringLiteral("Tipo")), q.text(QStringLiteral("Moeda")),
+                     q.money(QStringLiteral("Aberto"))});
+    return r;
+}
+
+std::vector<RegistroAbertoFluxo> LeRegistrosAbertosFluxo(db::Database& db, const ParametrosFluxo& p)
+{
+    const SqlCondition c = condicaoAbertosFluxo(p);
+    db::Query q = db.select(QStringLiteral("SELECT CPR.Cpr_ident, CPR.Dt_Progr, CPR.Tipo, CPR.Moeda, CPR.Status, CPR.Valor "
+                                           "FROM Rirod_ContaPR CPR WHERE CPR.Dt_Progr IS NOT NULL") +
+                                c.andClause() + QStringLiteral(" ORDER BY CPR.Dt_Progr, CPR.Cpr_ident"),
+                            c.params());
+    std::vector<RegistroAbertoFluxo> r;
+    while (q.next())
+        r.push_back({q.toInt(QStringLiteral("Cpr_ident")), q.date(QStringLiteral("Dt_Progr")), q.text(QStringLiteral("Tipo")),
+                     q.text(QStringLiteral("Moeda")), q.toInt(QStringLiteral("Status")), q.money(QStringLiteral("Valor"))});
+    return r;
+}
+
+TaxasBaixasFluxo LeTaxasBaixasFluxo(db::Database& db, int cprIdent)
+{
+    TaxasBaixasFluxo t;
+    t.distintas = db.scalar(QStringLiteral("SELECT COUNT(DISTINCT valorCambioBX) FROM Rirod_ContPrBx WHERE Ident_Cpr = :id"),
+                            {{"id", cprIdent}})
+                      .toInt();
+    db::Query q = db.select(QStringLiteral("SELECT valorCambioBX FROM Rirod_ContPrBx WHERE Ident_Cpr = :id "
+                                           "ORDER BY Dt_baixa, B_Ident"),
+                            {{"id", cprIdent}});
+    if (q.next()) t.primeira = q.money(QStringLiteral("valorCambioBX"));
+    return t;
+}
+
+std::pair<Currency, Currency> SomaAtrasoFluxo(db::Database& db, const ParametrosFluxo& p)
+{
+    SqlCondition c = SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"),
+                                            p.atraso == ContasEmAtraso::VencApos && p.vencApos.isValid()
+                                                ? QVariant(p.vencApos.startOfDay())
+                                                : QVariant(),
+                                            p.inicio.startOfDay()) &&
+                     SqlCondition(QStringLiteral("CPR.Status < 4")) && condicaoSetorFluxo(QStringLiteral("CPR.Centro"), p.setor) &&
+                     condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), p.unidade);
+    db::Query q = db.select(QStringLiteral("SELECT CPR.Tipo AS Tipo, SUM(COALESCE(CPR.Valor, 0) - COALESCE(CPR.Valor_pg, 0)) "
+                                           "AS Aberto FROM Rirod_ContaPR CPR WHERE CPR.Tipo IN ('R', 'P')") +
+                                c.andClause() + QStringLiteral(" GROUP BY CPR.Tipo"),
+                            c.params());
+    std::pair<Currency, Currency> r;
+    while (q.next())
+        (q.text(QStringLiteral("Tipo")) == QLatin1String("R") ? r.first : r.second) = q.money(QStringLiteral("Aberto"));
+    return r;
+}
+
+std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const ParametrosFluxo& p, bool porDataConciliacao)
+{
+    const QString data = porDataConciliacao ? QStringLiteral("X.Dt_Concil") : QStringLiteral("X.Dt_baixa");
+    const SqlCondition comum = SqlCondition::halfOpen(data, QVariant(), p.inicio.startOfDay()) &&
+                               SqlCondition(QStringLiteral("COALESCE(B.daempresa, 0) = 0")) &&
+                               condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor) &&
+                               condicaoUnidadeFluxo(QStringLiteral("B.Unidade"), p.unidade);
+    const SqlCondition transf = condicaoTransferencia(QStringLiteral("X.Tipolan"));
+    Currency receber, pagar;
+    const auto total = [&](const QString& conta, const SqlCondition& extra) {
+        const SqlCondition c = comum && extra &&
+                               (p.banco.trimmed().isEmpty() ? SqlCondition() : SqlCondition::startsWith(conta, p.banco.trimmed()));
+        db::Query q = db.select(QStringLiteral("SELECT SUM(X.Valor) AS Total FROM Rirod_ContPrBx X JOIN Rirod_Banco B ON B.Codigo = ") +
+                                    conta + QStringLiteral(" WHERE 1 = 1") + c.andClause(),
+                                c.params());
+        return q.next() ? q.money(QStringLiteral("Total")) : Currency();
+    };
+    receber += total(QStringLiteral("X.Portador"), transf.negated() && SqlCondition(QStringLiteral("X.Tipo = 'R'")));
+    pagar += total(QStringLiteral("X.Portador"), transf || SqlCondition(QStringLiteral("X.Tipo = 'P'")));
+    receber += total(QStringLiteral("X.Cliente"), transf);
+    return {receber, pagar};
+}
+
+std::vector<DetalheCprFluxo> LeDetalheFluxo(db::Database& db, const ConsultaDetalheFluxo& c)
+{
+    const SqlCondition w = SqlCondition(QStringLiteral("CPR.Status < 4")) && SqlCondition::equals(QStringLiteral("CPR.Tipo"), c.lado) &&
+                           SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"), c.data.startOfDay(), c.data.addDays(1).startOfDay()) &&
+                           condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), c.unidade) &&
+                           condicaoSetorFluxo(QStringLiteral("CPR.Centro"), c.centro) &&
+                           condicaoBloqueioTipoLan(QStringLiteral("CPR.Tipolan"), c.usuario);
+    db::Query q = db.select(QStringLiteral("SELECT CPR.Cpr_ident, CPR.Tipodoc, CPR.Numdoc, CPR.Cliente, CPR.Tipo, CPR.Valor, "
+                                           "CPR.Dt_aceite, CPR.Dt_Vencim, CPR.Dt_Progr, CPR.Valor_pg, CPR.Tipolan, CPR.Desconto, "
+                                           "CPR.Status, CPR.Moeda FROM Rirod_ContaPR CPR WHERE 1 = 1") +
+                                w.andClause() + QStringLiteral(" ORDER BY CPR.Cpr_ident"),
+                            w.params());
+    std::vector<DetalheCprFluxo> r;
+    while (q.next()) {
+        DetalheCprFluxo d;
+        d.Cpr_Ident = q.toInt(QStringLiteral("Cpr_ident"));
+        d.Tipodoc = q.text(QStringLiteral("Tipodoc"));
+        d.Numdoc = q.text(QStringLiteral("Numdoc"));
+        d.Cliente = q.text(QStringLiteral("Cliente"));
+        d.Tipo = q.text(QStringLiteral("Tipo"));
+        d.Valor = q.money(QStringLiteral("Valor"));
+        d.Dt_aceite = q.date(QStringLiteral("Dt_aceite"));
+        d.Dt_Vencim = q.date(QStringLiteral("Dt_Vencim"));
+        d.Dt_Progr = q.date(QStringLiteral("Dt_Progr"));
+        d.Valor_pg = q.money(QStringLiteral("Valor_pg"));
+        d.TipolanO = q.text(QStringLiteral("Tipolan"));
+        d.Desconto = q.money(QStringLiteral("Desconto"));
+        d.Status = q.toInt(QStringLiteral("Status"));
+        d.moeda = q.text(QStringLiteral("Moeda"));
+        r.push_back(d);
+    }
+    return r;
+}
+
+} // namespace lavrix::finance_reports
