@@ -1,6 +1,10 @@
 #include "finance_reports/registerfinancereports.h"
 
+#include "finance_reports/screens/tform_disp_fluxo.h"
+#include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
+#include "finance_reports/screens/trel_flux.h"
+#include "shell/main/tmain_form.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -22,6 +26,16 @@ QWidget* criaTelaRelCPR(QWidget* pai, const ui_common::ScreenRequest& r)
 void registerFinanceReports()
 {
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
+    // The daily cash flow: one child window (the menu keeps its item
+    // disabled while it lives); its parameter and amount dialogs live for
+    // the session and keep their entries.
+    ui_common::registerScreen(QStringLiteral("TForm_Disp_Fluxo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_Disp_Fluxo(pai);
+    });
+    shell::TMain_Form::registraModulo(QStringLiteral("TRel_Flux"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TRel_Flux(janela); });
+    shell::TMain_Form::registraModulo(QStringLiteral("TForm_soma"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TForm_soma(janela); });
 }
 
 } // namespace lavrix::finance_reports

@@ -244,3 +244,89 @@ std::vector<DetalheCprFluxo> LeDetalheFluxo(db::Database& db, const ConsultaDeta
 }
 
 } // namespace lavrix::finance_reports
+
+namespace lavrix::finance_reports {
+
+ObsHistoricoCpr LeObsHistoricoCpr(db::Database& db, int cprIdent)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Obs, Historico FROM Rirod_ContaPR WHERE Cpr_ident = :id"), {{"id", cprIdent}});
+    if (!q.next()) return {};
+    return {q.text(QStringLiteral("Obs")), q.text(QStringLiteral("Historico"))};
+}
+
+QString DescricaoTipoLanFluxo(db::Database& db, const QString& codigo)
+{
+    if (codigo.isEmpty()) return {};
+    return db.scalar(QStringLiteral("SELECT Descricao FROM Rirod_Tipolan WHERE Codigo = :c"), {{"c", codigo}}).toString();
+}
+
+QString DescricaoSetorFluxo(db::Database& db, const QString& codigo)
+{
+    if (codigo.isEmpty()) return {};
+    return db.scalar(QStringLiteral("SELECT Descricao FROM Rirod_Setor WHERE Codigo = :c"), {{"c", codigo}}).toString();
+}
+
+} // namespace lavrix::finance_reports
+
+#include "platform/dataset/recordset.h"
+
+namespace lavrix::finance_reports {
+
+void AbreDiasFluxo(db::RecordSet& rs, db::Database& db, const QString& unidade)
+{
+    rs.close();
+    if (!rs.findField(QStringLiteral("SaldoDia"))) {
+        const auto dia = [](const db::RecordView& r) {
+            DiaFluxo d;
+            d.Data = r.value(QStringLiteral("Data")).toDate();
+            d.Pagar = Currency::fromVariant(r.value(QStringLiteral("Pagar")));
+            d.Receber = Currency::fromVariant(r.value(QStringLiteral("Receber")));
+            d.OBS = r.value(QStringLiteral("OBS")).toString();
+            d.ModPag = Currency::fromVariant(r.value(QStringLiteral("ModPag")));
+            d.ModRec = Currency::fromVariant(r.value(QStringLiteral("ModRec")));
+            return d;
+        };
+        rs.addCalculatedField(QStringLiteral("SaldoDia"), db::ColumnType::Numeric,
+                              [dia](const db::RecordView& r) { return QVariant::fromValue(dia(r).SaldoDia()); })
+            .setDisplayFormat(QStringLiteral("#,##0.00"));
+        rs.addCalculatedField(QStringLiteral("DataMes"), db::ColumnType::Text,
+                              [dia](const db::RecordView& r) { return QVariant(dia(r).DataMes()); });
+        rs.addCalculatedField(QStringLiteral("OBS1"), db::ColumnType::Text,
+                              [dia](const db::RecordView& r) { return QVariant(dia(r).OBS1()); });
+        rs.addCalculatedField(QStringLiteral("ins"), db::ColumnType::Text,
+                              [dia](const db::RecordView& r) { return QVariant(dia(r).ins()); });
+    }
+    const SqlCondition c = condicaoUnidadeFluxo(QStringLiteral("Unidade"), unidade);
+    rs.setDatabase(db);
+    rs.setSql(QStringLiteral("SELECT %1 FROM Rirod_Fluxo WHERE 1 = 1").arg(QLatin1String(kColunasFluxo)) + c.andClause() +
+              QStringLiteral(" ORDER BY Data, Id"));
+    rs.clearParams();
+    const db::Params p = c.params();
+    for (auto it = p.cbegin(); it != p.cend(); ++it) rs.setParam(it.key(), it.value());
+    rs.setUpdateTable(QStringLiteral("Rirod_Fluxo"), {QStringLiteral("Id")});
+    rs.open();
+    rs.fieldByName(QStringLiteral("Id")).setAutoIncrement().setVisible(false);
+    rs.fieldByName(QStringLiteral("Data")).setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    for (const char* n : {"Pagar", "Receber", "Saldo", "ModPag", "ModRec"})
+        rs.fieldByName(QString::fromLatin1(n)).setDisplayFormat(QStringLiteral("#,##0.00"));
+}
+
+DiaFluxo DiaFluxoAtual(const db::RecordSet& rs)
+{
+    DiaFluxo d;
+    if (!rs.isActive() || rs.isEmpty()) return d;
+    d.Id = rs.value(QStringLiteral("Id")).toLongLong();
+    d.Data = rs.value(QStringLiteral("Data")).toDate();
+    if (!d.Data.isValid()) d.Data = rs.value(QStringLiteral("Data")).toDateTime().date();
+    d.Pagar = Currency::fromVariant(rs.value(QStringLiteral("Pagar")));
+    d.Receber = Currency::fromVariant(rs.value(QStringLiteral("Receber")));
+    d.Saldo = Currency::fromVariant(rs.value(QStringLiteral("Saldo")));
+    d.OBS = rs.value(QStringLiteral("OBS")).toString();
+    d.ModPag = Currency::fromVariant(rs.value(QStringLiteral("ModPag")));
+    d.ModRec = Currency::fromVariant(rs.value(QStringLiteral("ModRec")));
+    d.Unidade = rs.value(QStringLiteral("Unidade")).toString();
+    d.Moeda = rs.value(QStringLiteral("Moeda")).toString();
+    return d;
+}
+
+} // namespace lavrix::finance_reports

@@ -96,3 +96,33 @@ struct ConsultaDetalheFluxo {
 std::vector<DetalheCprFluxo> LeDetalheFluxo(db::Database& db, const ConsultaDetalheFluxo& c);
 
 } // namespace lavrix::finance_reports
+
+namespace lavrix::finance_reports {
+
+// Obs and Historico of one record (the detail's "Observações").
+struct ObsHistoricoCpr {
+    QString Obs;
+    QString Historico;
+};
+ObsHistoricoCpr LeObsHistoricoCpr(db::Database& db, int cprIdent);
+
+// The description of a launch type and of a cost sector (empty when none).
+QString DescricaoTipoLanFluxo(db::Database& db, const QString& codigo);
+QString DescricaoSetorFluxo(db::Database& db, const QString& codigo);
+
+} // namespace lavrix::finance_reports
+
+namespace lavrix::db {
+class RecordSet;
+}
+
+namespace lavrix::finance_reports {
+
+// The day grid's record set: the unit's day rows in date order, written
+// through their Id (the calculated fields SaldoDia, DataMes, OBS1 and ins
+// on top). Opens it.
+void AbreDiasFluxo(db::RecordSet& rs, db::Database& db, const QString& unidade);
+// A day row of the record set's current record.
+DiaFluxo DiaFluxoAtual(const db::RecordSet& rs);
+
+} // namespace lavrix::finance_reports
