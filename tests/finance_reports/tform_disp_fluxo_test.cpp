@@ -6,12 +6,14 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "finance_reports/data/dadosfluxo.h"
+#include "finance_reports/reports/repdetalhefluxo.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_flux_det.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_flux.h"
 #include "platform/dataset/recordset.h"
 #include "support/screentest.h"
+#include "support/textopdf.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridmodel.h"
 
@@ -321,6 +323,27 @@ TEST_P(TelaFluxoCaixa, TheDetailsCurrencyColumn)
         EXPECT_EQ(d.DBGrid1->column(d.DBGrid1->columnByField("moeda")).visible, c.visivel) << c.moeda << c.multiplas;
         d.hide();
     }
+}
+
+TEST_P(TelaFluxoCaixa, ThePaymentsPrintReadBack)
+{
+    BaixaDetalheFluxo a;
+    a.Tipodoc = "FAT";
+    a.Numdoc = "77";
+    a.Dt_baixa = diaTela(2);
+    a.CliFor = "Cliente Um";
+    a.Valor = *Currency::parse(QStringLiteral("1234.5"));
+    a.Portador = "BC1";
+    a.Obs = "parcela";
+    BaixaDetalheFluxo b = a;
+    b.Numdoc = "78";
+    b.Valor = 100;
+    auto r = MontaRepDetalhe("Detalhe das contas baixadas tipo HON", {a, b});
+    EXPECT_EQ(r->orientation(), QPageLayout::Landscape);
+    const QString texto = TextoPdfRelatorio(*r);
+    EsperaEmOrdem(texto, {"Detalhe das contas baixadas tipo HON", "Documento", "Data", "Cliente/Fornecedor", "Valor",
+                          "Documento (Origem)", "Banco", "Moeda", "Setor de Custo", "Observação", "FAT 77", "02/05/2026",
+                          "Cliente Um", "1.234,50", "BC1", "FAT 78", "100,00", "1.334,50", "Página 1 de 1"});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFluxoCaixa);

@@ -188,25 +188,36 @@ std::pair<Currency, Currency> SomaAtrasoFluxo(db::Database& db, const Parametros
 
 std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const ParametrosFluxo& p, bool porDataConciliacao)
 {
+    // One pass over the payments before the period: the paying account
+    // (Portador) and, for transfers, the receiving one (Cliente), each a
+    // firm's account of the unit and of the bank prefix.
     const QString data = porDataConciliacao ? QStringLiteral("X.Dt_Concil") : QStringLiteral("X.Dt_baixa");
-    const SqlCondition comum = SqlCondition::halfOpen(data, QVariant(), p.inicio.startOfDay()) &&
-                               SqlCondition(QStringLiteral("COALESCE(B.daempresa, 0) = 0")) &&
-                               condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor) &&
-                               condicaoUnidadeFluxo(QStringLiteral("B.Unidade"), p.unidade);
-    const SqlCondition transf = condicaoTransferencia(QStringLiteral("X.Tipolan"));
-    Currency receber, pagar;
-    const auto total = [&](const QString& conta, const SqlCondition& extra) {
-        const SqlCondition c = comum && extra &&
-                               (p.banco.trimmed().isEmpty() ? SqlCondition() : SqlCondition::startsWith(conta, p.banco.trimmed()));
-        db::Query q = db.select(QStringLiteral("SELECT SUM(X.Valor) AS Total FROM Rirod_ContPrBx X JOIN Rirod_Banco B ON B.Codigo = ") +
-                                    conta + QStringLiteral(" WHERE 1 = 1") + c.andClause(),
-                                c.params());
-        return q.next() ? q.money(QStringLiteral("Total")) : Currency();
+    const auto conta = [&](const QString& alias, const QString& coluna) {
+        return SqlCondition(QStringLiteral("COALESCE(") + alias + QStringLiteral(".daempresa, 0) = 0")) &&
+               condicaoUnidadeFluxo(alias + QStringLiteral(".Unidade"), p.unidade) &&
+               (p.banco.trimmed().isEmpty() ? SqlCondition() : SqlCondition::startsWith(coluna, p.banco.trimmed()));
     };
-    receber += total(QStringLiteral("X.Portador"), transf.negated() && SqlCondition(QStringLiteral("X.Tipo = 'R'")));
-    pagar += total(QStringLiteral("X.Portador"), transf || SqlCondition(QStringLiteral("X.Tipo = 'P'")));
-    receber += total(QStringLiteral("X.Cliente"), transf);
-    return {receber, pagar};
+    const SqlCondition pagadora = conta(QStringLiteral("BP"), QStringLiteral("X.Portador"));
+    const SqlCondition recebedora = conta(QStringLiteral("BC"), QStringLiteral("X.Cliente"));
+    const SqlCondition onde = SqlCondition::halfOpen(data, QVariant(), p.inicio.startOfDay()) &&
+                              condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor);
+    const QString transf = condicaoTransferencia(QStringLiteral("X.Tipolan")).text(QStringLiteral("t"));
+    db::Params params = pagadora.params(QStringLiteral("bp"));
+    params.insert(recebedora.params(QStringLiteral("bc")));
+    params.insert(onde.params(QStringLiteral("w")));
+    params.insert(condicaoTransferencia(QStringLiteral("X.Tipolan")).params(QStringLiteral("t")));
+    const QString sql =
+        QStringLiteral("SELECT SUM(CASE WHEN BP.Codigo IS NOT NULL AND X.Tipo = 'R' AND NOT (%1) THEN X.Valor END) AS R1, "
+                       "SUM(CASE WHEN BP.Codigo IS NOT NULL AND (X.Tipo = 'P' OR (%1)) THEN X.Valor END) AS P1, "
+                       "SUM(CASE WHEN BC.Codigo IS NOT NULL AND (%1) THEN X.Valor END) AS R2 "
+                       "FROM Rirod_ContPrBx X LEFT JOIN Rirod_Banco BP ON BP.Codigo = X.Portador%2 "
+                       "LEFT JOIN Rirod_Banco BC ON BC.Codigo = X.Cliente%3 WHERE 1 = 1%4")
+            .arg(transf, pagadora.isEmpty() ? QString() : QStringLiteral(" AND ") + pagadora.text(QStringLiteral("bp")),
+                 recebedora.isEmpty() ? QString() : QStringLiteral(" AND ") + recebedora.text(QStringLiteral("bc")),
+                 onde.andClause(QStringLiteral("w")));
+    db::Query q = db.select(sql, params);
+    if (!q.next()) return {};
+    return {q.money(QStringLiteral("R1")) + q.money(QStringLiteral("R2")), q.money(QStringLiteral("P1"))};
 }
 
 std::vector<DetalheCprFluxo> LeDetalheFluxo(db::Database& db, const ConsultaDetalheFluxo& c)

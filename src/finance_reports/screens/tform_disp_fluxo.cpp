@@ -236,6 +236,9 @@ void TForm_Disp_Fluxo::montaGrade()
                          {QStringLiteral("ins"), QStringLiteral("I"), 20},
                          {QStringLiteral("OBS1"), QStringLiteral("Observações"), 160},
                          {QStringLiteral("Moeda"), QStringLiteral("Moeda"), 50}});
+    for (const char* campo : {"SaldoDia", "Saldo"})
+        DBGrid1->updateColumn(DBGrid1->columnByField(QString::fromLatin1(campo)),
+                              [](ui_common::GridColumn& col) { col.alignment = QStringLiteral("D"); });
     const int moeda = DBGrid1->columnByField(QStringLiteral("Moeda"));
     DBGrid1->setColumnVisible(moeda, m_multiplas);
     DBGrid1->setColumnWidth(moeda, 50);

@@ -95,6 +95,10 @@ TForm_flux_det::TForm_flux_det(QWidget* parent) : QDialog(parent)
                          {QStringLiteral("Valor"), QStringLiteral("Valor"), 110}, {QStringLiteral("TipodocOr"), QStringLiteral("Origem"), 50},
                          {QStringLiteral("NumDocOr"), QStringLiteral("Número"), 80}, {QStringLiteral("Portador"), QStringLiteral("Banco"), 80},
                          {QStringLiteral("lk_unidade"), QStringLiteral("Unidade"), 150}});
+    for (ui_common::Grid* g : {DBGrid1, DBGrid2, dbgOrc})
+        for (const char* campo : {"Vatual", "Valor", "Desconto"})
+            if (const int c = g->columnByField(QString::fromLatin1(campo)); c >= 0)
+                g->updateColumn(c, [](ui_common::GridColumn& col) { col.alignment = QStringLiteral("D"); });
     dbgOrc->setGroupBoxVisible(true);
     dbgOrc->setFooterVisible(true);
     if (const int c = dbgOrc->columnByField(QStringLiteral("Valor")); c >= 0)
@@ -128,9 +132,11 @@ TForm_flux_det::TForm_flux_det(QWidget* parent) : QDialog(parent)
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     auto* ln = new QHBoxLayout(DBNavigator1);
     ln->setContentsMargins(0, 0, 0, 0);
+    // The navigator moves on the kind's rows.
+    const auto rs = [this] { return m_tipo == 1 ? m_cprs : m_baixas; };
     const std::pair<const char*, std::function<void()>> nav[] = {
-        {"|<", [this] { m_cprs->first(); }}, {"<", [this] { m_cprs->prior(); }}, {">", [this] { m_cprs->next(); }},
-        {">|", [this] { m_cprs->last(); }}, {"↻", [this] { m_cprs->first(); }}};
+        {"|<", [rs] { rs()->first(); }}, {"<", [rs] { rs()->prior(); }}, {">", [rs] { rs()->next(); }},
+        {">|", [rs] { rs()->last(); }}, {"↻", [rs] { rs()->first(); }}};
     for (const auto& [texto, acao] : nav) {
         auto* b = new QToolButton(DBNavigator1);
         b->setText(QString::fromUtf8(texto));
