@@ -149,6 +149,13 @@ TEST_P(FluxoCaixaTest, TransferScenarios)
              p.vencApos = diaFx(5);
          },
          {"09 0.00 35.00 35.00 Saldo Ant de CPR"}},
+        {"the opening counts an open item as the days do, whatever its discount",
+         [](FluxoCaixaTest& t, ParametrosFluxo& p) {
+             const int id = t.cpr("R", diaFx(3), "100", "50", 3);
+             t.base().exec("UPDATE Rirod_ContaPR SET Desconto = 10 WHERE Cpr_ident = :id", {{"id", id}});
+             p.atraso = ContasEmAtraso::Usar;
+         },
+         {"09 0.00 50.00 50.00 Saldo Ant de CPR"}},
         {"both options, a negative opening in Receber",
          [](FluxoCaixaTest& t, ParametrosFluxo& p) {
              t.base().exec("INSERT INTO Rirod_Banco (Codigo, Descricao, daempresa) VALUES ('B1', 'Banco', 0), "

@@ -9,6 +9,7 @@
 #include "finance_reports/reports/repdetalhefluxo.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_flux_det.h"
+#include "finance_reports/screens/tform_obs.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_flux.h"
 #include "platform/dataset/recordset.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -323,6 +325,38 @@ TEST_P(TelaFluxoCaixa, TheDetailsCurrencyColumn)
         EXPECT_EQ(d.DBGrid1->column(d.DBGrid1->columnByField("moeda")).visible, c.visivel) << c.moeda << c.multiplas;
         d.hide();
     }
+}
+
+TEST_P(TelaFluxoCaixa, TheHistoryIsTheRecordsOwnNotASiblingInstalments)
+{
+    const auto parcela = [this](const char* obs) {
+        return db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Status, Centro, Valor, Obs, "
+                           "Historico) VALUES ('FAT', '5', 'C1', 'R', 'HON', 0, 'S1', 10, :o, 'hist') RETURNING Cpr_ident",
+                           {{"o", obs}})
+            .toInt();
+    };
+    parcela("primeira parcela");
+    DetalheCprFluxo d;
+    d.Cpr_Ident = parcela("segunda parcela");
+    d.Numdoc = "5";
+    d.Cliente = "C1";
+    TForm_flux_det det;
+    det.setDetalheCpr({d}, DiaFluxo(), false);
+    det.prepara(1, QString());
+    QString obs, hist;
+    bool historicoVisivel = false;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TForm_obs*>(QApplication::activeModalWidget());
+        if (!o) return;
+        obs = o->DBMemo1->toPlainText();
+        hist = o->DBMemo2->toPlainText();
+        historicoVisivel = o->DBMemo2->isVisible();
+        o->accept();
+    });
+    det.Show_Hist();
+    EXPECT_EQ(obs, "segunda parcela");
+    EXPECT_EQ(hist, "hist");
+    EXPECT_TRUE(historicoVisivel);
 }
 
 TEST_P(TelaFluxoCaixa, ThePaymentsPrintReadBack)
