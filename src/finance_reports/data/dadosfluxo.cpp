@@ -2,6 +2,9 @@
 
 #include "finance_reports/rules/condicoesfinanceiras.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
+
+#include <QHash>
 
 #include <stdexcept>
 
@@ -188,9 +191,10 @@ std::pair<Currency, Currency> SomaAtrasoFluxo(db::Database& db, const Parametros
 
 std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const ParametrosFluxo& p, bool porDataConciliacao)
 {
-    // One pass over the payments before the period: the paying account
-    // (Portador) and, for transfers, the receiving one (Cliente), each a
-    // firm's account of the unit and of the bank prefix.
+    // One pass over the payments before the period, summed by whether the
+    // paying account (Portador) and the receiving one (Cliente) are firm's
+    // accounts of the unit and of the bank prefix, by side and by launch
+    // type; the transfers are told apart on those few sums.
     const QString data = porDataConciliacao ? QStringLiteral("X.Dt_Concil") : QStringLiteral("X.Dt_baixa");
     const auto conta = [&](const QString& alias, const QString& coluna) {
         return SqlCondition(QStringLiteral("COALESCE(") + alias + QStringLiteral(".daempresa, 0) = 0")) &&
@@ -201,23 +205,38 @@ std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const Paramet
     const SqlCondition recebedora = conta(QStringLiteral("BC"), QStringLiteral("X.Cliente"));
     const SqlCondition onde = SqlCondition::halfOpen(data, QVariant(), p.inicio.startOfDay()) &&
                               condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor);
-    const QString transf = condicaoTransferencia(QStringLiteral("X.Tipolan")).text(QStringLiteral("t"));
     db::Params params = pagadora.params(QStringLiteral("bp"));
     params.insert(recebedora.params(QStringLiteral("bc")));
     params.insert(onde.params(QStringLiteral("w")));
-    params.insert(condicaoTransferencia(QStringLiteral("X.Tipolan")).params(QStringLiteral("t")));
     const QString sql =
-        QStringLiteral("SELECT SUM(CASE WHEN BP.Codigo IS NOT NULL AND X.Tipo = 'R' AND NOT (%1) THEN X.Valor END) AS R1, "
-                       "SUM(CASE WHEN BP.Codigo IS NOT NULL AND (X.Tipo = 'P' OR (%1)) THEN X.Valor END) AS P1, "
-                       "SUM(CASE WHEN BC.Codigo IS NOT NULL AND (%1) THEN X.Valor END) AS R2 "
-                       "FROM Rirod_ContPrBx X LEFT JOIN Rirod_Banco BP ON BP.Codigo = X.Portador%2 "
-                       "LEFT JOIN Rirod_Banco BC ON BC.Codigo = X.Cliente%3 WHERE 1 = 1%4")
-            .arg(transf, pagadora.isEmpty() ? QString() : QStringLiteral(" AND ") + pagadora.text(QStringLiteral("bp")),
+        QStringLiteral("SELECT CASE WHEN BP.Codigo IS NULL THEN 0 ELSE 1 END AS Pagadora, "
+                       "CASE WHEN BC.Codigo IS NULL THEN 0 ELSE 1 END AS Recebedora, X.Tipo AS Tipo, "
+                       "COALESCE(X.Tipolan, '') AS Tipolan, SUM(X.Valor) AS Total "
+                       "FROM Rirod_ContPrBx X LEFT JOIN Rirod_Banco BP ON BP.Codigo = X.Portador%1 "
+                       "LEFT JOIN Rirod_Banco BC ON BC.Codigo = X.Cliente%2 WHERE 1 = 1%3 "
+                       "GROUP BY CASE WHEN BP.Codigo IS NULL THEN 0 ELSE 1 END, CASE WHEN BC.Codigo IS NULL THEN 0 ELSE 1 END, "
+                       "X.Tipo, COALESCE(X.Tipolan, '')")
+            .arg(pagadora.isEmpty() ? QString() : QStringLiteral(" AND ") + pagadora.text(QStringLiteral("bp")),
                  recebedora.isEmpty() ? QString() : QStringLiteral(" AND ") + recebedora.text(QStringLiteral("bc")),
                  onde.andClause(QStringLiteral("w")));
     db::Query q = db.select(sql, params);
-    if (!q.next()) return {};
-    return {q.money(QStringLiteral("R1")) + q.money(QStringLiteral("R2")), q.money(QStringLiteral("P1"))};
+    Currency receber, pagar;
+    QHash<QString, bool> transferencias;
+    while (q.next()) {
+        const QString tipolan = q.text(QStringLiteral("Tipolan"));
+        auto t = transferencias.find(tipolan);
+        if (t == transferencias.end()) t = transferencias.insert(tipolan, db::fold(tipolan) == QLatin1String("transf"));
+        const Currency total = q.money(QStringLiteral("Total"));
+        const QString tipo = q.text(QStringLiteral("Tipo"));
+        if (q.toInt(QStringLiteral("Pagadora"))) {
+            if (*t || tipo == QLatin1String("P"))
+                pagar += total;
+            else if (tipo == QLatin1String("R"))
+                receber += total;
+        }
+        if (q.toInt(QStringLiteral("Recebedora")) && *t) receber += total;
+    }
+    return {receber, pagar};
 }
 
 std::vector<DetalheCprFluxo> LeDetalheFluxo(db::Database& db, const ConsultaDetalheFluxo& c)
