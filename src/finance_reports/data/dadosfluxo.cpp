@@ -2,9 +2,6 @@
 
 #include "finance_reports/rules/condicoesfinanceiras.h"
 #include "platform/db/query.h"
-#include "platform/db/sqltext.h"
-
-#include <QHash>
 
 #include <stdexcept>
 
@@ -53,6 +50,16 @@ SqlCondition condicaoAbertosFluxo(const ParametrosFluxo& p)
     return SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"), p.inicio.startOfDay(), p.fim.addDays(1).startOfDay()) &&
            SqlCondition(QStringLiteral("CPR.Status < 4")) && condicaoSetorFluxo(QStringLiteral("CPR.Centro"), p.setor) &&
            condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), p.unidade);
+}
+
+// A column before the start of the period. These ranges take most of the
+// history: on SQLite the column's index is left aside ("+column"), since a
+// scan of the table reads far less than a lookup per row.
+SqlCondition antesDoInicioFluxo(db::Database& db, const QString& coluna, const QDate& inicio)
+{
+    if (!SqlCondition::isColumnReference(coluna)) throw std::invalid_argument("coluna inválida");
+    const QString c = db.engine() == db::Engine::SQLite ? QStringLiteral("+") + coluna : coluna;
+    return SqlCondition(c + QStringLiteral(" < ?"), {inicio.startOfDay()});
 }
 
 } // namespace
@@ -172,11 +179,10 @@ TaxasBaixasFluxo LeTaxasBaixasFluxo(db::Database& db, int cprIdent)
 
 std::pair<Currency, Currency> SomaAtrasoFluxo(db::Database& db, const ParametrosFluxo& p)
 {
-    SqlCondition c = SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"),
-                                            p.atraso == ContasEmAtraso::VencApos && p.vencApos.isValid()
-                                                ? QVariant(p.vencApos.startOfDay())
-                                                : QVariant(),
-                                            p.inicio.startOfDay()) &&
+    SqlCondition c = antesDoInicioFluxo(db, QStringLiteral("CPR.Dt_Progr"), p.inicio) &&
+                     (p.atraso == ContasEmAtraso::VencApos && p.vencApos.isValid()
+                          ? SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"), p.vencApos.startOfDay(), QVariant())
+                          : SqlCondition()) &&
                      SqlCondition(QStringLiteral("CPR.Status < 4")) && condicaoSetorFluxo(QStringLiteral("CPR.Centro"), p.setor) &&
                      condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), p.unidade);
     db::Query q = db.select(QStringLiteral("SELECT CPR.Tipo AS Tipo, SUM(COALESCE(CPR.Valor, 0) - COALESCE(CPR.Valor_pg, 0)) "
@@ -191,10 +197,10 @@ std::pair<Currency, Currency> SomaAtrasoFluxo(db::Database& db, const Parametros
 
 std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const ParametrosFluxo& p, bool porDataConciliacao)
 {
-    // One pass over the payments before the period, summed by whether the
-    // paying account (Portador) and the receiving one (Cliente) are firm's
-    // accounts of the unit and of the bank prefix, by side and by launch
-    // type; the transfers are told apart on those few sums.
+    // One pass over the payments before the period: the paying account
+    // (Portador) and, for transfers, the receiving one (Cliente), each a
+    // firm's account of the unit and of the bank prefix. A transfer's code
+    // has at least the six letters of "TRANSF", a cheap test before fold().
     const QString data = porDataConciliacao ? QStringLiteral("X.Dt_Concil") : QStringLiteral("X.Dt_baixa");
     const auto conta = [&](const QString& alias, const QString& coluna) {
         return SqlCondition(QStringLiteral("COALESCE(") + alias + QStringLiteral(".daempresa, 0) = 0")) &&
@@ -203,40 +209,25 @@ std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const Paramet
     };
     const SqlCondition pagadora = conta(QStringLiteral("BP"), QStringLiteral("X.Portador"));
     const SqlCondition recebedora = conta(QStringLiteral("BC"), QStringLiteral("X.Cliente"));
-    const SqlCondition onde = SqlCondition::halfOpen(data, QVariant(), p.inicio.startOfDay()) &&
-                              condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor);
+    const SqlCondition onde = antesDoInicioFluxo(db, data, p.inicio) && condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor);
+    const SqlCondition transferencia = condicaoTransferencia(QStringLiteral("X.Tipolan"));
+    const QString transf = QStringLiteral("LENGTH(COALESCE(X.Tipolan, '')) >= 6 AND ") + transferencia.text(QStringLiteral("t"));
     db::Params params = pagadora.params(QStringLiteral("bp"));
     params.insert(recebedora.params(QStringLiteral("bc")));
     params.insert(onde.params(QStringLiteral("w")));
+    params.insert(transferencia.params(QStringLiteral("t")));
     const QString sql =
-        QStringLiteral("SELECT CASE WHEN BP.Codigo IS NULL THEN 0 ELSE 1 END AS Pagadora, "
-                       "CASE WHEN BC.Codigo IS NULL THEN 0 ELSE 1 END AS Recebedora, X.Tipo AS Tipo, "
-                       "COALESCE(X.Tipolan, '') AS Tipolan, SUM(X.Valor) AS Total "
-                       "FROM Rirod_ContPrBx X LEFT JOIN Rirod_Banco BP ON BP.Codigo = X.Portador%1 "
-                       "LEFT JOIN Rirod_Banco BC ON BC.Codigo = X.Cliente%2 WHERE 1 = 1%3 "
-                       "GROUP BY CASE WHEN BP.Codigo IS NULL THEN 0 ELSE 1 END, CASE WHEN BC.Codigo IS NULL THEN 0 ELSE 1 END, "
-                       "X.Tipo, COALESCE(X.Tipolan, '')")
-            .arg(pagadora.isEmpty() ? QString() : QStringLiteral(" AND ") + pagadora.text(QStringLiteral("bp")),
+        QStringLiteral("SELECT SUM(CASE WHEN BP.Codigo IS NOT NULL AND X.Tipo = 'R' AND NOT (%1) THEN X.Valor END) AS R1, "
+                       "SUM(CASE WHEN BP.Codigo IS NOT NULL AND (X.Tipo = 'P' OR (%1)) THEN X.Valor END) AS P1, "
+                       "SUM(CASE WHEN BC.Codigo IS NOT NULL AND (%1) THEN X.Valor END) AS R2 "
+                       "FROM Rirod_ContPrBx X LEFT JOIN Rirod_Banco BP ON BP.Codigo = X.Portador%2 "
+                       "LEFT JOIN Rirod_Banco BC ON BC.Codigo = X.Cliente%3 WHERE 1 = 1%4")
+            .arg(transf, pagadora.isEmpty() ? QString() : QStringLiteral(" AND ") + pagadora.text(QStringLiteral("bp")),
                  recebedora.isEmpty() ? QString() : QStringLiteral(" AND ") + recebedora.text(QStringLiteral("bc")),
                  onde.andClause(QStringLiteral("w")));
     db::Query q = db.select(sql, params);
-    Currency receber, pagar;
-    QHash<QString, bool> transferencias;
-    while (q.next()) {
-        const QString tipolan = q.text(QStringLiteral("Tipolan"));
-        auto t = transferencias.find(tipolan);
-        if (t == transferencias.end()) t = transferencias.insert(tipolan, db::fold(tipolan) == QLatin1String("transf"));
-        const Currency total = q.money(QStringLiteral("Total"));
-        const QString tipo = q.text(QStringLiteral("Tipo"));
-        if (q.toInt(QStringLiteral("Pagadora"))) {
-            if (*t || tipo == QLatin1String("P"))
-                pagar += total;
-            else if (tipo == QLatin1String("R"))
-                receber += total;
-        }
-        if (q.toInt(QStringLiteral("Recebedora")) && *t) receber += total;
-    }
-    return {receber, pagar};
+    if (!q.next()) return {};
+    return {q.money(QStringLiteral("R1")) + q.money(QStringLiteral("R2")), q.money(QStringLiteral("P1"))};
 }
 
 std::vector<DetalheCprFluxo> LeDetalheFluxo(db::Database& db, const ConsultaDetalheFluxo& c)
