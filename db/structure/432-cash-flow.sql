@@ -17,3 +17,10 @@ CREATE TABLE IF NOT EXISTS Rirod_Fluxo (
 );
 CREATE INDEX IF NOT EXISTS IX_Rirod_Fluxo_Data ON Rirod_Fluxo (Data, Unidade);
 ///
+
+*** 4.32.D002
+-- The cash flow's sums read the open amounts by programmed day and the
+-- payments by date from these indexes alone, without the wide rows.
+CREATE INDEX IF NOT EXISTS IX_Rirod_ContaPR_Fluxo ON Rirod_ContaPR (Dt_Progr, Status, Tipo, Centro, Unidade, Moeda, Valor, Valor_pg);
+CREATE INDEX IF NOT EXISTS IX_Rirod_ContPrBx_Fluxo ON Rirod_ContPrBx (Dt_baixa, Portador, Cliente, Tipo, Tipolan, Centro, Valor);
+///

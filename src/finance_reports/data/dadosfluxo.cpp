@@ -53,12 +53,13 @@ SqlCondition condicaoAbertosFluxo(const ParametrosFluxo& p)
 }
 
 // A column before the start of the period. These ranges take most of the
-// history: on SQLite the column's index is left aside ("+column"), since a
-// scan of the table reads far less than a lookup per row.
-SqlCondition antesDoInicioFluxo(db::Database& db, const QString& coluna, const QDate& inicio)
+// history: the dates the cash flow's covering indexes hold are read from
+// them; another (the reconciliation date) is read by a scan of the table on
+// SQLite ("+column"), which reads far less than a lookup per row.
+SqlCondition antesDoInicioFluxo(db::Database& db, const QString& coluna, const QDate& inicio, bool semIndiceProprio = false)
 {
     if (!SqlCondition::isColumnReference(coluna)) throw std::invalid_argument("coluna inválida");
-    const QString c = db.engine() == db::Engine::SQLite ? QStringLiteral("+") + coluna : coluna;
+    const QString c = semIndiceProprio && db.engine() == db::Engine::SQLite ? QStringLiteral("+") + coluna : coluna;
     return SqlCondition(c + QStringLiteral(" < ?"), {inicio.startOfDay()});
 }
 
@@ -209,7 +210,7 @@ std::pair<Currency, Currency> SaldoBancarioFluxo(db::Database& db, const Paramet
     };
     const SqlCondition pagadora = conta(QStringLiteral("BP"), QStringLiteral("X.Portador"));
     const SqlCondition recebedora = conta(QStringLiteral("BC"), QStringLiteral("X.Cliente"));
-    const SqlCondition onde = antesDoInicioFluxo(db, data, p.inicio) && condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor);
+    const SqlCondition onde = antesDoInicioFluxo(db, data, p.inicio, porDataConciliacao) && condicaoSetorFluxo(QStringLiteral("X.Centro"), p.setor);
     const SqlCondition transferencia = condicaoTransferencia(QStringLiteral("X.Tipolan"));
     const QString transf = QStringLiteral("LENGTH(COALESCE(X.Tipolan, '')) >= 6 AND ") + transferencia.text(QStringLiteral("t"));
     db::Params params = pagadora.params(QStringLiteral("bp"));
