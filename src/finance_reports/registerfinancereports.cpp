@@ -1,7 +1,11 @@
 #include "finance_reports/registerfinancereports.h"
 
+#include "finance_reports/screens/tform_disp_fluxo.h"
+#include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
 #include "finance_reports/screens/trel_cpr1.h"
+#include "finance_reports/screens/trel_flux.h"
+#include "shell/main/tmain_form.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -25,6 +29,16 @@ void registerFinanceReports()
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
     // Kind 1: the payables and receivables listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::ContasPagarReceber, std::make_shared<TRel_CPR1>());
+    // The daily cash flow: one child window (the menu keeps its item
+    // disabled while it lives); its parameter and amount dialogs live for
+    // the session and keep their entries.
+    ui_common::registerScreen(QStringLiteral("TForm_Disp_Fluxo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_Disp_Fluxo(pai);
+    });
+    shell::TMain_Form::registraModulo(QStringLiteral("TRel_Flux"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TRel_Flux(janela); });
+    shell::TMain_Form::registraModulo(QStringLiteral("TForm_soma"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TForm_soma(janela); });
 }
 
 } // namespace lavrix::finance_reports

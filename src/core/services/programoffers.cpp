@@ -118,7 +118,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Debite", "expenses", Installed},
         {Screen, "TForm_DebiteP", "expenses", Installed},
         {Screen, "TForm_Decisoes", "registries", Installed},
-        {Screen, "TForm_Disp_Fluxo", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
+        {Screen, "TForm_Disp_Fluxo", "finance_reports", Installed},
         {Screen, "TForm_Docum", "registries", Installed},
         {Screen, "TForm_Duplic", "payables", Installed},
         {Screen, "TForm_EnviaCob", "bank_slips", Installed},

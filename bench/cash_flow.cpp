@@ -1,0 +1,110 @@
+// The daily cash flow on a firm's ledger: 1 000 000 open payables and
+// receivables programmed over four years and 2 000 000 payments on 20 of the
+// firm's accounts. A month's "&Transferir dados" with the overdue items and
+// the bank balance (goal 2 s) and the records behind one day (goal 200 ms),
+// on each engine (SQLite always, PostgreSQL when the test server is given).
+#include "finance_reports/rules/detalhefluxo.h"
+#include "finance_reports/rules/fluxocaixa.h"
+#include "platform/db/database.h"
+#include "benchsupport.h"
+#include "support/dbtest.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace lavrix;
+using namespace lavrix::finance_reports;
+
+namespace {
+
+const int kAbertos = bench::tamanho(1000000);
+const int kPagamentos = bench::tamanho(2000000);
+constexpr double kMetaTransferencia = 2.0;
+constexpr double kMetaDetalhe = 0.200;
+
+void preencheFluxo(db::Database& db, db::Engine engine)
+{
+    const auto dia = [engine](const char* expr) { return bench::diaDaSerie(engine, expr); };
+    db::Transaction t(db);
+    bench::insereSerie(db, 20, "INSERT INTO rirod_banco (Codigo, Descricao, daempresa) SELECT 'BC' || i, 'Conta ' || i, 0 FROM n");
+    bench::insereSerie(db, 1, kAbertos,
+                       QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, "
+                                      "Valor_pg, Status, Moeda, Dt_Progr, Desconto) SELECT 'FAT', '' || i, 'C' || (1 + i % 2000), "
+                                      "CASE WHEN i % 3 = 0 THEN 'P' ELSE 'R' END, 'HON', 'S1', 100 + i % 900, "
+                                      "CASE WHEN i % 5 = 0 THEN 50 ELSE 0 END, i % 4, 'R$', %1, 0 FROM n")
+                           .arg(dia("i % 1460")));
+    bench::insereSerie(db, 1, kPagamentos,
+                       QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, "
+                                      "Tipolan, Valor, Centro, Dt_baixa, Portador, Ident_Cpr, moeda) SELECT 'FAT', '' || i, "
+                                      "'C' || (1 + i % 2000), CASE WHEN i % 3 = 0 THEN 'P' ELSE 'R' END, 'FAT', '' || i, "
+                                      "CASE WHEN i % 97 = 0 THEN 'TRANSF' ELSE 'HON' END, 100 + i % 900, 'S1', %1, "
+                                      "'BC' || (1 + i % 20), 1 + i % %2, 'R$' FROM n")
+                           .arg(dia("i % 1460"))
+                           .arg(qMax(1, kAbertos)));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+db::Database& baseFluxo(db::Engine engine)
+{
+    return bench::basePorMotor(engine, [engine](db::Database& db) { preencheFluxo(db, engine); });
+}
+
+// The series' days start at 2023-01-01 (bench::diaDaSerie); a month in its third year.
+ParametrosFluxo mesDoFluxo()
+{
+    ParametrosFluxo p;
+    p.inicio = QDate(2025, 3, 1);
+    p.fim = QDate(2025, 3, 31);
+    p.atraso = ContasEmAtraso::Usar;
+    p.saldoBancario = true;
+    return p;
+}
+
+void BM_TransferenciaDoMes(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFluxo(engine);
+    AmbienteFluxo amb;
+    amb.hoje = QDate(2025, 3, 15);
+    for (auto _ : state) TransfereFluxo(banco, mesDoFluxo(), amb);
+}
+
+void BM_DetalheDoDia(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFluxo(engine);
+    ConsultaDetalheFluxo c;
+    c.lado = QStringLiteral("R");
+    c.data = QDate(2025, 3, 12);
+    c.usuario = QStringLiteral("U1");
+    for (auto _ : state) benchmark::DoNotOptimize(DetalheFluxo(banco, c).size());
+}
+
+// Each run against its own goal.
+class ColetorFluxo : public bench::ColetorTempos {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [nome, segundos] : tempos) {
+            const double meta = nome.rfind("BM_Transferencia", 0) == 0 ? kMetaTransferencia : kMetaDetalhe;
+            std::printf("%s com %d contas e %d baixas: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), kAbertos, kPagamentos,
+                        segundos * 1000, meta * 1000, segundos < meta ? "ok" : "ACIMA");
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ColetorFluxo reporter;
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, name] : bench::motoresMedidos()) {
+            benchmark::RegisterBenchmark((std::string("BM_TransferenciaDoMes/") + name).c_str(), BM_TransferenciaDoMes, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+            benchmark::RegisterBenchmark((std::string("BM_DetalheDoDia/") + name).c_str(), BM_DetalheDoDia, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        }
+    });
+}
