@@ -93,3 +93,16 @@ QStringList LePrincipaisDe(db::Database& db, const QString& pasta);
 QStringList LeApensosDe(db::Database& db, const QString& pasta);
 
 } // namespace lavrix::reports
+
+namespace lavrix::reports {
+
+// The screen's lists that the report data module does not keep: business
+// units, financial groups and ventures (integer keys), code and text.
+struct ListasRelProc {
+    QList<QPair<QString, QString>> unidades;
+    QList<QPair<int, QString>> gruposFinanceiros;
+    QList<QPair<int, QString>> empreendimentos;
+};
+ListasRelProc LeListasRelProc(db::Database& db);
+
+} // namespace lavrix::reports
