@@ -198,12 +198,12 @@ ListasRelProc LeListasRelProc(db::Database& db)
     ListasRelProc l;
     db::Query u = db.select(QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao, Codigo"));
     while (u.next()) l.unidades.append({u.text(QStringLiteral("Codigo")), u.text(QStringLiteral("Descricao"))});
-    db::Query g = db.select(QStringLiteral("SELECT id_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro "
+    db::Query g = db.select(QStringLiteral("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro "
                                            "ORDER BY nome_grupofinanceiro"));
-    while (g.next()) l.gruposFinanceiros.append({g.toInt(QStringLiteral("id_grupofinanceiro")), g.text(QStringLiteral("nome_grupofinanceiro"))});
-    db::Query e = db.select(QStringLiteral("SELECT id_empreendimento, nome_empreendimento FROM rirod_empreendimento "
+    while (g.next()) l.gruposFinanceiros.append({g.toInt(QStringLiteral("codigo_grupofinanceiro")), g.text(QStringLiteral("nome_grupofinanceiro"))});
+    db::Query e = db.select(QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM rirod_empreendimento "
                                            "ORDER BY nome_empreendimento"));
-    while (e.next()) l.empreendimentos.append({e.toInt(QStringLiteral("id_empreendimento")), e.text(QStringLiteral("nome_empreendimento"))});
+    while (e.next()) l.empreendimentos.append({e.toInt(QStringLiteral("codigo_empreendimento")), e.text(QStringLiteral("nome_empreendimento"))});
     return l;
 }
 

@@ -175,11 +175,11 @@ SqlCondition condicoesSelecao(const FiltroRelProc& f, const ContextoRelProc& c)
     if (!f.rito.isEmpty()) w << SqlCondition::startsWith(textoSelRelProc("P.Rito"), f.rito);
     if (!f.demanda.isEmpty()) w << SqlCondition::startsWith(textoSelRelProc("P.TipoDemanda"), f.demanda);
     if (!f.esfera.isEmpty()) w << SqlCondition::startsWith(textoSelRelProc("P.esfera"), f.esfera);
-    if (f.etiquetaVolume) {
-        if (f.usoData == UsoDataRelProc::CadastroPastaFisica)
-            w << SqlCondition(textoSelRelProc("COALESCE(FIS.impressa, 0) = 0")) << diasRelProc(textoSelRelProc("FIS.dt_cadastro"), di, df);
-        if (f.identPastaFisica > 0) w << SqlCondition::equals(textoSelRelProc("FIS.ident"), f.identPastaFisica);
-    }
+    if (f.etiquetaVolume && f.usoData == UsoDataRelProc::CadastroPastaFisica)
+        w << SqlCondition(textoSelRelProc("COALESCE(FIS.impressa, 0) = 0")) << diasRelProc(textoSelRelProc("FIS.dt_cadastro"), di, df);
+    // The one physical folder the folder screen asked labels for, with or
+    // without its volume.
+    if (f.identPastaFisica > 0) w << SqlCondition::equals(textoSelRelProc("FIS.ident"), f.identPastaFisica);
     // 31, 32
     if (c.usaDistribuicao) condicoesProcesso(w, f, c, true);
     else condicoesProcesso(w, f, c, false);
@@ -215,7 +215,7 @@ QString origemSelecao(const FiltroRelProc& f, const ContextoRelProc& c)
     if (distribuicao || f.usoData == UsoDataRelProc::EntradaProcesso)
         from += textoSelRelProc(" INNER JOIN Rirod_Distribuicao D ON P.Codigo_Comp = D.Codigo_Comp");
     if (!f.grupoEconomico.isEmpty()) from += textoSelRelProc(" INNER JOIN VW_Rirod_Clientes C ON C.Codigo = P.Cliente");
-    if (f.usoData == UsoDataRelProc::CadastroPastaFisica || f.etiquetaVolume)
+    if (f.usoData == UsoDataRelProc::CadastroPastaFisica || f.etiquetaVolume || f.identPastaFisica > 0)
         from += textoSelRelProc(" INNER JOIN Rirod_pasta_fisica FIS ON P.Codigo_Comp = FIS.codigo_comp");
     return from;
 }

@@ -478,7 +478,7 @@ void AbasRelProc::preenche(FiltroRelProc& f) const
     f.outraParteComeca = t(Edit13);
     f.advogadoOutraParte = t(Edtadvoutraparte);
     f.responsavel = codigoRelProc(DBLookupComboBox2);
-    f.advogadoCooperador = DblcbAdvogadoCooperador->isVisibleTo(m_tela) ? codigoRelProc(DblcbAdvogadoCooperador) : QString();
+    f.advogadoCooperador = !DblcbAdvogadoCooperador->isHidden() ? codigoRelProc(DblcbAdvogadoCooperador) : QString();
     f.dataInicio = DataDigitadaRelProc(DataI->text());
     f.dataFim = DataDigitadaRelProc(DataF->text());
     f.usoData = UsoDataRelProc(qMax(0, indice(dataUse)));
@@ -488,7 +488,7 @@ void AbasRelProc::preenche(FiltroRelProc& f) const
     f.escritorio = codigoRelProc(DBLookupComboBox12);
     f.unidade = codigoRelProc(dbUnidade);
     f.semUnidade = ChkUnidade->isChecked();
-    f.contrato = EdtContrato->isVisibleTo(m_tela) ? t(EdtContrato) : QString();
+    f.contrato = !EdtContrato->isHidden() ? t(EdtContrato) : QString();
     f.tipoProcesso = codigoRelProc(DBLookupComboBox16);
     f.multiTipoP = MultiTipoP;
     f.codigosTipoP = CodigosTipoP;
@@ -497,7 +497,7 @@ void AbasRelProc::preenche(FiltroRelProc& f) const
     f.demanda = codigoRelProc(DBLookupComboBox24);
     f.esfera = DBLookupComboBox19->isEnabled() ? codigoRelProc(DBLookupComboBox19) : QString();
     f.grupoEconomico = codigoRelProc(DBLookupComboBox5);
-    f.ativoPassivo = cbxAtivoPassivo->isVisibleTo(m_tela) ? cbxAtivoPassivo->currentText() : QString();
+    f.ativoPassivo = !cbxAtivoPassivo->isHidden() ? cbxAtivoPassivo->currentText() : QString();
     f.grupoFinanceiro = inteiroRelProc(dblGrupoFinPesq);
     f.empreendimento = inteiroRelProc(dblEmpPesq);
     f.localContem = codigoRelProc(DBLookupComboBox9);

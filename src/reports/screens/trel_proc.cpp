@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,15 +54,24 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
 {
     setObjectName(tr_("Rel_Proc"));
     setWindowTitle(tr_("Relatório Pastas/Processos"));
-    auto* raiz = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
+    auto* externo = new QVBoxLayout(this);
+    // The filters scroll in the report's fixed width.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(tr_("ScrollBox1"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = new QWidget(rolagem);
+    auto* raiz = new QVBoxLayout(conteudo);
+    PageControl1 = new QTabWidget(conteudo);
     PageControl1->setObjectName(tr_("PageControl1"));
     raiz->addWidget(PageControl1, 1);
     m_abas = new AbasRelProc(PageControl1, this);
-    auto* painel = new QWidget(this);
+    auto* painel = new QWidget(conteudo);
     painel->setObjectName(tr_("Panel1"));
     m_opcoes = new PainelOpcoesRelProc(painel);
     raiz->addWidget(painel);
+    rolagem->setWidget(conteudo);
+    externo->addWidget(rolagem, 1);
     auto* botoes = new QHBoxLayout;
     BitBtn1 = new QPushButton(tr_("&Adicionar Lista"), this);
     BitBtn1->setObjectName(tr_("BitBtn1"));
@@ -73,7 +83,7 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
     botoes->addWidget(BitBtn1);
     botoes->addWidget(Preview);
     botoes->addWidget(BitBtn2);
-    raiz->addLayout(botoes);
+    externo->addLayout(botoes);
 
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(Preview, &QPushButton::clicked, this, [this] { PreviewClick(); });
@@ -149,7 +159,7 @@ void TRel_Proc::FormShow()
         a.dbUnidade->setCurrentIndex(qMax(0, a.dbUnidade->findData(u)));
     m_opcoes->CheckBox5->setEnabled(ui_common::acessoPermitido(QString::fromLatin1(core::access::PastaRelatorioFichas), false));
     m_listaEtiquetas.clear();
-    resize(705, height());
+    resize(705, qMax(height(), 640));
     if (core::datamGer().LeParametroLogico(tr_("CorrecaoAutomatica")))
         AbasRelProc::defineIndice(m_opcoes->rgCorrecao, int(FinalCorrecaoRelProc::UltimaDataIndice));
     if (m_previewAutomatico) ui::executa(this, [this] { PreviewClick(); });
@@ -265,7 +275,7 @@ void TRel_Proc::BitBtn1Click()
 
 void TRel_Proc::PreviewClick()
 {
-    if (m_opcoes->gbCorrecao->isVisibleTo(this) &&
+    if (!m_opcoes->gbCorrecao->isHidden() &&
         AbasRelProc::indice(m_opcoes->rgCorrecao) == int(FinalCorrecaoRelProc::DataInformada) &&
         !DataDigitadaRelProc(m_opcoes->edtDataCorrecao->text()).isValid()) {
         ui::warning(tr_("Não foi informada uma data válida para cálculo de correção e juros."));
