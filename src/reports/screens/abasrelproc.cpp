@@ -53,8 +53,10 @@ struct GradeAbaRelProc {
         auto* linhaW = new QWidget(aba);
         auto* h = new QHBoxLayout(linhaW);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(w, 1);
+        const bool estreito = w->maximumWidth() < QWIDGETSIZE_MAX;
+        h->addWidget(w, estreito ? 0 : 1);
         for (QWidget* b : botoes) h->addWidget(b);
+        if (estreito) h->addStretch(1);
         grade->addWidget(linhaW, linha++, 1);
         return w;
     }
@@ -105,18 +107,19 @@ QCheckBox* marcaRelProc(QWidget* pai, const char* nome, const char* legenda, boo
     c->setChecked(marcada);
     return c;
 }
-QWidget* gruposRelProc(QWidget* pai, const char* nome, const char* legenda, const QStringList& itens, int inicial)
+QWidget* gruposRelProc(QWidget* pai, const char* nome, const char* legenda, const QStringList& itens, int inicial,
+                       int colunas = 1)
 {
     auto* g = new QGroupBox(ta(legenda), pai);
     g->setObjectName(QString::fromLatin1(nome));
     g->setProperty("tipoFiltro", ta("TRadioGroup"));
-    auto* v = new QVBoxLayout(g);
+    auto* v = new QGridLayout(g);
     auto* grupo = new QButtonGroup(g);
     for (int i = 0; i < itens.size(); ++i) {
         auto* r = new QRadioButton(itens[i], g);
         r->setObjectName(QString::fromLatin1(nome) + ta("_") + QString::number(i));
         grupo->addButton(r, i);
-        v->addWidget(r);
+        v->addWidget(r, i / colunas, i % colunas);
         if (i == inicial) r->setChecked(true);
     }
     return g;
@@ -221,7 +224,7 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
         dataUse = gruposRelProc(g.aba, "dataUse", "Usar data de : ",
                                 {ta("Não Usar"), ta("Movimentação"), ta("Sem Movimentação"), ta("Entrada"), ta("Saida"),
                                  ta("Cadastro (P. Física)"), ta("Entrada do Processo")},
-                                0);
+                                0, 4);
         g.sozinho(dataUse);
         const auto advogado = [&](QComboBox*& c, const char* nome, const char* rotulo, const char* legenda) {
             c = listaRelProcCombo(g.aba, nome);
@@ -334,7 +337,7 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
         lista(DBLookupComboBox8, "DBLookupComboBox8", "Label49", "Movimentação");
         lista(DBLookupComboBox10, "DBLookupComboBox10", "Label50", "Decisão");
         RadioGroup1 = gruposRelProc(g.aba, "RadioGroup1", "Mostar Moviment. ",
-                                    {ta("Todas"), ta("Somente Autorizadas"), ta("Somente não Autorizadas")}, 0);
+                                    {ta("Todas"), ta("Somente Autorizadas"), ta("Somente não Autorizadas")}, 0, 3);
         g.sozinho(RadioGroup1);
         auto* det = new QGroupBox(ta("Opções para o detalhe do Relatório:"), g.aba);
         det->setObjectName(ta("GroupBox3"));

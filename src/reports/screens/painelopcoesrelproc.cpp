@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QList>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -55,10 +56,11 @@ QLineEdit* dataPainelRelProc(QWidget* pai, const char* nome)
 
 PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
 {
-    auto* h = new QHBoxLayout(painel);
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
     auto* mostrar = new QGroupBox(tp("Mostrar: "), painel);
     mostrar->setObjectName(tp("GroupBox1"));
-    auto* mv = new QVBoxLayout(mostrar);
+    auto* mv = new QGridLayout(mostrar);
     CheckBox4 = marcaPainelRelProc(mostrar, "CheckBox4", "Movimentações");
     CheckBox3 = marcaPainelRelProc(mostrar, "CheckBox3", "Objetos");
     CheckBox5 = marcaPainelRelProc(mostrar, "CheckBox5", "Fichas Tempo/Tarefas");
@@ -68,56 +70,55 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     cbApenso = marcaPainelRelProc(mostrar, "cbApenso", "Usar Relacionameto de Pastas");
     cbDescricaoObjetos = marcaPainelRelProc(mostrar, "cbDescricaoObjetos", "Exibir descrição dos objetos");
     chbEtiqueta = marcaPainelRelProc(mostrar, "chbEtiqueta", "Exibir volume da pasta (Etiqueta)");
-    for (QWidget* w : {static_cast<QWidget*>(CheckBox4), static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(CheckBox5),
-                       static_cast<QWidget*>(CheckBox6), static_cast<QWidget*>(CheckBox7), static_cast<QWidget*>(CheckBox8),
-                       static_cast<QWidget*>(cbApenso), static_cast<QWidget*>(cbDescricaoObjetos),
-                       static_cast<QWidget*>(chbEtiqueta)})
-        mv->addWidget(w);
     udata = marcaPainelRelProc(mostrar, "udata", "Usar Datas (Movim. Debites e Ft's)");
-    mv->addWidget(udata);
+    const QList<QWidget*> marcas = {CheckBox4, CheckBox3, CheckBox5, CheckBox6, CheckBox7,
+                                    CheckBox8, cbApenso, cbDescricaoObjetos, chbEtiqueta, udata};
+    for (int i = 0; i < marcas.size(); ++i) mv->addWidget(marcas[i], i / 2, i % 2);
     auto* datas = new QHBoxLayout;
     MaskEdit1 = dataPainelRelProc(mostrar, "MaskEdit1");
     MaskEdit2 = dataPainelRelProc(mostrar, "MaskEdit2");
     datas->addWidget(MaskEdit1);
     datas->addWidget(MaskEdit2);
-    mv->addLayout(datas);
-    h->addWidget(mostrar);
+    datas->addStretch(1);
+    mv->addLayout(datas, int(marcas.size() / 2), 1);
+    grade->addWidget(mostrar, 0, 0, 1, 2);
 
-    auto* meio = new QVBoxLayout;
     detalhes = gradeOpcoesRelProc(painel, "detalhes", "Tipo",
                                   {tp("Listagem"), tp("Relatório"), tp("Para Excel"), tp("Lista Mov."), tp("Etiqueta"),
                                    tp("Arquivo de Word")},
-                                  2);
-    meio->addWidget(detalhes);
-    auto* modelo = new QHBoxLayout;
-    auto* lm = new QLabel(tp("Modelo"), painel);
+                                  3);
+    grade->addWidget(detalhes, 1, 0);
+    auto* modeloW = new QWidget(painel);
+    auto* meio = new QGridLayout(modeloW);
+    meio->setContentsMargins(0, 0, 0, 0);
+    auto* lm = new QLabel(tp("Modelo"), modeloW);
     lm->setObjectName(tp("Label58"));
-    cbxModelo = new QComboBox(painel);
+    cbxModelo = new QComboBox(modeloW);
     cbxModelo->setObjectName(tp("cbxModelo"));
-    modelo->addWidget(lm);
-    modelo->addWidget(cbxModelo, 1);
-    meio->addLayout(modelo);
-    auto* sub = new QHBoxLayout;
-    auto* ls = new QLabel(tp("Subtítulo"), painel);
+    meio->addWidget(lm, 0, 0);
+    meio->addWidget(cbxModelo, 0, 1);
+    auto* ls = new QLabel(tp("Subtítulo"), modeloW);
     ls->setObjectName(tp("lblSubTitulo"));
-    edtSubTitulo = new QLineEdit(painel);
+    edtSubTitulo = new QLineEdit(modeloW);
     edtSubTitulo->setObjectName(tp("edtSubTitulo"));
-    sub->addWidget(ls);
-    sub->addWidget(edtSubTitulo, 1);
+    meio->addWidget(ls, 1, 0);
+    meio->addWidget(edtSubTitulo, 1, 1);
     ls->setVisible(false);
     edtSubTitulo->setVisible(false);
-    meio->addLayout(sub);
-    h->addLayout(meio);
+    meio->setRowStretch(2, 1);
+    grade->addWidget(modeloW, 1, 1);
 
-    auto* direita = new QVBoxLayout;
     indiceB = gradeOpcoesRelProc(painel, "indiceB", "Listar por:",
                                  {tp("Número"), tp("Descrição"), tp("Cliente"), tp("Status Processo/Projeto"), tp("Responsável"),
                                   tp("Possib. Perda"), tp("Outra Parte"), tp("Comarca"), tp("Instância")},
-                                 2);
-    direita->addWidget(indiceB);
-    cbCorrecaoMonetaria = marcaPainelRelProc(painel, "cbCorrecaoMonetaria", "Calcular índice de correção");
+                                 3);
+    grade->addWidget(indiceB, 2, 0);
+    auto* correcaoW = new QWidget(painel);
+    auto* direita = new QVBoxLayout(correcaoW);
+    direita->setContentsMargins(0, 0, 0, 0);
+    cbCorrecaoMonetaria = marcaPainelRelProc(correcaoW, "cbCorrecaoMonetaria", "Calcular índice de correção");
     direita->addWidget(cbCorrecaoMonetaria);
-    gbCorrecao = new QGroupBox(tp("Cálculo de correção e juros: "), painel);
+    gbCorrecao = new QGroupBox(tp("Cálculo de correção e juros: "), correcaoW);
     gbCorrecao->setObjectName(tp("gbCorrecao"));
     auto* gv = new QVBoxLayout(gbCorrecao);
     rgCorrecao = gradeOpcoesRelProc(gbCorrecao, "rgCorrecao", "",
@@ -129,7 +130,7 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     gbCorrecao->setVisible(false);
     direita->addWidget(gbCorrecao);
     direita->addStretch(1);
-    h->addLayout(direita);
+    grade->addWidget(correcaoW, 2, 1);
 
     ui::conecta(cbCorrecaoMonetaria, &QCheckBox::toggled, this, [this](bool marcado) { gbCorrecao->setVisible(marcado); });
     for (int i = 0; i < 3; ++i)

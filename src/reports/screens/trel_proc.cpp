@@ -60,6 +60,7 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
     rolagem->setObjectName(tr_("ScrollBox1"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* conteudo = new QWidget(rolagem);
     auto* raiz = new QVBoxLayout(conteudo);
     PageControl1 = new QTabWidget(conteudo);
