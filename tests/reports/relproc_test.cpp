@@ -167,6 +167,15 @@ TEST_P(RelProcTest, ORelatorioFicaNosDireitosDoUsuarioTambemNasRelacionadas)
     EXPECT_EQ(seleciona(f, ctx), QStringList{"F4"});
 }
 
+TEST_P(RelProcTest, UmPrincipalDeVariasPastasEntraUmaVez)
+{
+    db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('F1', 'F2')");
+    FiltroRelProc f;
+    f.listPastas = {"F2", "F4"};
+    f.usaRelacionamento = true;
+    EXPECT_EQ(seleciona(f), (QStringList{"F1", "F2", "F4"}));
+}
+
 TEST_P(RelProcTest, ValoresDerivadosDasPastas)
 {
     // The index's values of the fixture: 1 on 10/01/2024, 1.5 on 30/06/2024.
