@@ -7,6 +7,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "reports/data/indicesrelatorio.h"
 #include "reports/rules/ajusterelproc.h"
 
 namespace lavrix::reports {
@@ -72,7 +73,7 @@ CalculoRelProc::CalculoRelProc(db::Database db, const FiltroRelProc& filtro, con
     : m_db(db), m_f(filtro), m_c(contexto), m_indices(indices)
 {
     if (!m_indices) {
-        m_proprias = std::make_unique<folders::FonteIndicesBanco>(db);
+        m_proprias = std::make_unique<FonteIndicesRelatorio>(db);
         m_indices = m_proprias.get();
     }
 }
