@@ -82,6 +82,13 @@ TEST_P(TRelProcTest, AbreComOsPadroesDoRelatorio)
     EXPECT_TRUE(find<QComboBox>(t, "DblcbAdvogadoCooperador")->isHidden());
     EXPECT_EQ(find<QComboBox>(t, "cbxModelo")->count(), 3);
     EXPECT_EQ(t->width(), 705);
+    // Both dates typed: entering "Fim" takes the date of entry.
+    type(t, "DataI", "01012024");
+    type(t, "DataF", "31012024");
+    find<QLineEdit>(t, "Edit4")->setFocus();
+    find<QLineEdit>(t, "DataF")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(marcado(t, "dataUse", 3));
     EXPECT_FALSE(find<QWidget>(t, "gbCorrecao")->isVisibleTo(t));
     click(t, "cbCorrecaoMonetaria");
     EXPECT_TRUE(find<QWidget>(t, "gbCorrecao")->isVisibleTo(t));
@@ -167,6 +174,27 @@ TEST_P(TRelProcTest, AsQuatroAberturasDaTelaDePastas)
     EXPECT_FALSE(find<QCheckBox>(t, "chbEtiqueta")->isChecked());
     ASSERT_TRUE(click(t, "BitBtn1"));
     EXPECT_EQ(t->ListaEtiquetas(), "'F3'");
+}
+
+TEST_P(TRelProcTest, PlanilhaGrandeSoComAConfirmacao)
+{
+    db().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+              "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente) SELECT 'G' || i, 'C1', 'G' || i, 'C1' FROM n");
+    TRel_Proc* t = abre();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(click(t, "detalhes_2")); // "Para Excel"
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(t->Abre());
+    ASSERT_FALSE(prompts.records().isEmpty());
+    const ui::PromptRecord r = prompts.records().last();
+    EXPECT_EQ(r.caption, "*** ATENÇÃO ***");
+    EXPECT_EQ(r.kind, ui::PromptKind::Warning);
+    EXPECT_EQ(r.text, "Foram encontrados muitos registros para exportação, talvez o Excel não suporte a abertura desta "
+                      "planilha.\rDeseja continuar ?");
+    EXPECT_TRUE(t->pastas().isEmpty());
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(t->Abre());
+    EXPECT_EQ(t->pastas().size(), 25003);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TRelProcTest);

@@ -34,6 +34,11 @@ SqlCondition diasRelProc(const QString& coluna, const QDate& de, const QDate& at
     return SqlCondition::halfOpen(coluna, de.isValid() ? QVariant(de.startOfDay()) : QVariant(),
                                   ate.isValid() ? QVariant(ate.addDays(1).startOfDay()) : QVariant());
 }
+// A date column within the days.
+SqlCondition diasDataRelProc(const QString& coluna, const QDate& de, const QDate& ate)
+{
+    return SqlCondition::halfOpen(coluna, de.isValid() ? QVariant(de) : QVariant(), ate.isValid() ? QVariant(ate.addDays(1)) : QVariant());
+}
 SqlCondition valoresRelProc(const QString& coluna, const FaixaValorRelProc& faixa)
 {
     if (!faixa.aplica()) return {};
@@ -56,7 +61,8 @@ void condicoesProcesso(QList<SqlCondition>& w, const FiltroRelProc& f, const Con
         if (perfil.zephModelo4 && f.modelo == 4) {
             if (f.usoData == UsoDataRelProc::Entrada || f.usoData == UsoDataRelProc::Saida) {
                 const QString col = f.usoData == UsoDataRelProc::Entrada ? textoSelRelProc("D.D_Data_Ent") : textoSelRelProc("D.D_Data_Sai");
-                w << SqlCondition(col + textoSelRelProc(" BETWEEN ? AND ? AND D.D_Codigo_Inst IN ('1.1', '2.1')"), {f.dataInicio, f.dataFim});
+                w << diasDataRelProc(col, f.dataInicio, f.dataFim)
+                  << SqlCondition(textoSelRelProc("D.D_Codigo_Inst IN ('1.1', '2.1')"));
             }
         }
         if (!f.numeroProcesso.isEmpty()) w << contemTextoRelProc(textoSelRelProc("D.D_NumPrc"), f.numeroProcesso);
@@ -158,7 +164,7 @@ SqlCondition condicoesSelecao(const FiltroRelProc& f, const ContextoRelProc& c)
         if (!zeph4) w << diasRelProc(textoSelRelProc("FIS.dt_cadastro"), di, df);
         break;
     case UsoDataRelProc::EntradaProcesso:
-        w << SqlCondition(textoSelRelProc("D.D_Data_Ent BETWEEN ? AND ?"), {di, df});
+        w << diasDataRelProc(textoSelRelProc("D.D_Data_Ent"), di, df);
         break;
     }
     // 19 to 30

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -390,6 +391,7 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
         g.fim();
     }
 
+    DataF->installEventFilter(this);
     // Pickers and multi-selections.
     ui::conecta(procbuton, &QToolButton::clicked, this, [this] {
         if (const auto c = ui_common::escolheCliente(Editcli->text(), false)) Editcli->setText(*c);
@@ -411,6 +413,14 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
         if (ui_common::abreMultiSelecao(m_tela, ta("rirod_tipop"), ta("codigo"), ta("descricao"), {}, CodigosTipoP))
             MultiTipoP = true;
     });
+}
+
+bool AbasRelProc::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DataF && e->type() == QEvent::FocusIn && DataDigitadaRelProc(DataI->text()).isValid() &&
+        DataDigitadaRelProc(DataF->text()).isValid() && indice(dataUse) == int(UsoDataRelProc::NaoUsar))
+        defineIndice(dataUse, int(UsoDataRelProc::Entrada));
+    return QObject::eventFilter(o, e);
 }
 
 void AbasRelProc::carregaListas()

@@ -89,6 +89,11 @@ public:
     static void defineIndice(QWidget* grupo, int i);
     static QRadioButton* opcao(const QWidget* grupo, int i);
 
+protected:
+    // "Fim" entered with both dates typed: "Usar data de : " takes "Entrada"
+    // when it was on "Não Usar".
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QWidget* m_tela;
 };
