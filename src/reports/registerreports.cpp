@@ -7,7 +7,9 @@
 #include "reports/screens/tfrmmultiselecao.h"
 #include "reports/screens/tfrmpesquisarelatorio.h"
 #include "reports/screens/tfrmrelatorios.h"
+#include "reports/screens/trel_proc.h"
 #include "core/serviceregistry.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::reports {
@@ -36,6 +38,12 @@ void registerReports()
     // "Possibilidade de Perda", and the folder screen's summary.
     ui_common::registerScreen(QStringLiteral("TfrmRelatorios"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmRelatorios(parent);
+    });
+    // The case-folder report, from the menu and the folder screens.
+    ui_common::registerScreen(QStringLiteral("TRel_Proc"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TRel_Proc(parent);
+        ui_common::DesabilitaMinimizar(tela);
+        return tela;
     });
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }

@@ -337,7 +337,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TRel_Contatos", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRel_CPR", "finance_reports", Installed},
         {Screen, "Trel_mov", "reports", Later, "relatórios de pastas, processos e contratos"},
-        {Screen, "TRel_Proc", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Screen, "TRel_Proc", "reports", Installed},
         {Screen, "TRelFrmContrato", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRelSaldoBan", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
     };
