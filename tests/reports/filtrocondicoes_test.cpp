@@ -82,8 +82,8 @@ TEST(FiltroCondicoes, LinhasEDescricoesComoOsControlesAsDao)
         SCOPED_TRACE(c.nome);
         ListaCondicoes lista;
         for (const EntradaCondicao& e : c.entradas) {
-            const ResultadoCondicao r = AdicionaCondicao(e, cat, lista);
-            EXPECT_EQ(r.estado, ResultadoCondicao::Estado::Adicionada);
+            const ResultadoCondicaoEstatistica r = AdicionaCondicao(e, cat, lista);
+            EXPECT_EQ(r.estado, ResultadoCondicaoEstatistica::Estado::Adicionada);
             EXPECT_TRUE(r.valor1.isEmpty() && r.valor2.isEmpty());
         }
         EXPECT_EQ(lista.descricoes(), c.descricoes);
@@ -119,13 +119,13 @@ TEST(FiltroCondicoes, AvisosERecusaNadaMudam)
     struct Caso {
         const char* nome;
         EntradaCondicao entrada;
-        ResultadoCondicao::Estado estado;
+        ResultadoCondicaoEstatistica::Estado estado;
         const char* aviso;
-        ResultadoCondicao::Foco foco;
+        ResultadoCondicaoEstatistica::Foco foco;
         const char* valor1;
     };
-    using E = ResultadoCondicao::Estado;
-    using F = ResultadoCondicao::Foco;
+    using E = ResultadoCondicaoEstatistica::Estado;
+    using F = ResultadoCondicaoEstatistica::Foco;
     const Caso casos[] = {
         {"sem campo", condicao(-1, kIgual, "x"), E::Aviso, "Favor selecionar um campo.", F::Campo, "x"},
         {"sem operador", condicao(kTexto, -1, "x"), E::Aviso, "Favor selecionar um operador.", F::Operador, "x"},
@@ -138,7 +138,7 @@ TEST(FiltroCondicoes, AvisosERecusaNadaMudam)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ListaCondicoes l;
-        const ResultadoCondicao r = AdicionaCondicao(c.entrada, cat, l);
+        const ResultadoCondicaoEstatistica r = AdicionaCondicao(c.entrada, cat, l);
         EXPECT_EQ(r.estado, c.estado);
         EXPECT_EQ(r.aviso, QString::fromUtf8(c.aviso));
         EXPECT_EQ(r.foco, c.foco);

@@ -211,11 +211,11 @@ CargaCampos CarregaCamposAgrupamento(const QList<CampoCatalogo>& campos, const A
     return carga;
 }
 
-ResultadoCondicao AdicionaCondicao(const EntradaCondicao& e, const CatalogoFiltros& catalogo, ListaCondicoes& lista)
+ResultadoCondicaoEstatistica AdicionaCondicao(const EntradaCondicao& e, const CatalogoFiltros& catalogo, ListaCondicoes& lista)
 {
-    using Estado = ResultadoCondicao::Estado;
-    using Foco = ResultadoCondicao::Foco;
-    ResultadoCondicao r;
+    using Estado = ResultadoCondicaoEstatistica::Estado;
+    using Foco = ResultadoCondicaoEstatistica::Foco;
+    ResultadoCondicaoEstatistica r;
     r.valor1 = e.valor1;
     r.valor2 = e.valor2;
     const bool precisaConector = lista.isEmpty() || lista.linhas.last().tipo != LinhaCondicao::Tipo::Abre;
@@ -298,7 +298,7 @@ ResultadoCondicao AdicionaCondicao(const EntradaCondicao& e, const CatalogoFiltr
     QString d = precisaConector ? textoConector : QString();
     d += f.Rotulo + QLatin1Char(' ');
     if (e.nao) d += QStringLiteral("não");
-    d += QLatin1Char(' ') + textosOperadores().at(e.operador) + QLatin1Char(' ') + citaTexto(r.valor1);
+    d += QLatin1Char(' ') + textosOperadoresEstatistica().at(e.operador) + QLatin1Char(' ') + citaTexto(r.valor1);
     if (op == OperadorCondicao::Entre) d += QStringLiteral(" E ") + citaTexto(r.valor2);
     l.descricao = d;
     lista.linhas << l;

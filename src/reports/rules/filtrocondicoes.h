@@ -92,7 +92,7 @@ struct EntradaCondicao {
     int conector = 0;   // 0 "E", 1 "OU"
 };
 
-struct ResultadoCondicao {
+struct ResultadoCondicaoEstatistica {
     enum class Estado { Adicionada, Aviso, Recusada };
     enum class Foco { Nenhum, Campo, Operador, Valor1, Valor2 };
     Estado estado = Estado::Adicionada;
@@ -109,7 +109,7 @@ struct ResultadoCondicao {
 
 // AdicionaCondicao: adds one line to lista, or tells why not (nothing
 // changed then).
-ResultadoCondicao AdicionaCondicao(const EntradaCondicao& entrada, const CatalogoFiltros& catalogo,
+ResultadoCondicaoEstatistica AdicionaCondicao(const EntradaCondicao& entrada, const CatalogoFiltros& catalogo,
                                    ListaCondicoes& lista);
 // RemoveCondicao: the line at indice (none selected: -1, nothing removed).
 void RemoveCondicao(ListaCondicoes& lista, int indice);

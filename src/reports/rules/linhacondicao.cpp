@@ -64,7 +64,7 @@ QString textoTipoFiltro(TipoFiltro tipo)
     return {};
 }
 
-const QStringList& textosOperadores()
+const QStringList& textosOperadoresEstatistica()
 {
     static const QStringList t = {QStringLiteral("é igual a"), QStringLiteral("é maior que"),
                                   QStringLiteral("é menor que"), QStringLiteral("está entre"),

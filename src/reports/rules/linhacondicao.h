@@ -22,7 +22,7 @@ QString textoTipoFiltro(TipoFiltro tipo);
 // The operators, by their index in the operator box.
 enum class OperadorCondicao { Igual = 0, Maior = 1, Menor = 2, Entre = 3, Contem = 4, Vazio = 5 };
 // "é igual a", "é maior que", "é menor que", "está entre", "contém", "é Vazio".
-const QStringList& textosOperadores();
+const QStringList& textosOperadoresEstatistica();
 
 enum class ConectorCondicao { Nenhum, E, Ou };
 

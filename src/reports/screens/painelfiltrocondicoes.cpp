@@ -108,7 +108,7 @@ PainelFiltroCondicoes::PainelFiltroCondicoes(AbaEstatistica aba, const AjusteCar
     cbxCampo->setCurrentIndex(-1);
     cbxOperador = new QComboBox(this);
     nomeado(cbxOperador, n.operador);
-    cbxOperador->addItems(textosOperadores());
+    cbxOperador->addItems(textosOperadoresEstatistica());
     cbxOperador->setCurrentIndex(-1);
     edtValor1 = new QLineEdit(this);
     nomeado(edtValor1, n.valor1);
@@ -206,9 +206,9 @@ void PainelFiltroCondicoes::adiciona(const QString& tipo)
     e.valor1 = edtValor1->text();
     e.valor2 = edtValor2->text();
     e.conector = m_conector->checkedId() == 1 ? 1 : 0;
-    const ResultadoCondicao r = AdicionaCondicao(e, m_carga.catalogo, m_lista);
-    using F = ResultadoCondicao::Foco;
-    if (r.estado == ResultadoCondicao::Estado::Aviso) {
+    const ResultadoCondicaoEstatistica r = AdicionaCondicao(e, m_carga.catalogo, m_lista);
+    using F = ResultadoCondicaoEstatistica::Foco;
+    if (r.estado == ResultadoCondicaoEstatistica::Estado::Aviso) {
         ui::warning(r.aviso);
         QWidget* foco = r.foco == F::Campo ? static_cast<QWidget*>(cbxCampo)
                         : r.foco == F::Operador ? static_cast<QWidget*>(cbxOperador)
