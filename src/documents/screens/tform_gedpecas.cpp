@@ -313,9 +313,27 @@ void TForm_GedPecas::carregaListas()
 
 int TForm_GedPecas::pecaAtual() const
 {
-    const QModelIndex i = grdPecas->currentIndex();
-    if (!i.isValid()) return 0;
-    return i.sibling(i.row(), 0).data(Qt::UserRole).toInt();
+    return idNaLinha(grdPecas->currentIndex().row());
+}
+
+int TForm_GedPecas::idNaLinha(int linha) const
+{
+    QAbstractItemModel* vm = grdPecas->view()->model();
+    if (linha < 0 || linha >= vm->rowCount()) return 0;
+    const QVariant fonte = vm->index(linha, 0).data(ui_common::GridModel::SourceRowRole);
+    QStandardItem* item = m_modelo->item(fonte.isValid() ? fonte.toInt() : linha, 0);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+bool TForm_GedPecas::escolhePeca(int id)
+{
+    QAbstractItemModel* vm = grdPecas->view()->model();
+    for (int r = 0; r < vm->rowCount(); ++r)
+        if (idNaLinha(r) == id) {
+            grdPecas->view()->setCurrentIndex(vm->index(r, 0));
+            return true;
+        }
+    return false;
 }
 
 void TForm_GedPecas::btnProcurarClick()
@@ -347,10 +365,7 @@ void TForm_GedPecas::mostraPecas(const QList<TipoPeca>& pecas, int relocar)
     }
     lblQuantidade->setText(QString::number(pecas.size()));
     QAbstractItemModel* vm = grdPecas->view()->model();
-    int alvo = vm->rowCount() > 0 ? 0 : -1;
-    for (int r = 0; r < vm->rowCount(); ++r)
-        if (vm->index(r, 0).data(Qt::UserRole).toInt() == relocar && relocar > 0) alvo = r;
-    if (alvo >= 0) grdPecas->view()->setCurrentIndex(vm->index(alvo, 0));
+    if (!(relocar > 0 && escolhePeca(relocar)) && vm->rowCount() > 0) grdPecas->view()->setCurrentIndex(vm->index(0, 0));
     atualPecaMudou();
 }
 
@@ -510,10 +525,7 @@ void TForm_GedPecas::btnGravarClick()
     m_estado = Estado::Navegando;
     grdPecas->setEnabled(true);
     btnProcurarClick();
-    if (pecaAtual() != id) mostraPecas(m_pecas, id);
-    QAbstractItemModel* vm = grdPecas->view()->model();
-    for (int r = 0; r < vm->rowCount(); ++r)
-        if (vm->index(r, 0).data(Qt::UserRole).toInt() == id) grdPecas->view()->setCurrentIndex(vm->index(r, 0));
+    if (pecaAtual() != id) escolhePeca(id);
     aplicaControles();
 }
 

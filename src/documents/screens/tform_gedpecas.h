@@ -37,6 +37,8 @@ public:
     enum class Estado { Navegando, Editando, Inserindo };
     Estado estado() const { return m_estado; }
     int pecaAtual() const;
+    // Makes the template current; false when it is not listed.
+    bool escolhePeca(int id);
     QString pastaDono() const { return m_pastaDono; }
     QStringList unidadesSelecionadas() const { return m_unidadesSel; }
     QStringList setoresSelecionados() const { return m_setoresSel; }
@@ -94,6 +96,7 @@ private:
     bool editorSecao(int idSecao, int ordem);
     int editorItem(int tipo, int idItem, int idSecao, int ordem);
     void indisponivel();
+    int idNaLinha(int linha) const;
 
     // Search.
     QComboBox* cbxUnidadePesq;

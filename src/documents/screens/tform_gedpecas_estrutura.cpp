@@ -250,7 +250,7 @@ void TForm_GedPecas::btnDocItemClick()
     const LinhaEstrutura* l = linhaAtual();
     if (!l || !l->item()) return;
     m_abriuDocumentoItem = true;
-    if (!ui_common::AbreGED(DonoItemPeca, QString::number(l->ppId))) m_abriuDocumentoItem = false;
+    ui_common::AbreGED(DonoItemPeca, QString::number(l->ppId));
 }
 
 void TForm_GedPecas::ativada()
