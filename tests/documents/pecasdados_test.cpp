@@ -285,3 +285,55 @@ TEST_P(PecasDados, VariablesFollowTheView)
 LAVRIX_INSTANTIATE_DB_TEST(PecasDados);
 
 } // namespace
+
+namespace {
+
+class VisaoPecas : public lavrix::test::DbTest {};
+
+// The worked-out columns of the folder view, read by name.
+TEST_P(VisaoPecas, WorkedOutColumnsOfAFolder)
+{
+    using lavrix::db::Params;
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code, Cidade, UF, DATA_NASC, pessoa_fisica) "
+                             "VALUES ('C1', 'Ana Lima', 'Ana Lima ME', 'Ativo', 'C1', 'Recife', 'PE', '305', 1)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, OutraParte, RefCliente, NumPrc1, NumPrc2, "
+                             "Cod_ParteEnvolvida, PrcDigital) VALUES ('P-1', 'P', '1', 'C1', 'Banco X', 'R9', '111', '222', 'Autor', 1), "
+                             "('P-2', 'P', '2', 'C1', 'Loja Y', NULL, NULL, NULL, 'Réu', 0)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P-1', 'P-2')"));
+    auto valor = [&](const char* pasta, const char* coluna) {
+        return db().scalar(QStringLiteral("SELECT \"%1\" FROM VW_Rirod_Pastas_Comp_Pecas WHERE \"Pasta\" = :p").arg(QString::fromLatin1(coluna)),
+                           Params{{QStringLiteral("p"), QString::fromLatin1(pasta)}})
+            .toString();
+    };
+    struct Caso {
+        const char *pasta, *coluna, *valor;
+    } casos[] = {
+        {"P-1", "Cidade_Uf_Cliente", "Recife/PE"},
+        {"P-1", "Nome_Vara_1", "Não informada"},
+        {"P-1", "Nome_Tribunal_2", "Não informado"},
+        {"P-1", "Processo_Atual", "222"},
+        {"P-2", "Processo_Atual", "Não informado"},
+        {"P-1", "Principal", "1"},
+        {"P-2", "Principal", "0"},
+        {"P-1", "Contato_Cliente", "Ana Lima ME"},
+        {"P-1", "Cliente_Caso", "Ana Lima / Banco X / DOD-Uvodi: R9 / Pasta: P-1"},
+        {"P-1", "Autor", "Ana Lima"},
+        {"P-2", "Autor", "Loja Y"},
+        {"P-1", "Pessoa_Fisica_Cliente", "S"},
+        {"P-1", "Orgao_Publico_Cliente", "N"},
+        {"P-1", "Data_Aniversario_Cliente", "03/05"},
+        {"P-1", "Processo_Digital", "Processo Digital"},
+        {"P-2", "Processo_Digital", "Processo Físico"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(valor(c.pasta, c.coluna), QString::fromUtf8(c.valor)) << c.pasta << " " << c.coluna;
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(valor("P-1", "Data_Atual"), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(valor("P-1", "Ano_Atual").toInt(), hoje.year());
+    const char* meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    EXPECT_EQ(valor("P-1", "Mes_Atual"), QString::fromUtf8(meses[hoje.month() - 1]));
+    EXPECT_EQ(lavrix::documents::VariaveisPecas(db()).size(), 181);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(VisaoPecas);
+
+} // namespace
