@@ -7,6 +7,8 @@
 #include "platform/db/query.h"
 #include "support/dbtest.h"
 
+#include <tuple>
+
 using namespace lavrix;
 using namespace lavrix::documents;
 
@@ -249,6 +251,28 @@ TEST_P(PecasDados, SearchAndListsOfATemplate)
     EXPECT_ANY_THROW(ApagaTipoPeca(db(), daU2));
     SubstituiListasPeca(db(), semUnidade, {}, {});
     EXPECT_NO_THROW(ApagaTipoPeca(db(), semUnidade));
+}
+
+TEST_P(PecasDados, PersonalisedRowsRenumberedPerSection)
+{
+    exec("INSERT INTO Rirod_Sistema (Codigo, Nome) VALUES ('ana', 'Ana')");
+    const int t = peca(QStringLiteral("Inicial"));
+    const int s1 = InsereSecaoPeca(db(), t, QStringLiteral("Fatos"), 1);
+    const int s2 = InsereSecaoPeca(db(), t, QStringLiteral("Pedidos"), 2);
+    const int a = item(s1, QStringLiteral("A"), 1), b = item(s1, QStringLiteral("B"), 2), c = item(s2, QStringLiteral("C"), 1);
+    const int sumido = item(s2, QStringLiteral("D"), 2);
+    for (auto [it, s, o] : {std::tuple{b, s1, 5}, std::tuple{a, s1, 9}, std::tuple{c, s2, 4}, std::tuple{sumido, s2, 7}})
+        db().exec(QStringLiteral("INSERT INTO Rirod_Pecas_Personalizacao (PU_User, PU_PP_ID, PU_Ordem, PU_PT_ID, PU_PE_ID) "
+                                 "VALUES ('ana', :i, :o, :t, :s)"),
+                  {{"i", it}, {"o", o}, {"t", t}, {"s", s}});
+    db().exec(QStringLiteral("DELETE FROM Rirod_pecas_peca WHERE PP_id = :i"), {{"i", sumido}});
+    RenumeraPersonalizada(db(), QStringLiteral("ana"), t);
+    QStringList linhas;
+    for (const auto& l : EstruturaPersonalizada(db(), QStringLiteral("ana"), t))
+        linhas << (l.item() ? l.ppDescricao + QString::number(l.ordemItem.toInt()) : l.secao);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Fatos"), QStringLiteral("B1"), QStringLiteral("A2"), QStringLiteral("Pedidos"),
+                                   QStringLiteral("C1")}));
+    EXPECT_TRUE(EstruturaPersonalizada(db(), QStringLiteral("bia"), t).isEmpty());
 }
 
 TEST_P(PecasDados, FolderOfTheOwner)

@@ -80,6 +80,8 @@ TForm_GedPecas::TForm_GedPecas(QWidget* parent) : QWidget(parent)
     grdPecas->setObjectName(QStringLiteral("grdPecas"));
     ui_common::ConfiguraGrid(grdPecas);
     grdPecas->setSourceModel(m_modelo);
+    const int larguras[] = {80, 220, 160, 380, 220};
+    for (int i = 0; i < 5; ++i) grdPecas->setColumnWidth(i, larguras[i]);
     principal->addWidget(grdPecas, 2);
     auto* rodape = new QHBoxLayout;
     auto* titulo = new QLabel(QStringLiteral("Quantidade de Peças"), this);
@@ -215,6 +217,8 @@ QWidget* TForm_GedPecas::criaRegistro()
         p->setStyleSheet(QStringLiteral("background: palette(window); padding-left: 4px;"));
         p->hide();
     }
+    for (QPushButton* b : {btnLimpaUnidade, btnSetor, btnLimpaSetor}) b->setMaximumWidth(32);
+    for (QPushButton* b : {btnVariasUnidades, btnVariosSetores}) b->setMaximumWidth(90);
     g->addWidget(new QLabel(QStringLiteral("Unidade"), w), 0, 0);
     g->addWidget(cbxUnidade, 0, 1);
     g->addWidget(btnLimpaUnidade, 0, 2);
@@ -246,6 +250,8 @@ QWidget* TForm_GedPecas::criaRegistro()
     auto edita = [this] {
         if (m_estado == Estado::Navegando && pecaAtual() > 0) btnEditarClick();
     };
+    for (QLineEdit* e : {edtSetor, edtGrupo, edtDescricao}) ui::conecta(e, &QLineEdit::textEdited, this, [edita](const QString&) { edita(); });
+    ui::conecta(cbxUnidade, &QComboBox::activated, this, [edita](int) { edita(); });
     ui::conecta(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
     ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
     ui::conecta(btnDocumentoBase, &QPushButton::clicked, this, [this] { btnDocumentoBaseClick(); });
