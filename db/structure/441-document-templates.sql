@@ -3,9 +3,9 @@
 -- sections of ordered items, each item with its fragment (owner "Petitems"),
 -- restricted to a cost sector and to case objects; its unit and sector
 -- lists; and each user's personalised structure. The orders are kept
--- 1..n by src/documents/data/pecasdados.h. Versions 4.33.D001 on.
+-- 1..n by src/documents/data/pecasdados.h. Versions 4.41.D001 on.
 
-*** 4.33.D001
+*** 4.41.D001
 -- The template types. A unit is renamed along by its foreign key; a sector
 -- (no key: a group code may be typed) through the rename's column list.
 CREATE TABLE IF NOT EXISTS Rirod_pecas_tipo (
@@ -18,7 +18,7 @@ CREATE TABLE IF NOT EXISTS Rirod_pecas_tipo (
 CREATE INDEX IF NOT EXISTS IX_Rirod_pecas_tipo_Descricao ON Rirod_pecas_tipo (PT_Descricao);
 ///
 
-*** 4.33.D002
+*** 4.41.D002
 -- The sections: titles unique within a template; a template with sections
 -- cannot be deleted.
 CREATE TABLE IF NOT EXISTS Rirod_Pecas_estrutura (
@@ -31,7 +31,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS UX_Rirod_Pecas_estrutura_Titulo ON Rirod_Pecas
 CREATE INDEX IF NOT EXISTS IX_Rirod_Pecas_estrutura_Tipo ON Rirod_Pecas_estrutura (PE_PT_ID, PE_Ordem);
 ///
 
-*** 4.33.D003
+*** 4.41.D003
 -- The items of a section, gone with their section.
 CREATE TABLE IF NOT EXISTS Rirod_pecas_peca (
   PP_id {{IDENTITY}},
@@ -45,7 +45,7 @@ CREATE TABLE IF NOT EXISTS Rirod_pecas_peca (
 CREATE INDEX IF NOT EXISTS IX_Rirod_pecas_peca_Secao ON Rirod_pecas_peca (PP_PE_ID, PP_Ordem);
 ///
 
-*** 4.33.D004
+*** 4.41.D004
 -- The further objects of an item, gone with their item.
 CREATE TABLE IF NOT EXISTS Rirod_pecas_peca_obj (
   Obj_id {{IDENTITY}},
@@ -55,7 +55,7 @@ CREATE TABLE IF NOT EXISTS Rirod_pecas_peca_obj (
 CREATE INDEX IF NOT EXISTS IX_Rirod_pecas_peca_obj_Item ON Rirod_pecas_peca_obj (Obj_PP_ID);
 ///
 
-*** 4.33.D005
+*** 4.41.D005
 -- A template's lists of units and of sectors. No delete cascade from the
 -- template: a template with list rows cannot be deleted.
 CREATE TABLE IF NOT EXISTS Rirod_Pecas_Unidade (
@@ -80,7 +80,7 @@ ALTER TABLE Rirod_Pecas_Setor ALTER COLUMN Usuario_Insercao SET DEFAULT current_
 --@end
 ///
 
-*** 4.33.D006
+*** 4.41.D006
 -- Each user's personalised structure: an item once per user, template and
 -- section.
 CREATE TABLE IF NOT EXISTS Rirod_Pecas_Personalizacao (
@@ -94,7 +94,7 @@ CREATE TABLE IF NOT EXISTS Rirod_Pecas_Personalizacao (
 CREATE UNIQUE INDEX IF NOT EXISTS UX_Rirod_Pecas_Personalizacao ON Rirod_Pecas_Personalizacao (PU_PT_ID, PU_User, PU_PE_ID, PU_PP_ID);
 ///
 
-*** 4.33.D007
+*** 4.41.D007
 -- Renaming a sector, a unit, an object or a user carries these columns along.
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
   ('Rirod_Setor', 'Codigo', 'Rirod_pecas_tipo', 'PT_Setor'),
