@@ -5,6 +5,7 @@
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/armazemged.h"
+#include "documents/screens/tform_gedpecas.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::documents {
@@ -24,6 +25,15 @@ void registerDocuments()
         auto* tela = new TForm_GedMetaCad(pai);
         tela->setAttribute(Qt::WA_DeleteOnClose);
         tela->preparaModo(r.argument() == QLatin1String("2") ? 2 : 1);
+        return tela;
+    });
+    // "&I - Gerenciamento de Peças" (entry "inicia(Pastas,1)"): the template
+    // manager; the new-document dialog asks it as the generator through
+    // ui_common::AbreGeradorPecas.
+    ui_common::registerScreen(QStringLiteral("TForm_GedPecas"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        auto* tela = new TForm_GedPecas(pai);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        if (r.entry.startsWith(QLatin1String("inicia"))) tela->inicia({}, QStringLiteral("Pastas"), {}, true);
         return tela;
     });
     // The documents the folder's movements and the expenses demand.
