@@ -188,6 +188,20 @@ TEST_P(MontaSQLTest, FiltroDasPastasRestringeSoAsLinhasExternas)
     EXPECT_EQ(q.text("Pasta"), "F2");
 }
 
+TEST_P(MontaSQLTest, LegadoListaUmaLinhaPorLinhaJuntada)
+{
+    CriteriosRelatorio c;
+    c.usaView = false;
+    c.usaNovaDistribuicao = true;
+    const SQLRelatorio s = MontaSQL(c, {});
+    QStringList r;
+    db::Query q = db().select(s.SQLPastas.text(), s.SQLPastas.params());
+    while (q.next()) r << q.text("Codigo_Comp") + ":" + q.text("NomeCliente") + ":" + q.text("ProcessoAtual");
+    r.sort();
+    EXPECT_EQ(r, (QStringList{"F1:Um:111", "F1:Um:111", "F2:Dois:333"}));
+    EXPECT_EQ(codigos(s), (QStringList{"F1", "F2"}));
+}
+
 TEST_P(MontaSQLTest, RelacionamentoDasPastasEstendeOsCodigos)
 {
     db().exec("INSERT INTO Rirod_Proclink (Principal, Apenso) VALUES ('F1', 'F3')");

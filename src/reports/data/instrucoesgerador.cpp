@@ -1,6 +1,7 @@
 #include "reports/data/instrucoesgerador.h"
 
 #include "reports/data/catalogos.h"
+#include "reports/data/conjuntosrelatorio.h"
 #include "reports/rules/expressaofiltrodireto.h"
 
 #include <QRegularExpression>

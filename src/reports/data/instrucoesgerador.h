@@ -1,6 +1,7 @@
 #pragma once
 // The statements of the report generator's criteria, over rirod_pastas and
 // the report views (reports/rules/montasql.h decides and calls these).
+#include "reports/data/catalogos.h"
 #include "reports/rules/montasql.h"
 
 namespace lavrix::reports {
