@@ -153,19 +153,19 @@ TEST_P(MontaSQLTest, CriteriosDaoOsConjuntosDePastas)
         SCOPED_TRACE(caso.nome);
         CriteriosRelatorio c;
         caso.ajusta(c);
-        const SQLRelatorio v = MontaSQLView(c, {});
+        const SQLRelatorio v = MontaSQLView(c, {}, db().engine());
         ASSERT_TRUE(v.ok()) << v.erro.toStdString();
         EXPECT_EQ(codigos(v), caso.view);
         EXPECT_EQ(pastasDe(v.SQLPastas, "Pasta"), caso.view);
         EXPECT_EQ(pastasDe(v.SQLPastasDistintas, "Pasta"), caso.view);
-        const SQLRelatorio l = MontaSQL(c, {});
+        const SQLRelatorio l = MontaSQL(c, {}, db().engine());
         ASSERT_TRUE(l.ok());
         EXPECT_EQ(codigos(l), caso.legado);
         EXPECT_FALSE(l.UsaTrabalhista);
     }
     CriteriosRelatorio t;
     t.nexo = 0;
-    EXPECT_TRUE(MontaSQLView(t, {}).UsaTrabalhista);
+    EXPECT_TRUE(MontaSQLView(t, {}, db().engine()).UsaTrabalhista);
 }
 
 TEST_P(MontaSQLTest, FiltroDasPastasRestringeSoAsLinhasExternas)
@@ -174,7 +174,7 @@ TEST_P(MontaSQLTest, FiltroDasPastasRestringeSoAsLinhasExternas)
     c.movimentacoesFiltro.linhas = {condicaoLinha("Cod_Movimentacao", "PUB"), condicaoLinha("Cod_Movimentacao", "AUD", "OU")};
     c.pastas.linhas = {condicaoLinha("Pasta", "F2")};
     c.pastas.ordenacao = QStringLiteral(" ORDER BY P.Pasta");
-    const SQLRelatorio s = MontaSQLView(c, {});
+    const SQLRelatorio s = MontaSQLView(c, {}, db().engine());
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(codigos(s), (QStringList{"F1", "F2"}));
     EXPECT_EQ(pastasDe(s.SQLPastas, "Pasta"), (QStringList{"F2"}));
@@ -182,7 +182,7 @@ TEST_P(MontaSQLTest, FiltroDasPastasRestringeSoAsLinhasExternas)
     // Without "Utiliza informações de pasta principal e apenso" Princ and
     // Apenso are empty texts.
     c.usaApenso = false;
-    db::Query q = db().select(MontaSQLView(c, {}).SQLPastas.text(), MontaSQLView(c, {}).SQLPastas.params());
+    db::Query q = db().select(MontaSQLView(c, {}, db().engine()).SQLPastas.text(), MontaSQLView(c, {}, db().engine()).SQLPastas.params());
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text("Princ"), "");
     EXPECT_EQ(q.text("Pasta"), "F2");
@@ -193,7 +193,7 @@ TEST_P(MontaSQLTest, LegadoListaUmaLinhaPorLinhaJuntada)
     CriteriosRelatorio c;
     c.usaView = false;
     c.usaNovaDistribuicao = true;
-    const SQLRelatorio s = MontaSQL(c, {});
+    const SQLRelatorio s = MontaSQL(c, {}, db().engine());
     QStringList r;
     db::Query q = db().select(s.SQLPastas.text(), s.SQLPastas.params());
     while (q.next()) r << q.text("Codigo_Comp") + ":" + q.text("NomeCliente") + ":" + q.text("ProcessoAtual");
@@ -208,9 +208,9 @@ TEST_P(MontaSQLTest, RelacionamentoDasPastasEstendeOsCodigos)
     CriteriosRelatorio c;
     c.pasta = "F3";
     c.relacionamento = true;
-    EXPECT_EQ(codigos(MontaSQLView(c, {})), (QStringList{"F1", "F3"}));
+    EXPECT_EQ(codigos(MontaSQLView(c, {}, db().engine())), (QStringList{"F1", "F3"}));
     c.pasta = "F1";
-    EXPECT_EQ(codigos(MontaSQLView(c, {})), (QStringList{"F1", "F3"}));
+    EXPECT_EQ(codigos(MontaSQLView(c, {}, db().engine())), (QStringList{"F1", "F3"}));
 }
 
 TEST_P(MontaSQLTest, NenhumaLinhaDoUsuarioEscapaDaSeguranca)
@@ -237,7 +237,7 @@ TEST_P(MontaSQLTest, NenhumaLinhaDoUsuarioEscapaDaSeguranca)
         CriteriosRelatorio c;
         c.pastas.linhas = caso.pastas;
         c.movimentacoesFiltro.linhas = caso.movimentos;
-        const SQLRelatorio s = MontaSQLView(c, seg);
+        const SQLRelatorio s = MontaSQLView(c, seg, db().engine());
         EXPECT_EQ(s.ok(), caso.valido);
         if (!s.ok()) {
             EXPECT_TRUE(s.SQLPastas.isEmpty());
@@ -249,7 +249,13 @@ TEST_P(MontaSQLTest, NenhumaLinhaDoUsuarioEscapaDaSeguranca)
         EXPECT_FALSE(pastasDe(s.SQLPastasDistintas, "Pasta").contains("F1"));
     }
     CriteriosRelatorio c;
-    EXPECT_EQ(codigos(MontaSQL(c, seg)), (QStringList{"F2", "F3"}));
+    EXPECT_EQ(codigos(MontaSQL(c, seg, db().engine())), (QStringList{"F2", "F3"}));
+    // The relationship step never brings in a hidden principal or dependent.
+    db().exec("INSERT INTO Rirod_Proclink (Principal, Apenso) VALUES ('F1', 'F3'), ('F3', 'F5')");
+    c.pasta = "F3";
+    c.relacionamento = true;
+    EXPECT_EQ(codigos(MontaSQLView(c, seg, db().engine())), (QStringList{"F3"}));
+    EXPECT_EQ(codigos(MontaSQLView(c, {}, db().engine())), (QStringList{"F1", "F3", "F5"}));
 }
 
 TEST_P(MontaSQLTest, CondicoesDasPaginasPelaExibicao)
@@ -325,7 +331,7 @@ TEST_P(RelacionamentoGeradorTest, CadaCasoDaTabela)
         c.relPrincipal = QString::fromUtf8(caso.principal);
         c.relDependenteOp = caso.opD;
         c.relDependente = QString::fromUtf8(caso.dependente);
-        const db::SqlCondition s = MontaSQLView(c, {}).SQLCodigos;
+        const db::SqlCondition s = MontaSQLView(c, {}, db().engine()).SQLCodigos;
         db::Query q = db().select(s.text(), s.params());
         QStringList r;
         while (q.next()) r << q.text("Codigo_Comp");
@@ -336,7 +342,7 @@ TEST_P(RelacionamentoGeradorTest, CadaCasoDaTabela)
     CriteriosRelatorio c;
     c.relPrincipalOp = 0;
     c.relPrincipal = QStringLiteral("Cív");
-    const db::SqlCondition s = MontaSQL(c, {}).SQLCodigos;
+    const db::SqlCondition s = MontaSQL(c, {}, db().engine()).SQLCodigos;
     db::Query q = db().select(s.text(), s.params());
     QStringList r;
     while (q.next()) r << q.text("Codigo_Comp");

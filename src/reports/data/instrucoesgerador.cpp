@@ -176,11 +176,15 @@ PartesW partesW(const CriteriosRelatorio& c, bool view)
     // 2: the client's folders and those where the client is a co-party.
     if (preenchido(c.cliente))
     {
+        // One set of codes (the client's folders, then the co-party ones),
+        // so the planner sees its size.
         const SqlCondition litis = prefixoGer(QStringLiteral("LT.Cliente"), c.cliente);
-        a << (SqlCondition::equals(QStringLiteral("P.cliente"), c.cliente) ||
-              SqlCondition(QStringLiteral("P.Codigo_Comp IN (SELECT LT.Codigo_Comp FROM Rirod_Litis LT WHERE ") +
-                               litis.positionalSql() + QLatin1Char(')'),
-                           litis.values()));
+        QVariantList v{c.cliente};
+        v += litis.values();
+        a << SqlCondition(QStringLiteral("P.Codigo_Comp IN (SELECT PC2.Codigo_Comp FROM rirod_pastas PC2 WHERE PC2.Cliente = ? "
+                                         "UNION SELECT LT.Codigo_Comp FROM Rirod_Litis LT WHERE ") +
+                              litis.positionalSql() + QLatin1Char(')'),
+                          v);
     }
     if (preenchido(c.identificacao)) a << prefixoGer(QStringLiteral("P.RefCliente"), c.identificacao);
     if (preenchido(c.setor)) a << prefixoGer(QStringLiteral("P.Setor"), c.setor);
@@ -343,7 +347,7 @@ QString colunasPastasGer(bool usaApenso)
 
 } // namespace
 
-SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, bool view)
+SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, bool view, db::Engine motor)
 {
     SQLRelatorio s;
     PartesW w = partesW(c, view);
@@ -378,32 +382,49 @@ SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegura
     }
     if (c.relacionamento) {
         // The chosen folders, the dependents of chosen principals and the
-        // principals of chosen dependents.
+        // principals of chosen dependents, each inside the security too.
+        const SqlCondition segRel = CondicaoSegurancaPastas(seguranca, ReferenciaPasta::tabela(QStringLiteral("PR")));
         const QString q = codigos.positionalSql();
+        const QString ligadas = QStringLiteral(" UNION SELECT PR.Codigo_Comp FROM rirod_proclink LK INNER JOIN rirod_pastas PR ON "
+                                               "PR.Codigo_Comp = LK.%1 WHERE LK.%2 IN (") +
+                                q + QLatin1Char(')') + (segRel.isEmpty() ? QString() : QStringLiteral(" AND ") + segRel.positionalSql());
         QVariantList v = codigos.values();
-        v += codigos.values();
-        v += codigos.values();
-        codigos = SqlCondition(q + QStringLiteral(" UNION SELECT Apenso FROM rirod_proclink WHERE Principal IN (") + q +
-                                   QStringLiteral(") UNION SELECT Principal FROM rirod_proclink WHERE Apenso IN (") + q + QLatin1Char(')'),
+        for (int i = 0; i < 2; ++i) {
+            v += codigos.values();
+            v += segRel.values();
+        }
+        codigos = SqlCondition(q + ligadas.arg(QStringLiteral("Apenso"), QStringLiteral("Principal")) +
+                                   ligadas.arg(QStringLiteral("Principal"), QStringLiteral("Apenso")),
                                v);
     }
     s.SQLCodigos = codigos;
     const ExpressaoFiltro f = ExpressaoFiltroDireto(c.pastas.linhas, catalogoPadrao(VisaoRelatorio::Pastas), QStringLiteral("P"));
     if (!f.ok()) return SQLRelatorio{{}, {}, {}, false, f.erro};
-    // The outer rows: inside the security (again, on the view's code), the
-    // chosen folders, then the user's expression.
+    // The outer rows: the chosen folders (every code of SQLCodigos is inside
+    // the security), then the user's expression.
     const SqlCondition externo = SqlCondition::allOf(
-        {CondicaoSegurancaPastas(seguranca, ReferenciaPasta::coluna(QStringLiteral("P.Pasta"))),
-         SqlCondition(QStringLiteral("P.Pasta IN (") + codigos.positionalSql() + QLatin1Char(')'), codigos.values()), f.condicao});
+        {SqlCondition(QStringLiteral("P.Pasta IN (") + codigos.positionalSql() + QLatin1Char(')'), codigos.values()), f.condicao});
     const QString base = QStringLiteral("(") + instrucaoPastasGeral({}) + QStringLiteral(") P");
     QString fonte = base;
-    SqlCondition externoTrab = externo;
-    if (s.UsaTrabalhista) {
-        fonte += QStringLiteral(" INNER JOIN Rirod_Trabalhista TRA ON P.Pasta = TRA.Codigo_Comp");
+    SqlCondition filtro = externo;
+    QVariantList valores; // those of the source, before the filter's
+    if (motor == db::Engine::PostgreSQL) {
+        // Each chosen folder's row of the view, read by its code, so the
+        // view's sums are taken for those folders only.
+        fonte = QStringLiteral("(") + codigos.positionalSql() + QStringLiteral(") K CROSS JOIN LATERAL (SELECT * FROM (") +
+                instrucaoPastasGeral({}) + QStringLiteral(") V WHERE V.Pasta = K.Codigo_Comp OFFSET 0) P");
+        valores = codigos.values();
+        filtro = f.condicao;
     }
-    const SqlCondition pastas = comWhere(QStringLiteral("SELECT ") + colunasPastasGer(c.usaApenso) + QStringLiteral(" FROM ") + fonte, externoTrab);
+    QString distintas = QStringLiteral("SELECT DISTINCT P.Pasta FROM ") + fonte;
+    if (!filtro.isEmpty()) distintas += QStringLiteral(" WHERE ") + filtro.positionalSql();
+    if (s.UsaTrabalhista) fonte += QStringLiteral(" INNER JOIN Rirod_Trabalhista TRA ON P.Pasta = TRA.Codigo_Comp");
+    QString sql = QStringLiteral("SELECT ") + colunasPastasGer(c.usaApenso) + QStringLiteral(" FROM ") + fonte;
+    if (!filtro.isEmpty()) sql += QStringLiteral(" WHERE ") + filtro.positionalSql();
+    valores += filtro.values();
+    const SqlCondition pastas(sql, valores);
     s.SQLPastas = SqlCondition(pastas.positionalSql() + c.pastas.ordenacao, pastas.values());
-    s.SQLPastasDistintas = comWhere(QStringLiteral("SELECT DISTINCT P.Pasta FROM ") + base, externo);
+    s.SQLPastasDistintas = SqlCondition(distintas, valores);
     return s;
 }
 

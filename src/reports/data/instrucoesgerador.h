@@ -6,7 +6,7 @@
 
 namespace lavrix::reports {
 
-SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, bool view);
+SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, bool view, db::Engine motor);
 // A page's lines over its view (`visao`), by its display choice.
 CondicaoPagina condicaoPaginaGerador(const SecaoCriterios& secao, VisaoRelatorio visao);
 

@@ -1,5 +1,6 @@
 #include "reports/rules/montasql.h"
 
+#include "core/session.h"
 #include "reports/data/instrucoesgerador.h"
 
 namespace lavrix::reports {
@@ -36,20 +37,21 @@ LadoRelacionamento ladoRelacionamento(int operador, const QString& texto)
     return LadoRelacionamento::Incompleto;
 }
 
-SQLRelatorio MontaSQLView(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca)
+SQLRelatorio MontaSQLView(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, db::Engine motor)
 {
-    return instrucoesGerador(c, seguranca, true);
+    return instrucoesGerador(c, seguranca, true, motor);
 }
 
-SQLRelatorio MontaSQL(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca)
+SQLRelatorio MontaSQL(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, db::Engine motor)
 {
-    return instrucoesGerador(c, seguranca, false);
+    return instrucoesGerador(c, seguranca, false, motor);
 }
 
 SQLRelatorio MontaSQLRelatorio(const CriteriosRelatorio& c)
 {
     const ContextoSegurancaPastas s = contextoSegurancaDaSessao();
-    return c.usaView ? MontaSQLView(c, s) : MontaSQL(c, s);
+    const db::Engine motor = core::database().engine();
+    return c.usaView ? MontaSQLView(c, s, motor) : MontaSQL(c, s, motor);
 }
 
 CondicaoPagina MontaSQLViewMov(const CriteriosRelatorio& c) { return condicaoPaginaGerador(c.movimentacoesFiltro, VisaoRelatorio::Movimentacoes); }

@@ -11,6 +11,7 @@
 //
 // Entry point of the prints: MontaSQLView (general report, folder summary)
 // or MontaSQL (loss possibility), then the page conditions MontaSQLView*.
+#include "platform/db/connectiontarget.h"
 #include "platform/db/sqlcondition.h"
 #include "reports/record/criteriosrelatorio.h"
 #include "reports/rules/segurancapastas.h"
@@ -32,12 +33,18 @@ struct SQLRelatorio {
     bool ok() const { return erro.isEmpty(); }
 };
 
-// View-based assembly over vw_rirod_pastas_comp, within `seguranca`.
-SQLRelatorio MontaSQLView(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca);
+// View-based assembly over vw_rirod_pastas_comp, within `seguranca`, for
+// the engine that runs it (the folder statement reads the view per chosen
+// folder on PostgreSQL, whose planner would otherwise sum every folder's
+// movements before choosing).
+SQLRelatorio MontaSQLView(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca,
+                          db::Engine motor = db::Engine::SQLite);
 // Legacy assembly over rirod_pastas (one row per joined row, no ordering,
 // no direct filters, page lists or labour criteria).
-SQLRelatorio MontaSQL(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca);
-// Over the logged user's security context; the assembler the criteria name.
+SQLRelatorio MontaSQL(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca,
+                      db::Engine motor = db::Engine::SQLite);
+// Over the logged user's security context and the program's database; the
+// assembler the criteria name.
 SQLRelatorio MontaSQLRelatorio(const CriteriosRelatorio& c);
 // Called after either assembler; builds nothing.
 inline void MontaSQLTotal() {}
