@@ -24,6 +24,8 @@ QVariant comoVariante(Currency c) { return c.toVariant(); }
 std::optional<double> duplo(const QVariant& v)
 {
     if (nulo(v)) return std::nullopt;
+    // The amount columns (free values) are read as Currency.
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toDouble();
     return v.toDouble();
 }
 
@@ -58,7 +60,31 @@ struct LinhaConjunto {
     }
 };
 
+// An entry's amounts as stored (the recompute keeps them), for the formulas
+// of a print without a correction date.
+template <typename Coluna>
+folders::ValoresCalculadosObjeto valoresGravadosObjeto(const Coluna& det)
+{
+    folders::ValoresCalculadosObjeto v;
+    v.principal = dinheiro(det("valor"));
+    v.correcao = dinheiro(det("valor_correcao"));
+    v.juros = dinheiro(det("valor_juros"));
+    v.percJuros = det("perc_juros").toDouble();
+    v.multa = dinheiro(det("valor_multa"));
+    v.jurosMulta = dinheiro(det("Juros_Multa"));
+    v.percJurosMulta = det("Perc_Juros_Multa").toDouble();
+    v.total = dinheiro(det("valor_corrigido"));
+    return v;
+}
+
 } // namespace
+
+QString AvisoFormulasRecusadas(const folders::FormulasObjeto& formulas)
+{
+    const QList<int> r = formulas.recusadas();
+    if (r.isEmpty()) return {};
+    return folders::TextoErroFormula(r.first(), formulas.motivo(r.first()));
+}
 
 Currency ContextoCorrecao::corrige(Currency valor, const QDate& de, const QString& indice) const
 {
@@ -210,8 +236,11 @@ void CalculaCorrigidosObjetos(ConjuntoRelatorio& c, const ContextoCorrecao& ctx)
                 d.jurosManual = det("Juros_Manual").toInt() != 0;
                 d.regra = ctx.indices->regra(d.indice);
                 d.ajustes = ctx.ajustes;
-                const folders::ValoresCalculadosObjeto v = folders::CalculaValoresObjeto(d, *ctx.indices);
-                total = comoVariante(v.total);
+                const folders::ValoresCalculadosObjeto calculados = folders::CalculaValoresObjeto(d, *ctx.indices);
+                total = comoVariante(calculados.total);
+                // The formulas, fees and INSS read, with a correction date,
+                // the amounts up to it; without one the entry's stored amounts.
+                const folders::ValoresCalculadosObjeto v = ctx.data.isValid() ? calculados : valoresGravadosObjeto(det);
                 folders::EntradaCalculoObjeto e;
                 e.idEntrada = det("ID").toInt();
                 e.idObjetoMov = val(QStringLiteral("Identificador")).toInt();
@@ -233,8 +262,12 @@ void CalculaCorrigidosObjetos(ConjuntoRelatorio& c, const ContextoCorrecao& ctx)
                         poe(p + QStringLiteral("valor_honorario"), numero(it.value()));
                 }
                 for (int n = 1; n <= 4; ++n) {
+                    // A formula that does not parse gives 0.00 (the print
+                    // tells the user once, AvisoFormulasRecusadas).
                     const std::optional<double> f = ctx.formulas.avalia(n, linha);
-                    poe(p + QStringLiteral("Formula%1").arg(n), f ? comoVariante(Currency::fromDouble(*f)) : QVariant());
+                    if (f) poe(p + QStringLiteral("Formula%1").arg(n), comoVariante(folders::Arredonda2(*f)));
+                    else if (ctx.formulas.recusadas().contains(n)) poe(p + QStringLiteral("Formula%1").arg(n), comoVariante(Currency()));
+                    else poe(p + QStringLiteral("Formula%1").arg(n), QVariant());
                 }
             } else {
                 // Without an entry the formulas read nothing: 0.00, as the

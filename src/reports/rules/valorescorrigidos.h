@@ -46,6 +46,12 @@ void CalculaCorrigidosMovimentacoes(ConjuntoRelatorio& movimentos, const Context
 // Objects: the four corrected values from DataReferencia, ValorObjCorrigido
 // (a percentage object's from its links) and Diferenca, the detail entries'
 // totals (…CorrigidoIndiceObj), INSS, fees and the four formulas per kind.
+// The formulas per kind: with a correction date over the amounts computed
+// up to it, without one over the entry's stored amounts; rounded to 2
+// decimals; a formula that does not parse gives 0.00.
 void CalculaCorrigidosObjetos(ConjuntoRelatorio& objetos, const ContextoCorrecao& ctx);
+// What a print tells the user once when a formula does not parse (the first
+// refused one, TextoErroFormula); empty when all parse.
+QString AvisoFormulasRecusadas(const folders::FormulasObjeto& formulas);
 
 } // namespace lavrix::reports
