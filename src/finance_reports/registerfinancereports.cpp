@@ -2,6 +2,7 @@
 
 #include "finance_reports/screens/trel_cpr.h"
 #include "finance_reports/screens/trel_cpr1.h"
+#include "finance_reports/screens/trel_baixa1.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -25,6 +26,8 @@ void registerFinanceReports()
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
     // Kind 1: the payables and receivables listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::ContasPagarReceber, std::make_shared<TRel_CPR1>());
+    // Kind 3: the payments listing.
+    instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());
 }
 
 } // namespace lavrix::finance_reports
