@@ -137,6 +137,10 @@ ConsultaBaixas montaBaixas(const FiltroFinanceiro& f, const AmbienteListagemBaix
 
 } // namespace
 
+ConsultaBaixas MontaSQLDetalhado(const FiltroFinanceiro& f, const AmbienteListagemBaixas& a) { return montaBaixas(f, a, false); }
+
+ConsultaBaixas MontaSQLConsolidado(const FiltroFinanceiro& f, const AmbienteListagemBaixas& a) { return montaBaixas(f, a, true); }
+
 bool perfilQuelvo(const QString& instalacao)
 {
     return instalacao == QLatin1String("Quelvo") || instalacao == QLatin1String("QuelvoV");
