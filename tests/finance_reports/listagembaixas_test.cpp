@@ -296,6 +296,157 @@ TEST_P(ListagemBaixasTest, OrderItemsSortAndGroup)
                                           "H1=20.00", "D1=20.00", "MS=40.00"}));
 }
 
+TEST_P(ListagemBaixasTest, LayoutsPrintTheirBandsGroupsAndTotals)
+{
+    const struct {
+        const char* caso;
+        LayoutListagemBaixas layout;
+        std::function<void(FiltroFinanceiro&)> ajusta;
+        const char* perfil;
+        QStringList linhas; // each must be a printed line, in this order
+    } casos[] = {
+        {"launch type and sector: two levels, no prefix on the subtotals, R$ on the page total", LayoutListagemBaixas::relatoC,
+         [](FiltroFinanceiro& f) { f.tipobox = 2; f.Subgroup = 1; f.OrdemBox = 11; }, "",
+         {"Relação de Baixas - Créditos", "Data de Baixa Inicio : 01/03/2026 Fim : 31/03/2026",
+          "Tipo Número Origem Cliente/Fornecedor Baixa Valor Observação", "Sub-Total  : Setor Dois 40,00",
+          "Sub-Total  : Setor Um 190,00", "Sub-Total do grupo : HON.1 - Honorários 230,00", "Página 1 R$ 230,00"}},
+        {"a negative page total in parentheses, payables with D", LayoutListagemBaixas::relatoC,
+         [](FiltroFinanceiro& f) { f.tipobox = 1; }, "",
+         {"Relação de Baixas - Débitos", "BX T1 FAT 1 Banco Dois 02/03/26 (500,00) D obs T1", "Página 1 (R$ 600,00)"}},
+        {"the conversion currency prefixes the subtotals; without MultiplasMoedas no gross-up", LayoutListagemBaixas::relatoC,
+         [](FiltroFinanceiro& f) { f.tipobox = 2; f.Subgroup = 1; f.OrdemBox = 5; f.DBLookMoeda = f.DBLookMoedaSimbolo = QStringLiteral("R$"); },
+         "", {"Moeda : R$", "BX H1 FAT 1 Cliente Um 05/03/26 100,00 C obs H1", "Sub-Total do grupo : HON.1 R$ 180,00",
+          "Página 1 R$ 180,00"}},
+        {"Tobrin", LayoutListagemBaixas::relatoC, [](FiltroFinanceiro&) {}, "Tobrin", {"Relatório Analítico de Despesas/Receitas"}},
+        {"cheque totals in the consolidated customer layout, subtotals off", LayoutListagemBaixas::RelHarbelt,
+         [](FiltroFinanceiro& f) { f.cbConsolidado = true; f.tipobox = 2; }, "Quelvo",
+         {"Relatório de Baixas - Pagas e Recebidas",
+          "Tipo Número Valor (R$) Origem Unidade Cliente/Fornecedor Grupo Tipo SC Baixa Descrição", "Total do cheque: D1 R$ 30,00",
+          "Total do cheque: H1 R$ 170,00", "Total do cheque: H2 R$ 30,00", "Total do cheque: MS R$ 40,00", "Página 1 R$ 270,00"}},
+        {"the plain columns", LayoutListagemBaixas::qrCPRExcelBX, [](FiltroFinanceiro& f) { f.EditBan = QStringLiteral("B2"); }, "",
+         {"Tipo Número Origem Cliente/Fornecedor Baixa Competencia Compensação Valor Centro Tipo Lançamento Observação",
+          "BX H2 FAT 1 Cliente Um 06/03/2026 06/03/2026 20/03/2026 30,00 S1 Honorários obs H2"}},
+    };
+    for (const auto& k : casos) {
+        FiltroFinanceiro f = filtro();
+        k.ajusta(f);
+        const QStringList impressas = documento(f, k.layout, QString::fromLatin1(k.perfil)).lines();
+        int de = 0;
+        for (const QString& esperada : k.linhas) {
+            const int i = impressas.indexOf(esperada, de);
+            EXPECT_GE(i, 0) << k.caso << ": " << esperada.toStdString() << "\n" << impressas.join("\n").toStdString();
+            if (i >= 0) de = i + 1;
+        }
+    }
+}
+
+TEST_P(ListagemBaixasTest, HeadingsAndTheObservationWidthByOrientation)
+{
+    FiltroFinanceiro f = filtro();
+    f.EditBan = QStringLiteral("B2");
+    const QString linhas = documento(f, LayoutListagemBaixas::relatoC).lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Custo : Todos   Tipo : Todos   Banco : B2   Local : Todos   Clientes : Todos "
+                                               "ATENÇÂO Valores Brutos, incluem eventuais retenções.")))
+        << linhas.toStdString();
+    f.Checkirrf = true;
+    EXPECT_FALSE(documento(f, LayoutListagemBaixas::relatoC).lines().join(QLatin1Char('\n')).contains(QStringLiteral("ATENÇÂO")));
+    for (const bool retrato : {true, false}) {
+        f.rdbRetrato = retrato;
+        qreal largura = 0;
+        for (const report::Page& p : documento(f, LayoutListagemBaixas::relatoC).pages)
+            for (const report::Item& i : p.items)
+                if (const auto* t = std::get_if<report::TextItem>(&i); t && t->text == QLatin1String("obs H2")) largura = t->rect.width();
+        EXPECT_NEAR(largura, report::mmFromPixels(retrato ? 140 : 420), 0.01) << retrato;
+    }
+}
+
+TEST_P(ListagemBaixasTest, ImprimeOverAnEmptyPeriodSaysSoAndPrintsNothing)
+{
+    ScriptedPrompts prompts;
+    FiltroFinanceiro f = filtro();
+    f.FiltroDataIni = QDate(2020, 1, 1).startOfDay();
+    f.FiltroDataFim = QDate(2020, 1, 31).startOfDay();
+    TRel_Baixa1 r;
+    r.imprime(nullptr, f);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().kind, ui::PromptKind::Warning);
+    EXPECT_EQ(prompts.records().first().text, QStringLiteral("Período da pesquisa não possui dados para a geração do relatório."));
+    // A preview empties the message: nothing is said.
+    QStringList vistos;
+    ui_common::setExibeRelatorio([&](report::Report& rel, const QString& titulo) {
+        vistos << titulo + QStringLiteral(" | ") + rel.title() + QStringLiteral(" | ") + QString::number(rel.prepare().detailCount);
+    });
+    r.preview(nullptr, f);
+    EXPECT_TRUE(r.MensagemSemDados.isEmpty());
+    EXPECT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(vistos, QStringList{"RELATÓRIO DE BAIXA | Relação de Baixas | 0"});
+    ui_common::setExibeRelatorio({});
+}
+
+TEST_P(ListagemBaixasTest, PreviewChoosesTheLayoutAndAsksAboutTheAdvancedExporter)
+{
+    QStringList vistos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) { vistos << titulo + QStringLiteral(" | ") + r.title(); });
+    const struct {
+        const char* perfil;
+        bool excel;
+        const char* esperado;
+    } casos[] = {
+        {"", false, "RELATÓRIO DE BAIXA | Relação de Baixas"},
+        {"QuelvoV", false, "RELATÓRIO DE BAIXA | Relatório de Baixas - Pagas e Recebidas"},
+        {"Quelvo", true, "RELATÓRIO DE BAIXA | RELATÓRIO DE BAIXA"},
+    };
+    for (const auto& k : casos) {
+        ScriptedPrompts prompts;
+        prompts.answer(ui::Answer::No);
+        core::datamGer().setInstalacao(QString::fromLatin1(k.perfil));
+        FiltroFinanceiro f = filtro();
+        f.cbExcel = k.excel;
+        vistos.clear();
+        TRel_Baixa1().preview(nullptr, f);
+        EXPECT_EQ(vistos.value(0), QString::fromUtf8(k.esperado)) << k.perfil;
+        if (k.excel) {
+            ASSERT_EQ(prompts.records().size(), 1);
+            EXPECT_EQ(prompts.records().first().caption, QStringLiteral("Exportação"));
+            EXPECT_EQ(prompts.records().first().text, QStringLiteral("Deseja utilizar o exportador avançado ?"));
+        }
+    }
+    ui_common::setExibeRelatorio({});
+    core::datamGer().setInstalacao({});
+}
+
+TEST_P(ListagemBaixasTest, TheAdvancedExporterWritesTheElevenColumns)
+{
+    FiltroFinanceiro f = filtro();
+    f.EditBan = QStringLiteral("B2");
+    TRel_Baixa1 r;
+    const ImpressaoListagemBaixas p = r.prepara(f, LayoutListagemBaixas::qrCPRExcelBX);
+    ModeloListagemBaixas modelo(p.linhas);
+    ui_common::TFrm_cxGrid_Export janela;
+    janela.Inicia(QStringLiteral("qrCPRExcelBX"), &modelo, QStringLiteral("CPRSource"), {}, TRel_Baixa1::camposExportador());
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("baixas.xlsx"));
+    ui_common::exportGrid(janela.grid(), xlsx, ui_common::ExportFormat::Xlsx);
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"), QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                   "for r in ws.iter_rows(values_only=True): print('|'.join(type(v).__name__+':'+str(v) for v in r))"),
+              xlsx});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    const QStringList linhas = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 2) << py.readAllStandardError().toStdString();
+    EXPECT_EQ(linhas[0], QStringLiteral("str:Tipo Doc|str:Nº Doc|str:Tipo Doc. Origem|str:Cliente/Fornecedor|str:Dt.Baixa|str:Dt.Competência|"
+                                        "str:Dt.Concil|str:Valor|str:Centro|str:Tipo Lançamento Descrição|str:Obs.Excel"))
+        << linhas[0].toStdString();
+    const QStringList c = linhas[1].split(QLatin1Char('|'));
+    ASSERT_EQ(c.size(), 11);
+    EXPECT_EQ(c[1], QStringLiteral("str:H2"));
+    EXPECT_EQ(c[3], QStringLiteral("str:Cliente Um"));
+    EXPECT_TRUE(c[4].startsWith(QLatin1String("datetime:2026-03-06"))) << c[4].toStdString();
+    EXPECT_TRUE(c[7] == QLatin1String("float:30.0") || c[7] == QLatin1String("int:30")) << c[7].toStdString();
+    EXPECT_EQ(c[10], QStringLiteral("str:obs H2"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ListagemBaixasTest);
 
 } // namespace

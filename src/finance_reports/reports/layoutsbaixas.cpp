@@ -328,7 +328,7 @@ std::unique_ptr<report::BandedReport> relHarbeltBx(const ImpressaoListagemBaixas
         g.footer.height = pxBx(24);
         g.footer.label(retBx(8, 4, 130, 14), legenda, fonteBx(8, true));
         chaveRodapeBx(g.footer, retBx(140, 4, 250, 14), campoChave);
-        Element& s = g.footer.sum(retBx(cols[2].x - 60, 4, cols[2].w + 50, 14), QStringLiteral("calc_total"));
+        Element& s = g.footer.sum(retBx(400, 4, 150, 14), QStringLiteral("calc_total"));
         s.font = fonteBx(8, true);
         s.textOf = textoTotal;
         if (com) g.footer.line(0, pxBx(23), pxBx(w), pxBx(23), 0.1);
@@ -338,7 +338,7 @@ std::unique_ptr<report::BandedReport> relHarbeltBx(const ImpressaoListagemBaixas
     pf.height = pxBx(22);
     pf.line(0, pxBx(1), pxBx(w), pxBx(1));
     pf.label(retBx(8, 4, 100, 14), QStringLiteral("Página [PAGE]"), fonteBx(7));
-    Element& tot = pf.sum(retBx(cols[2].x - 60, 4, cols[2].w + 50, 14), QStringLiteral("calc_total"));
+    Element& tot = pf.sum(retBx(400, 4, 150, 14), QStringLiteral("calc_total"));
     tot.running = true;
     tot.font = fonteBx(8, true);
     tot.textOf = textoTotal;
