@@ -1,3 +1,4 @@
+#include "platform/report/render.h"
 // The payments listing over one small ledger of payments: a transfer
 // between two accounts, payments of 0 and -10, half of a record carrying
 // 100.00 of retentions, a payment of a record of value 0, dollar payments
@@ -451,3 +452,17 @@ LAVRIX_INSTANTIATE_DB_TEST(ListagemBaixasTest);
 
 } // namespace
 } // namespace lavrix::test
+namespace lavrix::test {
+namespace {
+TEST_P(ListagemBaixasTest, ZZShot)
+{
+    FiltroFinanceiro f = filtro();
+    f.Subgroup = 1; f.OrdemBox = 11; f.detalhes = 1;
+    const report::Document d = documento(f, LayoutListagemBaixas::relatoC);
+    report::pageImage(d, 0, 4).save(QStringLiteral("/tmp/i246/relatoc.png"));
+    f.cbConsolidado = true;
+    const report::Document h = documento(f, LayoutListagemBaixas::RelHarbelt, QStringLiteral("Quelvo"));
+    report::pageImage(h, 0, 4).save(QStringLiteral("/tmp/i246/harbelt.png"));
+}
+}
+}
