@@ -324,6 +324,9 @@ TEST_P(ListagemBaixasTest, LayoutsPrintTheirBandsGroupsAndTotals)
          {"Relatório de Baixas - Pagas e Recebidas",
           "Tipo Número Valor (R$) Origem Unidade Cliente/Fornecedor Grupo Tipo SC Baixa Descrição", "Total do cheque: D1 R$ 30,00",
           "Total do cheque: H1 R$ 170,00", "Total do cheque: H2 R$ 30,00", "Total do cheque: MS R$ 40,00", "Página 1 R$ 270,00"}},
+        {"the customer layout's launch type and sector groups by launch type; the filter currency", LayoutListagemBaixas::RelHarbelt,
+         [](FiltroFinanceiro& f) { f.Subgroup = 1; f.OrdemBox = 11; f.DBLookMoedaFiltro = QStringLiteral("US$"); }, "Quelvo",
+         {"Moeda Filtro : US$", "Sub-Total do grupo : HON.1 R$ 30,00", "Página 1 R$ 30,00"}},
         {"the plain columns", LayoutListagemBaixas::qrCPRExcelBX, [](FiltroFinanceiro& f) { f.EditBan = QStringLiteral("B2"); }, "",
          {"Tipo Número Origem Cliente/Fornecedor Baixa Competencia Compensação Valor Centro Tipo Lançamento Observação",
           "BX H2 FAT 1 Cliente Um 06/03/2026 06/03/2026 20/03/2026 30,00 S1 Honorários obs H2"}},
@@ -446,6 +449,39 @@ TEST_P(ListagemBaixasTest, TheAdvancedExporterWritesTheElevenColumns)
     EXPECT_TRUE(c[4].startsWith(QLatin1String("datetime:2026-03-06"))) << c[4].toStdString();
     EXPECT_TRUE(c[7] == QLatin1String("float:30.0") || c[7] == QLatin1String("int:30")) << c[7].toStdString();
     EXPECT_EQ(c[10], QStringLiteral("str:obs H2"));
+}
+
+TEST_P(ListagemBaixasTest, SubtotalsAddUpToThePageTotalAndToAnIndependentSum)
+{
+    FiltroFinanceiro f = filtro();
+    f.tipobox = 2;
+    f.Subgroup = 1;
+    f.OrdemBox = 8;
+    const auto valor = [](QString t) {
+        t.remove(QStringLiteral("R$")).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        return *Currency::parse(t.trimmed());
+    };
+    Currency subtotais, pagina;
+    int grupos = 0;
+    for (const QString& l : documento(f, LayoutListagemBaixas::relatoC).lines()) {
+        if (l.startsWith(QLatin1String("Sub-Total do grupo : "))) {
+            subtotais += valor(l.section(QLatin1Char(' '), -1));
+            ++grupos;
+        }
+        if (l.startsWith(QLatin1String("Página 1 "))) pagina = valor(l.mid(9));
+    }
+    EXPECT_EQ(grupos, 2);
+    EXPECT_EQ(subtotais, pagina);
+    // The receipts of registered sectors and launch types, and the retentions
+    // of the records they settle in proportion.
+    const Currency pagos = Currency::fromVariant(db().scalar(
+        "SELECT SUM(B.Valor) FROM Rirod_ContPrBx B WHERE B.Tipo = 'R' AND B.Valor > 0 AND B.Centro IN (SELECT Codigo FROM Rirod_Setor) "
+        "AND B.Tipolan IN (SELECT Codigo FROM Rirod_Tipolan)"));
+    const Currency retidos = Currency::fromVariant(db().scalar(
+        "SELECT SUM((C.ISS + C.Irrf) * B.Valor / C.Valor) FROM Rirod_ContPrBx B JOIN Rirod_ContaPR C ON C.Cpr_ident = B.Ident_Cpr "
+        "WHERE B.Tipo = 'R' AND C.Valor <> 0"));
+    EXPECT_EQ(pagina, (pagos + retidos).rounded(2));
+    EXPECT_EQ(pagina, vLb("230"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ListagemBaixasTest);
