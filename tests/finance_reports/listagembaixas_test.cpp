@@ -468,7 +468,7 @@ TEST_P(ListagemBaixasTest, SubtotalsAddUpToThePageTotalAndToAnIndependentSum)
             subtotais += valor(l.section(QLatin1Char(' '), -1));
             ++grupos;
         }
-        if (l.startsWith(QLatin1String("Página 1 "))) pagina = valor(l.mid(9));
+        if (l.startsWith(QStringLiteral("Página 1 "))) pagina = valor(l.mid(9));
     }
     EXPECT_EQ(grupos, 2);
     EXPECT_EQ(subtotais, pagina);
