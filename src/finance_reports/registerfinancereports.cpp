@@ -6,6 +6,7 @@
 #include "finance_reports/screens/trel_cpr1.h"
 #include "finance_reports/screens/trel_flux.h"
 #include "shell/main/tmain_form.h"
+#include "finance_reports/screens/trel_baixa1.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -39,6 +40,8 @@ void registerFinanceReports()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TRel_Flux(janela); });
     shell::TMain_Form::registraModulo(QStringLiteral("TForm_soma"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TForm_soma(janela); });
+    // Kind 3: the payments listing.
+    instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());
 }
 
 } // namespace lavrix::finance_reports

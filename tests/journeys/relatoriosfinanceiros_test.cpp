@@ -1,8 +1,9 @@
 // The financial filter screen through the program as apps/lavrix assembles
 // it: each of the four menu items opens it for its kind; the payables and
-// receivables listing previews in the report runner, the kinds whose
-// reports are still to come answer that the function is not available, and
-// "&Cancela" closes the screen.
+// receivables listing and the payments listing preview in the report
+// runner (the payments listing's "&Imprime" over an empty period says so),
+// the kinds whose reports are still to come answer that the function is not
+// available, and "&Cancela" closes the screen.
 #include "jornada.h"
 
 #include "ui_common/screenregistry.h"
@@ -26,12 +27,12 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
         const char* comando;
         const char* titulo;
         int itensOrdem;
-        bool listagem;
+        const char* listagem; // the report runner's title; nullptr: not available
     } casos[] = {
-        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11, true},
-        {"ContasBaixadas1", "Relatório de Baixas", 12, false},
-        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, false},
-        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, false},
+        {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11, "RELATÓRIO DE CONTAS A PAGAR E RECEBER"},
+        {"ContasBaixadas1", "Relatório de Baixas", 12, "RELATÓRIO DE BAIXA"},
+        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, nullptr},
+        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, nullptr},
     };
     for (const auto& c : casos) {
         bool viu = false;
@@ -56,9 +57,17 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             EXPECT_TRUE(click(m, "BitBtn4"));
             runner.stop();
             if (c.listagem) {
-                EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR E RECEBER"));
+                EXPECT_EQ(relatorio.trimmed(), QString::fromUtf8(c.listagem));
             } else {
                 EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Esta função não está disponível nesta versão do Lavrix."));
+            }
+            if (QLatin1String(c.comando) == QLatin1String("ContasBaixadas1")) {
+                type(m, "DataI", "01011990");
+                type(m, "DataF", "31011990");
+                prompts.clear();
+                EXPECT_TRUE(click(m, "BitBtn1"));
+                EXPECT_EQ(prompts.lastText(),
+                          QString::fromUtf8("Período da pesquisa não possui dados para a geração do relatório."));
             }
             EXPECT_TRUE(click(m, "BitBtn2"));
             if (m->isVisible()) static_cast<QDialog*>(m)->reject();

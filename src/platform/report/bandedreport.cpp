@@ -247,7 +247,7 @@ private:
     void resetSums(const Band& band)
     {
         for (const Element& e : band.elements)
-            if (e.kind == ElementKind::Sum || e.kind == ElementKind::Count) m_acc[&e].reset();
+            if ((e.kind == ElementKind::Sum || e.kind == ElementKind::Count) && !e.running) m_acc[&e].reset();
     }
 
     qreal heightOf(const Band& b) const
@@ -341,7 +341,7 @@ private:
             case ElementKind::Count: t.value = m_acc[&e].count; break;
             default: break;
             }
-            if (e.kind != ElementKind::Label) t.text = formatValue(t.value, e.mask);
+            if (e.kind != ElementKind::Label) t.text = e.textOf ? e.textOf(t.value) : formatValue(t.value, e.mask);
             page.items.push_back(t);
             if (needsPages) m_pending.push_back({m_doc->pages.size() - 1, page.items.size() - 1});
         }

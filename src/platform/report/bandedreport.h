@@ -49,6 +49,8 @@ struct Element {
     QColor fill = Qt::transparent; // Box: the colour it is filled with
     QImage image;                // Image
     Condition sumIf;             // Sum/Count: rows that count
+    bool running = false;        // Sum/Count of a page footer: not reset per page (the total so far)
+    std::function<QString(const QVariant&)> textOf; // Field/Computed/Sum: the text of the value, overriding mask
 };
 
 enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
