@@ -22,6 +22,9 @@ std::unique_ptr<report::BandedReport> ContasPagarCPR(const LinhaReciboBaixa& l, 
     // The header: firm name, title and print time, moved down by
     // AlturaBand; GRF_usar 0 hides the logo and keeps the designed places.
     report::Band& topo = rel->pageHeader();
+    // The logo placement writes through references to the band's elements:
+    // room for all of them first, so adding one never moves the others.
+    topo.elements.reserve(topo.elements.size() + 8);
     report::Element& imagem = topo.image({0, 0, 30, 15}, empresa.logo);
     report::Element& nome = topo.label({0, 2, largura, 7}, empresa.name, QFont(scp("Arial"), 12, QFont::Bold), Qt::AlignCenter);
     report::Element& tit = topo.label({0, 10, largura, 7}, scp("Contas a Pagar"), titulo, Qt::AlignCenter);

@@ -25,6 +25,9 @@ std::unique_ptr<report::BandedReport> ReciboComposto(const QString& corpo, const
     const qreal largura = rel->contentWidth();
     // The heading: the firm's name and, as GRF_usar says, the logo.
     report::Band& topo = rel->pageHeader();
+    // The logo placement writes through references to the band's elements:
+    // room for all of them first, so adding one never moves the others.
+    topo.elements.reserve(topo.elements.size() + 8);
     report::Element& imagem = topo.image({0, 0, 30, 15}, empresa.logo);
     report::Element& nome = topo.label({0, 4, largura, 8}, empresa.name, QFont(srl("Arial"), 14, QFont::Bold), Qt::AlignCenter);
     core::PosicionaLogoRelatorio(imagem, topo, nome, {nullptr, nullptr, nullptr, nullptr}, {0, 0, 0, 0}, 4, 18, logo);

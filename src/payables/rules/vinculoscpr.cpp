@@ -21,7 +21,8 @@ QString TotalHorasFichasCPR(const QVariantList& tempos)
     for (const QVariant& t : tempos) minutos += core::HoraEmMinutos(HorasFichaBaixa(t.toString()));
     if (minutos < 24 * 60)
         return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
-    return core::TotalMinutosEmHoras(minutos).remove(QLatin1Char(',')).trimmed();
+    // The formatter's padding and sign place go too: "30:00", not "  30 :00".
+    return core::TotalMinutosEmHoras(minutos).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
 }
 
 AparenciaCelulaCPR AparenciaCelulaVinculoCPR(int linha, bool destacada, bool editando)
