@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -419,8 +420,9 @@ TEST_P(EdicaoContas, TheRecordPanelShowsWhatARecordBilledOrPaidAndPrintsItsRecei
         obs->btnOK->click();
     });
     ASSERT_TRUE(click(w, "Spb_insereControle"));
-    EXPECT_TRUE(w->cpr().value("Historico").toString().contains(QStringLiteral(" por norvik --- Cliente avisado")))
+    EXPECT_TRUE(w->cpr().value("Historico").toString().contains(QStringLiteral(" por NORVIK --- Cliente avisado")))
         << w->cpr().value("Historico").toString().toStdString();
+    prompts.answer(ui::Answer::Yes); // saving is the user's: the note goes with the cancel
     ASSERT_TRUE(click(w, "BtCancela"));
 
     // The receipt in the preview, read back from its PDF.
