@@ -315,6 +315,9 @@ TEST_P(PainelCprTest, TheBillingTabsFollowTheCurrentRecord)
         ASSERT_TRUE(w->cpr().locate("Cpr_ident", c.id));
         EXPECT_EQ(w->faturamento->visiveis(), c.abas) << c.id;
     }
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", paga));
+    EXPECT_EQ(w->lblDescCliente->text(), "Fornecedor Um");
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", faturada));
     auto* grade = w->faturamento->grade(payables::ListaFaturamentoCPR::Fichas);
     EXPECT_EQ(w->faturamento->lista(payables::ListaFaturamentoCPR::Fichas).recordCount(), 3);
     EXPECT_EQ(grade->footerText(grade->columnByField("TempoTime")), "30:00");

@@ -140,7 +140,7 @@ QWidget* PainelFaturamentoCPR::montaAba(const char* nome, const QString& titulo,
         break;
     }
     ui_common::bindGrid(g, &lista(l), colunas);
-    g->updateColumn(0, [](ui_common::GridColumn& c) { c.footerCount = s("Qtd:"); });
+    g->updateColumn(0, [](ui_common::GridColumn& c) { c.footerCount = s("Qtd"); });
     if (l == ListaFaturamentoCPR::Pastas) {
         g->setColumnVisible(g->columnByField(s("IdForm")), false);
     } else {

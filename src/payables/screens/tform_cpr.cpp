@@ -411,6 +411,7 @@ void TForm_cpr::FormShow()
     const bool subStatus = dm.LeParametroLogico(s("SubStatusCPR"));
     pesquisa->lblSubStatus->setVisible(subStatus);
     pesquisa->cbSubStatus->setVisible(subStatus);
+    pesquisa->SB_LimparSubStatus->setVisible(subStatus);
     lblErroStatus->setVisible(false);
     pesquisa->preencheListas(core::database());
     ui_common::AplicaRegrasTela(this);

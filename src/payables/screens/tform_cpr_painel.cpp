@@ -10,6 +10,7 @@
 #include "core/routines/documentosged.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/data/vinculosbaixa.h"
 #include "payables/rules/historicocpr.h"
 #include "payables/screens/painelfaturamentocpr.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -158,6 +159,16 @@ void TForm_cpr::AtualizaPaineisCPR()
         registro->MostraDiaSemanaDatas();
         AjustaEdicaoPorStatus();
         libera();
+        // The name beside the client: the client's or supplier's, or the
+        // destination account's for a transfer.
+        if (comRegistro) {
+            const QString tipolan = Tcpr.value(s("Tipolan")).toString().trimmed();
+            lblDescCliente->setText(tipolan == QLatin1String("TRANSF")
+                                        ? NomeParteBaixa(db, tipolan, Tcpr.value(s("Cliente")).toString().trimmed())
+                                        : Tcpr.value(Tcpr.value(s("Tipo")).toString().trimmed() == QLatin1String("R") ? s("Cli_ext")
+                                                                                                                    : s("For_Ext"))
+                                              .toString());
+        }
         Trans();
         const QString status = StatusBox->currentText();
         for (QLabel* l : {lblStatusConta, lblStatusControle, lblStatusCobranca}) l->setText(status);
