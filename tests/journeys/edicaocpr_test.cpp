@@ -7,7 +7,10 @@
 // department's step on one record, then "&Todas" over the listing with
 // "Liberar por faixa"; and a payable whose slip line is checked against its
 // value and due date; an invoice receivable renumbered with what it billed,
-// its retention buttons and a discount typed on a new one.
+// its retention buttons and a discount typed on a new one; the record
+// panel's billing tabs coming and going between a receivable billed by
+// time sheets and a payable paying expenses, a time sheet opened from its
+// tab, a note on "Controle" and the receipt printed to the preview.
 #include "jornada.h"
 
 #include "payables/screens/painelliberacaocpr.h"
@@ -16,10 +19,18 @@
 #include "payables/screens/painelregistrocpr.h"
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_duplic.h"
+#include "payables/screens/painelfaturamentocpr.h"
 #include "payables/screens/tform_libera.h"
+#include "platform/report/render.h"
+#include "ui_common/reports/relatorios.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -339,6 +350,101 @@ TEST_P(EdicaoContas, PayablesGoBackChangeTheirRecurringValueAndAreCancelled)
     ASSERT_TRUE(click(w, "btnCancelarCPR"));
     EXPECT_EQ(coluna("Status", ultima).toInt(), 5) << prompts.texts().join(" / ").toStdString();
     EXPECT_TRUE(coluna("Historico", ultima).toString().contains(QStringLiteral("- CPR cancelada em: ")));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+TEST_P(EdicaoContas, TheRecordPanelShowsWhatARecordBilledOrPaidAndPrintsItsReceipt)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo IN ('ALUG', 'HONO')");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('ALUG', 'Aluguel', 'P'), ('HONO', 'Honorários', 'R')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('ADM', 'Administrativo', 1)");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('11222333000181', 'Imobiliária', 'Imobiliária Ltda', 'Ativo', 'A')");
+    const auto conta = [this](const char* numero, const char* tipo, const char* tipolan, int valor, int pago) {
+        return db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, "
+                           "Valor_pg, Moeda, Status, Baixado, Dt_Digit, Dt_aceite, Dt_Progr, Dt_Vencim) VALUES ('FAT', :n, "
+                           "'11222333000181', :t, :l, 'ADM', :v, :v, :p, 'R$', 2, 0, :d, :d, :d, :d) RETURNING Cpr_ident",
+                           {{"n", QString::fromLatin1(numero)}, {"t", QString::fromLatin1(tipo)}, {"l", QString::fromLatin1(tipolan)},
+                            {"v", valor}, {"p", pago}, {"d", QDate(2026, 5, 10).startOfDay()}})
+            .toInt();
+    };
+    const int receber = conta("8201", "R", "HONO", 1500, 1500);
+    const int pagar = conta("8202", "P", "ALUG", 200, 0);
+    const int ficha = db().scalar("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Status, Valor, ValorT, Tempo) "
+                                  "VALUES ('A1', '11222333000181', :d, 2, 90, 90, '01:30') RETURNING Numero",
+                                  {{"d", QDate(2026, 5, 2).startOfDay()}})
+                          .toInt();
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT) VALUES (:c, :f)", {{"c", receber}, {"f", ficha}});
+    const int debite = db().scalar("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, TipoDeb, ValorT, DebPago) "
+                                   "VALUES ('11222333000181', 'A1', :d, 1, 'COP', 200, 'S') RETURNING Numero",
+                                   {{"d", QDate(2026, 5, 3).startOfDay()}})
+                           .toInt();
+    db().exec("INSERT INTO Rirod_Debite_Assoc (Cod_Debite, Cpr_Ident) VALUES (:d, :c)", {{"d", debite}, {"c", pagar}});
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    w->pesquisa->CrBox->setCurrentIndex(0);
+    w->pesquisa->udata->setChecked(false);
+    w->pesquisa->proc->setText(QStringLiteral("820"));
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 2);
+
+    // The tabs come and go with the record.
+    const auto visivel = [w](QWidget* aba) { return w->registro->isTabVisible(w->registro->indexOf(aba)); };
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", receber));
+    EXPECT_TRUE(visivel(w->faturamento->Tab_Faturamento_FT));
+    EXPECT_FALSE(visivel(w->faturamento->tabPagDebite));
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", pagar));
+    EXPECT_FALSE(visivel(w->faturamento->Tab_Faturamento_FT));
+    EXPECT_TRUE(visivel(w->faturamento->tabPagDebite));
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", receber));
+    EXPECT_TRUE(visivel(w->faturamento->Tab_Faturamento_FT));
+
+    // The time sheet from its tab, on the program's own time-sheet screen.
+    w->registro->setCurrentWidget(w->faturamento->Tab_Faturamento_FT);
+    w->faturamento->abreFicha();
+    QWidget* fichas = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        for (QWidget* f : t->findChildren<QWidget*>())
+            if (f->inherits("lavrix::timesheets::TForm_ficha")) fichas = f;
+    ASSERT_TRUE(fichas) << prompts.texts().join(" / ").toStdString();
+    fichas->close();
+    QApplication::processEvents();
+
+    // A note on "Controle", through the program's observation dialog.
+    w->registro->setCurrentWidget(w->registro->tsControle);
+    modals.on(QStringLiteral("TForm_ObsGer"), [](QWidget* d) {
+        auto* obs = static_cast<ui_common::TForm_ObsGer*>(d);
+        obs->Obs->setPlainText(QStringLiteral("Cliente avisado"));
+        obs->btnOK->click();
+    });
+    ASSERT_TRUE(click(w, "Spb_insereControle"));
+    EXPECT_TRUE(w->cpr().value("Historico").toString().contains(QStringLiteral(" por NORVIK --- Cliente avisado")))
+        << w->cpr().value("Historico").toString().toStdString();
+    prompts.answer(ui::Answer::Yes); // saving is the user's: the note goes with the cancel
+    ASSERT_TRUE(click(w, "BtCancela"));
+
+    // The receipt in the preview, read back from its PDF.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("recibo.pdf"));
+    QString titulo;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
+        titulo = t;
+        report::writePdf(r.prepare(), pdf);
+    });
+    prompts.answerInput(QStringLiteral("São Paulo, 12 de maio de 2026"));
+    ASSERT_TRUE(click(w, "SpeedButton24"));
+    ui_common::setExibeRelatorio({});
+    EXPECT_EQ(titulo, QStringLiteral("Recibo"));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString lido = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const char* esperado : {"Recebemos de Imobiliária Ltda (CNPJ 11.222.333/0001-81)", "R$ 1.500,00",
+                                 "relativa a Honorários referentes ao mês de Maio/2026", "São Paulo, 12 de maio de 2026"})
+        EXPECT_TRUE(lido.contains(QString::fromUtf8(esperado))) << esperado << "\n" << lido.toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'ImpRecibo/CPR'").toInt(), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

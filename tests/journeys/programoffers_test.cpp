@@ -70,6 +70,7 @@ const QStringList nomeEmVariavel = {
     "src/registries/screens/abadetalhecliente.h", "src/registries/screens/abadetalhecliente.cpp",
     "src/payables/screens/painelvinculosbaixa.cpp", "src/folders/lawsuits/acoesvigiloprocesso.h",
     "src/folders/lawsuits/acoesvigiloprocesso.cpp", "src/payables/screens/telaitemmenu.h",
+    "src/payables/screens/painelfaturamentocpr.cpp",
 };
 const QStringList nomesDoArquivo = {
     "src/folders/tabs/abacontato.cpp", "src/billing/screens/proximopassocentral.cpp", "src/ui_common/telarelquillon.cpp",

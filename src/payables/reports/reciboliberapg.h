@@ -10,6 +10,12 @@
 
 namespace lavrix::payables {
 
+// The receipt's page over a composed text: the heading, the justified
+// body, the centred date line (none when empty), the signature line and
+// the signer.
+std::unique_ptr<report::BandedReport> ReciboComposto(const QString& corpo, const QString& assinante, const QString& linhaData,
+                                                     const report::FirmHeader& empresa, const core::PosicaoLogo& logo);
+
 std::unique_ptr<report::BandedReport> ReciboLiberapg(const DadosReciboLiberapg& dados, const report::FirmHeader& empresa,
                                                      const core::PosicaoLogo& logo);
 

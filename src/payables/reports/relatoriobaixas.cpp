@@ -71,6 +71,9 @@ std::unique_ptr<report::BandedReport> ReciboContasPagar(const QList<LinhaReciboB
     // The firm's header above the first half, with the logo placed by the
     // settings row and the band grown by AlturaBand.
     report::Band& topo = rel->pageHeader();
+    // The logo placement writes through references to the band's elements:
+    // room for all of them first, so adding one never moves the others.
+    topo.elements.reserve(topo.elements.size() + 8);
     report::Element& imagem = topo.image({0, 0, 30, 15}, empresa.logo);
     report::Element& nome = topo.label({0, 2, largura, 7}, empresa.name, QFont(sr("Arial"), 12, QFont::Bold), Qt::AlignCenter);
     report::Element& endereco = topo.label({0, 9, largura, 5}, empresa.addressLine, QFont(sr("Arial"), 8), Qt::AlignCenter);

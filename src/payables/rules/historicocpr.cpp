@@ -17,3 +17,14 @@ QString acrescentaHistoricoSql()
 }
 
 } // namespace lavrix::payables
+
+namespace lavrix::payables {
+
+QString NotaControleCPR(const QString& historico, const QString& texto, const QDateTime& momento, const QString& usuario)
+{
+    const QString linha = QStringLiteral("--- Em  ") + momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+                          QStringLiteral(" por ") + usuario + QStringLiteral(" --- ") + texto;
+    return historico.isEmpty() ? linha : historico + QStringLiteral("\r\n") + linha;
+}
+
+} // namespace lavrix::payables

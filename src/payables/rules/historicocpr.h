@@ -16,3 +16,12 @@ QString linhaHistorico(const QString& texto, const QDateTime& momento, const QSt
 QString acrescentaHistoricoSql();
 
 } // namespace lavrix::payables
+
+namespace lavrix::payables {
+
+// The dated note of "Controle": "--- Em  " + the moment + " por " + the
+// user's code + " --- " + the text, after the old history and a CR LF
+// (alone when the history is empty).
+QString NotaControleCPR(const QString& historico, const QString& texto, const QDateTime& momento, const QString& usuario);
+
+} // namespace lavrix::payables

@@ -279,6 +279,9 @@ void PainelPesquisaCPR::montaBotoes(QGridLayout* g)
     SB_LimpaGrupoCliente = botaoAoLado(g, 1, 1, "SB_LimpaGrupoCliente", s("X"), s("Limpar o grupo econômico"));
     SpeedButton18 = botaoAoLado(g, 9, 1, "SpeedButton18", s("X"), s("Limpar o grupo financeiro"));
     SpeedButton22 = botaoAoLado(g, 9, 3, "SpeedButton22", s("X"), s("Limpar o empreendimento"));
+    Btncontrato = botaoAoLado(g, 2, 3, "Btncontrato", s("..."), s("Procurar contrato"));
+    btnPastaPesq = botaoAoLado(g, 6, 5, "btnPastaPesq", s("..."), s("Procurar pasta do cliente"));
+    SB_LimparSubStatus = botaoAoLado(g, 8, 3, "SB_LimparSubStatus", s("X"), s("Limpar o substatus"));
 
     ui::conecta(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
     ui::conecta(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
@@ -292,6 +295,13 @@ void PainelPesquisaCPR::montaBotoes(QGridLayout* g)
     ui::conecta(SB_LimpaGrupoCliente, &QToolButton::clicked, this, [this] { DblGrupoCliente->setCurrentIndex(-1); });
     ui::conecta(SpeedButton18, &QToolButton::clicked, this, [this] { cbGrupoFinanceiro->setCurrentIndex(-1); });
     ui::conecta(SpeedButton22, &QToolButton::clicked, this, [this] { cbEmpreendimento->setCurrentIndex(-1); });
+    ui::conecta(Btncontrato, &QToolButton::clicked, this, [this] {
+        EdtContrato->setText(ui_common::escolheCodigo(s("IniciaContrato"), EdtContrato->text(), Edit3->text().trimmed()));
+    });
+    ui::conecta(btnPastaPesq, &QToolButton::clicked, this, [this] {
+        edtPastaPesq->setText(ui_common::escolheCodigo(s("IniciaPasta"), edtPastaPesq->text(), Edit3->text().trimmed()));
+    });
+    ui::conecta(SB_LimparSubStatus, &QToolButton::clicked, this, [this] { cbSubStatus->setCurrentIndex(-1); });
     ui::conecta(Edit6, &QLineEdit::editingFinished, this, [this] { Edit6Exit(); });
     ui::conecta(Edit10, &QLineEdit::editingFinished, this, [this] { Edit10Exit(); });
 }

@@ -103,6 +103,12 @@ public:
     QToolButton* SB_LimpaGrupoCliente = nullptr;
     QToolButton* SpeedButton18 = nullptr;
     QToolButton* SpeedButton22 = nullptr;
+    // The contract of the search's client (single choice), the folder of
+    // that client, and the sub-status filter cleared; a cancelled picker
+    // leaves the field as it was.
+    QToolButton* Btncontrato = nullptr;
+    QToolButton* btnPastaPesq = nullptr;
+    QToolButton* SB_LimparSubStatus = nullptr;
 
     void SpeedButton9Click();
     void SpeedButton11Click();

@@ -1,5 +1,6 @@
 #include "payables/screens/painelvinculosbaixa.h"
 #include "payables/screens/telaitemmenu.h"
+#include "payables/screens/painelfaturamentocpr.h"
 
 #include "core/session.h"
 #include "core/routines/processos.h"
@@ -153,17 +154,7 @@ void PainelVinculosBaixa::abrePasta(AbaVinculoBaixa aba)
 {
     db::RecordSet& rs = lista(aba);
     if (!rs.isActive() || rs.isEmpty()) return;
-    const QString pasta = rs.value(svp("Pasta")).toString().trimmed();
-    if (pasta.isEmpty()) return;
-    if (core::IDFormPasta(pasta, 9, true) == 3) {
-        ui_common::TelaPastaConsultivo* consultivo = nullptr;
-        if (QWidget* w = ui_common::createScreenWith(svp("TfrmPastaSimplificada_Consultivo"), m_abas->window(), consultivo)) {
-            consultivo->ProcuraPasta(pasta, true);
-            w->show();
-        }
-        return;
-    }
-    if (QWidget* w = core::requireService<core::FormPastas>().abreext(pasta)) w->show();
+    AbrePastaDoItemCPR(m_abas->window(), rs.value(svp("Pasta")).toString());
 }
 
 } // namespace lavrix::payables

@@ -72,6 +72,8 @@ const std::vector<ui_common::AjusteLayout> kAjustesTelaCpr = {
     {"Marvik", "tsComplemento/=Representante", ui_common::AjusteTipo::Oculta},
     // Pirk changes the bearer of a stored payment in the payments grid.
     {"!Pirk", "cbBxPortador", ui_common::AjusteTipo::Desabilita},
+    // The payable voucher "C" is Quillon's.
+    {"QuillonSP|QuillonBH", "BitBtn7", ui_common::AjusteTipo::Mostra},
 };
 
 // The listing's money columns: summed in the footer.
@@ -180,6 +182,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     montaLiberacao();
     montaBaixa();
     montaMovimentos();
+    montaPainelRegistro();
 
     pnlPagFor->setVisible(false);
     btnPagFornecedor->setVisible(false);
@@ -313,6 +316,7 @@ QWidget* TForm_cpr::montaBotoes()
     for (int i = 0; i < primeira.size(); ++i) g->addWidget(primeira[i], 0, i);
     for (int i = 0; i < segunda.size(); ++i) g->addWidget(segunda[i], 1, i);
     g->addWidget(SpeedButton4, 0, int(primeira.size()));
+    g->addWidget(montaBotoesDocumento(barra), 0, int(primeira.size()) + 1, 1, 3);
     g->addWidget(montaBoleto(barra), 1, int(segunda.size()), 1, 2);
     g->addWidget(BtOk, 0, int(std::max(segunda.size() + 2, primeira.size() + 1)), 2, 1);
     return barra;
@@ -407,6 +411,7 @@ void TForm_cpr::FormShow()
     const bool subStatus = dm.LeParametroLogico(s("SubStatusCPR"));
     pesquisa->lblSubStatus->setVisible(subStatus);
     pesquisa->cbSubStatus->setVisible(subStatus);
+    pesquisa->SB_LimparSubStatus->setVisible(subStatus);
     lblErroStatus->setVisible(false);
     pesquisa->preencheListas(core::database());
     ui_common::AplicaRegrasTela(this);
@@ -499,8 +504,9 @@ void TForm_cpr::registroMudou()
     Tbaixa.open();
     if (id && !Tcpr.isEditing()) m_cprIdentAtual = id;
     registro->MostraDiaSemanaDatas();
+    // The refresh fills the details while browsing; an edit keeps its tabs.
     AtualizaPaineisCPR();
-    CarregaDetalhesCPR();
+    if (Tcpr.isEditing()) CarregaDetalhesCPR();
     DbEdit1Click();
     // The commissions tab only for the records that give rise to commissions.
     core::TDatam_Ger& dm = core::datamGer();
@@ -509,7 +515,6 @@ void TForm_cpr::registroMudou()
                                                        {dm.sistemaTexto(s("LanVenda")), dm.sistemaTexto(s("lanvendaExt")),
                                                         dm.sistemaTexto(s("Lan_G_Venda")), dm.sistemaTexto(s("LanComissao"))});
     registro->setTabVisible(registro->indexOf(tsComissoes), comissoes);
-    AtualizaFichasRateioCPR();
     // The tab's lists follow the record while it is shown.
     if (registro->currentWidget() == tsComissoes) PageControl1Change();
     MostraDescricaoContrato();

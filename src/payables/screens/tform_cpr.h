@@ -11,6 +11,7 @@
 #include "payables/rules/valorescpr.h"
 #include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
+#include "platform/report/bandedreport.h"
 #include "ui_common/telacpr.h"
 #include "ui_common/telapassocentral.h"
 #include "ui_common/telaslancamentocliente.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -39,6 +41,7 @@ namespace lavrix::payables {
 class PainelBaixaGradeCPR;
 class PainelBoletoNFSeCPR;
 class PainelComissoesCPR;
+class PainelFaturamentoCPR;
 class PainelFichasRateioCPR;
 class PainelLiberacaoCPR;
 class PainelPesquisaCPR;
@@ -401,6 +404,44 @@ public:
     QPushButton* SpeedButton4 = nullptr;
     QPushButton* btnEditarVinculos = nullptr;
 
+    // The record panel's refresh and small buttons (tform_cpr_painel.cpp):
+    // the billing tabs, the status texts, the own number, "GED " with the
+    // document count, the sub-status; the pickers of the record's service
+    // client, folder and client account (a cancelled picker leaves the
+    // field), "GED", the document viewer and "In&sere" of "Controle".
+    PainelFaturamentoCPR* faturamento = nullptr;
+    QLabel* lblStatusConta = nullptr;
+    QLabel* lblStatusControle = nullptr;
+    QLabel* lblStatusCobranca = nullptr;
+    QLabel* Lbl_SubStatus = nullptr;
+    QLineEdit* DBLookSubStatus = nullptr;
+    QPushButton* btnGED = nullptr;
+    QPushButton* SB_Visualizacao_GED = nullptr;
+    QPushButton* Spb_insereControle = nullptr;
+    QPushButton* btnServico = nullptr;
+    QPushButton* SpbPasta = nullptr;
+    QPushButton* SpeedButton27 = nullptr;
+    QPushButton* SpeedButton23 = nullptr;
+    void btnServicoClick();
+    void SpbPastaClick();
+    void SpeedButton27Click();
+    void SpeedButton23Click();
+    void btnGEDClick();
+    void SB_Visualizacao_GEDClick();
+    void Spb_insereControleClick();
+
+    // "R" (receipt) and "C" (payable voucher, where the installation shows
+    // it), tform_cpr_recibo.cpp. EstadoRecibo: 1 compose at the next print,
+    // 2 composed; ValorPagoRecibo: the paid amount the receipt uses.
+    QPushButton* SpeedButton24 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    int EstadoRecibo = 0;
+    Currency ValorPagoRecibo;
+    void SpeedButton24Click();
+    void BitBtn7Click();
+    // ppReciboBeforePrint: the receipt's report, composed unless EstadoRecibo is 2.
+    std::unique_ptr<report::BandedReport> ppReciboBeforePrint();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -436,6 +477,9 @@ private:
     // invoice cells (tform_cpr_boleto.cpp).
     QWidget* montaBoleto(QWidget* pai);
     void montaBoletoNFSe();
+    // The record panel's refresh pieces and buttons (tform_cpr_painel.cpp).
+    void montaPainelRegistro();
+    QWidget* montaBotoesDocumento(QWidget* pai);
     // The roads of "B" after its guards and question.
     void boletoMatricial();
     void boletoLaser(const QString& conta);
@@ -542,6 +586,8 @@ private:
     QString m_contratoCentral;
     QString m_clienteCentral;
     std::function<void()> m_atualizaCentral;
+    // The receipt's composition kept between two prints of one request.
+    QString m_corpoRecibo, m_assinanteRecibo, m_dataRecibo;
 };
 
 } // namespace lavrix::payables

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "payables/screens/painelboletonfsecpr.h"
 #include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/painelregistrocpr.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 
@@ -25,13 +26,6 @@
 namespace lavrix::payables {
 
 using ::lavrix::text::s;
-
-void TForm_cpr::AtualizaPaineisCPR()
-{
-    const bool com = Tcpr.isActive() && !Tcpr.isEmpty();
-    db::Database db = core::database();
-    lblErroStatus->setVisible(com && CPRComStatusIncorreto(db, Tcpr.value(s("Cpr_ident")).toInt()));
-}
 
 void TForm_cpr::VerificaStatusBaixas()
 {
