@@ -383,6 +383,21 @@ TEST_P(PainelCprTest, PickersKeepTheFieldWhenCancelledAndFillWhenChosen)
     EXPECT_EQ(w->pesquisa->EdtContrato->text(), "CT-7");
 }
 
+// The folder chosen on the record is saved with it and read back.
+TEST_P(PainelCprTest, TheChosenFolderIsSavedWithTheRecord)
+{
+    cpr("822", "R", "100", "0", "12345678000199", 0);
+    TForm_cpr* w = abre();
+    w->registro->setCurrentWidget(w->registro->tsComplemento);
+    w->registro->definePastaVisivel(true);
+    seletor->respostas.insert(up("IniciaPastaFiltro"), up("P-9"));
+    ASSERT_TRUE(click(w, "SpbPasta"));
+    EXPECT_EQ(w->cpr().value("Codigo_Comp").toString(), "P-9");
+    ASSERT_TRUE(click(w, "BtGrava")) << prompts.texts().join(" / ").toStdString();
+    ASSERT_EQ(w->cpr().state(), db::DataSetState::Browse) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar(up("SELECT Codigo_Comp FROM Rirod_ContaPR WHERE Numdoc = '822'")).toString(), "P-9");
+}
+
 TEST_P(PainelCprTest, NotesOnControlAppendDatedLines)
 {
     cpr("831", "R", "100", "0", "12345678000199");

@@ -67,6 +67,7 @@ RegistroCPR RegistroDeColunas(const db::Params& c)
     r.nossoNumero = texto(c, "nossonumero");
     r.clienteServico = texto(c, "cliente_servico");
     r.autoriz = texto(c, "Autoriz");
+    r.pasta = texto(c, "Codigo_Comp");
     r.status = coluna(c, "Status").toInt();
     r.identRate = coluna(c, "Ident_Rate").toInt();
     r.idSubstatus = coluna(c, "id_substatus").toInt();
@@ -107,6 +108,7 @@ db::Params ColunasDoRegistro(const RegistroCPR& r)
             {s("nossonumero"), r.nossoNumero},
             {s("cliente_servico"), r.clienteServico},
             {s("Autoriz"), r.autoriz.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(r.autoriz)},
+            {s("Codigo_Comp"), r.pasta.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(r.pasta)},
             {s("Status"), r.status},
             {s("Ident_Rate"), r.identRate},
             {s("id_substatus"), r.idSubstatus ? QVariant(r.idSubstatus) : QVariant(QMetaType(QMetaType::Int))},

@@ -22,6 +22,7 @@ struct RegistroCPR {
     QString tipo, tipodoc, numdoc, numNf, numDocOr, cliente, centro, tipolan, unidade, moeda, prConta,
         contrato, portador, codigoBarras, historico, obs, nossoNumero, clienteServico;
     QString autoriz; // the directors' authorisation code
+    QString pasta;   // Codigo_Comp: the folder the record belongs to
     int status = 0;
     int identRate = 0;
     int idSubstatus = 0;
