@@ -16,6 +16,7 @@
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +162,7 @@ void TRel_Proc::FormShow()
     m_opcoes->CheckBox5->setEnabled(ui_common::acessoPermitido(QString::fromLatin1(core::access::PastaRelatorioFichas), false));
     m_listaEtiquetas.clear();
     resize(705, qMax(height(), 640));
+    ui_common::centralizaNaTela(this); // grown after Qt placed it: back inside the screen
     if (core::datamGer().LeParametroLogico(tr_("CorrecaoAutomatica")))
         AbasRelProc::defineIndice(m_opcoes->rgCorrecao, int(FinalCorrecaoRelProc::UltimaDataIndice));
     if (m_previewAutomatico) ui::executa(this, [this] { PreviewClick(); });
