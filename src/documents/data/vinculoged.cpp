@@ -35,6 +35,28 @@ int InsereLigacaoGed(db::Database& db, const QString& tabela, const QString& cod
         .toInt();
 }
 
+bool LigadoAoPrazoGed(db::Database& db, int idDoc, const QString& ident)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Agenda' AND Id_id_doc = :d "
+                                    "AND Id_codigo_or = :c"),
+                     {{QStringLiteral("d"), idDoc}, {QStringLiteral("c"), ident}})
+               .toInt()
+           > 0;
+}
+
+QString DigitosProcessoPastaGed(db::Database& db, const QString& pasta)
+{
+    db::Query q = db.select(QStringLiteral("SELECT NumPrc1_Sonumeros FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                            {{QStringLiteral("p"), pasta}});
+    return q.next() ? q.text(QStringLiteral("NumPrc1_Sonumeros")).trimmed() : QString();
+}
+
+void InsereModeloGed(db::Database& db, const QString& descricao, int idDoc)
+{
+    db.exec(QStringLiteral("INSERT INTO Rirod_Ged_modelos (GM_Descricao, GM_path, GM_Tipo) VALUES (:d, :p, :t)"),
+            {{QStringLiteral("d"), descricao}, {QStringLiteral("p"), QString::number(idDoc)}, {QStringLiteral("t"), QStringLiteral("GED")}});
+}
+
 QList<LinhaHistoricoGed> HistoricoSegurancaGed(db::Database& db, int idDoc)
 {
     QList<LinhaHistoricoGed> l;

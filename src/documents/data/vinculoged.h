@@ -28,6 +28,13 @@ std::optional<DocumentoMesmoNomeGed> DocumentoGuardadoMesmoNomeGed(db::Database&
 // Shows the document under the owner; returns the new link's ID_lig.
 int InsereLigacaoGed(db::Database& db, const QString& tabela, const QString& codigo, int idDono, int idDoc);
 
+// True when the document is already linked to the deadline (owner "Agenda").
+bool LigadoAoPrazoGed(db::Database& db, int idDoc, const QString& ident);
+// The digits of a folder's first process number, empty when none.
+QString DigitosProcessoPastaGed(db::Database& db, const QString& pasta);
+// One document offered as a model for new ones (Rirod_Ged_modelos).
+void InsereModeloGed(db::Database& db, const QString& descricao, int idDoc);
+
 struct LinhaHistoricoGed {
     QString usuario;
     QDateTime hora;         // local time of the writing machine

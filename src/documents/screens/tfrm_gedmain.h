@@ -42,7 +42,7 @@ public:
 
     // ui_common::TelaGed / TelaGedBusca.
     void defineConsulta(bool consulta) override;
-    void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDocOrigem) override;
+    void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDonoDestino) override;
     void IniciaExt(const QString& tabela, const QString& codigo, int idLigacao, int idDono) override;
     void btNovodocClick() override;
     void Busca(const QString& numero) override;
@@ -54,7 +54,7 @@ public:
     bool ModoEmail = false;
     int EstadoGEDObrigatorio = 0;
     QString TabelaDestino, CodigoDestino;
-    int IdDocOrigem = 0;
+    int IdDonoDestino = 0;  // the receiving owner's sub-id
     // The owner of owner mode and what the screen keeps.
     DonoGed dono() const { return m_dono; }
     QString CodigoVinculos;
@@ -113,8 +113,19 @@ public:
     void btnHistoricoClick();
     void btnCancelarClick() override;
 
-    // The e-mail selection mode (the agenda's hand-over).
+    // The e-mail selection mode (the agenda's hand-over): the mail's text.
     void defineModoEmail(bool on);
+    QString EmailDestinatario, EmailAssunto, EmailCorpo;
+    // Sending, copying and linking.
+    void btnEmailDocumentoClick();
+    void btnEmailAtalhoClick();
+    void btnCopiaAtalhoClick();
+    void btnCheckoutEmailClick();
+    void btnEnviarEmailClick();
+    void btnCopiarArquivoClick();
+    void btnModeloClick();
+    // The link-copy mode's links (after the OK code); false stops the OK.
+    bool salvaLinks();
 
     // Handlers.
     void btnProcuraClick() override;
@@ -156,6 +167,9 @@ private:
     void pressionaCheckin(bool moverOriginal);
     void montaArrasto(QWidget* pai);
     void montaVersoes();
+    void montaEnvio();
+    void enviaEmail(const QStringList& anexos, const QString& assunto, int idDoc);
+    bool copiaUma(int linha, const QString& destino, bool webService);
     QList<int> linhasSelecionadas() const;
     bool variasSelecionadas() const;
     QString valorLinha(int linha, const QString& campo) const;
