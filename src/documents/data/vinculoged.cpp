@@ -57,6 +57,26 @@ void InsereModeloGed(db::Database& db, const QString& descricao, int idDoc)
             {{QStringLiteral("d"), descricao}, {QStringLiteral("p"), QString::number(idDoc)}, {QStringLiteral("t"), QStringLiteral("GED")}});
 }
 
+QString PastaDoPrazoGed(db::Database& db, const QString& ident)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Pasta FROM Rirod_Agenda WHERE Ident = :i"), {{QStringLiteral("i"), ident.toInt()}});
+    return q.next() ? q.text(QStringLiteral("Pasta")) : QString();
+}
+
+QList<DocumentoAnexoGed> DocumentosDoDonoGed(db::Database& db, const QString& tabela, const QString& codigo)
+{
+    db::Query q = db.select(QStringLiteral("SELECT ID_doc, Arq_Versao, Arq_Status, Arq_usuario, Link, Arq_nick, Nome FROM Rirod_Ged_Main "
+                                           "WHERE (Tabela_OR = :t AND Codigo_OR = :c) OR ID_doc IN (SELECT Id_id_doc FROM Rirod_GEDlig "
+                                           "WHERE Id_tabela_or = :t AND Id_codigo_or = :c) ORDER BY ID_doc"),
+                            {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), codigo}});
+    QList<DocumentoAnexoGed> l;
+    while (q.next())
+        l.append({q.toInt(QStringLiteral("ID_doc")), q.toInt(QStringLiteral("Arq_Versao")), q.text(QStringLiteral("Arq_Status")),
+                  q.text(QStringLiteral("Arq_usuario")), q.text(QStringLiteral("Link")), q.text(QStringLiteral("Arq_nick")),
+                  q.text(QStringLiteral("Nome"))});
+    return l;
+}
+
 QList<LinhaHistoricoGed> HistoricoSegurancaGed(db::Database& db, int idDoc)
 {
     QList<LinhaHistoricoGed> l;

@@ -116,6 +116,10 @@ public:
     // The e-mail selection mode (the agenda's hand-over): the mail's text.
     void defineModoEmail(bool on);
     QString EmailDestinatario, EmailAssunto, EmailCorpo;
+    // The agenda's deadline and its folder ("GED da Pasta"), when opened
+    // from a deadline.
+    QString PrazoAgenda, PastaAgenda;
+    void btnGedPastaClick();
     // Sending, copying and linking.
     void btnEmailDocumentoClick();
     void btnEmailAtalhoClick();

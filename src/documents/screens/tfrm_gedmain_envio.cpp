@@ -20,6 +20,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/janelascompartilhadas.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 
@@ -55,13 +56,15 @@ void TFrm_gedmain::montaEnvio()
     const std::pair<const char*, void (TFrm_gedmain::*)()> acoes[] = {
         {"Email Documento", &TFrm_gedmain::btnEmailDocumentoClick}, {"Email Atalho", &TFrm_gedmain::btnEmailAtalhoClick},
         {"Check Out e Email Doc", &TFrm_gedmain::btnCheckoutEmailClick}, {"Copiar Arquivo", &TFrm_gedmain::btnCopiarArquivoClick},
-        {"Enviar e-mail", &TFrm_gedmain::btnEnviarEmailClick}};
+        {"Enviar e-mail", &TFrm_gedmain::btnEnviarEmailClick}, {"GED da Pasta", &TFrm_gedmain::btnGedPastaClick}};
     for (const auto& [texto, metodo] : acoes) {
         auto* b = qobject_cast<QPushButton*>(m_botoes.value(QString::fromUtf8(texto)));
         b->disconnect(this);
         ui::conecta(b, &QPushButton::clicked, this, [this, metodo] { (this->*metodo)(); });
     }
     m_botoes.value(QStringLiteral("Enviar e-mail"))->setObjectName(QStringLiteral("btnEnviarEmail"));
+    m_botoes.value(QStringLiteral("GED da Pasta"))->setObjectName(QStringLiteral("btnGedPasta"));
+    m_botoes.value(QStringLiteral("GED da Pasta"))->setToolTip(QStringLiteral("Clique no botão para abrir a tela de GED."));
     // The popup's entries act only while their button is enabled.
     const auto entrada = [this](const char* texto, const char* nome, const char* botao, void (TFrm_gedmain::*metodo)()) {
         QAction* a = m_popup->addAction(QString::fromUtf8(texto));
@@ -313,6 +316,14 @@ void TFrm_gedmain::btnCopiarArquivoClick()
         ui::information(QStringLiteral("Erro ao copiar o(s) arquivo(s) para o diretório ") + pasta + QStringLiteral(" "));
     }
     if (movTemp && !ultimaSubpasta.isEmpty() && QFileInfo(ultimaSubpasta).isDir()) ui_common::abreComProgramaPadrao(ultimaSubpasta);
+}
+
+void TFrm_gedmain::btnGedPastaClick()
+{
+    if (PrazoAgenda.isEmpty()) return;
+    const QString prazo = PrazoAgenda, pasta = PastaAgenda;
+    if (ui_common::CopiaLinkGED(QStringLiteral("Pastas"), pasta, 0, 0, QStringLiteral("Agenda"), prazo, 0))
+        m_botoes.value(QStringLiteral("GED da Pasta"))->setEnabled(false);
 }
 
 bool TFrm_gedmain::salvaLinks()
