@@ -245,7 +245,7 @@ TEST_P(TelaEnvioGedTest, AWordFileGoesAsPdfWhenTheMachineConvertsIt)
 TEST_P(TelaEnvioGedTest, CopiesSortedIntoTheFolderSubFolder)
 {
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MovGedTempPasta', 'V')");
-    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, NumPrc1_Sonumeros) VALUES ('0002-000001', '12345')");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, NumPrc1_Sonumeros) VALUES ('0002-000001', '0002', '000001', '12345')");
     core::datamGer().RefreshSistema();
     auto* w = tela("0002-000001");
     guardado(w, "a.txt", "0002-000001");
