@@ -18,6 +18,11 @@
 #include "ui_common/shellopen.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QDir>
 #include <QPointer>
 #include <QFile>
@@ -159,6 +164,15 @@ TEST_P(TelaEnvioGedTest, TheShortcutHoldsTheStoreName)
     EXPECT_TRUE(pedidos[0].anexos[0].endsWith("/trabalho/parecer.pdf.TESA"));
     const QString nick = scalar("SELECT Arq_nick FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", id}}).toString();
     EXPECT_EQ(leEnvioGed(pedidos[0].anexos[0]).trimmed(), nick.toUtf8());
+    // The clipboard's copied file: the same shortcut as a URL list.
+    QApplication::clipboard()->clear();
+    for (QAction* a : w->findChild<ui_common::Grid*>("cxGridGed")->popupMenu()->actions())
+        if (a->objectName() == QLatin1String("mnuCopiaAtalho")) a->trigger();
+    const QMimeData* dados = QApplication::clipboard()->mimeData();
+    ASSERT_NE(dados, nullptr);
+    ASSERT_EQ(dados->urls().size(), 1);
+    EXPECT_EQ(dados->urls()[0].toLocalFile(), pedidos[0].anexos[0]);
+    EXPECT_TRUE(dados->data("x-special/gnome-copied-files").startsWith("copy\nfile://"));
 }
 
 TEST_P(TelaEnvioGedTest, ACopyKeepsAnExistingFileOnNo)

@@ -80,7 +80,11 @@ void TFrm_gedmain::montaEnvio()
     entrada("Check-OUT e envia documento por email", "mnuCheckoutEmail", "Check Out e Email Doc", &TFrm_gedmain::btnCheckoutEmailClick);
     entrada("Copiar Atalho para àrea de transferência (CTRL+C)", "mnuCopiaAtalho", "", &TFrm_gedmain::btnCopiaAtalhoClick);
     entrada("Usar Documento Como modelo para novos", "mnuModelo", "", &TFrm_gedmain::btnModeloClick);
-    m_acoesPopup.value(QString::fromUtf8("Copiar Atalho para àrea de transferência (CTRL+C)"))->setShortcut(QKeySequence::Copy);
+    // Ctrl+C on the grid as well, not only from the open menu.
+    QAction* copia = m_acoesPopup.value(QString::fromUtf8("Copiar Atalho para àrea de transferência (CTRL+C)"));
+    copia->setShortcut(QKeySequence::Copy);
+    copia->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    gridGed->addAction(copia);
 }
 
 void TFrm_gedmain::enviaEmail(const QStringList& anexos, const QString& assunto, int idDoc)
