@@ -2,9 +2,9 @@
 // "GED - Gerenciamento Eletrônico de Documentos": the one document screen,
 // for one owner record (IniciaExt) or as a search over the whole store
 // (Busca). Its list is the registry base form's query; edits are saved
-// through the documents' one writer. The commands of adding, storing,
-// versions, e-mail and deletion are laid out here and answer the
-// not-available message until they are built.
+// through the documents' one writer. Adding, versions, sending, copying
+// and linking are built in the files beside it; deletion still answers the
+// not-available message.
 #include "documents/data/configuracaoged.h"
 #include "documents/rules/pesquisaged.h"
 #include "documents/rules/versoesged.h"
