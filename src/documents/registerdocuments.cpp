@@ -1,6 +1,7 @@
 #include "documents/registerdocuments.h"
 
 #include "core/serviceregistry.h"
+#include "documents/screens/documentosagendaged.h"
 #include "documents/screens/lancadoresged.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
@@ -39,6 +40,8 @@ void registerDocuments()
     // The documents the folder's movements and the expenses demand.
     core::installService<core::LancadorGedMovimentacao>(std::make_shared<LancadorGedMovimentacaoGed>());
     core::installService<core::LancadorGedRegistro>(std::make_shared<LancadorGedRegistroGed>());
+    // The agenda's documents and its e-mail's attachments.
+    core::installService<core::DocumentosAgenda>(std::make_shared<DocumentosAgendaGed>());
 }
 
 } // namespace lavrix::documents

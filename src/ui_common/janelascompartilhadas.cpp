@@ -142,13 +142,13 @@ bool AbreGEDPeca(const QString& tabela, const QString& codigo, int idLigacao, in
 }
 
 bool CopiaLinkGED(const QString& tabela, const QString& codigo, int idLigacao, int idDono, const QString& tabelaDestino,
-                  const QString& codigoDestino, int idDocOrigem)
+                  const QString& codigoDestino, int idDonoDestino)
 {
     TelaGed* tela = telaGed();
     if (!tela) return false;
     QWidget* janela = ged().data();
     tela->defineConsulta(false);
-    tela->defineCopiaLink(tabelaDestino, codigoDestino, idDocOrigem);
+    tela->defineCopiaLink(tabelaDestino, codigoDestino, idDonoDestino);
     tela->IniciaExt(tabela, codigo, idLigacao, idDono);
     for (QAbstractButton* b : botoes(janela, s("&OK"))) b->setText(s("&Salvar"));
     mostra(janela);

@@ -21,8 +21,9 @@ public:
     // Consult only: hides the editing buttons and every tab but "Pesquisa" and "Dados".
     virtual void defineConsulta(bool consulta) = 0;
     // Link-copy mode towards the target owner (an empty target table
-    // leaves the mode) with the source document's identity.
-    virtual void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDocOrigem) = 0;
+    // leaves the mode) with the receiving owner's sub-id (Id_ID_OR of the
+    // links it makes).
+    virtual void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDonoDestino) = 0;
     // Starts the window on an owner: link id above 0 shows that link's
     // documents only; owner id above 0 narrows to that owner row.
     virtual void IniciaExt(const QString& tabela, const QString& codigo, int idLigacao, int idDono) = 0;
@@ -67,7 +68,7 @@ bool AbreGEDPeca(const QString& tabela, const QString& codigo, int idLigacao = 0
 // The window in link-copy mode: the owner's documents, to be linked to the
 // target owner too; its "&OK" reads "&Salvar".
 bool CopiaLinkGED(const QString& tabela, const QString& codigo, int idLigacao, int idDono, const QString& tabelaDestino,
-                  const QString& codigoDestino, int idDocOrigem);
+                  const QString& codigoDestino, int idDonoDestino);
 // The kept document store window, when created.
 QWidget* janelaGed();
 

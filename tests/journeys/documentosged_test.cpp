@@ -3,7 +3,8 @@
 // a folder's "GED Pasta" the same screen on that folder's documents, and
 // "Arquivos" › "F Arquivos Complementares" › "A Meta Dados GED" the tag
 // registry whose tags the search then filters by; a file of the user's
-// machine added to the folder; a document checked in, out and in again.
+// machine added to the folder; a document checked in, out and in again;
+// a document mailed, copied and linked to a deadline.
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
@@ -200,6 +201,69 @@ TEST_P(DocumentosGedJornada, ADocumentCheckedInOutAndInAgain)
     EXPECT_EQ(modals.seen(QStringLiteral("TFrm_Perg_ged")), 2);
     ASSERT_EQ(prompts.records().size(), 1) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(prompts.records()[0].caption, QStringLiteral("Checkout GED"));
+    closeScreens();
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_P(DocumentosGedJornada, ADocumentMailedCopiedAndLinkedToADeadline)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    QTemporaryDir pastas;
+    ASSERT_TRUE(pastas.isValid());
+    db().exec("UPDATE Rirod_Default_ SET GED_usar = 2, GED_prefixo = 'GED', GED_PathVault = :v, GED_PathWorkPlace = :t",
+              {{"v", pastas.filePath(QStringLiteral("cofre"))}, {"t", pastas.filePath(QStringLiteral("trabalho"))}});
+    core::datamGer().RefreshSistema();
+    const QString original = pastas.filePath(QStringLiteral("recurso.txt"));
+    {
+        QFile f(original);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("recurso");
+    }
+    documents::DocumentoGed d;
+    d.tabelaOr = QStringLiteral("Pastas");
+    d.codigoOr = QStringLiteral("P-1");
+    d.descricao = QStringLiteral("Recurso");
+    d.link = original;
+    d.nome = QStringLiteral("recurso.txt");
+    d.responsavel = QStringLiteral("norvik");
+    d.data = QDateTime::currentDateTime();
+    const int id = documents::InsereDocumentoGed(db(), d, {});
+
+    runCommand(QStringLiteral("N4DocumentosGED1"));
+    auto* ged = screen<documents::TFrm_gedmain>();
+    ASSERT_TRUE(ged);
+    ged->btnProcuraClick();
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
+    ASSERT_TRUE(ged->qryPadrao->locate(QStringLiteral("ID_doc"), id));
+    modals.on(QStringLiteral("TFrm_Perg_ged"), [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnSim"))->click(); }, true);
+    ASSERT_TRUE(click(ged, "btnCheckin"));
+    ASSERT_EQ(scalar("SELECT Arq_Status FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", id}}).toString(), QStringLiteral("Guardado"));
+
+    // Mailed: the request reaches the program's mail layer.
+    prompts.clear();
+    ASSERT_TRUE(click(ged, "btnEmailDocumento"));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação.")});
+
+    // Copied, read-only rights, into the work folder.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(ged, "btnCopiarArquivo"));
+    QFile copia(pastas.filePath(QStringLiteral("trabalho/recurso.txt")));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly)) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(copia.readAll(), QByteArray("recurso"));
+
+    // Linked to a deadline through the link-copy mode.
+    ASSERT_TRUE(ui_common::CopiaLinkGED(QStringLiteral("Pastas"), QStringLiteral("P-1"), 0, 0, QStringLiteral("Agenda"),
+                                        QStringLiteral("55"), 0));
+    ASSERT_TRUE(ged->qryPadrao->locate(QStringLiteral("ID_doc"), id));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(ged, "btnOk"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Agenda' AND Id_codigo_or = '55' AND Id_id_doc = :d",
+                     {{"d", id}})
+                  .toInt(),
+              1)
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
     closeScreens();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
 }

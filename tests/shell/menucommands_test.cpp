@@ -220,7 +220,7 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
     QString programa() const { return dir.filePath(s("Lavrix Pasta/lavrix")); }
-    void registra() { RegistraAssociacaoArquivo(s("TESSARA"), s("Arquivo GED Lavrix"), s("Lavrix"), programa()); }
+    void registra() { RegistraAssociacaoArquivo(s("TESSARA"), s("Arquivo GED Lavrix"), s("Lavrix"), programa(), {s("TESA")}); }
     QByteArray arquivos() const
     {
         QByteArray tudo;
@@ -251,6 +251,10 @@ TEST_F(RegistroGedTest, TheDesktopOpensShortcutFilesWithTheProgram)
     f.close();
     EXPECT_EQ(roda(s("xdg-mime"), {s("query"), s("filetype"), exemplo}), tipoArquivoGed());
     EXPECT_EQ(roda(s("xdg-mime"), {s("query"), s("default"), tipoArquivoGed()}), entradaDesktopGed());
+    // The document store's shortcut files too.
+    const QString atalho = dir.filePath(s("parecer.pdf.TESA"));
+    ASSERT_TRUE(QFile::copy(exemplo, atalho));
+    EXPECT_EQ(roda(s("xdg-mime"), {s("query"), s("filetype"), atalho}), tipoArquivoGed());
     // The program's folder becomes the installation folder.
     EXPECT_EQ(QSettings(ajustes, QSettings::IniFormat).value(s("PATH")).toString(), dir.filePath(s("Lavrix Pasta")));
 

@@ -44,7 +44,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::DadosPastas", "folders_quick", Installed},
         {Service, "core::DialogosRateio", "payables", Installed},
         {Service, "core::DigitalizacaoMovimento", "folders", Later, "digitalização de documentos de movimentação"},
-        {Service, "core::DocumentosAgenda", "documents", Later, "documentos (GED)"},
+        {Service, "core::DocumentosAgenda", "documents", Installed},
         {Service, "core::DocumentosNFSe", "invoices", Installed},
         {Service, "ui_common::DocumentStore", "documents", Installed},
         {Service, "core::EdicaoCPR", "payables", Installed},

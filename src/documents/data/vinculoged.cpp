@@ -35,6 +35,48 @@ int InsereLigacaoGed(db::Database& db, const QString& tabela, const QString& cod
         .toInt();
 }
 
+bool LigadoAoPrazoGed(db::Database& db, int idDoc, const QString& ident)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Agenda' AND Id_id_doc = :d "
+                                    "AND Id_codigo_or = :c"),
+                     {{QStringLiteral("d"), idDoc}, {QStringLiteral("c"), ident}})
+               .toInt()
+           > 0;
+}
+
+QString DigitosProcessoPastaGed(db::Database& db, const QString& pasta)
+{
+    db::Query q = db.select(QStringLiteral("SELECT NumPrc1_Sonumeros FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                            {{QStringLiteral("p"), pasta}});
+    return q.next() ? q.text(QStringLiteral("NumPrc1_Sonumeros")).trimmed() : QString();
+}
+
+void InsereModeloGed(db::Database& db, const QString& descricao, int idDoc)
+{
+    db.exec(QStringLiteral("INSERT INTO Rirod_Ged_modelos (GM_Descricao, GM_path, GM_Tipo) VALUES (:d, :p, :t)"),
+            {{QStringLiteral("d"), descricao}, {QStringLiteral("p"), QString::number(idDoc)}, {QStringLiteral("t"), QStringLiteral("GED")}});
+}
+
+QString PastaDoPrazoGed(db::Database& db, const QString& ident)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Pasta FROM Rirod_Agenda WHERE Ident = :i"), {{QStringLiteral("i"), ident.toInt()}});
+    return q.next() ? q.text(QStringLiteral("Pasta")) : QString();
+}
+
+QList<DocumentoAnexoGed> DocumentosDoDonoGed(db::Database& db, const QString& tabela, const QString& codigo)
+{
+    db::Query q = db.select(QStringLiteral("SELECT ID_doc, Arq_Versao, Arq_Status, Arq_usuario, Link, Arq_nick, Nome FROM Rirod_Ged_Main "
+                                           "WHERE (Tabela_OR = :t AND Codigo_OR = :c) OR ID_doc IN (SELECT Id_id_doc FROM Rirod_GEDlig "
+                                           "WHERE Id_tabela_or = :t AND Id_codigo_or = :c) ORDER BY ID_doc"),
+                            {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), codigo}});
+    QList<DocumentoAnexoGed> l;
+    while (q.next())
+        l.append({q.toInt(QStringLiteral("ID_doc")), q.toInt(QStringLiteral("Arq_Versao")), q.text(QStringLiteral("Arq_Status")),
+                  q.text(QStringLiteral("Arq_usuario")), q.text(QStringLiteral("Link")), q.text(QStringLiteral("Arq_nick")),
+                  q.text(QStringLiteral("Nome"))});
+    return l;
+}
+
 QList<LinhaHistoricoGed> HistoricoSegurancaGed(db::Database& db, int idDoc)
 {
     QList<LinhaHistoricoGed> l;

@@ -28,6 +28,23 @@ std::optional<DocumentoMesmoNomeGed> DocumentoGuardadoMesmoNomeGed(db::Database&
 // Shows the document under the owner; returns the new link's ID_lig.
 int InsereLigacaoGed(db::Database& db, const QString& tabela, const QString& codigo, int idDono, int idDoc);
 
+// True when the document is already linked to the deadline (owner "Agenda").
+bool LigadoAoPrazoGed(db::Database& db, int idDoc, const QString& ident);
+// The digits of a folder's first process number, empty when none.
+QString DigitosProcessoPastaGed(db::Database& db, const QString& pasta);
+// One document offered as a model for new ones (Rirod_Ged_modelos).
+void InsereModeloGed(db::Database& db, const QString& descricao, int idDoc);
+
+// The folder of a deadline (Rirod_Agenda.Pasta by Ident).
+QString PastaDoPrazoGed(db::Database& db, const QString& ident);
+// The documents shown under an owner (its own and those linked to it).
+struct DocumentoAnexoGed {
+    int idDoc = 0;
+    int versao = 0;
+    QString status, usuario, link, nick, nome;
+};
+QList<DocumentoAnexoGed> DocumentosDoDonoGed(db::Database& db, const QString& tabela, const QString& codigo);
+
 struct LinhaHistoricoGed {
     QString usuario;
     QDateTime hora;         // local time of the writing machine

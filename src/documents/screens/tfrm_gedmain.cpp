@@ -161,6 +161,7 @@ TFrm_gedmain::TFrm_gedmain(QWidget* parent) : TfrmCadastroPadraoCx(parent)
     montaAcoes();
     montaGrade();
     montaVersoes();
+    montaEnvio();
 
     // Step 2: the content search follows GED_GravarTextoDoc.
     tbsConfiguracoes->hide();
@@ -522,12 +523,12 @@ void TFrm_gedmain::defineConsulta(bool consulta)
     SomenteLeitura = consulta;
 }
 
-void TFrm_gedmain::defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDocOrigem)
+void TFrm_gedmain::defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDonoDestino)
 {
     ModoCopiaLink = !tabelaDestino.isEmpty();
     TabelaDestino = tabelaDestino;
     CodigoDestino = codigoDestino;
-    IdDocOrigem = idDocOrigem;
+    IdDonoDestino = idDonoDestino;
 }
 
 void TFrm_gedmain::btNovodocClick() { naoDisponivel(); }

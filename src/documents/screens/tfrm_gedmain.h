@@ -2,9 +2,9 @@
 // "GED - Gerenciamento Eletrônico de Documentos": the one document screen,
 // for one owner record (IniciaExt) or as a search over the whole store
 // (Busca). Its list is the registry base form's query; edits are saved
-// through the documents' one writer. The commands of adding, storing,
-// versions, e-mail and deletion are laid out here and answer the
-// not-available message until they are built.
+// through the documents' one writer. Adding, versions, sending, copying
+// and linking are built in the files beside it; deletion still answers the
+// not-available message.
 #include "documents/data/configuracaoged.h"
 #include "documents/rules/pesquisaged.h"
 #include "documents/rules/versoesged.h"
@@ -42,7 +42,7 @@ public:
 
     // ui_common::TelaGed / TelaGedBusca.
     void defineConsulta(bool consulta) override;
-    void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDocOrigem) override;
+    void defineCopiaLink(const QString& tabelaDestino, const QString& codigoDestino, int idDonoDestino) override;
     void IniciaExt(const QString& tabela, const QString& codigo, int idLigacao, int idDono) override;
     void btNovodocClick() override;
     void Busca(const QString& numero) override;
@@ -54,7 +54,7 @@ public:
     bool ModoEmail = false;
     int EstadoGEDObrigatorio = 0;
     QString TabelaDestino, CodigoDestino;
-    int IdDocOrigem = 0;
+    int IdDonoDestino = 0;  // the receiving owner's sub-id
     // The owner of owner mode and what the screen keeps.
     DonoGed dono() const { return m_dono; }
     QString CodigoVinculos;
@@ -113,8 +113,23 @@ public:
     void btnHistoricoClick();
     void btnCancelarClick() override;
 
-    // The e-mail selection mode (the agenda's hand-over).
+    // The e-mail selection mode (the agenda's hand-over): the mail's text.
     void defineModoEmail(bool on);
+    QString EmailDestinatario, EmailAssunto, EmailCorpo;
+    // The agenda's deadline and its folder ("GED da Pasta"), when opened
+    // from a deadline.
+    QString PrazoAgenda, PastaAgenda;
+    void btnGedPastaClick();
+    // Sending, copying and linking.
+    void btnEmailDocumentoClick();
+    void btnEmailAtalhoClick();
+    void btnCopiaAtalhoClick();
+    void btnCheckoutEmailClick();
+    void btnEnviarEmailClick();
+    void btnCopiarArquivoClick();
+    void btnModeloClick();
+    // The link-copy mode's links (after the OK code); false stops the OK.
+    bool salvaLinks();
 
     // Handlers.
     void btnProcuraClick() override;
@@ -156,6 +171,9 @@ private:
     void pressionaCheckin(bool moverOriginal);
     void montaArrasto(QWidget* pai);
     void montaVersoes();
+    void montaEnvio();
+    void enviaEmail(const QStringList& anexos, const QString& assunto, int idDoc);
+    bool copiaUma(int linha, const QString& destino, bool webService);
     QList<int> linhasSelecionadas() const;
     bool variasSelecionadas() const;
     QString valorLinha(int linha, const QString& campo) const;

@@ -384,6 +384,11 @@ void TFrm_gedmain::btnGravarClick()
 
 void TFrm_gedmain::btnOkClick()
 {
+    if (ModoCopiaLink && !qryPadrao->isEditing()) {
+        salvaLinks();
+        close();
+        return;
+    }
     if (qryPadrao->isEditing()) {
         if (!ui_common::acessoPermitido(AcessoOk, false)) qryPadrao->cancel();
         else btnGravarClick();

@@ -126,22 +126,34 @@ QString pastaDadosUsuario() { return pastaXdg("XDG_DATA_HOME", ".local/share"); 
 QString pastaConfigUsuario() { return pastaXdg("XDG_CONFIG_HOME", ".config"); }
 
 void RegistraAssociacaoArquivo(const QString& extensao, const QString& descricao, const QString& programa,
-                               const QString& caminho)
+                               const QString& caminho, const QStringList& outrasExtensoes)
 {
+    QString globs;
+    for (const QString& e : QStringList{extensao} + outrasExtensoes)
+        globs += s("    <glob pattern=\"*.%1\" case-sensitive=\"false\"/>\n").arg(escapaXml(e.toLower()));
     const QString dados = pastaDadosUsuario();
     const QString pacote = dados + s("/mime/packages/lavrix-ged.xml");
     const QString entrada = dados + s("/applications/") + entradaDesktopGed();
-    // An existing registration of the type stays as it is.
-    if (!QFileInfo::exists(pacote)) {
+    // An existing registration of the type stays as it is, unless it lacks
+    // one of the extensions (an older one: the shortcuts' ".tesa").
+    const auto completo = [&] {
+        QFile f(pacote);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const QString atual = QString::fromUtf8(f.readAll());
+        for (const QString& e : QStringList{extensao} + outrasExtensoes)
+            if (!atual.contains(s("\"*.") + e.toLower() + s("\""))) return false;
+        return true;
+    };
+    if (!completo()) {
         const QString xml =
             s("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
               "  <mime-type type=\"%1\">\n"
               "    <comment>%2</comment>\n"
-              "    <glob pattern=\"*.%3\" case-sensitive=\"false\"/>\n"
+              "%3"
               "  </mime-type>\n"
               "</mime-info>\n")
-                .arg(tipoArquivoGed(), escapaXml(descricao), escapaXml(extensao.toLower()));
+                .arg(tipoArquivoGed(), escapaXml(descricao), globs);
         const QString desktop = s("[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Name=%1\n"
@@ -165,7 +177,8 @@ void RegistraAssociacaoArquivo(const QString& extensao, const QString& descricao
 
 void RegistraArquivoGED()
 {
-    RegistraAssociacaoArquivo(s("TESSARA"), s("Arquivo GED Lavrix"), s("Lavrix"), QCoreApplication::applicationFilePath());
+    // The shortcut files the document store writes end in ".TESA".
+    RegistraAssociacaoArquivo(s("TESSARA"), s("Arquivo GED Lavrix"), s("Lavrix"), QCoreApplication::applicationFilePath(), {s("TESA")});
 }
 
 void DesregistraArquivoGED()

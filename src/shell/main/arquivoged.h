@@ -27,8 +27,9 @@ QString pastaConfigUsuario();
 // installation setting PATH (the program's folder) is written when missing.
 // Throws std::runtime_error when a file or the setting cannot be written.
 void RegistraAssociacaoArquivo(const QString& extensao, const QString& descricao, const QString& programa,
-                               const QString& caminho);
-// The registration for the running program ("TESSARA", "Arquivo GED Lavrix").
+                               const QString& caminho, const QStringList& outrasExtensoes = {});
+// The registration for the running program ("TESSARA" and the document
+// shortcuts' "TESA", "Arquivo GED Lavrix").
 void RegistraArquivoGED();
 // Removes the installation setting PATH that the start reads. Throws
 // std::runtime_error when the settings cannot be written.
