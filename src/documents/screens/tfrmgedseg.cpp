@@ -1,6 +1,7 @@
 #include "documents/screens/tfrmgedseg.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "documents/data/vinculoged.h"
 #include "platform/ui/handlerguard.h"
 
