@@ -97,14 +97,14 @@ TEST_P(ListagemVisualizador, CasosDaListagem)
     };
     const QList<Caso> casos = {
         {"pasta com movimento, documento em ambos só no movimento, documento de outra pasta", "Pastas", {"P-1"}, false, pdf, {},
-         {"P-1|Movimentação|Procuração", "p-1|Movimentação|Ata", "P-1|Pasta|Inicial", "P-1|Pasta|Substabelecimento"}},
+         {"p-1|Movimentação|Ata", "P-1|Movimentação|Procuração", "P-1|Pasta|Inicial", "P-1|Pasta|Substabelecimento"}},
         {"pastas vinculadas na primeira listagem, com .DOCX", "Pastas", {"P-1"}, true, tipos({true, false, true, false, false}), {},
-         {"P-1|Movimentação|Procuração", "p-1|Movimentação|Ata", "P-1|Pasta|Inicial", "P-1|Pasta|Substabelecimento",
+         {"p-1|Movimentação|Ata", "P-1|Movimentação|Procuração", "P-1|Pasta|Inicial", "P-1|Pasta|Substabelecimento",
           "P-2|Pasta|Contrato"}},
         {"a pasta apensa chega à principal", "Pastas", {"P-2"}, true, tipos({false, false, true, false, false}), {},
          {"P-2|Pasta|Contrato"}},
         {"duas pastas com o mesmo documento", "Pastas", {"P-3", "P-1"}, false, pdf, {},
-         {"P-1|Movimentação|Procuração", "p-1|Movimentação|Ata", "P-1|Pasta|Inicial", "P-1|Pasta|Substabelecimento",
+         {"p-1|Movimentação|Ata", "P-1|Movimentação|Procuração", "P-1|Pasta|Inicial", "P-1|Pasta|Substabelecimento",
           "P-3|Pasta|Substabelecimento"}},
         {"só .DOCX", "Pastas", {"P-1", "P-2"}, false, tipos({false, false, true, false, false}), {}, {"P-2|Pasta|Contrato"}},
         {".MSG traz .eml", "Pastas", {"P-1"}, false, tipos({false, false, false, true, false}), {}, {"P-1|Pasta|Mensagem"}},
@@ -137,15 +137,16 @@ TEST_P(ListagemVisualizador, ArvoreDaPastaEDaDespesa)
                                                                });
     QStringList textos;
     for (const NoVisualizadorGed& n : a.nos) textos << QString(int(n.nivel) * 2, QLatin1Char(' ')) + n.texto;
-    EXPECT_EQ(textos, (QStringList{"P-1", "  Mov : Audiência - 03/02/2026", "    Procuração (PDF)", "p-1",
-                                   "  Mov : Audiência - 03/02/2026", "    Ata (PDF)", "P-1", "  Pasta", "    Inicial (PDF)",
+    EXPECT_EQ(textos, (QStringList{"p-1", "  Mov : Audiência - 03/02/2026", "    Ata (PDF)", "    Procuração (PDF)",
+                                   "  Pasta", "    Inicial (PDF)",
                                    "    Substabelecimento (PDF)", "P-2", "  Pasta", "    Contrato (DOCX)"}))
         << textos.join('\n').toStdString();
     ASSERT_EQ(a.entradas.size(), 5);
     EXPECT_EQ(a.entradas[0].tamanho, 100);
     EXPECT_EQ(a.entradas[1].tamanho, 0);
     EXPECT_EQ(a.entradas[2].responsavel, "ANA SOUZA");
-    EXPECT_EQ(ProximoDocumentoGed(a, 2, true), 5);  // over the next folder and group
+    EXPECT_EQ(ProximoDocumentoGed(a, 3, true), 5);  // over the next group
+    EXPECT_EQ(ProximoDocumentoGed(a, 6, true), 9);  // over the next folder and group
     EXPECT_EQ(ProximoDocumentoGed(a, 2, false), -1); // the first document
     c.tabela = "Debite";
     c.codigos = CodigosVisualizadorGed("'15'", false);

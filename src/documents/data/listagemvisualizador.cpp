@@ -92,7 +92,7 @@ QList<LinhaVisualizadorGed> ListaDocumentosVisualizador(db::Database& db, const 
     p.insert(p2);
     p.insert(QStringLiteral("pastas"), QStringLiteral("Pastas"));
     const QString sql =
-        QStringLiteral("SELECT L.Id_codigo_or AS Codigo_Or, 'Pasta' AS Tipo, '' AS MovDesc, NULL AS DataMov, %1 "
+        QStringLiteral("SELECT * FROM (SELECT L.Id_codigo_or AS Codigo_Or, 'Pasta' AS Tipo, '' AS MovDesc, NULL AS DataMov, %1 "
                        "FROM Rirod_GEDlig L JOIN Rirod_Ged_Main G ON G.ID_doc = L.Id_id_doc "
                        "LEFT JOIN Rirod_Sistema S ON S.Codigo = G.Responsavel "
                        "WHERE L.Id_tabela_or = :pastas AND COALESCE(L.Id_id_or, 0) = 0 AND (%2) "
@@ -105,8 +105,8 @@ QList<LinhaVisualizadorGed> ListaDocumentosVisualizador(db::Database& db, const 
                        "LEFT JOIN Rirod_Sistema S ON S.Codigo = G.Responsavel "
                        "LEFT JOIN Rirod_ProcMov M ON M.Ident = L.Id_id_or AND fold(M.Codigo_Comp) = fold(L.Id_codigo_or) "
                        "LEFT JOIN Rirod_CodMov CM ON CM.Codigo = M.CodMov "
-                       "WHERE L.Id_tabela_or = :pastas AND L.Id_id_or > 0 AND (%5)%6 "
-                       "ORDER BY 1, 2, 4, 3, 11, 13")
+                       "WHERE L.Id_tabela_or = :pastas AND L.Id_id_or > 0 AND (%5)%6) U "
+                       "ORDER BY fold(U.Codigo_Or), U.Tipo, U.DataMov, U.MovDesc, U.DataGED, U.Id_Doc")
             .arg(colunas, pastaL.text(QStringLiteral("pa")), pastaM.text(QStringLiteral("pb")),
                  c.condicoes.andClause(QStringLiteral("ca")), pastaV.text(QStringLiteral("pc")),
                  c.condicoes.andClause(QStringLiteral("cb")));

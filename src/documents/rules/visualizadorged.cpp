@@ -1,6 +1,7 @@
 #include "documents/rules/visualizadorged.h"
 
 #include "core/routines/localsettings.h"
+#include "platform/db/sqltext.h"
 
 #include <QByteArrayList>
 #include <QFile>
@@ -229,10 +230,10 @@ ArvoreVisualizadorGed MontaArvoreVisualizadorGed(const QList<LinhaVisualizadorGe
     bool primeira = true;
     for (const LinhaVisualizadorGed& l : linhas) {
         bool novaPasta = false;
-        if (pastas && (primeira || l.codigoOr != pastaAnt)) {
+        if (pastas && (primeira || db::fold(l.codigoOr) != pastaAnt)) {
             a.nos << NoVisualizadorGed{NivelNoGed::Pasta, l.codigoOr, -1, -1};
             pasta = int(a.nos.size()) - 1;
-            pastaAnt = l.codigoOr;
+            pastaAnt = db::fold(l.codigoOr);
             novaPasta = true;
         }
         QString textoGrupo = tabela;

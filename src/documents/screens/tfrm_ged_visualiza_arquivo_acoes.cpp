@@ -66,7 +66,8 @@ void TFrm_GED_Visualiza_Arquivo::SB_EnviaEmailClick()
 {
     const EntradaVisualizadorGed* e = entradaSelecionada();
     if (!e) return;
-    if (!AceitaEmailGed(e->arqNick)) {
+    // Both the stored name and the file shown must be of a kind mail takes.
+    if (!AceitaEmailGed(e->arqNick) || (!m_exibido.isEmpty() && !AceitaEmailGed(m_exibido))) {
         ui::warning(QStringLiteral("Não é possível executar esta ação para este tipo de documento !") + QStringLiteral("\r")
                     + QStringLiteral("Somente arquivos Word e PDF"));
         return;
