@@ -21,8 +21,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -216,6 +219,35 @@ TEST_P(TelaVisualizadorGed, FiltroAvisosEEscolhaGuardada)
     auto* vazio = show(new TFrm_GED_Visualiza_Arquivo);
     EXPECT_TRUE(click(vazio, "SB_Filtro_Pasta"));
     EXPECT_EQ(prompts.lastText(), "Nenhuma pasta selecionada !");
+}
+
+// With LAVRIX_FOTO_GED set (a folder), the viewer on a real PDF and the
+// filter dialog as pictures.
+TEST_P(TelaVisualizadorGed, Foto)
+{
+    const QString pasta = qEnvironmentVariable("LAVRIX_FOTO_GED");
+    if (pasta.isEmpty()) GTEST_SKIP() << "LAVRIX_FOTO_GED not set";
+    const QString pdf = dir.filePath("a/scan.pdf");
+    {
+        QPdfWriter w(pdf);
+        QPainter p(&w);
+        QFont f = p.font();
+        f.setPointSize(18);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, w.width(), 2000), Qt::AlignCenter, "Petição inicial\nAção de cobrança");
+    }
+    core::GravaConfigLocal("VisualizadorGED", "PDF", "-1");
+    auto* v = abre();
+    v->resize(1200, 760);
+    find<QTreeWidget>(v, "TreeView")->expandAll();
+    seleciona(v, noDe(v, "Digitalização A (PDF)"));
+    QTest::qWait(1500);
+    v->grab().save(pasta + "/visualizador.png");
+    TFrm_GED_Visualiza_Arquivo_Filtro_Pasta f(v, v);
+    f.ListarRegistros("'P-1'", "Pastas");
+    f.show();
+    QCoreApplication::processEvents();
+    f.grab().save(pasta + "/filtro.png");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaVisualizadorGed);

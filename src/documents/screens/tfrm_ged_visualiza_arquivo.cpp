@@ -108,6 +108,7 @@ void TFrm_GED_Visualiza_Arquivo::montaTela()
     m_barraDoc->setObjectName(QStringLiteral("pnlFerramentasDoc"));
     m_barraDoc->setAutoFillBackground(true);
     auto* lb = new QHBoxLayout(m_barraDoc);
+    lb->setContentsMargins(2, 2, 2, 2);
     auto* expandir = botaoVis(QStringLiteral("Expandir"), "SB_Expandir", m_barraDoc, QStringLiteral("Mostrar ou esconder a árvore"));
     auto* recarregar = botaoVis(QStringLiteral("Recarregar documento"), "SB_Recarregar", m_barraDoc);
     auto* email = botaoVis(QStringLiteral("Enviar documento por e-mail"), "SB_EnviaEmail", m_barraDoc);
@@ -122,7 +123,9 @@ void TFrm_GED_Visualiza_Arquivo::montaTela()
                        static_cast<QWidget*>(salvar), static_cast<QWidget*>(imprimir), static_cast<QWidget*>(anterior),
                        static_cast<QWidget*>(proximo)})
         lb->addWidget(w);
-    lb->addWidget(edtNomeArquivo, 1);
+    lb->addStretch();
+    edtNomeArquivo->setMinimumWidth(220);
+    lb->addWidget(edtNomeArquivo, 2);
     lv->addWidget(m_barraDoc);
     m_exibicao = new PainelExibicaoGed(vista);
     lv->addWidget(m_exibicao, 1);
