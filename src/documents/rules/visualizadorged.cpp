@@ -255,8 +255,8 @@ ArvoreVisualizadorGed MontaArvoreVisualizadorGed(const QList<LinhaVisualizadorGe
         e.nomeArq = l.nomeArq;
         e.nome = l.nome;
         e.arqNick = l.arqNick;
-        const QFileInfo fi(l.link);
-        e.link = fi.suffix().isEmpty() ? l.link : l.link.left(l.link.size() - fi.suffix().size()) + fi.suffix().toLower();
+        const QFileInfo fi(l.link.isEmpty() ? l.arqNick : l.link);
+        e.link = l.link.isEmpty() || fi.suffix().isEmpty() ? l.link : l.link.left(l.link.size() - fi.suffix().size()) + fi.suffix().toLower();
         e.idDoc = l.idDoc;
         e.responsavel = (l.responsavelNome.isEmpty() ? l.responsavel : l.responsavelNome).toUpper();
         e.dataGed = l.dataGed;
