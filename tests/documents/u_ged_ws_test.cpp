@@ -411,7 +411,7 @@ TEST_P(GedWSTest, VisualizadorBaixaCadaVersao)
         QFile f(exibido);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), "%PDF-" + QByteArray::number(ids[i]));
-        EXPECT_FALSE(QFileInfo(exibido).isWritable());
+        EXPECT_FALSE(QFileInfo(exibido).permissions() & QFileDevice::WriteOwner);
     }
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
 }

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -244,6 +245,7 @@ TEST_P(DocumentosGedJornada, AFolderPagedThroughInTheViewer)
 
     QStringList nos;
     QByteArray exibido;
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the viewer's wait window
     modals.on(QStringLiteral("TFrm_GED_Visualiza_Arquivo"), [&](QWidget* w) {
         auto* v = static_cast<documents::TFrm_GED_Visualiza_Arquivo*>(w);
         for (const auto& n : v->arvore().nos) nos << n.texto;
@@ -256,6 +258,8 @@ TEST_P(DocumentosGedJornada, AFolderPagedThroughInTheViewer)
         w->findChild<QPushButton*>(QStringLiteral("SB_Volta_GED"))->click();
     });
     prompts.clear();
+    // The folder's inner "Documentos" page, as the user opens it.
+    pastas->findChild<QTabWidget*>(QStringLiteral("pgcPasta"))->setCurrentIndex(3);
     ASSERT_TRUE(click(pastas, "btnVisualizaGed"));
     EXPECT_EQ(nos, (QStringList{pasta, QStringLiteral("Pasta"), QStringLiteral("Petição inicial (PDF)")}));
     EXPECT_EQ(exibido, QByteArray("%PDF-1.4 inicial"));
