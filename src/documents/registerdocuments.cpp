@@ -3,6 +3,7 @@
 #include "core/serviceregistry.h"
 #include "documents/screens/documentosagendaged.h"
 #include "documents/screens/lancadoresged.h"
+#include "documents/screens/tfrm_ged_visualiza_arquivo.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/armazemged.h"
@@ -19,6 +20,11 @@ void registerDocuments()
     ui_common::setDocumentFetch(&buscaDocumentoGed());
     ui_common::registerScreen(QStringLiteral("TFrm_gedmain"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_gedmain(pai);
+    });
+    // The document viewer of a folder, expense, receivable or payment
+    // (inicia names the owner), shown modally by its caller.
+    ui_common::registerScreen(QStringLiteral("TFrm_GED_Visualiza_Arquivo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_GED_Visualiza_Arquivo(pai);
     });
     // The menu's "&A Meta Dados GED" (entry "inicia(1)"): the full registry,
     // shown by the caller; the pick mode is TForm_GedMetaCad::inicia(2).

@@ -11,6 +11,7 @@
 #include "documents/data/gravacaoged.h"
 #include "documents/registerdocuments.h"
 #include "documents/rules/webserviceged.h"
+#include "documents/screens/tfrm_ged_visualiza_arquivo.h"
 #include "documents/webservice/u_ged_ws.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTcpServer>
+#include <QTreeWidget>
 
 using namespace lavrix;
 using namespace lavrix::documents;
@@ -374,6 +376,44 @@ TEST_P(GedWSTest, DownloadAnswersAndFailures)
     EXPECT_TRUE(ui_common::documentFetch()->fetch(5, 1, ug("a.pdf"), copia));
     EXPECT_TRUE(QFileInfo(copia).isFile());
     ui_common::setDocumentFetch(nullptr);
+}
+
+// The viewer in web-service mode: a size request answering an error among
+// three rows leaves the tree whole and the wait window closed; each shown
+// version is downloaded into the work folder with the "TMP" prefix and
+// made read-only, with its own bytes.
+TEST_P(GedWSTest, VisualizadorBaixaCadaVersao)
+{
+    parametro(ug("PrefixoNomeGED"), ug(""));
+    QList<int> ids;
+    for (const char* nick : {"GED000000001_V1.pdf", "GED000000002_V1.pdf", "GED000000003_V1.pdf"}) {
+        const int id = documento(ug("Guardado"), ug(nick));
+        db().exec(ug("UPDATE Rirod_Ged_Main SET Arq_Versao = 1, Descricao = :d WHERE ID_doc = :i"),
+                  {{ug("d"), ug("Doc ") + QString::number(id)}, {ug("i"), id}});
+        servidor->store(id, 1, ug(nick), "%PDF-" + QByteArray::number(id));
+        ids << id;
+    }
+    servidor->fail(ug("RetTamanhoArquivo"), 500, "erro");
+    auto* v = show(new TFrm_GED_Visualiza_Arquivo);
+    v->inicia(ug("Pastas"), ug("P-1"));
+    ASSERT_EQ(v->arvore().entradas.size(), 3);
+    EXPECT_EQ(v->arvore().entradas[0].tamanho, 0);
+    EXPECT_EQ(v->arvore().entradas[1].tamanho, 6);
+    EXPECT_FALSE(ui::janelaMensagem() && ui::janelaMensagem()->isVisible());
+    auto* arvore = v->findChild<QTreeWidget*>(ug("TreeView"));
+    QTreeWidgetItem* grupo = arvore->topLevelItem(0)->child(0);
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* doc = grupo->child(i);
+        arvore->setCurrentItem(doc);
+        emit arvore->itemClicked(doc, 0);
+        const QString exibido = v->arquivoExibido();
+        EXPECT_TRUE(exibido.startsWith(trabalho + ug("/TMP"))) << exibido.toStdString();
+        QFile f(exibido);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "%PDF-" + QByteArray::number(ids[i]));
+        EXPECT_FALSE(QFileInfo(exibido).permissions() & QFileDevice::WriteOwner);
+    }
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(GedWSTest);

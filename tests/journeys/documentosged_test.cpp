@@ -12,6 +12,7 @@
 #include "documents/data/gravacaoged.h"
 #include "documents/screens/tfrm_perg_ged.h"
 #include "documents/screens/tform_gedmetacad.h"
+#include "documents/screens/tfrm_ged_visualiza_arquivo.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "folders/screen/tform_pastas.h"
 #include "shell/menu/mainmenu.h"
@@ -25,7 +26,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace lavrix::test {
 namespace {
@@ -264,6 +267,64 @@ TEST_P(DocumentosGedJornada, ADocumentMailedCopiedAndLinkedToADeadline)
                   .toInt(),
               1)
         << prompts.texts().join(QLatin1Char('|')).toStdString();
+
+// The folder's "Visualização dos arquivos GED": the viewer lists the
+// folder's PDF, shows a copy of its bytes and goes back.
+TEST_P(DocumentosGedJornada, AFolderPagedThroughInTheViewer)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C1')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+    runCommand(QStringLiteral("N1ControledePastasProcessos1"));
+    auto* pastas = screen<folders::TForm_Pastas>();
+    ASSERT_TRUE(pastas);
+    ASSERT_TRUE(click(pastas, "BtInsere"));
+    type(pastas, "edtClientePasta", "C1");
+    type(pastas, "edtSetorPasta", "01");
+    type(pastas, "edtDescricaoPasta", "Ação de despejo");
+    ASSERT_TRUE(click(pastas, "btnNumerar"));
+    ASSERT_TRUE(click(pastas, "btnGravar"));
+    const QString pasta = pastas->pastaAtual();
+    QTemporaryDir guarda;
+    ASSERT_TRUE(guarda.isValid());
+    const QString arquivo = guarda.filePath(QStringLiteral("inicial.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 inicial");
+    }
+    documents::DocumentoGed d;
+    d.tabelaOr = QStringLiteral("Pastas");
+    d.codigoOr = pasta;
+    d.descricao = QStringLiteral("Petição inicial");
+    d.arqNick = QStringLiteral("GED000000001_V1.pdf");
+    d.arqVersao = 1;
+    d.link = arquivo;
+    d.responsavel = QStringLiteral("norvik");
+    d.data = QDateTime::currentDateTime();
+    documents::InsereDocumentoGed(db(), d, {});
+
+    QStringList nos;
+    QByteArray exibido;
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the viewer's wait window
+    modals.on(QStringLiteral("TFrm_GED_Visualiza_Arquivo"), [&](QWidget* w) {
+        auto* v = static_cast<documents::TFrm_GED_Visualiza_Arquivo*>(w);
+        for (const auto& n : v->arvore().nos) nos << n.texto;
+        auto* arvore = w->findChild<QTreeWidget*>(QStringLiteral("TreeView"));
+        QTreeWidgetItem* doc = arvore->topLevelItem(0)->child(0)->child(0);
+        arvore->setCurrentItem(doc);
+        emit arvore->itemClicked(doc, 0);
+        QFile f(v->arquivoExibido());
+        if (f.open(QIODevice::ReadOnly)) exibido = f.readAll();
+        w->findChild<QPushButton*>(QStringLiteral("SB_Volta_GED"))->click();
+    });
+    prompts.clear();
+    // The folder's inner "Documentos" page, as the user opens it.
+    pastas->findChild<QTabWidget*>(QStringLiteral("pgcPasta"))->setCurrentIndex(3);
+    ASSERT_TRUE(click(pastas, "btnVisualizaGed"));
+    EXPECT_EQ(nos, (QStringList{pasta, QStringLiteral("Pasta"), QStringLiteral("Petição inicial (PDF)")}));
+    EXPECT_EQ(exibido, QByteArray("%PDF-1.4 inicial"));
+    expectNoMessages();
     closeScreens();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
 }

@@ -69,3 +69,37 @@ TEST(FilePrinter, ARecorderTakesLpsPlace)
 }
 
 } // namespace
+
+// A chosen queue reaches lp as "-d <queue>"; a queue read as an option is
+// refused; the queues come from lpstat -e.
+TEST(FilePrinter, TheChosenQueue)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString registro = pasta.filePath(QStringLiteral("registro.txt"));
+    for (const char* nome : {"lp", "lpstat"}) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (QByteArray(nome) == "lp")
+            f.write("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\" >> '" + registro.toUtf8() + "'; done\n");
+        else
+            f.write("#!/bin/sh\necho Sala_1\necho Recepcao\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString documento = pasta.filePath(QStringLiteral("a.pdf"));
+    QFile arquivo(documento);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const QByteArray caminho = qgetenv("PATH");
+    qputenv("PATH", pasta.path().toUtf8() + ":" + caminho);
+    EXPECT_EQ(printQueues(), (QStringList{"Sala_1", "Recepcao"}));
+    QString erro;
+    EXPECT_TRUE(printFile(documento, &erro, QStringLiteral("Recepcao"))) << erro.toStdString();
+    EXPECT_FALSE(printFile(documento, &erro, QStringLiteral("-oraw")));
+    qputenv("PATH", caminho);
+    QFile r(registro);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(r.readAll()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"[-d]", "[Recepcao]", "[" + documento + "]"}));
+}

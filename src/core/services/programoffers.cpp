@@ -223,7 +223,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Exporta_Contatos", "registries", Installed},
         {Screen, "TFrm_Exportacao", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TFrm_Faturamento_Debite_Selecionar", "expenses", Installed},
-        {Screen, "TFrm_GED_Visualiza_Arquivo", "documents", Later, "documentos (GED)"},
+        {Screen, "TFrm_GED_Visualiza_Arquivo", "documents", Installed},
         {Screen, "TFrm_gedmain", "documents", Installed},
         {Screen, "TFrm_Gerenciador_Boleto", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Baixa", "bankslips", Installed},
