@@ -267,6 +267,7 @@ TEST_P(DocumentosGedJornada, ADocumentMailedCopiedAndLinkedToADeadline)
                   .toInt(),
               1)
         << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
 
 // The folder's "Visualização dos arquivos GED": the viewer lists the
 // folder's PDF, shows a copy of its bytes and goes back.
