@@ -1,6 +1,7 @@
 #include "finance_reports/data/listagembaixas.h"
 
 #include "finance_reports/data/fontesrateio.h"
+#include "finance_reports/data/montagemsql.h"
 #include "platform/db/query.h"
 
 namespace lavrix::finance_reports {
@@ -9,26 +10,10 @@ namespace {
 
 using db::SqlCondition;
 
-// A statement put together from fixed text and bound conditions.
-struct MontagemBaixas {
-    QString sql;
-    QVariantList valores;
-    MontagemBaixas& operator<<(const QString& t)
-    {
-        sql += t;
-        return *this;
-    }
-    MontagemBaixas& operator<<(const SqlCondition& c)
-    {
-        sql += QLatin1Char(' ') + c.positionalSql() + QLatin1Char(' ');
-        valores += c.values();
-        return *this;
-    }
-};
 
 // The payments, or with "Usar rateio" one row per apportioned share
 // carrying the share's value, sector, launch type and unit.
-void fonteBaixas(MontagemBaixas& m, const FiltroFinanceiro& f, const AmbienteListagemBaixas& a)
+void fonteBaixas(MontagemSql& m, const FiltroFinanceiro& f, const AmbienteListagemBaixas& a)
 {
     if (!f.cbRateio) {
         m << QStringLiteral(" FROM Rirod_ContPrBx ContPrBx");
@@ -92,7 +77,7 @@ QString termoOrdemBaixas(const QString& coluna)
 ConsultaBaixas montaBaixas(const FiltroFinanceiro& f, const AmbienteListagemBaixas& a, bool consolidado)
 {
     const bool grossUp = !f.Checkirrf;
-    MontagemBaixas m;
+    MontagemSql m;
     m << QStringLiteral(
         "SELECT * FROM (SELECT ContPrBx.B_Ident AS Ident, ContPrBx.Tipodoc, ContPrBx.Numdoc, ContPrBx.Cliente, ContPrBx.Tipo, "
         "ContPrBx.moeda, ContPrBx.Valor, ContPrBx.Dt_baixa, ContPrBx.Dt_Compet, ContPrBx.DT_Concil, ContPrBx.Centro, ");

@@ -1,6 +1,7 @@
 #include "finance_reports/data/listagemcpr.h"
 
 #include "finance_reports/data/fontesrateio.h"
+#include "finance_reports/data/montagemsql.h"
 #include "platform/db/query.h"
 
 namespace lavrix::finance_reports {
@@ -9,25 +10,6 @@ namespace {
 
 using db::SqlCondition;
 
-// A statement put together from fixed text and bound conditions, the
-// values in the order of their placeholders.
-struct MontagemCpr {
-    QString sql;
-    QVariantList valores;
-    MontagemCpr& operator<<(const QString& t)
-    {
-        sql += t;
-        return *this;
-    }
-    MontagemCpr& operator<<(const SqlCondition& c)
-    {
-        // A condition's text comes trimmed.
-        sql += QLatin1Char(' ') + c.positionalSql() + QLatin1Char(' ');
-        valores += c.values();
-        return *this;
-    }
-    SqlCondition condicao() const { return SqlCondition(sql, valores); }
-};
 
 const QString kCamposRateioNulosCpr = QStringLiteral(
     "CAST(NULL AS VARCHAR(15)) AS TipoCusteio, CAST(NULL AS VARCHAR(40)) AS CodCusteio, "
@@ -35,9 +17,9 @@ const QString kCamposRateioNulosCpr = QStringLiteral(
 
 // The record source: the records themselves, or with cbRateio one row per
 // apportioned share carrying the share's value, sector, type and unit.
-MontagemCpr fonteCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, bool comRateio)
+MontagemSql fonteCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, bool comRateio)
 {
-    MontagemCpr m;
+    MontagemSql m;
     if (!comRateio) {
         m << QStringLiteral("Rirod_ContaPR CPR");
         return m;
@@ -117,10 +99,10 @@ SqlCondition filtroCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, 
 
 // FROM and joins after the source: the launch types, the client table
 // when joined, and the sector table outside the consolidated statement.
-MontagemCpr deCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, ModoListagemCpr modo, bool comBaixas)
+MontagemSql deCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, ModoListagemCpr modo, bool comBaixas)
 {
     const bool comRateio = f.cbRateio && modo != ModoListagemCpr::Descontos;
-    MontagemCpr m;
+    MontagemSql m;
     m << QStringLiteral(" FROM ") << fonteCpr(f, a, comRateio).condicao()
       << QStringLiteral(" JOIN Rirod_Tipolan Tipolan ON Tipolan.Codigo = CPR.Tipolan");
     if (juntaClientesCpr(f)) m << QStringLiteral(" JOIN Rirod_CliFor Clientes ON Clientes.Codigo = CPR.Cliente");
@@ -192,8 +174,8 @@ ConsultaCpr montaCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, Mo
     const bool parcial = modo == ModoListagemCpr::Detalhado && f.cbBaixaParcial;
     const SqlCondition filtro = filtroCpr(f, a, modo);
     const bool comMoedaFiltro = modo != ModoListagemCpr::Consolidado;
-    MontagemCpr linhas;
-    MontagemCpr chaves;
+    MontagemSql linhas;
+    MontagemSql chaves;
     linhas << QStringLiteral("SELECT * FROM (");
     chaves << QStringLiteral("SELECT CPR.Cpr_ident");
     if (!parcial) {
