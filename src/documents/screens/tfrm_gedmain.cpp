@@ -16,6 +16,7 @@
 #include "documents/rules/insercaoged.h"
 #include "documents/rules/perfisged.h"
 #include "documents/screens/painelmetaged.h"
+#include "documents/screens/painelvinculosged.h"
 #include "documents/screens/painelpesquisaged.h"
 #include "documents/screens/paineisarrastoged.h"
 #include "documents/screens/tform_gedmetacad.h"
@@ -302,6 +303,14 @@ void TFrm_gedmain::montaAbas()
     (new QVBoxLayout(tbsConteudo))->addWidget(texto);
     tbsEnvio = abaGed(pgcPadrao, "tbsEnvio", QStringLiteral("Envio"));
     tbsVinculos = abaGed(pgcPadrao, "tbsVinculos", QStringLiteral("Vínculos"));
+    m_vinculos = new PainelVinculosGed(tbsVinculos);
+    m_vinculos->codigoPasta = [this] { return CodigoVinculos; };
+    m_vinculos->documentoAtual = [this] { return valorAtual(QStringLiteral("ID_doc")).toInt(); };
+    m_vinculos->visivel = [this] { return contexto().seguranca; };
+    (new QVBoxLayout(tbsVinculos))->addWidget(m_vinculos);
+    ui::conecta(pgcPadrao, &QTabWidget::currentChanged, this, [this] {
+        if (pgcPadrao->currentWidget() == tbsVinculos) m_vinculos->CarregaVinculos();
+    });
     tbsClassificacao = abaGed(pgcPadrao, "tbsClassificacao", QStringLiteral("Classificação (Meta Dados)"));
     auto* cl = new QVBoxLayout(tbsClassificacao);
     auto* bm = new QHBoxLayout;
@@ -686,6 +695,7 @@ void TFrm_gedmain::atualizaDetalhes()
         grdDadosDono->setRowCount(0);
         m_detalheDe = -1;
         for (const char* c : {"&Editar Meta", "&Apagar Meta"}) m_botoes.value(QString::fromUtf8(c))->setEnabled(false);
+        m_vinculos->CarregaVinculos();
         return;
     }
     if (m_detalheDe != id) {
@@ -710,6 +720,7 @@ void TFrm_gedmain::atualizaDetalhes()
         }
     }
     for (const char* c : {"&Editar Meta", "&Apagar Meta"}) m_botoes.value(QString::fromUtf8(c))->setEnabled(grdMetas->rowCount() > 0);
+    m_vinculos->CarregaVinculos();
     if (m_cfg.gravarTextoDoc)
         mostraAbaGed(pgcPadrao, tbsConteudo, valorAtual(QStringLiteral("Arq_tipo")).toUpper() == QLatin1String("DOC"));
 }
@@ -756,8 +767,6 @@ void TFrm_gedmain::dsPadraoStateChange()
         ->setVisible(qryPadrao->isActive() && valorAtual(QStringLiteral("Tabela_OR")) == QLatin1String("Pastas"));
     botoesged();
 }
-
-void TFrm_gedmain::btnApagarClick() { naoDisponivel(); }
 
 void TFrm_gedmain::closeEvent(QCloseEvent* e)
 {

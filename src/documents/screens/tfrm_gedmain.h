@@ -34,6 +34,7 @@ struct OperacoesGedMult;
 class PainelArrastoGed;
 class PainelPesquisaGed;
 class PainelMetaGed;
+class PainelVinculosGed;
 
 class TFrm_gedmain : public ui_common::TfrmCadastroPadraoCx, public ui_common::TelaGed, public ui_common::TelaGedBusca {
     Q_OBJECT
@@ -176,6 +177,7 @@ private:
     int m_detalheDe = -1;
     PainelPesquisaGed* m_pesquisa;
     PainelMetaGed* m_meta;
+    PainelVinculosGed* m_vinculos = nullptr;
     QWidget* pnlAcoes;
     QWidget* pnlVersao;
     ui_common::Grid* gridGed;
