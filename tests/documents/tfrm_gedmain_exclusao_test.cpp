@@ -8,12 +8,15 @@
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/screens/tfrm_gedmain.h"
+#include "platform/db/query.h"
+#include "platform/ui/failure.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 using namespace lavrix;
@@ -200,6 +203,57 @@ TEST_P(TelaExclusaoGedTest, LinksTabListsOnlySharedVisibleDocuments)
     find<QRadioButton>(w, "rbVinculoSelecionado")->setChecked(true);
     find<QRadioButton>(w, "rbVinculoTodos")->setChecked(true);
     EXPECT_EQ(coluna(3).size(), 4);
+}
+
+TEST_P(TelaExclusaoGedTest, TagsInsertedEditedDeletedAndAuditedOnceEach)
+{
+    const int id = novo("peticao.pdf");
+    const auto codigo = [this](const char* tag) {
+        return db().scalar("INSERT INTO Rirod_ged_MetaCod (MDC_Categoria, MDC_Descricao) VALUES ('Tipo', :t) RETURNING MDC_ID",
+                           {{"t", QString::fromLatin1(tag)}})
+            .toInt();
+    };
+    const int contrato = codigo("Contrato"), recurso = codigo("Recurso");
+    QStringList erros;
+    ui::setErrorReporter([&erros](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    auto* w = show(new TFrm_gedmain);
+    w->IniciaExt("Pastas", "P-1", 0, 0);
+    ASSERT_TRUE(w->qryPadrao->locate("ID_doc", id));
+    find<QTabWidget>(w, "pgcPadrao")->setCurrentWidget(find<QWidget>(w, "tbsClassificacao"));
+    auto* grade = find<QTableWidget>(w, "grdMetas");
+    int escolha = 0;
+    w->EscolheMetaDocumento = [&escolha] { return escolha; };
+    const auto operacoes = [this, id] {
+        QStringList l;
+        db::Query q = db().select("SELECT Operacao FROM Rirod_AUDIT WHERE Arquivo = 'GED' AND par1 = :p ORDER BY id_audit",
+                                  {{"p", QString::number(id)}});
+        while (q.next()) l << q.text("Operacao");
+        return l;
+    };
+
+    ASSERT_TRUE(click(w, "btnInserirMeta")); // cancelled in the picker
+    EXPECT_EQ(grade->rowCount(), 0);
+    escolha = contrato;
+    ASSERT_TRUE(click(w, "btnInserirMeta"));
+    ASSERT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->item(0, 1)->text(), "Contrato");
+    ASSERT_TRUE(click(w, "btnInserirMeta")); // the same tag again: refused
+    EXPECT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(erros.size(), 1);
+    escolha = recurso;
+    grade->setCurrentCell(0, 0);
+    ASSERT_TRUE(click(w, "btnEditarMeta"));
+    EXPECT_EQ(grade->item(0, 1)->text(), "Recurso");
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "btnApagarMeta"));
+    EXPECT_EQ(prompts.texts(), QStringList{" Deseja apagar este Meta Dado deste documento?"});
+    EXPECT_EQ(grade->rowCount(), 1);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnApagarMeta"));
+    EXPECT_EQ(grade->rowCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ged_Meta WHERE MD_IDDOC = :d", {{"d", id}}).toInt(), 0);
+    EXPECT_EQ(operacoes(), (QStringList{"Meta_Inserir", "Meta_Inserir", "Meta_Inserir", "Meta_editar", "Meta_Apagar"}));
+    ui::setErrorReporter({});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaExclusaoGedTest);

@@ -314,11 +314,16 @@ void TFrm_gedmain::montaAbas()
     tbsClassificacao = abaGed(pgcPadrao, "tbsClassificacao", QStringLiteral("Classificação (Meta Dados)"));
     auto* cl = new QVBoxLayout(tbsClassificacao);
     auto* bm = new QHBoxLayout;
-    for (const char* c : {"&Inserir Meta", "&Editar Meta", "&Apagar Meta"}) {
+    using ComandoMeta = void (TFrm_gedmain::*)();
+    const std::tuple<const char*, const char*, ComandoMeta> metas[] = {
+        {"&Inserir Meta", "btnInserirMeta", &TFrm_gedmain::btnInserirMetaClick},
+        {"&Editar Meta", "btnEditarMeta", &TFrm_gedmain::btnEditarMetaClick},
+        {"&Apagar Meta", "btnApagarMeta", &TFrm_gedmain::btnApagarMetaClick}};
+    for (const auto& [c, nome, comando] : metas) {
         auto* b = new QPushButton(QString::fromUtf8(c), tbsClassificacao);
-        b->setObjectName(QStringLiteral("btnMeta%1").arg(m_botoes.size()));
+        b->setObjectName(QString::fromLatin1(nome));
         m_botoes.insert(b->text(), b);
-        ui::conecta(b, &QPushButton::clicked, this, [this] { naoDisponivel(); });
+        ui::conecta(b, &QPushButton::clicked, this, [this, comando] { (this->*comando)(); });
         bm->addWidget(b);
     }
     bm->addStretch();
@@ -711,7 +716,10 @@ void TFrm_gedmain::atualizaDetalhes()
         }
         const QList<MetaDocumentoGed> metas = MetasDocumentoGed(base, id);
         grdMetas->setRowCount(int(metas.size()));
-        for (int r = 0; r < metas.size(); ++r) preencheLinhaGed(grdMetas, r, {metas[r].categoria, metas[r].descricao});
+        for (int r = 0; r < metas.size(); ++r) {
+            preencheLinhaGed(grdMetas, r, {metas[r].categoria, metas[r].descricao});
+            grdMetas->item(r, 0)->setData(Qt::UserRole, metas[r].id);
+        }
         const QList<DadosDonoDocumentoGed> dados = DadosDonoDocumento(base, id);
         grdDadosDono->setRowCount(int(dados.size()));
         for (int r = 0; r < dados.size(); ++r) {

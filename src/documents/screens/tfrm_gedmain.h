@@ -123,6 +123,13 @@ public:
     void btnEditarClick() override;
     void btnGravarClick() override;
     void btnApagarClick() override;
+    // The tag rows of the current document ("Classificação (Meta Dados)").
+    void btnInserirMetaClick();
+    void btnEditarMetaClick();
+    void btnApagarMetaClick();
+    // How a tag is picked for the document (the tag registry in pick mode
+    // unless a test sets another): its MDC_ID, 0 or less to cancel.
+    std::function<int()> EscolheMetaDocumento;
     void btnOkClick() override;
     void dsPadraoStateChange() override;
     void atualizaDetalhes();

@@ -1,21 +1,25 @@
-// The document screen's "&Apagar": a document deleted, or only this owner's
-// links to it, after the unit, access and record checks, one audit row per
-// document; the search again afterwards.
+// The document screen's row commands: "&Apagar" (a document deleted, or
+// only this owner's links to it, after the unit, access and record checks,
+// one audit row per document; the search again afterwards) and the tag rows
+// of "Classificação (Meta Dados)".
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/verificacoes.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "documents/data/metadocumentoged.h"
 #include "documents/rules/auditoriaged.h"
 #include "documents/rules/exclusaoged.h"
 #include "documents/rules/insercaoged.h"
 #include "documents/screens/tfrm_gedmain.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/grid.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QTableWidget>
 
 namespace lavrix::documents {
 
@@ -68,6 +72,65 @@ void TFrm_gedmain::btnApagarClick()
     }
     // 7.
     btnProcuraClick();
+}
+
+} // namespace lavrix::documents
+
+namespace lavrix::documents {
+
+namespace {
+const QString kPerguntaApagarMetaGed = QStringLiteral(" Deseja apagar este Meta Dado deste documento?");
+} // namespace
+
+void TFrm_gedmain::btnInserirMetaClick()
+{
+    const int id = valorAtual(QStringLiteral("ID_doc")).toInt();
+    if (id <= 0) return;
+    SegurancaGed(QStringLiteral("Meta_Inserir"), id, valorAtual(QStringLiteral("Arq_nick")), valorAtual(QStringLiteral("Arq_Versao")).toInt());
+    const int meta = EscolheMetaDocumento ? EscolheMetaDocumento() : escolheMeta();
+    if (meta <= 0) return;
+    try {
+        InsereMetaDocumentoGed(core::database(), id, meta);
+    } catch (const std::exception& e) {
+        ui::reportException(this, e);
+    }
+    m_detalheDe = -1;
+    atualizaDetalhes();
+}
+
+void TFrm_gedmain::btnEditarMetaClick()
+{
+    const int id = valorAtual(QStringLiteral("ID_doc")).toInt();
+    const QTableWidgetItem* item = grdMetas->item(qMax(0, grdMetas->currentRow()), 0);
+    if (id <= 0 || !item) return;
+    SegurancaGed(QStringLiteral("Meta_editar"), id, valorAtual(QStringLiteral("Arq_nick")), valorAtual(QStringLiteral("Arq_Versao")).toInt());
+    const int meta = EscolheMetaDocumento ? EscolheMetaDocumento() : escolheMeta();
+    if (meta <= 0) return;
+    try {
+        AtualizaMetaDocumentoGed(core::database(), item->data(Qt::UserRole).toInt(), id, meta);
+    } catch (const std::exception& e) {
+        ui::reportException(this, e);
+    }
+    m_detalheDe = -1;
+    atualizaDetalhes();
+}
+
+void TFrm_gedmain::btnApagarMetaClick()
+{
+    const int id = valorAtual(QStringLiteral("ID_doc")).toInt();
+    const QTableWidgetItem* item = grdMetas->item(qMax(0, grdMetas->currentRow()), 0);
+    if (id <= 0 || !item) return;
+    const QString unidade = valorAtual(QStringLiteral("Unidade"));
+    if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) return;
+    if (!core::acessoPermitido(QString::fromLatin1(core::access::GedApagarDocumento), false)) {
+        ui::warning(kAvisoAcessoApagarGed);
+        return;
+    }
+    if (!core::Confirma(kPerguntaApagarMetaGed)) return;
+    SegurancaGed(QStringLiteral("Meta_Apagar"), id, valorAtual(QStringLiteral("Arq_nick")), valorAtual(QStringLiteral("Arq_Versao")).toInt());
+    ApagaMetaDocumentoGed(core::database(), item->data(Qt::UserRole).toInt());
+    m_detalheDe = -1;
+    atualizaDetalhes();
 }
 
 } // namespace lavrix::documents
