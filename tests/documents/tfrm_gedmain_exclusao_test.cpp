@@ -7,6 +7,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
+#include "documents/screens/tfrm_ged_main_selecao_seg.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
@@ -254,6 +255,72 @@ TEST_P(TelaExclusaoGedTest, TagsInsertedEditedDeletedAndAuditedOnceEach)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ged_Meta WHERE MD_IDDOC = :d", {{"d", id}}).toInt(), 0);
     EXPECT_EQ(operacoes(), (QStringList{"Meta_Inserir", "Meta_Inserir", "Meta_Inserir", "Meta_editar", "Meta_Apagar"}));
     ui::setErrorReporter({});
+}
+
+TEST_P(TelaExclusaoGedTest, SecurityChoiceForEachOwnerAndSelectionAndWhatTheEditorReceives)
+{
+    const int id = novo("laudo.pdf");
+    struct Caso {
+        bool dono, selecao;
+        const char* escolha;
+        bool travada;
+        QStringList pedido; // campo, valor, tabelaOr, descricao
+    };
+    const QList<Caso> casos = {
+        {true, false, "rbTodosRegistros", true, {"Codigo_Or", "P-1", "Pastas", ""}},
+        {false, true, "rbRegistroSelecionado", true, {"ID_Doc", QString::number(id), "", "laudo.pdf"}},
+        {false, false, "rbTipoGed", true, {}},
+        {true, true, "rbRegistroSelecionado", false, {"ID_Doc", QString::number(id), "", "laudo.pdf"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escolha);
+        auto* w = show(new TFrm_gedmain);
+        if (c.dono) {
+            w->IniciaExt("Pastas", "P-1", 0, 0);
+        } else {
+            w->Busca(QString());
+            ASSERT_TRUE(click(w, "btnProcura"));
+        }
+        ASSERT_TRUE(w->qryPadrao->locate("ID_doc", id));
+        seleciona(w, c.selecao ? QList<int>{id} : QList<int>{});
+        QStringList recebido;
+        bool avisou = false;
+        w->MostraSelecaoSeguranca = [&](QDialog& d) {
+            auto& s = static_cast<TFrm_Ged_Main_Selecao_Seg&>(d);
+            s.abreEditor = [&recebido](const PedidoSegurancaGed& p) {
+                recebido = {p.campo, p.valor, p.tabelaOr, p.descricao};
+                EXPECT_EQ(p.tabela, "Rirod_Ged_main");
+            };
+            auto* escolha = d.findChild<QRadioButton*>(QString::fromLatin1(c.escolha));
+            EXPECT_TRUE(escolha->isChecked());
+            EXPECT_EQ(escolha->isEnabled(), !c.travada);
+            if (QString::fromLatin1(c.escolha) == "rbTipoGed") {
+                s.btnOkClick(); // without a kind
+                avisou = prompts.texts().contains("Favor selecionar o tipo de GED antes de continuar !");
+                EXPECT_EQ(s.cbTipoGed->count(), 1);
+                s.cbTipoGed->setCurrentIndex(0);
+            }
+            s.btnOkClick();
+        };
+        ASSERT_TRUE(click(w, "btnSeguranca"));
+        if (QString::fromLatin1(c.escolha) == "rbTipoGed") {
+            EXPECT_TRUE(avisou);
+            EXPECT_EQ(recebido, (QStringList{"Tabela_Or", "Pastas", "**", ""}));
+        } else {
+            EXPECT_EQ(recebido, c.pedido);
+        }
+        w->close();
+        prompts.clear();
+    }
+    // Without "P8": the message and no dialog.
+    negado = "P8";
+    auto* w = show(new TFrm_gedmain);
+    w->IniciaExt("Pastas", "P-1", 0, 0);
+    bool aberto = false;
+    w->MostraSelecaoSeguranca = [&aberto](QDialog&) { aberto = true; };
+    ASSERT_TRUE(click(w, "btnSeguranca"));
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(prompts.texts(), QStringList{"Nível de segurança insuficiente para acesso a esta função."});
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaExclusaoGedTest);

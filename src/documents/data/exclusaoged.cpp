@@ -49,4 +49,13 @@ QList<LinhaVinculoGed> VinculosGed(db::Database& db, bool todos, const QString& 
     return l;
 }
 
+QStringList TiposDonoDocumentosGed(db::Database& db)
+{
+    QStringList l;
+    db::Query q = db.select(QStringLiteral("SELECT DISTINCT Tabela_OR FROM Rirod_Ged_Main WHERE COALESCE(Tabela_OR, '') <> '' "
+                                           "ORDER BY Tabela_OR"));
+    while (q.next()) l << q.text(QStringLiteral("Tabela_OR"));
+    return l;
+}
+
 } // namespace lavrix::documents

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <QList>
+#include <QStringList>
 
 namespace lavrix::documents {
 
@@ -40,5 +41,9 @@ struct LinhaVinculoGed {
 // Rirod_Ged_Main, alias "GED") keeps.
 QList<LinhaVinculoGed> VinculosGed(db::Database& db, bool todos, const QString& codigoPasta, int idDoc,
                                    const db::SqlCondition& visivel);
+
+// The distinct non-empty owner kinds of the stored documents, by name (the
+// "Tipo de GED" list of the security choice).
+QStringList TiposDonoDocumentosGed(db::Database& db);
 
 } // namespace lavrix::documents

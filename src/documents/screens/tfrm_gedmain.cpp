@@ -384,7 +384,10 @@ void TFrm_gedmain::montaAcoes()
     associar->setObjectName(QStringLiteral("btnAssociarGeds"));
     auto* exportar = new QPushButton(QStringLiteral("Exportar para Excel"), this);
     exportar->setObjectName(QStringLiteral("btnExportarExcel"));
-    for (QPushButton* b : {visualizar, associar, exportar}) {
+    auto* seguranca = new QPushButton(QStringLiteral("Segurança"), this);
+    seguranca->setObjectName(QStringLiteral("btnSeguranca"));
+    ui::conecta(seguranca, &QPushButton::clicked, this, [this] { btnSegurancaClick(); });
+    for (QPushButton* b : {visualizar, associar, exportar, seguranca}) {
         m_botoes.insert(b->text(), b);
         Panel9->layout()->addWidget(b);
     }

@@ -27,6 +27,8 @@ namespace lavrix::ui_common {
 class Grid;
 }
 
+class QDialog;
+
 namespace lavrix::documents {
 
 struct ArrastoGed;
@@ -127,6 +129,10 @@ public:
     void btnInserirMetaClick();
     void btnEditarMetaClick();
     void btnApagarMetaClick();
+    // "Segurança": the selection dialog, then the record-security editor.
+    void btnSegurancaClick();
+    // How the selection dialog is shown (modally unless a test sets another).
+    std::function<void(QDialog&)> MostraSelecaoSeguranca;
     // How a tag is picked for the document (the tag registry in pick mode
     // unless a test sets another): its MDC_ID, 0 or less to cancel.
     std::function<int()> EscolheMetaDocumento;

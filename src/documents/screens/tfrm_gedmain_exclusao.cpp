@@ -12,6 +12,8 @@
 #include "documents/rules/auditoriaged.h"
 #include "documents/rules/exclusaoged.h"
 #include "documents/rules/insercaoged.h"
+#include "documents/rules/segurancaged.h"
+#include "documents/screens/tfrm_ged_main_selecao_seg.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -131,6 +133,29 @@ void TFrm_gedmain::btnApagarMetaClick()
     ApagaMetaDocumentoGed(core::database(), item->data(Qt::UserRole).toInt());
     m_detalheDe = -1;
     atualizaDetalhes();
+}
+
+} // namespace lavrix::documents
+
+namespace lavrix::documents {
+
+namespace {
+const QString kAvisoAcessoSegurancaGed = QStringLiteral("Nível de segurança insuficiente para acesso a esta função.");
+} // namespace
+
+void TFrm_gedmain::btnSegurancaClick()
+{
+    if (!qryPadrao->isActive()) return;
+    if (!core::acessoPermitido(QString::fromLatin1(core::access::GedSegurancaRegistro), false)) {
+        ui::warning(kAvisoAcessoSegurancaGed);
+        return;
+    }
+    const bool comSelecao = qryPadrao->recordCount() > 0 && !linhasSelecionadas().isEmpty();
+    const SelecaoSegurancaGed s = SelecaoInicialSegurancaGed(m_dono.tabela, m_dono.codigo, comSelecao, valorAtual(QStringLiteral("Nome")),
+                                                             valorAtual(QStringLiteral("ID_doc")).toInt());
+    TFrm_Ged_Main_Selecao_Seg dialogo(s, this);
+    if (MostraSelecaoSeguranca) MostraSelecaoSeguranca(dialogo);
+    else dialogo.exec();
 }
 
 } // namespace lavrix::documents
