@@ -41,6 +41,8 @@ TEST_P(ExclusaoGedTest, WhatEachOwnerAndLinkSetLeaves)
         {"shared with a deadline, from the deadline", {{"Agenda", "15", 0}}, {QStringLiteral("Agenda"), QStringLiteral("15")},
          ExclusaoGed::VinculoApagado, 1},
         {"shared with a deadline, from search", {{"Agenda", "15", 0}}, {}, ExclusaoGed::Recusada, 2},
+        {"a kind spelled with doubled backslashes", {{"Agenda\\\\Prazos", "15", 0}}, {QStringLiteral("Agenda\\Prazos"), QStringLiteral("15")},
+         ExclusaoGed::VinculoApagado, 1},
         {"shared with another folder", {{"Pastas", "P-2", 0}}, pasta, ExclusaoGed::VinculoApagado, 1},
         {"attached to the folder's movement", {{"Pastas", "P-1", 5}}, pasta, ExclusaoGed::DocumentoApagado, 0},
         {"attached to the folder's movement, from search", {{"Pastas", "P-1", 5}}, {}, ExclusaoGed::DocumentoApagado, 0},

@@ -16,10 +16,9 @@ QList<LigacaoDocumentoGed> LigacoesDocumentoGed(db::Database& db, int idDoc)
     return l;
 }
 
-void ApagaLigacoesDonoGed(db::Database& db, int idDoc, const QString& tabela, const QString& codigo)
+void ApagaLigacoesGed(db::Database& db, const QList<int>& idsLig)
 {
-    db.exec(QStringLiteral("DELETE FROM Rirod_GEDlig WHERE Id_id_doc = :d AND Id_tabela_or = :t AND Id_codigo_or = :c"),
-            {{QStringLiteral("d"), idDoc}, {QStringLiteral("t"), tabela}, {QStringLiteral("c"), codigo}});
+    for (int id : idsLig) db.exec(QStringLiteral("DELETE FROM Rirod_GEDlig WHERE ID_lig = :l"), {{QStringLiteral("l"), id}});
 }
 
 QList<LinhaVinculoGed> VinculosGed(db::Database& db, bool todos, const QString& codigoPasta, int idDoc,

@@ -21,8 +21,8 @@ struct LigacaoDocumentoGed {
 
 // Every link row of the document, in key order.
 QList<LigacaoDocumentoGed> LigacoesDocumentoGed(db::Database& db, int idDoc);
-// Deletes the owner's links (every Id_id_or) to the document.
-void ApagaLigacoesDonoGed(db::Database& db, int idDoc, const QString& tabela, const QString& codigo);
+// Deletes the link rows of these ID_lig.
+void ApagaLigacoesGed(db::Database& db, const QList<int>& idsLig);
 
 struct LinhaVinculoGed {
     int idLig = 0;

@@ -2,6 +2,7 @@
 
 #include "documents/data/exclusaoged.h"
 #include "documents/data/gravacaoged.h"
+#include "documents/rules/nomesged.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -20,20 +21,26 @@ DesfechoExclusaoGed ApagaDocumentoOuVinculo(db::Database& db, int idDoc, const D
 {
     db::Transaction t(db);
     const QList<LigacaoDocumentoGed> ligacoes = LigacoesDocumentoGed(db, idDoc);
-    const auto doDono = [&dono](const LigacaoDocumentoGed& l) { return l.tabela == dono.tabela && l.codigo == dono.codigo; };
+    // The owner kind is matched in either spelling of its backslashes.
+    const QString tabelaDono = BarrasSimplesGed(dono.tabela);
+    const auto doDono = [&](const LigacaoDocumentoGed& l) { return BarrasSimplesGed(l.tabela) == tabelaDono && l.codigo == dono.codigo; };
     DesfechoExclusaoGed r;
     if (!dono.completo()) {
         // Search mode: another owner than the first one's refuses.
         bool varios = false;
         for (const LigacaoDocumentoGed& l : ligacoes)
-            varios = varios || l.tabela != ligacoes.first().tabela || l.codigo != ligacoes.first().codigo;
+            varios = varios || BarrasSimplesGed(l.tabela) != BarrasSimplesGed(ligacoes.first().tabela)
+                     || l.codigo != ligacoes.first().codigo;
         if (varios) {
             QStringList nomes;
             for (const LigacaoDocumentoGed& l : ligacoes) nomes << l.tabela + QLatin1Char(' ') + l.codigo;
             return {ExclusaoGed::Recusada, AvisoVariosVinculosGed(idDoc, nomes)};
         }
     } else if (std::any_of(ligacoes.cbegin(), ligacoes.cend(), [&](const LigacaoDocumentoGed& l) { return !doDono(l); })) {
-        ApagaLigacoesDonoGed(db, idDoc, dono.tabela, dono.codigo);
+        QList<int> doProprio;
+        for (const LigacaoDocumentoGed& l : ligacoes)
+            if (doDono(l)) doProprio << l.idLig;
+        ApagaLigacoesGed(db, doProprio);
         t.commit();
         return {ExclusaoGed::VinculoApagado, {}};
     }
