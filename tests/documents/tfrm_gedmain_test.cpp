@@ -202,13 +202,14 @@ TEST_P(TelaGedTest, AnEditIsSavedThroughTheWriter)
     EXPECT_TRUE(scalar(QStringLiteral("SELECT PagIni FROM Rirod_Ged_Main WHERE ID_doc = :d"), {{"d", pasta}}).isNull());
 }
 
-TEST_P(TelaGedTest, CommandsStillToComeSayNotAvailable)
+TEST_P(TelaGedTest, DeletingAsksBeforeAnythingGoes)
 {
     auto* w = show(new TFrm_gedmain);
     w->IniciaExt(QStringLiteral("Pastas"), QStringLiteral("P-1"), 0, 0);
     prompts.clear();
+    prompts.answer(ui::Answer::No);
     EXPECT_TRUE(click(w, QStringLiteral("btnApagar")));
-    EXPECT_EQ(prompts.texts(), QStringList(1, core::notAvailableMessage()));
+    EXPECT_EQ(prompts.texts(), QStringList(1, QStringLiteral("Confirma a exclusão?")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Ged_Main")).toInt(), 3);
 }
 

@@ -302,6 +302,8 @@ namespace lavrix::core::access {
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \
     X(GedIncluir, "P4D4R4M4E4C4T4")                                                              \
     X(GedApagar, "P6D6R6M6E6C6T6")                                                               \
+    X(GedApagarDocumento, "P6D6")      /* "&Apagar" of the document screen */                   \
+    X(GedSegurancaRegistro, "P8")      /* "Segurança": record-security rules on documents */    \
     X(GedCancelarCheckout, "P7")                                                                 \
     X(GedSincronia, "P7")               /* a synchronised document checked out by another user */ \
     /* Main menu and tool bar commands */                                                     \

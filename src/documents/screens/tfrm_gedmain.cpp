@@ -16,6 +16,7 @@
 #include "documents/rules/insercaoged.h"
 #include "documents/rules/perfisged.h"
 #include "documents/screens/painelmetaged.h"
+#include "documents/screens/painelvinculosged.h"
 #include "documents/screens/painelpesquisaged.h"
 #include "documents/screens/paineisarrastoged.h"
 #include "documents/screens/tform_gedmetacad.h"
@@ -303,14 +304,27 @@ void TFrm_gedmain::montaAbas()
     (new QVBoxLayout(tbsConteudo))->addWidget(texto);
     tbsEnvio = abaGed(pgcPadrao, "tbsEnvio", QStringLiteral("Envio"));
     tbsVinculos = abaGed(pgcPadrao, "tbsVinculos", QStringLiteral("Vínculos"));
+    m_vinculos = new PainelVinculosGed(tbsVinculos);
+    m_vinculos->codigoPasta = [this] { return CodigoVinculos; };
+    m_vinculos->documentoAtual = [this] { return valorAtual(QStringLiteral("ID_doc")).toInt(); };
+    m_vinculos->visivel = [this] { return contexto().seguranca; };
+    (new QVBoxLayout(tbsVinculos))->addWidget(m_vinculos);
+    ui::conecta(pgcPadrao, &QTabWidget::currentChanged, this, [this] {
+        if (pgcPadrao->currentWidget() == tbsVinculos) m_vinculos->CarregaVinculos();
+    });
     tbsClassificacao = abaGed(pgcPadrao, "tbsClassificacao", QStringLiteral("Classificação (Meta Dados)"));
     auto* cl = new QVBoxLayout(tbsClassificacao);
     auto* bm = new QHBoxLayout;
-    for (const char* c : {"&Inserir Meta", "&Editar Meta", "&Apagar Meta"}) {
+    using ComandoMeta = void (TFrm_gedmain::*)();
+    const std::tuple<const char*, const char*, ComandoMeta> metas[] = {
+        {"&Inserir Meta", "btnInserirMeta", &TFrm_gedmain::btnInserirMetaClick},
+        {"&Editar Meta", "btnEditarMeta", &TFrm_gedmain::btnEditarMetaClick},
+        {"&Apagar Meta", "btnApagarMeta", &TFrm_gedmain::btnApagarMetaClick}};
+    for (const auto& [c, nome, comando] : metas) {
         auto* b = new QPushButton(QString::fromUtf8(c), tbsClassificacao);
-        b->setObjectName(QStringLiteral("btnMeta%1").arg(m_botoes.size()));
+        b->setObjectName(QString::fromLatin1(nome));
         m_botoes.insert(b->text(), b);
-        ui::conecta(b, &QPushButton::clicked, this, [this] { naoDisponivel(); });
+        ui::conecta(b, &QPushButton::clicked, this, [this, comando] { (this->*comando)(); });
         bm->addWidget(b);
     }
     bm->addStretch();
@@ -371,7 +385,10 @@ void TFrm_gedmain::montaAcoes()
     associar->setObjectName(QStringLiteral("btnAssociarGeds"));
     auto* exportar = new QPushButton(QStringLiteral("Exportar para Excel"), this);
     exportar->setObjectName(QStringLiteral("btnExportarExcel"));
-    for (QPushButton* b : {visualizar, associar, exportar}) {
+    auto* seguranca = new QPushButton(QStringLiteral("Segurança"), this);
+    seguranca->setObjectName(QStringLiteral("btnSeguranca"));
+    ui::conecta(seguranca, &QPushButton::clicked, this, [this] { btnSegurancaClick(); });
+    for (QPushButton* b : {visualizar, associar, exportar, seguranca}) {
         m_botoes.insert(b->text(), b);
         Panel9->layout()->addWidget(b);
     }
@@ -687,6 +704,7 @@ void TFrm_gedmain::atualizaDetalhes()
         grdDadosDono->setRowCount(0);
         m_detalheDe = -1;
         for (const char* c : {"&Editar Meta", "&Apagar Meta"}) m_botoes.value(QString::fromUtf8(c))->setEnabled(false);
+        m_vinculos->CarregaVinculos();
         return;
     }
     if (m_detalheDe != id) {
@@ -702,7 +720,10 @@ void TFrm_gedmain::atualizaDetalhes()
         }
         const QList<MetaDocumentoGed> metas = MetasDocumentoGed(base, id);
         grdMetas->setRowCount(int(metas.size()));
-        for (int r = 0; r < metas.size(); ++r) preencheLinhaGed(grdMetas, r, {metas[r].categoria, metas[r].descricao});
+        for (int r = 0; r < metas.size(); ++r) {
+            preencheLinhaGed(grdMetas, r, {metas[r].categoria, metas[r].descricao});
+            grdMetas->item(r, 0)->setData(Qt::UserRole, metas[r].id);
+        }
         const QList<DadosDonoDocumentoGed> dados = DadosDonoDocumento(base, id);
         grdDadosDono->setRowCount(int(dados.size()));
         for (int r = 0; r < dados.size(); ++r) {
@@ -711,6 +732,7 @@ void TFrm_gedmain::atualizaDetalhes()
         }
     }
     for (const char* c : {"&Editar Meta", "&Apagar Meta"}) m_botoes.value(QString::fromUtf8(c))->setEnabled(grdMetas->rowCount() > 0);
+    m_vinculos->CarregaVinculos();
     if (m_cfg.gravarTextoDoc)
         mostraAbaGed(pgcPadrao, tbsConteudo, valorAtual(QStringLiteral("Arq_tipo")).toUpper() == QLatin1String("DOC"));
 }
@@ -757,8 +779,6 @@ void TFrm_gedmain::dsPadraoStateChange()
         ->setVisible(qryPadrao->isActive() && valorAtual(QStringLiteral("Tabela_OR")) == QLatin1String("Pastas"));
     botoesged();
 }
-
-void TFrm_gedmain::btnApagarClick() { naoDisponivel(); }
 
 void TFrm_gedmain::closeEvent(QCloseEvent* e)
 {

@@ -27,6 +27,8 @@ namespace lavrix::ui_common {
 class Grid;
 }
 
+class QDialog;
+
 namespace lavrix::documents {
 
 struct ArrastoGed;
@@ -34,6 +36,7 @@ struct OperacoesGedMult;
 class PainelArrastoGed;
 class PainelPesquisaGed;
 class PainelMetaGed;
+class PainelVinculosGed;
 
 class TFrm_gedmain : public ui_common::TfrmCadastroPadraoCx, public ui_common::TelaGed, public ui_common::TelaGedBusca {
     Q_OBJECT
@@ -137,6 +140,17 @@ public:
     void btnEditarClick() override;
     void btnGravarClick() override;
     void btnApagarClick() override;
+    // The tag rows of the current document ("Classificação (Meta Dados)").
+    void btnInserirMetaClick();
+    void btnEditarMetaClick();
+    void btnApagarMetaClick();
+    // "Segurança": the selection dialog, then the record-security editor.
+    void btnSegurancaClick();
+    // How the selection dialog is shown (modally unless a test sets another).
+    std::function<void(QDialog&)> MostraSelecaoSeguranca;
+    // How a tag is picked for the document (the tag registry in pick mode
+    // unless a test sets another): its MDC_ID, 0 or less to cancel.
+    std::function<int()> EscolheMetaDocumento;
     void btnOkClick() override;
     void dsPadraoStateChange() override;
     void atualizaDetalhes();
@@ -194,6 +208,7 @@ private:
     int m_detalheDe = -1;
     PainelPesquisaGed* m_pesquisa;
     PainelMetaGed* m_meta;
+    PainelVinculosGed* m_vinculos = nullptr;
     QWidget* pnlAcoes;
     QWidget* pnlVersao;
     ui_common::Grid* gridGed;
