@@ -6,7 +6,7 @@
 // user finds the template to generate from. The search and the record live
 // in tform_gedpecas.cpp, the structure tab in tform_gedpecas_estrutura.cpp.
 #include "documents/record/pecas.h"
-#include "documents/rules/regraspecas.h"
+#include "documents/rules/regrasgedpecas.h"
 #include "ui_common/gerenciadorpecas.h"
 
 #include <QWidget>

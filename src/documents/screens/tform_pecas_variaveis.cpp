@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "documents/data/pecasdados.h"
-#include "documents/rules/regraspecas.h"
+#include "documents/rules/regrasgedpecas.h"
 #include "platform/ui/handlerguard.h"
 
 #include <QApplication>

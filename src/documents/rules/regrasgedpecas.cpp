@@ -1,4 +1,4 @@
-#include "documents/rules/regraspecas.h"
+#include "documents/rules/regrasgedpecas.h"
 
 namespace lavrix::documents {
 

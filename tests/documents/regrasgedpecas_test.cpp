@@ -1,6 +1,6 @@
 // The template screens' decisions: the controls of each state, the objects
 // a sector admits, the copied placeholders.
-#include "documents/rules/regraspecas.h"
+#include "documents/rules/regrasgedpecas.h"
 
 #include <gtest/gtest.h>
 
