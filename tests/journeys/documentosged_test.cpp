@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -258,10 +259,16 @@ TEST_P(DocumentosGedJornada, ADocumentMailedCopiedAndLinkedToADeadline)
     // Linked to a deadline through the link-copy mode.
     ASSERT_TRUE(ui_common::CopiaLinkGED(QStringLiteral("Pastas"), QStringLiteral("P-1"), 0, 0, QStringLiteral("Agenda"),
                                         QStringLiteral("55"), 0));
-    ASSERT_TRUE(ged->qryPadrao->locate(QStringLiteral("ID_doc"), id));
+    // The link-copy mode is a document screen of its own.
+    documents::TFrm_gedmain* modoLink = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* g = qobject_cast<documents::TFrm_gedmain*>(w); g && g->ModoCopiaLink) modoLink = g;
+    ASSERT_TRUE(modoLink);
+    modoLink->btnProcuraClick();
+    ASSERT_TRUE(modoLink->qryPadrao->locate(QStringLiteral("ID_doc"), id));
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
-    ASSERT_TRUE(click(ged, "btnOk"));
+    ASSERT_TRUE(click(modoLink, "btnOk"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Agenda' AND Id_codigo_or = '55' AND Id_id_doc = :d",
                      {{"d", id}})
                   .toInt(),
