@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 
@@ -48,6 +51,26 @@ void centralizaNaTela(QWidget* janela)
     const QWidget* pai = janela->parentWidget();
     if (const QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen())
         janela->move(tela->availableGeometry().center() - janela->rect().center());
+}
+
+void ocupaAreaAbaixoDoMenu(QWidget* janela)
+{
+    const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    QRect area = tela->availableGeometry();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* principal = qobject_cast<QMainWindow*>(w);
+        if (!principal || !principal->isVisible() || principal == janela || !principal->menuWidget()) continue;
+        const QWidget* menu = principal->menuWidget();
+        const int base = menu->mapToGlobal(QPoint(0, menu->height())).y();
+        if (area.contains(QPoint(area.center().x(), base))) area.setTop(base);
+        break;
+    }
+    // The frame drawn around the window comes out of the area too.
+    const QRect quadro = janela->frameGeometry();
+    const QRect interior = janela->geometry();
+    janela->setGeometry(area.adjusted(interior.left() - quadro.left(), interior.top() - quadro.top(),
+                                      interior.right() - quadro.right(), interior.bottom() - quadro.bottom()));
 }
 
 } // namespace lavrix::ui_common

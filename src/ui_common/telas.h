@@ -25,5 +25,8 @@ void FocaCampo(QWidget* controle);
 
 // Places a window built in code at the centre of its screen.
 void centralizaNaTela(QWidget* janela);
+// Gives a shown top-level window the whole of its screen's work area below
+// the main window's menu bar, frame included, so the menu stays in view.
+void ocupaAreaAbaixoDoMenu(QWidget* janela);
 
 } // namespace lavrix::ui_common

@@ -1,5 +1,7 @@
 #include "documents/screens/tfrm_ged_visualiza_arquivo.h"
 
+#include "ui_common/telas.h"
+
 #include "core/routines/log.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
@@ -63,7 +65,14 @@ TFrm_GED_Visualiza_Arquivo::TFrm_GED_Visualiza_Arquivo(QWidget* parent) : QDialo
     m_tipos = LeTiposVisualizadorGed();
     montaTela();
     resize(1100, 700);
-    setWindowState(Qt::WindowMaximized);
+}
+
+void TFrm_GED_Visualiza_Arquivo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (std::exchange(m_posicionada, true)) return;
+    // As large as the screen allows, the main window's menu still in view.
+    ui_common::ocupaAreaAbaixoDoMenu(this);
 }
 
 TFrm_GED_Visualiza_Arquivo::~TFrm_GED_Visualiza_Arquivo() = default;

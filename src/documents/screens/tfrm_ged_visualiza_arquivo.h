@@ -50,6 +50,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void montaTela();
@@ -75,6 +76,7 @@ private:
     ArvoreVisualizadorGed m_arvore;
     TiposVisualizadorGed m_tipos;
     bool m_webService = false;
+    bool m_posicionada = false;
     int m_ultimoNo = -1;
     QString m_exibido;
     QList<QTreeWidgetItem*> m_itens;
