@@ -7,6 +7,8 @@
 #include "core/session.h"
 #include "finance_reports/registerfinancereports.h"
 #include "finance_reports/reports/relatoriosfinanceiros.h"
+#include "finance_reports/reports/layoutsbaixas.h"
+#include "finance_reports/reports/layoutslistagemcpr.h"
 #include "finance_reports/rules/condicoesfinanceiras.h"
 #include "finance_reports/screens/trel_cpr.h"
 #include "support/screentest.h"
@@ -306,6 +308,27 @@ TEST_P(TelaRelCPR, ARestoredFilterUsesOnlyKeysItsListHolds)
     const QList<ControleFiltroSalvo> salvos = t->controlesSalvaveis();
     const bool temIrrf = std::any_of(salvos.begin(), salvos.end(), [](const ControleFiltroSalvo& c) { return c.nome == "Checkirrf"; });
     EXPECT_FALSE(temIrrf);
+}
+
+TEST_P(TelaRelCPR, TheHeadingsNameTheChosenGroupAndUnit)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U7', 'Filial Campinas')");
+    TRel_CPR* t = abre(3);
+    t->restauraFiltro(QStringLiteral("Grupo"), {{"TDBLookupComboBox", "DBLookupComboBox1", "G1", 0},
+                                                {"TDBLookupComboBox", "DblUnidade", "U7", 0}});
+    const FiltroFinanceiro f = t->filtroAtual();
+    EXPECT_EQ(f.FiltroGrupoCli, QStringLiteral("G1")) << "the conditions keep the key";
+    EXPECT_EQ(f.DblUnidade, QStringLiteral("U7"));
+    ImpressaoListagemBaixas baixas;
+    baixas.contexto.filtro = f;
+    ContextoListagemCpr cpr;
+    cpr.filtro = f;
+    for (const QString& linha : {cabecalhoBaixas(baixas, LayoutListagemBaixas::relatoC).value(1),
+                                 cabecalhoBaixas(baixas, LayoutListagemBaixas::RelHarbelt).value(1),
+                                 resumoFiltroCpr(cpr).join(QLatin1Char('\n'))}) {
+        EXPECT_TRUE(linha.contains(QStringLiteral("Grupo Economico : Grupo Um"))) << linha.toStdString();
+        EXPECT_TRUE(linha.contains(QStringLiteral(" Unidade: Filial Campinas"))) << linha.toStdString();
+    }
 }
 
 TEST_P(TelaRelCPR, TheMenuOpensItByName)

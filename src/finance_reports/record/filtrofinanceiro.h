@@ -30,6 +30,10 @@ struct FiltroFinanceiro {
     QString FiltroGrupoCli;
     int FiltroGrupoFin = 0;
     int FiltroEmpreendimento = 0;
+    // What the client-group and unit lookups show (the headings print these,
+    // the conditions use the keys).
+    QString textoGrupoCli;
+    QString textoUnidade;
 
     // The masked date edits as typed ("  /  /    " when empty).
     QString DataI, DataF;
@@ -85,5 +89,8 @@ struct FiltroFinanceiro {
     QString unidadeUsuario;
     bool todasUnidades = false;
 };
+
+// A lookup's shown text for a heading; its key when the text is not known.
+inline QString textoDoFiltro(const QString& texto, const QString& chave) { return texto.isEmpty() ? chave.trimmed() : texto; }
 
 } // namespace lavrix::finance_reports

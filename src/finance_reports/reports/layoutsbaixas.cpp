@@ -421,10 +421,10 @@ QStringList cabecalhoBaixas(const ImpressaoListagemBaixas& p, LayoutListagemBaix
         else if (c.cadastros.fornecedores.contains(cod)) um += c.cadastros.fornecedores.value(cod);
     }
     QString dois;
-    if (cheio(f.FiltroGrupoCli)) dois += QStringLiteral("Grupo Economico : ") + f.FiltroGrupoCli;
+    if (cheio(f.FiltroGrupoCli)) dois += QStringLiteral("Grupo Economico : ") + textoDoFiltro(f.textoGrupoCli, f.FiltroGrupoCli);
     if (cheio(f.EditEst)) dois += QStringLiteral("Estado :") + f.EditEst;
     if (cheio(f.Edit11)) dois += QStringLiteral(" Conta Cliente: ") + f.Edit11;
-    if (cheio(f.DblUnidade)) dois += QStringLiteral(" Unidade: ") + f.DblUnidade;
+    if (cheio(f.DblUnidade)) dois += QStringLiteral(" Unidade: ") + textoDoFiltro(f.textoUnidade, f.DblUnidade);
     if (cheio(f.EditLan))
         dois += QStringLiteral("   Tipo Lan. : ") + f.EditLan + QStringLiteral(" - ") + c.cadastros.tiposLan.value(f.EditLan.trimmed());
     dois += QStringLiteral("   Custo : ") + itemBx({QStringLiteral("Todos"), QStringLiteral("Fixo"), QStringLiteral("Variável")}, f.Custobox);

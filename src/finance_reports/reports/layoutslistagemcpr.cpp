@@ -413,10 +413,10 @@ QStringList resumoFiltroCpr(const ContextoListagemCpr& c)
         if (c.cadastros.clientes.contains(cod)) um += QLatin1Char(' ') + c.cadastros.clientes.value(cod);
         else if (c.cadastros.fornecedores.contains(cod)) um += QLatin1Char(' ') + c.cadastros.fornecedores.value(cod);
     }
-    if (!f.FiltroGrupoCli.isEmpty()) dois += QStringLiteral("Grupo Economico : ") + f.FiltroGrupoCli;
+    if (!f.FiltroGrupoCli.isEmpty()) dois += QStringLiteral("Grupo Economico : ") + textoDoFiltro(f.textoGrupoCli, f.FiltroGrupoCli);
     if (!f.EditEst.trimmed().isEmpty()) dois += QStringLiteral("Estado :") + f.EditEst;
     if (!f.Edit11.trimmed().isEmpty()) dois += QStringLiteral(" Conta Cliente: ") + f.Edit11;
-    if (!f.DblUnidade.trimmed().isEmpty()) dois += QStringLiteral(" Unidade: ") + f.DblUnidade;
+    if (!f.DblUnidade.trimmed().isEmpty()) dois += QStringLiteral(" Unidade: ") + textoDoFiltro(f.textoUnidade, f.DblUnidade);
     if (!f.EditLan.trimmed().isEmpty())
         dois += QStringLiteral("   Tipo Lan. : ") + f.EditLan + QStringLiteral(" - ") + c.cadastros.tiposLan.value(f.EditLan.trimmed());
     dois += QStringLiteral("   Custo : ") + itemCpr({QStringLiteral("Todos"), QStringLiteral("Fixo"), QStringLiteral("Variável")}, f.Custobox);

@@ -147,6 +147,7 @@ FiltroFinanceiro TRel_CPR::filtroAtual() const
     f.FiltroTipoDoc = EditDoc->currentText().trimmed();
     f.FiltroExcluiDoc = excludoc->currentText().trimmed();
     f.FiltroGrupoCli = chaveDoCombo(DBLookupComboBox1);
+    if (!f.FiltroGrupoCli.isEmpty()) f.textoGrupoCli = DBLookupComboBox1->currentText().trimmed();
     f.FiltroGrupoFin = chaveDoCombo(DBLookupComboBox6).toInt();
     f.FiltroEmpreendimento = chaveDoCombo(dblEmpPesq).toInt();
     f.dataUse = dataUse->currentIndex();
@@ -167,6 +168,7 @@ FiltroFinanceiro TRel_CPR::filtroAtual() const
     f.EditBan = e("EditBan");
     f.Edit1 = e("Edit1");
     f.DblUnidade = chaveDoCombo(DblUnidade);
+    if (!f.DblUnidade.trimmed().isEmpty()) f.textoUnidade = DblUnidade->currentText().trimmed();
     f.localgroup = localgroup->currentIndex();
     f.nacionalgroup = nacionalgroup->currentIndex();
     f.Edit4 = Edit4->isVisibleTo(this) ? Edit4->text().trimmed() : QString();
