@@ -149,6 +149,9 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // No user logged in: no grid layout is saved at a close and read at
+        // the next opening, whatever test ran before in this process.
+        core::session() = core::Session();
         db().execBatch(
             "INSERT INTO Rirod_Banco (Codigo, Descricao, moeda, b_numerobanco, b_agencia, b_agencia_dv, b_conta, b_conta_dv, "
             "b_carteira, b_especietitulo, ger_boleto, layoutImpressao, NossoNumeroGer, arq_remessa) VALUES "
