@@ -222,6 +222,7 @@ public:
                 std::printf("%s%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), tamanho.c_str(), segundos * 1000,
                             m_meta * 1000, segundos < m_meta ? "ok" : "ACIMA");
         }
+        imprimeRazoes();
     }
 
 private:

@@ -3,7 +3,8 @@
 // in ten in dollars. Built once per engine. Each run reads a month by
 // payment date, values (the retention gross-up, the conversion), merges and
 // calculates its rows and lays the standard layout out into pages; the time
-// is printed against the 2 s goal: detailed and consolidated.
+// is printed against the 2 s goal: detailed and consolidated, beside the
+// floor of reading the same month's payments and their records by plain SQL.
 #include "finance_reports/data/listagembaixas.h"
 #include "finance_reports/data/listagemcpr.h"
 #include "finance_reports/reports/layoutsbaixas.h"
@@ -86,6 +87,20 @@ void BM_ListagemBaixas(benchmark::State& state, db::Engine engine, bool consolid
     state.counters["linhas"] = linhas;
 }
 
+// The floor: the month's payments with the columns the listing reads of
+// them and of their records, one bound statement.
+void BM_PisoBaixasMes(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseBaixas(engine);
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT b.Tipodoc, b.Numdoc, b.Cliente, b.Tipo, b.TipodocOr, b.NumDocOr, b.Tipolan, b.Valor, b.Centro, "
+                        "b.Dt_baixa, b.Dt_Compet, b.Portador, b.moeda, b.dataCambioBX, b.valorCambioBX, b.Obs, c.Valor, c.ISS, "
+                        "c.Irrf, c.Moeda FROM Rirod_ContPrBx b JOIN Rirod_ContaPR c ON c.Cpr_ident = b.Ident_Cpr "
+                        "WHERE b.Dt_baixa >= :ini AND b.Dt_baixa <= :fim"),
+         {{QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()}, {QStringLiteral("fim"), QDate(2025, 3, 31).startOfDay()}}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,6 +119,7 @@ int main(int argc, char** argv)
                                              k.conversao)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);
+            for (const auto& k : casos) bench::registraPiso(std::string(k.rotulo) + "/" + name, BM_PisoBaixasMes, 3, engine);
         }
     });
 }
