@@ -109,6 +109,28 @@ TEST_P(ImportacaoNFSe, UmaNotaNovaGravaLinhaItemEXmlEASegundaImportacaoNadaInser
     EXPECT_EQ(notas(), 1);
 }
 
+// The stored document failing on the second of two documents stops the run
+// there: the first stays whole, the second leaves no invoice, item or
+// document, and the counter keeps only the first's number.
+TEST_P(ImportacaoNFSe, FalhaAoGuardarOXmlDesfazOSegundoDocumentoInteiro)
+{
+    NFSeTeste a;
+    NFSeTeste b;
+    b.numero = "102";
+    b.rps = "56";
+    const QString arq = arquivo("dois.xml", {a, b});
+    // The second document's XML row is refused by the store.
+    db().exec("CREATE UNIQUE INDEX ix_teste_xml_unico ON Rirod_NFSe_XML (usuario)");
+    const ResultadoImportacaoNFSe r = importa({arq});
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.importadas, 1);
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(texto("SELECT Numero_NFSE FROM Rirod_NotaF WHERE Numero = '42'"), "101");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM Rirod_NotaFDet"), "1");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM Rirod_NFSe_XML"), "1");
+    EXPECT_EQ(texto("SELECT UltimaNotaFiscal FROM Rirod_Default_"), "42");
+}
+
 TEST_P(ImportacaoNFSe, UnidadeComCnpjPontuadoReconheceASegundaImportacao)
 {
     NFSeTeste d;

@@ -441,6 +441,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     g.provedor = m_ctx.provedor;
     g.competencia = d.competencia;
     g.dataEmissao = d.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    g.naUnidadeDoChamador = true; // a failure undoes the whole document
     if (!invoices::GravaXMLNFSe(m_db, g)) throw ParadaImportacaoNFSe{};
 
     if (substituida.isEmpty()) {

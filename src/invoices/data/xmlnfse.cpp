@@ -4,6 +4,7 @@
 #include "invoices/data/registronotaf.h"
 #include "platform/db/dialect.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace lavrix::invoices {
@@ -33,7 +34,8 @@ QString MunicipioNotaNFSe(db::Database& db, const QString& nota)
 
 void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
 {
-    db::Transaction t(db);
+    std::optional<db::Transaction> t;
+    if (!g.naUnidadeDoChamador || db.transactionDepth() == 0) t.emplace(db);
     db::Query nota = db.select(QStringLiteral("SELECT codigo_municipio_IBGE, Cidade_NFSe, rps_CodVerificacao, rps_DataEmissao, "
                                               "rps_numero, Retencoes, Valor_ISS, NFSe_Aliquota_ISS FROM Rirod_NotaF "
                                               "WHERE Numero = :n"),
@@ -90,7 +92,7 @@ void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
             audita("AlterarAliq", QString::number(atuais.aliquota, 'f', 4), Currency::fromDouble(novo->aliquota));
         }
     }
-    t.commit();
+    if (t) t->commit();
 }
 
 std::optional<XMLNFSeGuardado> LeXMLNFSe(db::Database& db, const QString& nota, const QString& numeroNFSe)

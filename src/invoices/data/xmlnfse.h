@@ -24,6 +24,9 @@ struct GravacaoXMLNFSe {
     QString dataEmissao;          // "dd/mm/yyyy hh:mm:ss"
     QString usuario;
     QString perfil;               // the installation profile (the retention correction)
+    // The caller undoes its whole unit of work on any failure (an import's
+    // document): no savepoint of its own, two round trips fewer on a server.
+    bool naUnidadeDoChamador = false;
 };
 
 // In one transaction: the (note, NFS-e number) row replaced by the adjusted
@@ -31,7 +34,8 @@ struct GravacaoXMLNFSe {
 // verification code (Prodam: while it has one and no issue date); its
 // current lot moved to situation 2 once the note has a code and a lot
 // number; the retention correction with its three audit rows. Throws on a
-// failure, with nothing written.
+// failure, with nothing written (with naUnidadeDoChamador, the caller's
+// rollback takes what it wrote).
 void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g);
 
 // The note's municipality: codigo_municipio_IBGE, else Cidade_NFSe.
