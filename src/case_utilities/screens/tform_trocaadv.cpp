@@ -5,6 +5,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/personalizatela.h"
 #include "core/session.h"
+#include "platform/dataset/recordset.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
@@ -49,6 +50,17 @@ QString chaveTrocaAdv(const QComboBox* c)
     return c->currentData().toString().trimmed();
 }
 
+// The data module's cached active lawyers; read here while it is closed.
+QList<ItemListaTroca> advogadosAtivosTrocaAdv(db::Database& db)
+{
+    const db::RecordSet* ativos = core::datamGer().lookup(QStringLiteral("TAdvogadoAtivo"));
+    if (!ativos || !ativos->isActive()) return AdvogadosAtivosTroca(db);
+    QList<ItemListaTroca> l;
+    for (int i = 0; i < ativos->recordCount(); ++i)
+        l.append({ativos->valueAt(i, QStringLiteral("Codigo")).toString(), ativos->valueAt(i, QStringLiteral("Razao")).toString()});
+    return l;
+}
+
 QPushButton* botaoTrocaAdv(QWidget* pai, const QString& texto, const char* nome)
 {
     auto* b = nomeTrocaAdv(new QPushButton(texto, pai), nome);
@@ -68,7 +80,7 @@ TForm_TrocaAdv::TForm_TrocaAdv(QWidget* parent) : QDialog(parent)
 
     auto* advogados = new QGridLayout;
     DBLookupComboBox1 = listaTrocaAdv(this, "DBLookupComboBox1", AdvogadosTroca(db));
-    DBLookupComboBox2 = listaTrocaAdv(this, "DBLookupComboBox2", AdvogadosAtivosTroca(db));
+    DBLookupComboBox2 = listaTrocaAdv(this, "DBLookupComboBox2", advogadosAtivosTrocaAdv(db));
     advogados->addWidget(nomeTrocaAdv(new QLabel(QStringLiteral("Advogado Original"), this), "Label1"), 0, 0);
     advogados->addWidget(DBLookupComboBox1, 0, 1);
     advogados->addWidget(nomeTrocaAdv(new QLabel(QStringLiteral("Trocar Por:"), this), "Label2"), 1, 0);
