@@ -7,6 +7,8 @@
 #include "case_utilities/data/trocaclientedados.h"
 #include "case_utilities/rules/trocacliente.h"
 #include "case_utilities/screens/tform_trocacli.h"
+#include "core/serviceregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -206,6 +208,38 @@ TEST_P(TrocaClienteTest, AMissingNameAsksAndNoRaisesTheSwapError)
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn1"));
     EXPECT_EQ(pastas(), "P1:C1/A1,P2:C1/A2,P3:C1/,P9:C2/");
+}
+
+// A picker that answers by operation and keeps what it was asked.
+class SeletorTrocaCli : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao + ' ' + (p.argumento.isEmpty() ? p.atual : p.argumento);
+        if (p.operacao == QLatin1String("Iniciacli")) return QStringLiteral("C2");
+        if (p.operacao == QLatin1String("IniciaCon")) return QStringLiteral("B1");
+        return QStringLiteral("P2");
+    }
+    QStringList pedidos;
+};
+
+TEST_P(TrocaClienteTest, ThePickersFillTheFieldsAndRunTheirLookUps)
+{
+    auto seletor = std::make_shared<SeletorTrocaCli>();
+    core::installService<ui_common::Seletores>(seletor);
+    auto* w = show(new TForm_TrocaCli);
+    type(w, "Edit1", "C1");
+    press(w, "Edit1", Qt::Key_Return);
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_EQ(w->Edit5->text(), "P2");
+    EXPECT_EQ(w->LPasta->text(), "Pasta OK");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(w->Edit3->text(), "C2");
+    EXPECT_EQ(w->EdtCliVai->text(), "Bia Lima");
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(w->Edit4->text(), "B1");
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaPasta C1", "Iniciacli ", "IniciaCon C2"}));
+    core::installService<ui_common::Seletores>(nullptr);
 }
 
 TEST(TrocaClienteRegras, TheRequiredClientsRaiseTheirErrors)
