@@ -20,7 +20,7 @@ const std::vector<OfferRow>& programOffers()
     //   a escolha da moeda das listagens: billing, #188 (the currency dialog, later reused by #250);
     //   etiquetas, recibos e cópias de cheque: reports, #254, #255;
     //   títulos de cobrança e a integração Wendal: folders, #259-#262;
-    //   trocas de clientes, advogados e números de pastas: folders, #263, #265;
+    //   trocas de números de pastas: folders, #265;
     //   controle de arquivos físicos: folders, #264;
     //   agenda de contatos: registries, #266;
     //   importação de planilhas e de andamentos: catalogues and publications, #271;
@@ -182,8 +182,8 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Tipop", "registries", Installed},
         {Screen, "TForm_TipoVara", "registries", Installed},
         {Screen, "TForm_Tribunais", "catalogues", Installed},
-        {Screen, "TForm_TrocaAdv", "folders", Later, "trocas de clientes, advogados e números de pastas"},
-        {Screen, "TForm_TrocaCli", "folders", Later, "trocas de clientes, advogados e números de pastas"},
+        {Screen, "TForm_TrocaAdv", "case_utilities", Installed},
+        {Screen, "TForm_TrocaCli", "case_utilities", Installed},
         {Screen, "TForm_trocaSenha", "shell", Installed},
         {Screen, "TForm_Und", "registries", Installed},
         {Screen, "TForm_whatsnew", "registries", Installed},
@@ -327,7 +327,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmSelAdvogados", "folders_quick", Installed},
         {Screen, "TFrmTipoOutraParte", "folders_quick", Installed},
         {Screen, "TfrmTrocaFatFT", "expenses", Installed},
-        {Screen, "TFrmTrocaPasta", "folders", Later, "trocas de clientes, advogados e números de pastas"},
+        {Screen, "TFrmTrocaPasta", "folders", Later, "trocas de números de pastas"},
         {Screen, "TFrmVaras", "registries", Installed},
         {Screen, "TfrmVinculaComissao", "payables", Installed},
         {Screen, "TfrmVinculaObj", "folders", Installed},

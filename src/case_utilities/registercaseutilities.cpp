@@ -1,0 +1,26 @@
+#include "case_utilities/registercaseutilities.h"
+
+#include "case_utilities/screens/tform_trocaadv.h"
+#include "case_utilities/screens/tform_trocacli.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::case_utilities {
+
+namespace {
+
+template <class Tela>
+void registraUtilidade(const char* nome)
+{
+    ui_common::registerScreen(QString::fromLatin1(nome),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new Tela(pai); });
+}
+
+} // namespace
+
+void registerCaseUtilities()
+{
+    registraUtilidade<TForm_TrocaCli>("TForm_TrocaCli");
+    registraUtilidade<TForm_TrocaAdv>("TForm_TrocaAdv");
+}
+
+} // namespace lavrix::case_utilities
