@@ -165,3 +165,9 @@ lavrix_subsystem(reports MODEL DEPENDS shell folders)
 # currency conversion and apportioned shares every financial report shares
 # under rules/ and data/), and over it the financial filter screen.
 lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables)
+# Case intake and portfolio imports: the model (the collection titles'
+# records, the statements of the folder's titles and of the title export
+# under data/; the title tab's display rules, the export file's records and
+# the export under rules/), and over it the folder screen's "Títulos" tab
+# and the title export screen.
+lavrix_subsystem(case_intake MODEL DEPENDS shell folders folders_quick)

@@ -3,6 +3,7 @@
 #include "agenda/registeragenda.h"
 #include "bankslips/registerbankslips.h"
 #include "billing/registerbilling.h"
+#include "case_intake/registercaseintake.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
 #include "documents/registerdocuments.h"
@@ -61,6 +62,7 @@ void registerSubsystems()
         documents::registerDocuments();
         reports::registerReports();
         finance_reports::registerFinanceReports();
+        case_intake::registerCaseIntake();
     });
 }
 
