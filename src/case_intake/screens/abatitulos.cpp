@@ -79,6 +79,7 @@ void AbaTitulos::monta(QWidget* pagina)
     grdTitulos->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTitulos->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTitulos->horizontalHeader()->setStretchLastSection(true);
+    for (int c = 0; c < 3; ++c) grdTitulos->setColumnWidth(c, 150);
     grdTitulos->verticalHeader()->setVisible(false);
     v->addWidget(grdTitulos, 1);
 
