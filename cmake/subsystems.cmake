@@ -169,3 +169,10 @@ lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables)
 # under data/, their checks and texts under rules/), and over it the client
 # swap and the lawyer swap screens.
 lavrix_subsystem(case_utilities MODEL DEPENDS shell folders agenda registries contracts timesheets payables)
+
+# Case intake and portfolio imports: the model (the collection titles'
+# records, the statements of the folder's titles and of the title export
+# under data/; the title tab's display rules, the export file's records and
+# the export under rules/), and over it the folder screen's "Títulos" tab
+# and the title export screen.
+lavrix_subsystem(case_intake MODEL DEPENDS shell folders folders_quick)

@@ -4,6 +4,7 @@
 #include "bankslips/registerbankslips.h"
 #include "billing/registerbilling.h"
 #include "case_utilities/registercaseutilities.h"
+#include "case_intake/registercaseintake.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
 #include "documents/registerdocuments.h"
@@ -63,6 +64,7 @@ void registerSubsystems()
         reports::registerReports();
         finance_reports::registerFinanceReports();
         case_utilities::registerCaseUtilities();
+        case_intake::registerCaseIntake();
     });
 }
 

@@ -283,7 +283,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrmEtiquetaPadrao", "reports", Later, "etiquetas, recibos e cópias de cheque"},
         {Screen, "TfrmExportaContaPR", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TFrmExportaMov", "publications", Later, "importação de planilhas e de andamentos"},
-        {Screen, "TfrmExportaTitulo", "folders", Later, "títulos de cobrança e a integração Wendal"},
+        {Screen, "TfrmExportaTitulo", "case_intake", Installed},
         {Screen, "TfrmFatMinimoPastas", "billing", Installed},
         {Screen, "TfrmFaturaFarrago", "expenses", Installed},
         {Screen, "TfrmFennickTributo", "reports", Later, "relatórios de pastas, processos e contratos"},

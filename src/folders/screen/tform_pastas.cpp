@@ -1,5 +1,6 @@
 #include "folders/screen/tform_pastas.h"
 
+#include "folders/record/paineisabapasta.h"
 #include "folders/screen/abaspasta.h"
 #include "folders/screen/painelbotoespasta.h"
 #include "folders/screen/painelinformacoespasta.h"
@@ -267,6 +268,8 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     new AbaPareceres(*this, this);
     new AbaProdutos(*this, this);
     new AbaTrabalhista(*this, this);
+    // The tab panels of later subsystems (the collection titles ...).
+    for (const auto& painel : paineisAbaPasta()) painel.second(*this, this);
     // Synchronisation panel, folder file and documents, external program, reports "R" and "P".
     new ComandosPasta(*this, this);
     // The cover, the export to Excel.
