@@ -44,13 +44,13 @@ struct CampoArvoreMovGed {
 };
 
 const CampoArvoreMovGed kCamposArvoreMovGed[cTotalArvoreMovGed] = {
-    {"ident", "Nº Movimentação", ui_common::ValueType::Integer, 90, true},
+    {"ident", "Nº Movimentação", ui_common::ValueType::Integer, 115, true},
     {"CodMov", "Cód. Mov.", ui_common::ValueType::Text, 70, true},
     {"Descricao", "Descrição", ui_common::ValueType::Text, 260, true},
     {"Nome", "Nome arquivo", ui_common::ValueType::Text, 200, true},
-    {"ID_lig", "ID_lig", ui_common::ValueType::Integer, 50, true},
-    {"Id_OR", "Id_OR", ui_common::ValueType::Integer, 50, true},
-    {"ID_doc", "ID_doc", ui_common::ValueType::Integer, 50, true},
+    {"ID_lig", "Nº Vínculo", ui_common::ValueType::Integer, 60, true},
+    {"Id_OR", "Mov. original", ui_common::ValueType::Integer, 70, true},
+    {"ID_doc", "Nº Documento", ui_common::ValueType::Integer, 70, true},
     {"DATA", "Data", ui_common::ValueType::DateTime, 110, false},
     {"CodMov_Desc", "Descrição Cód. Mov.", ui_common::ValueType::Text, 160, false},
 };
