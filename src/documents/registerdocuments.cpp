@@ -8,6 +8,7 @@
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/armazemged.h"
 #include "documents/screens/tform_gedpecas.h"
+#include "documents/screens/tfrmvinculo_movimentacao_ged.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::documents {
@@ -42,6 +43,11 @@ void registerDocuments()
         tela->setAttribute(Qt::WA_DeleteOnClose);
         if (r.entry.startsWith(QLatin1String("inicia"))) tela->inicia({}, QStringLiteral("Pastas"), {}, true);
         return tela;
+    });
+    // The folder's documents attached to its movements: the folder screen and
+    // the document screen create it and call Inicia, which shows it.
+    ui_common::registerScreen(QStringLiteral("TfrmVinculo_Movimentacao_Ged"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmVinculo_Movimentacao_Ged(pai);
     });
     // The documents the folder's movements and the expenses demand.
     core::installService<core::LancadorGedMovimentacao>(std::make_shared<LancadorGedMovimentacaoGed>());

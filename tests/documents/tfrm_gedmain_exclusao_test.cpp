@@ -4,9 +4,12 @@
 #include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
+#include "documents/screens/painelmetaoriginalged.h"
+#include "documents/screens/painelvinculosged.h"
 #include "documents/screens/tfrm_ged_main_selecao_seg.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "platform/db/query.h"
@@ -16,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -321,6 +325,85 @@ TEST_P(TelaExclusaoGedTest, SecurityChoiceForEachOwnerAndSelectionAndWhatTheEdit
     ASSERT_TRUE(click(w, "btnSeguranca"));
     EXPECT_FALSE(aberto);
     EXPECT_EQ(prompts.texts(), QStringList{"Nível de segurança insuficiente para acesso a esta função."});
+}
+
+TEST_P(TelaExclusaoGedTest, TheOriginalOwnerDataBoxShowsTheDocumentsFolder)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Alfa', 'Alfa Ltda', 'Ativo', 'C1')");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Descricao, Cliente, OutraParte, NumPrc1, PRConta, Unidade) "
+              "VALUES ('P-1', 'P', '1', 'Cobrança', 'C1', 'Beta SA', '0001234', '02', 'SP')");
+    const int id = novo("inicial.pdf");
+    const int semDono = db().scalar("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Id_OR, Descricao, Nome, Link) "
+                                    "VALUES ('Pastas', 'P-9', 0, 'avulso', 'avulso.pdf', '/tmp/avulso.pdf') RETURNING ID_doc")
+                              .toInt();
+    db().exec("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) VALUES ('Pastas', 'P-1', 0, :d)", {{"d", semDono}});
+    auto* w = show(new TFrm_gedmain);
+    w->IniciaExt("Pastas", "P-1", 0, 0);
+    auto* caixa = find<PainelMetaOriginalGed>(w, "gbMetaOriginal");
+    ASSERT_TRUE(caixa);
+    EXPECT_EQ(caixa->title(), "Meta Dados Originais ");
+    ASSERT_TRUE(w->qryPadrao->locate("ID_doc", id));
+    w->atualizaDetalhes();
+    const QList<std::pair<const char*, const char*>> esperados = {
+        {"Origem :", "Pastas"},        {"Pai :", "Alfa Ltda"},     {"Unidade :", "SP"},     {"Subconta :", "02"},
+        {"Descrição :", "Cobrança"}, {"Processo :", "0001234"}, {"Par1 :", "Beta SA"}, {"Tipo :", ""}};
+    for (const auto& [rotulo, valor] : esperados) {
+        ASSERT_TRUE(caixa->campo(QString::fromUtf8(rotulo))) << rotulo;
+        EXPECT_EQ(caixa->campo(QString::fromUtf8(rotulo))->text(), QString::fromUtf8(valor)) << rotulo;
+        EXPECT_TRUE(caixa->campo(QString::fromUtf8(rotulo))->isReadOnly());
+    }
+    // A document whose owner row is missing clears the box.
+    ASSERT_TRUE(w->qryPadrao->locate("ID_doc", semDono));
+    w->atualizaDetalhes();
+    EXPECT_TRUE(caixa->campo("Origem :")->text().isEmpty());
+    EXPECT_TRUE(caixa->campo("Pai :")->text().isEmpty());
+}
+
+// The folder screen as the links tab reaches it: records what it was asked.
+class PastasVinculoGedTeste : public core::FormPastas {
+public:
+    QWidget* telaAberta() const override { return aberta; }
+    QWidget* inicia() override { return aberta; }
+    QWidget* abreext(const QString& codigo) override
+    {
+        pedidos << codigo;
+        return aberta;
+    }
+    void PesquisaPastas() override {}
+    QString pastaAtual() const override { return atual; }
+    int movimentacaoAtual() const override { return 0; }
+    void AjustaAoPainel() override {}
+    void AbreContasCliente() override {}
+    bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
+    QWidget* aberta = nullptr;
+    QString atual;
+    QStringList pedidos;
+};
+
+TEST_P(TelaExclusaoGedTest, ADoubleClickOnALinkOpensItsFolderOrBringsTheOpenOneForward)
+{
+    const int id = novo("acordo.pdf");
+    db().exec("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) VALUES ('Pastas', 'P-2', 0, :d)", {{"d", id}});
+    auto pastas = std::make_shared<PastasVinculoGedTeste>();
+    core::installService<core::FormPastas>(pastas);
+    auto* w = show(new TFrm_gedmain);
+    w->IniciaExt("Pastas", "P-1", 0, 0);
+    ASSERT_TRUE(w->qryPadrao->locate("ID_doc", id));
+    auto* painel = find<PainelVinculosGed>(w, "pnlVinculos");
+    ASSERT_EQ(painel->grdVinculos->rowCount(), 2);
+    ASSERT_EQ(painel->grdVinculos->item(1, 0)->text(), "P-2");
+
+    painel->AbrePastaVinculada(1); // no folder screen open
+    EXPECT_EQ(pastas->pedidos, QStringList{"P-2"});
+    QWidget aberta;
+    pastas->aberta = &aberta;
+    pastas->atual = "P-2";
+    painel->AbrePastaVinculada(1); // already showing it: only brought forward
+    EXPECT_EQ(pastas->pedidos, QStringList{"P-2"});
+    EXPECT_TRUE(aberta.isVisible());
+    painel->AbrePastaVinculada(0); // another folder: searched in the open screen
+    EXPECT_EQ(pastas->pedidos, (QStringList{"P-2", "P-1"}));
+    core::installService<core::FormPastas>(nullptr);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaExclusaoGedTest);

@@ -4,7 +4,9 @@
 // "Arquivos" › "F Arquivos Complementares" › "A Meta Dados GED" the tag
 // registry whose tags the search then filters by; a file of the user's
 // machine added to the folder; a document checked in, out and in again;
-// a document mailed, copied and linked to a deadline.
+// a document mailed, copied and linked to a deadline; a folder's document
+// attached to one of its movements from the folder's "Associar Ged's" and
+// another deleted from "GED Pasta".
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
@@ -14,11 +16,15 @@
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/screens/tfrm_ged_visualiza_arquivo.h"
 #include "documents/screens/tfrm_gedmain.h"
+#include "documents/screens/tfrmvinculo_movimentacao_ged.h"
 #include "folders/screen/tform_pastas.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QApplication>
@@ -333,6 +339,80 @@ TEST_P(DocumentosGedJornada, AFolderPagedThroughInTheViewer)
     EXPECT_EQ(nos, (QStringList{pasta, QStringLiteral("Pasta"), QStringLiteral("Petição inicial (PDF)")}));
     EXPECT_EQ(exibido, QByteArray("%PDF-1.4 inicial"));
     expectNoMessages();
+    closeScreens();
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+
+
+// "Associar Ged's" of the folder: one of its documents ticked and attached
+// to its movement, in the screen that opens maximised beside the folder's;
+// then, in "GED Pasta", another of its documents deleted.
+TEST_P(DocumentosGedJornada, AFolderDocumentAttachedToAMovementAndAnotherDeleted)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C1')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('PET', 'Petição')");
+    runCommand(QStringLiteral("N1ControledePastasProcessos1"));
+    auto* pastas = screen<folders::TForm_Pastas>();
+    ASSERT_TRUE(pastas);
+    ASSERT_TRUE(click(pastas, "BtInsere"));
+    type(pastas, "edtClientePasta", "C1");
+    type(pastas, "edtSetorPasta", "01");
+    type(pastas, "edtDescricaoPasta", "Ação de cobrança");
+    ASSERT_TRUE(click(pastas, "btnNumerar"));
+    ASSERT_TRUE(click(pastas, "btnGravar"));
+    const QString pasta = pastas->pastaAtual();
+    ASSERT_FALSE(pasta.isEmpty());
+    const int mov = scalar("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Descricao) VALUES (:p, :d, 'PET', 'Petição inicial') "
+                           "RETURNING Ident",
+                           {{"p", pasta}, {"d", QDateTime::currentDateTime()}})
+                        .toInt();
+    const int inicial = documento(QStringLiteral("Pastas"), pasta, QStringLiteral("Petição inicial"));
+    const int rascunho = documento(QStringLiteral("Pastas"), pasta, QStringLiteral("Rascunho"));
+    prompts.clear();
+
+    ASSERT_TRUE(click(pastas, "btnAssociarGed"));
+    auto* vinculo = screen<documents::TfrmVinculo_Movimentacao_Ged>();
+    ASSERT_TRUE(vinculo);
+    EXPECT_TRUE(vinculo->isVisible());
+    EXPECT_TRUE(vinculo->isMaximized());
+    EXPECT_EQ(vinculo->windowTitle(), QStringLiteral("Vínculo Movimentacao Ged"));
+    ASSERT_EQ(vinculo->idsGeds(), (QList<int>{inicial, rascunho}));
+    vinculo->clbGeds->item(0)->setCheckState(Qt::Checked);
+    QAbstractItemView* arvore = vinculo->tlMovimentacao->view();
+    ASSERT_EQ(arvore->model()->rowCount(), 1);
+    arvore->selectionModel()->setCurrentIndex(arvore->model()->index(0, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(click(vinculo, "btnInsereGED"));
+    expectNoMessages();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Pastas' AND Id_codigo_or = :p AND Id_id_or = :m "
+                     "AND Id_id_doc = :d",
+                     {{"p", pasta}, {"m", mov}, {"d", inicial}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar("SELECT Id_OR FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", inicial}}).toInt(), mov);
+    EXPECT_EQ(vinculo->idsGeds(), QList<int>{rascunho});
+    EXPECT_EQ(arvore->model()->rowCount(arvore->model()->index(0, 0)), 1);
+    vinculo->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "GED Pasta": the draft deleted ("&Apagar", "Confirma a exclusão?").
+    ASSERT_TRUE(click(pastas, "btnGedPasta"));
+    auto* ged = qobject_cast<documents::TFrm_gedmain*>(ui_common::janelaGed());
+    ASSERT_TRUE(ged);
+    ASSERT_TRUE(ged->qryPadrao->locate(QStringLiteral("ID_doc"), rascunho));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(ged, "btnApagar"));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Confirma a exclusão?")});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", rascunho}}).toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE ID_doc = :d", {{"d", inicial}}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'GED' AND Operacao = 'Apagar' AND par1 = :p",
+                     {{"p", QString::number(rascunho)}})
+                  .toInt(),
+              1);
     closeScreens();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
 }

@@ -331,7 +331,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrmVaras", "registries", Installed},
         {Screen, "TfrmVinculaComissao", "payables", Installed},
         {Screen, "TfrmVinculaObj", "folders", Installed},
-        {Screen, "TfrmVinculo_Movimentacao_Ged", "documents", Later, "documentos (GED)"},
+        {Screen, "TfrmVinculo_Movimentacao_Ged", "documents", Installed},
         {Screen, "TfrmVinculoNF", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TRel_ban", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
         {Screen, "TRel_Contatos", "reports", Later, "relatórios de pastas, processos e contratos"},

@@ -10,6 +10,8 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -73,7 +75,24 @@ void PainelVinculosGed::AbrePastaVinculada(int linha)
 {
     const QTableWidgetItem* item = grdVinculos->item(linha, 0);
     if (!item || item->text().isEmpty()) return;
-    core::requireService<core::FormPastas>().abreext(item->text());
+    const QString codigo = item->text();
+    core::FormPastas& pastas = core::requireService<core::FormPastas>();
+    // The open folder screen already showing that folder is only brought
+    // forward.
+    if (QWidget* aberta = pastas.telaAberta(); aberta && pastas.pastaAtual() == codigo) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(aberta->parentWidget()); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        else {
+            aberta->show();
+            aberta->raise();
+            aberta->activateWindow();
+        }
+        return;
+    }
+    // Otherwise the folder screen (the open one, or a new one while none is
+    // open) searches that folder; the open one is kept rather than closed and
+    // made anew, so what it holds unsaved is not lost.
+    pastas.abreext(codigo);
 }
 
 } // namespace lavrix::documents

@@ -16,6 +16,7 @@
 #include "documents/rules/insercaoged.h"
 #include "documents/rules/perfisged.h"
 #include "documents/screens/painelmetaged.h"
+#include "documents/screens/painelmetaoriginalged.h"
 #include "documents/screens/painelvinculosged.h"
 #include "documents/screens/painelpesquisaged.h"
 #include "documents/screens/paineisarrastoged.h"
@@ -331,12 +332,9 @@ void TFrm_gedmain::montaAbas()
     bm->addStretch();
     cl->addLayout(bm);
     grdMetas = tabelaGed(tbsClassificacao, "grdMetas", {QStringLiteral("Grupo"), QStringLiteral("Descrição")});
-    grdDadosDono = tabelaGed(tbsClassificacao, "grdDadosDono",
-                             {QStringLiteral("Tabela"), QStringLiteral("Descrição"), QStringLiteral("Cliente"),
-                              QStringLiteral("Par1"), QStringLiteral("Setor"), QStringLiteral("Processo"),
-                              QStringLiteral("Conta"), QStringLiteral("Tipo"), QStringLiteral("Unidade")});
+    gbMetaOriginal = new PainelMetaOriginalGed(tbsClassificacao);
     cl->addWidget(grdMetas, 1);
-    cl->addWidget(grdDadosDono, 1);
+    cl->addWidget(gbMetaOriginal);
 }
 
 void TFrm_gedmain::montaAcoes()
@@ -402,14 +400,8 @@ void TFrm_gedmain::montaAcoes()
             ui_common::showModal(w);
         }
     });
-    ui::conecta(associar, &QPushButton::clicked, this, [this] {
-        if (valorAtual(QStringLiteral("Tabela_OR")) != QLatin1String("Pastas")) return;
-        ui_common::TelaVinculoMovimentacaoGed* tela = nullptr;
-        if (QWidget* w = ui_common::createScreenWith(QStringLiteral("TfrmVinculo_Movimentacao_Ged"), this, tela)) {
-            tela->Inicia(valorAtual(QStringLiteral("Codigo_OR")));
-            ui_common::showModal(w);
-        }
-    });
+    associar->setToolTip(QStringLiteral("Associar GED's à movimentação."));
+    ui::conecta(associar, &QPushButton::clicked, this, [this] { btnAssociarGedsClick(); });
     ui::conecta(exportar, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(gridGed); });
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, pnlAcoes);
 }
@@ -702,7 +694,7 @@ void TFrm_gedmain::atualizaDetalhes()
     if (id <= 0) {
         grdVersoes->setRowCount(0);
         grdMetas->setRowCount(0);
-        grdDadosDono->setRowCount(0);
+        gbMetaOriginal->mostra(nullptr);
         m_detalheDe = -1;
         for (const char* c : {"&Editar Meta", "&Apagar Meta"}) m_botoes.value(QString::fromUtf8(c))->setEnabled(false);
         m_vinculos->CarregaVinculos();
@@ -726,11 +718,7 @@ void TFrm_gedmain::atualizaDetalhes()
             grdMetas->item(r, 0)->setData(Qt::UserRole, metas[r].id);
         }
         const QList<DadosDonoDocumentoGed> dados = DadosDonoDocumento(base, id);
-        grdDadosDono->setRowCount(int(dados.size()));
-        for (int r = 0; r < dados.size(); ++r) {
-            const DadosDonoDocumentoGed& d = dados[r];
-            preencheLinhaGed(grdDadosDono, r, {d.tabela, d.descricao, d.cliente, d.par1, d.setor, d.processo, d.conta, d.tipo, d.unidade});
-        }
+        gbMetaOriginal->mostra(dados.isEmpty() ? nullptr : &dados.first());
     }
     for (const char* c : {"&Editar Meta", "&Apagar Meta"}) m_botoes.value(QString::fromUtf8(c))->setEnabled(grdMetas->rowCount() > 0);
     m_vinculos->CarregaVinculos();

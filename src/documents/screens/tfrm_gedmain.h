@@ -2,9 +2,9 @@
 // "GED - Gerenciamento Eletrônico de Documentos": the one document screen,
 // for one owner record (IniciaExt) or as a search over the whole store
 // (Busca). Its list is the registry base form's query; edits are saved
-// through the documents' one writer. Adding, versions, sending, copying
-// and linking are built in the files beside it; deletion still answers the
-// not-available message.
+// through the documents' one writer. Adding, versions, sending, copying,
+// linking, deleting, tags and record security are built in the files
+// beside it.
 #include "documents/data/configuracaoged.h"
 #include "documents/rules/pesquisaged.h"
 #include "documents/rules/versoesged.h"
@@ -36,6 +36,7 @@ struct OperacoesGedMult;
 class PainelArrastoGed;
 class PainelPesquisaGed;
 class PainelMetaGed;
+class PainelMetaOriginalGed;
 class PainelVinculosGed;
 
 class TFrm_gedmain : public ui_common::TfrmCadastroPadraoCx, public ui_common::TelaGed, public ui_common::TelaGedBusca {
@@ -146,6 +147,9 @@ public:
     void btnApagarMetaClick();
     // "Segurança": the selection dialog, then the record-security editor.
     void btnSegurancaClick();
+    // "Associar Ged's": the movement links screen of the current document's
+    // folder (a document of another owner kind only warns).
+    void btnAssociarGedsClick();
     // How the selection dialog is shown (modally unless a test sets another).
     std::function<void(QDialog&)> MostraSelecaoSeguranca;
     // How a tag is picked for the document (the tag registry in pick mode
@@ -222,7 +226,7 @@ private:
     QWidget* tbsClassificacao;
     QTableWidget* grdVersoes;
     QTableWidget* grdMetas;
-    QTableWidget* grdDadosDono;
+    PainelMetaOriginalGed* gbMetaOriginal;
     QHash<QString, QWidget*> m_botoes; // by caption
     QHash<QString, QAction*> m_acoesPopup;
     bool m_checkinOk = false;

@@ -1,7 +1,7 @@
 // The document screen's row commands: "&Apagar" (a document deleted, or
 // only this owner's links to it, after the unit, access and record checks,
-// one audit row per document; the search again afterwards) and the tag rows
-// of "Classificação (Meta Dados)".
+// one audit row per document; the search again afterwards), the tag rows
+// of "Classificação (Meta Dados)", "Segurança" and "Associar Ged's".
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -18,6 +18,8 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telavinculomovimentacaoged.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -156,6 +158,27 @@ void TFrm_gedmain::btnSegurancaClick()
     TFrm_Ged_Main_Selecao_Seg dialogo(s, this);
     if (MostraSelecaoSeguranca) MostraSelecaoSeguranca(dialogo);
     else dialogo.exec();
+}
+
+} // namespace lavrix::documents
+
+namespace lavrix::documents {
+
+namespace {
+const QString kAvisoAssociarSemPastaGed = QStringLiteral("Este registro não é referente a uma pasta !");
+} // namespace
+
+void TFrm_gedmain::btnAssociarGedsClick()
+{
+    if (!qryPadrao->isActive() || qryPadrao->recordCount() == 0) return;
+    if (valorAtual(QStringLiteral("Tabela_OR")) != QLatin1String("Pastas")) {
+        ui::warning(kAvisoAssociarSemPastaGed);
+        return;
+    }
+    ui_common::TelaVinculoMovimentacaoGed* tela = nullptr;
+    // The screen shows itself (maximised, not modal).
+    if (ui_common::createScreenWith(QStringLiteral("TfrmVinculo_Movimentacao_Ged"), this, tela))
+        tela->Inicia(valorAtual(QStringLiteral("Codigo_OR")));
 }
 
 } // namespace lavrix::documents

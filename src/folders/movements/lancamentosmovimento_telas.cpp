@@ -227,8 +227,8 @@ bool AssociaGeds(const DadosLancamento& d, QWidget* pai)
     ui_common::TelaVinculoMovimentacaoGed* vinculo = nullptr;
     QWidget* w = ui_common::createScreenWith(s("TfrmVinculo_Movimentacao_Ged"), pai, vinculo);
     if (!w) return false;
+    // The screen shows itself (maximised, not modal).
     vinculo->Inicia(d.pasta);
-    ui_common::showModal(w);
     return true;
 }
 
