@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -580,40 +581,92 @@ void Tform_graf::abrePasta(const QString& pasta)
 
 ui_common::Grid* Tform_graf::gradeFiltro() { return m_resultado->grade(); }
 
-QStringList Tform_graf::listasTexto() const
+QStringList Tform_graf::listasTexto() const { return {QStringLiteral("Lagrupa")}; }
+
+namespace {
+
+QString visaoDaAbaFiltro(AbaEstatistica aba)
 {
-    QStringList r = {QStringLiteral("Lagrupa")};
-    for (QListWidget* l : m_listasSql) r << l->objectName();
+    if (aba == AbaEstatistica::Pastas) return QString::fromLatin1(kVisaoPastasEstatistica);
+    if (aba == AbaEstatistica::Prazos) return QStringLiteral("Rirod_Agenda");
+    return nomeVisao(visaoDaAba(aba));
+}
+
+QString textoValorFiltro(const QVariant& v, TipoFiltro tipo)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    if (tipo == TipoFiltro::Numero) return v.value<Currency>().toString(4);
+    if (tipo == TipoFiltro::Data) return v.toDateTime().toString(Qt::ISODate);
+    return v.toString();
+}
+
+QVariant valorDoTextoFiltro(const QString& t, TipoFiltro tipo)
+{
+    if (tipo == TipoFiltro::Numero) {
+        const auto c = Currency::parse(t);
+        return c ? c->toVariant() : QVariant();
+    }
+    if (tipo == TipoFiltro::Data) {
+        const QDateTime d = QDateTime::fromString(t, Qt::ISODate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    return t;
+}
+
+} // namespace
+
+QList<ui_common::ListaFiltroDireto> Tform_graf::filtrosDiretos() const
+{
+    QList<ui_common::ListaFiltroDireto> r;
+    for (AbaEstatistica aba : abasEstatistica()) {
+        ui_common::ListaFiltroDireto l{m_nomesListas.value(int(aba)), visaoDaAbaFiltro(aba), {}};
+        for (const LinhaCondicao& c : condicoes(aba)->lista().linhas) {
+            core::LinhaFiltroDireto x;
+            x.tipo = core::LinhaFiltroDireto::Tipo(int(c.tipo));
+            x.conector = c.conector == ConectorCondicao::E ? QStringLiteral("E")
+                         : c.conector == ConectorCondicao::Ou ? QStringLiteral("OU") : QString();
+            x.campo = c.campo;
+            x.operador = int(c.operador);
+            x.nao = c.nao;
+            x.valor1 = textoValorFiltro(c.valor1, c.tipoCampo);
+            x.valor2 = textoValorFiltro(c.valor2, c.tipoCampo);
+            x.descricao = c.descricao;
+            l.linhas << x;
+        }
+        r << l;
+    }
     return r;
 }
 
-void Tform_graf::sincronizaLista(AbaEstatistica aba)
+void Tform_graf::restauraFiltrosDiretos(const QList<ui_common::ListaFiltroDireto>& listas)
 {
-    if (m_restaurando) return;
-    QListWidget* l = m_listasSql.value(int(aba));
-    l->clear();
-    for (const LinhaCondicao& c : condicoes(aba)->lista().linhas) l->addItem(c.serializa());
-}
-
-void Tform_graf::restauraListas()
-{
-    // The lines come back as records, each field checked against its tab's catalogue.
-    for (auto it = m_listasSql.cbegin(); it != m_listasSql.cend(); ++it) {
-        PainelFiltroCondicoes* painel = m_condicoes.value(it.key());
+    // The lines come back as records, each field as its tab's catalogue has it.
+    for (const ui_common::ListaFiltroDireto& l : listas) {
+        const int aba = m_nomesListas.key(l.nome, -1);
+        if (aba < 0) continue;
+        PainelFiltroCondicoes* painel = m_condicoes.value(aba);
         ListaCondicoes lista;
-        for (int i = 0; i < it.value()->count(); ++i) {
-            const std::optional<LinhaCondicao> l = LinhaCondicao::le(it.value()->item(i)->text());
-            if (!l) continue;
-            if (l->tipo == LinhaCondicao::Tipo::Condicao &&
-                std::none_of(painel->catalogo().begin(), painel->catalogo().end(),
-                             [&](const TFiltros& f) { return f.NomeCampo.compare(l->campo, Qt::CaseInsensitive) == 0; }))
-                continue;
-            lista.linhas << *l;
+        for (const core::LinhaFiltroDireto& x : l.linhas) {
+            LinhaCondicao c;
+            c.tipo = LinhaCondicao::Tipo(int(x.tipo));
+            c.conector = x.conector == QLatin1String("E") ? ConectorCondicao::E
+                         : x.conector == QLatin1String("OU") ? ConectorCondicao::Ou : ConectorCondicao::Nenhum;
+            c.descricao = x.descricao;
+            if (c.tipo == LinhaCondicao::Tipo::Condicao) {
+                const auto f = std::find_if(painel->catalogo().begin(), painel->catalogo().end(),
+                                            [&](const TFiltros& t) { return t.NomeCampo.compare(x.campo, Qt::CaseInsensitive) == 0; });
+                if (f == painel->catalogo().end() || x.operador < 0 || x.operador > 5) continue;
+                c.campo = f->NomeCampo;
+                c.rotulo = f->Rotulo;
+                c.tipoCampo = f->Tipo;
+                c.operador = OperadorCondicao(x.operador);
+                c.nao = x.nao;
+                c.valor1 = valorDoTextoFiltro(x.valor1, c.tipoCampo);
+                c.valor2 = valorDoTextoFiltro(x.valor2, c.tipoCampo);
+            }
+            lista.linhas << c;
         }
-        m_restaurando = true;
         painel->defineLista(lista);
-        m_restaurando = false;
-        sincronizaLista(AbaEstatistica(it.key()));
     }
 }
 
@@ -642,11 +695,7 @@ void Tform_graf::Button12Click()
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
     for (QListWidget* l : findChildren<QListWidget*>())
         if (l != C_Agrupa) l->clear();
-    for (PainelFiltroCondicoes* p : m_condicoes) {
-        m_restaurando = true;
-        p->defineLista({});
-        m_restaurando = false;
-    }
+    for (PainelFiltroCondicoes* p : m_condicoes) p->defineLista({});
     combo(QStringLiteral("cbxStatus"))->setCurrentIndex(-1);
     combo(QStringLiteral("cbxProcStatus"))->setCurrentIndex(4);
     marcaRadio(rdgMovDatas, 1);
@@ -663,7 +712,6 @@ void Tform_graf::Button12Click()
 void Tform_graf::Busca(int numero)
 {
     const QString nome = ui_common::RestauraFiltroRelatorio(*this, numero);
-    restauraListas();
     m_idFiltroAtual = numero;
     lblPesquisa->clear();
     if (!nome.isEmpty()) lblPesquisa->setText(QStringLiteral("Filtro utilizado: ") + nome);

@@ -43,6 +43,8 @@ public:
     void LimpaFiltro() override { Button12Click(); }
     ui_common::Grid* gradeFiltro() override;
     QStringList listasTexto() const override;
+    QList<ui_common::ListaFiltroDireto> filtrosDiretos() const override;
+    void restauraFiltrosDiretos(const QList<ui_common::ListaFiltroDireto>& listas) override;
 
     int IdFiltroAtual() const { return m_idFiltroAtual; }
     // The multi-selection dialog's codes in force.
@@ -86,8 +88,6 @@ private:
     void SpeedButton27Click();
     void ImprimeGeral();
     OpcoesAbaEstatistica opcoesAba(AbaEstatistica aba) const;
-    void sincronizaLista(AbaEstatistica aba);
-    void restauraListas();
     // The grouping list.
     void Button31Click();
     void Button33Click();
@@ -110,7 +110,7 @@ private:
     QString chave(const QString& nome) const;
 
     QHash<int, PainelFiltroCondicoes*> m_condicoes;
-    QHash<int, QListWidget*> m_listasSql;     // the hidden line lists, saved and restored line by line
+    QHash<int, QString> m_nomesListas;        // the line lists' names in a saved filter
     QHash<int, QCheckBox*> m_aplica;          // the apply boxes (not the folder tab's)
     QHash<int, QGroupBox*> m_mostraLinhas;    // the show-as-rows groups
     CatalogoFiltros m_filtrosPasta;           // the grouping catalogue (C_Agrupa's rows)
@@ -122,7 +122,6 @@ private:
     std::optional<int> m_workflowTravado;
     bool m_usaNovaDistribuicao = false;
     bool m_mostrada = false;
-    bool m_restaurando = false;
 
     QTabWidget *pgcMain = nullptr, *pgcRelatorios = nullptr;
     QWidget *Panel1 = nullptr, *tabMovimentacoes = nullptr;

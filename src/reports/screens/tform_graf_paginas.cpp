@@ -324,12 +324,7 @@ QWidget* Tform_graf::montaAbaCondicoes(AbaEstatistica aba, const QString& legend
     m_condicoes.insert(int(aba), painel);
     v->addWidget(painel, 1);
     const QStringList n = nomes.value(int(aba));
-    auto* oculta = new QListWidget(p);
-    oculta->setObjectName(n.value(0));
-    oculta->hide();
-    v->addWidget(oculta);
-    m_listasSql.insert(int(aba), oculta);
-    connect(painel, &PainelFiltroCondicoes::listaAlterada, this, [this, aba] { sincronizaLista(aba); });
+    m_nomesListas.insert(int(aba), n.value(0));
     if (n.size() > 1) {
         auto* extra = new QWidget(p);
         MontadorFiltros m(extra);
