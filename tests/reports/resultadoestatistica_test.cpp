@@ -113,6 +113,22 @@ TEST_P(ResultadoEstatisticaTest, ContagensSomamCadaPastaUmaVez)
     }
 }
 
+TEST_P(ResultadoEstatisticaTest, ValorCorrigidoPeloIndiceUmaVezPorPasta)
+{
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice, Correcao, Periodo_correcao, tipo_correcao_taxa) "
+              "VALUES (1, 'IGP-M', 'IGPM', 1, 0, 1, 0)");
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IGPM', 100), (:b, 'IGPM', 110)",
+              {{"a", QDateTime(QDate(2026, 1, 1), QTime(0, 0))}, {"b", QDateTime(QDate(2026, 2, 1), QTime(0, 0))}});
+    db().exec("UPDATE Rirod_Pastas SET Moeda_Correcao = 'IGPM', Dt_RefValor = :a WHERE Codigo_Comp IN ('F1', 'F3')",
+              {{"a", QDateTime(QDate(2026, 1, 1), QTime(0, 0))}});
+    PedidoResultadoEstatistica p = pedido();
+    p.dataCorrecao = QDate(2026, 2, 1);
+    p.contagem = ContagemEstatistica::Objetos;  // F1 has three object rows: corrected once per group
+    EXPECT_EQ(linhas(LeResultadoEstatistica(db(), p), {"Objeto", "ValorCausa"}), QStringList({"Lucro|400.00", "Dano|100.00"}));
+    p.contagem = ContagemEstatistica::Processos;
+    EXPECT_EQ(linhas(LeResultadoEstatistica(db(), p), {"ValorCausa", "ValorCausaCorrigido"}), QStringList({"500.00|540.00"}));
+}
+
 TEST_P(ResultadoEstatisticaTest, ListagensComESemLimite)
 {
     PedidoResultadoEstatistica p = pedido();

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace lavrix::reports {
@@ -452,35 +453,47 @@ ResultadoEstatistica LeResultadoEstatistica(db::Database& db, const PedidoResult
     };
     std::map<QString, Grupo> grupos;  // by key, so ties keep one order on both engines
     QHash<QString, Currency> corrigidos;
-    db::Query q = db.select(c.text(), c.params());
-    while (q.next()) {
-        const QString pasta = q.text(QStringLiteral("m_pasta"));
-        const QVariant tipo = p.contagem == ContagemEstatistica::Processos ? QVariant() : q.value(QStringLiteral("m_tipo"));
+    // Every row read before any correction (the index values are read on
+    // the same connection).
+    struct LinhaContagem {
+        QString pasta;
+        QVariant tipo;
         QVariantList valores;
-        QString chave = chaveDoValor(tipo);
-        for (int g = 0; g < nGrupos; ++g) {
-            const QVariant v = q.value(QStringLiteral("g") + QString::number(g));
-            valores << v;
-            chave += QLatin1Char('\x02') + chaveDoValor(v);
+        std::optional<Currency> causa, provavel;
+        QDate referencia;
+        QString indice;
+    };
+    std::vector<LinhaContagem> lidas;
+    {
+        db::Query q = db.select(c.text(), c.params());
+        while (q.next()) {
+            LinhaContagem l;
+            l.pasta = q.text(QStringLiteral("m_pasta"));
+            if (p.contagem != ContagemEstatistica::Processos) l.tipo = q.value(QStringLiteral("m_tipo"));
+            for (int g = 0; g < nGrupos; ++g) l.valores << q.value(QStringLiteral("g") + QString::number(g));
+            if (!q.isNull(QStringLiteral("m_causa"))) l.causa = q.money(QStringLiteral("m_causa"));
+            if (!q.isNull(QStringLiteral("m_provavel"))) l.provavel = q.money(QStringLiteral("m_provavel"));
+            l.referencia = q.value(QStringLiteral("m_referencia")).toDate();
+            l.indice = q.text(QStringLiteral("m_indice")).trimmed();
+            lidas.push_back(std::move(l));
         }
+    }
+    for (const LinhaContagem& l : lidas) {
+        QString chave = chaveDoValor(l.tipo);
+        for (const QVariant& v : l.valores) chave += QLatin1Char('\x02') + chaveDoValor(v);
         Grupo& gr = grupos[chave];
         if (gr.pastas.isEmpty()) {
-            gr.tipo = tipo;
-            gr.valores = valores;
+            gr.tipo = l.tipo;
+            gr.valores = l.valores;
         }
-        if (gr.pastas.contains(pasta)) continue;
-        gr.pastas.insert(pasta);
-        const bool semCausa = q.isNull(QStringLiteral("m_causa"));
-        const Currency causa = semCausa ? Currency() : q.money(QStringLiteral("m_causa"));
-        gr.causa += causa;
-        if (!q.isNull(QStringLiteral("m_provavel"))) gr.provavel += q.money(QStringLiteral("m_provavel"));
-        if (!semCausa) {
-            auto it = corrigidos.find(pasta);
-            if (it == corrigidos.end())
-                it = corrigidos.insert(pasta, ctx.corrige(causa, q.value(QStringLiteral("m_referencia")).toDate(),
-                                                          q.text(QStringLiteral("m_indice")).trimmed()));
-            gr.corrigido += *it;
-        }
+        if (gr.pastas.contains(l.pasta)) continue;
+        gr.pastas.insert(l.pasta);
+        if (l.provavel) gr.provavel += *l.provavel;
+        if (!l.causa) continue;
+        gr.causa += *l.causa;
+        auto it = corrigidos.find(l.pasta);
+        if (it == corrigidos.end()) it = corrigidos.insert(l.pasta, ctx.corrige(*l.causa, l.referencia, l.indice));
+        gr.corrigido += *it;
     }
     if (p.contagem == ContagemEstatistica::Processos && nGrupos == 0 && grupos.empty()) grupos[QString()] = Grupo{};
 
