@@ -23,7 +23,9 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -161,6 +163,9 @@ TEST_P(TformGrafTest, AbreComOsControlesEOsPadroes)
     EXPECT_TRUE(find<QGroupBox>(w, "cbmostramov")->isHidden());
     EXPECT_TRUE(find<QCheckBox>(w, "ckfiltraobj")->isHidden());
     EXPECT_TRUE(find<QWidget>(w, "SpExpandColapse")->isHidden());
+    QStringList menu;
+    for (QAction* a : w->resultado()->grade()->popupMenu()->actions()) menu << a->text();
+    EXPECT_EQ(menu, QStringList({"Copiar", "Customizar"}));
     EXPECT_TRUE(find<QCheckBox>(w, "ChkLeftJoinContagemPor")->isHidden());
     // "Processos (Muitos dados)" shows the show-as-rows pairs and hides "Contagem por".
     marca(w, "rdmostrar", 1);

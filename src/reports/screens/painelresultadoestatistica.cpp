@@ -11,7 +11,9 @@
 #include "ui_common/grids/gridpopup.h"
 
 #include <QHBoxLayout>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -109,7 +111,16 @@ PainelResultadoEstatistica::PainelResultadoEstatistica(QWidget* parent) : QWidge
     cxGrid1->setCellSelect(false);
     cxGrid1->setFooterVisible(true);
     cxGrid1->setGroupBoxVisible(true);
-    cxGrid1->setPopupMenu(ui_common::gridPopupMenu());
+    // PopupMenuEstatisticas: "Copiar" and "Customizar" on this grid.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenuEstatisticas"));
+    QAction* copiar = menu->addAction(QStringLiteral("Copiar"));
+    copiar->setObjectName(QStringLiteral("Copiar1"));
+    ui::conecta(copiar, &QAction::triggered, this, [this] { ui_common::Copiar1Click(cxGrid1); });
+    QAction* customizar = menu->addAction(QStringLiteral("Customizar"));
+    customizar->setObjectName(QStringLiteral("Customizar1"));
+    ui::conecta(customizar, &QAction::triggered, this, [this] { ui_common::Customizar1Click(cxGrid1); });
+    cxGrid1->setPopupMenu(menu);
     m_modelo = new ModeloResultadoEstatistica(this);
     auto* banda = new QLabel(QStringLiteral("Dados Gerais"), this);
     banda->setObjectName(QStringLiteral("bandDadosGerais"));
@@ -123,6 +134,9 @@ PainelResultadoEstatistica::PainelResultadoEstatistica(QWidget* parent) : QWidge
     ui::conecta(Spxml, &QToolButton::clicked, this, [this] { exporta(FormatoExportacaoEstatistica::Xml); });
     ui::conecta(SpExpandColapse, &QToolButton::clicked, this, [this] { expandeRecolhe(); });
     ui::conecta(cxGrid1->view(), &QTreeView::doubleClicked, this, [this] { duploClique(); });
+    // The expand button follows the grouping the user makes in the grid.
+    connect(cxGrid1, &ui_common::Grid::layoutChangedByUser, this,
+            [this] { SpExpandColapse->setVisible(m_aberto && !cxGrid1->gridModel()->grouping().isEmpty()); });
 }
 
 int PainelResultadoEstatistica::colunasDaVisao() const { return cxGrid1->columnCount(); }
