@@ -574,7 +574,13 @@ void Tform_graf::LimpaResultado()
 
 void Tform_graf::abrePasta(const QString& pasta)
 {
-    core::requireService<core::FormPastas>().abreext(pasta);
+    core::FormPastas& pastas = core::requireService<core::FormPastas>();
+    // This installation's folder search looks at every status first.
+    if (core::datamGer().instalacao() == QLatin1String("Mervot"))
+        if (QWidget* tela = pastas.inicia())
+            if (auto* status = tela->findChild<QComboBox*>(QStringLiteral("cbxStatusPasta")))
+                status->setCurrentIndex(status->findText(QStringLiteral("Todos")));
+    pastas.abreext(pasta);
 }
 
 // --- saved filters -------------------------------------------------------
