@@ -6,6 +6,7 @@
 #include "reports/screens/tfrmlistapesquisa.h"
 #include "reports/screens/tfrmmultiselecao.h"
 #include "reports/screens/tfrmpesquisarelatorio.h"
+#include "reports/screens/tform_graf.h"
 #include "reports/screens/tfrmrelatorios.h"
 #include "reports/screens/trel_proc.h"
 #include "core/serviceregistry.h"
@@ -44,6 +45,10 @@ void registerReports()
         auto* tela = new TRel_Proc(parent);
         ui_common::DesabilitaMinimizar(tela);
         return tela;
+    });
+    // The statistics screen, from the menu's "&5 Estatísticas e Saneamentos de Processos".
+    ui_common::registerScreen(QStringLiteral("Tform_graf"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tform_graf(parent);
     });
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }

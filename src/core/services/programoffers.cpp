@@ -136,6 +136,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_fornec", "registries", Installed},
         {Screen, "TForm_ftprojeto", "timesheets", Installed},
         {Screen, "TForm_GedMetaCad", "documents", Installed},
+        {Screen, "Tform_graf", "reports", Installed},
         {Screen, "TForm_GedPecas", "documents", Installed},
         {Screen, "TForm_GeraOS", "agenda", Installed},
         {Screen, "TForm_GrupoAdv", "registries", Later, "grupos de advogados e custos de hora"},

@@ -1,5 +1,6 @@
 #include "reports/rules/regrasfiltrossalvos.h"
 
+#include "reports/data/catalogoestatistica.h"
 #include "reports/data/catalogos.h"
 
 #include <QRegularExpression>
@@ -20,6 +21,11 @@ QSet<QString> conjuntoFiltro(std::initializer_list<const char*> nomes)
 
 std::optional<Catalogo> catalogoDaVisaoFiltro(const QString& visao)
 {
+    // The statistics screen's folder view and deadlines.
+    if (visao.compare(QLatin1String(kVisaoPastasEstatistica), Qt::CaseInsensitive) == 0)
+        return Catalogo(VisaoRelatorio::Pastas, camposCatalogoPastasEstatistica());
+    if (visao.compare(QLatin1String("Rirod_Agenda"), Qt::CaseInsensitive) == 0)
+        return Catalogo(VisaoRelatorio::Pastas, camposCatalogoPrazosEstatistica());
     for (VisaoRelatorio v : visoesRelatorio())
         if (nomeVisao(v).compare(visao, Qt::CaseInsensitive) == 0) return catalogoPadrao(v);
     return std::nullopt;
