@@ -7,6 +7,7 @@
 #include "reports/screens/tfrmmultiselecao.h"
 #include "reports/screens/tfrmpesquisarelatorio.h"
 #include "reports/screens/tfrmrelatorios.h"
+#include "reports/screens/impressaorelproc.h"
 #include "reports/screens/trel_proc.h"
 #include "core/serviceregistry.h"
 #include "ui_common/comunicaerro.h"
@@ -45,6 +46,7 @@ void registerReports()
         ui_common::DesabilitaMinimizar(tela);
         return tela;
     });
+    InstalaImpressaoRelProc(ImprimeRelProc);
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }
 
