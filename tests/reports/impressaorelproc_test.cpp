@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -469,6 +470,7 @@ TEST_P(TRelProcImpressaoTest, AsOpcoesDeImpressaoEOModelo)
 {
     TRel_Proc* t = abre();
     ASSERT_TRUE(t);
+    EXPECT_TRUE(find<QRadioButton>(t, "detalhes_1")->isChecked()); // "Relatório"
     for (const char* marcada : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Chq_OutraParte_Completa", "cbOBSMov",
                                 "cbResponsavel", "cbValor"})
         EXPECT_TRUE(find<QCheckBox>(t, marcada)->isChecked()) << marcada;

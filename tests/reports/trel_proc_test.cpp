@@ -141,7 +141,7 @@ TEST_P(TRelProcTest, AsQuatroAberturasDaTelaDePastas)
     TRel_Proc* t = abre([](ui_common::TelaRelProc& r) { r.relatorioPastas({"F1", "F3"}); });
     ASSERT_TRUE(t);
     EXPECT_EQ(codigos(*t), (QStringList{"F1", "F3"}));
-    EXPECT_EQ(vistos, QStringList{"RELATÓRIO DE PASTAS E PROCESSOS | 2"});
+    EXPECT_EQ(vistos, QStringList{"RELATÓRIO DE PASTAS E PROCESSOS | 2"}); // the two folders' dossier
     ui_common::setExibeRelatorio({});
     t->close();
 
@@ -150,7 +150,7 @@ TEST_P(TRelProcTest, AsQuatroAberturasDaTelaDePastas)
     t = abre([](ui_common::TelaRelProc& r) { r.imprimePasta("F2"); });
     EXPECT_TRUE(prompts.records().isEmpty());
     EXPECT_EQ(t->Filtro().listPastas, QStringList{"F2"});
-    EXPECT_TRUE(marcado(t, "detalhes", 0));
+    EXPECT_TRUE(marcado(t, "detalhes", 1)); // "Relatório"
     EXPECT_TRUE(isEnabled(t, "Preview"));
     EXPECT_FALSE(isEnabled(t, "BitBtn1"));
     t->close();

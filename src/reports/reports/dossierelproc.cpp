@@ -382,7 +382,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep2(const AmbienteRelProc& a, bool pirk)
         b.rotulo(0, w, tDos("Ìndice Remissivo"), true, Qt::AlignHCenter | Qt::AlignVCenter);
         b.avanca(2);
         const IndiceRemissivoRelProc::Larguras lg;
-        const qreal c = w / 110.0; // millimetres a character of the index
+        const qreal c = 8 * 0.6 * 25.4 / 72.0; // millimetres a character of the index (Courier 8)
         qreal x = 0;
         b.rotulo(x, lg.outraParte * c, tDos("Outra Parte"), true);
         x += (lg.outraParte + 1) * c;

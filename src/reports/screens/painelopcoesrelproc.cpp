@@ -100,6 +100,7 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
                                   {tp("Listagem"), tp("Relatório"), tp("Para Excel"), tp("Lista Mov."), tp("Etiqueta"),
                                    tp("Arquivo de Word")},
                                   3);
+    AbasRelProc::defineIndice(detalhes, int(TipoRelProc::Relatorio));
     grade->addWidget(detalhes, 1, 0);
     auto* modeloW = new QWidget(painel);
     auto* meio = new QGridLayout(modeloW);
