@@ -292,6 +292,63 @@ TEST_P(RelProcImpressaoTest, AsLegendasDasInstalacoes)
     EXPECT_TRUE(contem(ulmo.pages[0].lines(), "Ativo/Passivo:"));
 }
 
+TEST_P(RelProcImpressaoTest, OFormularioDePirkIgnoraAsOpcoesDoModelo1)
+{
+    db().exec("UPDATE Rirod_Pastas SET OutraParte = :o, Dt_RefValor = '2024-05-01 00:00:00' WHERE Codigo_Comp = 'F1'",
+              {{"o", QString("Zeca da Silva ").repeated(20) + "Maria Lima"}}); // several lines long
+    FiltroRelProc f;
+    f.tipo = TipoRelProc::Relatorio;
+    f.movimentacoes = true;
+    f.litisconsortes = true;
+    f.dataReferencia = true;
+    f.obsMovimento = f.responsavelMovimento = f.valorMovimento = false;
+    AmbienteRelProc a = ambiente(f);
+    const QStringList q2 = MontaLayoutRelProc(LayoutRelProc::Dossie, a)->prepare().pages[0].lines();
+    const QStringList q6 = MontaLayoutRelProc(LayoutRelProc::DossiePirk, a)->prepare().pages[0].lines();
+    // The dossier: co-litigants, reference date, the whole other party, the
+    // movement without its description and value.
+    EXPECT_TRUE(contem(q2, "C2 - Beta SA"));
+    EXPECT_TRUE(contem(q2, "Data Ref.: 01/05/2024"));
+    EXPECT_TRUE(contem(q2, "Maria Lima"));
+    EXPECT_FALSE(contem(q2, "Audiência marcada"));
+    EXPECT_FALSE(contem(q2, "10,00"));
+    // Pirk's form: none of those switches.
+    EXPECT_FALSE(contem(q6, "C2 - Beta SA"));
+    EXPECT_FALSE(contem(q6, "Data Ref.:"));
+    EXPECT_FALSE(contem(q6, "Maria Lima"));
+    EXPECT_TRUE(contem(q6, "Audiência marcada"));
+    EXPECT_TRUE(contem(q6, "10,00"));
+    EXPECT_FALSE(contem(q6, "Ativo/Passivo:")); // only for Ulmo installations
+}
+
+TEST_P(RelProcImpressaoTest, OsCabecalhosComOLogoSempreVisivel)
+{
+    FiltroRelProc f;
+    f.tipo = TipoRelProc::Relatorio;
+    AmbienteRelProc a = ambiente(f);
+    a.empresa.logo = QImage(8, 8, QImage::Format_RGB32);
+    a.empresa.logoPosicao = core::PosicaoLogo{0, 0, 10, 20, 100, 150}; // GRF_usar 0: shown all the same
+    const auto imagem = [](const report::Page& p) -> const report::ImageItem* {
+        for (const report::Item& i : p.items)
+            if (const auto* im = std::get_if<report::ImageItem>(&i)) return im;
+        return nullptr;
+    };
+    const report::Document ostrem = MontaLayoutRelProc(LayoutRelProc::Ostrem, a)->prepare();
+    const report::ImageItem* lo = imagem(ostrem.pages[0]);
+    ASSERT_TRUE(lo);
+    EXPECT_NEAR(lo->rect.height(), report::mmFromPixels(100), 1e-6);
+    EXPECT_NEAR(lo->rect.width(), report::mmFromPixels(150), 1e-6);
+    // repOstrem's title 34 above the header's bottom, the logo's bottom + 42.
+    const report::TextItem* t = ostrem.pages[0].findText("    Relatório Processual");
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->rect.top() - 8, report::mmFromPixels(110 + 42 - 34), 1e-6);
+    const report::Document yelvar = MontaLayoutRelProc(LayoutRelProc::Yelvar, a)->prepare();
+    ASSERT_TRUE(imagem(yelvar.pages[0]));
+    EXPECT_TRUE(imagem(MontaLayoutRelProc(LayoutRelProc::Movimentacao, a)->prepare().pages[0]));
+    // The dossier's header follows GRF_usar: no logo with 0.
+    EXPECT_FALSE(imagem(MontaLayoutRelProc(LayoutRelProc::Dossie, a)->prepare().pages[0]));
+}
+
 TEST_P(RelProcImpressaoTest, AListagemAgrupaPeloListarPor)
 {
     FiltroRelProc f;

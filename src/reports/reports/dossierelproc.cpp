@@ -90,9 +90,11 @@ void DossieRelProc::blocoPasta(const PastaRelProc& p, const DetalhesRelProc& d)
     // The other party, whole (stretching the block) or on one line.
     b.rotulo(0, c1, tDos("Outra Parte :"), true);
     const bool inteira = q2 && m_f.outraParteCompleta;
-    const int linhasOp = b.memo(c1, m_w - c1, p.OutraParteTratado, inteira);
+    // Whole: the folder's text with its own lines; otherwise the one-line form.
+    const QString outraParte = inteira ? TxtRelProc(l, "OutraParte").trimmed() : p.OutraParteTratado;
+    const int linhasOp = b.memo(c1, m_w - c1, outraParte, inteira);
     qreal crescimento = (linhasOp - 1) * b.linha();
-    if (inteira && linhasOp >= 2 && m_a.ajustaOutraParte) crescimento = m_a.ajustaOutraParte(p.OutraParteTratado, linhasOp);
+    if (inteira && linhasOp >= 2 && m_a.ajustaOutraParte) crescimento = m_a.ajustaOutraParte(outraParte, linhasOp);
     b.y += crescimento;
     b.avanca();
     b.par(0, c1, m_leg.advogadoOutraParte, m_w - c1, TxtRelProc(l, "ADV_OUTRAPARTE"));
@@ -338,7 +340,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep2(const AmbienteRelProc& a, bool pirk)
     const LegendasRelProc leg = LegendasDoRelProc(a.perfil, a.projetos);
     auto r = std::make_unique<PaginadorRelProc>(leg.titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
-    if (leg.cabecalhoUlmo && !pirk) {
+    if (leg.cabecalhoUlmo) {
         // Ulmo's header keeps its designed layout.
         report::Band& h = r->cabecalho;
         h.height = PxRelProc(167);

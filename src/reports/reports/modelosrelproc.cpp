@@ -188,9 +188,10 @@ std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a, bool ulmo)
         b.avanca();
         b.rotulo(0, c, partes.outraParte, true);
         const bool inteira = a.filtro.outraParteCompleta;
-        const int linhas = b.memo(c, w - c, p.OutraParteTratado, inteira);
+        const QString outraParte = inteira ? TxtRelProc(l, "OutraParte").trimmed() : p.OutraParteTratado;
+        const int linhas = b.memo(c, w - c, outraParte, inteira);
         qreal cresce = (linhas - 1) * b.linha();
-        if (inteira && linhas > 1 && a.ajustaOutraParte) cresce = a.ajustaOutraParte(p.OutraParteTratado, linhas);
+        if (inteira && linhas > 1 && a.ajustaOutraParte) cresce = a.ajustaOutraParte(outraParte, linhas);
         b.y += cresce;
         b.avanca();
         if (partes.tipoRecurso) {

@@ -93,7 +93,7 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     datas->addWidget(MaskEdit1);
     datas->addWidget(MaskEdit2);
     datas->addStretch(1);
-    mv->addLayout(datas, int(marcas.size() / 2), 1);
+    mv->addLayout(datas, int(marcas.size() + 1) / 2, 1);
     grade->addWidget(mostrar, 0, 0, 1, 2);
 
     detalhes = gradeOpcoesRelProc(painel, "detalhes", "Tipo",
