@@ -195,15 +195,17 @@ protected:
         db().exec("INSERT INTO Rirod_Litis_NaoCliente (Codigo_Comp, Nome, CPF_CNPJ) VALUES ('F1', 'Fulano', '123')");
     }
 
-    AmbienteRelProc ambiente(const FiltroRelProc& f, const QString& perfil = {})
+    AmbienteRelProc ambiente(const FiltroRelProc& f, const QString& perfil = {}, bool distribuicao = false)
     {
         m_c = ContextoRelProc{};
         m_c.perfil = perfil;
+        m_c.usaDistribuicao = distribuicao;
         m_f = f;
         m_pastas = AbreRelProc(db(), f, m_c);
         AmbienteRelProc a;
         a.filtro = f;
         a.perfil = perfil;
+        a.usaDistribuicao = distribuicao;
         a.empresa.nome = "Firma Teste";
         a.empresa.endereco = "Rua A, 1 - Centro";
         a.pastas = &m_pastas;
@@ -276,6 +278,33 @@ TEST_P(RelProcImpressaoTest, ODossieComSuasSecoesLitisconsortesEIndice)
         EXPECT_TRUE(contem(indice, "01 a 01"));
         EXPECT_TRUE(contem(indice, "03 a 03"));
     }
+}
+
+TEST_P(RelProcImpressaoTest, AsDistribuicoesComAAtual)
+{
+    db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_NumPrc, D_Atual, D_Data_Ent) VALUES "
+              "('F1', '0001-11', 0, '2023-01-01'), ('F1', '0002-22', 1, '2024-01-01')");
+    FiltroRelProc f = dossieSemOpcoes();
+    f.dadosProcessos = true;
+    const QStringList p1 = MontaLayoutRelProc(LayoutRelProc::Dossie, ambiente(f, {}, true))->prepare().pages[0].lines();
+    EXPECT_TRUE(contem(p1, "Distribuições"));
+    EXPECT_FALSE(contem(p1, "1ª Inst.:"));
+    const auto atual = std::find_if(p1.cbegin(), p1.cend(), [](const QString& l) { return l.contains("0002-22"); });
+    ASSERT_NE(atual, p1.cend());
+    EXPECT_TRUE(atual->endsWith("atual"));
+    const auto antiga = std::find_if(p1.cbegin(), p1.cend(), [](const QString& l) { return l.contains("0001-11"); });
+    ASSERT_NE(antiga, p1.cend());
+    EXPECT_FALSE(antiga->contains("atual"));
+}
+
+TEST_P(RelProcImpressaoTest, OCabecalhoDeUlmoFicaComoDesenhado)
+{
+    const report::Document d = MontaLayoutRelProc(LayoutRelProc::Dossie, ambiente(dossieSemOpcoes(), "Ulmo"))->prepare();
+    const report::TextItem* firma = d.pages[0].findText("Firma Teste");
+    const report::TextItem* titulo = d.pages[0].findText("Listagem de Pastas/Processos");
+    ASSERT_TRUE(firma && titulo);
+    EXPECT_NEAR(firma->rect.top() - 8, report::mmFromPixels(78), 1e-6);
+    EXPECT_NEAR(titulo->rect.top() - 8, report::mmFromPixels(135), 1e-6);
 }
 
 TEST_P(RelProcImpressaoTest, AsLegendasDasInstalacoes)

@@ -118,7 +118,7 @@ void ImprimeRelProc(TRel_Proc& tela)
         etiquetasRelProc(tela);
         return;
     }
-    if (!tela.Abre()) return;
+    if (LayoutLeSelecaoRelProc(layout) && !tela.Abre()) return;
     const AmbienteRelProc a = AmbienteDaTelaRelProc(tela);
     std::unique_ptr<PaginadorRelProc> r = MontaLayoutRelProc(layout, a);
     if (!r) {
