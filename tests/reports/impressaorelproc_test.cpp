@@ -653,6 +653,30 @@ TEST_P(TRelProcImpressaoTest, AsEtiquetasVaoATelaESoAsImpressasSaoMarcadas)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM rirod_pasta_fisica WHERE impressa = 1").toInt(), 0);
 }
 
+TEST_P(TRelProcImpressaoTest, AsLinhasDasEtiquetasPelasOpcoes)
+{
+    FiltroRelProc f;
+    f.tipo = TipoRelProc::Etiqueta;
+    // Without the volume: one row per folder, the physical columns empty.
+    EtiquetasRelProc e = LeEtiquetasRelProc(db(), {"F1", "F3", "F1'--"}, f);
+    ASSERT_EQ(e.linhas.size(), 2);
+    EXPECT_EQ(e.linhas[0].texto("NOME_CLIENTE"), "Alfa Ltda");
+    EXPECT_EQ(e.linhas[0].texto("localPF"), "");
+    EXPECT_EQ(e.linhas[0].texto("ARQUIVO_INTERNO"), "Arquivo A");
+    EXPECT_EQ(e.linhas[1].texto("DEMANDA_OUTRAPARTE"), "Outra Parte");
+    EXPECT_TRUE(e.identsFisicas.isEmpty());
+    // With the volume: every physical folder; one chosen physical folder.
+    f.etiquetaVolume = true;
+    EXPECT_EQ(LeEtiquetasRelProc(db(), {"F1"}, f).linhas.size(), 3);
+    f.identPastaFisica = scalar("SELECT ident FROM rirod_pasta_fisica WHERE codigo_comp = 'F1' AND volume = '3'").toInt();
+    e = LeEtiquetasRelProc(db(), {"F1"}, f);
+    ASSERT_EQ(e.linhas.size(), 1);
+    EXPECT_EQ(e.linhas[0].texto("TextoPF"), "Caixa 3");
+    EXPECT_EQ(e.identsFisicas, QList<int>{f.identPastaFisica});
+    // A chosen physical folder is no label run over the dates: nothing to mark.
+    EXPECT_FALSE(MarcaImpressasRelProc(f, true));
+}
+
 TEST_P(TRelProcImpressaoTest, OsRotulosDeErlum)
 {
     bool achou = false;

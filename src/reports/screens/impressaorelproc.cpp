@@ -27,6 +27,12 @@ QHash<int, RelatorioClienteRelProc>& relatoriosClienteRelProc()
     return r;
 }
 
+std::function<void(TRel_Proc&, int)>& atualizaControlesRelProc()
+{
+    static std::function<void(TRel_Proc&, int)> a;
+    return a;
+}
+
 std::function<qreal(const QString&, int)>& ajusteOutraParteRelProc()
 {
     static std::function<qreal(const QString&, int)> a;
@@ -70,6 +76,16 @@ void etiquetasRelProc(TRel_Proc& tela)
 void InstalaRelatorioClienteRelProc(LayoutRelProc layout, RelatorioClienteRelProc relatorio)
 {
     relatoriosClienteRelProc().insert(int(layout), std::move(relatorio));
+}
+
+void InstalaAtualizaControlesRelProc(std::function<void(TRel_Proc&, int)> atualiza)
+{
+    atualizaControlesRelProc() = std::move(atualiza);
+}
+
+void AtualizaControlesRelProc(TRel_Proc& tela, int modelo)
+{
+    if (atualizaControlesRelProc()) atualizaControlesRelProc()(tela, modelo);
 }
 
 void InstalaAjusteOutraParteRelProc(std::function<qreal(const QString&, int)> ajuste) { ajusteOutraParteRelProc() = std::move(ajuste); }

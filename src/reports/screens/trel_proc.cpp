@@ -9,6 +9,7 @@
 #include "platform/ui/prompt.h"
 #include "reports/rules/ajusterelproc.h"
 #include "reports/screens/abasrelproc.h"
+#include "reports/screens/impressaorelproc.h"
 #include "reports/screens/painelopcoesrelproc.h"
 #include "shell/main/instalacao.h"
 #include "ui_common/acesso.h"
@@ -90,6 +91,9 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(Preview, &QPushButton::clicked, this, [this] { PreviewClick(); });
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
+    // The installation's model rules of the filters (Orvane's model 4).
+    ui::conecta(m_opcoes->cbxModelo, &QComboBox::currentIndexChanged, this,
+                [this] { AtualizaControlesRelProc(*this, m_opcoes->cbxModelo->currentData().toInt()); });
     for (int i = 0; i < 6; ++i)
         if (QRadioButton* r = AbasRelProc::opcao(m_opcoes->detalhes, i))
             ui::conecta(r, &QRadioButton::toggled, this, [this](bool marcado) {
