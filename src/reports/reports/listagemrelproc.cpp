@@ -22,7 +22,7 @@ QString colunaGrupoRelProc(OrdemRelProc ordem)
     }
 }
 
-report::Element rotuloCabecalho(qreal x, qreal y, qreal w, const QString& t)
+report::Element rotuloCabecalhoRelProc(qreal x, qreal y, qreal w, const QString& t)
 {
     report::Element e;
     e.kind = report::ElementKind::Label;
@@ -46,12 +46,12 @@ std::unique_ptr<PaginadorRelProc> QuickRep1(const AmbienteRelProc& a)
     const qreal xs[] = {0, 48, 118, 168, 200, 225, 253};
     const qreal ys = PxRelProc(74), yt = PxRelProc(90);
     QList<report::Element> legendas{
-        rotuloCabecalho(xs[0], ys, 48, tLis("Pasta           :")), rotuloCabecalho(xs[1], ys, 70, tLis("Descrição   :")),
-        rotuloCabecalho(xs[2], ys, 50, tLis("Cliente :")), rotuloCabecalho(xs[3], ys, 32, tLis("Respons.    :")),
-        rotuloCabecalho(xs[4], ys, 25, probPerda), rotuloCabecalho(xs[5], ys, 28, tLis("Valor Causa:")),
-        rotuloCabecalho(xs[6], ys, 28, tLis("Valor Prov.:")), rotuloCabecalho(xs[0], yt, 48, tLis("Tribunal:")),
-        rotuloCabecalho(xs[1], yt, 70, tLis("Vara :")), rotuloCabecalho(xs[2], yt, 50, tLis("Identificador do Cliente :")),
-        rotuloCabecalho(xs[3], yt, 80, tLis("Outra Parte :"))};
+        rotuloCabecalhoRelProc(xs[0], ys, 48, tLis("Pasta           :")), rotuloCabecalhoRelProc(xs[1], ys, 70, tLis("Descrição   :")),
+        rotuloCabecalhoRelProc(xs[2], ys, 50, tLis("Cliente :")), rotuloCabecalhoRelProc(xs[3], ys, 32, tLis("Respons.    :")),
+        rotuloCabecalhoRelProc(xs[4], ys, 25, probPerda), rotuloCabecalhoRelProc(xs[5], ys, 28, tLis("Valor Causa:")),
+        rotuloCabecalhoRelProc(xs[6], ys, 28, tLis("Valor Prov.:")), rotuloCabecalhoRelProc(xs[0], yt, 48, tLis("Tribunal:")),
+        rotuloCabecalhoRelProc(xs[1], yt, 70, tLis("Vara :")), rotuloCabecalhoRelProc(xs[2], yt, 50, tLis("Identificador do Cliente :")),
+        rotuloCabecalhoRelProc(xs[3], yt, 80, tLis("Outra Parte :"))};
     r->cabecalho = CabecalhoLogoRelProc(a.empresa, titulo, w, 115, 210, legendas).banda;
     BlocoRelProc rb(w, 7);
     rb.traco();

@@ -13,7 +13,7 @@ namespace {
 QString tMod(const char* t) { return QString::fromUtf8(t); }
 
 // The logo at its placement of the settings row; the header's bottom.
-qreal logoSempre(report::Band& h, const EmpresaRelProc& e)
+qreal logoSempreRelProc(report::Band& h, const EmpresaRelProc& e)
 {
     const core::PosicaoLogo& p = e.logoPosicao;
     const QRectF r(PxRelProc(p.esquerda), PxRelProc(p.topo), PxRelProc(p.largura), PxRelProc(p.altura));
@@ -21,7 +21,7 @@ qreal logoSempre(report::Band& h, const EmpresaRelProc& e)
     return r.bottom();
 }
 
-report::Band rodapeEndereco(qreal w, const QString& texto)
+report::Band rodapeEnderecoRelProc(qreal w, const QString& texto)
 {
     BlocoRelProc rb(w, 7);
     rb.traco();
@@ -45,7 +45,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelva
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
     report::Band& h = r->cabecalho;
-    const qreal fimLogo = logoSempre(h, a.empresa);
+    const qreal fimLogo = logoSempreRelProc(h, a.empresa);
     BlocoRelProc cb(w, 9);
     cb.y = 1;
     cb.rotulo(0, w, a.empresa.nome, true, Qt::AlignHCenter | Qt::AlignVCenter);
@@ -66,7 +66,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelva
     const report::Band corpo = cb.fecha();
     for (const report::Element& e : corpo.elements) h.elements.push_back(e);
     h.height = corpo.height;
-    r->rodape = rodapeEndereco(w, a.empresa.endereco);
+    r->rodape = rodapeEnderecoRelProc(w, a.empresa.endereco);
 
     const QList<PastaRelProc>& pastas = *a.pastas;
     const qreal c = 32;
@@ -151,12 +151,12 @@ std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a, bool ulmo)
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
     report::Band& h = r->cabecalho;
-    const qreal fimLogo = logoSempre(h, a.empresa);
+    const qreal fimLogo = logoSempreRelProc(h, a.empresa);
     // The header is the logo's bottom + 42 high, its title 34 above the bottom.
     h.height = fimLogo + PxRelProc(42);
     h.label(QRectF(0, h.height - PxRelProc(34), w, 7), titulo, FonteRelProc(13, true), Qt::AlignLeft | Qt::AlignVCenter);
     h.label(QRectF(w - 45, 0, 45, 4), QStringLiteral("Pag. [PAGE]"), FonteRelProc(7), Qt::AlignRight | Qt::AlignVCenter);
-    r->rodape = rodapeEndereco(w, a.empresa.endereco);
+    r->rodape = rodapeEnderecoRelProc(w, a.empresa.endereco);
 
     const QList<PastaRelProc>& pastas = *a.pastas;
     const qreal c = 40;
@@ -294,7 +294,7 @@ std::unique_ptr<PaginadorRelProc> repYelvar(const AmbienteRelProc& a)
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
     report::Band& h = r->cabecalho;
-    const qreal fimLogo = logoSempre(h, a.empresa);
+    const qreal fimLogo = logoSempreRelProc(h, a.empresa);
     h.height = qMax(fimLogo + PxRelProc(92), PxRelProc(110));
     const qreal base = h.height - PxRelProc(92) + 1;
     h.label(QRectF(0, base, w, 6), a.empresa.nome, FonteRelProc(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
@@ -302,7 +302,7 @@ std::unique_ptr<PaginadorRelProc> repYelvar(const AmbienteRelProc& a)
     h.label(QRectF(0, base + 6, w, 5), endereco, FonteRelProc(8), Qt::AlignHCenter | Qt::AlignVCenter);
     h.label(QRectF(0, base + 13, w, 7), titulo, FonteRelProc(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
     h.line(0, h.height - 0.5, w, h.height - 0.5, 0.3);
-    r->rodape = rodapeEndereco(w, endereco);
+    r->rodape = rodapeEnderecoRelProc(w, endereco);
 
     const QList<PastaRelProc>& pastas = *a.pastas;
     const qreal c = 42;
