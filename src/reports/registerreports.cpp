@@ -8,6 +8,7 @@
 #include "reports/screens/tfrmpesquisarelatorio.h"
 #include "reports/screens/tform_graf.h"
 #include "reports/screens/tfrmrelatorios.h"
+#include "reports/screens/impressaorelproc.h"
 #include "reports/screens/trel_proc.h"
 #include "core/serviceregistry.h"
 #include "ui_common/comunicaerro.h"
@@ -50,6 +51,7 @@ void registerReports()
     ui_common::registerScreen(QStringLiteral("Tform_graf"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new Tform_graf(parent);
     });
+    InstalaImpressaoRelProc(ImprimeRelProc);
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }
 

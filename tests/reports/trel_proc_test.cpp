@@ -6,6 +6,7 @@
 #include "reports/registerreports.h"
 #include "reports/screens/trel_proc.h"
 #include "support/screentest.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telarelproc.h"
 
@@ -131,12 +132,17 @@ TEST_P(TRelProcTest, AsInstalacoesMudamModelosELegendas)
 
 TEST_P(TRelProcTest, AsQuatroAberturasDaTelaDePastas)
 {
-    // The folder screen's report: the preview runs at once (the layouts are
-    // not installed here) over the handed codes.
+    // The folder screen's report: the preview runs at once over the handed
+    // codes and shows the listing in the runner.
+    QStringList vistos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+        vistos << titulo + " | " + QString::number(r.prepare().detailCount);
+    });
     TRel_Proc* t = abre([](ui_common::TelaRelProc& r) { r.relatorioPastas({"F1", "F3"}); });
     ASSERT_TRUE(t);
     EXPECT_EQ(codigos(*t), (QStringList{"F1", "F3"}));
-    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+    EXPECT_EQ(vistos, QStringList{"RELATÓRIO DE PASTAS E PROCESSOS | 2"}); // the two folders' dossier
+    ui_common::setExibeRelatorio({});
     t->close();
 
     // The print button: the folder's code, no preview.
@@ -144,7 +150,7 @@ TEST_P(TRelProcTest, AsQuatroAberturasDaTelaDePastas)
     t = abre([](ui_common::TelaRelProc& r) { r.imprimePasta("F2"); });
     EXPECT_TRUE(prompts.records().isEmpty());
     EXPECT_EQ(t->Filtro().listPastas, QStringList{"F2"});
-    EXPECT_TRUE(marcado(t, "detalhes", 0));
+    EXPECT_TRUE(marcado(t, "detalhes", 1)); // "Relatório"
     EXPECT_TRUE(isEnabled(t, "Preview"));
     EXPECT_FALSE(isEnabled(t, "BitBtn1"));
     t->close();

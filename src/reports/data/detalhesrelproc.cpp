@@ -64,9 +64,16 @@ DetalhesRelProc LeDetalhesRelProc(db::Database& db, const QString& pasta, const 
                                       textoDetRelProc("SELECT CM.Descricao, PM.Valor FROM Rirod_ProcMov PM INNER JOIN Rirod_CodMov CM ON "
                                          "CM.Codigo = PM.CodMov WHERE PM.Codigo_Comp = :pasta ORDER BY PM.Data_Mov DESC, PM.Ident DESC LIMIT 1"),
                                       pp);
+    // The co-litigants: the clients (code, name) and then the others
+    // (document, name).
     d.litisconsortes = linhasDetalhe(
-        db, textoDetRelProc("SELECT C.Nome AS nome FROM Rirod_CliFor C INNER JOIN Rirod_Litis L ON C.Codigo = L.Cliente WHERE L.Codigo_Comp = :pasta "
-               "ORDER BY L.L_Id"),
+        db, textoDetRelProc("SELECT L.Codigo_Comp AS Codigo_Comp, L.Cliente AS Cliente, C.Razao AS Razao, C.Nome AS nome "
+                            "FROM Rirod_Litis L INNER JOIN Rirod_CliFor C ON C.Codigo = L.Cliente WHERE L.Codigo_Comp = :pasta "
+                            "ORDER BY L.L_Id"),
+        pp);
+    d.litisconsortes += linhasDetalhe(
+        db, textoDetRelProc("SELECT N.Codigo_Comp AS Codigo_Comp, COALESCE(N.CPF_CNPJ, '') AS Cliente, N.Nome AS Razao, N.Nome AS nome "
+                            "FROM Rirod_Litis_NaoCliente N WHERE N.Codigo_Comp = :pasta ORDER BY N.LNC_Id"),
         pp);
     if (perfil.ulmoBhModelo4 && f.modelo == 4) {
         d.depositos = linhasDetalhe(db,
@@ -77,7 +84,8 @@ DetalhesRelProc LeDetalhesRelProc(db::Database& db, const QString& pasta, const 
     }
     if (pasta.isEmpty()) return d;
     const bool detalhado = f.tipo == TipoRelProc::Relatorio;
-    if (f.movimentacoes && (detalhado || f.tipo == TipoRelProc::Etiqueta)) {
+    // The movement list prints every movement of its folders.
+    if ((f.movimentacoes && (detalhado || f.tipo == TipoRelProc::Etiqueta)) || f.tipo == TipoRelProc::ListaMov) {
         db::Params p = pp;
         QString sql = textoDetRelProc("SELECT * FROM Rirod_ProcMov WHERE Codigo_Comp = :pasta") + datasDetalhe(f, textoDetRelProc("Data"), p) +
                       autorizacaoDetalhe(f, QString());

@@ -304,9 +304,15 @@ QList<LinhaRelProc> LePastasRelProc(db::Database& db, const FiltroRelProc& f, co
         switch (f.ordem) {
         case OrdemRelProc::Numero: ordem = textoSelRelProc("P.Codigo_Comp"); break;
         case OrdemRelProc::Descricao: ordem = textoSelRelProc("COALESCE(P.Descricao, ''), P.Codigo_Comp"); break;
-        case OrdemRelProc::Cliente: ordem = textoSelRelProc("COALESCE(NomeCli, ''), P.Codigo_Comp"); break;
+        // The names' subqueries themselves: an output alias cannot be used
+        // inside an expression of ORDER BY on PostgreSQL.
+        case OrdemRelProc::Cliente:
+            ordem = textoSelRelProc("COALESCE((SELECT CF.Razao FROM Rirod_CliFor CF WHERE CF.Codigo = P.Cliente), ''), P.Codigo_Comp");
+            break;
         case OrdemRelProc::StatusProcesso: ordem = textoSelRelProc("COALESCE(P.StatusPrc, ''), P.Codigo_Comp"); break;
-        case OrdemRelProc::Responsavel: ordem = textoSelRelProc("COALESCE(NomeAdv, ''), P.Codigo_Comp"); break;
+        case OrdemRelProc::Responsavel:
+            ordem = textoSelRelProc("COALESCE((SELECT ADV.Nome FROM Rirod_Advogado ADV WHERE ADV.Codigo = P.Advogado), ''), P.Codigo_Comp");
+            break;
         case OrdemRelProc::PossibPerda: ordem = textoSelRelProc("COALESCE(P.Psucesso, ''), P.Codigo_Comp"); break;
         case OrdemRelProc::OutraParte: ordem = textoSelRelProc("COALESCE(SUBSTR(P.OutraParte, 1, 50), ''), P.Codigo_Comp"); break;
         case OrdemRelProc::Comarca: ordem = textoSelRelProc("COALESCE(P.Comarca, ''), P.Codigo_Comp"); break;

@@ -133,6 +133,19 @@ struct FiltroRelProc {
     TipoRelProc tipo = TipoRelProc::Listagem; // detalhes
     int modelo = 1;                  // cbxModelo: "Modelo n"
     OrdemRelProc ordem = OrdemRelProc::Numero; // indiceB
+    // What the layouts print.
+    bool observacoes = true;         // CheckBox1 "Observações"
+    bool dadosProcessos = true;      // CheckBox2 "Dados de Processos:"
+    bool indiceRemissivo = false;    // cbIndice
+    bool litisconsortes = false;     // chbLitis
+    bool descricaoObjetos = false;   // CheckBox9
+    bool outraParteCompleta = true;  // Chq_OutraParte_Completa
+    bool dataReferencia = false;     // ChqExibeDataRef
+    bool obsMovimento = true;        // cbOBSMov
+    bool responsavelMovimento = true; // cbResponsavel
+    bool valorMovimento = true;      // cbValor
+    bool frenteVerso = false;        // chkBoxFrenteVerso
+    QString subtitulo;               // edtSubtitulo
     // The correction.
     bool correcao = false;           // cbCorrecaoMonetaria
     FinalCorrecaoRelProc finalCorrecao = FinalCorrecaoRelProc::DataAtual; // rgCorrecao

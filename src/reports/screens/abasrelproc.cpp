@@ -343,9 +343,9 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
         auto* det = new QGroupBox(ta("Opções para o detalhe do Relatório:"), g.aba);
         det->setObjectName(ta("GroupBox3"));
         auto* dv = new QVBoxLayout(det);
-        cbOBSMov = marcaRelProc(det, "cbOBSMov", "Observação da movimentação", true);
-        cbResponsavel = marcaRelProc(det, "cbResponsavel", "Responsável", true);
-        cbValor = marcaRelProc(det, "cbValor", "Valor", true);
+        cbOBSMov = marcaRelProc(det, "cbOBSMov", "Mostrar observação de movimentação", true);
+        cbResponsavel = marcaRelProc(det, "cbResponsavel", "Mostrar Responsável da movimentação", true);
+        cbValor = marcaRelProc(det, "cbValor", "Mostrar valor da movimentação", true);
         dv->addWidget(cbOBSMov);
         dv->addWidget(cbResponsavel);
         dv->addWidget(cbValor);
@@ -540,6 +540,9 @@ void AbasRelProc::preenche(FiltroRelProc& f) const
     f.dataRetirada = DataDigitadaRelProc(edtRetirada->text());
     f.dataDevolucao = DataDigitadaRelProc(edtDevolucao->text());
     f.somenteEmprestadas = edtEmprestada->isChecked();
+    f.obsMovimento = cbOBSMov->isChecked();
+    f.responsavelMovimento = cbResponsavel->isChecked();
+    f.valorMovimento = cbValor->isChecked();
 }
 
 } // namespace lavrix::reports

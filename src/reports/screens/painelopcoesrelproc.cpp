@@ -71,8 +71,21 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     cbDescricaoObjetos = marcaPainelRelProc(mostrar, "cbDescricaoObjetos", "Exibir descrição dos objetos");
     chbEtiqueta = marcaPainelRelProc(mostrar, "chbEtiqueta", "Exibir volume da pasta (Etiqueta)");
     udata = marcaPainelRelProc(mostrar, "udata", "Usar Datas (Movim. Debites e Ft's)");
-    const QList<QWidget*> marcas = {CheckBox4, CheckBox3, CheckBox5, CheckBox6, CheckBox7,
-                                    CheckBox8, cbApenso, cbDescricaoObjetos, chbEtiqueta, udata};
+    CheckBox1 = marcaPainelRelProc(mostrar, "CheckBox1", "Observações");
+    CheckBox2 = marcaPainelRelProc(mostrar, "CheckBox2", "Dados de Processos:");
+    cbIndice = marcaPainelRelProc(mostrar, "cbIndice", "Imprimir índice remissivo");
+    chbLitis = marcaPainelRelProc(mostrar, "chbLitis", "Mostrar ListisConsorcio");
+    Chq_OutraParte_Completa = marcaPainelRelProc(mostrar, "Chq_OutraParte_Completa", "Outra Parte Compl.");
+    Chq_OutraParte_Completa->setToolTip(tp("Outra Parte Completa"));
+    ChqExibeDataRef = marcaPainelRelProc(mostrar, "ChqExibeDataRef", "Data Referência");
+    ChqExibeDataRef->setToolTip(tp("Exibe o campo Data Ref. de Pastas"));
+    chkBoxFrenteVerso = marcaPainelRelProc(mostrar, "chkBoxFrenteVerso", "Imprime Frente/Verso?");
+    chkBoxFrenteVerso->setToolTip(tp("Se a impressora disponibilizar esta opção, permite que o relatório seja impresso "
+                                     "utilizando a frente e o verso da folha"));
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, Chq_OutraParte_Completa}) c->setChecked(true);
+    const QList<QWidget*> marcas = {CheckBox1, CheckBox2, CheckBox4, CheckBox3, CheckBox5, CheckBox6, CheckBox7,
+                                    CheckBox8, cbApenso, cbDescricaoObjetos, chbEtiqueta, udata, cbIndice, chbLitis,
+                                    Chq_OutraParte_Completa, ChqExibeDataRef, chkBoxFrenteVerso};
     for (int i = 0; i < marcas.size(); ++i) mv->addWidget(marcas[i], i / 2, i % 2);
     auto* datas = new QHBoxLayout;
     MaskEdit1 = dataPainelRelProc(mostrar, "MaskEdit1");
@@ -80,13 +93,14 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     datas->addWidget(MaskEdit1);
     datas->addWidget(MaskEdit2);
     datas->addStretch(1);
-    mv->addLayout(datas, int(marcas.size() / 2), 1);
+    mv->addLayout(datas, int(marcas.size() + 1) / 2, 1);
     grade->addWidget(mostrar, 0, 0, 1, 2);
 
     detalhes = gradeOpcoesRelProc(painel, "detalhes", "Tipo",
                                   {tp("Listagem"), tp("Relatório"), tp("Para Excel"), tp("Lista Mov."), tp("Etiqueta"),
                                    tp("Arquivo de Word")},
                                   3);
+    AbasRelProc::defineIndice(detalhes, int(TipoRelProc::Relatorio));
     grade->addWidget(detalhes, 1, 0);
     auto* modeloW = new QWidget(painel);
     auto* meio = new QGridLayout(modeloW);
@@ -97,7 +111,7 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     cbxModelo->setObjectName(tp("cbxModelo"));
     meio->addWidget(lm, 0, 0);
     meio->addWidget(cbxModelo, 0, 1);
-    auto* ls = new QLabel(tp("Subtítulo"), modeloW);
+    auto* ls = new QLabel(tp("Subtítulo:"), modeloW);
     ls->setObjectName(tp("lblSubTitulo"));
     edtSubTitulo = new QLineEdit(modeloW);
     edtSubTitulo->setObjectName(tp("edtSubTitulo"));
@@ -132,6 +146,7 @@ PainelOpcoesRelProc::PainelOpcoesRelProc(QWidget* p) : QObject(p), painel(p)
     direita->addStretch(1);
     grade->addWidget(correcaoW, 2, 1);
 
+    ui::conecta(cbxModelo, &QComboBox::currentIndexChanged, this, [this] { cbxModeloChange(); });
     ui::conecta(cbCorrecaoMonetaria, &QCheckBox::toggled, this, [this](bool marcado) { gbCorrecao->setVisible(marcado); });
     for (int i = 0; i < 3; ++i)
         ui::conecta(AbasRelProc::opcao(rgCorrecao, i), &QRadioButton::toggled, this,
@@ -146,8 +161,29 @@ void PainelOpcoesRelProc::defineModelos(bool modelo4, bool modelo5, int inicial)
     cbxModelo->setCurrentIndex(qMax(0, cbxModelo->findData(inicial)));
 }
 
+void PainelOpcoesRelProc::cbxModeloChange()
+{
+    const int modelo = cbxModelo->currentData().toInt();
+    const bool subtitulo = modelo == 2 || subtituloSempre;
+    edtSubTitulo->setVisible(subtitulo);
+    if (auto* l = painel->findChild<QLabel*>(tp("lblSubTitulo"))) l->setVisible(subtitulo);
+    const bool dataRef = modelo <= 1;
+    ChqExibeDataRef->setVisible(dataRef);
+    ChqExibeDataRef->setEnabled(dataRef);
+    if (!dataRef) ChqExibeDataRef->setChecked(false);
+}
+
 void PainelOpcoesRelProc::preenche(FiltroRelProc& f) const
 {
+    f.observacoes = CheckBox1->isChecked();
+    f.dadosProcessos = CheckBox2->isChecked();
+    f.indiceRemissivo = cbIndice->isChecked();
+    f.litisconsortes = chbLitis->isChecked();
+    f.descricaoObjetos = cbDescricaoObjetos->isChecked();
+    f.outraParteCompleta = Chq_OutraParte_Completa->isChecked();
+    f.dataReferencia = ChqExibeDataRef->isChecked() && ChqExibeDataRef->isEnabled();
+    f.frenteVerso = chkBoxFrenteVerso->isChecked();
+    f.subtitulo = edtSubTitulo->text();
     f.movimentacoes = CheckBox4->isChecked();
     f.objetos = CheckBox3->isChecked();
     f.fichas = CheckBox5->isChecked() && CheckBox5->isEnabled();

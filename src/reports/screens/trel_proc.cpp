@@ -9,6 +9,7 @@
 #include "platform/ui/prompt.h"
 #include "reports/rules/ajusterelproc.h"
 #include "reports/screens/abasrelproc.h"
+#include "reports/screens/impressaorelproc.h"
 #include "reports/screens/painelopcoesrelproc.h"
 #include "shell/main/instalacao.h"
 #include "ui_common/acesso.h"
@@ -90,6 +91,9 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(Preview, &QPushButton::clicked, this, [this] { PreviewClick(); });
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
+    // The installation's model rules of the filters (Orvane's model 4).
+    ui::conecta(m_opcoes->cbxModelo, &QComboBox::currentIndexChanged, this,
+                [this] { AtualizaControlesRelProc(*this, m_opcoes->cbxModelo->currentData().toInt()); });
     for (int i = 0; i < 6; ++i)
         if (QRadioButton* r = AbasRelProc::opcao(m_opcoes->detalhes, i))
             ui::conecta(r, &QRadioButton::toggled, this, [this](bool marcado) {
@@ -110,8 +114,8 @@ void TRel_Proc::FormCreate()
     a.cbxAtivoPassivo->setVisible(perfil.ativoPassivo);
     o.defineModelos(perfil.modelo4, perfil.modelo5,
                     perfil.iniciaModelo4 ? 4 : perfil.iniciaModelo3 ? 3 : perfil.iniciaModelo2 ? 2 : 1);
-    o.edtSubTitulo->setVisible(perfil.iniciaModelo2);
-    if (auto* l = findChild<QLabel*>(tr_("lblSubTitulo"))) l->setVisible(perfil.iniciaModelo2);
+    o.subtituloSempre = perfil.iniciaModelo2;
+    o.cbxModeloChange();
     for (QWidget* w : {static_cast<QWidget*>(a.lblAdvogadoCooperador), static_cast<QWidget*>(a.DblcbAdvogadoCooperador),
                        static_cast<QWidget*>(a.DbtnLimpaAdvogadoCooperador)})
         w->setVisible(perfil.advogadoCooperador);
@@ -161,6 +165,8 @@ void TRel_Proc::FormShow()
         a.dbUnidade->setCurrentIndex(qMax(0, a.dbUnidade->findData(u)));
     m_opcoes->CheckBox5->setEnabled(ui_common::acessoPermitido(QString::fromLatin1(core::access::PastaRelatorioFichas), false));
     m_listaEtiquetas.clear();
+    m_codigosEtiquetas.clear();
+    detalhesClick();
     resize(705, qMax(height(), 640));
     ui_common::centralizaNaTela(this); // grown after Qt placed it: back inside the screen
     if (core::datamGer().LeParametroLogico(tr_("CorrecaoAutomatica")))
@@ -269,6 +275,7 @@ void TRel_Proc::BitBtn1Click()
         QString c = p.codigo();
         c.replace(QLatin1Char('\''), tr_("''"));
         codigos << QLatin1Char('\'') + c + QLatin1Char('\'');
+        if (!m_codigosEtiquetas.contains(p.codigo())) m_codigosEtiquetas << p.codigo();
     }
     if (!m_listaEtiquetas.isEmpty()) m_listaEtiquetas += QLatin1Char(',');
     m_listaEtiquetas += codigos.join(QLatin1Char(','));
@@ -284,8 +291,7 @@ void TRel_Proc::PreviewClick()
         ui::warning(tr_("Não foi informada uma data válida para cálculo de correção e juros."));
         return;
     }
-    const bool etiquetas = AbasRelProc::indice(m_opcoes->detalhes) == int(TipoRelProc::Etiqueta);
-    if (!etiquetas && !Abre()) return;
+    // The print entry chooses the layout, runs the selection and prints.
     if (!impressaoInstaladaRelProc()) {
         ui_common::tellNotAvailable();
         return;
@@ -297,7 +303,7 @@ void TRel_Proc::detalhesClick()
 {
     const bool etiquetas = AbasRelProc::indice(m_opcoes->detalhes) == int(TipoRelProc::Etiqueta);
     BitBtn1->setEnabled(etiquetas);
-    Preview->setEnabled(!etiquetas);
+    Preview->setEnabled(!etiquetas || !m_codigosEtiquetas.isEmpty());
     Preview->setText(etiquetas ? tr_("Configuração\n&Etiqueta") : tr_("&Preview"));
 }
 

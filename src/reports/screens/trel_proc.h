@@ -48,6 +48,11 @@ public:
     // The detail rows of a folder of the result, with their derived values.
     DetalhesRelProc Detalhes(int linha);
     const QString& ListaEtiquetas() const { return m_listaEtiquetas; }
+    // The codes of the label list, in the order they were added.
+    const QStringList& CodigosEtiquetas() const { return m_codigosEtiquetas; }
+    // The filter of the last run (Abre) and the run's context.
+    const FiltroRelProc& filtroAberto() const { return m_filtroAberto; }
+    const ContextoRelProc& contexto() const { return m_contexto; }
 
     // Handlers.
     void BitBtn1Click();   // "&Adicionar Lista"
@@ -82,6 +87,7 @@ private:
     int m_identPastaFisica = 0;
     bool m_previewAutomatico = false;
     QString m_listaEtiquetas;
+    QStringList m_codigosEtiquetas;
     bool m_mostrada = false;
 };
 
