@@ -6,6 +6,7 @@
 // the owner, with status "N_Processado", to be checked in. The model
 // preview is the same assembly without variables and without a row, left
 // read-only. A failed assembly leaves neither a row nor the target it made.
+#include "documents/data/gravacaoged.h"
 #include "documents/record/pecas.h"
 #include "documents/rules/pesquisaged.h"
 #include "platform/db/database.h"
@@ -40,6 +41,7 @@ struct AmbienteMontagemPeca {
     QString usuario;
     QString unidade;
     bool webService = false;
+    OpcoesGravacaoGed opcoes; // of the new row
     std::function<bool(const DocumentoPeca& documento, const QString& destino)> busca;
 };
 

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "documents/armazemged.h"
 #include "documents/data/configuracaoged.h"
+#include "documents/data/gravacaoged.h"
 #include "documents/data/pecasdados.h"
 #include "documents/rules/montagempecas.h"
 #include "documents/screens/tform_gedpecas.h"
@@ -29,6 +30,7 @@ AmbienteMontagemPeca ambienteGeracaoPecas()
     a.usuario = core::session().userCode;
     a.unidade = core::session().unit;
     a.webService = LeParametrosGed().webService;
+    a.opcoes = LeOpcoesGravacaoGed();
     if (a.webService)
         a.busca = [](const DocumentoPeca& d, const QString& destino) {
             return RecebeArquivoGED(d.idDoc, d.versao, d.nome, false, destino);
