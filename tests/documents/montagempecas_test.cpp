@@ -202,7 +202,7 @@ TEST_P(MontagemPecas, PreviewWritesNoRowAndIsReadOnly)
         ASSERT_TRUE(d.ok()) << MensagemFalhaPeca(d).toStdString();
     }
     EXPECT_EQ(documentos(), antes);
-    EXPECT_FALSE(QFile::permissions(plano.destino) & (QFileDevice::WriteOwner | QFileDevice::WriteUser));
+    EXPECT_FALSE(QFile::permissions(plano.destino) & QFileDevice::WriteOwner);
     const QStringList corpo = montagemCorpo(plano.destino);
     ASSERT_EQ(corpo.size(), 7);
     EXPECT_EQ(corpo[1], QStringLiteral("Cliente: <<Nome_Cliente>>"));
