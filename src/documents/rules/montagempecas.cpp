@@ -35,6 +35,12 @@ PlanoPeca montaPecaPlano(db::Database& db, int idPeca, const QString& nomeArquiv
                          const QString& semBase)
 {
     PlanoPeca p;
+    // Never a file at the root for a folder not configured.
+    if (pastaTrabalho.trimmed().isEmpty()) {
+        p.recusa = kAvisoSemPastaTrabalhoPeca;
+        p.recusaErro = true;
+        return p;
+    }
     const std::optional<DocumentoPeca> base = DocumentoPecaDoDono(db, DonoBasePeca, idPeca);
     if (!base) {
         p.recusa = semBase;

@@ -19,6 +19,8 @@ namespace lavrix::documents {
 
 inline const QString kAvisoSemDocumentoBasePeca = QStringLiteral("Não existe documento Base cadastrado para esta peça.");
 inline const QString kAvisoSemDocumentoBaseModelo = QStringLiteral("Não existe documento Base cadastrado para esta peça. ");
+inline const QString kAvisoSemPastaTrabalhoPeca =
+    QStringLiteral("A pasta de trabalho do GED não está configurada. Informe-a nas configurações do GED.");
 inline const QString kAvisoSemItemPadraoPeca = QStringLiteral("Não existem itens padrão para gerar o documento.");
 inline const QString kPerguntaPecaPadrao = QStringLiteral("Confirma geração de Peça Padrão?");
 inline const QString kTituloPecaPadrao = QStringLiteral("Peça Personalizada");

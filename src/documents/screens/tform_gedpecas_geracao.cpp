@@ -14,6 +14,7 @@
 #include "ui_common/gerenciadorpecas.h"
 #include "ui_common/janelascompartilhadas.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -37,7 +38,9 @@ AmbienteMontagemPeca ambienteGeracaoPecas()
         };
     else
         a.busca = [](const DocumentoPeca& d, const QString& destino) {
-            return buscaDocumentoGed().fetch(d.idDoc, d.versao, {}, destino);
+            // A document not stored yet is the file its link names.
+            if (buscaDocumentoGed().fetch(d.idDoc, d.versao, {}, destino)) return true;
+            return QFileInfo(d.link).isFile() && QFile::copy(d.link, destino);
         };
     return a;
 }
