@@ -1,6 +1,6 @@
 // The assembly of Word packages against documents written and read back by
 // an independent library (python-docx), each XML part checked by xmllint:
-// the appended text with its pictures, links, styles and lists, the
+// the appended text with its pictures, links, styles, lists and footnotes, the
 // variables wherever Word put them, and the packages refused.
 #include "platform/docx/docxassembly.h"
 
@@ -41,7 +41,7 @@ QStringList pecaTextos(const QJsonArray& a)
     return l;
 }
 
-TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksStylesAndLists)
+TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksStylesListsAndFootnotes)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath("base.docx"), rico = dir.filePath("rico.docx"), b = dir.filePath("b.docx");
@@ -79,6 +79,11 @@ TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksStylesAndLists)
         EXPECT_EQ(n["format"].toString(), QStringLiteral("upperRoman")) << n["text"].toString().toStdString();
         EXPECT_EQ(n["style"].toString(), QStringLiteral("PecaPedido"));
     }
+    // Each copy's footnote comes with it, under an id of its own.
+    EXPECT_EQ(pecaTextos(o["footnotes"].toArray()), (QStringList{"Nota do pedido", "Nota do pedido"}));
+    const QStringList idsNotas = pecaTextos(o["footnote_ids"].toArray());
+    ASSERT_EQ(idsNotas.size(), 2);
+    EXPECT_NE(idsNotas[0], idsNotas[1]);
     // Each copy is a list of its own.
     EXPECT_EQ(numerados[0]["numId"].toInt(), numerados[1]["numId"].toInt());
     EXPECT_NE(numerados[0]["numId"].toInt(), numerados[2]["numId"].toInt());

@@ -5,10 +5,11 @@ split over three runs, one typed in lower case, one long, one no column
 knows) and one in the page header.
 item PATH TEXT: a fragment with one paragraph.
 rich PATH: a fragment with a picture, a hyperlink and a numbered list of its
-own numbering (numId 70), under a style the base lacks.
+own numbering (numId 70), under a style the base lacks, and a footnote.
 read PATH: the document as JSON: the body paragraphs, the header text, the
 pictures with whether their parts exist, the hyperlinks' targets, the
-numbered paragraphs with their numbering's format, and the styles.
+numbered paragraphs with their numbering's format and style, and the
+footnotes the body refers to.
 check PATH: every XML part passes xmllint --noout (prints the failures).
 """
 import json
@@ -79,6 +80,48 @@ def rich(path):
         q = d.add_paragraph(t, style="PecaPedido")
         q._p.get_or_add_pPr().append(parse_xml('<w:numPr %s><w:ilvl w:val="0"/><w:numId w:val="70"/></w:numPr>' % nsdecls("w")))
     d.save(path)
+    add_footnote(path, "Primeiro pedido", "Nota do pedido")
+
+
+W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"'
+
+
+def add_footnote(path, after, text):
+    """A footnote (with Word's separators) referenced after a paragraph's text."""
+    with zipfile.ZipFile(path) as z:
+        parts = [(i, z.read(i.filename)) for i in z.infolist()]
+    notes = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:footnotes %s>'
+             '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
+             '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
+             '<w:footnote w:id="1"><w:p><w:r><w:t>%s</w:t></w:r></w:p></w:footnote></w:footnotes>' % (W, text))
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in parts:
+            if info.filename == "word/document.xml":
+                data = data.replace(("<w:t>%s</w:t></w:r>" % after).encode(),
+                                    ("<w:t>%s</w:t></w:r><w:r><w:footnoteReference w:id=\"1\"/></w:r>" % after).encode(), 1)
+            elif info.filename == "word/_rels/document.xml.rels":
+                data = data.replace(b"</Relationships>", b'<Relationship Id="rIdNota1" Type="http://schemas.openxmlformats.org/'
+                                    b'officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>')
+            elif info.filename == "[Content_Types].xml":
+                data = data.replace(b"</Types>", b'<Override PartName="/word/footnotes.xml" ContentType="application/'
+                                    b'vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"/></Types>')
+            z.writestr(info, data)
+        z.writestr("word/footnotes.xml", notes)
+
+
+def footnotes(d, z):
+    """The texts of the footnotes the body refers to, in order."""
+    rel = [r for r in d.part.rels.values() if r.reltype.endswith("/footnotes")]
+    if not rel:
+        return []
+    from lxml import etree
+    root = etree.fromstring(z.read(rel[0].target_part.partname.lstrip("/")))
+    texts = []
+    for ref in d.element.body.iter(qn("w:footnoteReference")):
+        for f in root.findall(qn("w:footnote")):
+            if f.get(qn("w:id")) == ref.get(qn("w:id")):
+                texts.append("".join(t.text or "" for t in f.iter(qn("w:t"))))
+    return texts
 
 
 def read(path):
@@ -118,6 +161,8 @@ def read(path):
         "pictures": pictures,
         "links": links,
         "numbered": numbered,
+        "footnotes": footnotes(d, z),
+        "footnote_ids": [r.get(qn("w:id")) for r in d.element.body.iter(qn("w:footnoteReference"))],
         "bold": [bool(r.bold) for r in d.paragraphs[1].runs if r.text] if len(d.paragraphs) > 1 else [],
     }
     print(json.dumps(out, ensure_ascii=False))

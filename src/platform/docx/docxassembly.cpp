@@ -464,6 +464,84 @@ void Package::appendBody(const Package& item)
         }
     }
 
+    // Footnotes and endnotes of the copied text, under ids after this
+    // document's own; comments stay with the item (their marks go).
+    struct NotasDocx {
+        const char* referencia;
+        const char* nota;
+        const char* raiz;
+        QByteArray parte;
+        const char* tipoRel;
+        const char* tipoConteudo;
+    };
+    const NotasDocx tiposNotas[] = {
+        {"footnoteReference", "footnote", "footnotes", QByteArrayLiteral("word/footnotes.xml"),
+         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"},
+        {"endnoteReference", "endnote", "endnotes", QByteArrayLiteral("word/endnotes.xml"),
+         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml"},
+    };
+    std::vector<std::pair<QByteArray, MontagemDoc>> notasGravar;
+    for (const NotasDocx& tn : tiposNotas) {
+        QList<xmlNodePtr> refs, marcas;
+        for (xmlNodePtr copia : copias)
+            montagemPercorreUm(copia, [&](xmlNodePtr n) {
+                if (montagemE(n, kMontagemW, tn.referencia)) refs << n;
+                else if (montagemE(n, kMontagemW, "commentRangeStart") || montagemE(n, kMontagemW, "commentRangeEnd") ||
+                         montagemE(n, kMontagemW, "commentReference"))
+                    marcas << n;
+            });
+        for (xmlNodePtr m : marcas) {
+            xmlUnlinkNode(m);
+            xmlFreeNode(m);
+        }
+        if (refs.isEmpty()) continue;
+        MontagemDoc notasItem = parteDoItem(tn.parte, tn.tipoRel);
+        if (!notasItem) { // marks of notes the item does not have
+            for (xmlNodePtr r : refs) {
+                xmlUnlinkNode(r);
+                xmlFreeNode(r);
+            }
+            continue;
+        }
+        const bool tinha = !tr.doTipo(tn.tipoRel).isEmpty() && entry(montagemParteAlvo(tr.doTipo(tn.tipoRel)));
+        std::pair<QByteArray, MontagemDoc> notas = parteDefinicoes(tn.parte, tn.tipoRel, tn.raiz, tn.tipoConteudo);
+        xmlNodePtr raiz = xmlDocGetRootElement(notas.second.get());
+        xmlNodePtr raizItem = xmlDocGetRootElement(notasItem.get());
+        // A new part takes the item's separators with it.
+        if (!tinha)
+            for (xmlNodePtr c = raizItem->children; c; c = c->next)
+                if (montagemE(c, kMontagemW, tn.nota) && !montagemAtributo(c, "type").isEmpty()) xmlAddChild(raiz, xmlDocCopyNode(c, notas.second.get(), 1));
+        int proxima = montagemMaior(raiz, tn.nota, "id") + 1;
+        QHash<QString, QString> novas;
+        for (xmlNodePtr ref : refs) {
+            const QString id = montagemAtributo(ref, "id");
+            if (!novas.contains(id)) {
+                for (xmlNodePtr c = raizItem->children; c; c = c->next) {
+                    if (!montagemE(c, kMontagemW, tn.nota) || montagemAtributo(c, "id") != id) continue;
+                    xmlNodePtr copia = xmlDocCopyNode(c, notas.second.get(), 1);
+                    // The note's own relationships are not carried: links
+                    // and pictures in it lose their targets, never dangle.
+                    montagemPercorreUm(copia, [](xmlNodePtr n) {
+                        for (xmlAttrPtr a = n->properties; a;) {
+                            xmlAttrPtr proximo = a->next;
+                            if (a->ns && xmlStrEqual(a->ns->href, montagemX(kMontagemRNs))) xmlRemoveProp(a);
+                            a = proximo;
+                        }
+                    });
+                    const QString nova = QString::number(proxima++);
+                    montagemDefine(copia, "id", nova);
+                    xmlAddChild(raiz, copia);
+                    novas.insert(id, nova);
+                    break;
+                }
+            }
+            if (novas.contains(id)) montagemDefine(ref, "id", novas.value(id));
+        }
+        notasGravar.push_back(std::move(notas));
+    }
+
     // The text after everything, before this document's section properties.
     xmlNodePtr secao = nullptr;
     for (xmlNodePtr c = corpo->last; c; c = c->prev) {
@@ -482,6 +560,7 @@ void Package::appendBody(const Package& item)
     ensureEntry(kMontagemRelsDocumento).data = documentBytes(rels.get());
     if (estilos.second) ensureEntry(estilos.first).data = documentBytes(estilos.second.get());
     if (numeracao.second) ensureEntry(numeracao.first).data = documentBytes(numeracao.second.get());
+    for (const auto& [parte, notas] : notasGravar) ensureEntry(parte).data = documentBytes(notas.get());
 }
 
 void Package::replaceVariables(const QList<Placeholder>& variables)
