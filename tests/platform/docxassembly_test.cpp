@@ -99,7 +99,7 @@ TEST(MontagemDocx, VariablesOfTheMainTextAreReplacedWhereverWordPutThem)
     doc.replaceVariables({{"Nome_Cliente", "Silva & Souza"},
                           {"Pasta", "P-1"},
                           {"Valor_Causa", "1500,5"},
-                          {"Data_Entrada", "02/01/2024"},
+                          {"Data_Entrada", QStringLiteral("02/01/\x01\x0b" "2024")},
                           {"Obs_Pasta", longo}});
     const QString saida = dir.filePath("saida.docx");
     doc.save(saida);
@@ -111,7 +111,7 @@ TEST(MontagemDocx, VariablesOfTheMainTextAreReplacedWhereverWordPutThem)
         QString texto;
     } casos[] = {
         {1, "Cliente: Silva & Souza"},                          // over three runs
-        {2, "Pasta P-1 valor 1500,5 em 02/01/2024"},            // typed in lower case
+        {2, "Pasta P-1 valor 1500,5 em 02/01/2024"},            // lower case; control characters dropped
         {3, "Obs: " + longo},                                   // longer than Word's 255
         {4, "Mantido: <<Sem_Coluna>>"},                         // no such variable
     };

@@ -296,6 +296,13 @@ void Package::appendBody(const Package& item)
             xmlUnlinkNode(s);
             xmlFreeNode(s);
         }
+        // Every prefix of the item stays in scope: markup-compatibility
+        // attributes name prefixes in their values.
+        for (xmlNsPtr ns = xmlDocGetRootElement(docItem.get())->nsDef; ns; ns = ns->next) {
+            bool declarado = false;
+            for (xmlNsPtr d = copia->nsDef; d && !declarado; d = d->next) declarado = xmlStrEqual(d->prefix, ns->prefix);
+            if (!declarado) xmlNewNs(copia, ns->href, ns->prefix);
+        }
         copias << copia;
     }
 
@@ -566,8 +573,15 @@ void Package::appendBody(const Package& item)
 void Package::replaceVariables(const QList<Placeholder>& variables)
 {
     QList<Placeholder> nomes;
-    for (const Placeholder& v : variables)
-        if (!v.name.isEmpty()) nomes << Placeholder{QStringLiteral("<<") + v.name + QStringLiteral(">>"), v.value};
+    for (const Placeholder& v : variables) {
+        if (v.name.isEmpty()) continue;
+        // Control characters have no place in a Word document's XML.
+        QString valor;
+        valor.reserve(v.value.size());
+        for (const QChar c : v.value)
+            if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) valor += c;
+        nomes << Placeholder{QStringLiteral("<<") + v.name + QStringLiteral(">>"), valor};
+    }
     Entry* e = entry(kMontagemDocumento);
     e->data = fillPart(e->data, nomes, Qt::CaseInsensitive);
 }
