@@ -1,7 +1,10 @@
 // The generation buttons of the template screen through their controls:
 // "Gerar Peça Padrão" with its questions, the document in the work folder
 // with its row and the screen closed, an existing file kept on No, a
-// template without standard items, and the preview opened read-only.
+// template without standard items, a user without the saving right, and
+// the preview opened read-only.
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
@@ -31,6 +34,7 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = QStringLiteral("ana");
+        core::setAccessCheck([this](const QString& c, bool) { return !negados.contains(c); });
         ui::setCloseDelay(0);
         ui_common::DefinePecaGerada(false);
         trabalho = dir.filePath("trabalho");
@@ -59,6 +63,7 @@ protected:
     {
         ui_common::setAbreArquivoHook(nullptr);
         ui_common::DefinePecaGerada(false);
+        core::setAccessCheck({});
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -91,7 +96,7 @@ protected:
     QTemporaryDir dir;
     QString trabalho;
     int peca = 0;
-    QStringList abertos;
+    QStringList abertos, negados;
 };
 
 TEST_P(GeracaoPecasTest, TheStandardDocumentLandsInTheFolderDocumentsAndTheScreenCloses)
@@ -138,6 +143,18 @@ TEST_P(GeracaoPecasTest, ATemplateWithoutStandardItemsGeneratesNothing)
     ASSERT_TRUE(click(w, QStringLiteral("btnGerarPadrao")));
     EXPECT_EQ(prompts.texts(), QStringList{kAvisoSemItemPadraoPeca});
     EXPECT_TRUE(QDir(trabalho).isEmpty());
+}
+
+TEST_P(GeracaoPecasTest, AUserWhoMayNotSaveDocumentsGeneratesNothing)
+{
+    negados << QString::fromLatin1(core::access::GedGravar);
+    auto* w = gerador();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, QStringLiteral("btnGerarPadrao")));
+    EXPECT_TRUE(QDir(trabalho).isEmpty());
+    EXPECT_EQ(documentosDaPasta(), 0);
+    EXPECT_FALSE(ui_common::PecaGerada());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_P(GeracaoPecasTest, ThePreviewOpensAReadOnlyFileAndWritesNoRow)

@@ -190,6 +190,7 @@ DesfechoPeca MontaPeca(db::Database& db, const PlanoPeca& plano, const QList<Lin
         doc.descricao = pedido.descricao;
         doc.link = destino;
         doc.nome = NomeArquivoDoCaminhoGed(destino);
+        doc.arqUsuario = amb.usuario;
         d.idDoc = InsereDocumentoGed(db, doc, amb.opcoes);
     } catch (const std::exception& e) {
         return montaPecaFalha(PassoPeca::Gravacao, QString::fromUtf8(e.what()), destino);

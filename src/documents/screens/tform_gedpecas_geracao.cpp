@@ -1,6 +1,8 @@
 // The generation of the template screen: "Gerar Peça Padrão" with its
 // question, the legal document assembled into the owner's documents, and
 // the model previews "Ver Modelo Geral" and "Ver Modelo Padrão".
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
 #include "core/session.h"
 #include "documents/armazemged.h"
 #include "documents/data/configuracaoged.h"
@@ -69,6 +71,8 @@ void TForm_GedPecas::bGerapecas(const QList<LinhaEstrutura>& linhas)
 {
     const int id = pecaAtual();
     if (id < 1) return;
+    // The new row is a document the user saves: the saving right of the store.
+    if (!core::acessoPermitido(QString::fromLatin1(core::access::GedGravar))) return;
     db::Database& db = core::database();
     const AmbienteMontagemPeca amb = ambienteGeracaoPecas();
     const PlanoPeca plano = PlanejaPeca(db, id, m_nomeNovo, amb.pastaTrabalho);
