@@ -105,7 +105,12 @@ protected:
     }
     QList<LinhaEstrutura> linhas() { return EstruturaPadrao(db(), peca, QStringLiteral("P-1"), true); }
     int documentos() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Ged_Main")).toInt(); }
-    QStringList arquivosTrabalho() { return QDir(trabalho).entryList(QDir::Files); }
+    QStringList arquivosTrabalho()
+    {
+        QStringList l = QDir(trabalho).entryList(QDir::Files);
+        l.sort();
+        return l;
+    }
 
     QTemporaryDir dir;
     QString trabalho, base;
@@ -183,11 +188,20 @@ TEST_P(MontagemPecas, WebServiceDownloadsAreRemovedAndMissingItemsSkipped)
         ++buscas;
         return !d.link.endsWith(QLatin1String("itemB.docx")) && QFile::copy(d.link, destino);
     };
+    // A file of the user's with the fragment's name stays as it is.
+    {
+        QFile proprio(trabalho + QStringLiteral("/itemA.docx"));
+        ASSERT_TRUE(proprio.open(QIODevice::WriteOnly));
+        proprio.write("do usuário");
+    }
     const PlanoPeca plano = PlanejaPeca(db(), peca, QStringLiteral("N"), trabalho);
     const DesfechoPeca d = MontaPeca(db(), plano, linhas(), pedido, amb);
     ASSERT_TRUE(d.ok()) << MensagemFalhaPeca(d).toStdString();
     EXPECT_EQ(buscas, 3);
-    EXPECT_EQ(arquivosTrabalho(), QStringList{QStringLiteral("N.docx")});
+    EXPECT_EQ(arquivosTrabalho(), (QStringList{QStringLiteral("N.docx"), QStringLiteral("itemA.docx")}));
+    QFile proprio(trabalho + QStringLiteral("/itemA.docx"));
+    ASSERT_TRUE(proprio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(proprio.readAll(), QByteArray("do usuário"));
     EXPECT_EQ(montagemCorpo(plano.destino).mid(5), QStringList{QStringLiteral("Item A")});
 }
 

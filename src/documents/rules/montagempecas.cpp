@@ -139,7 +139,13 @@ DesfechoPeca MontaPeca(db::Database& db, const PlanoPeca& plano, const QList<Lin
         if (!frag) continue;
         QString arquivo = frag->link;
         if (amb.webService) {
-            arquivo = montaPecaPasta(amb.pastaTrabalho) + QLatin1Char('/') + NomeArquivoDoCaminhoGed(frag->link);
+            // Downloaded under a name not in use, so that removing it after
+            // the insertion never takes a file of the user's (or the target).
+            const QString nome = NomeArquivoDoCaminhoGed(frag->link);
+            const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+            arquivo = CaminhoLivreGed(montaPecaPasta(amb.pastaTrabalho), ponto > 0 ? nome.left(ponto) : nome,
+                                      ponto > 0 ? nome.mid(ponto) : QString(),
+                                      [&destino](const QString& c) { return QFileInfo::exists(c) || c.compare(destino, Qt::CaseInsensitive) == 0; });
             if (!amb.busca || !amb.busca(*frag, arquivo)) {
                 montaPecaApaga(arquivo);
                 continue;
