@@ -41,7 +41,7 @@ QStringList pecaTextos(const QJsonArray& a)
     return l;
 }
 
-TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksStylesListsAndFootnotes)
+TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksChartsStylesListsAndFootnotes)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath("base.docx"), rico = dir.filePath("rico.docx"), b = dir.filePath("b.docx");
@@ -61,8 +61,8 @@ TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksStylesListsAndFootnot
     ASSERT_GE(corpo.size(), 6);
     EXPECT_EQ(corpo[0], QStringLiteral("PETIÇÃO INICIAL"));
     EXPECT_EQ(corpo[5], QStringLiteral("Texto do item B"));
-    EXPECT_EQ(corpo.mid(6), (QStringList{"Com imagem", "", "Ver ", "Primeiro pedido", "Segundo pedido", "Com imagem", "", "Ver ",
-                                         "Primeiro pedido", "Segundo pedido"}));
+    EXPECT_EQ(corpo.mid(6), (QStringList{"Com imagem", "", "Ver ", "Primeiro pedido", "Segundo pedido", "", "Com imagem", "", "Ver ",
+                                         "Primeiro pedido", "Segundo pedido", ""}));
     EXPECT_EQ(o["sections"].toInt(), 1);
     const QJsonArray figuras = o["pictures"].toArray();
     ASSERT_EQ(figuras.size(), 2);
@@ -79,6 +79,15 @@ TEST(MontagemDocx, ItemsFollowTheBaseWithTheirPicturesLinksStylesListsAndFootnot
         EXPECT_EQ(n["format"].toString(), QStringLiteral("upperRoman")) << n["text"].toString().toStdString();
         EXPECT_EQ(n["style"].toString(), QStringLiteral("PecaPedido"));
     }
+    // A chart comes with the workbook its own part points at.
+    const QJsonArray graficos = o["charts"].toArray();
+    ASSERT_EQ(graficos.size(), 2);
+    for (const QJsonValue& g : graficos) {
+        EXPECT_TRUE(g["data_exists"].toBool()) << g["data"].toString().toStdString();
+        EXPECT_EQ(g["type"].toString(), QStringLiteral("application/vnd.openxmlformats-officedocument.drawingml.chart+xml"));
+    }
+    EXPECT_NE(graficos[0]["part"].toString(), graficos[1]["part"].toString());
+    EXPECT_NE(graficos[0]["data"].toString(), graficos[1]["data"].toString());
     // Each copy's footnote comes with it, under an id of its own.
     EXPECT_EQ(pecaTextos(o["footnotes"].toArray()), (QStringList{"Nota do pedido", "Nota do pedido"}));
     const QStringList idsNotas = pecaTextos(o["footnote_ids"].toArray());

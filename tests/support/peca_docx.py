@@ -5,7 +5,8 @@ split over three runs, one typed in lower case, one long, one no column
 knows) and one in the page header.
 item PATH TEXT: a fragment with one paragraph.
 rich PATH: a fragment with a picture, a hyperlink and a numbered list of its
-own numbering (numId 70), under a style the base lacks, and a footnote.
+own numbering (numId 70), under a style the base lacks, a footnote, and a chart with its own
+embedded workbook.
 read PATH: the document as JSON: the body paragraphs, the header text, the
 pictures with whether their parts exist, the hyperlinks' targets, the
 numbered paragraphs with their numbering's format and style, and the
@@ -81,6 +82,61 @@ def rich(path):
         q._p.get_or_add_pPr().append(parse_xml('<w:numPr %s><w:ilvl w:val="0"/><w:numId w:val="70"/></w:numPr>' % nsdecls("w")))
     d.save(path)
     add_footnote(path, "Primeiro pedido", "Nota do pedido")
+    add_chart(path)
+
+
+CHART = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart"
+
+
+def add_chart(path):
+    """A chart part with an embedded workbook of its own, drawn in the last paragraph."""
+    with zipfile.ZipFile(path) as z:
+        parts = [(i, z.read(i.filename)) for i in z.infolist()]
+    drawing = ('<w:p><w:r><w:drawing><wp:inline xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing">'
+               '<wp:extent cx="100" cy="100"/><wp:docPr id="90" name="Grafico"/>'
+               '<a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">'
+               '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">'
+               '<c:chart xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" r:id="rIdGrafico1"/>'
+               '</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>')
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in parts:
+            if info.filename == "word/document.xml":
+                data = data.replace(b"<w:sectPr", drawing.encode() + b"<w:sectPr", 1)
+            elif info.filename == "word/_rels/document.xml.rels":
+                data = data.replace(b"</Relationships>", ('<Relationship Id="rIdGrafico1" Type="%s" Target="charts/chart1.xml"/>'
+                                                         '</Relationships>' % CHART).encode())
+            elif info.filename == "[Content_Types].xml":
+                data = data.replace(b"</Types>", b'<Override PartName="/word/charts/chart1.xml" ContentType="application/'
+                                    b'vnd.openxmlformats-officedocument.drawingml.chart+xml"/><Default Extension="xlsx" '
+                                    b'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"/></Types>')
+            z.writestr(info, data)
+        z.writestr("word/charts/chart1.xml", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?><c:chartSpace '
+                   'xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" '
+                   'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+                   '<c:externalData r:id="rIdDados"/></c:chartSpace>')
+        z.writestr("word/charts/_rels/chart1.xml.rels", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+                   '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                   '<Relationship Id="rIdDados" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/'
+                   'package" Target="../embeddings/dados.xlsx"/></Relationships>')
+        z.writestr("word/embeddings/dados.xlsx", b"planilha")
+
+
+def charts(d, z):
+    """Each chart the body draws: its part and whether its own workbook is in the package."""
+    names = set(z.namelist())
+    out = []
+    for c in d.element.body.iter("{http://schemas.openxmlformats.org/drawingml/2006/chart}chart"):
+        rel = d.part.rels.get(c.get(qn("r:id")))
+        part = rel.target_part.partname.lstrip("/") if rel is not None else None
+        data = None
+        if part:
+            folder, name = part.rsplit("/", 1)
+            rels = folder + "/_rels/" + name + ".rels"
+            if rels in names:
+                target = z.read(rels).decode().split('Target="')[1].split('"')[0]
+                data = os.path.normpath(os.path.join(folder, target))
+        out.append({"part": part, "data": data, "data_exists": data in names, "type": rel.target_part.content_type if rel is not None else None})
+    return out
 
 
 W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"'
@@ -162,6 +218,7 @@ def read(path):
         "links": links,
         "numbered": numbered,
         "footnotes": footnotes(d, z),
+        "charts": charts(d, z),
         "footnote_ids": [r.get(qn("w:id")) for r in d.element.body.iter(qn("w:footnoteReference"))],
         "bold": [bool(r.bold) for r in d.paragraphs[1].runs if r.text] if len(d.paragraphs) > 1 else [],
     }

@@ -319,11 +319,50 @@ void Package::appendBody(const Package& item)
                                                               : montagemNovo("Relationships", kMontagemRelsNs, nullptr);
     const MontagemRels ir{relsItem.get(), xmlDocGetRootElement(relsItem.get()), {}};
 
+    // An item part copied under a name this package does not use yet, with
+    // its content type and, when it has relationships of its own (a chart's
+    // embedding), the parts they point at, copied the same way.
+    QHash<QByteArray, QByteArray> novaParte;
+    std::function<QByteArray(const QByteArray&)> copiaParte = [&](const QByteArray& parte) -> QByteArray {
+        if (novaParte.contains(parte)) return novaParte.value(parte);
+        const Entry* dados = item.entry(parte);
+        if (!dados) return {};
+        const QFileInfo fi(QString::fromUtf8(parte));
+        QByteArray nome = parte;
+        for (int k = 1; entry(nome); ++k)
+            nome = (fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_peca%1.").arg(k) + fi.suffix()).toUtf8();
+        novaParte.insert(parte, nome);
+        ensureEntry(nome).data = dados->data;
+        const QString sobrepoe = ctItem.override(parte);
+        if (!sobrepoe.isEmpty()) ct.adiciona("Override", "PartName", QLatin1Char('/') + QString::fromUtf8(nome), sobrepoe);
+        else if (ct.padrao(fi.suffix()).isEmpty() && !ctItem.padrao(fi.suffix()).isEmpty())
+            ct.adiciona("Default", "Extension", fi.suffix().toLower(), ctItem.padrao(fi.suffix()));
+        const QByteArray relsParte = (fi.path() + QStringLiteral("/_rels/") + fi.fileName() + QStringLiteral(".rels")).toUtf8();
+        const Entry* relsDados = item.entry(relsParte);
+        if (!relsDados) return nome;
+        MontagemDoc relsProprios = montagemLe(relsDados->data, origem);
+        const QDir pastaOrigem(QLatin1Char('/') + fi.path());
+        const QDir pastaNova(QLatin1Char('/') + QFileInfo(QString::fromUtf8(nome)).path());
+        for (xmlNodePtr c = xmlDocGetRootElement(relsProprios.get())->children; c; c = c->next) {
+            if (!montagemE(c, kMontagemRelsNs, "Relationship")) continue;
+            if (montagemAtributo(c, "TargetMode", nullptr).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0) continue;
+            const QString alvo = montagemAtributo(c, "Target", nullptr);
+            const QString absoluto = alvo.startsWith(QLatin1Char('/')) ? QDir::cleanPath(alvo) : QDir::cleanPath(pastaOrigem.absoluteFilePath(alvo));
+            const QByteArray copia = copiaParte(absoluto.mid(1).toUtf8());
+            if (copia.isEmpty()) continue;
+            const QString novoAlvo = pastaNova.relativeFilePath(QLatin1Char('/') + QString::fromUtf8(copia));
+            xmlSetProp(c, montagemX("Target"), montagemX(novoAlvo.toUtf8().constData()));
+        }
+        const QByteArray novoRels = (QFileInfo(QString::fromUtf8(nome)).path() + QStringLiteral("/_rels/") +
+                                     QFileInfo(QString::fromUtf8(nome)).fileName() + QStringLiteral(".rels")).toUtf8();
+        ensureEntry(novoRels).data = documentBytes(relsProprios.get());
+        return nome;
+    };
+
     // Relationships the copied text points at (images, hyperlinks, other
     // parts): each gets a new id here; an internal part is copied under a
     // name this package does not use yet.
     QHash<QString, QString> novoId;
-    QHash<QByteArray, QByteArray> novaParte;
     for (xmlNodePtr copia : copias)
         montagemPercorreUm(copia, [&](xmlNodePtr n) {
             for (xmlAttrPtr a = n->properties; a; a = a->next) {
@@ -340,20 +379,7 @@ void Package::appendBody(const Package& item)
                         novoId.insert(id, tr.adiciona(tipo, alvo, true));
                     } else {
                         const QByteArray parte = montagemParteAlvo(alvo);
-                        const Entry* dados = item.entry(parte);
-                        if (!dados) continue;
-                        if (!novaParte.contains(parte)) {
-                            const QFileInfo fi(QString::fromUtf8(parte));
-                            QByteArray nome = parte;
-                            for (int k = 1; entry(nome); ++k)
-                                nome = (fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_peca%1.").arg(k) + fi.suffix()).toUtf8();
-                            ensureEntry(nome).data = dados->data;
-                            novaParte.insert(parte, nome);
-                            const QString sobrepoe = ctItem.override(parte);
-                            if (!sobrepoe.isEmpty()) ct.adiciona("Override", "PartName", QLatin1Char('/') + QString::fromUtf8(nome), sobrepoe);
-                            else if (ct.padrao(fi.suffix()).isEmpty() && !ctItem.padrao(fi.suffix()).isEmpty())
-                                ct.adiciona("Default", "Extension", fi.suffix().toLower(), ctItem.padrao(fi.suffix()));
-                        }
+                        if (copiaParte(parte).isEmpty()) continue;
                         novoId.insert(id, tr.adiciona(tipo, montagemAlvoRelativo(novaParte.value(parte)), false));
                     }
                 }
