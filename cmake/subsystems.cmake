@@ -23,6 +23,10 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/spreadsheet/spreads
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/docx/docxtemplate.cpp PROPERTIES
   INCLUDE_DIRECTORIES "${MINIZIP_INCLUDE_DIRS}"
   SKIP_PRECOMPILE_HEADERS ON)
+# The document assembly merges packages with libxml2 over minizip.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/docx/docxassembly.cpp PROPERTIES
+  INCLUDE_DIRECTORIES "${MINIZIP_INCLUDE_DIRS};${LIBXML2_INCLUDE_DIRS}"
+  SKIP_PRECOMPILE_HEADERS ON)
 qt_add_resources(lavrix_platform "lavrix_db_scripts"
   PREFIX "/db"
   BASE db

@@ -8,6 +8,13 @@
 
 namespace lavrix::ui_common {
 
+namespace {
+bool g_pecaGerada = false;
+} // namespace
+
+bool PecaGerada() { return g_pecaGerada; }
+void DefinePecaGerada(bool gerada) { g_pecaGerada = gerada; }
+
 bool AbreGeradorPecas(QWidget* pai, const QString& codigoDono, const QString& tabelaDono, const QString& nomeNovoDocumento)
 {
     TelaGerenciadorPecas* tela = nullptr;

@@ -19,6 +19,11 @@ public:
                         bool gerenciador) = 0;
 };
 
+// Set when the screen generated a document; the new-document dialog reads
+// and clears it.
+bool PecaGerada();
+void DefinePecaGerada(bool gerada);
+
 // Opens the screen in generator mode for the owner, maximised and modal;
 // false (the user told) when the screen is not available.
 bool AbreGeradorPecas(QWidget* pai, const QString& codigoDono, const QString& tabelaDono, const QString& nomeNovoDocumento);

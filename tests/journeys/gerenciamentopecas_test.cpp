@@ -1,21 +1,30 @@
 // The legal-document templates through the program as apps/lavrix
 // assembles it: "Utilidades" › "I - Gerenciamento de Peças" opens the
 // manager (its item off while it lives), a template is saved, its base
-// document goes to the document store under "Peticoes", and two sections
-// and an item are made through the editor.
+// document goes to the document store under "Peticoes", two sections and
+// an item are made through the editor, the model is previewed, and the
+// generator makes the standard document of a folder, which lands among the
+// folder's documents and is opened.
 #include "jornada.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/data/pecasdados.h"
 #include "documents/screens/tform_gedpecas.h"
 #include "documents/screens/tfrm_gedmain.h"
+#include "platform/docx/docxtemplate.h"
+#include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/gerenciadorpecas.h"
+#include "ui_common/shellopen.h"
 #include "ui_common/janelascompartilhadas.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -88,6 +97,70 @@ TEST_P(GerenciamentoPecasJornada, ATemplateWithItsBaseDocumentSectionsAndItem)
     EXPECT_EQ(arvore->topLevelItem(0)->child(0)->text(2), QStringLiteral("Sim"));
     EXPECT_TRUE(documents::TemItemPadrao(db(), peca));
     expectNoMessages();
+
+    // The base and the item's fragment as Word files on their rows.
+    auto word = [this](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{LAVRIX_TESTS_DIR "/support/peca_docx.py"} + args);
+    };
+    const QString arquivoBase = dir.filePath(QStringLiteral("inicial.docx")), arquivoItem = dir.filePath(QStringLiteral("narrativa.docx"));
+    ASSERT_EQ(word({QStringLiteral("base"), arquivoBase}), 0);
+    ASSERT_EQ(word({QStringLiteral("item"), arquivoItem, QStringLiteral("Narram os fatos")}), 0);
+    db().exec(QStringLiteral("UPDATE Rirod_Ged_Main SET Link = :l WHERE ID_doc = :i"), {{QStringLiteral("l"), arquivoBase}, {QStringLiteral("i"), idBase}});
+    documents::DocumentoGed fragmento;
+    fragmento.tabelaOr = documents::DonoItemPeca;
+    fragmento.codigoOr = scalar("SELECT PP_id FROM Rirod_pecas_peca WHERE PP_descricao = 'Narrativa'").toString();
+    fragmento.nome = QStringLiteral("narrativa.docx");
+    fragmento.link = arquivoItem;
+    fragmento.responsavel = core::session().userCode;
+    documents::InsereDocumentoGed(db(), fragmento, {});
+    const QString trabalho = dir.filePath(QStringLiteral("trabalho"));
+    QDir().mkpath(trabalho);
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET GED_PathWorkPlace = :t"), {{QStringLiteral("t"), trabalho}});
+    core::datamGer().RefreshSistema();
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& p) {
+        abertos << p;
+        return true;
+    });
+
+    // "Ver Modelo Geral": the model opened read-only, no document row.
+    const int documentos = scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt();
+    ASSERT_TRUE(click(w, "btnVerModeloGeral"));
+    const QString modelo = trabalho + QStringLiteral("/ModeloPeca_%1_%2.docx").arg(peca).arg(core::session().userCode);
+    EXPECT_EQ(abertos, QStringList{modelo});
+    EXPECT_TRUE(docx::plainText(modelo).contains(QStringLiteral("Narram os fatos")));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Main").toInt(), documentos);
+    expectNoMessages();
+    closeScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The generator for a folder: the standard document with the folder's
+    // values lands among the folder's documents, and the user opens it.
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C9', 'Ana Lima', 'Ana Lima ME', 'Ativo', 'C9')"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente) VALUES ('J-1', 'J', '1', 'C9')"));
+    ui_common::DefinePecaGerada(false);
+    // The generator is modal, and so is the wait window while it assembles.
+    modals.on(QStringLiteral("TForm_GedPecas"), [](QWidget*) {}, true);
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
+    ASSERT_TRUE(ui_common::AbreGeradorPecas(window, QStringLiteral("J-1"), QStringLiteral("Pastas"), QStringLiteral("Inicial Ana")));
+    auto* gerador = screen<documents::TForm_GedPecas>();
+    ASSERT_TRUE(gerador);
+    ASSERT_TRUE(gerador->escolhePeca(peca));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(gerador, "btnGerarPadrao"));
+    const QString gerado = trabalho + QStringLiteral("/Inicial Ana.docx");
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("O arquivo ") + gerado + QStringLiteral(" foi criado e adicionado ao GED!"));
+    EXPECT_TRUE(ui_common::PecaGerada());
+    const QString texto = docx::plainText(gerado);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: Ana Lima"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pasta J-1"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Narram os fatos")));
+    EXPECT_EQ(scalar("SELECT Arq_Status FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = 'J-1'").toString(),
+              QStringLiteral("N_Processado"));
+    ui_common::ExecutaArquivo(scalar("SELECT Link FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = 'J-1'").toString());
+    EXPECT_EQ(abertos.last(), gerado);
+    ui_common::setAbreArquivoHook(nullptr);
+    ui_common::DefinePecaGerada(false);
 
     closeScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

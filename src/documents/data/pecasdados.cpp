@@ -544,6 +544,63 @@ int DocumentoDoDono(db::Database& db, const QString& tabela, int codigo)
         .toInt();
 }
 
+std::optional<DocumentoPeca> DocumentoPecaDoDono(db::Database& db, const QString& tabela, int codigo)
+{
+    db::Query q = db.select(QStringLiteral("SELECT M.ID_doc, M.Link, M.Arq_Versao, M.Nome FROM Rirod_GEDlig L "
+                                           "JOIN Rirod_Ged_Main M ON M.ID_doc = L.Id_id_doc "
+                                           "WHERE L.Id_tabela_or = :t AND L.Id_codigo_or = :c ORDER BY L.ID_lig LIMIT 1"),
+                            {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), QString::number(codigo)}});
+    if (!q.next()) return std::nullopt;
+    DocumentoPeca d;
+    d.idDoc = q.toInt(QStringLiteral("ID_doc"));
+    d.link = q.text(QStringLiteral("Link"));
+    d.versao = q.toInt(QStringLiteral("Arq_Versao"));
+    d.nome = q.text(QStringLiteral("Nome"));
+    return d;
+}
+
+namespace {
+
+// A number with a decimal comma and no trailing zeros of the fraction.
+QString pecasNumeroBr(QString t)
+{
+    if (t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString pecasTextoValor(const db::Query& q, int i)
+{
+    const QVariant v = q.value(i);
+    if (v.isNull() || !v.isValid()) return {};
+    switch (q.columnType(i)) {
+    case db::ColumnType::Numeric: return pecasNumeroBr(q.money(i).toString(4));
+    case db::ColumnType::Real: return pecasNumeroBr(QString::number(v.toDouble(), 'g', 15));
+    default: break;
+    }
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy")) : d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+        return pecasNumeroBr(QString::number(v.toDouble(), 'g', 15));
+    return v.toString();
+}
+
+} // namespace
+
+std::optional<QHash<QString, QString>> LinhaVisaoPecas(db::Database& db, const QString& pasta)
+{
+    db::Query q = db.select(QStringLiteral("SELECT * FROM %1 WHERE \"Pasta\" = :p").arg(VisaoVariaveisPecas), {{QStringLiteral("p"), pasta}});
+    if (!q.next()) return std::nullopt;
+    QHash<QString, QString> linha;
+    for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), pecasTextoValor(q, i));
+    return linha;
+}
+
 QString PastaDoDono(db::Database& db, const QString& tabela, const QString& codigo)
 {
     if (tabela == QLatin1String("Pastas")) return codigo;

@@ -7,6 +7,7 @@
 #include "documents/record/pecas.h"
 #include "platform/db/database.h"
 
+#include <QHash>
 #include <optional>
 
 namespace lavrix::documents {
@@ -81,6 +82,16 @@ QList<int> SeparaDocumentosItem(db::Database& db, int idSecao, int idItem);
 void ApagaDocumentosItem(db::Database& db, int idItem);
 // The lowest-link document of an owner of the store, 0 when none.
 int DocumentoDoDono(db::Database& db, const QString& tabela, int codigo);
+
+// The stored document of an owner by its lowest link ("Peticoes" and the
+// template id, "Petitems" and the item id), or nullopt.
+std::optional<DocumentoPeca> DocumentoPecaDoDono(db::Database& db, const QString& tabela, int codigo);
+
+// The folder's row of the folder view as the variables take it: each column
+// (by its name in lower case) and its value as text in the Brazilian forms
+// (dates dd/mm/yyyy, numbers with a decimal comma, empty for null);
+// nullopt when the folder has no row.
+std::optional<QHash<QString, QString>> LinhaVisaoPecas(db::Database& db, const QString& pasta);
 
 // The folder of a document owner: "Pastas" the code itself, "Agenda" the
 // entry's folder (by Ident), else empty.

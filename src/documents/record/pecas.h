@@ -85,6 +85,15 @@ struct VariavelPeca {
     QString variavel;  // "<<" + column + ">>"
 };
 
+// A stored document of a template owner as the assembly reads it: the base
+// document of a template or the fragment of an item.
+struct DocumentoPeca {
+    int idDoc = 0;       // ID_doc
+    QString link;        // Link
+    int versao = 0;      // Arq_Versao
+    QString nome;        // Nome
+};
+
 // A code of a registry list with its entry "code - description".
 struct CodigoLista {
     QString codigo;

@@ -165,7 +165,13 @@ QWidget* TForm_GedPecas::criaPesquisa()
         QPushButton* b = botao(w, nomesGeracao[i], QString::fromUtf8(textosGeracao[i]));
         m_geracao << b;
         botoes->addWidget(b);
-        ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
+        if (i == 0) {
+            b->setToolTip(QStringLiteral("Gera peça utilizando estrutura padrão"));
+            ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaPClick(); });
+        } else {
+            // Personalising is the personalised structure's.
+            ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
+        }
     }
     botoes->addStretch();
     QPushButton* sair = botao(w, "btnSair", QStringLiteral("&Sair"), QStringLiteral("Sair de Gerenciamento de Peças"));

@@ -4,7 +4,8 @@
 // sector lists and base document, and their sections and items ordered and
 // given their fragments; in generator mode (the new-document dialog) the
 // user finds the template to generate from. The search and the record live
-// in tform_gedpecas.cpp, the structure tab in tform_gedpecas_estrutura.cpp.
+// in tform_gedpecas.cpp, the structure tab in tform_gedpecas_estrutura.cpp,
+// the generation and the previews in tform_gedpecas_geracao.cpp.
 #include "documents/record/pecas.h"
 #include "documents/rules/regrasgedpecas.h"
 #include "ui_common/gerenciadorpecas.h"
@@ -68,6 +69,14 @@ public:
     void btnDescerClick() { move(+1); }
     void btnDocItemClick();
     void btnListaCamposClick();
+    // "Gerar Peça Padrão": the standard rows after the question.
+    void btGeraPecaPClick();
+    // The legal document from the rows, into the owner's documents.
+    void bGerapecas(const QList<LinhaEstrutura>& linhas);
+    // The model preview of the rows, opened read-only.
+    void bGeramodelo(const QList<LinhaEstrutura>& linhas);
+    void btnVerModeloGeralClick();
+    void btnVerModeloPadraoClick();
     // The screen became active again: the documents added to an item are
     // split one per item.
     void ativada();

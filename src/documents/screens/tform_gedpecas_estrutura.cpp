@@ -69,7 +69,13 @@ QWidget* TForm_GedPecas::criaEstrutura()
         QPushButton* b = botao(w, nomesGeracao[i], QString::fromUtf8(textosGeracao[i]));
         m_geracao << b;
         botoes->addWidget(b);
-        ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
+        if (i == 0) {
+            b->setToolTip(QStringLiteral("Gera peça utilizando estrutura padrão"));
+            ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaPClick(); });
+        } else {
+            // Personalising is the personalised structure's.
+            ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
+        }
     }
     botoes->addStretch();
     QPushButton* sair = botao(w, "btnSairEstrutura", QStringLiteral("&Sair"), QStringLiteral("Sair de Gerenciamento de Peças"));
@@ -86,10 +92,10 @@ QWidget* TForm_GedPecas::criaEstrutura()
     ui::conecta(btnDescer, &QPushButton::clicked, this, [this] { btnDescerClick(); });
     ui::conecta(btnDocItem, &QPushButton::clicked, this, [this] { btnDocItemClick(); });
     ui::conecta(btnListaCampos, &QPushButton::clicked, this, [this] { btnListaCamposClick(); });
-    // The previews and the cloning are the document assembly's and the
-    // cloning dialog's.
-    for (QPushButton* b : {btnVerModeloGeral, btnVerModeloPadrao, btnClonar})
-        ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
+    ui::conecta(btnVerModeloGeral, &QPushButton::clicked, this, [this] { btnVerModeloGeralClick(); });
+    ui::conecta(btnVerModeloPadrao, &QPushButton::clicked, this, [this] { btnVerModeloPadraoClick(); });
+    // The cloning is the cloning dialog's.
+    ui::conecta(btnClonar, &QPushButton::clicked, this, [this] { indisponivel(); });
     ui::conecta(sair, &QPushButton::clicked, this, [this] { close(); });
     return w;
 }

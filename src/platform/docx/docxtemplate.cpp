@@ -82,7 +82,7 @@ struct ParagraphText {
 };
 
 void docxFillParagraph(std::vector<TextNode>& nodes, const std::vector<int>& ids, const QList<Placeholder>& values,
-                       std::vector<std::vector<bool>>& insertedOf)
+                       std::vector<std::vector<bool>>& insertedOf, Qt::CaseSensitivity cs)
 {
     ParagraphText p;
     for (int id : ids) {
@@ -97,7 +97,7 @@ void docxFillParagraph(std::vector<TextNode>& nodes, const std::vector<int>& ids
         value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         qsizetype from = 0;
         for (;;) {
-            const qsizetype at = p.text.indexOf(ph.name, from);
+            const qsizetype at = p.text.indexOf(ph.name, from, cs);
             if (at < 0) break;
             bool fresh = true;
             for (qsizetype k = at; k < at + ph.name.size(); ++k) fresh = fresh && !p.inserted[size_t(k)];
@@ -186,7 +186,7 @@ QString oldFormatMessage(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values)
+QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values, Qt::CaseSensitivity cs)
 {
     const QString doc = QString::fromUtf8(xml);
     // Paragraph starts and ends, and text elements; a paragraph inside a
@@ -221,7 +221,7 @@ QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values)
         }
     }
     std::vector<std::vector<bool>> insertedOf(nodes.size());
-    for (const std::vector<int>& ids : closed) docxFillParagraph(nodes, ids, values, insertedOf);
+    for (const std::vector<int>& ids : closed) docxFillParagraph(nodes, ids, values, insertedOf, cs);
 
     QString out;
     out.reserve(doc.size());

@@ -32,8 +32,9 @@ QString oldFormatMessage(const QString& path);
 // is found within a paragraph even when Word split it over several runs;
 // every occurrence is replaced, in the given order, and text already
 // inserted is not searched again. The value takes the formatting of the run
-// where the placeholder starts.
-QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values);
+// where the placeholder starts. Names are compared with the given case
+// sensitivity.
+QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // Reads the template, fills its main text, headers and footers and writes
 // the document to outputPath (a template's content type becomes a

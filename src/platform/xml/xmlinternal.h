@@ -1,6 +1,7 @@
 #pragma once
 // The libxml2 pieces the XML files share: the safe parse options and the
-// one-time initialisation. Only the files of this folder include it.
+// one-time initialisation. Only the files of this folder and the Word
+// document assembly include it.
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
