@@ -1,6 +1,7 @@
 #include "documents/screens/tfrm_ged_main_selecao_seg.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "documents/data/exclusaoged.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
