@@ -164,4 +164,4 @@ lavrix_subsystem(reports MODEL DEPENDS shell folders)
 # record/; the filter conditions, blocked launch types, allowed accounts,
 # currency conversion and apportioned shares every financial report shares
 # under rules/ and data/), and over it the financial filter screen.
-lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables)
+lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables LIBS Qt6::Charts)

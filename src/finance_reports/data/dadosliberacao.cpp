@@ -1,0 +1,175 @@
+#include "finance_reports/data/dadosliberacao.h"
+
+#include "finance_reports/data/dadosfluxo.h"
+#include "finance_reports/rules/condicoesfinanceiras.h"
+#include "payables/rules/historicocpr.h"
+#include "platform/db/query.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace lavrix::finance_reports {
+
+using db::SqlCondition;
+
+namespace {
+
+// A transfer between accounts; the length test keeps fold() off most rows.
+QString transferenciaLiberacao(const QString& coluna, const QString& prefixo, db::Params& params)
+{
+    const SqlCondition t = condicaoTransferencia(coluna);
+    params.insert(t.params(prefixo));
+    return QStringLiteral("(LENGTH(COALESCE(%1, '')) >= 6 AND %2)").arg(coluna, t.text(prefixo));
+}
+
+} // namespace
+
+std::vector<CprLiberacao> LeCprLiberacao(db::Database& db, const ConsultaLiberacao& c)
+{
+    SqlCondition w = SqlCondition(QStringLiteral("CPR.Status < 4")) && SqlCondition(QStringLiteral("CPR.Tipo = 'P'")) &&
+                     SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"), c.inicio.startOfDay(), c.fim.addDays(1).startOfDay()) &&
+                     condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), c.unidade) &&
+                     condicaoBloqueioTipoLan(QStringLiteral("CPR.Tipolan"), c.usuario);
+    // "Aguardando Depto." and "Aguardando Diretoria" alone; "Todos" every status below 4.
+    if (c.status == 0 || c.status == 1) w &= SqlCondition::equals(QStringLiteral("CPR.Status"), c.status);
+    db::Query q = db.select(
+        QStringLiteral("SELECT CPR.Cpr_ident, CPR.Tipodoc, CPR.Numdoc, CPR.Cliente, CPR.Centro, CPR.Tipolan, CPR.Portador, "
+                       "CPR.Unidade, CPR.Status, CPR.Dt_Progr, CPR.Dt_Vencim, CPR.Valor, CPR.Valor_pg, CPR.Desconto, CPR.Obs, "
+                       "CPR.Historico, (SELECT C.Razao FROM Rirod_CliFor C WHERE C.Codigo = CPR.Cliente ORDER BY "
+                       "CASE WHEN C.TipoCF IN ('F', 'A') THEN 1 ELSE 0 END LIMIT 1) AS Razao, B.Descricao AS Portador_ext "
+                       "FROM Rirod_ContaPR CPR LEFT JOIN Rirod_Banco B ON B.Codigo = CPR.Portador WHERE 1 = 1") +
+            w.andClause() + QStringLiteral(" ORDER BY CPR.Dt_Progr, CPR.Cpr_ident"),
+        w.params());
+    std::vector<CprLiberacao> r;
+    while (q.next()) {
+        CprLiberacao p;
+        p.Cpr_ident = q.toInt(QStringLiteral("Cpr_ident"));
+        p.Tipodoc = q.text(QStringLiteral("Tipodoc"));
+        p.Numdoc = q.text(QStringLiteral("Numdoc"));
+        p.Cliente = q.text(QStringLiteral("Cliente"));
+        p.Centro = q.text(QStringLiteral("Centro"));
+        p.Tipolan = q.text(QStringLiteral("Tipolan"));
+        p.Portador = q.text(QStringLiteral("Portador"));
+        p.Unidade = q.text(QStringLiteral("Unidade"));
+        p.Status = q.toInt(QStringLiteral("Status"));
+        p.Dt_Progr = q.date(QStringLiteral("Dt_Progr"));
+        p.Dt_Vencim = q.date(QStringLiteral("Dt_Vencim"));
+        p.Valor = q.money(QStringLiteral("Valor"));
+        p.Valor_pg = q.money(QStringLiteral("Valor_pg"));
+        p.Desconto = q.money(QStringLiteral("Desconto"));
+        p.Obs = q.text(QStringLiteral("Obs"));
+        p.Historico = q.text(QStringLiteral("Historico"));
+        p.Razao = q.text(QStringLiteral("Razao"));
+        p.Portador_ext = q.text(QStringLiteral("Portador_ext"));
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate& dataD, const QDate& inicio,
+                                                   const QDate& fim, const QString& unidade)
+{
+    // The payments up to dataD per paying account and, for transfers, per
+    // receiving account; then kept for the firm's accounts of the unit.
+    db::Params params{{"ate", dataD.addDays(1).startOfDay()}};
+    const QString t1 = transferenciaLiberacao(QStringLiteral("X.Tipolan"), QStringLiteral("ta"), params);
+    const QString t2 = transferenciaLiberacao(QStringLiteral("Y.Tipolan"), QStringLiteral("tb"), params);
+    const SqlCondition conta =
+        SqlCondition(QStringLiteral("COALESCE(B.daempresa, 0) = 0")) && condicaoUnidadeFluxo(QStringLiteral("B.Unidade"), unidade);
+    params.insert(conta.params(QStringLiteral("cb")));
+    const QString sql =
+        QStringLiteral("SELECT T.Conta AS Conta, B.Descricao AS Descricao, SUM(T.Pagar) AS Pagar, SUM(T.Receber) AS Receber, "
+                       "SUM(T.Transf) AS Transf FROM ("
+                       "SELECT X.Portador AS Conta, SUM(CASE WHEN X.Tipo = 'P' OR %1 THEN X.Valor ELSE 0 END) AS Pagar, "
+                       "SUM(CASE WHEN X.Tipo = 'R' AND NOT %1 THEN X.Valor ELSE 0 END) AS Receber, 0 AS Transf "
+                       "FROM Rirod_ContPrBx X WHERE X.Dt_baixa < :ate GROUP BY X.Portador "
+                       "UNION ALL SELECT Y.Cliente AS Conta, 0 AS Pagar, 0 AS Receber, SUM(Y.Valor) AS Transf "
+                       "FROM Rirod_ContPrBx Y WHERE Y.Dt_baixa < :ate AND %2 GROUP BY Y.Cliente"
+                       ") T JOIN Rirod_Banco B ON B.Codigo = T.Conta WHERE %3 GROUP BY T.Conta, B.Descricao "
+                       "ORDER BY B.Descricao, T.Conta")
+            .arg(t1, t2, conta.text(QStringLiteral("cb")));
+    db::Query q = db.select(sql, params);
+    std::vector<SaldoBancoLiberacao> r;
+    QHash<QString, std::size_t> porConta;
+    while (q.next()) {
+        SaldoBancoLiberacao s;
+        s.codigo = q.text(QStringLiteral("Conta"));
+        s.descricao = q.text(QStringLiteral("Descricao"));
+        s.Pagar = q.money(QStringLiteral("Pagar"));
+        s.Receber = q.money(QStringLiteral("Receber"));
+        s.Transf = q.money(QStringLiteral("Transf"));
+        porConta.insert(s.codigo, r.size());
+        r.push_back(s);
+    }
+    if (r.empty()) return r;
+
+    db::Params pu;
+    const QString tu = transferenciaLiberacao(QStringLiteral("CPR.Tipolan"), QStringLiteral("tu"), pu);
+    const SqlCondition u =
+        SqlCondition::halfOpen(QStringLiteral("CPR.Dt_Progr"), inicio.startOfDay(), fim.addDays(1).startOfDay()) &&
+        condicaoUnidadeFluxo(QStringLiteral("CPR.Unidade"), unidade);
+    pu.insert(u.params(QStringLiteral("cu")));
+    db::Query qu = db.select(QStringLiteral("SELECT CPR.Portador AS Conta, SUM(COALESCE(CPR.Valor, 0) - COALESCE(CPR.Valor_pg, 0)) "
+                                            "AS Usado FROM Rirod_ContaPR CPR WHERE CPR.Tipo = 'P' AND CPR.Status BETWEEN 2 AND 3 "
+                                            "AND NOT %1") .arg(tu) +
+                                 u.andClause(QStringLiteral("cu")) + QStringLiteral(" GROUP BY CPR.Portador"),
+                             pu);
+    while (qu.next()) {
+        const auto it = porConta.constFind(qu.text(QStringLiteral("Conta")));
+        if (it != porConta.cend()) r[*it].Usado = qu.money(QStringLiteral("Usado"));
+    }
+    return r;
+}
+
+ChavesCprLiberacao LeChavesCprLiberacao(db::Database& db, int cprIdent, const QString& unidade)
+{
+    const SqlCondition u = condicaoUnidadeFluxo(QStringLiteral("Unidade"), unidade);
+    db::Params p = u.params();
+    p.insert(QStringLiteral("id"), cprIdent);
+    db::Query q = db.select(QStringLiteral("SELECT Cpr_ident, Tipodoc, Numdoc, Cliente, Valor, Status FROM Rirod_ContaPR "
+                                           "WHERE Cpr_ident = :id AND Tipo = 'P'") +
+                                u.andClause(),
+                            p);
+    ChavesCprLiberacao c;
+    if (!q.next()) return c;
+    c.achado = true;
+    c.Cpr_ident = q.toInt(QStringLiteral("Cpr_ident"));
+    c.Tipodoc = q.text(QStringLiteral("Tipodoc"));
+    c.Numdoc = q.text(QStringLiteral("Numdoc"));
+    c.Cliente = q.text(QStringLiteral("Cliente"));
+    c.Valor = q.money(QStringLiteral("Valor"));
+    c.Status = q.toInt(QStringLiteral("Status"));
+    return c;
+}
+
+int GravaLiberacaoCpr(db::Database& db, int cprIdent, const QString& unidade, const QString& banco, const QString& autoriz)
+{
+    const SqlCondition u = condicaoUnidadeFluxo(QStringLiteral("Unidade"), unidade);
+    db::Params p = u.params();
+    p.insert(QStringLiteral("id"), cprIdent);
+    p.insert(QStringLiteral("banco"), banco);
+    p.insert(QStringLiteral("autoriz"), autoriz);
+    return db.exec(QStringLiteral("UPDATE Rirod_ContaPR SET Status = 2, Portador = :banco, Autoriz = :autoriz "
+                                  "WHERE Cpr_ident = :id AND Tipo = 'P' AND Status < 2") +
+                       u.andClause(),
+                   p);
+}
+
+int GravaReaberturaCpr(db::Database& db, int cprIdent, const QString& unidade, const QString& linha, bool apenasLiberado)
+{
+    const SqlCondition u = condicaoUnidadeFluxo(QStringLiteral("Unidade"), unidade);
+    db::Params p = u.params();
+    p.insert(QStringLiteral("id"), cprIdent);
+    p.insert(QStringLiteral("linhaHistorico"), linha);
+    return db.exec(QStringLiteral("UPDATE Rirod_ContaPR SET Status = 0, ") + payables::acrescentaHistoricoSql() +
+                       QStringLiteral(" WHERE Cpr_ident = :id AND Tipo = 'P'") +
+                       (apenasLiberado ? QStringLiteral(" AND Status = 2") : QStringLiteral(" AND Status IN (0, 2)")) + u.andClause(),
+                   p);
+}
+
+bool BancoCadastradoLiberacao(db::Database& db, const QString& codigo)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Banco WHERE Codigo = :c"), {{"c", codigo}}).toInt() > 0;
+}
+
+} // namespace lavrix::finance_reports
