@@ -38,8 +38,8 @@ QToolButton* botaoGrafico(QWidget* pai, const char* nome, const char* texto, boo
 
 std::vector<DiaFluxo> diasDoGrafico(const db::RecordSet& rs)
 {
+    // Read while the rows are reset too, before the record set browses again.
     std::vector<DiaFluxo> r;
-    if (!rs.isActive()) return r;
     for (int i = 0; i < rs.recordCount(); ++i) {
         DiaFluxo d;
         QVariant data = rs.valueAt(i, QStringLiteral("Data"));

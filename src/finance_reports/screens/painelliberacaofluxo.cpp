@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -238,7 +239,8 @@ void PainelLiberacaoFluxo::Abresaldo()
     m_linhas = LeCprLiberacao(db, c);
     const std::vector<SaldoBancoLiberacao> saldos = LeSaldosLiberacao(db, QDate::currentDate(), inicio, fim, c.unidade);
 
-    const QSignalBlocker semRolagem(TcprLibera);
+    m_preenchendo = true;
+    const auto fimPreenchimento = qScopeGuard([this] { m_preenchendo = false; });
     TcprLibera->emptyDataSet();
     Currency totalContas;
     for (const CprLiberacao& p : m_linhas) {
@@ -247,6 +249,7 @@ void PainelLiberacaoFluxo::Abresaldo()
         TcprLibera->appendRecord({p.Cpr_ident, p.Status, p.Tipodoc, p.Numdoc, CliFOrLiberacao(p), Status_ext(p.Status),
                                   p.Portador_ext, p.Portador, p.Dt_Progr, p.Dt_Vencim, QVariant::fromValue(vatual)});
     }
+    m_preenchendo = false;
     TcprLibera->first();
     TsaldosB->emptyDataSet();
     Currency saldo, usado, restante;
@@ -275,6 +278,7 @@ QList<int> PainelLiberacaoFluxo::GetCPRSelecionadas() const
 
 void PainelLiberacaoFluxo::aoRolar()
 {
+    if (m_preenchendo) return;
     const int linha = TcprLibera->isEmpty() ? -1 : TcprLibera->row();
     if (linha < 0 || linha >= int(m_linhas.size())) return;
     if (const auto banco = BancoDaLinhaLiberacao(m_linhas[std::size_t(linha)])) EditBan->setText(*banco);

@@ -73,6 +73,7 @@ private:
 
     std::function<QString()> m_unidade;
     std::vector<CprLiberacao> m_linhas;
+    bool m_preenchendo = false;
 };
 
 } // namespace lavrix::finance_reports
