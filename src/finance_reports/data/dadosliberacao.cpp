@@ -69,38 +69,61 @@ std::vector<CprLiberacao> LeCprLiberacao(db::Database& db, const ConsultaLiberac
 std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate& dataD, const QDate& inicio,
                                                    const QDate& fim, const QString& unidade)
 {
-    // The payments up to dataD per paying account and, for transfers, per
-    // receiving account; then kept for the firm's accounts of the unit.
-    db::Params params{{"ate", dataD.addDays(1).startOfDay()}};
-    const QString t1 = transferenciaLiberacao(QStringLiteral("X.Tipolan"), QStringLiteral("ta"), params);
-    const QString t2 = transferenciaLiberacao(QStringLiteral("Y.Tipolan"), QStringLiteral("tb"), params);
+    // The firm's accounts of the unit; then the payments up to dataD per
+    // paying account (read in the order of the account's covering index, so
+    // nothing is sorted) and, for transfers, per receiving account.
     const SqlCondition conta =
         SqlCondition(QStringLiteral("COALESCE(B.daempresa, 0) = 0")) && condicaoUnidadeFluxo(QStringLiteral("B.Unidade"), unidade);
-    params.insert(conta.params(QStringLiteral("cb")));
-    const QString sql =
-        QStringLiteral("SELECT T.Conta AS Conta, B.Descricao AS Descricao, SUM(T.Pagar) AS Pagar, SUM(T.Receber) AS Receber, "
-                       "SUM(T.Transf) AS Transf FROM ("
-                       "SELECT X.Portador AS Conta, SUM(CASE WHEN X.Tipo = 'P' OR %1 THEN X.Valor ELSE 0 END) AS Pagar, "
-                       "SUM(CASE WHEN X.Tipo = 'R' AND NOT %1 THEN X.Valor ELSE 0 END) AS Receber, 0 AS Transf "
-                       "FROM Rirod_ContPrBx X WHERE X.Dt_baixa < :ate GROUP BY X.Portador "
-                       "UNION ALL SELECT Y.Cliente AS Conta, 0 AS Pagar, 0 AS Receber, SUM(Y.Valor) AS Transf "
-                       "FROM Rirod_ContPrBx Y WHERE Y.Dt_baixa < :ate AND %2 GROUP BY Y.Cliente"
-                       ") T JOIN Rirod_Banco B ON B.Codigo = T.Conta WHERE %3 GROUP BY T.Conta, B.Descricao "
-                       "ORDER BY B.Descricao, T.Conta")
-            .arg(t1, t2, conta.text(QStringLiteral("cb")));
-    db::Query q = db.select(sql, params);
-    std::vector<SaldoBancoLiberacao> r;
-    QHash<QString, std::size_t> porConta;
-    while (q.next()) {
-        SaldoBancoLiberacao s;
-        s.codigo = q.text(QStringLiteral("Conta"));
-        s.descricao = q.text(QStringLiteral("Descricao"));
-        s.Pagar = q.money(QStringLiteral("Pagar"));
-        s.Receber = q.money(QStringLiteral("Receber"));
-        s.Transf = q.money(QStringLiteral("Transf"));
-        porConta.insert(s.codigo, r.size());
-        r.push_back(s);
+    const QString contas = QStringLiteral("SELECT B.Codigo FROM Rirod_Banco B WHERE ") + conta.text(QStringLiteral("cb"));
+    QHash<QString, QString> descricoes;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT B.Codigo AS Codigo, B.Descricao AS Descricao FROM Rirod_Banco B WHERE ") +
+                                    conta.text(QStringLiteral("cb")),
+                                conta.params(QStringLiteral("cb")));
+        while (q.next()) descricoes.insert(q.text(QStringLiteral("Codigo")), q.text(QStringLiteral("Descricao")));
     }
+    std::vector<SaldoBancoLiberacao> r;
+    if (descricoes.isEmpty()) return r;
+    QHash<QString, std::size_t> porConta;
+    const auto linha = [&](const QString& codigo) -> SaldoBancoLiberacao& {
+        auto it = porConta.constFind(codigo);
+        if (it == porConta.cend()) {
+            it = porConta.insert(codigo, r.size());
+            SaldoBancoLiberacao s;
+            s.codigo = codigo;
+            s.descricao = descricoes.value(codigo);
+            r.push_back(s);
+        }
+        return r[*it];
+    };
+
+    db::Params pp = conta.params(QStringLiteral("cb"));
+    pp.insert(QStringLiteral("ate"), dataD.addDays(1).startOfDay());
+    const QString t1 = transferenciaLiberacao(QStringLiteral("X.Tipolan"), QStringLiteral("ta"), pp);
+    db::Query qp = db.select(QStringLiteral("SELECT X.Portador AS Conta, SUM(CASE WHEN X.Tipo = 'P' OR %1 THEN X.Valor ELSE 0 END) "
+                                            "AS Pagar, SUM(CASE WHEN X.Tipo = 'R' AND NOT %1 THEN X.Valor ELSE 0 END) AS Receber "
+                                            "FROM Rirod_ContPrBx X WHERE X.Portador IN (%2) AND X.Dt_baixa < :ate "
+                                            "GROUP BY X.Portador")
+                                 .arg(t1, contas),
+                             pp);
+    while (qp.next()) {
+        SaldoBancoLiberacao& s = linha(qp.text(QStringLiteral("Conta")));
+        s.Pagar = qp.money(QStringLiteral("Pagar"));
+        s.Receber = qp.money(QStringLiteral("Receber"));
+    }
+    db::Params pt = conta.params(QStringLiteral("cb"));
+    pt.insert(QStringLiteral("ate"), dataD.addDays(1).startOfDay());
+    const QString t2 = transferenciaLiberacao(QStringLiteral("Y.Tipolan"), QStringLiteral("tb"), pt);
+    db::Query qt = db.select(QStringLiteral("SELECT Y.Cliente AS Conta, SUM(Y.Valor) AS Transf FROM Rirod_ContPrBx Y "
+                                            "WHERE Y.Cliente IN (%1) AND Y.Dt_baixa < :ate AND %2 GROUP BY Y.Cliente")
+                                 .arg(contas, t2),
+                             pt);
+    while (qt.next()) linha(qt.text(QStringLiteral("Conta"))).Transf = qt.money(QStringLiteral("Transf"));
+    std::sort(r.begin(), r.end(), [](const SaldoBancoLiberacao& a, const SaldoBancoLiberacao& b) {
+        return a.descricao != b.descricao ? a.descricao < b.descricao : a.codigo < b.codigo;
+    });
+    porConta.clear();
+    for (std::size_t i = 0; i < r.size(); ++i) porConta.insert(r[i].codigo, i);
     if (r.empty()) return r;
 
     db::Params pu;
