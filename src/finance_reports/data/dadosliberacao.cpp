@@ -70,8 +70,7 @@ std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate
                                                    const QDate& fim, const QString& unidade)
 {
     // The firm's accounts of the unit; then the payments up to dataD per
-    // paying account (read in the order of the account's covering index, so
-    // nothing is sorted) and, for transfers, per receiving account.
+    // paying account and, for transfers, per receiving account.
     const SqlCondition conta =
         SqlCondition(QStringLiteral("COALESCE(B.daempresa, 0) = 0")) && condicaoUnidadeFluxo(QStringLiteral("B.Unidade"), unidade);
     const QString contas = QStringLiteral("SELECT B.Codigo FROM Rirod_Banco B WHERE ") + conta.text(QStringLiteral("cb"));
@@ -97,16 +96,18 @@ std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate
         return r[*it];
     };
 
-    db::Params pp = conta.params(QStringLiteral("cb"));
-    pp.insert(QStringLiteral("ate"), dataD.addDays(1).startOfDay());
+    // Every paying account's sums in one pass (a parallel scan on
+    // PostgreSQL, the account's index order on SQLite); the firm's accounts
+    // are kept here.
+    db::Params pp{{"ate", dataD.addDays(1).startOfDay()}};
     const QString t1 = transferenciaLiberacao(QStringLiteral("X.Tipolan"), QStringLiteral("ta"), pp);
     db::Query qp = db.select(QStringLiteral("SELECT X.Portador AS Conta, SUM(CASE WHEN X.Tipo = 'P' OR %1 THEN X.Valor ELSE 0 END) "
                                             "AS Pagar, SUM(CASE WHEN X.Tipo = 'R' AND NOT %1 THEN X.Valor ELSE 0 END) AS Receber "
-                                            "FROM Rirod_ContPrBx X WHERE X.Portador IN (%2) AND X.Dt_baixa < :ate "
-                                            "GROUP BY X.Portador")
-                                 .arg(t1, contas),
+                                            "FROM Rirod_ContPrBx X WHERE X.Dt_baixa < :ate GROUP BY X.Portador")
+                                 .arg(t1),
                              pp);
     while (qp.next()) {
+        if (!descricoes.contains(qp.text(QStringLiteral("Conta")))) continue;
         SaldoBancoLiberacao& s = linha(qp.text(QStringLiteral("Conta")));
         s.Pagar = qp.money(QStringLiteral("Pagar"));
         s.Receber = qp.money(QStringLiteral("Receber"));
