@@ -20,7 +20,8 @@ std::unique_ptr<report::BandedReport> MontaQrFluxo(const std::vector<DiaFluxo>& 
     const QFont titulo(QStringLiteral("Arial"), 14, QFont::Bold);
     const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
     const qreal w = 195;
-    report::Band& cab = r->pageHeader();
+    // The first page's header.
+    report::Band& cab = r->titleBand();
     cab.height = 18;
     cab.label(QRectF(0, 0, w, 8), QStringLiteral("Fluxo de Caixa"), titulo).align = Qt::AlignCenter;
     cab.label(QRectF(0, 10, 90, 5), QStringLiteral("Impresso em : [DATETIME]"));
