@@ -96,15 +96,20 @@ std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate
         return r[*it];
     };
 
-    // Every paying account's sums in one pass (a parallel scan on
-    // PostgreSQL, the account's index order on SQLite); the firm's accounts
-    // are kept here.
+    // The paying accounts' sums: on SQLite each firm account's range of its
+    // covering index, read in order (nothing sorted); on PostgreSQL one
+    // parallel pass over every account, the firm's kept here.
     db::Params pp{{"ate", dataD.addDays(1).startOfDay()}};
+    QString soContas;
+    if (db.engine() == db::Engine::SQLite) {
+        soContas = QStringLiteral("X.Portador IN (%1) AND ").arg(contas);
+        pp.insert(conta.params(QStringLiteral("cb")));
+    }
     const QString t1 = transferenciaLiberacao(QStringLiteral("X.Tipolan"), QStringLiteral("ta"), pp);
     db::Query qp = db.select(QStringLiteral("SELECT X.Portador AS Conta, SUM(CASE WHEN X.Tipo = 'P' OR %1 THEN X.Valor ELSE 0 END) "
                                             "AS Pagar, SUM(CASE WHEN X.Tipo = 'R' AND NOT %1 THEN X.Valor ELSE 0 END) AS Receber "
-                                            "FROM Rirod_ContPrBx X WHERE X.Dt_baixa < :ate GROUP BY X.Portador")
-                                 .arg(t1),
+                                            "FROM Rirod_ContPrBx X WHERE %2X.Dt_baixa < :ate GROUP BY X.Portador")
+                                 .arg(t1, soContas),
                              pp);
     while (qp.next()) {
         if (!descricoes.contains(qp.text(QStringLiteral("Conta")))) continue;
