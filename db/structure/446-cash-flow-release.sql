@@ -20,5 +20,5 @@ CREATE INDEX IF NOT EXISTS IX_Rirod_FluxoDet_Tipo ON Rirod_FluxoDet (tipo);
 CREATE INDEX IF NOT EXISTS IX_Rirod_ContaPR_Liberacao ON Rirod_ContaPR (Tipo, Dt_Progr, Status);
 CREATE INDEX IF NOT EXISTS IX_Rirod_ContaPR_FluxoDet ON Rirod_ContaPR (Dt_Progr, Status, Tipo, Tipolan, Centro, Unidade, Valor, Valor_pg);
 -- The accounts' balances read each account's payments from this index alone.
-CREATE INDEX IF NOT EXISTS IX_Rirod_ContPrBx_Saldo ON Rirod_ContPrBx (Portador, Dt_baixa, Tipo, Tipolan, Valor);
+CREATE INDEX IF NOT EXISTS IX_Rirod_ContPrBx_Saldo ON Rirod_ContPrBx (Portador, Tipo, Tipolan, Dt_baixa, Valor);
 ///

@@ -4,6 +4,7 @@
 #include "finance_reports/rules/condicoesfinanceiras.h"
 #include "payables/rules/historicocpr.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
 
 #include <QHash>
 #include <algorithm>
@@ -96,7 +97,8 @@ std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate
         return r[*it];
     };
 
-    // The paying accounts' sums: on SQLite each firm account's range of its
+    // The paying accounts' sums per side and launch type (a transfer counts
+    // as paid whatever its side): on SQLite each firm account's range of its
     // covering index, read in order (nothing sorted); on PostgreSQL one
     // parallel pass over every account, the firm's kept here.
     db::Params pp{{"ate", dataD.addDays(1).startOfDay()}};
@@ -105,17 +107,25 @@ std::vector<SaldoBancoLiberacao> LeSaldosLiberacao(db::Database& db, const QDate
         soContas = QStringLiteral("X.Portador IN (%1) AND ").arg(contas);
         pp.insert(conta.params(QStringLiteral("cb")));
     }
-    const QString t1 = transferenciaLiberacao(QStringLiteral("X.Tipolan"), QStringLiteral("ta"), pp);
-    db::Query qp = db.select(QStringLiteral("SELECT X.Portador AS Conta, SUM(CASE WHEN X.Tipo = 'P' OR %1 THEN X.Valor ELSE 0 END) "
-                                            "AS Pagar, SUM(CASE WHEN X.Tipo = 'R' AND NOT %1 THEN X.Valor ELSE 0 END) AS Receber "
-                                            "FROM Rirod_ContPrBx X WHERE %2X.Dt_baixa < :ate GROUP BY X.Portador")
-                                 .arg(t1, soContas),
+    db::Query qp = db.select(QStringLiteral("SELECT X.Portador AS Conta, X.Tipo AS Tipo, X.Tipolan AS Tipolan, SUM(X.Valor) AS Valor "
+                                            "FROM Rirod_ContPrBx X WHERE %1X.Dt_baixa < :ate "
+                                            "GROUP BY X.Portador, X.Tipo, X.Tipolan")
+                                 .arg(soContas),
                              pp);
+    const QString transferencia = db::fold(QStringLiteral("TRANSF"));
+    QHash<QString, bool> ehTransferencia;
     while (qp.next()) {
-        if (!descricoes.contains(qp.text(QStringLiteral("Conta")))) continue;
-        SaldoBancoLiberacao& s = linha(qp.text(QStringLiteral("Conta")));
-        s.Pagar = qp.money(QStringLiteral("Pagar"));
-        s.Receber = qp.money(QStringLiteral("Receber"));
+        const QString codigo = qp.text(QStringLiteral("Conta"));
+        if (!descricoes.contains(codigo)) continue;
+        const QString tipolan = qp.text(QStringLiteral("Tipolan"));
+        auto t = ehTransferencia.constFind(tipolan);
+        if (t == ehTransferencia.cend()) t = ehTransferencia.insert(tipolan, db::fold(tipolan) == transferencia);
+        const QString tipo = qp.text(QStringLiteral("Tipo"));
+        SaldoBancoLiberacao& s = linha(codigo);
+        if (tipo == QLatin1String("P") || *t)
+            s.Pagar += qp.money(QStringLiteral("Valor"));
+        else if (tipo == QLatin1String("R"))
+            s.Receber += qp.money(QStringLiteral("Valor"));
     }
     db::Params pt = conta.params(QStringLiteral("cb"));
     pt.insert(QStringLiteral("ate"), dataD.addDays(1).startOfDay());
