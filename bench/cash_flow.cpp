@@ -1,10 +1,15 @@
 // The daily cash flow on a firm's ledger: 1 000 000 open payables and
-// receivables programmed over four years and 2 000 000 payments on 20 of the
-// firm's accounts. A month's "&Transferir dados" with the overdue items and
-// the bank balance (goal 2 s) and the records behind one day (goal 200 ms),
-// on each engine (SQLite always, PostgreSQL when the test server is given).
+// receivables programmed over four years in 500 launch types and 2 000 000
+// payments on 20 of the firm's accounts. A month's "&Transferir dados" with
+// the overdue items and the bank balance (goal 2 s), the records behind one
+// day (goal 200 ms), the month's breakdown by launch type (goal 2 s) and
+// the release tab's re-read of the month's 10 000 payables with the
+// accounts' balances (goal 500 ms), on each engine (SQLite always,
+// PostgreSQL when the test server is given).
+#include "finance_reports/data/dadosliberacao.h"
 #include "finance_reports/rules/detalhefluxo.h"
 #include "finance_reports/rules/fluxocaixa.h"
+#include "finance_reports/rules/fluxodet.h"
 #include "platform/db/database.h"
 #include "benchsupport.h"
 #include "support/dbtest.h"
@@ -20,6 +25,10 @@ const int kAbertos = bench::tamanho(1000000);
 const int kPagamentos = bench::tamanho(2000000);
 constexpr double kMetaTransferencia = 2.0;
 constexpr double kMetaDetalhe = 0.200;
+constexpr double kMetaDescritivo = 2.0;
+constexpr double kMetaLiberacao = 0.500;
+// The month's payables beyond the series' own, so the month holds about 10 000.
+const int kPagarDoMes = bench::tamanho(3000);
 
 void preencheFluxo(db::Database& db, db::Engine engine)
 {
@@ -29,9 +38,20 @@ void preencheFluxo(db::Database& db, db::Engine engine)
     bench::insereSerie(db, 1, kAbertos,
                        QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, "
                                       "Valor_pg, Status, Moeda, Dt_Progr, Desconto) SELECT 'FAT', '' || i, 'C' || (1 + i % 2000), "
-                                      "CASE WHEN i % 3 = 0 THEN 'P' ELSE 'R' END, 'HON', 'S1', 100 + i % 900, "
+                                      "CASE WHEN i % 3 = 0 THEN 'P' ELSE 'R' END, 'G' || (i % 50) || '.' || (i % 450), 'S1', 100 + i % 900, "
                                       "CASE WHEN i % 5 = 0 THEN 50 ELSE 0 END, i % 4, 'R$', %1, 0 FROM n")
                            .arg(dia("i % 1460")));
+    // 50 groups and 450 leaves; each record's type is a leaf of its group.
+    db.exec(QStringLiteral("DELETE FROM Rirod_Tipolan"));
+    bench::insereSerie(db, 50, "INSERT INTO Rirod_Tipolan (Codigo, Descricao) SELECT 'G' || (i % 50) || '.', 'Grupo ' || i FROM n");
+    bench::insereSerie(db, 450,
+                       "INSERT INTO Rirod_Tipolan (Codigo, Descricao) SELECT 'G' || (i % 50) || '.' || (i % 450), 'Tipo ' || i FROM n");
+    bench::insereSerie(db, 1, kPagarDoMes,
+                       QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, "
+                                      "Status, Moeda, Dt_Progr, Desconto, Portador) SELECT 'NF', 'M' || i, 'C' || (1 + i % 2000), 'P', "
+                                      "'G' || (i % 50) || '.' || (i % 450), 'S1', 100 + i % 900, 0, i % 4, 'R$', %1, 0, "
+                                      "'BC' || (1 + i % 20) FROM n")
+                           .arg(dia("790 + i % 31")));
     bench::insereSerie(db, 1, kPagamentos,
                        QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, "
                                       "Tipolan, Valor, Centro, Dt_baixa, Portador, Ident_Cpr, moeda) SELECT 'FAT', '' || i, "
@@ -78,6 +98,27 @@ void BM_DetalheDoDia(benchmark::State& state, db::Engine engine)
     for (auto _ : state) benchmark::DoNotOptimize(DetalheFluxo(banco, c).size());
 }
 
+void BM_DescritivoDoMes(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFluxo(engine);
+    ParametrosFluxoDet p;
+    p.filtro = {QDate(2025, 3, 1), QDate(2025, 3, 31), QString(), QString()};
+    p.hoje = QDate(2025, 3, 15);
+    for (auto _ : state) AtualFluxDet(banco, p);
+}
+
+void BM_ReleituraLiberacao(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseFluxo(engine);
+    const ConsultaLiberacao c{QDate(2025, 3, 1), QDate(2025, 3, 31), 2, QString(), QStringLiteral("U1")};
+    std::size_t lidas = 0;
+    for (auto _ : state) {
+        lidas = LeCprLiberacao(banco, c).size();
+        benchmark::DoNotOptimize(LeSaldosLiberacao(banco, QDate(2025, 3, 15), c.inicio, c.fim, QString()).size());
+    }
+    state.counters["contas"] = double(lidas);
+}
+
 // Each run against its own goal.
 class ColetorFluxo : public bench::ColetorTempos {
 public:
@@ -85,7 +126,10 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const auto& [nome, segundos] : tempos) {
-            const double meta = nome.rfind("BM_Transferencia", 0) == 0 ? kMetaTransferencia : kMetaDetalhe;
+            const double meta = nome.rfind("BM_Transferencia", 0) == 0 ? kMetaTransferencia
+                                : nome.rfind("BM_Descritivo", 0) == 0  ? kMetaDescritivo
+                                : nome.rfind("BM_Releitura", 0) == 0   ? kMetaLiberacao
+                                                                        : kMetaDetalhe;
             std::printf("%s com %d contas e %d baixas: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), kAbertos, kPagamentos,
                         segundos * 1000, meta * 1000, segundos < meta ? "ok" : "ACIMA");
         }
@@ -105,6 +149,12 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_DetalheDoDia/") + name).c_str(), BM_DetalheDoDia, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
+            benchmark::RegisterBenchmark((std::string("BM_DescritivoDoMes/") + name).c_str(), BM_DescritivoDoMes, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+            benchmark::RegisterBenchmark((std::string("BM_ReleituraLiberacao/") + name).c_str(), BM_ReleituraLiberacao, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
         }
     });
 }

@@ -168,7 +168,7 @@ lavrix_subsystem(reports MODEL DEPENDS shell folders)
 # record/; the filter conditions, blocked launch types, allowed accounts,
 # currency conversion and apportioned shares every financial report shares
 # under rules/ and data/), and over it the financial filter screen.
-lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables)
+lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables LIBS Qt6::Charts)
 # Case utilities: the model (the statements of the bulk changes on folders
 # under data/, their checks and texts under rules/), and over it the client
 # swap and the lawyer swap screens.

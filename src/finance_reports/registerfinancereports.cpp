@@ -1,5 +1,9 @@
 #include "finance_reports/registerfinancereports.h"
 
+#include "core/datamodule/tdatam_ger.h"
+#include "finance_reports/rules/fluxocaixa.h"
+#include "finance_reports/rules/fluxodet.h"
+#include "finance_reports/screens/paineldescritivofluxo.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
@@ -23,10 +27,23 @@ QWidget* criaTelaRelCPR(QWidget* pai, const ui_common::ScreenRequest& r)
     return t;
 }
 
+// The transfer's rebuild of the launch types: the dialog's period, sector
+// and unit, in the currency of the "Descritivo" tab.
+void atualizaFluxDetNaTransferencia(db::Database& db, const ParametrosFluxo& p)
+{
+    ParametrosFluxoDet d;
+    d.filtro = {p.inicio, p.fim, p.setor, p.unidade};
+    if (TForm_Disp_Fluxo* tela = TForm_Disp_Fluxo::instancia()) d.moeda = tela->Descritivo->moeda();
+    d.multiplasMoedas = core::datamGer().LeParametroLogico(QStringLiteral("MultiplasMoedas"));
+    d.hoje = QDate::currentDate();
+    AtualFluxDet(db, d);
+}
+
 } // namespace
 
 void registerFinanceReports()
 {
+    instalaAtualFluxDet(atualizaFluxDetNaTransferencia);
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
     // Kind 1: the payables and receivables listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::ContasPagarReceber, std::make_shared<TRel_CPR1>());

@@ -6,6 +6,9 @@
 #include "finance_reports/data/dadosfluxo.h"
 #include "finance_reports/data/listasfiltro.h"
 #include "finance_reports/rules/fluxocaixa.h"
+#include "finance_reports/screens/paineldescritivofluxo.h"
+#include "finance_reports/screens/painelgraficofluxo.h"
+#include "finance_reports/screens/painelliberacaofluxo.h"
 #include "finance_reports/screens/trel_flux.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordset.h"
@@ -104,13 +107,19 @@ TForm_Disp_Fluxo::TForm_Disp_Fluxo(QWidget* parent) : QWidget(parent)
     TabGrafico = aba("TabGrafico", "Grafico");
     TabDescritivo = aba("TabDescritivo", "Descritivo");
     TabLiberacao = aba("TabLiberacao", "Liberação");
-    for (QWidget* t : {TabGrafico, TabDescritivo, TabLiberacao})
-        (new QVBoxLayout(t))->addWidget(new QLabel(core::notAvailableMessage(), t), 0, Qt::AlignCenter);
 
     auto* painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("Panel1"));
     montaPainelDireito(painel);
     montaGrade();
+    const auto unidadeDaTela = [this] { return unidade(); };
+    Grafico = new PainelGraficoFluxo(TFluxo, TabGrafico);
+    Grafico->abreDetalhe = [this](const QString& lado, const QDate& data) { Abredet(lado, data); };
+    (new QVBoxLayout(TabGrafico))->addWidget(Grafico);
+    Descritivo = new PainelDescritivoFluxo(unidadeDaTela, m_multiplas, TabDescritivo);
+    (new QVBoxLayout(TabDescritivo))->addWidget(Descritivo);
+    Liberacao = new PainelLiberacaoFluxo(unidadeDaTela, TabLiberacao);
+    (new QVBoxLayout(TabLiberacao))->addWidget(Liberacao);
 
     auto* raiz = new QHBoxLayout(this);
     raiz->addWidget(PageControl1, 1);
@@ -176,6 +185,8 @@ void TForm_Disp_Fluxo::montaPainelDireito(QWidget* painel)
     CheckAutoRecalculo->setChecked(true);
     CheckFrenteVerso = new QCheckBox(QStringLiteral("Imprime Frente/Verso?"), painel);
     CheckFrenteVerso->setObjectName(QStringLiteral("CheckFrenteVerso"));
+    CheckFrenteVerso->setToolTip(QStringLiteral("Se a impressora disponibilizar esta opção, permite que o relatório seja "
+                                                "impresso utilizando a frente e o verso da folha"));
     const auto figura = [painel](const char* nome, const char* texto, const char* dica) {
         auto* b = new QToolButton(painel);
         b->setObjectName(QString::fromLatin1(nome));
@@ -220,7 +231,7 @@ void TForm_Disp_Fluxo::montaPainelDireito(QWidget* painel)
     ui::conecta(BtnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
     ui::conecta(SpeedButton1, &QToolButton::clicked, this, [this] { ajusta(false); });
     ui::conecta(SpeedButton2, &QToolButton::clicked, this, [this] { ajusta(true); });
-    ui::conecta(SpeedButton3, &QToolButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
+    ui::conecta(SpeedButton3, &QToolButton::clicked, this, [this] { imprime(); });
 }
 
 void TForm_Disp_Fluxo::montaGrade()

@@ -26,6 +26,10 @@ class Grid;
 
 namespace lavrix::finance_reports {
 
+class PainelDescritivoFluxo;
+class PainelGraficoFluxo;
+class PainelLiberacaoFluxo;
+
 class TForm_Disp_Fluxo : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +59,8 @@ public:
     void btnOkClick();
     void ajusta(bool subtrai);
     void editaObservacao();
+    // The print button: QRFLUXO over the day table (nothing when empty).
+    void imprime();
 
     QTabWidget* PageControl1;
     QWidget* TabFluxo;
@@ -81,6 +87,9 @@ public:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
+    PainelGraficoFluxo* Grafico;
+    PainelDescritivoFluxo* Descritivo;
+    PainelLiberacaoFluxo* Liberacao;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

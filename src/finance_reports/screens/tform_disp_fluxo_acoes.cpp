@@ -10,6 +10,8 @@
 #include "finance_reports/rules/detalhefluxo.h"
 #include "finance_reports/rules/edicaofluxo.h"
 #include "finance_reports/rules/fluxocaixa.h"
+#include "finance_reports/reports/qrfluxo.h"
+#include "finance_reports/screens/paineldescritivofluxo.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_flux_det.h"
 #include "finance_reports/screens/tform_obs.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -60,6 +63,8 @@ void TForm_Disp_Fluxo::btnTransferirClick()
     }
     reabre();
     TFluxo->first();
+    // The launch types were rebuilt with the days, for the dialog's period and sector.
+    Descritivo->reabre({p.inicio, p.fim, p.setor, p.unidade});
 }
 
 void TForm_Disp_Fluxo::btnZerarClick()
@@ -201,6 +206,14 @@ void TForm_Disp_Fluxo::editaObservacao()
     obs.DBEdit1->setVisible(true);
     const bool ok = obs.exec() == QDialog::Accepted;
     if (ok && TFluxo->isEditing()) salva();
+}
+
+void TForm_Disp_Fluxo::imprime()
+{
+    if (TFluxo->isEmpty()) return;
+    const std::unique_ptr<report::BandedReport> r =
+        MontaQrFluxo(LeDiasFluxo(core::database(), unidade()), DiaFluxoAtual(*TFluxo).Moeda, CheckFrenteVerso->isChecked());
+    ui_common::ExibeRelatorio(*r, QStringLiteral("Fluxo de Caixa"));
 }
 
 void TForm_Disp_Fluxo::Abredet(const QString& lado, const QDate& data)
