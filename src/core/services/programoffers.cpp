@@ -21,7 +21,6 @@ const std::vector<OfferRow>& programOffers()
     //   etiquetas, recibos e cópias de cheque: reports, #254, #255;
     //   títulos de cobrança e a integração Wendal: folders, #259-#262;
     //   trocas de números de pastas: folders, #265;
-    //   controle de arquivos físicos: folders, #264;
     //   agenda de contatos: registries, #266;
     //   importação de planilhas e de andamentos: catalogues and publications, #271;
     //   envio de e-mail: mail, #273;
