@@ -306,6 +306,7 @@ void TForm_ControleArquivo::mostraLinhas()
                                  m_nomes.value(o.advRetirante), o.obs, o.unidade};
         for (int c = 0; c < textos.size(); ++c) DBGrid1->setItem(i, c, new QTableWidgetItem(textos.at(c)));
     }
+    DBGrid1->resizeColumnsToContents();
     m_carregando = false;
     if (!m_linhas.isEmpty()) DBGrid1->setCurrentCell(0, 0);
     mostraRegistro(m_linhas.isEmpty() ? OperacaoArquivo{} : m_linhas.first());

@@ -185,6 +185,7 @@ void TFrmExportaMov::mostraLista()
                                  m.descricaoCodigo};
         for (int c = 0; c < textos.size(); ++c) DBGrid1->setItem(i, c, new QTableWidgetItem(textos.at(c)));
     }
+    DBGrid1->resizeColumnsToContents();
     lblNumMov->setText(QString::number(l.size()));
 }
 
