@@ -7,6 +7,8 @@
 #include "case_utilities/data/arquivofisicodados.h"
 #include "case_utilities/rules/arquivofisico.h"
 #include "case_utilities/screens/tform_controlearquivo.h"
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/report/bandedreport.h"
@@ -347,6 +349,39 @@ TEST_P(ArquivoFisicoTest, InTheStrictProfileTheOperationIsChosenOnlyOnANewRow)
     click(w, "btnGravar");
     EXPECT_EQ(situacao("P2"), QStringLiteral("No Arquivo|"));
     EXPECT_FALSE(w->dbcbOperacao->isEnabled());
+}
+
+TEST_P(ArquivoFisicoTest, EachButtonAsksItsAccessAndTheUnitsFollowTheUser)
+{
+    QStringList pedidos;
+    QStringList negados{QString::fromLatin1(core::access::ArquivoFisicoGravar)};
+    core::setAccessCheck([&](const QString& codigo, bool) {
+        pedidos << codigo;
+        return !negados.contains(codigo);
+    });
+    core::session().allUnits = false;
+    auto* w = show(new TForm_ControleArquivo);
+    EXPECT_FALSE(w->DblUnidade->isEnabled());
+    EXPECT_FALSE(w->btnUnidade->isEnabled());
+    click(w, "btnInserir");
+    type(w, "dbeNumeroPasta", "P1");
+    w->dbcbOperacao->setCurrentText(QStringLiteral("Devolucao"));
+    click(w, "btnGravar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Arquivo").toInt(), 0);
+    EXPECT_EQ(w->estado(), TForm_ControleArquivo::Estado::Inserindo);
+    negados.clear();
+    click(w, "btnGravar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Arquivo").toInt(), 1);
+    // Changing the row asks its own code; refused, the field goes back.
+    negados << QString::fromLatin1(core::access::ArquivoFisicoAlterar) << QString::fromLatin1(core::access::ArquivoFisicoApagar);
+    type(w, "dbeObs", "Outra");
+    EXPECT_EQ(w->estado(), TForm_ControleArquivo::Estado::Navegando);
+    EXPECT_EQ(w->dbeObs->text(), QString());
+    prompts.answer(ui::Answer::Yes);
+    click(w, "btnApagar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Arquivo").toInt(), 1);
+    core::setAccessCheck({});
+    EXPECT_TRUE(pedidos.contains(QString::fromLatin1(core::access::ArquivoFisicoIncluir)));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ArquivoFisicoTest);
