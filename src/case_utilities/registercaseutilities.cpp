@@ -1,7 +1,9 @@
 #include "case_utilities/registercaseutilities.h"
 
+#include "case_utilities/screens/tform_controlearquivo.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
+#include "case_utilities/screens/tfrmexportamov.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -21,6 +23,8 @@ void registerCaseUtilities()
 {
     registraUtilidade<TForm_TrocaCli>("TForm_TrocaCli");
     registraUtilidade<TForm_TrocaAdv>("TForm_TrocaAdv");
+    registraUtilidade<TForm_ControleArquivo>("TForm_ControleArquivo");
+    registraUtilidade<TFrmExportaMov>("TFrmExportaMov");
 }
 
 } // namespace lavrix::case_utilities

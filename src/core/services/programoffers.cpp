@@ -21,7 +21,6 @@ const std::vector<OfferRow>& programOffers()
     //   etiquetas, recibos e cópias de cheque: reports, #254, #255;
     //   títulos de cobrança e a integração Wendal: folders, #259-#262;
     //   trocas de números de pastas: folders, #265;
-    //   controle de arquivos físicos: folders, #264;
     //   agenda de contatos: registries, #266;
     //   importação de planilhas e de andamentos: catalogues and publications, #271;
     //   envio de e-mail: mail, #273;
@@ -113,7 +112,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Codigo", "registries", Installed},
         {Screen, "TForm_CodMov", "catalogues", Installed},
         {Screen, "TForm_Contratos", "contracts", Installed},
-        {Screen, "TForm_ControleArquivo", "folders", Later, "controle de arquivos físicos"},
+        {Screen, "TForm_ControleArquivo", "case_utilities", Installed},
         {Screen, "TForm_cpr", "payables", Installed},
         {Screen, "TForm_Debite", "expenses", Installed},
         {Screen, "TForm_DebiteP", "expenses", Installed},
@@ -283,7 +282,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrmEsfera", "registries", Installed},
         {Screen, "TFrmEtiquetaPadrao", "reports", Later, "etiquetas, recibos e cópias de cheque"},
         {Screen, "TfrmExportaContaPR", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
-        {Screen, "TFrmExportaMov", "publications", Later, "importação de planilhas e de andamentos"},
+        {Screen, "TFrmExportaMov", "case_utilities", Installed},
         {Screen, "TfrmExportaTitulo", "case_intake", Installed},
         {Screen, "TfrmFatMinimoPastas", "billing", Installed},
         {Screen, "TfrmFaturaFarrago", "expenses", Installed},
