@@ -163,6 +163,30 @@ private:
     int m_banda = 0;
 };
 
+// The captions over columns, each in up to two lines.
+void legendasEmColunas(PaginadorModelo& p, const QList<CampoImpresso>& campos, qreal recuo, const QFont& fonte)
+{
+    QList<QStringList> linhas;
+    int altura = 1;
+    for (const CampoImpresso& f : campos) {
+        QStringList l = report::wrapLines(f.legenda, fonte, f.campo.largura).mid(0, 2);
+        altura = std::max<int>(altura, int(l.size()));
+        linhas << l;
+    }
+    qreal x = recuo;
+    for (int k = 0; k < campos.size(); ++k) {
+        const CampoImpresso& f = campos[k];
+        const qreal topo = p.y;
+        for (const QString& t : linhas[k]) {
+            p.texto(x, f.campo.largura, kLinha, t, fonte, f.tipo == 'N' ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            p.y += kLinha;
+        }
+        p.y = topo;
+        x += f.campo.largura + 1;
+    }
+    p.y += altura * kLinha;
+}
+
 } // namespace
 
 QPageSize tamanhoPaginaModelo(const ModeloRelatorio& modelo)
@@ -208,12 +232,7 @@ report::Document RelatorioModelo::prepare()
     const bool colunas = m_modelo.formaPastas == FormaPastasModelo::Colunas;
     if (colunas && !camposPastas.isEmpty())
         p.aoAbrirPagina = [&] {
-            qreal x = 0;
-            for (const CampoImpresso& f : camposPastas) {
-                p.texto(x, f.campo.largura, kLinha, f.legenda, negrito);
-                x += f.campo.largura + 1;
-            }
-            p.y += kLinha;
+            legendasEmColunas(p, camposPastas, 0, negrito);
             p.linha(0, p.largura);
             p.y += 0.5;
         };
@@ -287,14 +306,8 @@ report::Document RelatorioModelo::prepare()
             p.texto(recuo, p.largura - recuo, kLinha, d.def->titulo, secaoFonte);
             p.y += kLinha;
             const auto cabecalhoColunas = [&] {
-                qreal x = recuo;
                 p.proximaBanda();
-                for (const CampoImpresso& f : d.campos) {
-                    p.texto(x, f.campo.largura, kLinha, f.legenda, negrito,
-                            f.tipo == 'N' ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-                    x += f.campo.largura + 1;
-                }
-                p.y += kLinha;
+                legendasEmColunas(p, d.campos, recuo, negrito);
             };
             cabecalhoColunas();
             std::vector<SomaCampo> somaPasta(std::size_t(d.campos.size()));
