@@ -389,6 +389,34 @@ TEST_P(ImpressaoGeradorTest, ResumoDaPastaPeloModeloDoUsuario)
     }
 }
 
+TEST_P(ImpressaoGeradorTest, SomaDosObjetosCorrigidosPelosAjustesDaFirma)
+{
+    // IDX: 100 in January, 121 in December 2020; F3's objects from January.
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice, Correcao, Periodo_correcao, "
+              "tipo_correcao_taxa) VALUES (1, 'Índice', 'IDX', 1, 0, 1, 0)");
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IDX', 100), (:c, 'IDX', 121)",
+              {{"a", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}, {"c", QDateTime(QDate(2020, 12, 1), QTime(0, 0))}});
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Descricao, Moeda_Correcao) VALUES "
+              "('F3', 'C1', '3', 'C1', 'Tributos', 'IDX')");
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Objeto, ValorObj, Dt_RefValor, moeda_correcao, ValorPercent) VALUES "
+              "('F3', 'DM', 300, :a, 'IDX', 0), ('F3', 'DM', 200, :a, 'IDX', 0)",
+              {{"a", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}});
+    const auto soma = [&](const QDate& ate) {
+        dmRelatorios().Encerra();
+        dmRelatorios().Inicia();
+        const ConjuntoRelatorio p =
+            dmRelatorios().AbreConjunto(ConjuntoGeral::Pastas, instrucaoPastasGeral("V.Pasta = 'F3'"), {}, ate);
+        EXPECT_EQ(p.tamanho(), 1);
+        return Currency::fromVariant(p.valor(0, "SomaValorCorrigidoObjetos")).toString();
+    };
+    // The setting off: nothing summed.
+    EXPECT_EQ(soma(QDate(2020, 12, 1)), "0.00");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UsaValorCorrigidoTributos', 'V'), "
+              "('CorrecaoAutomaticaObj', 'V')");
+    // Each object by its own index to the correction date.
+    EXPECT_EQ(soma(QDate(2020, 12, 1)), "605.00");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ImpressaoGeradorTest);
 
 } // namespace
