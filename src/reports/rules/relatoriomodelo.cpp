@@ -43,6 +43,15 @@ QList<CampoImpresso> camposImpressos(const SecaoModelo& s, const ConjuntoRelator
     return r;
 }
 
+// The text's printed lines in a column; a text short enough for the column
+// at the font's widest letters is one line without measuring it.
+QStringList linhasNaColuna(const QString& texto, const QFont& fonte, qreal largura)
+{
+    const qreal larguraLetra = fonte.pointSizeF() * 0.3528 * 0.8;
+    if (!texto.contains(QLatin1Char('\n')) && texto.size() * larguraLetra <= largura) return {texto};
+    return report::wrapLines(texto, fonte, largura);
+}
+
 QString textoCampo(const QVariant& v, char tipo)
 {
     if (tipo == 'N') return report::formatValue(v, tr_("#,##0.00"));
@@ -169,7 +178,7 @@ void legendasEmColunas(PaginadorModelo& p, const QList<CampoImpresso>& campos, q
     QList<QStringList> linhas;
     int altura = 1;
     for (const CampoImpresso& f : campos) {
-        QStringList l = report::wrapLines(f.legenda, fonte, f.campo.largura).mid(0, 2);
+        QStringList l = linhasNaColuna(f.legenda, fonte, f.campo.largura).mid(0, 2);
         altura = std::max<int>(altura, int(l.size()));
         linhas << l;
     }
@@ -272,7 +281,7 @@ report::Document RelatorioModelo::prepare()
             qreal x = 0;
             for (const CampoImpresso& f : camposPastas) {
                 const QVariant v = linha[f.coluna];
-                const QStringList l = report::wrapLines(textoCampo(v, f.tipo), normal, f.campo.largura);
+                const QStringList l = linhasNaColuna(textoCampo(v, f.tipo), normal, f.campo.largura);
                 p.texto(x, f.campo.largura, kLinha, l.value(0), normal,
                         f.tipo == 'N' ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, v);
                 x += f.campo.largura + 1;
@@ -281,7 +290,7 @@ report::Document RelatorioModelo::prepare()
         } else {
             for (const CampoImpresso& f : camposPastas) {
                 const QVariant v = linha[f.coluna];
-                QStringList l = report::wrapLines(textoCampo(v, f.tipo), normal, p.largura - kLegendaBloco);
+                QStringList l = linhasNaColuna(textoCampo(v, f.tipo), normal, p.largura - kLegendaBloco);
                 if (l.isEmpty()) l << QString();
                 p.garante(kLinha * l.size());
                 p.proximaBanda();
@@ -323,7 +332,7 @@ report::Document RelatorioModelo::prepare()
                     const QVariant v = dl[f.coluna];
                     somaPasta[std::size_t(k)].soma(v);
                     d.totais[std::size_t(k)].soma(v);
-                    const QStringList l = report::wrapLines(textoCampo(v, f.tipo), normal, f.campo.largura);
+                    const QStringList l = linhasNaColuna(textoCampo(v, f.tipo), normal, f.campo.largura);
                     p.texto(x, f.campo.largura, kLinha, l.value(0), normal,
                             f.tipo == 'N' ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, v);
                     x += f.campo.largura + 1;
