@@ -15,6 +15,7 @@
 #include "reports/rules/relatoriomodelo.h"
 #include "reports/screens/impressaorelatorios.h"
 #include "reports/screens/painelsecaomodelo.h"
+#include "reports/screens/tfrmrelatorios.h"
 #include "reports/screens/tfrmrelgeral.h"
 #include "support/screentest.h"
 #include "support/textopdf.h"
@@ -387,6 +388,28 @@ TEST_P(ImpressaoGeradorTest, ResumoDaPastaPeloModeloDoUsuario)
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Não foi possível abrir o modelo de relatório")) << e.what();
     }
+}
+
+TEST_P(ImpressaoGeradorTest, ResumoPelaTelaDoGeradorComoATelaDePastasOPede)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("resumo.lvrel");
+    SalvaArquivoModelo(arquivo, modeloDeTeste(dmRelatorios().catalogos()));
+    core::session().folderSummaryTemplate = arquivo;
+    dmRelatorios().Encerra();
+    core::installService<ImpressaoGerador>(std::make_shared<ImpressaoRelatorios>());
+    QStringList linhas;
+    setExibePreviaResumo([&](const report::Document& d) { linhas = d.lines(); });
+    auto* tela = new TfrmRelatorios;
+    tela->resumoPasta("F1");
+    delete tela;
+    core::installService<ImpressaoGerador>(nullptr);
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    const QString texto = linhas.join("\n");
+    EXPECT_TRUE(texto.contains("Código: F1")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Código: F2"));
+    EXPECT_TRUE(texto.contains("Primeira"));
+    dmRelatorios().Inicia();
 }
 
 TEST_P(ImpressaoGeradorTest, SomaDosObjetosCorrigidosPelosAjustesDaFirma)
