@@ -236,7 +236,7 @@ void TfrmRelGeral::btnPDFClick()
     const QString destino = caminho.endsWith(tg(".pdf"), Qt::CaseInsensitive) ? caminho : caminho + tg(".pdf");
     try {
         report::writePdf(r->prepare(), destino);
-    } catch (const std::runtime_error& e) {
+    } catch (const std::runtime_error&) {
         ui::error(tg("Não foi possível gravar o arquivo \"%1\".").arg(destino));
         return;
     }
