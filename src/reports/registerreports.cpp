@@ -3,6 +3,7 @@
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "reports/data/tdmrelatorios.h"
 #include "reports/screens/controlesfiltro.h"
+#include "reports/screens/impressaorelatorios.h"
 #include "reports/screens/tfrmlistapesquisa.h"
 #include "reports/screens/tfrmmultiselecao.h"
 #include "reports/screens/tfrmpesquisarelatorio.h"
@@ -52,6 +53,8 @@ void registerReports()
         return new Tform_graf(parent);
     });
     InstalaImpressaoRelProc(ImprimeRelProc);
+    // The generator's general report and folder summary.
+    core::installService<ImpressaoGerador>(std::make_shared<ImpressaoRelatorios>());
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());
 }
 

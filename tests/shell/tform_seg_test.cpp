@@ -201,6 +201,23 @@ TEST_P(TFormSegTest, LevelsChosenInTheListsAreSavedWithTheUser)
     EXPECT_EQ(scalar(s("SELECT Ac_area FROM Rirod_Sistema WHERE Codigo = 'BIA'")).toString(), s("C3T2"));
 }
 
+TEST_P(TFormSegTest, TheFolderSummaryLayoutIsChosenAndSavedWithTheUser)
+{
+    usuario(s("ANA"), s("P4"), s("ADV1"));
+    TForm_seg* w = abre();
+    vaiPara(w, s("ANA"));
+    auto* botao = find<QPushButton>(w, s("BtnArqResumo"));
+    auto* abas = find<QTabWidget>(w, s("PageControl1"));
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->widget(i)->isAncestorOf(botao)) abas->setCurrentIndex(i);
+    const QString arquivo = s("/srv/modelos/resumo.lvrel");
+    prompts.answerFile(arquivo);
+    ASSERT_TRUE(click(w, s("BtnArqResumo")));
+    ASSERT_TRUE(click(w, s("BtnGravar")));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar(s("SELECT ArqResumo FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toString(), arquivo);
+}
+
 TEST_P(TFormSegTest, ACancelledNewUserLeavesNoAuditRow)
 {
     // The new row takes the settings row's unit, found whatever its case.

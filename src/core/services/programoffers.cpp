@@ -83,7 +83,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "nfse_transmission::SeletorCertificadoNFSe", "nfse_transmission", Installed},
         {Service, "ui_common::Seletores", "ui_common", Installed},
         {Service, "ui_common::RestauradorFiltroRelatorio", "reports", Installed},
-        {Service, "reports::ImpressaoGerador", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Service, "reports::ImpressaoGerador", "reports", Installed},
         {Service, "core::ServicoBoletos", "bankslips", Installed},
         {Service, "core::SincronizacaoPastas", "sync", Later, "sincronização de registros (Lavsync)"},
         {Service, "core::TelaContratos", "contracts", Installed},

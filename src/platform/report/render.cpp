@@ -3,6 +3,7 @@
 #include "platform/spreadsheet/xlsxwriter.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,6 +13,7 @@
 #include <QTextOption>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -37,17 +39,43 @@ void paintPage(QPainter& painter, const Page& page, qreal dotsPerMm)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.scale(dotsPerMm, dotsPerMm);
+    // A page repeats a few fonts and colours over many items: the painter
+    // is only told of a change.
+    std::optional<QFont> fonte;
+    std::optional<QColor> cor;
     for (const Item& item : page.items) {
         if (const auto* t = std::get_if<TextItem>(&item)) {
-            painter.setFont(deviceFont(t->font, painter.device()));
-            painter.setPen(t->color);
+            if (!fonte || *fonte != t->font) {
+                fonte = t->font;
+                painter.setFont(deviceFont(t->font, painter.device()));
+            }
+            if (!cor || *cor != t->color) {
+                cor = t->color;
+                painter.setPen(t->color);
+            }
+            if (!t->wrap && !t->text.contains(QLatin1Char('\n'))) {
+                // One line: placed by the font's measures, without a text
+                // layout per item (a long listing has hundreds of thousands).
+                const QFontMetricsF fm(painter.font(), painter.device());
+                const qreal largura = fm.horizontalAdvance(t->text);
+                qreal x = t->rect.left();
+                if (t->align & Qt::AlignRight) x = t->rect.right() - largura;
+                else if (t->align & Qt::AlignHCenter) x = t->rect.left() + (t->rect.width() - largura) / 2;
+                qreal y = t->rect.top() + fm.ascent();
+                if (t->align & Qt::AlignBottom) y = t->rect.bottom() - fm.descent();
+                else if (t->align & Qt::AlignVCenter) y = t->rect.top() + (t->rect.height() - fm.height()) / 2 + fm.ascent();
+                painter.drawText(QPointF(x, y), t->text);
+                continue;
+            }
             QTextOption option(t->align);
             option.setWrapMode(t->wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
             painter.drawText(t->rect, t->text, option);
         } else if (const auto* l = std::get_if<LineItem>(&item)) {
+            cor.reset();
             painter.setPen(QPen(l->color, l->width));
             painter.drawLine(l->line);
         } else if (const auto* r = std::get_if<RectItem>(&item)) {
+            cor.reset();
             painter.setPen(r->penWidth > 0 ? QPen(r->frame, r->penWidth) : QPen(Qt::NoPen));
             painter.setBrush(r->fill.alpha() ? QBrush(r->fill) : QBrush(Qt::NoBrush));
             painter.drawRect(r->rect);

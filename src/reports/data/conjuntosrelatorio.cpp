@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "reports/data/indicesrelatorio.h"
 #include "platform/db/sqlcondition.h"
+#include "reports/rules/somasgerador.h"
 #include "reports/rules/valorescorrigidos.h"
 
 #include <QSet>
@@ -179,6 +180,29 @@ ConjuntoRelatorio LeConjunto(db::Database& db, ConjuntoGeral conjunto, const QSt
         ctx.formulas = folders::FormulasObjeto(ctx.config);
         CalculaCorrigidosObjetos(c, ctx);
     } else if (conjunto == ConjuntoGeral::Pastas) {
+        if (dataCorrecao.isValid()) {
+            core::ParameterCache parametros;
+            AjustesSomaObjetos a;
+            a.usaValorCorrigidoTributos = parametros.logico(db, QStringLiteral("UsaValorCorrigidoTributos"));
+            a.correcaoAutomaticaObj = parametros.logico(db, QStringLiteral("CorrecaoAutomaticaObj"));
+            a.usaValoresObjetoDet = parametros.logico(db, QStringLiteral("UsaValoresObjetoDet"));
+            a.igpmCalcCid = parametros.logico(db, QStringLiteral("IGPMCalcCid"));
+            const auto percentual = ctx.valorPercentual;
+            ctx.somaObjetos = [&db, &indices, a, ate, percentual](const QString& pasta, const QDate& referencia, const QString& indice,
+                                                                   const std::vector<const ObjetoCorrecao*>& objetos) {
+                if (!a.usaValorCorrigidoTributos) return Currency();
+                std::vector<ObjetoSomaPasta> soma;
+                for (const ObjetoCorrecao* o : objetos)
+                    soma.push_back({o->id, o->valores[0], o->referencia, o->indice, o->percentual, {}});
+                // The detail entries of ValorObj, read only when they decide.
+                if (a.usaValoresObjetoDet && !objetos.empty())
+                    for (const folders::EntradaCalculoObjeto& e : folders::DadosParaCalculoValoresObjetos(db, 0, pasta, indices, ate))
+                        if (e.objetoCampo.compare(QStringLiteral("ValorObj"), Qt::CaseInsensitive) == 0)
+                            for (ObjetoSomaPasta& s : soma)
+                                if (s.id == e.idObjetoMov) s.entradas.push_back(e.dados);
+                return SomaValorCorrigidoObjetos(a, soma, referencia, indice, ate, indices, percentual);
+            };
+        }
         QStringList pastas;
         QSet<QString> principais;
         const int colPasta = c.coluna(QStringLiteral("Pasta"));

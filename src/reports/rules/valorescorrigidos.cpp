@@ -103,6 +103,7 @@ void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCo
     const int n = c.tamanho();
     std::vector<Currency> totalMov(n), totalGadj(n), corrObj(n), provTrib(n), somaTipo(n);
     std::vector<bool> temObjeto(n, false);
+    std::vector<std::vector<const ObjetoCorrecao*>> objetosDaPasta(ctx.somaObjetos ? n : 0);
     std::vector<QString> indicePasta(n);
     std::vector<int> tipoValor(n, 1);
     for (int i = 0; i < n; ++i) {
@@ -123,6 +124,7 @@ void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCo
         if (it == linhaDaPasta.cend()) continue;
         const int i = *it;
         temObjeto[i] = true;
+        if (ctx.somaObjetos) objetosDaPasta[i].push_back(&o);
         const QString indice = o.indice.trimmed().isEmpty() ? indicePasta[i] : o.indice;
         if (o.percentual) {
             if (ctx.valorPercentual)
@@ -158,7 +160,10 @@ void CalculaCorrigidosPastas(ConjuntoRelatorio& c, const std::vector<MovimentoCo
         poe(QStringLiteral("ValorGADJCorrigidoTotal"), comoVariante(totalGadj[i]));
         poe(QStringLiteral("ValorCorrigidoObjeto"), comoVariante(corrObj[i]));
         poe(QStringLiteral("ValorProvavelTributoTotal"), comoVariante(provTrib[i]));
-        poe(QStringLiteral("SomaValorCorrigidoObjetos"), comoVariante(somaTipo[i]));
+        poe(QStringLiteral("SomaValorCorrigidoObjetos"),
+            comoVariante(ctx.somaObjetos ? ctx.somaObjetos(l[QStringLiteral("Pasta")].toString(), l[QStringLiteral("Dt_RefValor")].toDate(),
+                                                           indicePasta[i], objetosDaPasta[i])
+                                         : somaTipo[i]));
         Currency honorarios;
         if (temObjeto[i] && ctx.somaComHonorarios)
             honorarios = ctx.somaComHonorarios(l[QStringLiteral("Pasta")].toString(), tipoValor[i]);

@@ -23,6 +23,12 @@ struct ContextoCorrecao {
     std::function<std::optional<Currency>(int idObjeto)> valorPercentual;
     // The folder's corrected sum with fees of a value kind (1..7).
     std::function<Currency(const QString& pasta, int tipo)> somaComHonorarios;
+    // With a correction date: SomaValorCorrigidoObjetos by the firm's
+    // settings (rules/somasgerador.h) over the folder's objects; unset, the
+    // sum of the objects' values of the folder's kind.
+    std::function<Currency(const QString& pasta, const QDate& referenciaPasta, const QString& indicePasta,
+                           const std::vector<const ObjetoCorrecao*>& objetos)>
+        somaObjetos;
 
     QDate dataFinal() const { return data.isValid() ? data : QDate::currentDate(); }
     // An amount corrected from `de` by the index (the amount itself when a

@@ -39,7 +39,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -539,8 +538,9 @@ void TForm_seg::BtnPesquisarClientesClick()
 void TForm_seg::BtnArqResumoClick()
 {
     if (!qryUsuarios->isActive() || qryUsuarios->isEmpty()) return;
-    const QString arquivo = QFileDialog::getOpenFileName(this, s("Arquivo Resumo de Pastas"), QDir::homePath(),
-                                                         s("Modelos de relatórios (*.RTM *.rtm);;Todos os arquivos (*)"));
+    // The folder summary prints the user's report layout (a ".lvrel" file
+    // saved from the report generator's layout window).
+    const QString arquivo = ui::prompts().openFile(s("Arquivo Resumo de Pastas"), QDir::homePath(), s("Modelos de relatório (*.lvrel)"));
     if (arquivo.isEmpty()) return;
     iniciaEdicao();
     qryUsuarios->setValue(s("ArqResumo"), QDir::toNativeSeparators(arquivo));
