@@ -1,6 +1,7 @@
 #include "reports/screens/montadorfiltros.h"
 
 #include "platform/ui/handlerguard.h"
+#include "reports/rules/ordenacaorelatorio.h"
 #include "ui_common/decoracao.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,6 +171,50 @@ QString textoData(const QLineEdit* edit)
 {
     const QString t = edit->text().trimmed();
     return QString(t).remove(QLatin1Char('/')).trimmed().isEmpty() ? QString() : t;
+}
+
+QWidget* rolagemFiltros(QWidget* conteudo)
+{
+    auto* s = new QScrollArea;
+    s->setWidgetResizable(true);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidget(conteudo);
+    return s;
+}
+
+void faixaValoresFiltro(MontadorFiltros& m, const QString& legenda, const QString& nomeRotulo, const QString& ini,
+                        const QString& fim)
+{
+    QHBoxLayout* h = m.celula(legenda, nomeRotulo);
+    for (const QString& n : {ini, fim}) {
+        auto* e = new QLineEdit(QStringLiteral("0"), m.pagina());
+        e->setObjectName(n);
+        e->setMaximumWidth(120);
+        h->addWidget(e);
+        if (n == ini) h->addWidget(new QLabel(QStringLiteral("e"), m.pagina()));
+    }
+    h->addStretch();
+}
+
+void aplicaPesqFormato(QWidget* tela, const QList<FormatoPasta>& formatos, const QString& chave)
+{
+    const FormatoPasta* formato = nullptr;
+    for (const FormatoPasta& f : formatos)
+        if (!chave.isEmpty() && QString::number(f.codigo) == chave) formato = &f;
+    const std::array<CampoFormato, 15> campos = reports::AjustaPesqFormato(formato);
+    for (int n = 0; n < 15; ++n) {
+        auto* l = tela->findChild<QLabel*>(QStringLiteral("lblPesqFormato%1").arg(n + 1));
+        auto* e = tela->findChild<QLineEdit*>(QStringLiteral("edtPesqFormato%1").arg(n + 1));
+        if (!l || !e) continue;
+        const CampoFormato& c = campos[std::size_t(n)];
+        e->clear();
+        l->setVisible(c.visivel);
+        e->setVisible(c.visivel);
+        if (c.visivel) {
+            l->setText(c.rotulo);
+            e->setMaxLength(c.tamanhoMaximo > 0 ? c.tamanhoMaximo : 100);
+        }
+    }
 }
 
 } // namespace lavrix::reports

@@ -21,6 +21,8 @@ class QWidget;
 
 namespace lavrix::reports {
 
+struct FormatoPasta;
+
 // A look-up's items: shown text and key.
 using ItensLookup = QList<QPair<QString, QString>>;
 
@@ -54,6 +56,15 @@ private:
     QGridLayout* m_grade;
     int m_linha = 0;
 };
+
+// A filter page inside a frameless scroll area.
+QWidget* rolagemFiltros(QWidget* conteudo);
+// A value range "<caption> <first> e <second>", both "0".
+void faixaValoresFiltro(MontadorFiltros& m, const QString& legenda, const QString& nomeRotulo, const QString& ini,
+                        const QString& fim);
+// The fifteen custom-format search fields of a screen ("lblPesqFormatoN",
+// "edtPesqFormatoN") as the folder format of that key shows them.
+void aplicaPesqFormato(QWidget* tela, const QList<FormatoPasta>& formatos, const QString& chave);
 
 // Items of a look-up: the first is checked and the others unchecked.
 void marcaRadio(QGroupBox* grupo, int indice);

@@ -301,26 +301,7 @@ void Tform_graf::SpeedButton27Click()
     m_listaTribunal = m_codigosTribunal;
 }
 
-void Tform_graf::AjustaPesqFormato()
-{
-    const FormatoPasta* formato = nullptr;
-    const QString k = chave(QStringLiteral("dblPesqFormato"));
-    for (const FormatoPasta& f : m_formatos)
-        if (!k.isEmpty() && QString::number(f.codigo) == k) formato = &f;
-    const std::array<CampoFormato, 15> campos = reports::AjustaPesqFormato(formato);
-    for (int n = 0; n < 15; ++n) {
-        auto* l = findChild<QLabel*>(QStringLiteral("lblPesqFormato%1").arg(n + 1));
-        QLineEdit* e = edit(QStringLiteral("edtPesqFormato%1").arg(n + 1));
-        const CampoFormato& c = campos[std::size_t(n)];
-        e->clear();
-        l->setVisible(c.visivel);
-        e->setVisible(c.visivel);
-        if (c.visivel) {
-            l->setText(c.rotulo);
-            e->setMaxLength(c.tamanhoMaximo > 0 ? c.tamanhoMaximo : 100);
-        }
-    }
-}
+void Tform_graf::AjustaPesqFormato() { aplicaPesqFormato(this, m_formatos, chave(QStringLiteral("dblPesqFormato"))); }
 
 // --- the grouping list ---------------------------------------------------
 

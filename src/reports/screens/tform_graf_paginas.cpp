@@ -48,28 +48,6 @@ ItensLookup itensAdvogadosEstatistica()
     return r;
 }
 
-QWidget* rolagemEstatistica(QWidget* conteudo)
-{
-    auto* s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setWidget(conteudo);
-    return s;
-}
-
-void faixaEstatistica(MontadorFiltros& m, const QString& legenda, const QString& nomeRotulo, const QString& ini, const QString& fim)
-{
-    QHBoxLayout* h = m.celula(legenda, nomeRotulo);
-    for (const QString& n : {ini, fim}) {
-        auto* e = new QLineEdit(QStringLiteral("0"), m.pagina());
-        e->setObjectName(n);
-        e->setMaximumWidth(120);
-        h->addWidget(e);
-        if (n == ini) h->addWidget(new QLabel(QStringLiteral("e"), m.pagina()));
-    }
-    h->addStretch();
-}
-
 } // namespace
 
 QWidget* Tform_graf::montaPastas()
@@ -124,7 +102,7 @@ QWidget* Tform_graf::montaPastas()
     m.fim();
     ui::conecta(edtCliente, &QLineEdit::textChanged, this, [this] { reabreContasCliente(); });
     ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { reabreContasCliente(); });
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaComplementos()
@@ -154,7 +132,7 @@ QWidget* Tform_graf::montaComplementos()
     m.lookup(QStringLiteral("dblGrupoEconomico"), QStringLiteral("Grupo Econômico"), itensListaEstatistica(ListaRelatorio::GrupoCliente));
     m.edit(QStringLiteral("edtGrupoTrabalho"), QStringLiteral("Grupo de Trabalho"));
     m.fim();
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaWorkflow()
@@ -171,7 +149,7 @@ QWidget* Tform_graf::montaWorkflow()
     for (const QString& d : LeSubStatusWorkflow(core::database())) sub << qMakePair(d, d);
     m.lookup(QStringLiteral("DLsubwork"), QStringLiteral("Sub-Status do Workflow"), sub, {}, QStringLiteral("SpeedButton4"));
     m.fim();
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaMovimentacoes()
@@ -208,7 +186,7 @@ QWidget* Tform_graf::montaMovimentacoes()
     h->addWidget(limpa);
     h->addStretch();
     m.fim();
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaProcessos()
@@ -230,10 +208,10 @@ QWidget* Tform_graf::montaProcessos()
     for (const ComarcaLista& c : dmRelatorios().qryComarca()) comarcas << qMakePair(c.cidade, c.cidade);
     m.lookup(QStringLiteral("dblProcComarca"), QStringLiteral("Cidade/Comarca"), comarcas, {}, QStringLiteral("btnProcCidade"));
     m.edit(QStringLiteral("edtProcUF"), QStringLiteral("UF"));
-    faixaEstatistica(m, QStringLiteral("Valor da Causa Entre"), QStringLiteral("lblProcCausa"), QStringLiteral("edtProcCausaIni"), QStringLiteral("edtProcCausaFim"));
-    faixaEstatistica(m, QStringLiteral("Valor Provável Entre"), QStringLiteral("lblProcProvavel"), QStringLiteral("edtProcProvavelIni"), QStringLiteral("edtProcProvavelFim"));
-    faixaEstatistica(m, QStringLiteral("Valor Arbitrário Entre"), QStringLiteral("lblProcArbitrario"), QStringLiteral("edtProcArbitrarioIni"), QStringLiteral("edtProcArbitrarioFim"));
-    faixaEstatistica(m, QStringLiteral("Valor Final Entre"), QStringLiteral("lblProcFinal"), QStringLiteral("edtProcFinalIni"), QStringLiteral("edtProcFinalFim"));
+    faixaValoresFiltro(m, QStringLiteral("Valor da Causa Entre"), QStringLiteral("lblProcCausa"), QStringLiteral("edtProcCausaIni"), QStringLiteral("edtProcCausaFim"));
+    faixaValoresFiltro(m, QStringLiteral("Valor Provável Entre"), QStringLiteral("lblProcProvavel"), QStringLiteral("edtProcProvavelIni"), QStringLiteral("edtProcProvavelFim"));
+    faixaValoresFiltro(m, QStringLiteral("Valor Arbitrário Entre"), QStringLiteral("lblProcArbitrario"), QStringLiteral("edtProcArbitrarioIni"), QStringLiteral("edtProcArbitrarioFim"));
+    faixaValoresFiltro(m, QStringLiteral("Valor Final Entre"), QStringLiteral("lblProcFinal"), QStringLiteral("edtProcFinalIni"), QStringLiteral("edtProcFinalFim"));
     m.lookup(QStringLiteral("dblProcVaras"), QStringLiteral("Varas"), itensListaEstatistica(ListaRelatorio::Vara), {}, QStringLiteral("btnProcVara"));
     m.lookup(QStringLiteral("dblProcPossibPerda"), QStringLiteral("Possib. Perda"), itensListaEstatistica(ListaRelatorio::ProbPerda),
              QStringLiteral("lblProcPossibPerda"));
@@ -243,7 +221,7 @@ QWidget* Tform_graf::montaProcessos()
     chbExibeAtual = m.check(QStringLiteral("chbExibeAtual"), QStringLiteral("Exibir somente o processo atual."));
     m.check(QStringLiteral("cbValorInestimavel"), QStringLiteral("Exibir somente processos com valor inestimável"));
     m.fim();
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaObjetos()
@@ -254,7 +232,7 @@ QWidget* Tform_graf::montaObjetos()
     m.lookup(QStringLiteral("dblObjLocal"), QStringLiteral("Local"), itensListaEstatistica(ListaRelatorio::Tribunal));
     m.lookup(QStringLiteral("dblObjDecisao"), QStringLiteral("Decisão"), itensListaEstatistica(ListaRelatorio::Decisao));
     m.fim();
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaRelacionamento()
@@ -278,7 +256,7 @@ QWidget* Tform_graf::montaRelacionamento()
                                         QStringLiteral("Todas as pastas")},
                                        2);
     m.fim();
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaFormato()
@@ -298,7 +276,7 @@ QWidget* Tform_graf::montaFormato()
     ui::conecta(dblPesqFormato, &QComboBox::activated, this, [this] { AjustaPesqFormato(); });
     if (auto* limpa = p->findChild<QToolButton*>(QStringLiteral("SpeedButton52")))
         ui::conecta(limpa, &QToolButton::clicked, this, [this] { AjustaPesqFormato(); });
-    return rolagemEstatistica(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* Tform_graf::montaAbaCondicoes(AbaEstatistica aba, const QString& legenda)

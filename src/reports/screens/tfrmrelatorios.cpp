@@ -260,26 +260,7 @@ void TfrmRelatorios::SpeedButton27Click()
     m_multiTribunal = true;
 }
 
-void TfrmRelatorios::AjustaPesqFormato()
-{
-    const FormatoPasta* formato = nullptr;
-    const QString chave = dblPesqFormato->currentIndex() < 0 ? QString() : dblPesqFormato->currentData().toString();
-    for (const FormatoPasta& f : m_formatos)
-        if (!chave.isEmpty() && QString::number(f.codigo) == chave) formato = &f;
-    const std::array<CampoFormato, 15> campos = reports::AjustaPesqFormato(formato);
-    for (int n = 0; n < 15; ++n) {
-        auto* l = findChild<QLabel*>(QStringLiteral("lblPesqFormato%1").arg(n + 1));
-        QLineEdit* e = edit(QStringLiteral("edtPesqFormato%1").arg(n + 1));
-        const CampoFormato& c = campos[std::size_t(n)];
-        e->clear();
-        l->setVisible(c.visivel);
-        e->setVisible(c.visivel);
-        if (c.visivel) {
-            l->setText(c.rotulo);
-            e->setMaxLength(c.tamanhoMaximo > 0 ? c.tamanhoMaximo : 100);
-        }
-    }
-}
+void TfrmRelatorios::AjustaPesqFormato() { aplicaPesqFormato(this, m_formatos, dblPesqFormato->currentIndex() < 0 ? QString() : dblPesqFormato->currentData().toString()); }
 
 bool TfrmRelatorios::ValidaValores()
 {

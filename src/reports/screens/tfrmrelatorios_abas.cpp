@@ -49,29 +49,6 @@ ItensLookup itensUnidades()
     return r;
 }
 
-QWidget* rolagemAbas(QWidget* conteudo)
-{
-    auto* s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setWidget(conteudo);
-    return s;
-}
-
-// A value range "<caption> <first> e <second>", both "0".
-void faixaValores(MontadorFiltros& m, const QString& legenda, const QString& nomeRotulo, const QString& ini, const QString& fim)
-{
-    QHBoxLayout* h = m.celula(legenda, nomeRotulo);
-    for (const QString& n : {ini, fim}) {
-        auto* e = new QLineEdit(QStringLiteral("0"), m.pagina());
-        e->setObjectName(n);
-        e->setMaximumWidth(120);
-        h->addWidget(e);
-        if (n == ini) h->addWidget(new QLabel(QStringLiteral("e"), m.pagina()));
-    }
-    h->addStretch();
-}
-
 } // namespace
 
 QWidget* TfrmRelatorios::montaPastas()
@@ -120,7 +97,7 @@ QWidget* TfrmRelatorios::montaPastas()
     m.fim();
     ui::conecta(chbRelacionamento, &QCheckBox::toggled, this, [this](bool on) { chbRelacionamentoClick(on); });
     ui::conecta(edtCliente, &QLineEdit::textChanged, this, [this] { reabreContasCliente(); });
-    return rolagemAbas(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* TfrmRelatorios::montaComplementos()
@@ -175,7 +152,7 @@ QWidget* TfrmRelatorios::montaComplementos()
     mm.edit(QStringLiteral("edtGrupoTrabalho"), QStringLiteral("Grupo de Trabalho"));
     m.linha(pnlMerrow);
     m.fim();
-    return rolagemAbas(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* TfrmRelatorios::montaMovimentacoes()
@@ -214,7 +191,7 @@ QWidget* TfrmRelatorios::montaMovimentacoes()
     h->addWidget(limpa);
     h->addStretch();
     m.fim();
-    return rolagemAbas(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* TfrmRelatorios::montaProcessos()
@@ -229,13 +206,13 @@ QWidget* TfrmRelatorios::montaProcessos()
     for (const ComarcaLista& c : dmRelatorios().qryComarca()) cidades << qMakePair(c.cidade, c.cidade);
     m.lookup(QStringLiteral("dblProcComarca"), QStringLiteral("Cidade/Comarca"), cidades);
     m.edit(QStringLiteral("edtProcUF"), QStringLiteral("UF"));
-    faixaValores(m, QStringLiteral("Valor da Causa Entre"), QStringLiteral("lblProcCausa"), QStringLiteral("edtProcCausaIni"),
+    faixaValoresFiltro(m, QStringLiteral("Valor da Causa Entre"), QStringLiteral("lblProcCausa"), QStringLiteral("edtProcCausaIni"),
                  QStringLiteral("edtProcCausaFim"));
-    faixaValores(m, QStringLiteral("Valor Provável entre"), QStringLiteral("lblProcProvavel"), QStringLiteral("edtProcProvavelIni"),
+    faixaValoresFiltro(m, QStringLiteral("Valor Provável entre"), QStringLiteral("lblProcProvavel"), QStringLiteral("edtProcProvavelIni"),
                  QStringLiteral("edtProcProvavelFim"));
-    faixaValores(m, QStringLiteral("Valor Arbitrado entre"), QStringLiteral("lblProcArbitrario"),
+    faixaValoresFiltro(m, QStringLiteral("Valor Arbitrado entre"), QStringLiteral("lblProcArbitrario"),
                  QStringLiteral("edtProcArbitrarioIni"), QStringLiteral("edtProcArbitrarioFim"));
-    faixaValores(m, QStringLiteral("Valor Final entre"), QStringLiteral("lblProcFinal"), QStringLiteral("edtProcFinalIni"),
+    faixaValoresFiltro(m, QStringLiteral("Valor Final entre"), QStringLiteral("lblProcFinal"), QStringLiteral("edtProcFinalIni"),
                  QStringLiteral("edtProcFinalFim"));
     m.lookup(QStringLiteral("dblProcVaras"), QStringLiteral("Varas"), itensLista(ListaRelatorio::Vara));
     m.lookup(QStringLiteral("dblProcPossibPerda"), QStringLiteral("Possib. Perda"), itensLista(ListaRelatorio::ProbPerda),
@@ -245,7 +222,7 @@ QWidget* TfrmRelatorios::montaProcessos()
     chbProcessoAtual = m.check(QStringLiteral("chbProcessoAtual"), QStringLiteral("Aplicar filtros somente no processo atual."));
     chbExibeAtual = m.check(QStringLiteral("chbExibeAtual"), QStringLiteral("Exibir somente o processo atual."));
     m.fim();
-    return rolagemAbas(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* TfrmRelatorios::montaObjetos()
@@ -301,7 +278,7 @@ QWidget* TfrmRelatorios::montaFormato()
         p->findChild<QLabel*>(QStringLiteral("lblPesqFormato%1").arg(n))->hide();
     }
     m.fim();
-    return rolagemAbas(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* TfrmRelatorios::montaTrabalhista()
@@ -342,7 +319,7 @@ QWidget* TfrmRelatorios::montaTrabalhista()
     m.data(QStringLiteral("Msk_DataAdmissao"), QStringLiteral("Data Admissão"));
     m.data(QStringLiteral("Msk_DataDemissao"), QStringLiteral("Data Demissão"));
     m.fim();
-    return rolagemAbas(p);
+    return rolagemFiltros(p);
 }
 
 QWidget* TfrmRelatorios::paginaFiltroDireto(int secao)
