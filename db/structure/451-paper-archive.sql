@@ -20,5 +20,6 @@ CREATE TABLE IF NOT EXISTS Rirod_Arquivo (
 CREATE INDEX IF NOT EXISTS IX_Rirod_Arquivo_Pasta ON Rirod_Arquivo (NumeroPasta, Data);
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
   ('Rirod_Advogado', 'Codigo', 'Rirod_Arquivo', 'AdvDestinatario'),
-  ('Rirod_Advogado', 'Codigo', 'Rirod_Arquivo', 'AdvRetirante');
+  ('Rirod_Advogado', 'Codigo', 'Rirod_Arquivo', 'AdvRetirante')
+ON CONFLICT DO NOTHING;
 ///
