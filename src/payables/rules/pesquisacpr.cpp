@@ -73,18 +73,21 @@ QString colunaDataCPR(DataPesquisaCPR d)
 
 QString ordemCPR(OrdemPesquisaCPR o)
 {
+    // The record's key last: records equal in the chosen order keep the
+    // order they were entered in, whatever plan the database picks.
+    const auto ordem = [](const char* colunas) { return s(" ORDER BY ") + s(colunas) + s(", c.Cpr_ident"); };
     switch (o) {
-    case OrdemPesquisaCPR::Nenhuma: return {};
-    case OrdemPesquisaCPR::Documento: return s(" ORDER BY c.Tipodoc, c.Numdoc");
-    case OrdemPesquisaCPR::Cliente: return s(" ORDER BY cli.Razao");
-    case OrdemPesquisaCPR::DocOrigem: return s(" ORDER BY c.TipodocOr, c.NumDocOr");
-    case OrdemPesquisaCPR::NumeroNF: return s(" ORDER BY c.NumNf");
-    case OrdemPesquisaCPR::Vencimento: return s(" ORDER BY c.Dt_Vencim");
-    case OrdemPesquisaCPR::Programacao: return s(" ORDER BY c.Dt_Progr");
-    case OrdemPesquisaCPR::Competencia: return s(" ORDER BY c.Dt_aceite");
-    case OrdemPesquisaCPR::Digitacao: return s(" ORDER BY c.Dt_Digit");
+    case OrdemPesquisaCPR::Nenhuma: return s(" ORDER BY c.Cpr_ident");
+    case OrdemPesquisaCPR::Documento: return ordem("c.Tipodoc, c.Numdoc");
+    case OrdemPesquisaCPR::Cliente: return ordem("cli.Razao");
+    case OrdemPesquisaCPR::DocOrigem: return ordem("c.TipodocOr, c.NumDocOr");
+    case OrdemPesquisaCPR::NumeroNF: return ordem("c.NumNf");
+    case OrdemPesquisaCPR::Vencimento: return ordem("c.Dt_Vencim");
+    case OrdemPesquisaCPR::Programacao: return ordem("c.Dt_Progr");
+    case OrdemPesquisaCPR::Competencia: return ordem("c.Dt_aceite");
+    case OrdemPesquisaCPR::Digitacao: return ordem("c.Dt_Digit");
     }
-    return {};
+    return s(" ORDER BY c.Cpr_ident");
 }
 
 SqlCondition simNaoCPR(TriploCPR t, const SqlCondition& sim)
