@@ -56,7 +56,10 @@ QToolButton* lupaBan(const char* nome, const char* dica)
 
 QCheckBox* marcaBan(const char* nome, const char* texto)
 {
-    return nomeadoBan(new QCheckBox(QString::fromUtf8(texto)), nome);
+    // Kept to its text, so that a click beside it is not taken for one on it.
+    auto* c = nomeadoBan(new QCheckBox(QString::fromUtf8(texto)), nome);
+    c->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return c;
 }
 
 // Enter moves to the next control and is swallowed.
