@@ -130,8 +130,8 @@ std::unique_ptr<report::BandedReport> relatoCExtrato(const ImpressaoExtrato& p)
     else if (f.temInicio() && p.saldoAnterior != Currency())
         t.label(retEx(0, y, largura, 14), linhaSaldoAnterior(p), fonteEx(8, true));
 
-    // Column header.
-    Band& h = r->pageHeader();
+    // Column header, on every page under the title.
+    Band& h = r->columnHeader();
     h.height = pxEx(18);
     const auto cab = [&](qreal x, qreal w, const char* texto, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
         h.label(retEx(x, 2, w, 14), QString::fromUtf8(texto), fonteEx(8, true), a);
