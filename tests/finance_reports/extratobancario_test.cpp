@@ -285,10 +285,16 @@ TEST_P(ExtratoBancarioTest, GroupedAndPerClientLayouts)
     ImpressaoExtrato p;
     p.filtro = f;
     p.textoConta = QStringLiteral("Conta A");
-    const QString agrupado = repMerrowAgrupado(p, LeExtratoAgrupado(db(), f))->prepare().lines().join(QLatin1Char('\n'));
+    const report::Document doc = repMerrowAgrupado(p, LeExtratoAgrupado(db(), f))->prepare();
+    EXPECT_EQ(doc.pageSize.id(), QPageSize::Letter);
+    EXPECT_EQ(doc.orientation, QPageLayout::Landscape);
+    EXPECT_TRUE(doc.previewPageWidth);
+    const QString agrupado = doc.lines().join(QLatin1Char('\n'));
     for (const char* t : {"Total do cliente:", "Tipo de Despesa", "Sub-total:", "Total geral:", "Não informado", "Banco: Conta A"})
         EXPECT_TRUE(agrupado.contains(QString::fromUtf8(t))) << t;
-    const QString lista = repMerrowLista(p, LeExtratoPorCliente(db(), f))->prepare().lines().join(QLatin1Char('\n'));
+    const report::Document docLista = repMerrowLista(p, LeExtratoPorCliente(db(), f))->prepare();
+    EXPECT_EQ(docLista.orientation, QPageLayout::Portrait);
+    const QString lista = docLista.lines().join(QLatin1Char('\n'));
     for (const char* t : {"Tipo de Lançamento", "Crédito", "Débito", "Total do cliente:"}) EXPECT_TRUE(lista.contains(QString::fromUtf8(t))) << t;
 }
 

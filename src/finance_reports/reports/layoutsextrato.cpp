@@ -291,6 +291,7 @@ void paginaCarta(report::BandedReport& r, const FiltroExtrato& f, QPageLayout::O
     r.setMargins(QMarginsF(6.35, 6.35, 6.35, 6.35));
     // Vertical duplex: the long edge.
     r.setDuplex(f.chkBoxFrenteVerso, false);
+    r.setPreviewPageWidth(true);
 }
 
 class DadosAgrupado : public report::DataSource {
