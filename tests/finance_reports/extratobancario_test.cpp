@@ -8,7 +8,6 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "finance_reports/data/extratobancario.h"
-#include "finance_reports/registerfinancereports.h"
 #include "finance_reports/reports/layoutsextrato.h"
 #include "finance_reports/reports/trel_ban1.h"
 #include "finance_reports/rules/extratobancario.h"
@@ -304,7 +303,11 @@ TEST_P(ExtratoBancarioTest, ScreenValidatesDispatchesAndTakesTheCentralsPresets)
     ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
         vistos << titulo + QStringLiteral(" | ") + r.title();
     });
-    finance_reports::registerFinanceReports();
+    // The screen as the registration makes it for the central (the
+    // journeys use the program's own registration).
+    ui_common::registerScreen(QStringLiteral("TRel_ban"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TRel_ban(pai);
+    });
     ui_common::TelaExtratoCentral* central = nullptr;
     QWidget* w = ui_common::createScreenWith(QStringLiteral("TRel_ban"), nullptr, central, ui_common::entradaCentral());
     ASSERT_TRUE(w && central);
@@ -349,6 +352,7 @@ TEST_P(ExtratoBancarioTest, ScreenValidatesDispatchesAndTakesTheCentralsPresets)
     f.EditBan = kContaB;
     EXPECT_EQ(ValidaFiltrosExtrato(f, ContasPermitidas(QStringList{kContaA})), QStringLiteral("Banco não Cadastrado."));
     ui_common::setExibeRelatorio({});
+    ui_common::unregisterScreen(QStringLiteral("TRel_ban"));
 }
 
 TEST_P(ExtratoBancarioTest, InstallationsSetTheScreenUp)
