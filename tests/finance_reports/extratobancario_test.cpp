@@ -279,6 +279,10 @@ TEST_P(ExtratoBancarioTest, ExcelLayoutAndExporterShareTheBalance)
 
 TEST_P(ExtratoBancarioTest, GroupedAndPerClientLayouts)
 {
+    EXPECT_EQ(linhaEnderecoExtrato("Rua A, 10", "Centro", "Recife", "PE", "50000-000", "81 3333-0000", ""),
+              QStringLiteral("Rua A, 10, Centro - Recife/PE - CEP 50000-000 - Tel. 81 3333-0000"));
+    EXPECT_EQ(linhaEnderecoExtrato("Rua A, 10", "Centro", "Recife", "PE", "50000-000", "81 3333-0000", "81 3333-0001"),
+              QStringLiteral("Rua A, 10, Centro - Recife/PE - CEP 50000-000 - Tel. 81 3333-0000 - Fax 81 3333-0001"));
     FiltroExtrato f = filtro();
     f.cbSubtotais = true;
     ImpressaoExtrato p;

@@ -68,6 +68,15 @@ bool perfilQuelvoExtrato(const QString& instalacao)
     return instalacao == QLatin1String("Quelvo") || instalacao == QLatin1String("QuelvoV");
 }
 
+QString linhaEnderecoExtrato(const QString& endereco, const QString& bairro, const QString& cidade, const QString& uf,
+                             const QString& cep, const QString& telefone, const QString& fax)
+{
+    QString t = endereco + QStringLiteral(", ") + bairro + QStringLiteral(" - ") + cidade + QLatin1Char('/') + uf +
+                QStringLiteral(" - CEP ") + cep + QStringLiteral(" - Tel. ") + telefone;
+    if (!fax.trimmed().isEmpty()) t += QStringLiteral(" - Fax ") + fax;
+    return t;
+}
+
 QString textoPeriodoExtrato(const FiltroExtrato& f, const QString& antesInicio, const QString& antesFim)
 {
     QString t = QStringLiteral("Data de ") + f.textoTipoData();

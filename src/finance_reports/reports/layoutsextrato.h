@@ -36,6 +36,10 @@ private:
 };
 
 bool perfilQuelvoExtrato(const QString& instalacao);
+// The grouped layouts' address line: "street, district - city/state - CEP
+// postcode - Tel. telephone", and " - Fax " with the fax only when there is one.
+QString linhaEnderecoExtrato(const QString& endereco, const QString& bairro, const QString& cidade, const QString& uf,
+                             const QString& cep, const QString& telefone, const QString& fax);
 // "Data de Pagamento Inicio : 01/02/2026 Fim : 28/02/2026", each part only
 // when its field was typed; the separators by layout.
 QString textoPeriodoExtrato(const FiltroExtrato& f, const QString& antesInicio, const QString& antesFim);

@@ -6,6 +6,7 @@
 #include "finance_reports/data/extratobancario.h"
 #include "finance_reports/rules/extratobancario.h"
 #include "platform/report/render.h"
+#include "shell/main/instalacao.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/tfrm_cxgrid_export.h"
 #include "ui_common/reports/cabecalhoempresa.h"
@@ -35,7 +36,11 @@ void textosExtrato(db::Database& db, ImpressaoExtrato& p)
     if (!cli.isEmpty()) p.textoCliente = core::FormataCPFCNPJFixo(cli, false) + QLatin1Char(' ') + LeRazaoClienteFornecedor(db, cli);
     const report::FirmHeader firma = ui_common::cabecalhoEmpresa();
     p.nomeEmpresa = firma.name;
-    p.enderecoEmpresa = firma.addressLine;
+    const shell::PerfilInstalacao& perfil = shell::programa().perfil;
+    p.enderecoEmpresa = perfil.Endereco.isEmpty() && perfil.Cidade.isEmpty()
+                            ? firma.addressLine
+                            : linhaEnderecoExtrato(perfil.Endereco, perfil.Bairro, perfil.Cidade, perfil.UF, perfil.CEP,
+                                                   perfil.Telefone, perfil.Fax);
     const QString conexao = dm.NomeBanco();
     p.nomeBanco = conexao.contains(QLatin1Char(':')) ? conexao.section(QLatin1Char(':'), 1) : conexao;
     p.multiplasMoedas = dm.LeParametroLogico(QStringLiteral("MultiplasMoedas"));
