@@ -11,6 +11,7 @@
 #include "finance_reports/screens/trel_flux.h"
 #include "shell/main/tmain_form.h"
 #include "finance_reports/screens/trel_baixa1.h"
+#include "finance_reports/screens/trel_ban.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -57,6 +58,15 @@ void registerFinanceReports()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TRel_Flux(janela); });
     shell::TMain_Form::registraModulo(QStringLiteral("TForm_soma"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TForm_soma(janela); });
+    // The bank statement: "inicia(1)" from the menu; "inicia(central)"
+    // leaves it for the billing central to fill through TelaExtratoCentral.
+    ui_common::registerScreen(QStringLiteral("TRel_ban"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        auto* t = new TRel_ban(pai);
+        bool ok = false;
+        const int modo = r.argument().toInt(&ok);
+        if (ok) t->inicia(modo);
+        return t;
+    });
     // Kind 3: the payments listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());
 }

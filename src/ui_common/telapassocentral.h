@@ -68,13 +68,15 @@ public:
     virtual bool iniciaCentral(const DadosPassoCentral& dados) = 0;
 };
 
-// The bank statement's filter form ("TRel_ban") before a balance-mode
-// reimbursement: filled, then shown modally by the central.
+// The bank statement's filter form ("TRel_ban") before a reimbursement or
+// a balance-mode billing: filled with the central's account, period,
+// client and unit, or the billed row's contract (empty: none), then shown
+// modally by the central.
 class TelaExtratoCentral {
 public:
     virtual ~TelaExtratoCentral() = default;
     virtual void iniciaExtratoCentral(const QString& conta, const QDate& de, const QDate& ate, const QString& cliente,
-                                      const QString& unidade) = 0;
+                                      const QString& unidade, const QString& contrato) = 0;
 };
 
 } // namespace lavrix::ui_common

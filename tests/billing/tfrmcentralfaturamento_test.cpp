@@ -46,7 +46,7 @@ struct ExtratoGravado : QDialog, ui_common::TelaExtratoCentral {
     static inline QStringList recebido;
     static inline QVariantList contasDoSeletor;
     void iniciaExtratoCentral(const QString& conta, const QDate& de, const QDate& ate, const QString& cliente,
-                              const QString&) override
+                              const QString&, const QString&) override
     {
         recebido = {conta, de.toString(Qt::ISODate), ate.toString(Qt::ISODate), cliente};
     }

@@ -346,7 +346,7 @@ void TfrmCentralFaturamento::extratoAntesDoReembolso(const dados::LinhaCentralFa
     if (!w) return;
     const QDate ate = UltimoDiaMesAnterior(QDate::fromString(edtDataF->text(), s("dd/MM/yyyy")));
     extrato->iniciaExtratoCentral(Econta->text().trimmed(), QDate(ate.year(), ate.month(), 1), ate, l.cliente,
-                                  DblUnidade->currentData().toString());
+                                  DblUnidade->currentData().toString(), QString());
     // Where the installation restricts it, the statement's account picker
     // offers the client's accounts (all of them when the client has none).
     QStringList contas;

@@ -333,7 +333,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmVinculaObj", "folders", Installed},
         {Screen, "TfrmVinculo_Movimentacao_Ged", "documents", Installed},
         {Screen, "TfrmVinculoNF", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
-        {Screen, "TRel_ban", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
+        {Screen, "TRel_ban", "finance_reports", Installed},
         {Screen, "TRel_Contatos", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRel_CPR", "finance_reports", Installed},
         {Screen, "Trel_mov", "reports", Later, "relatórios de pastas, processos e contratos"},

@@ -389,6 +389,7 @@ Document BandedReport::prepare()
     doc.duplex = m_duplex;
     doc.duplexShortEdge = m_duplexShortEdge;
     doc.printsWithoutData = m_printsWithoutData;
+    doc.previewPageWidth = m_previewPageWidth;
     Layout layout(*this, m_title_band, m_pageHeader, m_columnHeader, m_detail, m_summary, m_pageFooter, m_groups,
                   doc.pageSizeMm(), m_margins);
     layout.run(m_data.get(), doc);

@@ -123,6 +123,8 @@ public:
     void setMargins(const QMarginsF& mm) { m_margins = mm; }
     // The report is whole without data rows (see Document::printsWithoutData).
     void setPrintsWithoutData(bool on) { m_printsWithoutData = on; }
+    // The preview opens maximised at the page's width.
+    void setPreviewPageWidth(bool on) { m_previewPageWidth = on; }
     // Printable width inside the margins, mm.
     qreal contentWidth() const;
 
@@ -151,6 +153,7 @@ private:
     bool m_duplex = false;
     bool m_duplexShortEdge = false;
     bool m_printsWithoutData = false;
+    bool m_previewPageWidth = false;
     QMarginsF m_margins{10, 10, 10, 10};
     std::shared_ptr<DataSource> m_data;
     Band m_title_band{BandKind::Title};

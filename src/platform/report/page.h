@@ -79,6 +79,8 @@ struct Document {
     // A document that is whole without detail rows (a cover whose list may
     // be empty): it is written even when detailCount is 0.
     bool printsWithoutData = false;
+    // The preview opens maximised, zoomed to the page's width.
+    bool previewPageWidth = false;
 
     QSizeF pageSizeMm() const;
     QStringList lines() const; // every page's lines, in order

@@ -39,14 +39,16 @@ PreviewDialog::PreviewDialog(Document doc, QWidget* parent) : QDialog(parent), m
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("cbZoom"));
     for (int z : {50, 75, 100, 125, 150, 200}) m_zoom->addItem(QStringLiteral("%1%").arg(z), z);
-    m_zoom->setCurrentIndex(2);
+    m_zoom->addItem(QStringLiteral("Largura da página"), 0);
+    m_zoom->setCurrentIndex(m_doc.previewPageWidth ? m_zoom->count() - 1 : 2);
+    if (m_doc.previewPageWidth) setWindowState(windowState() | Qt::WindowMaximized);
     ui::conecta(m_zoom, &QComboBox::currentIndexChanged, this, [this] { render(); });
     bar->addWidget(m_zoom);
     bar->addStretch();
     button("btnImprimir", QStringLiteral("Imprimir"), [this] { print(); });
     button("btnFechar", QStringLiteral("Fechar"), [this] { accept(); });
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setAlignment(Qt::AlignHCenter);
     scroll->setBackgroundRole(QPalette::Dark);
     m_image = new QLabel;
@@ -71,9 +73,19 @@ void PreviewDialog::render()
 {
     const int count = int(m_doc.pages.size());
     m_position->setText(QStringLiteral("Página %1 de %2").arg(count ? m_page + 1 : 0).arg(count));
-    const qreal dpm = 96.0 / 25.4 * m_zoom->currentData().toInt() / 100.0;
+    const int zoom = m_zoom->currentData().toInt();
+    // 0: the page's width fills the visible area.
+    const qreal largura = m_doc.pageSizeMm().width();
+    const qreal dpm = zoom > 0 || largura <= 0 ? 96.0 / 25.4 * zoom / 100.0
+                                                : std::max<qreal>(1.0, (m_scroll->viewport()->width() - 4) / largura);
     m_image->setPixmap(QPixmap::fromImage(pageImage(m_doc, m_page, dpm)));
     m_image->adjustSize();
+}
+
+void PreviewDialog::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (m_zoom && m_zoom->currentData().toInt() == 0) render();
 }
 
 void PreviewDialog::print()

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QComboBox;
+class QScrollArea;
 
 namespace lavrix::report {
 
@@ -19,6 +20,9 @@ public:
     void showPage(int index);
     const Document& document() const { return m_doc; }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void render();
     void print();
@@ -28,6 +32,7 @@ private:
     QLabel* m_image = nullptr;
     QLabel* m_position = nullptr;
     QComboBox* m_zoom = nullptr;
+    QScrollArea* m_scroll = nullptr;
 };
 
 } // namespace lavrix::report
