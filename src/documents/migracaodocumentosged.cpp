@@ -25,7 +25,10 @@ void MigracaoDocumentosGedArmazem::MigraDocumentosGED(int modo)
 {
     // The dialog is another part's: without it nothing is asked.
     ui_common::DialogoMigraGed* dialogo = core::service<ui_common::DialogoMigraGed>();
-    if (!dialogo) core::serviceUnavailable();
+    if (!dialogo) {
+        ui::information(core::notAvailableMessage());
+        return;
+    }
     if (!ui::confirm(kConfirmaMigracaoGed)) return;
     const ConfiguracaoGed cfg = LeConfiguracaoGed();
     if (cfg.usar != 2) {

@@ -214,7 +214,7 @@ TEST_P(MigracaoGedTest, TheMigrationStopsOnItsChecks)
     // Without the dialog: not available, nothing asked.
     core::installService<ui_common::DialogoMigraGed>(nullptr);
     prompts.clear();
-    EXPECT_ANY_THROW(m.MigraDocumentosGED(1));
+    m.MigraDocumentosGED(1);
     EXPECT_EQ(prompts.texts(), QStringList({core::notAvailableMessage()}));
 }
 

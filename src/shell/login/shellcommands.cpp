@@ -168,10 +168,12 @@ void installShellCommands(MainMenu& menu)
     menu.setCustomHandler(QStringLiteral("N4DocumentosGED1"), [&menu] { AbreDocGed(menu, QString()); });
     // "&D Migração de documentos - GED": the database's document paths (1) or
     // a directory's files (2) brought into the store.
-    menu.setCustomHandler(QStringLiteral("N1Arquivosdobancodedados1"),
-                          [] { core::requireService<core::MigracaoDocumentosGed>().MigraDocumentosGED(1); });
-    menu.setCustomHandler(QStringLiteral("N2Arquivosdeumdiretrio1"),
-                          [] { core::requireService<core::MigracaoDocumentosGed>().MigraDocumentosGED(2); });
+    for (const auto& [comando, modo] : {std::pair{"N1Arquivosdobancodedados1", 1}, std::pair{"N2Arquivosdeumdiretrio1", 2}}) {
+        menu.setCustomHandler(QString::fromLatin1(comando), [modo] {
+            if (auto* migracao = core::service<core::MigracaoDocumentosGed>()) migracao->MigraDocumentosGED(modo);
+            else ui::information(core::notAvailableMessage());
+        });
+    }
     menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"),
                           [w] { AlternaEdicaoComponentes(w, true); });
     listaJanelasAbertas(menu.menu(QStringLiteral("Window1")), area);
