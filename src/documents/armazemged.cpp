@@ -53,6 +53,18 @@ QString ArmazemGed::store(const QString& path, const QString& fileName, const QS
     return r.guardado;
 }
 
+ResultadoArmazemGed ArmazenaMigracaoGed(const EntradaArmazemGed& e)
+{
+    const AmbienteVersaoGed amb = AmbienteVersaoGedComServico(raizArmazemGed());
+    if (!amb.webService && amb.pastaGed.trimmed().isEmpty()) {
+        ResultadoArmazemGed r;
+        r.passo = PassoFalhoGed::Copia;
+        r.erro = QStringLiteral("A pasta do servidor de GED não está configurada.");
+        return r;
+    }
+    return GuardaArquivoGed(core::database(), e, amb, LeParametrosGed().gravaTituloWord);
+}
+
 bool BuscaDocumentoGed::fetch(int idDoc, int version, const QString& nick, const QString& localPath)
 {
     if (LeParametrosGed().webService) return buscaDocumentoGedWS().fetch(idDoc, version, nick, localPath);

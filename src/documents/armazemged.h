@@ -26,6 +26,11 @@ public:
     bool fetch(int idDoc, int version, const QString& nick, const QString& localPath) override;
 };
 
+// One file of a migration stored through the automatic entry on the
+// program's connection (its document row and check-in, moved when asked);
+// the entry's own result, with the failed step.
+ResultadoArmazemGed ArmazenaMigracaoGed(const EntradaArmazemGed& e);
+
 // The instances registerDocuments installs.
 ArmazemGed& armazemGed();
 BuscaDocumentoGed& buscaDocumentoGed();

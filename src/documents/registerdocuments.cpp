@@ -8,6 +8,8 @@
 #include "documents/screens/tform_gedmetacad.h"
 #include "documents/armazemged.h"
 #include "documents/screens/tform_gedpecas.h"
+#include "documents/migracaodocumentosged.h"
+#include "documents/screens/tfrm_dyses.h"
 #include "documents/screens/tfrmvinculo_movimentacao_ged.h"
 #include "ui_common/screenregistry.h"
 
@@ -49,6 +51,15 @@ void registerDocuments()
     ui_common::registerScreen(QStringLiteral("TfrmVinculo_Movimentacao_Ged"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmVinculo_Movimentacao_Ged(pai);
     });
+    // "&G Migrar Disys para o GED": the older product's files and the paths
+    // of contracts, folders and movements brought into the store.
+    ui_common::registerScreen(QStringLiteral("TFrm_Dyses"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TFrm_Dyses(pai);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        return tela;
+    });
+    // The menu's "&D Migração de documentos - GED" items.
+    core::installService<core::MigracaoDocumentosGed>(std::make_shared<MigracaoDocumentosGedArmazem>());
     // The documents the folder's movements and the expenses demand.
     core::installService<core::LancadorGedMovimentacao>(std::make_shared<LancadorGedMovimentacaoGed>());
     core::installService<core::LancadorGedRegistro>(std::make_shared<LancadorGedRegistroGed>());

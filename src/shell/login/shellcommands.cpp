@@ -3,6 +3,8 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/programflags.h"
+#include "core/serviceregistry.h"
+#include "core/services/migracaodocumentosged.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrasseguranca.h"
@@ -164,6 +166,14 @@ void installShellCommands(MainMenu& menu)
     }
     // "&4 Documentos GED": the document store in search mode.
     menu.setCustomHandler(QStringLiteral("N4DocumentosGED1"), [&menu] { AbreDocGed(menu, QString()); });
+    // "&D Migração de documentos - GED": the database's document paths (1) or
+    // a directory's files (2) brought into the store.
+    for (const auto& [comando, modo] : {std::pair{"N1Arquivosdobancodedados1", 1}, std::pair{"N2Arquivosdeumdiretrio1", 2}}) {
+        menu.setCustomHandler(QString::fromLatin1(comando), [modo] {
+            if (auto* migracao = core::service<core::MigracaoDocumentosGed>()) migracao->MigraDocumentosGED(modo);
+            else ui::information(core::notAvailableMessage());
+        });
+    }
     menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"),
                           [w] { AlternaEdicaoComponentes(w, true); });
     listaJanelasAbertas(menu.menu(QStringLiteral("Window1")), area);
