@@ -178,7 +178,8 @@ void TForm_NovoDoc::btnGeradorClick()
         w = menu->mostraTelaAberta(nomeTela);
         pecas = dynamic_cast<ui_common::TelaGerenciadorPecas*>(w);
     } else {
-        w = ui_common::createScreenWith<ui_common::TelaGerenciadorPecas>(nomeTela, janelaPai, pecas, QStringLiteral("gerador"));
+        w = ui_common::createScreenWith<ui_common::TelaGerenciadorPecas>(QStringLiteral("TForm_GedPecas"), janelaPai, pecas,
+                                                                       QStringLiteral("gerador"));
     }
     if (!w || !pecas) {
         if (!w) ui::information(core::notAvailableMessage());
