@@ -315,6 +315,18 @@ TEST_P(NovoDocTest, TheGeneratorRoadOpensTheGeneratedDocumentOrNothing)
         EXPECT_EQ(abertos, gera ? QStringList{"selecionados"} : QStringList{});
         EXPECT_FALSE(ui_common::PecaGerada());
     }
+    // An existing ".doc" of the name: No to the question opens no generator.
+    QFile f(trabalho + QStringLiteral("/Inicial.doc"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto* w = dialogo();
+    find<QLineEdit>(w, "edtNome")->setText(QStringLiteral("Inicial"));
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "btnGerador"));
+    EXPECT_EQ(prompts.lastText(), PerguntaGeradorExistenteGed(QDir::toNativeSeparators(trabalho + QStringLiteral("/Inicial.doc"))));
+    EXPECT_EQ(prompts.records().last().caption, QStringLiteral("Prosseguir"));
+    EXPECT_FALSE(falso);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(NovoDocTest, AnEmptyNameIsRefused)
