@@ -10,6 +10,8 @@
 #include "documents/screens/tform_gedpecas.h"
 #include "documents/migracaodocumentosged.h"
 #include "documents/screens/tfrm_dyses.h"
+#include "documents/screens/tform_novodoc.h"
+#include "documents/screens/tfrmreldocword.h"
 #include "documents/screens/tfrmvinculo_movimentacao_ged.h"
 #include "ui_common/screenregistry.h"
 
@@ -45,6 +47,18 @@ void registerDocuments()
         tela->setAttribute(Qt::WA_DeleteOnClose);
         if (r.entry.startsWith(QLatin1String("inicia"))) tela->inicia({}, QStringLiteral("Pastas"), {}, true);
         return tela;
+    });
+    // "Novo Documento": the document screen's "Criar Doc." opens it on its
+    // owner (Abre); made by name it works on the owner Abre names.
+    ui_common::registerScreen(QStringLiteral("TForm_NovoDoc"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TForm_NovoDoc(pai);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        return tela;
+    });
+    // The folder screen's "Impressão Word": the opposite party's Word
+    // document (abreParte), shown modally by its caller.
+    ui_common::registerScreen(QStringLiteral("TFrmRelDocWord"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrmRelDocWord(pai);
     });
     // The folder's documents attached to its movements: the folder screen and
     // the document screen create it and call Inicia, which shows it.

@@ -5,6 +5,9 @@ over three runs (the first bold), one used twice, one in the header, the
 footer and a table cell, and one no caller knows.
 read PATH: the document's paragraphs as JSON: body, table cells, header and
 footer texts, and whether the first run of the body's first paragraph is bold.
+lines PATH TEXT...: a document of one paragraph per text (a .dotx marked as
+a template).
+body PATH: the body paragraphs as a JSON list.
 """
 import json
 import sys
@@ -31,14 +34,31 @@ def write(path):
     sec.footer.paragraphs[0].text = "Rodape <VTOTAL>"
     d.save(path)
     if path.endswith(".dotx"):
-        # A template's package says so in its content types.
-        with zipfile.ZipFile(path) as z:
-            parts = [(i, z.read(i.filename)) for i in z.infolist()]
-        with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
-            for info, data in parts:
-                if info.filename == "[Content_Types].xml":
-                    data = data.replace(b"document.main+xml", b"template.main+xml")
-                z.writestr(info, data)
+        mark_template(path)
+
+
+def mark_template(path):
+    # A template's package says so in its content types.
+    with zipfile.ZipFile(path) as z:
+        parts = [(i, z.read(i.filename)) for i in z.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in parts:
+            if info.filename == "[Content_Types].xml":
+                data = data.replace(b"document.main+xml", b"template.main+xml")
+            z.writestr(info, data)
+
+
+def lines(path, *texts):
+    d = docx.Document()
+    for t in texts:
+        d.add_paragraph(t)
+    d.save(path)
+    if path.endswith(".dotx"):
+        mark_template(path)
+
+
+def body(path):
+    print(json.dumps([p.text for p in docx.Document(path).paragraphs], ensure_ascii=False))
 
 
 def read(path):
@@ -57,4 +77,4 @@ def read(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "read": read}[sys.argv[1]](sys.argv[2])
+    {"write": write, "read": read, "lines": lines, "body": body}[sys.argv[1]](*sys.argv[2:])

@@ -357,6 +357,7 @@ void TFrm_gedmain::montaAcoes()
         ui::conecta(b, &QPushButton::clicked, this, [this, texto] {
             if (texto == QLatin1String("G&ravar e Check-in")) btnGravarCheckinClick();
             else if (texto == QLatin1String("Inserir Arquivos")) btnInserirArquivosClick();
+            else if (texto == QLatin1String("Criar Doc.")) btNovodocClick();
             else naoDisponivel();
         });
     }
@@ -541,7 +542,6 @@ void TFrm_gedmain::defineCopiaLink(const QString& tabelaDestino, const QString& 
     IdDonoDestino = idDonoDestino;
 }
 
-void TFrm_gedmain::btNovodocClick() { naoDisponivel(); }
 
 void TFrm_gedmain::defineModoEmail(bool on)
 {

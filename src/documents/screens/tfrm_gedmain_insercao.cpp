@@ -16,6 +16,7 @@
 #include "documents/rules/mensagemged.h"
 #include "documents/screens/paineisarrastoged.h"
 #include "documents/screens/tfrm_gedmain.h"
+#include "documents/screens/tform_novodoc.h"
 #include "documents/screens/tfrmgedmult.h"
 #include "documents/screens/tfrmgedseg.h"
 #include "platform/ui/failure.h"
@@ -33,6 +34,7 @@
 #include <QItemSelectionModel>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace lavrix::documents {
@@ -272,6 +274,29 @@ OperacoesGedMult TFrm_gedmain::operacoesMult()
         if (qryPadrao->isActive() && qryPadrao->recordCount() > 0) qryPadrao->first();
     };
     return op;
+}
+
+void TFrm_gedmain::btNovodocClick()
+{
+    TForm_NovoDoc dialogo(this);
+    TelaDonoNovoDoc t;
+    t.dono = m_dono;
+    t.raizArmazem = PastaGED;
+    const QPointer<TFrm_gedmain> eu(this);
+    t.mostraDocumento = [eu](int id) {
+        if (!eu) return;
+        eu->btnProcuraClick();
+        if (eu->qryPadrao->recordCount() > 0) eu->qryPadrao->locate(QStringLiteral("ID_doc"), id);
+        if (QWidget* b = eu->m_botoes.value(QStringLiteral("Check-in"))) b->setEnabled(true);
+    };
+    t.abreSelecionados = [eu] {
+        if (eu && eu->qryPadrao->recordCount() > 0) eu->AbreArquivoGrid_multi();
+    };
+    t.maximiza = [eu] {
+        if (eu) eu->window()->showMaximized();
+    };
+    dialogo.defineTela(t);
+    dialogo.Abre(m_dono.tabela, m_dono.codigo);
 }
 
 void TFrm_gedmain::btnInserirArquivosClick()

@@ -257,7 +257,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
     lanca("btnNovoPrazoMov", "Novo Prazo");
     lanca("btnNovaFTMov", "Nova FT");
     lanca("btnNovoDebiteMov", "Novo Debite");
-    lanca("btnCriarPeca", "Criar Peça");
+    lanca("btnCriarPeca", "Criar Peça")->setToolTip(s("Criar Peça utilizando Gerador de Petição"));
     lanca("btnProvidenciaMov", "Providência Mov.");
     btnGedMov = lanca("btnGedMov", "GED Mov.");
     lanca("btnTextoPadrao", "Selecionar Texto Padrão");
