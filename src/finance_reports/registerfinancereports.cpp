@@ -1,5 +1,6 @@
 #include "finance_reports/registerfinancereports.h"
 
+#include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
@@ -42,6 +43,8 @@ void registerFinanceReports()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TForm_soma(janela); });
     // Kind 3: the payments listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());
+    // Kind 5: the financial labels, printed by the label screen.
+    instalaRelatorioFinanceiro(TipoRelatorioFin::Etiquetas, std::make_shared<TRel_EtiquetaFin>());
 }
 
 } // namespace lavrix::finance_reports
