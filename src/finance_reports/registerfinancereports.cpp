@@ -4,6 +4,7 @@
 #include "finance_reports/rules/fluxocaixa.h"
 #include "finance_reports/rules/fluxodet.h"
 #include "finance_reports/screens/paineldescritivofluxo.h"
+#include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
@@ -69,6 +70,8 @@ void registerFinanceReports()
     });
     // Kind 3: the payments listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());
+    // Kind 5: the financial labels, printed by the label screen.
+    instalaRelatorioFinanceiro(TipoRelatorioFin::Etiquetas, std::make_shared<TRel_EtiquetaFin>());
 }
 
 } // namespace lavrix::finance_reports

@@ -11,6 +11,7 @@
 #include "reports/screens/tfrmrelatorios.h"
 #include "reports/screens/impressaorelproc.h"
 #include "reports/screens/trel_proc.h"
+#include "reports/screens/tfrmetiquetapadrao.h"
 #include "core/serviceregistry.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
@@ -51,6 +52,11 @@ void registerReports()
     // The statistics screen, from the menu's "&5 Estatísticas e Saneamentos de Processos".
     ui_common::registerScreen(QStringLiteral("Tform_graf"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new Tform_graf(parent);
+    });
+    // The label layouts and label printing, from the client registry, the
+    // case-folder report and the financial labels.
+    ui_common::registerScreen(QStringLiteral("TFrmEtiquetaPadrao"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrmEtiquetaPadrao(parent);
     });
     InstalaImpressaoRelProc(ImprimeRelProc);
     // The generator's general report and folder summary.

@@ -2,7 +2,8 @@
 // it: each of the four menu items opens it for its kind; the payables and
 // receivables listing and the payments listing preview in the report
 // runner (the payments listing's "&Imprime" over an empty period says so),
-// the kinds whose reports are still to come answer that the function is not
+// the labels open the label screen on the matching records' clients, the
+// kinds whose reports are still to come answer that the function is not
 // available, and "&Cancela" closes the screen.
 #include "jornada.h"
 
@@ -31,7 +32,7 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
     } casos[] = {
         {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11, "RELATÓRIO DE CONTAS A PAGAR E RECEBER"},
         {"ContasBaixadas1", "Relatório de Baixas", 12, "RELATÓRIO DE BAIXA"},
-        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, nullptr},
+        {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, "Configurações da etiqueta de Clientes"},
         {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, nullptr},
     };
     for (const auto& c : casos) {
@@ -49,6 +50,11 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             runner.setInterval(10);
             QObject::connect(&runner, &QTimer::timeout, [&] {
                 QWidget* r = QApplication::activeModalWidget();
+                if (r && r->objectName() == QLatin1String("FrmEtiquetaPadrao")) {
+                    relatorio = r->windowTitle();
+                    static_cast<QDialog*>(r)->reject();
+                    return;
+                }
                 if (!r || r->objectName() != QLatin1String("Frm_ExecutaRelatorio")) return;
                 relatorio = r->findChild<QLabel*>(QStringLiteral("lbl_nome_relatorio"))->text();
                 static_cast<QDialog*>(r)->reject();

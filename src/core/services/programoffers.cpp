@@ -283,7 +283,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrmDados_Debite", "expenses", Installed},
         {Screen, "TfrmDebiteImpressora", "expenses", Installed},
         {Screen, "TFrmEsfera", "registries", Installed},
-        {Screen, "TFrmEtiquetaPadrao", "reports", Later, "etiquetas, recibos e cópias de cheque"},
+        {Screen, "TFrmEtiquetaPadrao", "reports", Installed},
         {Screen, "TfrmExportaContaPR", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TFrmExportaMov", "case_utilities", Installed},
         {Screen, "TfrmExportaTitulo", "case_intake", Installed},

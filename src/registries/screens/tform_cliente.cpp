@@ -27,6 +27,7 @@
 #include "registries/screens/painelfinanceirocliente.h"
 #include "registries/screens/painelpesquisacliente.h"
 #include "registries/screens/abadetalhecliente.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/telaetiquetapadrao.h"
 #include "ui_common/telapropostas.h"
 #include "ui_common/telaslancamentopasta.h"
@@ -48,6 +49,7 @@
 #include "ui_common/seletores.h"
 
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -667,13 +669,32 @@ void TForm_cliente::imprime()
 void TForm_cliente::etiqueta()
 {
     if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
-    // The label dialog belongs to the report generator; until it is
-    // registered the user is told it is not available.
+    // The listed clients with the label columns the list holds.
+    ui_common::PedidoEtiquetas pedido;
+    pedido.nomeTabela = QStringLiteral("Clientes");
+    pedido.campoChave = QStringLiteral("Codigo");
+    pedido.modal = true;
+    QList<db::Field*> campos;
+    for (const auto& r : ui_common::rotulosEtiquetaClientes())
+        if (db::Field* f = Tcliente->findField(r.first)) {
+            campos << f;
+            pedido.colunas << r.first;
+            pedido.rotulos << r;
+        }
+    const int atual = Tcliente->row();
+    for (int i = 0; i < Tcliente->recordCount(); ++i) {
+        Tcliente->setRow(i);
+        QVariantList v;
+        for (db::Field* f : campos) v << f->value();
+        pedido.linhas << v;
+    }
+    Tcliente->setRow(atual);
     ui_common::TelaEtiquetaPadrao* tela = nullptr;
     QWidget* w = ui_common::createScreenWith(QStringLiteral("TFrmEtiquetaPadrao"), this, tela);
     if (!w) return;
-    tela->IniciaEtiquetas({QStringLiteral("Clientes"), QStringLiteral("Codigo"), false});
-    ui_common::showModal(w);
+    std::unique_ptr<QWidget> dono(w);
+    ui_common::DesabilitaMinimizar(w);
+    tela->IniciaEtiquetas(pedido);
 }
 
 void TForm_cliente::exportaExcel()
