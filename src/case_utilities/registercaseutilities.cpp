@@ -1,5 +1,6 @@
 #include "case_utilities/registercaseutilities.h"
 
+#include "case_utilities/screens/tform_agendafone.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
 #include "ui_common/screenregistry.h"
@@ -21,6 +22,7 @@ void registerCaseUtilities()
 {
     registraUtilidade<TForm_TrocaCli>("TForm_TrocaCli");
     registraUtilidade<TForm_TrocaAdv>("TForm_TrocaAdv");
+    registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
 }
 
 } // namespace lavrix::case_utilities

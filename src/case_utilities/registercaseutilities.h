@@ -1,6 +1,6 @@
 #pragma once
 // Registers the case utilities' screens: the client swap and the lawyer
-// swap in folders.
+// swap in folders, the contact book and the e-mail marketing addresses.
 namespace lavrix::case_utilities {
 void registerCaseUtilities();
 }

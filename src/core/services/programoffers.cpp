@@ -98,7 +98,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_acompanhamento", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TForm_Advogado", "registries", Installed},
         {Screen, "TForm_Agenda", "agenda", Installed},
-        {Screen, "TForm_AgendaFone", "registries", Later, "agenda de contatos"},
+        {Screen, "TForm_AgendaFone", "case_utilities", Installed},
         {Screen, "TForm_Audit", "shell", Installed},
         {Screen, "TForm_Baixas", "payables", Installed},
         {Screen, "TForm_Ban", "payables", Installed},
