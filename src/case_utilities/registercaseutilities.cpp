@@ -3,6 +3,7 @@
 #include "case_utilities/screens/tform_agendafone.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
+#include "case_utilities/screens/tfrmmailmkt.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -23,6 +24,7 @@ void registerCaseUtilities()
     registraUtilidade<TForm_TrocaCli>("TForm_TrocaCli");
     registraUtilidade<TForm_TrocaAdv>("TForm_TrocaAdv");
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
+    registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
 }
 
 } // namespace lavrix::case_utilities

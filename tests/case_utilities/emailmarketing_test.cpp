@@ -6,6 +6,9 @@
 
 #include "case_utilities/data/emailmarketingdados.h"
 #include "case_utilities/rules/emailmarketing.h"
+#include "case_utilities/screens/tfrmmailmkt.h"
+#include "core/routines/localsettings.h"
+#include "core/session.h"
 #include "mail/caixacorreio.h"
 #include "platform/db/query.h"
 
@@ -180,6 +183,37 @@ TEST_P(EmailMarketingTest, TheSystemImportTakesEachAddressOnceAndNeverTwice)
     EXPECT_EQ(scalar("SELECT SUM(EMR_Status) FROM Rirod_Email_Mark").toInt(), 1);
     EXPECT_EQ(scalar("SELECT EMR_Status FROM Rirod_Email_Mark WHERE EMR_ID = :i", {{"i", outro}}).toInt(), 1);
     EXPECT_EQ(ApagaEmailsDoDono(db(), "Bia"), 1);
+}
+
+TEST_P(EmailMarketingTest, TheScreenHarvestsTheChosenInboxAndSwitchesTheSelectedRows)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status) VALUES ('L1', 'Luiz', 'Luiz Prado', 'Ativo')");
+    core::session().lawyerCode = "L1";
+    core::session().userCode = "MKT";
+    escreveCaixaMkt("mbox", m_dir.filePath("Inbox"), caixaEntradaMkt);
+    auto* w = show(new TfrmMailMkt);
+    EXPECT_EQ(w->dono(), "Luiz");
+    EXPECT_FALSE(w->btnApagar->isVisible());
+    ASSERT_TRUE(click(w, "btnAtivar"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Não há registros selecionados"));
+    // A missing mailbox.
+    prompts.answerFile(m_dir.filePath("Nenhuma"));
+    ASSERT_TRUE(click(w, "btnEntrada"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Caixa de e-mail não encontrada."));
+    // The inbox chosen once is remembered for the user.
+    core::GravaConfigLocal("EmailMarketing", "CaixaEntrada_MKT", m_dir.filePath("Inbox"));
+    ASSERT_TRUE(click(w, "btnEntrada"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("3 emails foram processados e 6 novos endereços foram gravados."));
+    EXPECT_EQ(w->qryPadrao->recordCount(), 6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Email_Mark WHERE EMR_Owner = 'Luiz'").toInt(), 6);
+    w->grid->selectRow(0);
+    ASSERT_TRUE(click(w, "btnAtivar"));
+    EXPECT_EQ(scalar("SELECT SUM(EMR_Status) FROM Rirod_Email_Mark").toInt(), 1);
+    prompts.answer(ui::Answer::Yes);
+    w->btnApagaTodosClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Email_Mark").toInt(), 0);
+    core::session().lawyerCode.clear();
+    core::session().userCode.clear();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(EmailMarketingTest);

@@ -303,7 +303,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmIntegracaoNotaZZ", "nfse_transmission", Installed},
         {Screen, "TfrmLegislacao", "registries", Installed},
         {Screen, "TfrmListaformularioWeb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},
-        {Screen, "TfrmMailMkt", "mail", Later, "envio de e-mail"},
+        {Screen, "TfrmMailMkt", "case_utilities", Installed},
         {Screen, "TfrmMultiSelecao", "reports", Installed},
         {Screen, "TfrmListaPesquisa", "reports", Installed},
         {Screen, "TfrmPesquisaRelatorio", "reports", Installed},
