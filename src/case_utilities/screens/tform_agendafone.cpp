@@ -209,7 +209,7 @@ void TForm_AgendaFone::abreCliente(const LinhaAgenda& l, bool contato)
     const bool nova = !w;
     ui_common::TelaCliente* registro = nullptr;
     if (nova) {
-        w = ui_common::createScreenWith(tela, nullptr, registro);
+        w = ui_common::createScreenWith(QStringLiteral("TForm_cliente"), nullptr, registro);
         if (!w) return;
     } else {
         registro = dynamic_cast<ui_common::TelaCliente*>(w);
@@ -233,7 +233,7 @@ void TForm_AgendaFone::abreFornecedor(const LinhaAgenda& l)
     QWidget* w = folders::TelaFilhaAberta(tela);
     const bool nova = !w;
     if (nova) {
-        w = ui_common::createScreen(tela, nullptr);
+        w = ui_common::createScreen(QStringLiteral("TForm_fornec"), nullptr);
         if (!w) return;
     }
     if (auto* proc = w->findChild<QLineEdit*>(QStringLiteral("proc"))) proc->setText(l.uniqueM);
@@ -248,7 +248,7 @@ void TForm_AgendaFone::abreAdvogado(const LinhaAgenda& l)
     QWidget* w = folders::TelaFilhaAberta(tela);
     const bool nova = !w;
     if (nova) {
-        w = ui_common::createScreen(tela, nullptr, QStringLiteral("inicia"));
+        w = ui_common::createScreen(QStringLiteral("TForm_Advogado"), nullptr, QStringLiteral("inicia"));
         if (!w) return;
     }
     // Cleared, its status filter emptied, then searched for the code.
