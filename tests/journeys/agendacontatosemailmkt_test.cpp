@@ -9,7 +9,9 @@
 #include "core/routines/localsettings.h"
 #include "core/session.h"
 #include "registries/screens/tform_cliente.h"
+#include "shell/menu/mainmenu.h"
 
+#include <QAction>
 #include <QProcess>
 
 namespace lavrix::test {
@@ -29,6 +31,8 @@ TEST_P(ContactBookAndMailing, ATelephoneFindsTheClientAndAnInboxFillsTheMarketin
     auto* agenda = screen<case_utilities::TForm_AgendaFone>();
     ASSERT_NE(agenda, nullptr);
     EXPECT_EQ(agenda->windowTitle(), QStringLiteral("Agenda de Contatos"));
+    // One window: the item stays disabled while it is open.
+    EXPECT_FALSE(program.menu->action(QStringLiteral("N7AgendaContatos1"))->isEnabled());
     type(agenda, "prcTelefone", "(11) 3456-7");
     ASSERT_TRUE(click(agenda, "BitBtn1"));
     ASSERT_EQ(agenda->linhas().size(), 1);

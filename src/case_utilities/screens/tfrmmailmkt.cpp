@@ -119,8 +119,11 @@ TfrmMailMkt::TfrmMailMkt(QWidget* parent) : TfrmCadastroPadraoCx(parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setItemDelegate(new PintaDesativadoMkt(colunaMkt(*qryPadrao, "status"), grid));
-    grid->setColumnHidden(colunaMkt(*qryPadrao, "EMR_SubTipo"), true);
-    grid->setColumnHidden(colunaMkt(*qryPadrao, "EMR_Status"), true);
+    // The sub-type and the status number stay on "Dados" and in the "status" text.
+    connect(qryPadrao, &db::RecordSet::rowsReset, this, [this] {
+        grid->setColumnHidden(colunaMkt(*qryPadrao, "EMR_SubTipo"), true);
+        grid->setColumnHidden(colunaMkt(*qryPadrao, "EMR_Status"), true);
+    });
     m_dono = DonoEmailMkt(core::database(), core::session().lawyerCode);
     FormCreate();
 }
