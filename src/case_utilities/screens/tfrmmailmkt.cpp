@@ -209,11 +209,6 @@ void TfrmMailMkt::btnGravarClick()
     if (m_pesquisaAposGravar) btnProcuraClick();
 }
 
-void TfrmMailMkt::btnOkClick()
-{
-    TfrmCadastroPadraoCx::btnOkClick();
-}
-
 void TfrmMailMkt::btnAtivarClick()
 {
     const QModelIndexList sel = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();

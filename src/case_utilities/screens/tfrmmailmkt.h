@@ -22,7 +22,6 @@ public:
 
     void btnProcuraClick() override;
     void btnGravarClick() override;
-    void btnOkClick() override;
 
     void btnAtivarClick();          // "Ativar/Desativar"
     void btnInserirSistemaClick();  // "Inserir emails do sistema"
