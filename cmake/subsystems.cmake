@@ -172,7 +172,7 @@ lavrix_subsystem(finance_reports MODEL DEPENDS shell registries payables LIBS Qt
 # Case utilities: the model (the statements of the bulk changes on folders
 # under data/, their checks and texts under rules/), and over it the client
 # swap and the lawyer swap screens.
-lavrix_subsystem(case_utilities MODEL DEPENDS shell folders agenda registries contracts timesheets payables)
+lavrix_subsystem(case_utilities MODEL DEPENDS shell folders agenda registries contracts timesheets payables mail)
 
 # Case intake and portfolio imports: the model (the collection titles'
 # records, the statements of the folder's titles and of the title export

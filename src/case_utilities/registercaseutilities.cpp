@@ -1,9 +1,11 @@
 #include "case_utilities/registercaseutilities.h"
 
+#include "case_utilities/screens/tform_agendafone.h"
 #include "case_utilities/screens/tform_controlearquivo.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
 #include "case_utilities/screens/tfrmexportamov.h"
+#include "case_utilities/screens/tfrmmailmkt.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -25,6 +27,8 @@ void registerCaseUtilities()
     registraUtilidade<TForm_TrocaAdv>("TForm_TrocaAdv");
     registraUtilidade<TForm_ControleArquivo>("TForm_ControleArquivo");
     registraUtilidade<TFrmExportaMov>("TFrmExportaMov");
+    registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
+    registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
 }
 
 } // namespace lavrix::case_utilities

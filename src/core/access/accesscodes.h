@@ -125,6 +125,11 @@ namespace lavrix::core::access {
     X(OutraParteDravik, "P5D5C2")                                                                \
     X(OutraParteOrvane, "P4D4C1")                                                                \
     X(OutraParteAgenda, "P5D5C2")                                                                \
+    X(AgendaContatosAbre, "D1R4P5C1")   /* contact book: opening any record of the list */        \
+    X(AgendaContatosCliente, "D1R4P5C2") /* contact book: a client or a client's contact */       \
+    X(AgendaContatosFornecedor, "D1M4C2") /* contact book: a supplier or a supplier's contact */  \
+    X(AgendaContatosAdvogado, "D1R4C2") /* contact book: a lawyer */                              \
+    X(MailMarketing, "P4")              /* e-mail marketing addresses: every base operation */    \
     X(OutraParteClassificacao, "P5D5C3")                                                         \
     X(OutraParteApagar, "D7C7")                                                                  \
     X(TipoOutraParteApagar, "D7")       /* deleting an opposing-party classification */          \

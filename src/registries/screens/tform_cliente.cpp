@@ -1,5 +1,7 @@
 #include "registries/screens/tform_cliente.h"
 
+#include "registries/screens/abacontatoscliente.h"
+
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -552,6 +554,20 @@ void TForm_cliente::abreCliente(const QString& codigo, int modo, const QString& 
                     if (pc != PageControl1) PageControl1->setCurrentWidget(pc->parentWidget());
                     pc->setCurrentIndex(i);
                 }
+}
+
+bool TForm_cliente::AbreClienteAgenda(const QString& codigo, const QString& contato)
+{
+    abreCliente(codigo, ModoClientes, contato.isEmpty() ? QStringLiteral("Cliente") : QStringLiteral("Lista de contatos"));
+    if (core::session().allUnits) {
+        pesquisa->chkUnidade->setChecked(false);
+        pesquisa->chkUnidade->setEnabled(false);
+    }
+    if (!Tcliente->isActive() || Tcliente->isEmpty()) return false;
+    if (!contato.isEmpty())
+        if (auto* aba = dynamic_cast<AbaContatosCliente*>(m_abasRegistradas.value(QStringLiteral("Lista de contatos"))))
+            if (aba->qryContatos->isActive()) aba->qryContatos->locate(QStringLiteral("I_Cod"), contato.toInt());
+    return true;
 }
 
 void TForm_cliente::mostraContagem()

@@ -64,6 +64,7 @@ public:
     {
         abreCliente(codigo, prospects ? ModoProspects : ModoClientes, pagina);
     }
+    bool AbreClienteAgenda(const QString& codigo, const QString& contato) override;
     int modo() const { return m_modo; }
     // The apportionment words ("Clientes" and "Cliente" unless the settings
     // name them otherwise), for the apportionment tab's label and column.
