@@ -201,20 +201,13 @@ int montagemMaior(xmlNodePtr raiz, const char* elemento, const char* atributo)
 
 } // namespace
 
-bool isOldWordFormat(const QString& path)
-{
-    const QString s = QFileInfo(path).suffix().toLower();
-    return s == QLatin1String("doc") || s == QLatin1String("dot");
-}
-
 Package Package::open(const QString& path)
 {
     QFile arquivo(path);
     if (!arquivo.open(QIODevice::ReadOnly)) throw TemplateError(montagemMensagemLeitura(path));
     const QByteArray inicio = arquivo.read(8);
     arquivo.close();
-    // Binary Word files start with the compound-document signature.
-    if (isOldWordFormat(path) || inicio.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) throw TemplateError(oldFormatMessage(path));
+    if (isOldWordFile(path, inicio)) throw TemplateError(oldFormatMessage(path));
     Package p;
     p.m_path = path;
     unzFile zip = unzOpen64(QFile::encodeName(path).constData());

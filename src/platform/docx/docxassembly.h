@@ -56,7 +56,5 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// Whether a path names a binary Word file by its extension (.doc, .dot).
-bool isOldWordFormat(const QString& path);
 
 } // namespace lavrix::docx

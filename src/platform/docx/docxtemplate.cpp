@@ -237,17 +237,25 @@ QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values, Qt:
     return out.toUtf8();
 }
 
+bool isOldWordFormat(const QString& path)
+{
+    const QString s = QFileInfo(path).suffix().toLower();
+    return s == QLatin1String("doc") || s == QLatin1String("dot");
+}
+
+bool isOldWordFile(const QString& path, const QByteArray& firstBytes)
+{
+    // Binary Word files start with the compound-document signature.
+    return isOldWordFormat(path) || firstBytes.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"));
+}
+
 void fillTemplate(const QString& templatePath, const QString& outputPath, const QList<Placeholder>& values)
 {
-    const QString sufixo = QFileInfo(templatePath).suffix().toLower();
     QFile arquivo(templatePath);
     if (!arquivo.open(QIODevice::ReadOnly)) throw TemplateError(docxMessageRead(templatePath));
     const QByteArray inicio = arquivo.read(8);
     arquivo.close();
-    // Binary Word files start with the compound-document signature.
-    if (sufixo == QLatin1String("doc") || sufixo == QLatin1String("dot") ||
-        inicio.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")))
-        throw TemplateError(oldFormatMessage(templatePath));
+    if (isOldWordFile(templatePath, inicio)) throw TemplateError(oldFormatMessage(templatePath));
 
     std::vector<ZipEntry> entries = docxReadAll(templatePath);
     bool temDocumento = false;
@@ -289,7 +297,7 @@ QString plainText(const QString& path)
 {
     QFile arquivo(path);
     if (!arquivo.open(QIODevice::ReadOnly)) throw TemplateError(docxMessageRead(path));
-    if (arquivo.read(8).startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) throw TemplateError(oldFormatMessage(path));
+    if (isOldWordFile(QString(), arquivo.read(8))) throw TemplateError(oldFormatMessage(path));
     arquivo.close();
     for (const ZipEntry& e : docxReadAll(path)) {
         if (e.name != "word/document.xml") continue;

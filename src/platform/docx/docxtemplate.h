@@ -27,6 +27,11 @@ private:
 
 // The message for a binary Word template (.doc or .dot), which is not read.
 QString oldFormatMessage(const QString& path);
+// Whether a path names a binary Word file by its extension (.doc, .dot).
+bool isOldWordFormat(const QString& path);
+// Whether a file is a binary Word file: by its extension, or by the
+// compound-document signature its first bytes carry.
+bool isOldWordFile(const QString& path, const QByteArray& firstBytes);
 
 // One WordprocessingML part with the placeholders replaced. Each placeholder
 // is found within a paragraph even when Word split it over several runs;
