@@ -141,8 +141,8 @@ TEST(LayoutFaturaDebTest, FaturaEmInglesEAlturaDoCabecalho)
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
     // AlturaBand moves the header down: the title's line lies lower by its height.
     auto topoTitulo = [](const FaturaDebImpressa& x) {
-        const report::Band& h = Relat(x)->pageHeader();
-        for (const report::Element& e : h.elements)
+        const auto r = Relat(x); // the band lives in the report
+        for (const report::Element& e : r->pageHeader().elements)
             if (e.text.startsWith("Fatura de Reembolso")) return e.rect.top();
         return -1.0;
     };
