@@ -243,7 +243,9 @@ inline int executa(int argc, char** argv, benchmark::BenchmarkReporter& reporter
     benchmark::Initialize(&argc, argv);
     registra();
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto* coletor = dynamic_cast<const ColetorTempos*>(&reporter)) coletor->imprimeRazoes();
+    // ColetorComMeta prints the ratios with its goal lines.
+    if (const auto* coletor = dynamic_cast<const ColetorTempos*>(&reporter); coletor && !dynamic_cast<const ColetorComMeta*>(coletor))
+        coletor->imprimeRazoes();
     benchmark::Shutdown();
     core::setDatabase(db::Database());
     fechaBases();

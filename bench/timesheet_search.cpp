@@ -3,10 +3,12 @@
 // always, PostgreSQL when the test server is given); each search builds its
 // statement, runs it and fills the result model with the footer count and
 // sums, printed against the 200 ms goal: one lawyer's month, and one
-// client's year with statuses 0 and 2.
+// client's year with statuses 0 and 2. Each beside its floor: the same rows
+// and columns read by one plain bound statement.
 #include "timesheets/data/pesquisafichas.h"
 #include "timesheets/screens/modelofichas.h"
 #include "platform/db/database.h"
+#include "benchsize.h"
 #include "benchsupport.h"
 #include "support/dbtest.h"
 
@@ -18,7 +20,7 @@ using namespace lavrix;
 
 namespace {
 
-constexpr int kFichas = 1000000;
+const int kFichas = bench::tamanho(1000000);
 constexpr int kAdvogados = 300;
 constexpr int kClientes = 3000;
 constexpr double kMetaSegundos = 0.200;
@@ -87,6 +89,22 @@ void BM_ClienteAno(benchmark::State& state, db::Engine engine)
     for (auto _ : state) benchmark::DoNotOptimize(roda(banco, f));
 }
 
+// The floor of each search: the entries with the columns the grid shows,
+// one bound statement over the same period.
+void BM_PisoFichas(benchmark::State& state, db::Engine engine, const char* filtro, const char* valor, QDate inicio, QDate fim)
+{
+    db::Database& banco = base(engine);
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT f.Advogado, f.Cliente, c.Nome, f.Data, f.Tipo, f.Tempo, f.TempoSimplificado, f.Valor, f.ValorT, "
+                        "f.Status, f.Usuario, f.Obs FROM Rirod_FichaT f LEFT JOIN Rirod_CliFor c ON c.Codigo = f.Cliente "
+                        "WHERE %1 = :v AND f.Data >= :ini AND f.Data <= :fim")
+             .arg(QLatin1String(filtro)),
+         {{QStringLiteral("v"), QString::fromLatin1(valor)},
+          {QStringLiteral("ini"), inicio.startOfDay()},
+          {QStringLiteral("fim"), fim.startOfDay()}}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,5 +112,11 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kFichas, "fichas", kMetaSegundos);
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_AdvogadoMes/", BM_AdvogadoMes}, {"BM_ClienteAno/", BM_ClienteAno}});
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            bench::registraPiso(std::string("BM_AdvogadoMes/") + nome, BM_PisoFichas, 10, engine, "f.Advogado", "A17", QDate(2024, 6, 1),
+                                QDate(2024, 6, 30));
+            bench::registraPiso(std::string("BM_ClienteAno/") + nome, BM_PisoFichas, 10, engine, "f.Cliente", "C42", QDate(2024, 1, 1),
+                                QDate(2024, 12, 31));
+        }
     });
 }
