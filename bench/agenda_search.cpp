@@ -3,7 +3,8 @@
 // 20 000 folders of 60 cost sectors. Built once per engine (SQLite always,
 // PostgreSQL when the test server is given); each search's time is printed
 // against the 100 ms goal: one lawyer's open deadlines of a month, a day's
-// deadlines of a sector, and the due count of the login check.
+// deadlines of a sector, and the due count of the login check; each beside
+// its floor, the same rows read by one plain bound statement.
 #include "agenda/rules/pesquisaagenda.h"
 #include "core/routines/contadores.h"
 #include "core/session.h"
@@ -119,6 +120,26 @@ int main(int argc, char** argv)
                 benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(10);
+            const auto banco = [engine]() -> db::Database& { return base(engine); };
+            const QString colunas = QStringLiteral("SELECT a.Ident, a.Pasta, a.Advogado, a.Data_Prazo, a.Aviso_dias, a.Status, a.CodMov, "
+                                                   "a.Obs, p.Cliente, p.Descricao, p.Setor FROM Rirod_Agenda_table a "
+                                                   "JOIN Rirod_Pastas p ON p.Codigo_Comp = a.Pasta ");
+            bench::registraPisoSql(std::string("BM_PrazosDoMes/") + name, 10, banco,
+                                   {{colunas + QStringLiteral("WHERE a.Advogado = :a AND a.Status = 0 AND a.Data_Prazo >= :ini "
+                                                              "AND a.Data_Prazo < :fim"),
+                                     {{QStringLiteral("a"), QStringLiteral("A7")},
+                                      {QStringLiteral("ini"), QDate(2024, 6, 1).startOfDay()},
+                                      {QStringLiteral("fim"), QDate(2024, 7, 1).startOfDay()}}}});
+            bench::registraPisoSql(std::string("BM_PrazosDoDiaDoSetor/") + name, 10, banco,
+                                   {{colunas + QStringLiteral("WHERE p.Setor = :s AND a.Data_Prazo >= :ini AND a.Data_Prazo < :fim"),
+                                     {{QStringLiteral("s"), QStringLiteral("S13")},
+                                      {QStringLiteral("ini"), QDate(2024, 9, 2).startOfDay()},
+                                      {QStringLiteral("fim"), QDate(2024, 9, 3).startOfDay()}}}});
+            bench::registraPisoSql(std::string("BM_ContagemChecagem/") + name, 10, banco,
+                                   {{QStringLiteral("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Advogado = :a AND Status = 0 "
+                                                    "AND Data_Prazo <= :agora"),
+                                     {{QStringLiteral("a"), QStringLiteral("A42")},
+                                      {QStringLiteral("agora"), QDateTime::currentDateTime()}}}});
         }
     });
 }

@@ -148,6 +148,20 @@ inline qint64 executaPiso(db::Database& db, const std::vector<InstrucaoPiso>& in
     return valores;
 }
 
+// Registers the floor of the run named run as its statements over the
+// database banco gives (built on the floor's first call, as its run's).
+inline void registraPisoSql(const std::string& run, int iteracoes, std::function<db::Database&()> banco,
+                            std::vector<InstrucaoPiso> instrucoes)
+{
+    benchmark::RegisterBenchmark(nomePiso(run).c_str(),
+                                 [banco = std::move(banco), instrucoes = std::move(instrucoes)](benchmark::State& state) {
+                                     db::Database& db = banco();
+                                     for (auto _ : state) benchmark::DoNotOptimize(executaPiso(db, instrucoes));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iteracoes);
+}
+
 // The console report plus the seconds per iteration of every run, in the
 // order they ran, for the program's summary lines against its limits. The
 // floors ("BM_Piso_…") go to pisos, not tempos.

@@ -122,5 +122,26 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kDebites, "debites", kMetaSegundos);
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_ProprioMes/", BM_ProprioMes}, {"BM_ClienteMes/", BM_ClienteMes}, {"BM_ComGedMes/", BM_ComGedMes}});
+        // The floors: the month's first screen of expenses by one plain bound statement.
+        const QString colunas = QStringLiteral("SELECT d.Numero, d.Advogado, d.Cliente, c.Nome, d.Data, d.Status, d.Tipo, d.Quantidade, "
+                                               "d.ValorUnitario_Adv, d.Valor_Adv, d.ValorT, d.Obs FROM Rirod_Debite d "
+                                               "LEFT JOIN Rirod_CliFor c ON c.Codigo = d.Cliente WHERE d.Data >= :ini AND d.Data < :fim ");
+        const QString fimTela = QStringLiteral(" ORDER BY d.Data, d.Numero LIMIT %1").arg(kTela);
+        const db::Params mes{{QStringLiteral("ini"), QDate(2024, 6, 1).startOfDay()}, {QStringLiteral("fim"), QDate(2024, 7, 1).startOfDay()}};
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const auto banco = [engine]() -> db::Database& { return base(engine); };
+            db::Params proprio = mes;
+            proprio.insert(QStringLiteral("a"), QStringLiteral("A17"));
+            bench::registraPisoSql(std::string("BM_ProprioMes/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("AND d.Advogado = :a AND d.Status = 0") + fimTela, proprio}});
+            db::Params cliente = mes;
+            cliente.insert(QStringLiteral("c"), QStringLiteral("C42"));
+            bench::registraPisoSql(std::string("BM_ClienteMes/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("AND d.Cliente = :c") + fimTela, cliente}});
+            bench::registraPisoSql(std::string("BM_ComGedMes/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("AND EXISTS (SELECT 1 FROM Rirod_GEDlig g WHERE g.Id_tabela_or = 'Debite' "
+                                                              "AND g.Id_codigo_or = CAST(d.Numero AS VARCHAR(20)))") + fimTela,
+                                     mes}});
+        }
     });
 }

@@ -125,6 +125,25 @@ int main(int argc, char** argv)
                 benchmark::RegisterBenchmark((std::string(rotulo) + "/" + name).c_str(), BM_PesquisaBaixas, engine, filtro)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(10);
+            // The floors: the payments with the grid's columns and the client's name, and their total, by plain bound statements.
+            const auto banco = [engine]() -> db::Database& { return baseBaixas(engine); };
+            const QString colunas = QStringLiteral("SELECT b.Tipo, b.Tipodoc, b.Numdoc, b.Dt_baixa, c.Nome, b.moeda, b.Valor, b.Portador "
+                                                   "FROM Rirod_ContPrBx b LEFT JOIN Rirod_CliFor c ON c.Codigo = b.Cliente "
+                                                   "WHERE b.Dt_baixa >= :ini AND b.Dt_baixa < :fim AND ");
+            const QString soma = QStringLiteral("SELECT b.moeda, SUM(b.Valor) FROM Rirod_ContPrBx b WHERE b.Dt_baixa >= :ini "
+                                                "AND b.Dt_baixa < :fim AND %1 GROUP BY b.moeda");
+            const db::Params conta{{QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()},
+                                   {QStringLiteral("fim"), QDate(2025, 4, 1).startOfDay()},
+                                   {QStringLiteral("v"), QStringLiteral("BC7")}};
+            const db::Params cliente{{QStringLiteral("ini"), QDate(2025, 1, 1).startOfDay()},
+                                     {QStringLiteral("fim"), QDate(2026, 1, 1).startOfDay()},
+                                     {QStringLiteral("v"), QStringLiteral("C1234")}};
+            bench::registraPisoSql(std::string("BM_ContaNoMes/") + name, 10, banco,
+                                   {{colunas + QStringLiteral("b.Portador = :v"), conta},
+                                    {soma.arg(QStringLiteral("b.Portador = :v")), conta}});
+            bench::registraPisoSql(std::string("BM_ClienteNoAno/") + name, 10, banco,
+                                   {{colunas + QStringLiteral("b.Cliente = :v"), cliente},
+                                    {soma.arg(QStringLiteral("b.Cliente = :v")), cliente}});
         }
     });
 }
