@@ -93,22 +93,29 @@ db::Database& base(db::Engine engine, int quantidade)
 struct Busca {
     const char* nome;
     std::function<void(folders::CriteriosPesquisa&, folders::ContextoPesquisa&)> prepara;
+    // The floor: the same folders with the grid's columns by one plain statement.
+    const char* piso;
 };
 
+const char* const kColunasPiso = "SELECT P.Codigo_Comp, P.Numero, P.Cliente, C.Nome, P.Descricao, P.OutraParte, P.NumPrc1, "
+                                 "P.StatusPrc, P.Setor, P.Advogado FROM Rirod_Pastas P JOIN Rirod_CliFor C ON C.Codigo = P.Cliente WHERE ";
+const char* const kMovimentosPiso = "EXISTS (SELECT 1 FROM Rirod_ProcMov M WHERE M.Codigo_Comp = P.Codigo_Comp "
+                                    "AND M.Data >= :ini AND M.Data < :fim)";
+
 const Busca kBuscas[] = {
-    {"cliente", [](auto& c, auto&) { c.clienteIgual = QStringLiteral("C777"); }},
+    {"cliente", [](auto& c, auto&) { c.clienteIgual = QStringLiteral("C777"); }, "P.Cliente = 'C777'"},
     {"numero_processo", [](auto& c, auto&) {
          c.numeroProcessoContenha = QStringLiteral("1077777-45.2020");
          c.somenteNumeros = true;
-     }},
+     }, "P.NumPrc1_Sonumeros LIKE '%1077777452020%'"},
     {"advogado_status", [](auto& c, auto&) {
          c.advogado = QStringLiteral("A7");
          c.statusProcesso = QStringLiteral("Ativo");
-     }},
+     }, "P.Advogado = 'A7' AND P.StatusPrc = 'Ativo'"},
     {"movimentos_periodo", [](auto& c, auto&) {
          c.usarDatas = true;
          c.movData = {QStringLiteral("01/03/2021"), QStringLiteral("02/03/2021")};
-     }},
+     }, nullptr},
     {"movimentos_regras", [](auto& c, auto& x) {
          c.usarDatas = true;
          c.movData = {QStringLiteral("01/03/2021"), QStringLiteral("02/03/2021")};
@@ -117,7 +124,7 @@ const Busca kBuscas[] = {
              return std::nullopt;
          };
          x.seguranca = [] { return db::SqlCondition(QStringLiteral("P.Setor <> ?"), {QStringLiteral("S13")}); };
-     }},
+     }, "P.Tribunal IN ('T1', 'T2', 'T3', 'T4', 'T5') AND P.Setor <> 'S13'"},
 };
 
 void BM_Pesquisa(benchmark::State& state, db::Engine engine, int quantidade, const Busca* busca)
@@ -149,11 +156,23 @@ int main(int argc, char** argv)
         const auto engines = bench::motoresMedidos();
         for (const auto& [engine, nomeMotor] : engines)
             for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
-                for (const Busca& busca : kBuscas)
-                    benchmark::RegisterBenchmark(
-                        (std::string("BM_Pesquisa/") + nomeMotor + "/" + std::to_string(quantidade) + "/" + busca.nome).c_str(),
-                        BM_Pesquisa, engine, quantidade, &busca)
+                for (const Busca& busca : kBuscas) {
+                    const std::string nome =
+                        std::string("BM_Pesquisa/") + nomeMotor + "/" + std::to_string(quantidade) + "/" + busca.nome;
+                    benchmark::RegisterBenchmark(nome.c_str(), BM_Pesquisa, engine, quantidade, &busca)
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(5);
+                    // Every search with movement dates reads the movements of the period.
+                    const bool movimentos = std::string(busca.nome).rfind("movimentos", 0) == 0;
+                    QString condicao = movimentos ? QString::fromLatin1(kMovimentosPiso) : QString();
+                    if (busca.piso) condicao += (condicao.isEmpty() ? QString() : QStringLiteral(" AND ")) + QString::fromLatin1(busca.piso);
+                    db::Params params;
+                    if (movimentos) {
+                        params.insert(QStringLiteral("ini"), QDate(2021, 3, 1).startOfDay());
+                        params.insert(QStringLiteral("fim"), QDate(2021, 3, 3).startOfDay());
+                    }
+                    bench::registraPisoSql(nome, 5, [engine, quantidade]() -> db::Database& { return base(engine, quantidade); },
+                                           {{QString::fromLatin1(kColunasPiso) + condicao, params}});
+                }
     });
 }
