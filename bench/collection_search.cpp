@@ -15,6 +15,7 @@
 #include "support/dbtest.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace lavrix;
@@ -25,7 +26,9 @@ namespace {
 const int kReceber = bench::tamanho(1000000);
 // A bank 001 borderô numbers its titles 1, 3 ... 999 in three digits of the
 // nosso número: 500 titles is the most one file holds.
-const int kEnviados = std::max(1, kReceber / 2000);
+// Every kCadaEnvio-th receivable is sent (every 2000th; the trial's small set still sends some).
+const int kCadaEnvio = std::clamp(kReceber / 2, 1, 2000);
+const int kEnviados = std::max(1, kReceber / kCadaEnvio);
 constexpr double kMetaBusca = 0.2;
 constexpr double kMetaEnvio = 10.0;
 // The first day of the series (bench::diaDaSerie).
@@ -41,15 +44,16 @@ void preencheReceber(db::Database& db, db::Engine engine)
                                       "'Cliente ' || i, 'Ativo', 'C', 'Rua Um, 1', 'Centro', '30110000', 'Recife', 'PE' FROM n"));
     db.exec(QStringLiteral("INSERT INTO RIROD_COBRANCA (Codigo, Numero, Nome, Agencia, DVAgencia, Conta, DVConta, Bordero, "
                            "TipoContrato) VALUES ('BB1', '001', 'Banco do Brasil', '1234', '5', '12345678', '9', 1, '17')"));
-    // Every 2000th receivable is one the run sends: status 2, not yet
+    // Every kCadaEnvio-th receivable is one the run sends: status 2, not yet
     // collected, programmed on day 1000 (outside the searched week).
     bench::insereSerie(
         db, 1, kReceber,
         QStringLiteral("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Valor_Or, Desconto, "
                        "Dt_aceite, Dt_Vencim, Dt_Progr, Status, StatusCob, Historico) SELECT 'DM', '' || i, '' || (10000000001 + i % 200), "
-                       "'R', 100 + i % 900, 0, 100 + i % 900, 0, %1, %1, CASE WHEN i % 2000 = 0 THEN %2 ELSE %1 END, "
-                       "CASE WHEN i % 2000 = 0 THEN 2 ELSE i % 7 END, CASE WHEN i % 2000 = 0 THEN 0 ELSE i % 11 END, '' FROM n")
-            .arg(dia, bench::diaDaSerie(engine, "1000")));
+                       "'R', 100 + i % 900, 0, 100 + i % 900, 0, %1, %1, CASE WHEN i % %3 = 0 THEN %2 ELSE %1 END, "
+                       "CASE WHEN i % %3 = 0 THEN 2 ELSE i % 7 END, CASE WHEN i % %3 = 0 THEN 0 ELSE i % 11 END, '' FROM n")
+            .arg(dia, bench::diaDaSerie(engine, "1000"))
+            .arg(kCadaEnvio));
     t.commit();
     db.exec(QStringLiteral("ANALYZE"));
 }
@@ -144,6 +148,19 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_BuscaCobranca/") + nome).c_str(), BM_BuscaCobranca, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(5);
+        // The floor: the week's receivables with their client's billing address and their total, by plain statements.
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const db::Params semana{{QStringLiteral("ini"), kPrimeiroDia.addDays(100).startOfDay()},
+                                    {QStringLiteral("fim"), kPrimeiroDia.addDays(107).startOfDay()}};
+            const QString onde = QStringLiteral("FROM Rirod_ContaPR r JOIN Rirod_CliFor c ON c.Codigo = r.Cliente WHERE r.Tipo = 'R' "
+                                                "AND r.Dt_Progr >= :ini AND r.Dt_Progr < :fim");
+            bench::registraPisoSql(std::string("BM_BuscaCobranca/") + nome, 5, [engine]() -> db::Database& { return baseCobranca(engine); },
+                                   {{QStringLiteral("SELECT r.Tipodoc, r.Numdoc, r.Cliente, c.Nome, c.Cob_endereco, c.Cob_Bairro, c.Cob_CEP, "
+                                                    "c.Cob_Cidade, c.Cob_UF, r.Valor, r.Valor_pg, r.Desconto, r.Dt_Vencim, r.Dt_Progr, "
+                                                    "r.Status, r.StatusCob ") + onde + QStringLiteral(" ORDER BY r.Numdoc"),
+                                     semana},
+                                    {QStringLiteral("SELECT COUNT(*), SUM(r.Valor) ") + onde, semana}});
+        }
         for (const auto& [engine, nome] : bench::motoresMedidos())
             benchmark::RegisterBenchmark((std::string("BM_EnvioCobranca/") + nome).c_str(), BM_EnvioCobranca, engine)
                 ->Unit(benchmark::kMillisecond)

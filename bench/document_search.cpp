@@ -95,5 +95,20 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kDocumentos, "documentos", kMetaSegundos);
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_DonoPasta/", BM_DonoPasta}, {"BM_DescricaoNoAcervo/", BM_DescricaoNoAcervo}});
+        // The floors: the first screen of documents, outside the hidden ones, by one plain statement.
+        const QString colunas = QStringLiteral("SELECT g.ID_doc, g.Tabela_OR, g.Codigo_OR, g.Descricao, g.Nome, g.Data, g.Responsavel, "
+                                               "g.Arq_Versao, g.Arq_Status FROM Rirod_Ged_Main g WHERE g.ID_doc NOT IN "
+                                               "(SELECT id FROM bench_ged_oculto) AND ");
+        const QString tela = QStringLiteral(" LIMIT %1").arg(kTela);
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const auto banco = [engine]() -> db::Database& { return base(engine); };
+            bench::registraPisoSql(std::string("BM_DonoPasta/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("g.ID_doc IN (SELECT l.Id_id_doc FROM Rirod_GEDlig l WHERE "
+                                                              "l.Id_tabela_or = :t AND l.Id_codigo_or = :c)") + tela,
+                                     {{QStringLiteral("t"), QStringLiteral("Pastas")}, {QStringLiteral("c"), QStringLiteral("P42")}}}});
+            bench::registraPisoSql(std::string("BM_DescricaoNoAcervo/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("LOWER(g.Descricao) LIKE :d") + tela,
+                                     {{QStringLiteral("d"), QStringLiteral("%honor%rios%")}}}});
+        }
     });
 }
