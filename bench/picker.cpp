@@ -49,25 +49,32 @@ void preenche(db::Database& db)
 struct Busca {
     const char* nome;
     std::function<void(PedidoEntrada&, CaixasEntrada&)> prepara;
+    // The floor: the same rows with the list's columns by one plain statement.
+    const char* piso;
+    const char* termo;
 };
+
+const char* const kClientesPiso = "SELECT Codigo, Nome, Razao, Status, Unidade FROM Rirod_CliFor WHERE LOWER(Codigo) LIKE :t "
+                                  "OR LOWER(Nome) LIKE :t OR LOWER(Razao) LIKE :t";
+const char* const kPastasPiso = "SELECT Codigo_Comp, Numero, Cliente, Descricao, OutraParte, Status, NumPrc1 FROM Rirod_Pastas WHERE ";
 
 const Busca kBuscas[] = {
     {"clientes_parte_do_nome", [](PedidoEntrada& p, CaixasEntrada& c) {
          p.Modo = 1;
          c.Edit2 = QStringLiteral("4242");
-     }},
+     }, kClientesPiso, "%4242%"},
     {"clientes_palavra_comum", [](PedidoEntrada& p, CaixasEntrada& c) {
          p.Modo = 1;
          c.Edit2 = QStringLiteral("souza");
-     }},
+     }, kClientesPiso, "%souza%"},
     {"pastas_parte_do_codigo", [](PedidoEntrada& p, CaixasEntrada& c) {
          p.Modo = 3;
          c.edt_consulta_livre = QStringLiteral("12345");
-     }},
+     }, "Codigo_Comp LIKE :t", "%12345%"},
     {"pastas_numero_do_processo", [](PedidoEntrada& p, CaixasEntrada& c) {
          p.Modo = 3;
          c.edt_consulta_livre = QStringLiteral("1077778");
-     }},
+     }, "NumPrc1 LIKE :t", "%1077778%"},
 };
 
 // How much of a list is read: the first screen the picker shows (a paged
@@ -109,10 +116,16 @@ int main(int argc, char** argv)
                                                             {"BM_ListaMarcacao/", Leitura::Marcacao}};
         for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
             for (const auto& [rotulo, leitura] : leituras)
-                for (const Busca& busca : kBuscas)
-                    benchmark::RegisterBenchmark((std::string(rotulo) + nomeMotor + "/" + busca.nome).c_str(), BM_Lista,
-                                                 engine, &busca, leitura)
+                for (const Busca& busca : kBuscas) {
+                    const std::string nome = std::string(rotulo) + nomeMotor + "/" + busca.nome;
+                    benchmark::RegisterBenchmark(nome.c_str(), BM_Lista, engine, &busca, leitura)
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(5);
+                    QString sql = busca.piso == kClientesPiso ? QString::fromLatin1(kClientesPiso)
+                                                              : QString::fromLatin1(kPastasPiso) + QString::fromLatin1(busca.piso);
+                    if (leitura == Leitura::PrimeiraTela) sql += QStringLiteral(" LIMIT 50");
+                    bench::registraPisoSql(nome, 5, [engine]() -> db::Database& { return bench::basePorMotor(engine, preenche); },
+                                           {{sql, {{QStringLiteral("t"), QString::fromLatin1(busca.termo)}}}});
+                }
     });
 }
