@@ -19,6 +19,8 @@ using namespace lavrix::finance_reports;
 
 namespace {
 
+using InstrucaoPisoListagem = bench::InstrucaoPiso;
+
 const int kRegistrosListagem = bench::tamanho(1000000);
 constexpr double kMetaListagem = 2.0;
 
@@ -103,6 +105,17 @@ int main(int argc, char** argv)
                                              k.conversao)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);
+            // The floor of each: the month's records (by due date) with the columns the listing prints and their
+            // client's and launch type's names, by one plain bound statement.
+            const InstrucaoPisoListagem piso{
+                QStringLiteral("SELECT r.Tipodoc, r.Numdoc, r.Cliente, c.Nome, r.Tipo, r.Tipolan, t.Descricao, r.Centro, r.Valor, "
+                               "r.Valor_Or, r.Valor_pg, r.Status, r.Moeda, r.Dt_Vencim, r.Obs FROM Rirod_ContaPR r "
+                               "LEFT JOIN Rirod_CliFor c ON c.Codigo = r.Cliente LEFT JOIN Rirod_Tipolan t ON t.Codigo = r.Tipolan "
+                               "WHERE r.Dt_Vencim >= :ini AND r.Dt_Vencim < :fim"),
+                {{QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()}, {QStringLiteral("fim"), QDate(2025, 4, 1).startOfDay()}}};
+            for (const auto& k : casos)
+                bench::registraPisoSql(std::string(k.rotulo) + "/" + name, 3,
+                                       [engine]() -> db::Database& { return baseListagem(engine); }, {piso});
         }
     });
 }
