@@ -197,6 +197,27 @@ int main(int argc, char** argv)
                                                  BM_Pesquisa, engine, criterios, converte)
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(10);
+            // The floors: the records with the grid's columns, their client's name and their payments' sum, by
+            // one plain bound statement each (a converted search reads the same rows).
+            const auto banco = [engine]() -> db::Database& { return baseRegistros(engine); };
+            const QString colunas = QStringLiteral(
+                "SELECT r.Cpr_ident, r.Tipodoc, r.Numdoc, r.Cliente, c.Nome, r.Tipo, r.Status, r.Valor, r.Valor_Or, r.Valor_pg, "
+                "r.Moeda, r.Dt_Vencim, r.Dt_Digit, (SELECT SUM(b.Valor) FROM Rirod_ContPrBx b WHERE b.Ident_Cpr = r.Cpr_ident) "
+                "FROM Rirod_ContaPR r LEFT JOIN Rirod_CliFor c ON c.Codigo = r.Cliente WHERE ");
+            const std::pair<const char*, bench::InstrucaoPiso> pisos[] = {
+                {"BM_ClienteMesStatus",
+                 {colunas + QStringLiteral("r.Cliente = :c AND r.Dt_Vencim >= :ini AND r.Dt_Vencim < :fim AND r.Status IN (0, 2, 3)"),
+                  {{QStringLiteral("c"), QStringLiteral("C123")},
+                   {QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()},
+                   {QStringLiteral("fim"), QDate(2025, 4, 1).startOfDay()}}}},
+                {"BM_PrefixoDocumento",
+                 {colunas + QStringLiteral("r.Tipodoc = :t AND r.Numdoc LIKE :n"),
+                  {{QStringLiteral("t"), QStringLiteral("FAT")}, {QStringLiteral("n"), QStringLiteral("12345%")}}}},
+                {"BM_ListaIdCPR", {colunas + QStringLiteral("r.Cpr_ident IN (10, 20, 30, 40, 50, 60, 70, 80, 90, 100)"), {}}}};
+            for (const auto& [rotulo, piso] : pisos) {
+                bench::registraPisoSql(std::string(rotulo) + "/" + name, 10, banco, {piso});
+                bench::registraPisoSql(std::string(rotulo) + "Convertido/" + name, 10, banco, {piso});
+            }
             benchmark::RegisterBenchmark((std::string("BM_TotalizadorCPRs/") + name).c_str(), BM_TotalizadorCPRs, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
