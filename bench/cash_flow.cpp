@@ -155,6 +155,39 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_ReleituraLiberacao/") + name).c_str(), BM_ReleituraLiberacao, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(5);
+            // The floors: what each run reads, by plain bound statements over the same rows.
+            const auto banco = [engine]() -> db::Database& { return baseFluxo(engine); };
+            const db::Params mes{{QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()}, {QStringLiteral("fim"), QDate(2025, 4, 1).startOfDay()}};
+            const db::Params ateHoje{{QStringLiteral("hoje"), QDate(2025, 3, 15).startOfDay()}};
+            const bench::InstrucaoPiso saldos{QStringLiteral("SELECT Portador, SUM(CASE WHEN Tipo = 'R' THEN Valor ELSE -Valor END) "
+                                                             "FROM Rirod_ContPrBx WHERE Dt_baixa < :hoje GROUP BY Portador"),
+                                              ateHoje};
+            bench::registraPisoSql(std::string("BM_TransferenciaDoMes/") + name, 3, banco,
+                                   {{QStringLiteral("SELECT Tipo, Dt_Progr, SUM(Valor - Valor_pg) FROM Rirod_ContaPR WHERE Dt_Progr >= :ini "
+                                                    "AND Dt_Progr < :fim GROUP BY Tipo, Dt_Progr"),
+                                     mes},
+                                    {QStringLiteral("SELECT Tipo, SUM(Valor - Valor_pg) FROM Rirod_ContaPR WHERE Dt_Progr < :hoje "
+                                                    "AND Valor > Valor_pg GROUP BY Tipo"),
+                                     ateHoje},
+                                    saldos});
+            bench::registraPisoSql(std::string("BM_DetalheDoDia/") + name, 10, banco,
+                                   {{QStringLiteral("SELECT Cpr_ident, Tipodoc, Numdoc, Cliente, Tipolan, Valor, Valor_pg, Status, Dt_Progr "
+                                                    "FROM Rirod_ContaPR WHERE Tipo = 'R' AND Dt_Progr >= :ini AND Dt_Progr < :fim"),
+                                     {{QStringLiteral("ini"), QDate(2025, 3, 12).startOfDay()},
+                                      {QStringLiteral("fim"), QDate(2025, 3, 13).startOfDay()}}}});
+            bench::registraPisoSql(std::string("BM_DescritivoDoMes/") + name, 3, banco,
+                                   {{QStringLiteral("SELECT r.Tipolan, t.Descricao, r.Tipo, SUM(r.Valor), SUM(r.Valor_pg) FROM Rirod_ContaPR r "
+                                                    "LEFT JOIN Rirod_Tipolan t ON t.Codigo = r.Tipolan WHERE r.Dt_Progr >= :ini "
+                                                    "AND r.Dt_Progr < :fim GROUP BY r.Tipolan, t.Descricao, r.Tipo"),
+                                     mes},
+                                    {QStringLiteral("SELECT Tipolan, Tipo, SUM(Valor) FROM Rirod_ContPrBx WHERE Dt_baixa >= :ini "
+                                                    "AND Dt_baixa < :fim GROUP BY Tipolan, Tipo"),
+                                     mes}});
+            bench::registraPisoSql(std::string("BM_ReleituraLiberacao/") + name, 5, banco,
+                                   {{QStringLiteral("SELECT Cpr_ident, Tipodoc, Numdoc, Cliente, Tipolan, Valor, Valor_pg, Status, Dt_Progr, "
+                                                    "Portador FROM Rirod_ContaPR WHERE Tipo = 'P' AND Dt_Progr >= :ini AND Dt_Progr < :fim"),
+                                     mes},
+                                    saldos});
         }
     });
 }
