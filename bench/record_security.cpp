@@ -71,7 +71,23 @@ struct Caso {
     const char* nome;
     const char* usuario;
     std::function<int(db::Database&)> mede;
+    // The floor: the same rows outside the hidden folders by one plain statement.
+    const char* piso;
 };
+
+#define LAVRIX_PASTAS_OCULTAS "(SELECT valor_campo FROM Rirod_Seguranca WHERE nome_tabela = 'Rirod_Pastas' " \
+                              "AND campo_tabela = 'Codigo_Comp' AND tipo_acesso = 99)"
+#define LAVRIX_COLUNAS_PASTA "SELECT P.Codigo_Comp, P.Numero, P.Cliente, C.Nome, P.Descricao, P.StatusPrc, P.Setor, P.Advogado, " \
+                             "D.D_NumPrc, D.D_Tribunal FROM Rirod_Pastas P JOIN Rirod_CliFor C ON C.Codigo = P.Cliente " \
+                             "LEFT JOIN Rirod_Distribuicao D ON D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 WHERE "
+
+// The hundred folders the edit check asks about.
+QString cemPastas()
+{
+    QStringList l;
+    for (int i = 1; i <= 100; ++i) l << QStringLiteral("'P%1'").arg(i * 97);
+    return l.join(QStringLiteral(", "));
+}
 
 int pesquisa(db::Database& db, const std::function<void(folders::CriteriosPesquisa&)>& criterios)
 {
@@ -93,31 +109,32 @@ int conta(db::Database& db, const QString& sql, const db::SqlCondition& c)
 const Caso kCasos[] = {
     {"pesquisa_cliente", "u7", [](db::Database& db) {
          return pesquisa(db, [](auto& c) { c.clienteIgual = QStringLiteral("C777"); });
-     }},
+     }, LAVRIX_COLUNAS_PASTA "P.Cliente = 'C777' AND P.Codigo_Comp NOT IN " LAVRIX_PASTAS_OCULTAS},
     {"pesquisa_advogado_status", "u7", [](db::Database& db) {
          return pesquisa(db, [](auto& c) {
              c.advogado = QStringLiteral("A7");
              c.statusProcesso = QStringLiteral("Ativo");
          });
-     }},
+     }, LAVRIX_COLUNAS_PASTA "P.Advogado = 'A7' AND P.StatusPrc = 'Ativo' AND P.Codigo_Comp NOT IN " LAVRIX_PASTAS_OCULTAS},
     {"pesquisa_cliente_sem_regras", "ninguem", [](db::Database& db) {
          return pesquisa(db, [](auto& c) { c.clienteIgual = QStringLiteral("C777"); });
-     }},
+     }, LAVRIX_COLUNAS_PASTA "P.Cliente = 'C777'"},
     {"todas_pastas_visiveis", "u7", [](db::Database& db) {
          return conta(db, QStringLiteral("SELECT COUNT(*) FROM Rirod_Pastas P WHERE 1 = 1"),
                       core::CondicaoVisibilidadePastas(QStringLiteral("P")));
-     }},
+     }, "SELECT COUNT(*) FROM Rirod_Pastas P WHERE P.Codigo_Comp NOT IN " LAVRIX_PASTAS_OCULTAS},
     {"todos_documentos_visiveis", "u7", [](db::Database& db) {
          return conta(db, QStringLiteral("SELECT COUNT(*) FROM Rirod_Ged_Main G WHERE 1 = 1"),
                       core::RetornaSegurancaSQLGED(QString(), QStringLiteral("G")));
-     }},
+     }, "SELECT COUNT(*) FROM Rirod_Ged_Main G WHERE G.Tabela_OR <> 'Pastas' OR G.Codigo_OR NOT IN " LAVRIX_PASTAS_OCULTAS},
     {"edicao_100_pastas", "u7", [](db::Database&) {
          core::LimpaRegistraSemEditar();
          int podem = 0;
          for (int i = 1; i <= 100; ++i)
              if (core::PodeMovimentarPasta(QStringLiteral("P%1").arg(i * 97), false)) ++podem;
          return podem;
-     }},
+     }, "SELECT valor_campo, tipo_acesso, reg_tipo_acesso, edita FROM Rirod_Seguranca WHERE nome_tabela = 'Rirod_Pastas' "
+        "AND campo_tabela = 'Codigo_Comp' AND valor_campo IN (%1)"},
 };
 
 void BM_Seguranca(benchmark::State& state, db::Engine engine, const Caso* caso)
@@ -135,9 +152,21 @@ void BM_Seguranca(benchmark::State& state, db::Engine engine, const Caso* caso)
     core::setDatabase(db::Database());
 }
 
+void BM_PisoSeguranca(benchmark::State& state, db::Engine engine, const Caso* caso)
+{
+    db::Database& banco = bench::basePorMotor(engine, preenche);
+    QString sql = QString::fromLatin1(caso->piso);
+    if (sql.contains(QLatin1String("%1"))) sql = sql.arg(cemPastas());
+    const std::vector<bench::InstrucaoPiso> instrucoes{{sql, {}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
+#undef LAVRIX_PASTAS_OCULTAS
+#undef LAVRIX_COLUNAS_PASTA
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::executaCasos(argc, argv, "BM_Seguranca", kCasos, BM_Seguranca, kLimiteSegundos);
+    return bench::executaCasos(argc, argv, "BM_Seguranca", kCasos, BM_Seguranca, kLimiteSegundos, 5, BM_PisoSeguranca);
 }
