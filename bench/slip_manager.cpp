@@ -142,6 +142,28 @@ int main(int argc, char** argv)
                 benchmark::RegisterBenchmark((std::string(rotulo) + "/" + name).c_str(), BM_Gerenciador, engine, consulta)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(10);
+            // The floors: the slips with the grid's columns and their bank, then the first one's receivables, by plain
+            // bound statements.
+            const auto banco = [engine]() -> db::Database& { return baseBoletos(engine); };
+            const QString colunas = QStringLiteral("SELECT b.codigo_boleto, b.nome_sacado, b.nosso_numero, b.num_doc, b.data_vencimento, "
+                                                   "b.valor_liquido, b.situacao, b.tipo_boleto, c.Descricao FROM Rirod_Boleto b "
+                                                   "LEFT JOIN rirod_banco c ON c.Codigo = b.codigo_conta_bancaria WHERE ");
+            const bench::InstrucaoPiso receber{QStringLiteral("SELECT Tipodoc, Numdoc, Cliente, Valor, Status, Dt_Vencim FROM Rirod_ContaPR "
+                                                              "WHERE codigo_boleto = 1"),
+                                               {}};
+            bench::registraPisoSql(std::string("BM_Abertura/") + name, 10, banco,
+                                   {{colunas + QStringLiteral("b.situacao = 0 AND b.data_vencimento >= :ini AND b.data_vencimento < :fim"),
+                                     {{QStringLiteral("ini"), kHojeBench.startOfDay()}, {QStringLiteral("fim"), kHojeBench.addDays(1).startOfDay()}}},
+                                    receber});
+            bench::registraPisoSql(
+                std::string("BM_ClienteVencimentoEnviados/") + name, 10, banco,
+                {{colunas + QStringLiteral("b.codigo_cliente = :c AND b.data_vencimento >= :ini AND b.data_vencimento < :fim AND EXISTS "
+                                           "(SELECT 1 FROM Rirod_EnvioEmail e WHERE e.modulo = 'GerenciadorBoleto' "
+                                           "AND e.identificacao = CAST(b.codigo_boleto AS VARCHAR(20)))"),
+                  {{QStringLiteral("c"), QStringLiteral("C1234")},
+                   {QStringLiteral("ini"), QDate(2024, 1, 1).startOfDay()},
+                   {QStringLiteral("fim"), QDate(2026, 1, 1).startOfDay()}}},
+                 receber});
         }
     });
 }
