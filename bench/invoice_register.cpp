@@ -87,5 +87,22 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kNotas, "notas", kMetaSegundos);
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo}, {"BM_NumeroDaNota/", BM_NumeroDaNota}, {"BM_EncerraEnvioLote/", BM_EncerraEnvioLote}});
+        // The floors: the invoices with the register's columns by one plain bound statement; the close of a lot
+        // as its one write of the unit's mark.
+        const QString colunas = QStringLiteral("SELECT n.Numero, n.Cliente, n.Nome, n.Data, n.Valor, n.Unidade, n.Status, n.OBS, n.rps_Enviada, "
+                                               "n.protocolo_numero FROM Rirod_NotaF n WHERE ");
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const auto banco = [engine]() -> db::Database& { return baseNotas(engine); };
+            bench::registraPisoSql(std::string("BM_ClienteEPeriodo/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("n.Cliente = :c AND n.Data >= :ini AND n.Data < :fim"),
+                                     {{QStringLiteral("c"), QStringLiteral("C12")},
+                                      {QStringLiteral("ini"), QDate(2024, 3, 1).startOfDay()},
+                                      {QStringLiteral("fim"), QDate(2024, 4, 1).startOfDay()}}}});
+            bench::registraPisoSql(std::string("BM_NumeroDaNota/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("n.Numero = :n"), {{QStringLiteral("n"), QStringLiteral("15077")}}}});
+            bench::registraPisoSql(std::string("BM_EncerraEnvioLote/") + nome, 10, banco,
+                                   {{QStringLiteral("UPDATE Rirod_Unidade SET nfse_lote_em_envio = NULL WHERE Codigo = :u"),
+                                     {{QStringLiteral("u"), QStringLiteral("U1")}}}});
+        }
     });
 }

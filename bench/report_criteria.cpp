@@ -85,6 +85,22 @@ int main(int argc, char** argv)
                                          BM_CriteriosGerador, engine, true)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+            // The floors: the client's folders the lawyer may see (not confidential, or his own), ordered, with their
+            // movements for the movement page, by plain statements.
+            const auto banco = [engine]() -> db::Database& { return bench::basePorMotor(engine, preenche); };
+            const QString visiveis = QStringLiteral("P.Cliente = 'C7' AND (COALESCE(P.pasta_confidencial, 0) = 0 OR P.Advogado = 'A3')");
+            const bench::InstrucaoPiso pastas{QStringLiteral("SELECT P.Codigo_Comp, P.Numero, P.Cliente, P.Descricao, P.Advogado, "
+                                                             "P.ValorCausa FROM Rirod_Pastas P WHERE ") +
+                                                  visiveis + QStringLiteral(" ORDER BY P.Codigo_Comp"),
+                                              {}};
+            bench::registraPisoSql(std::string("BM_CriteriosDoCliente/") + nomeMotor, 3, banco,
+                                   {{QStringLiteral("SELECT P.Codigo_Comp FROM Rirod_Pastas P WHERE ") + visiveis, {}}, pastas});
+            bench::registraPisoSql(std::string("BM_CriteriosComPaginaDeMovimentos/") + nomeMotor, 3, banco,
+                                   {{QStringLiteral("SELECT P.Codigo_Comp FROM Rirod_Pastas P WHERE ") + visiveis +
+                                         QStringLiteral(" AND EXISTS (SELECT 1 FROM Rirod_ProcMov M WHERE M.Codigo_Comp = P.Codigo_Comp "
+                                                        "AND M.CodMov = 'SENT')"),
+                                     {}},
+                                    pastas});
         }
     });
 }
