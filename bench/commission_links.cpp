@@ -81,5 +81,22 @@ int main(int argc, char** argv)
         bench::registraPorMotor({{"BM_ReceberClienteMes/", BM_ReceberClienteMes},
                                  {"BM_ComissoesFornecedor/", BM_ComissoesFornecedor},
                                  {"BM_VinculosDeUmaReceber/", BM_VinculosDeUmaReceber}});
+        // The floors: the same records with the search's columns and their client's name by one plain bound statement.
+        const QString colunas = QStringLiteral("SELECT r.Cpr_ident, r.Tipodoc, r.Numdoc, r.Cliente, c.Nome, r.Tipo, r.Tipolan, r.Valor, "
+                                               "r.Status, r.Dt_Progr, r.Origem_cpr FROM Rirod_ContaPR r "
+                                               "LEFT JOIN Rirod_CliFor c ON c.Codigo = r.Cliente WHERE ");
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const auto banco = [engine]() -> db::Database& { return baseVinculos(engine); };
+            bench::registraPisoSql(std::string("BM_ReceberClienteMes/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("r.Tipo = 'R' AND r.Cliente = :c AND r.Dt_Progr >= :ini AND r.Dt_Progr < :fim"),
+                                     {{QStringLiteral("c"), QStringLiteral("C12")},
+                                      {QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()},
+                                      {QStringLiteral("fim"), QDate(2025, 4, 1).startOfDay()}}}});
+            bench::registraPisoSql(std::string("BM_ComissoesFornecedor/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("r.Tipo = 'P' AND r.Cliente = :c AND r.Tipodoc = 'COM'"),
+                                     {{QStringLiteral("c"), QStringLiteral("V17")}}}});
+            bench::registraPisoSql(std::string("BM_VinculosDeUmaReceber/") + nome, 10, banco,
+                                   {{colunas + QStringLiteral("r.Origem_cpr = 1001"), {}}});
+        }
     });
 }

@@ -114,6 +114,19 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_PrimeiraTelaDaListagem/") + nomeMotor).c_str(), BM_PrimeiraTelaDaListagem, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+            // The floors: the count and sums by sector with the sector's name, and the listing's first screen, over the
+            // folders table by plain statements (no correction).
+            const auto banco = [engine]() -> db::Database& { return bench::basePorMotor(engine, preencheEstatistica); };
+            bench::registraPisoSql(std::string("BM_ContagemPorSetor/") + nomeMotor, 1, banco,
+                                   {{QStringLiteral("SELECT P.Setor, S.Descricao, COUNT(*), SUM(P.ValorCausa), SUM(P.ValorPCausa) "
+                                                    "FROM Rirod_Pastas P LEFT JOIN Rirod_Setor S ON S.Codigo = P.Setor "
+                                                    "GROUP BY P.Setor, S.Descricao"),
+                                     {}}});
+            bench::registraPisoSql(std::string("BM_PrimeiraTelaDaListagem/") + nomeMotor, 3, banco,
+                                   {{QStringLiteral("SELECT P.Codigo_Comp, P.Numero, P.Cliente, C.Nome, P.Setor, P.NumPrc1, P.ValorCausa, "
+                                                    "P.ValorPCausa FROM Rirod_Pastas P LEFT JOIN Rirod_CliFor C ON C.Codigo = P.Cliente "
+                                                    "LIMIT 40"),
+                                     {}}});
         }
     });
 }
