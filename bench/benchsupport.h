@@ -162,6 +162,27 @@ inline void registraPisoSql(const std::string& run, int iteracoes, std::function
         ->Iterations(iteracoes);
 }
 
+// Registers the floor of a run that writes: its statements inside a
+// transaction rolled back after each timed iteration (the rollback untimed),
+// so every iteration writes the same rows.
+inline void registraPisoEscrita(const std::string& run, int iteracoes, std::function<db::Database&()> banco,
+                                std::vector<InstrucaoPiso> instrucoes)
+{
+    benchmark::RegisterBenchmark(nomePiso(run).c_str(),
+                                 [banco = std::move(banco), instrucoes = std::move(instrucoes)](benchmark::State& state) {
+                                     db::Database& db = banco();
+                                     for (auto _ : state) {
+                                         db::Transaction t(db);
+                                         benchmark::DoNotOptimize(executaPiso(db, instrucoes));
+                                         state.PauseTiming();
+                                         t.rollback();
+                                         state.ResumeTiming();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iteracoes);
+}
+
 // The console report plus the seconds per iteration of every run, in the
 // order they ran, for the program's summary lines against its limits. The
 // floors ("BM_Piso_…") go to pisos, not tempos.

@@ -183,5 +183,25 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_RetornoBaixa/") + nome).c_str(), BM_RetornoBaixa, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+        // The floors: the file's payables with their supplier read by one plain statement; the settlement as one
+        // insert of their payments and one update of the payables.
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const auto banco = [engine]() -> db::Database& { return baseRetorno(engine); };
+            bench::registraPisoSql(std::string("BM_RetornoLeitura/") + nome, 3, banco,
+                                   {{QStringLiteral("SELECT r.Cpr_ident, r.Tipodoc, r.Numdoc, r.Cliente, c.Nome, r.Valor, r.Valor_pg, r.Status, "
+                                                    "r.status_envio_pagfor, r.Dt_Vencim FROM Rirod_ContaPR r LEFT JOIN Rirod_CliFor c "
+                                                    "ON c.Codigo = r.Cliente WHERE r.Cpr_ident <= :n"),
+                                     {{QStringLiteral("n"), kPagamentos}}}});
+            const db::Params baixados{{QStringLiteral("n"), kBaixados}, {QStringLiteral("d"), QDate(2027, 4, 15).startOfDay()}};
+            bench::registraPisoEscrita(std::string("BM_RetornoBaixa/") + nome, 3, banco,
+                                       {{QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, "
+                                                        "Tipolan, Valor, Centro, Dt_baixa, Portador, Ident_Cpr, moeda) SELECT Tipodoc, Numdoc, "
+                                                        "Cliente, Tipo, Tipodoc, Numdoc, Tipolan, Valor, Centro, :d, 'BRA', Cpr_ident, Moeda "
+                                                        "FROM Rirod_ContaPR WHERE Cpr_ident <= :n"),
+                                         baixados},
+                                        {QStringLiteral("UPDATE Rirod_ContaPR SET Status = 3, Valor_pg = Valor, Baixado = 1, Dt_baixa = :d, "
+                                                        "Historico = 'Baixada' WHERE Cpr_ident <= :n"),
+                                         baixados}});
+        }
     });
 }

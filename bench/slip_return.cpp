@@ -217,6 +217,26 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("BM_BaixaRetorno/") + nome).c_str(), BM_BaixaRetorno, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+            // The floors: the file's slips with their receivables read by one plain statement; the settlement as one
+            // insert of the receivables' payments and one update each of the receivables and the slips.
+            const auto banco = [engine]() -> db::Database& { return baseRetorno(engine); };
+            bench::registraPisoSql(std::string("BM_LeituraRetorno/") + nome, 3, banco,
+                                   {{QStringLiteral("SELECT b.codigo_boleto, b.nosso_numero, b.situacao, b.valor_boleto, b.data_vencimento, "
+                                                    "b.nome_sacado, r.Cpr_ident, r.Valor, r.Valor_pg, r.Status FROM Rirod_Boleto b "
+                                                    "LEFT JOIN Rirod_ContaPR r ON r.codigo_boleto = b.codigo_boleto "
+                                                    "WHERE b.codigo_conta_bancaria = 'BRA' AND b.codigo_boleto <= :n"),
+                                     {{QStringLiteral("n"), kRegistros}}}});
+            const db::Params baixados{{QStringLiteral("n"), kBaixados}, {QStringLiteral("d"), QDate(2027, 3, 13).startOfDay()}};
+            bench::registraPisoEscrita(std::string("BM_BaixaRetorno/") + nome, 3, banco,
+                                       {{QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, "
+                                                        "Tipolan, Valor, Centro, Dt_baixa, Portador, Ident_Cpr, moeda) SELECT 'BOL', Numdoc, "
+                                                        "Cliente, Tipo, Tipodoc, Numdoc, Tipolan, Valor, Centro, :d, 'BRA', Cpr_ident, Moeda "
+                                                        "FROM Rirod_ContaPR WHERE codigo_boleto <= :n"),
+                                         baixados},
+                                        {QStringLiteral("UPDATE Rirod_ContaPR SET Status = 3, Valor_pg = Valor, Baixado = 1, Dt_baixa = :d "
+                                                        "WHERE codigo_boleto <= :n"),
+                                         baixados},
+                                        {QStringLiteral("UPDATE Rirod_Boleto SET situacao = 3 WHERE codigo_boleto <= :n"), baixados}});
         }
     });
 }
