@@ -53,8 +53,17 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kFichasFranquia, "fichas", kMetaRevisao);
     return bench::executa(argc, argv, reporter, [] {
         for (const auto& [engine, name] : bench::motoresMedidos())
+        {
             benchmark::RegisterBenchmark((std::string("BM_RevisarSaldos/") + name).c_str(), BM_RevisarSaldos, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(5);
+            // The floor: the contract's periods and its time sheets with their hours, by plain statements.
+            bench::registraPisoSql(std::string("BM_RevisarSaldos/") + name, 5,
+                                   [engine]() -> db::Database& {
+                                       return bench::basePorMotor(engine, [engine](db::Database& db) { preencheFranquia(db, engine); });
+                                   },
+                                   {{QStringLiteral("SELECT DataI, DataF, Horas FROM Rirod_Periodo_Franquia WHERE Numero_Contrato = 'K'"), {}},
+                                    {QStringLiteral("SELECT Data, Tempo, Status FROM Rirod_FichaT WHERE contrato = 'K' ORDER BY Data"), {}}});
+        }
     });
 }

@@ -107,10 +107,22 @@ int main(int argc, char** argv)
     bench::ColetorComLimite reporter(kLimiteSegundos);
     return bench::executa(argc, argv, reporter, [] {
         for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-            for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
-                benchmark::RegisterBenchmark((std::string("BM_Tratamento/") + nomeMotor + "/" + std::to_string(quantidade)).c_str(),
-                                             BM_Tratamento, engine, quantidade)
+            for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)}) {
+                const std::string nome = std::string("BM_Tratamento/") + nomeMotor + "/" + std::to_string(quantidade);
+                benchmark::RegisterBenchmark(nome.c_str(), BM_Tratamento, engine, quantidade)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(2);
+                // The floor: each publication of the period given the folder of its lawsuit number, then of its
+                // protocol, by two plain updates (rolled back).
+                const QString folha = QStringLiteral("UPDATE Rirod_Publicacoes SET status = 1, codigo_comp = (SELECT d.Codigo_Comp "
+                                                     "FROM Rirod_Distribuicao d WHERE d.%1 = Rirod_Publicacoes.numero_processo "
+                                                     "AND d.D_Atual = 1 LIMIT 1) WHERE data_publicacao >= :de AND data_publicacao < :ate "
+                                                     "AND codigo_comp IS NULL");
+                const db::Params periodo{{QStringLiteral("de"), QDate(2024, 1, 1).startOfDay()},
+                                         {QStringLiteral("ate"), QDate(2024, 1, 3).startOfDay()}};
+                bench::registraPisoEscrita(nome, 2, [engine, quantidade]() -> db::Database& { return base(engine, quantidade); },
+                                           {{folha.arg(QStringLiteral("D_NumPrc_Sonumeros")), periodo},
+                                            {folha.arg(QStringLiteral("D_Protocolo_Sonumeros")), periodo}});
+            }
     });
 }

@@ -90,5 +90,26 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kPrazos, "prazos", kMetaSegundos);
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_OrdensFaturaveisDoMes/", BM_OrdensFaturaveisDoMes}, {"BM_TotaisSetorDoMes/", BM_TotaisSetorDoMes}});
+        // The floors: the correspondent's orders closed in the month with their folder, client and action, and their
+        // totals by sector, by plain bound statements.
+        const QString doMes = QStringLiteral("FROM Rirod_Agenda_table a WHERE a.Advogado = :a AND a.Ag_EOS = 1 AND a.Data_Fech >= :ini "
+                                             "AND a.Data_Fech < :fim");
+        const db::Params mes{{QStringLiteral("a"), QStringLiteral("A7")},
+                             {QStringLiteral("ini"), QDate(2024, 6, 1).startOfDay()},
+                             {QStringLiteral("fim"), QDate(2024, 7, 1).startOfDay()}};
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const auto banco = [engine]() -> db::Database& { return base(engine); };
+            bench::registraPisoSql(std::string("BM_OrdensFaturaveisDoMes/") + nome, 10, banco,
+                                   {{QStringLiteral("SELECT a.Ident, a.Pasta, p.Cliente, c.Nome, a.CodMov, m.Descricao, a.Data_Fech, "
+                                                    "a.valor_agenda, a.AG_Setor, a.Fatura FROM Rirod_Agenda_table a "
+                                                    "JOIN Rirod_Pastas p ON p.Codigo_Comp = a.Pasta LEFT JOIN Rirod_CliFor c ON c.Codigo = p.Cliente "
+                                                    "LEFT JOIN Rirod_CodMov m ON m.Codigo = a.CodMov WHERE a.Advogado = :a AND a.Ag_EOS = 1 "
+                                                    "AND a.Data_Fech >= :ini AND a.Data_Fech < :fim"),
+                                     mes}});
+            bench::registraPisoSql(std::string("BM_TotaisSetorDoMes/") + nome, 10, banco,
+                                   {{QStringLiteral("SELECT a.AG_Setor, COUNT(*), SUM(a.valor_agenda) ") + doMes +
+                                         QStringLiteral(" GROUP BY a.AG_Setor"),
+                                     mes}});
+        }
     });
 }
