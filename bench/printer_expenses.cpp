@@ -52,5 +52,16 @@ int main(int argc, char** argv)
     bench::ColetorComMeta reporter(kContas, "contas", kMetaSegundos);
     return bench::executa(argc, argv, reporter, [] {
         bench::registraPorMotor({{"BM_ClientesDoArquivo/", BM_ClientesDoArquivo}});
+        // The floor: the file's clients by their short codes in one plain statement.
+        QStringList codigos;
+        for (int i = 0; i < kContas; ++i) {
+            const QString n = QString::number(1 + (i * 337) % kClientes);
+            codigos << QStringLiteral("'%1'").arg(n.rightJustified(6, QLatin1Char('0')));
+        }
+        for (const auto& [engine, nome] : bench::motoresMedidos())
+            bench::registraPisoSql(std::string("BM_ClientesDoArquivo/") + nome, 10, [engine]() -> db::Database& { return base(engine); },
+                                   {{QStringLiteral("SELECT Codigo, Nome, Razao, Status, Short_code FROM Rirod_CliFor WHERE Short_code IN (%1)")
+                                         .arg(codigos.join(QStringLiteral(", "))),
+                                     {}}});
     });
 }

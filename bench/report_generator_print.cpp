@@ -98,9 +98,21 @@ int main(int argc, char** argv)
 {
     bench::ColetorComLimite reporter(kLimiteSegundos);
     return bench::executa(argc, argv, reporter, [] {
-        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos()) {
             benchmark::RegisterBenchmark((std::string("BM_ImpressaoGeral/") + nomeMotor).c_str(), BM_ImpressaoGeral, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+            // The floor: the rows the print reads (folders with their client, movements, objects) by plain statements;
+            // the layout and the PDF are the print's own.
+            bench::registraPisoSql(std::string("BM_ImpressaoGeral/") + nomeMotor, 1,
+                                   [engine]() -> db::Database& { return bench::basePorMotor(engine, preenche); },
+                                   {{QStringLiteral("SELECT P.Codigo_Comp, P.Cliente, C.Nome, P.Descricao, P.ValorCausa FROM Rirod_Pastas P "
+                                                    "LEFT JOIN Rirod_CliFor C ON C.Codigo = P.Cliente ORDER BY P.Codigo_Comp"),
+                                     {}},
+                                    {QStringLiteral("SELECT Codigo_Comp, Data, Descricao, Valor FROM Rirod_ProcMov ORDER BY Codigo_Comp, Data"), {}},
+                                    {QStringLiteral("SELECT O.Codigo_Comp, B.Descricao, O.ValorObj FROM Rirod_ObjetosMov O "
+                                                    "LEFT JOIN Rirod_Objetos B ON B.Codigo = O.Objeto ORDER BY O.Codigo_Comp"),
+                                     {}}});
+        }
     });
 }

@@ -94,9 +94,28 @@ void BM_ValorFicha(benchmark::State& state, db::Engine engine, const CasoValor* 
     }
 }
 
+// The floor: what a valuation reads by plain statements: the folder's
+// contract, its rates for the lawyer, its period and the hours already
+// entered in the period.
+void BM_PisoValorFicha(benchmark::State& state, db::Engine engine, const CasoValor* caso)
+{
+    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheValor(db, engine); });
+    const QString contrato = QStringLiteral("K%1").arg(caso->limite);
+    const std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{QStringLiteral("p"), QStringLiteral("P%1").arg(caso->limite)}}},
+        {QStringLiteral("SELECT * FROM Rirod_Contratos WHERE Numero = :n"), {{QStringLiteral("n"), contrato}}},
+        {QStringLiteral("SELECT Valor, Valor_Feri, valor_hora_carencia FROM Rirod_Ft_Contrato WHERE Contrato = :n AND Advogado = 'A'"),
+         {{QStringLiteral("n"), contrato}}},
+        {QStringLiteral("SELECT COUNT(*), SUM(ValorT) FROM Rirod_FichaT WHERE Pasta = :p AND Data >= :i AND Data < :f"),
+         {{QStringLiteral("p"), QStringLiteral("P%1").arg(caso->limite)},
+          {QStringLiteral("i"), QDate(2026, 1, 1).startOfDay()},
+          {QStringLiteral("f"), QDate(2027, 1, 1).startOfDay()}}}};
+    for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::executaCasos(argc, argv, "BM_ValorFicha", casosValor, BM_ValorFicha, kMetaValor);
+    return bench::executaCasos(argc, argv, "BM_ValorFicha", casosValor, BM_ValorFicha, kMetaValor, 5, BM_PisoValorFicha);
 }
