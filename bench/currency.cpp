@@ -17,6 +17,19 @@ static void BM_SumCurrency(benchmark::State& state)
 }
 BENCHMARK(BM_SumCurrency);
 
+// The floor: the same raw values summed as plain 64-bit integers.
+static void BM_Piso_SumCurrency(benchmark::State& state)
+{
+    std::vector<qint64> values;
+    for (int i = 0; i < 100000; ++i) values.push_back(i * 137 % 99991);
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const qint64 v : values) total += v;
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_Piso_SumCurrency);
+
 static void BM_ParseCurrency(benchmark::State& state)
 {
     const QString text = QStringLiteral("123456.7891");

@@ -81,9 +81,22 @@ int main(int argc, char** argv)
 {
     bench::ColetorComMeta reporter(kDaConta, "boletos num PDF", kMetaPdf);
     return bench::executa(argc, argv, reporter, [] {
-        for (const auto& [engine, nome] : bench::motoresMedidos())
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
             benchmark::RegisterBenchmark((std::string("BM_BoletosPDF/") + nome).c_str(), BM_BoletosPDF, engine)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
+            // The floor: the account's slips with their unit's beneficiary by one plain statement; drawing and
+            // writing the PDF are the print's own.
+            bench::registraPisoSql(std::string("BM_BoletosPDF/") + nome, 3,
+                                   [engine]() -> db::Database& {
+                                       return bench::baseDoSistema(engine, [engine](db::Database& d) { preencheBoletos(d, engine); });
+                                   },
+                                   {{QStringLiteral("SELECT b.codigo_boleto, b.nosso_numero, b.valor_liquido, b.data_vencimento, b.data_emissao, "
+                                                    "b.num_doc, b.especie_doc, b.aceite, b.carteira, b.nome_sacado, b.cpfcnpj_sacado, "
+                                                    "b.endereco_sacado, b.cidade_sacado, b.uf_sacado, b.cep_sacado, b.instrucao, b.local_pagto, "
+                                                    "u.Razao, u.CNPJ, u.Endereco, u.Cidade, u.UF, u.Cep FROM Rirod_Boleto b "
+                                                    "LEFT JOIN Rirod_Unidade u ON u.Codigo = b.unidade WHERE b.codigo_conta_bancaria = 'C0'"),
+                                     {}}});
+        }
     });
 }
