@@ -114,8 +114,11 @@ void TRel_Proc::AtualizaControles(int modelo)
     for (const QString& nome : ControlesForaDoModelo4Orvane()) {
         QWidget* w = findChild<QWidget*>(nome);
         if (!w) continue;
-        // The unit stays as the user's rights have it.
-        const bool liga = *habilita && (w != m_abas->dbUnidade || core::session().allUnits);
+        // The unit and the time sheets stay as the user's rights have them.
+        bool liga = *habilita;
+        if (w == m_abas->dbUnidade) liga = liga && core::session().allUnits;
+        if (w == m_opcoes->CheckBox5)
+            liga = liga && ui_common::acessoPermitido(QString::fromLatin1(core::access::PastaRelatorioFichas), false);
         w->setEnabled(liga);
         for (QLabel* l : rotulos)
             if (l->buddy() == w) l->setEnabled(liga);
@@ -126,9 +129,9 @@ void TRel_Proc::AjustaLabels()
 {
     core::Labels();
     const LegendasValorRelProc l = reports::AjustaLabels(core::legendas());
-    if (auto* r = m_abas->findChild<QLabel*>(QStringLiteral("Label44"))) r->setText(l.valorProvavelEntre);
-    if (auto* r = m_abas->findChild<QLabel*>(QStringLiteral("Label46"))) r->setText(l.valorFinalEntre);
-    if (auto* r = m_abas->findChild<QLabel*>(QStringLiteral("Label42"))) r->setText(l.possibPerda);
+    if (auto* r = findChild<QLabel*>(QStringLiteral("Label44"))) r->setText(l.valorProvavelEntre);
+    if (auto* r = findChild<QLabel*>(QStringLiteral("Label46"))) r->setText(l.valorFinalEntre);
+    if (auto* r = findChild<QLabel*>(QStringLiteral("Label42"))) r->setText(l.possibPerda);
     // The sixth order of "Listar por:".
     if (QRadioButton* b = AbasRelProc::opcao(m_opcoes->indiceB, int(OrdemRelProc::PossibPerda))) b->setText(l.possibPerda);
 }
@@ -151,8 +154,9 @@ void TRel_Proc::FormCreate()
     if (perfil.advogadosAtivos) a.SomenteAdvogadosAtivos();
     if (perfil.desabilitaFaseRitoEsfera)
         for (QComboBox* c : {a.DBLookupComboBox17, a.DBLookupComboBox32, a.DBLookupComboBox19}) c->setEnabled(false);
-    core::PersonalizaTelaInstalacao(this, m_contexto.perfil);
+    // The value captions first; an installation's own captions go over them.
     AjustaLabels();
+    core::PersonalizaTelaInstalacao(this, m_contexto.perfil);
     core::Limita_acesso_adv_Setor(a.Edit3, a.btnSetor);
     PageControl1->setCurrentIndex(0);
     const core::Session& sessao = core::session();
