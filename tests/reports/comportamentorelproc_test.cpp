@@ -10,7 +10,9 @@
 #include "reports/rules/comportamentorelproc.h"
 #include "reports/rules/regrasimpressaorelproc.h"
 #include "reports/screens/trel_proc.h"
+#include "reports/screens/abasrelproc.h"
 #include "support/screentest.h"
+#include "ui_common/seletores.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telarelproc.h"
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace lavrix::test {
 namespace {
@@ -218,6 +221,21 @@ TEST(RelProcComportamento, AsLegendasPorInstalacaoELayout)
 }
 
 // --- the layouts and the screen over a small fixture
+
+// A check-list dialog that records its table and leaves the list as given
+// (a cancel).
+class MultiSelecaoCancela : public QWidget, public ui_common::DialogoMultiSelecao {
+public:
+    static QStringList tabelas, exibidos;
+    void configura(const QString& t, const QString&, const QString& exibido, const db::SqlCondition&) override
+    {
+        tabelas << t;
+        exibidos << exibido;
+    }
+    void Inicia(QStringList&) override {}
+};
+QStringList MultiSelecaoCancela::tabelas;
+QStringList MultiSelecaoCancela::exibidos;
 
 class RelProcComportamentoTest : public ScreenTest {
 protected:
@@ -510,6 +528,51 @@ TEST_P(RelProcComportamentoTest, OsRotulosDeValorEOsAdvogadosAtivosDeTobrin)
     lista->hidePopup();
     EXPECT_FALSE(view->isRowHidden(bia));
     t->close();
+}
+
+TEST_P(RelProcComportamentoTest, OsPequenosManipuladoresDosFiltros)
+{
+    reports::registerReports();
+    ui_common::registerScreen(QStringLiteral("TfrmMultiSelecao"),
+                              [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* { return new MultiSelecaoCancela; });
+    MultiSelecaoCancela::tabelas.clear();
+    MultiSelecaoCancela::exibidos.clear();
+    ui_common::TelaRelProc* tela = nullptr;
+    QWidget* w = ui_common::createScreenWith(QStringLiteral("TRel_Proc"), nullptr, tela);
+    TRel_Proc* t = show(static_cast<TRel_Proc*>(w));
+    ASSERT_TRUE(t);
+    // A button on its tab, as the user reaches it.
+    const auto clica = [&](const char* nome) {
+        QWidget* b = find<QWidget>(t, nome);
+        for (QWidget* w = b; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) abas->setCurrentWidget(w);
+        EXPECT_TRUE(click(t, nome)) << nome;
+    };
+    // The project types beside "Tipo do Projeto/Processo", the courts beside
+    // "Local que contenha...": the flag is set even when the list is kept.
+    clica("SpeedButton27");
+    clica("SpeedButton87");
+    EXPECT_EQ(MultiSelecaoCancela::tabelas, (QStringList{"rirod_tipop", "rirod_tribunais"}));
+    EXPECT_EQ(MultiSelecaoCancela::exibidos, (QStringList{"descricao", "descricao"}));
+    EXPECT_TRUE(t->abas()->MultiTipoP);
+    EXPECT_TRUE(t->abas()->MultiTribunal);
+    EXPECT_TRUE(t->Filtro().multiTipoP);
+    // The clear buttons empty their look-ups.
+    for (const auto& [botao, lista] : {std::pair{"SpeedButton26", "DBLookupComboBox21"}, std::pair{"SB_LimpaPessoaEmprestimo", "dblAdvogadoPesquisa"}}) {
+        auto* c = find<QComboBox>(t, lista);
+        c->setCurrentIndex(c->count() - 1);
+        clica(botao);
+        EXPECT_EQ(c->currentIndex(), 0) << botao;
+    }
+    // Only the start date typed: entering "Fim" keeps the date basis.
+    t->PageControl1->setCurrentIndex(0);
+    type(t, "DataI", "01012024");
+    find<QLineEdit>(t, "Edit4")->setFocus();
+    find<QLineEdit>(t, "DataF")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(find<QRadioButton>(t, "dataUse_0")->isChecked());
+    t->close();
+    ui_common::unregisterScreen(QStringLiteral("TfrmMultiSelecao"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RelProcComportamentoTest);
