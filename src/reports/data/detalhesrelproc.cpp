@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "reports/data/selecaorelproc.h"
+#include "reports/data/ulmorelproc.h"
 #include "reports/rules/ajusterelproc.h"
 
 namespace lavrix::reports {
@@ -99,6 +100,14 @@ DetalhesRelProc LeDetalhesRelProc(db::Database& db, const QString& pasta, const 
         else sql += textoDetRelProc(" ORDER BY Data DESC, Ident DESC");
         if (f.qtdMovimentos >= 1) sql += textoDetRelProc(" LIMIT %1").arg(f.qtdMovimentos);
         d.movimentos = linhasDetalhe(db, sql, p);
+    }
+    if (perfil.ulmoBhModelo4 && f.modelo == 4) {
+        const QHash<QString, QString> instancias = LeInstanciasMovimentosUlmo(db, pasta);
+        for (LinhaRelProc& m : d.movimentos) m.poe(textoDetRelProc("Instancia_Ulmo"), instancias.value(m.texto(textoDetRelProc("Ident"))));
+        d.objetosUlmo = LeObjetosDistintosUlmo(db, pasta);
+        const QVariant papel = db.scalar(textoDetRelProc("SELECT TipoDemanda FROM Rirod_Pastas WHERE Codigo_Comp = :pasta"), pp);
+        d.opostoDemanda = LeOpostoDemandaUlmo(db, papel.isNull() ? QString() : papel.toString());
+        d.valorUlmo = LeValorDetalhadoUlmo(db, pasta);
     }
     if (f.objetos && detalhado)
         d.objetos = linhasDetalhe(db, textoDetRelProc("SELECT (SELECT O.Descricao FROM Rirod_Objetos O WHERE O.Codigo = OB.Objeto) AS DescricaoObjeto, OB.* "

@@ -45,10 +45,10 @@ QList<ItemLista> LeLista(db::Database& db, ListaRelatorio lista)
 QList<AdvogadoLista> LeAdvogados(db::Database& db)
 {
     QList<AdvogadoLista> r;
-    db::Query q = db.select(QStringLiteral("SELECT Codigo, Nome, Razao, Hora, Setor FROM Rirod_Advogado ORDER BY Nome"));
+    db::Query q = db.select(QStringLiteral("SELECT Codigo, Nome, Razao, Hora, Setor, Status FROM Rirod_Advogado ORDER BY Nome"));
     while (q.next())
         r << AdvogadoLista{q.text(QStringLiteral("Codigo")), q.text(QStringLiteral("Nome")), q.text(QStringLiteral("Razao")),
-                           q.text(QStringLiteral("Setor")), q.money(QStringLiteral("Hora"))};
+                           q.text(QStringLiteral("Setor")), q.money(QStringLiteral("Hora")), q.text(QStringLiteral("Status"))};
     return r;
 }
 

@@ -39,6 +39,7 @@ QList<ItemLista> LeLista(db::Database& db, ListaRelatorio lista);
 struct AdvogadoLista {
     QString codigo, nome, razao, setor;
     Currency hora;
+    QString status; // "Ativo" or the lawyer's other status
 };
 QList<AdvogadoLista> LeAdvogados(db::Database& db);
 

@@ -285,7 +285,8 @@ QList<LinhaRelProc> LePastasRelProc(db::Database& db, const FiltroRelProc& f, co
         textoSelRelProc("(SELECT D.D_Data_Ent FROM Rirod_Distribuicao D WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
            "ORDER BY D.D_Codigo LIMIT 1) AS Data_Dist_Atual");
     QString sql = textoSelRelProc("SELECT P.*, (SELECT CF.Razao FROM Rirod_CliFor CF WHERE CF.Codigo = P.Cliente) AS NomeCli, "
-                     "(SELECT ADV.Nome FROM Rirod_Advogado ADV WHERE ADV.Codigo = P.Advogado) AS NomeAdv, %1, T.CodigoC2")
+                     "(SELECT ADV.Nome FROM Rirod_Advogado ADV WHERE ADV.Codigo = P.Advogado) AS NomeAdv, "
+                     "(SELECT V.Descricao FROM Rirod_Varas V WHERE V.Codigo = P.Varas) AS descvaras, %1, T.CodigoC2")
                       .arg(distAtual);
     if (f.ordem == OrdemRelProc::OutraParte) sql += textoSelRelProc(", SUBSTR(P.OutraParte, 1, 50) AS OutraParte_indice");
     sql += textoSelRelProc(" FROM Rirod_Pastas P INNER JOIN %1 T ON P.Codigo_Comp = T.CodigoC WHERE 1 = 1")

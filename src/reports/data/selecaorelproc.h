@@ -4,6 +4,7 @@
 // within the user's rights, and the detail rows of one folder. Every value
 // is bound; the working table lives on the connection it was filled on.
 #include "platform/db/database.h"
+#include "reports/rules/comportamentorelproc.h"
 #include "reports/rules/filtrorelproc.h"
 
 #include <QHash>
@@ -60,6 +61,14 @@ struct DetalhesRelProc {
     QList<LinhaRelProc> depositos;      // qryMovFin (Ulmo-BH, model 4)
     Currency somaDepositos;             // QRLabel466
     Currency somaDepositosCorrigida;    // QRLabel479
+    // Ulmo-BH's model 4 (repUlmo): the distinct object descriptions, the
+    // opposite of the client's role, the detailed values and their block;
+    // each movement carries its instance as "Instancia_Ulmo" and each
+    // deposit its corrected value as "ValorCorrigido_Calc".
+    QStringList objetosUlmo;
+    QString opostoDemanda;
+    std::optional<ValorDetalhadoUlmo> valorUlmo;
+    std::optional<FinanceiroUlmo> financeiroUlmo;
 };
 // Reads the detail rows that the filter's options open. `rebuilt`: the
 // movement list rebuilt on a folder change (the Ulmo-BH model-4 order

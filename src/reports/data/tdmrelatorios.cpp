@@ -55,7 +55,8 @@ void TdmRelatorios::LeListas()
                                          advogados->valueAt(i, QStringLiteral("Nome")).toString(),
                                          advogados->valueAt(i, QStringLiteral("Razao")).toString(),
                                          advogados->valueAt(i, QStringLiteral("Setor")).toString(),
-                                         Currency::fromVariant(advogados->valueAt(i, QStringLiteral("Hora")))};
+                                         Currency::fromVariant(advogados->valueAt(i, QStringLiteral("Hora"))),
+                                         advogados->valueAt(i, QStringLiteral("Status")).toString()};
     } else {
         m_advogados = LeAdvogados(principal);
     }

@@ -1,6 +1,7 @@
 #include "reports/reports/blocosrelproc.h"
 
 #include "platform/report/textwrap.h"
+#include "reports/reports/layoutsrelproc.h"
 
 namespace lavrix::reports {
 
@@ -30,12 +31,13 @@ report::Element& BlocoRelProc::valor(qreal x, qreal w, const QVariant& v, const 
     return e;
 }
 
-int BlocoRelProc::memo(qreal x, qreal w, const QString& texto, bool inteiro)
+int BlocoRelProc::memo(qreal x, qreal w, const QString& texto, bool inteiro, qreal passo)
 {
     QStringList linhas = report::wrapLines(texto, m_fonte, w);
     if (linhas.isEmpty()) linhas << QString();
     if (!inteiro) linhas = linhas.mid(0, 1);
-    for (int i = 0; i < linhas.size(); ++i) m_banda.label(QRectF(x, y + i * m_linha, w, m_linha), linhas[i], m_fonte);
+    const qreal p = passo > 0 ? passo : m_linha;
+    for (int i = 0; i < linhas.size(); ++i) m_banda.label(QRectF(x, y + i * p, w, qMin(p, m_linha)), linhas[i], m_fonte);
     return int(linhas.size());
 }
 
@@ -46,6 +48,25 @@ report::Band BlocoRelProc::fecha(qreal minimo)
     report::Band b = m_banda;
     b.height = qMax(y, minimo);
     return b;
+}
+
+// The logo at its placement of the settings row; the header's bottom.
+qreal LogoSempreRelProc(report::Band& h, const EmpresaRelProc& e)
+{
+    const core::PosicaoLogo& p = e.logoPosicao;
+    const QRectF r(PxRelProc(p.esquerda), PxRelProc(p.topo), PxRelProc(p.largura), PxRelProc(p.altura));
+    if (!e.logo.isNull()) h.image(r, e.logo);
+    return r.bottom();
+}
+
+report::Band RodapeEnderecoRelProc(qreal w, const QString& texto)
+{
+    BlocoRelProc rb(w, 7);
+    rb.traco();
+    rb.y = 0.8;
+    rb.rotulo(0, w, texto, false, Qt::AlignHCenter | Qt::AlignVCenter);
+    rb.avanca();
+    return rb.fecha();
 }
 
 QString DataRelProc(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }

@@ -24,8 +24,9 @@ public:
     report::Element& valor(qreal x, qreal w, const QVariant& valor, const QString& texto,
                            Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
     // A text wrapped in the width from the current line down; the lines it
-    // took (at least 1). With `inteiro` false only its first line prints.
-    int memo(qreal x, qreal w, const QString& texto, bool inteiro = true);
+    // took (at least 1). With `inteiro` false only its first line prints;
+    // `passo`: the distance of its lines (0: the block's line).
+    int memo(qreal x, qreal w, const QString& texto, bool inteiro = true, qreal passo = 0);
     void avanca(qreal linhas = 1) { y += linhas * m_linha; }
     void traco();
     // The block, as high as its last line (at least `minimo`).
@@ -37,6 +38,13 @@ private:
     qreal m_linha;
     report::Band m_banda;
 };
+
+struct EmpresaRelProc;
+// The logo at its placement of the settings row (models 2 to 4 always show
+// it); the bottom of the logo.
+qreal LogoSempreRelProc(report::Band& h, const EmpresaRelProc& e);
+// A footer with the firm's address line.
+report::Band RodapeEnderecoRelProc(qreal w, const QString& texto);
 
 // Texts of the rows.
 QString DataRelProc(const LinhaRelProc& l, const char* coluna);

@@ -41,8 +41,8 @@ std::unique_ptr<PaginadorRelProc> MontaLayoutRelProc(LayoutRelProc layout, const
     case LayoutRelProc::DossiePirk: r = QuickRep2(a, true); break;
     case LayoutRelProc::Movimentacao: r = QuickRep5(a, false); break;
     case LayoutRelProc::Yelvar2: r = QuickRep5(a, true); break;
-    case LayoutRelProc::Ostrem: r = repOstrem(a, false); break;
-    case LayoutRelProc::UlmoModelo4: r = repOstrem(a, true); break;
+    case LayoutRelProc::Ostrem: r = repOstrem(a); break;
+    case LayoutRelProc::UlmoModelo4: r = repUlmo(a); break;
     case LayoutRelProc::Yelvar: r = repYelvar(a); break;
     case LayoutRelProc::ParaExcel: r = QuickRep3(a); break;
     case LayoutRelProc::ListaMov: r = QuickRep4(a); break;

@@ -4,6 +4,7 @@
 // and the page index at the end.
 #include "reports/reports/blocosrelproc.h"
 #include "reports/reports/layoutsrelproc.h"
+#include "reports/rules/comportamentorelproc.h"
 
 namespace lavrix::reports {
 
@@ -87,14 +88,14 @@ void DossieRelProc::blocoPasta(const PastaRelProc& p, const DetalhesRelProc& d)
     b.par(0, c1, tDos("Cliente :"), v1, p.Cliente_Calc);
     if (!m_leg.orvane || m_pirk) b.par(x2, c2, tDos("Conta Cliente:"), v2, p.prconta_ext.isEmpty() ? TxtRelProc(l, "PRConta") : p.prconta_ext);
     b.avanca();
-    // The other party, whole (stretching the block) or on one line.
+    // The other party, whole or on one line. Whole, its lines are 13 pixels
+    // apart and the elements below move by DeslocaCamposOutraParte, always
+    // from their design positions.
     b.rotulo(0, c1, tDos("Outra Parte :"), true);
     const bool inteira = q2 && m_f.outraParteCompleta;
-    // Whole: the folder's text with its own lines; otherwise the one-line form.
     const QString outraParte = inteira ? TxtRelProc(l, "OutraParte").trimmed() : p.OutraParteTratado;
-    const int linhasOp = b.memo(c1, m_w - c1, outraParte, inteira);
-    qreal crescimento = (linhasOp - 1) * b.linha();
-    if (inteira && linhasOp >= 2 && m_a.ajustaOutraParte) crescimento = m_a.ajustaOutraParte(outraParte, linhasOp);
+    const int linhasOp = inteira ? b.memo(c1, m_w - c1, outraParte, true, PxRelProc(13)) : b.memo(c1, m_w - c1, outraParte, false);
+    const qreal crescimento = inteira ? PxRelProc(DeslocaCamposOutraParte(linhasOp)) : 0;
     b.y += crescimento;
     b.avanca();
     b.par(0, c1, m_leg.advogadoOutraParte, m_w - c1, TxtRelProc(l, "ADV_OUTRAPARTE"));
@@ -119,19 +120,22 @@ void DossieRelProc::blocoPasta(const PastaRelProc& p, const DetalhesRelProc& d)
     b.avanca();
     // The values.
     const QString moeda = TxtRelProc(l, "Moeda");
-    b.par(0, c1, tDos("Comarca :"), v1, TxtRelProc(l, "Comarca"));
+    b.par(0, c1, m_leg.comarcaValores, v1, TxtRelProc(l, "Comarca"));
     b.par(x2, c2, tDos("UF :"), v2, TxtRelProc(l, "UF"));
     b.avanca();
     b.par(0, c1, tDos("Valor Causa:"), v1, ValorMoedaRelProc(moeda, p.ValorCausa_Calc));
-    b.par(x2, c2, tDos("Valor Prov.:"), v2, ValorMoedaRelProc(moeda, p.ValorPCausa_Calc));
+    b.par(x2, c2, m_leg.valorProvavelDois, v2, ValorMoedaRelProc(moeda, p.ValorPCausa_Calc));
     b.avanca();
-    b.par(0, c1, tDos("Valor arbitrado:"), v1, ValorMoedaRelProc(moeda, p.ValorCond_Calc));
-    b.par(x2, c2, tDos("Valor Final:"), v2, ValorMoedaRelProc(moeda, p.ValorFinal_Calc));
+    b.par(0, c1, m_leg.valorArbitrado, v1, ValorMoedaRelProc(moeda, p.ValorCond_Calc));
+    // Marvik prints the updated cause value in place of the final value.
+    const bool marvikAtualizado = q2 && m_leg.valorAtualizadoNoFinal;
+    if (marvikAtualizado) b.par(x2, c2 + 14, tDos("Valor Atualizado da Causa:"), v2 - 14, ValorMoedaRelProc(moeda, p.ValorCausa_Atual));
+    else b.par(x2, c2, m_leg.valorFinal, v2, ValorMoedaRelProc(moeda, p.ValorFinal_Calc));
     b.avanca();
     b.par(0, c1, m_leg.probPerda, v1, TxtRelProc(l, "Psucesso"));
     b.par(x2, c2, tDos("Status Proc.:"), v2, TxtRelProc(l, "StatusPrc"));
     b.avanca();
-    if (m_f.correcao) {
+    if (m_f.correcao && !marvikAtualizado) {
         b.par(0, 45, tDos("Valor Atualizado da Causa:"), 60, ValorMoedaRelProc(moeda, p.ValorCausa_Atual));
         b.rotulo(110, m_w - 110, p.DescricaoCorrecao_Calc);
         b.avanca();
@@ -168,24 +172,44 @@ void DossieRelProc::processos(const PastaRelProc& p, const DetalhesRelProc& d)
         static const char* const datas[] = {"Dt_distr_1", "Dt_distr_2", "Dt_distr_3", "Dt_Distr_4"};
         BlocoRelProc b(m_w);
         b.y = 0.5;
+        b.rotulo(0, m_w, m_leg.dadosProcesso, true);
+        b.avanca();
         for (int i = 0; i < 4; ++i) {
-            b.par(0, 16, tDos(inst[i]), 50, p.Processo[std::size_t(i)]);
-            b.rotulo(68, 90, p.Vara_Tribunal[std::size_t(i)]);
+            const std::size_t k = std::size_t(i);
+            b.par(0, 16, tDos(inst[i]), 42, p.Processo[k]);
+            b.par(60, 14, m_leg.tribunalProcesso, 50, p.TribunalDesc[k]);
+            b.par(125, 10, m_leg.varaProcesso, m_w - 163, p.VaraDesc[k]);
             b.rotulo(m_w - 28, 28, DataRelProc(l, datas[i]), false, Qt::AlignRight | Qt::AlignVCenter);
             b.avanca();
         }
         m_r.poe(b.fecha(PxRelProc(86)));
         return;
     }
-    // The distributions list.
-    m_r.poe(titulo(tDos("Distribuições")));
+    // The distributions list under its header (109 high with the table).
+    {
+        BlocoRelProc h(m_w, 9);
+        h.y = 1;
+        h.rotulo(0, m_w, tDos("Distribuições"), true);
+        h.avanca();
+        h.traco();
+        h.y += 0.6;
+        h.rotulo(0, 22, tDos("Instância"), true);
+        h.rotulo(22, 45, m_leg.distProcesso, true);
+        h.rotulo(67, 40, m_pirk ? m_leg.distTribunalPirk : m_leg.distTribunal, true);
+        h.rotulo(107, 30, m_leg.distVara, true);
+        h.rotulo(137, 23, m_leg.distComarca, true);
+        h.rotulo(160, 22, tDos("Entrada"), true);
+        h.avanca();
+        m_r.poe(h.fecha(PxRelProc(109)));
+    }
     for (const LinhaRelProc& x : d.distribuicoes) {
         BlocoRelProc b(m_w);
         b.rotulo(0, 22, x.texto(tDos("Instancia")));
         b.rotulo(22, 45, x.texto(tDos("Processo")));
-        b.rotulo(67, 50, x.texto(tDos("Tribunal")));
-        b.rotulo(117, 40, x.texto(tDos("Vara")));
-        b.rotulo(157, 22, DataRelProc(x, "D_Data_Ent"));
+        b.rotulo(67, 40, x.texto(tDos("Tribunal")));
+        b.rotulo(107, 30, x.texto(tDos("Vara")));
+        b.rotulo(137, 23, x.texto(tDos("D_Comarca")));
+        b.rotulo(160, 22, DataRelProc(x, "D_Data_Ent"));
         if (x.valor(tDos("Atual")).toInt() == 1) b.rotulo(m_w - 12, 12, tDos("atual"), true);
         b.avanca();
         m_r.poe(b.fecha());
@@ -196,6 +220,16 @@ void DossieRelProc::objetos(const DetalhesRelProc& d)
 {
     if (!m_f.objetos) return;
     m_r.poe(titulo(tDos("Objetos")));
+    {
+        BlocoRelProc h(m_w);
+        h.rotulo(0, 80, m_leg.objetoCabecalho, true);
+        h.rotulo(80, 35, tDos("Valor:"), true, Qt::AlignRight | Qt::AlignVCenter);
+        h.rotulo(117, 35, m_leg.valorProvavelDois, true, Qt::AlignRight | Qt::AlignVCenter);
+        h.avanca();
+        m_r.poe(h.fecha());
+    }
+    // The band is 33 high with the objects' descriptions, else 17.
+    const qreal alturaObjeto = PxRelProc(m_f.descricaoObjetos ? 33 : 17);
     for (const LinhaRelProc& o : d.objetos) {
         BlocoRelProc b(m_w);
         QString desc = o.texto(tDos("Descricao_Calc"));
@@ -209,7 +243,7 @@ void DossieRelProc::objetos(const DetalhesRelProc& d)
             b.y += (b.memo(6, m_w - 6, o.texto(tDos("DescricaoObj"))) - 1) * b.linha();
             b.avanca();
         }
-        m_r.poe(b.fecha());
+        m_r.poe(b.fecha(alturaObjeto));
     }
 }
 

@@ -37,11 +37,6 @@ struct AmbienteRelProc {
     std::function<DetalhesRelProc(int linha)> detalhes;
     // Ostrem's client roles: lower-cased code -> (code, opposite).
     QHash<QString, QPair<QString, QString>> papeis;
-    // The growth of a long other party (the customer module's adjustment,
-    // when installed): the extra height of the folder block, in mm, for the
-    // other party's lines; without one the text prints whole and the blocks
-    // below move with it.
-    std::function<qreal(const QString& outraParte, int linhas)> ajustaOutraParte;
 };
 
 // The report of a layout, ready for the runner; the two-sided setting of
@@ -53,7 +48,8 @@ std::unique_ptr<PaginadorRelProc> QuickRep2(const AmbienteRelProc& a, bool pirk)
 std::unique_ptr<PaginadorRelProc> QuickRep3(const AmbienteRelProc& a);  // "Para Excel"
 std::unique_ptr<PaginadorRelProc> QuickRep4(const AmbienteRelProc& a);  // "Lista Mov."
 std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelvar2); // model 2 (repYelvar2 with yelvar2)
-std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a, bool ulmo);  // model 3 (repUlmo with ulmo)
+std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a);  // model 3
+std::unique_ptr<PaginadorRelProc> repUlmo(const AmbienteRelProc& a);    // Ulmo-BH's model 4
 std::unique_ptr<PaginadorRelProc> repYelvar(const AmbienteRelProc& a);  // Yelvar's model 4
 
 // The report runner's caption.

@@ -40,8 +40,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep1(const AmbienteRelProc& a)
     const QString titulo = a.projetos ? tLis("Listagem de Pastas/Projetos") : tLis("Listagem de Pastas/Processos");
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Landscape);
     const qreal w = r->largura();
-    const QString probPerda = (a.perfil == QLatin1String("Faldor") || a.perfil == QLatin1String("Corlan")) ? tLis("Prob.Ganho:")
-                                                                                                       : tLis("Prob. Perda:");
+    const QString probPerda = leg.probPerda;
     // The columns: folder, description, client, lawyer, loss, the two values.
     const qreal xs[] = {0, 48, 118, 168, 200, 225, 253};
     const qreal ys = PxRelProc(74), yt = PxRelProc(90);
@@ -49,8 +48,8 @@ std::unique_ptr<PaginadorRelProc> QuickRep1(const AmbienteRelProc& a)
         rotuloCabecalhoRelProc(xs[0], ys, 48, tLis("Pasta           :")), rotuloCabecalhoRelProc(xs[1], ys, 70, tLis("Descrição   :")),
         rotuloCabecalhoRelProc(xs[2], ys, 50, tLis("Cliente :")), rotuloCabecalhoRelProc(xs[3], ys, 32, tLis("Respons.    :")),
         rotuloCabecalhoRelProc(xs[4], ys, 25, probPerda), rotuloCabecalhoRelProc(xs[5], ys, 28, tLis("Valor Causa:")),
-        rotuloCabecalhoRelProc(xs[6], ys, 28, tLis("Valor Prov.:")), rotuloCabecalhoRelProc(xs[0], yt, 48, tLis("Tribunal:")),
-        rotuloCabecalhoRelProc(xs[1], yt, 70, tLis("Vara :")), rotuloCabecalhoRelProc(xs[2], yt, 50, tLis("Identificador do Cliente :")),
+        rotuloCabecalhoRelProc(xs[6], ys, 28, leg.valorProvavelDois), rotuloCabecalhoRelProc(xs[0], yt, 48, leg.tribunalListagem),
+        rotuloCabecalhoRelProc(xs[1], yt, 70, leg.varaListagem), rotuloCabecalhoRelProc(xs[2], yt, 50, leg.identificador),
         rotuloCabecalhoRelProc(xs[3], yt, 80, tLis("Outra Parte :"))};
     r->cabecalho = CabecalhoLogoRelProc(a.empresa, titulo, w, 115, 210, legendas).banda;
     BlocoRelProc rb(w, 7);
@@ -152,6 +151,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep1(const AmbienteRelProc& a)
 std::unique_ptr<PaginadorRelProc> QuickRep3(const AmbienteRelProc& a)
 {
     const FiltroRelProc& f = a.filtro;
+    const LegendasRelProc leg = LegendasDoRelProc(a.perfil, a.projetos);
     auto r = std::make_unique<PaginadorRelProc>(tLis("Listagem de Pastas/Processos"), QPageLayout::Landscape, QMarginsF(4, 6, 4, 6));
     const qreal w = r->largura();
     struct ColunaExcel {
@@ -181,7 +181,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep3(const AmbienteRelProc& a)
         {tLis("Status"), txt("Status")},
         {tLis("UF"), txt("UF")},
         {tLis("Valor"), [dinheiro](const PastaRelProc& p, const DetalhesRelProc&) { return dinheiro(p.ValorCausa_Calc); }},
-        {tLis("Valor prov."), [dinheiro](const PastaRelProc& p, const DetalhesRelProc&) { return dinheiro(p.ValorPCausa_Calc); }},
+        {leg.valorProvavel, [dinheiro](const PastaRelProc& p, const DetalhesRelProc&) { return dinheiro(p.ValorPCausa_Calc); }},
         {tLis("Local"), txt("Tribunal")},
         {tLis("Instancia"), txt("Instancia")},
         {tLis("StatProc"), txt("StatusPrc")},
@@ -190,10 +190,10 @@ std::unique_ptr<PaginadorRelProc> QuickRep3(const AmbienteRelProc& a)
         {tLis("Conta"), txt("PRConta")},
         {tLis("Descricao"), txt("Descricao")},
         {tLis("Descricao_Correção"), [](const PastaRelProc& p, const DetalhesRelProc&) { return QVariant(p.DescricaoCorrecao_Calc); }},
-        {tLis("Identif. cliente"), txt("RefCliente")},
+        {leg.identExcel, txt("RefCliente")},
         {tLis("Volume"), txt("VolumePasta")},
         {tLis("Setor Custo"), txt("Setor")},
-        {tLis("Num Cli."), txt("Cliente")},
+        {leg.numCliExcel, txt("Cliente")},
         {tLis("Tipo Proc."), txt("TipoP")},
         {tLis("Posicao"), txt("TipoDemanda")},
     };
@@ -201,13 +201,12 @@ std::unique_ptr<PaginadorRelProc> QuickRep3(const AmbienteRelProc& a)
         for (int i = 1; i < 4; ++i)
             colunas.append({tLis("Num_%1a.").arg(i + 1),
                             [i](const PastaRelProc& p, const DetalhesRelProc&) { return QVariant(p.NumPrc_Ext[std::size_t(i)]); }});
-    colunas.append({tLis("Vara"), [](const PastaRelProc& p, const DetalhesRelProc&) {
-                        // Without the division's code its description is printed.
-                        const QString cod = p.linha.texto(QStringLiteral("cod_varas"));
+    colunas.append({leg.varaExcel, [](const PastaRelProc& p, const DetalhesRelProc&) {
+                        // The court division's description; its code when it has none.
                         const QString desc = p.linha.texto(QStringLiteral("descvaras"));
-                        return QVariant(cod.isEmpty() && !desc.isEmpty() ? desc : p.linha.texto(QStringLiteral("Varas")));
+                        return QVariant(!desc.isEmpty() ? desc : p.linha.texto(QStringLiteral("Varas")));
                     }});
-    colunas.append({tLis("Rito"), txt("Rito")});
+    colunas.append({leg.ritoExcel, txt("Rito")});
     if (f.correcao)
         colunas.append({tLis("Valor Causa Atual"), [dinheiro](const PastaRelProc& p, const DetalhesRelProc&) { return dinheiro(p.ValorCausa_Atual); }});
     if (f.movimentacoes)

@@ -5,31 +5,13 @@
 // logo.
 #include "reports/reports/blocosrelproc.h"
 #include "reports/reports/layoutsrelproc.h"
+#include "reports/rules/comportamentorelproc.h"
 
 namespace lavrix::reports {
 
 namespace {
 
 QString tMod(const char* t) { return QString::fromUtf8(t); }
-
-// The logo at its placement of the settings row; the header's bottom.
-qreal logoSempreRelProc(report::Band& h, const EmpresaRelProc& e)
-{
-    const core::PosicaoLogo& p = e.logoPosicao;
-    const QRectF r(PxRelProc(p.esquerda), PxRelProc(p.topo), PxRelProc(p.largura), PxRelProc(p.altura));
-    if (!e.logo.isNull()) h.image(r, e.logo);
-    return r.bottom();
-}
-
-report::Band rodapeEnderecoRelProc(qreal w, const QString& texto)
-{
-    BlocoRelProc rb(w, 7);
-    rb.traco();
-    rb.y = 0.8;
-    rb.rotulo(0, w, texto, false, Qt::AlignHCenter | Qt::AlignVCenter);
-    rb.avanca();
-    return rb.fecha();
-}
 
 QString primeiroClienteRelProc(const AmbienteRelProc& a)
 {
@@ -45,7 +27,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelva
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
     report::Band& h = r->cabecalho;
-    const qreal fimLogo = logoSempreRelProc(h, a.empresa);
+    const qreal fimLogo = LogoSempreRelProc(h, a.empresa);
     BlocoRelProc cb(w, 9);
     cb.y = 1;
     cb.rotulo(0, w, a.empresa.nome, true, Qt::AlignHCenter | Qt::AlignVCenter);
@@ -66,7 +48,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelva
     const report::Band corpo = cb.fecha();
     for (const report::Element& e : corpo.elements) h.elements.push_back(e);
     h.height = corpo.height;
-    r->rodape = rodapeEnderecoRelProc(w, a.empresa.endereco);
+    r->rodape = RodapeEnderecoRelProc(w, a.empresa.endereco);
 
     const QList<PastaRelProc>& pastas = *a.pastas;
     const qreal c = 32;
@@ -124,7 +106,7 @@ std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelva
             r->poe(o.fecha());
         }
         BlocoRelProc f(w, 9);
-        f.par(0, c, tMod("Processos Relacionados:"), w - c, p.calc_apenso);
+        f.par(0, c, leg.relacionadosMovimentacao, w - c, p.calc_apenso);
         f.avanca();
         f.par(0, c, leg.probPerda, w - c, TxtRelProc(l, "Psucesso"));
         f.avanca();
@@ -144,19 +126,19 @@ std::unique_ptr<PaginadorRelProc> QuickRep5(const AmbienteRelProc& a, bool yelva
     return r;
 }
 
-std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a, bool ulmo)
+std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a)
 {
     const LegendasRelProc leg = LegendasDoRelProc(a.perfil, a.projetos);
     const QString titulo = tMod("    Relatório Processual");
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
     report::Band& h = r->cabecalho;
-    const qreal fimLogo = logoSempreRelProc(h, a.empresa);
+    const qreal fimLogo = LogoSempreRelProc(h, a.empresa);
     // The header is the logo's bottom + 42 high, its title 34 above the bottom.
     h.height = fimLogo + PxRelProc(42);
     h.label(QRectF(0, h.height - PxRelProc(34), w, 7), titulo, FonteRelProc(13, true), Qt::AlignLeft | Qt::AlignVCenter);
     h.label(QRectF(w - 45, 0, 45, 4), QStringLiteral("Pag. [PAGE]"), FonteRelProc(7), Qt::AlignRight | Qt::AlignVCenter);
-    r->rodape = rodapeEnderecoRelProc(w, a.empresa.endereco);
+    r->rodape = RodapeEnderecoRelProc(w, a.empresa.endereco);
 
     const QList<PastaRelProc>& pastas = *a.pastas;
     const qreal c = 40;
@@ -187,12 +169,14 @@ std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a, bool ulmo)
         b.par(0, c, partes.cliente, w - c, p.Cliente_Calc);
         b.avanca();
         b.rotulo(0, c, partes.outraParte, true);
+        // The band grows for a long other party (ExpandeBandaOutraParte);
+        // unchecked, the text keeps its one-line element and the design.
         const bool inteira = a.filtro.outraParteCompleta;
         const QString outraParte = inteira ? TxtRelProc(l, "OutraParte").trimmed() : p.OutraParteTratado;
-        const int linhas = b.memo(c, w - c, outraParte, inteira);
-        qreal cresce = (linhas - 1) * b.linha();
-        if (inteira && linhas > 1 && a.ajustaOutraParte) cresce = a.ajustaOutraParte(outraParte, linhas);
-        b.y += cresce;
+        const AjusteBandaOstrem ajuste = inteira ? ExpandeBandaOutraParte(outraParte) : RestauraBandaOutraParte();
+        const qreal passo = PxRelProc(ajuste.passoLinha);
+        const int linhas = inteira ? b.memo(c, w - c, outraParte, true, passo) : b.memo(c, w - c, outraParte, false);
+        b.y += qMax(PxRelProc(ajuste.deslocamento), (linhas - 1) * passo);
         b.avanca();
         if (partes.tipoRecurso) {
             b.par(0, c, tMod("Tipo de Recurso"), w - c, TxtRelProc(l, "TipoP"));
@@ -225,41 +209,11 @@ std::unique_ptr<PaginadorRelProc> repOstrem(const AmbienteRelProc& a, bool ulmo)
             b.par(0, c, tMod("Ativo/Passivo"), w - c, TxtRelProc(l, "ativopassivo"));
             b.avanca();
         }
-        r->poe(b.fecha(inteira ? 0 : PxRelProc(407) - 40));
+        r->poe(b.fecha(PxRelProc(ajuste.alturaBanda)));
         r->contaDetalhe();
-        if (ulmo) {
-            // The financial blocks of Ulmo-BH's model 4.
-            BlocoRelProc fi(w, 9);
-            fi.rotulo(0, w, tMod("Informações Financeiras"), true);
-            fi.avanca();
-            fi.traco();
-            fi.y += 0.5;
-            fi.par(0, 55, tMod("Valor envolvido:"), 40, ValorRelProc(MoedaDe(l, "ValorCausa")));
-            fi.par(100, 45, tMod("Valor atualizado:"), w - 145, ValorRelProc(p.ValorCausa_Atual));
-            fi.avanca();
-            fi.par(0, 55, tMod("Data de referência:"), 40, DataRelProc(l, "Dt_RefValor"));
-            fi.par(100, 45, tMod("Índice:"), w - 145, TxtRelProc(l, "Moeda_Correcao"));
-            fi.avanca();
-            r->poe(fi.fecha());
-            BlocoRelProc dj(w, 9);
-            dj.rotulo(0, w, tMod("Depósito Judicial"), true);
-            dj.avanca();
-            dj.traco();
-            dj.y += 0.5;
-            for (const LinhaRelProc& x : d.depositos) {
-                dj.rotulo(0, 22, DataRelProc(x, "Data"));
-                dj.rotulo(22, 110, x.texto(tMod("Descricao")));
-                dj.rotulo(w - 40, 40, ValorRelProc(MoedaDe(x, "ValorDeposito")), false, Qt::AlignRight | Qt::AlignVCenter);
-                dj.avanca();
-            }
-            dj.par(0, 55, tMod("Total histórico:"), 40, ValorRelProc(d.somaDepositos));
-            dj.par(100, 45, tMod("Total atualizado:"), w - 145, ValorRelProc(d.somaDepositosCorrigida));
-            dj.avanca();
-            r->poe(dj.fecha());
-        }
         if (a.filtro.usaRelacionamento && !d.apensos.isEmpty()) {
             BlocoRelProc rel(w, 9);
-            rel.rotulo(0, w, tMod("Processos Relacionados"), true);
+            rel.rotulo(0, w, leg.relacionadosYelvar, true);
             rel.avanca();
             for (const LinhaRelProc& x : d.apensos) {
                 rel.rotulo(0, 35, x.texto(tMod("CodigoC")));
@@ -294,7 +248,7 @@ std::unique_ptr<PaginadorRelProc> repYelvar(const AmbienteRelProc& a)
     auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
     const qreal w = r->largura();
     report::Band& h = r->cabecalho;
-    const qreal fimLogo = logoSempreRelProc(h, a.empresa);
+    const qreal fimLogo = LogoSempreRelProc(h, a.empresa);
     h.height = qMax(fimLogo + PxRelProc(92), PxRelProc(110));
     const qreal base = h.height - PxRelProc(92) + 1;
     h.label(QRectF(0, base, w, 6), a.empresa.nome, FonteRelProc(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
@@ -302,7 +256,7 @@ std::unique_ptr<PaginadorRelProc> repYelvar(const AmbienteRelProc& a)
     h.label(QRectF(0, base + 6, w, 5), endereco, FonteRelProc(8), Qt::AlignHCenter | Qt::AlignVCenter);
     h.label(QRectF(0, base + 13, w, 7), titulo, FonteRelProc(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
     h.line(0, h.height - 0.5, w, h.height - 0.5, 0.3);
-    r->rodape = rodapeEnderecoRelProc(w, endereco);
+    r->rodape = RodapeEnderecoRelProc(w, endereco);
 
     const QList<PastaRelProc>& pastas = *a.pastas;
     const qreal c = 42;
@@ -351,7 +305,10 @@ std::unique_ptr<PaginadorRelProc> repYelvar(const AmbienteRelProc& a)
         }
         if (a.filtro.objetos && !d.objetos.isEmpty()) {
             BlocoRelProc ot(w, 8);
-            ot.rotulo(0, w, tMod("OBJETOS"), true);
+            ot.rotulo(0, w, leg.objetosYelvar, true);
+            ot.avanca();
+            ot.rotulo(0, 90, leg.objetoCabecalho, true);
+            ot.rotulo(w - 40, 40, leg.valorProvavelDois, true, Qt::AlignRight | Qt::AlignVCenter);
             ot.avanca();
             for (const LinhaRelProc& o : d.objetos) {
                 ot.rotulo(0, 90, o.texto(tMod("Descricao_Calc")));

@@ -27,6 +27,12 @@ const core::ChavePerfil<PerfilRelProc> kLinhasRelProc[] = {
     {"Erlum", &P::clienteConta},
     {"Yelvar", &P::yelvar},
     {"Mervot", &P::movimentoComecaCom},
+    {"Orvane", &P::controlesModelo4},
+    {"Tobrin", &P::advogadosAtivos},
+    {"Merrow|Erlum", &P::juizo},
+    {"Corlan", &P::dnpm},
+    {"Merrow", &P::tributo},
+    {"Merrow|Erlum", &P::situacaoProcesso},
 };
 // clang-format on
 } // namespace

@@ -26,6 +26,12 @@ struct PerfilRelProc {
     bool clienteConta = false;        // Erlum: Cliente_Calc is the client account
     bool yelvar = false;              // Yelvar: model 4 accounts, division and court
     bool movimentoComecaCom = false;  // Mervot: the movement code begins with
+    bool controlesModelo4 = false;    // Orvane: model 4 disables the filters it does not use
+    bool advogadosAtivos = false;     // Tobrin: the lawyer lists show active lawyers only
+    bool juizo = false;               // Merrow, Erlum: "Juízo:" for the court captions
+    bool dnpm = false;                // Corlan: mining process captions (DNPM, Alvará, Hectares)
+    bool tributo = false;             // Merrow: "Tributo" for "Objeto", "CAF/CPT/OS"
+    bool situacaoProcesso = false;    // Merrow, Erlum: "Sit. Processo" for "Rito"
 };
 
 PerfilRelProc PerfilDoRelProc(const QString& perfil);

@@ -1,5 +1,8 @@
 #include "reports/rules/regrasimpressaorelproc.h"
 
+#include "reports/rules/ajusterelproc.h"
+#include "reports/rules/comportamentorelproc.h"
+
 #include "core/routines/datas.h"
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
@@ -88,7 +91,47 @@ LegendasRelProc LegendasDoRelProc(const QString& perfil, bool projetos)
     l.cabecalhoUlmo = eh(perfil, "Ulmo");
     l.mostraIdentificador = !l.orvane;
     if (l.marvik) l.avisoRodape = AvisoCorrecaoMarvik();
+
+    const PerfilRelProc p = PerfilDoRelProc(perfil);
+    l.dadosProcesso = p.dnpm ? tImp("Dados do Processo DNPM") : tImp("Dados do Processo");
+    l.tribunalProcesso = p.juizo ? tImp("Juízo:") : p.dnpm ? tImp("Alvará:") : tImp("Tribunal:");
+    l.varaProcesso = p.dnpm ? tImp("Hec:") : tImp("Vara:");
+    l.comarcaValores = p.dnpm ? tImp("Município      :") : tImp("Comarca        :");
+    l.distProcesso = p.dnpm ? tImp("Processo DNPM") : tImp("Processo");
+    l.distVara = p.dnpm ? tImp("Hectares") : tImp("Vara");
+    l.distTribunal = p.juizo ? tImp("Juízo:") : p.dnpm ? tImp("Alvará") : tImp("Tribunal");
+    l.distTribunalPirk = p.juizo ? tImp("Juízo:") : p.dnpm ? tImp("Nº Alvará") : tImp("Tribunal");
+    l.distComarca = p.dnpm ? tImp("Município") : tImp("Comarca");
+    l.objetoCabecalho = p.tributo ? tImp("Tributo") : tImp("Objeto");
+    l.objetosYelvar = p.tributo ? tImp("Tributos") : tImp("OBJETOS");
+    l.relacionadosMovimentacao = p.dnpm ? tImp("Processos DNPM Relacionados") : tImp("Processos Relacionados:");
+    l.tribunalListagem = p.dnpm ? tImp("Alvará:") : tImp("Tribunal:");
+    l.varaListagem = p.dnpm ? tImp("Hectares:") : tImp("Vara :");
+    l.varaExcel = p.dnpm ? tImp("Hectares") : tImp("Vara");
+    l.identExcel = p.tributo ? tImp("CAF/CPT/OS") : tImp("Identif. cliente");
+    l.numCliExcel = p.tributo ? tImp("CAF/CPT/OS") : tImp("Num Cli.");
+    l.ritoExcel = p.situacaoProcesso ? tImp("Sit. Processo") : tImp("Rito");
+    l.valorAtualizadoNoFinal = l.marvik;
+    AplicaLegendasValorRelProc(l, core::legendas(), perfil);
     return l;
+}
+
+void AplicaLegendasValorRelProc(LegendasRelProc& l, const core::LegendasValor& v, const QString& perfil)
+{
+    const LegendasValorRelProc a = AjustaLabels(v);
+    l.valorProvavel = a.valorProvavel;
+    l.valorProvavelDois = a.valorProvavelDois;
+    l.valorArbitrado = a.valorArbitrado;
+    l.valorFinal = a.valorFinal;
+    l.chancesPerda = a.chancesPerda;
+    l.probPerda = a.probPerda;
+    // The model-1 start puts the installation's own loss captions over them.
+    if (eh(perfil, "Faldor") || eh(perfil, "Corlan")) {
+        l.probPerda = tImp("Prob.Ganho:");
+        l.chancesPerda = tImp("Chances de Ganho");
+    } else if (eh(perfil, "Zeph")) {
+        l.probPerda = tImp("Prob.Êxito:");
+    }
 }
 
 // --- totals

@@ -5,6 +5,7 @@
 // dossier, and the customer rules of model 3 (party captions, filing date).
 // Pure decisions over the filter and the rows; the layouts in reports/
 // apply them.
+#include "core/datamodule/consultasdados.h"
 #include "platform/money/currency.h"
 #include "reports/rules/filtrorelproc.h"
 
@@ -68,8 +69,27 @@ struct LegendasRelProc {
     bool orvane = false;              // the client identifier and account hidden
     bool mostraIdentificador = true;
     QString avisoRodape;              // Marvik's correction notice
+    // The captions each installation changes when the bands print.
+    QString dadosProcesso;            // "Dados do Processo" / Corlan "Dados do Processo DNPM"
+    QString tribunalProcesso;         // the process data's "Tribunal:" ("Juízo:", "Alvará:")
+    QString varaProcesso;             // the process data's "Vara:" (Corlan "Hec:")
+    QString comarcaValores;           // "Comarca        :" (Corlan "Município      :")
+    QString distProcesso, distVara, distTribunal, distComarca; // the distribution header (QuickRep2)
+    QString distTribunalPirk;         // QuickRep6's distribution header "Tribunal"
+    QString objetoCabecalho;          // "Objeto" / Merrow "Tributo"
+    QString objetosYelvar;            // repYelvar's "OBJETOS" / Merrow "Tributos"
+    QString relacionadosMovimentacao; // QuickRep5: "Processos Relacionados:"
+    QString tribunalListagem, varaListagem; // QuickRep1's header
+    QString varaExcel, identExcel, numCliExcel, ritoExcel; // QuickRep3's header
+    bool valorAtualizadoNoFinal = false; // Marvik: the updated cause value in place of the final value
+    // The value captions of the installation (AjustaLabels).
+    QString valorProvavel, valorProvavelDois, valorArbitrado, valorFinal;
 };
+// With the value captions the data module set last (core::Labels).
 LegendasRelProc LegendasDoRelProc(const QString& perfil, bool projetos);
+// The value captions of the installation into the layouts' captions, under
+// the loss captions of the model-1 start.
+void AplicaLegendasValorRelProc(LegendasRelProc& l, const core::LegendasValor& v, const QString& perfil);
 // Marvik's correction notice in the dossier's footer.
 QString AvisoCorrecaoMarvik();
 

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "reports/data/indicesrelatorio.h"
 #include "reports/rules/ajusterelproc.h"
+#include "reports/rules/comportamentorelproc.h"
 
 namespace lavrix::reports {
 
@@ -87,6 +88,7 @@ QDate CalculoRelProc::DataFinalCorrecao(const QString& indice)
     case FinalCorrecaoRelProc::DataAtual: return hoje;
     case FinalCorrecaoRelProc::DataInformada: return m_f.dataCorrecao.isValid() ? m_f.dataCorrecao : hoje;
     case FinalCorrecaoRelProc::UltimaDataIndice: break;
+    default: return hoje; // no choice made
     }
     const auto it = m_finais.constFind(indice);
     if (it != m_finais.cend()) return *it;
@@ -94,6 +96,12 @@ QDate CalculoRelProc::DataFinalCorrecao(const QString& indice)
     const QDate r = ultima.isValid() ? ultima : hoje;
     m_finais.insert(indice, r);
     return r;
+}
+
+std::optional<Currency> CalculoRelProc::tentaCorrigir(const QString& indice, Currency valor, const QDate& de, const QDate& ate)
+{
+    if (indice.trimmed().isEmpty() || !de.isValid() || !ate.isValid()) return std::nullopt;
+    return m_indices->corrige(de, ate, indice.trimmed(), valor);
 }
 
 Currency CalculoRelProc::corrige(const QString& indice, Currency valor, const QDate& de, const QDate& ate)
@@ -137,6 +145,7 @@ void CalculoRelProc::instancias(PastaRelProc& p)
         for (int i = 0; i < 3 && q.next(); ++i) {
             p.Processo[i] = q.text(textoValRelProc("D_NumPrc"));
             p.Vara_Tribunal[i] = a.tribunais.value(q.text(textoValRelProc("D_Tribunal")));
+            p.TribunalDesc[i] = p.Vara_Tribunal[i];
         }
     } else {
         for (int n = 1; n <= 4; ++n) {
@@ -144,6 +153,8 @@ void CalculoRelProc::instancias(PastaRelProc& p)
             if (numero.isEmpty()) continue;
             const QString trib = l.texto(textoValRelProc("Tribunal_") + QString::number(n));
             p.Processo[n - 1] = numero;
+            p.TribunalDesc[n - 1] = a.tribunais.value(trib);
+            p.VaraDesc[n - 1] = a.varas.value(l.texto(textoValRelProc("Varas_") + QString::number(n)));
             p.Vara_Tribunal[n - 1] = a.varas.value(l.texto(textoValRelProc("Varas_") + QString::number(n))) + textoValRelProc(" - ") + a.tribunais.value(trib) +
                                      textoValRelProc(" - ") + a.cidadeTribunal.value(trib) + textoValRelProc(" - ") + a.ufTribunal.value(trib);
         }
@@ -265,9 +276,10 @@ PastaRelProc CalculoRelProc::calculaPasta(const LinhaRelProc& linha)
     if (perfil.zephModelo4 && m_f.modelo == 4) zephModelo4(p);
     p.calc_valor_yelvar = moeda + textoValRelProc(" ") + FormataValorRelProc(causa);
     if (p.calc_valor_corrigido != causa) p.calc_valorc_yelvar = moeda + textoValRelProc(" ") + FormataValorRelProc(p.calc_valor_corrigido);
-    // The parties' role captions (until the role pairs are set up).
-    p.calc_clientedemanda = textoValRelProc("Cliente:");
-    p.calc_outrapartedemanda = textoValRelProc("Outra Parte:");
+    // The parties' role captions by the client's role.
+    const PapeisDemandaRelProc papeis = VerificaDemanda(l.texto(textoValRelProc("TipoDemanda")));
+    p.calc_clientedemanda = papeis.cliente;
+    p.calc_outrapartedemanda = papeis.outraParte;
     for (int n = 0; n < 4; ++n) p.NumPrc_Ext[n] = NumeroComoTexto(l.texto(textoValRelProc("NumPrc") + QString::number(n + 1)));
     return p;
 }
@@ -370,11 +382,20 @@ void CalculoRelProc::calculaDetalhes(DetalhesRelProc& d, const PastaRelProc& pas
 
     d.somaDepositos = {};
     d.somaDepositosCorrigida = {};
-    for (const LinhaRelProc& dep : d.depositos) {
+    for (LinhaRelProc& dep : d.depositos) {
+        // A movement without value counts as 0.
         const Currency v = dinheiroRelProc(dep, "ValorDeposito");
+        const Currency corrigido =
+            indicePasta.isEmpty() ? v : corrige(indicePasta, v, dataRelProc(dep, "Data"), DataCorrecao(indicePasta));
+        dep.poe(textoValRelProc("ValorCorrigido_Calc"), corrigido.toVariant());
         d.somaDepositos += v;
-        d.somaDepositosCorrigida +=
-            indicePasta.isEmpty() ? v : corrige(indicePasta, v, dataRelProc(dep, "Data"), DataFinalCorrecao(indicePasta));
+        d.somaDepositosCorrigida += corrigido;
+    }
+    if (d.valorUlmo) {
+        const QDate referencia = dataRelProc(l, "Dt_RefValor");
+        d.financeiroUlmo = CalculaFinanceiroUlmo(*d.valorUlmo, [&](Currency valor) {
+            return tentaCorrigir(indicePasta, valor, referencia, DataCorrecao(indicePasta));
+        });
     }
 }
 

@@ -26,6 +26,7 @@ struct PastaRelProc {
     QString OutraParte_VC;
     std::array<QString, 4> Processo;      // Processo1 to Processo4
     std::array<QString, 4> Vara_Tribunal; // Vara_Tribunal1 to Vara_Tribunal4
+    std::array<QString, 4> TribunalDesc, VaraDesc; // each instance's court and division
     QString Dt_Ajuizamento;
     QString Cliente_Calc;
     Currency ValorCausa_Calc, ValorPCausa_Calc, ValorCond_Calc, ValorFinal_Calc;
@@ -56,6 +57,10 @@ public:
     // The value corrected by the index between two dates; 0 when the index
     // has no value to apply.
     Currency corrige(const QString& indice, Currency valor, const QDate& de, const QDate& ate);
+    // The same; nullopt when the index has no value to apply.
+    std::optional<Currency> tentaCorrigir(const QString& indice, Currency valor, const QDate& de, const QDate& ate);
+    // The correction end date of an index (DataCorrecao): the final date.
+    QDate DataCorrecao(const QString& indice) { return DataFinalCorrecao(indice); }
     // "Reajuste com base no índice ..." for the index at its final date.
     QString notaCorrecao(const QString& indice);
     // The first distribution dates of the working table (read on first use).

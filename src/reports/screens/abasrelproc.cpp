@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -266,8 +267,8 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
             g.grade->addWidget(linhaW, g.linha++, 1);
             limpaComRelProc(this, b, c);
         };
-        SpeedButton87 = botaoRelProc(g.aba, "SpeedButton87", "...", "Escolher vários tipos");
-        lista(DBLookupComboBox16, "DBLookupComboBox16", "Label60", "Tipo do Projeto/Processo", {SpeedButton87});
+        SpeedButton27 = botaoRelProc(g.aba, "SpeedButton27", "...", "Escolher vários tipos");
+        lista(DBLookupComboBox16, "DBLookupComboBox16", "Label60", "Tipo do Projeto/Processo", {SpeedButton27});
         lista(DBLookupComboBox17, "DBLookupComboBox17", "Label61", "Fase do Projeto/Processo");
         lista(DBLookupComboBox32, "DBLookupComboBox32", "Label88", "Rito");
         lista(DBLookupComboBox24, "DBLookupComboBox24", "Label24", "Cliente é:");
@@ -297,8 +298,8 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
             else g.campo(rotulo, legenda, c, {b});
             limpaComRelProc(this, b, c);
         };
-        SpeedButton27 = botaoRelProc(g.aba, "SpeedButton27", "...", "Escolher vários locais");
-        lista(DBLookupComboBox9, "DBLookupComboBox9", "Label28", "Local que contenha...", SpeedButton27);
+        SpeedButton87 = botaoRelProc(g.aba, "SpeedButton87", "...", "Escolher vários locais");
+        lista(DBLookupComboBox9, "DBLookupComboBox9", "Label28", "Local que contenha...", SpeedButton87);
         lista(DBLookupComboBox21, "DBLookupComboBox21", "Label29", "Local que seja igual a", nullptr, "SpeedButton26");
         SpeedButton26 = g.aba->findChild<QToolButton*>(ta("SpeedButton26"));
         lista(DBLookupComboBox3, "DBLookupComboBox3", "Label30", "Instância");
@@ -312,6 +313,7 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
             de = edicaoRelProc(g.aba, n1, ta("0"));
             ate = edicaoRelProc(g.aba, n2, ta("0"));
             auto* e = new QLabel(ta("e"), g.aba);
+            e->setObjectName(ta("Label_e_") + QString::fromLatin1(n1));
             g.campo(rotulo, legenda, de, {e, ate});
         };
         par(Edit6, Edit7, "Edit6", "Edit7", "Label43", "Valor da Causa Entre");
@@ -405,18 +407,41 @@ AbasRelProc::AbasRelProc(QTabWidget* abas, QWidget* tela) : QObject(tela), m_tel
     });
     ui::conecta(Editcli, &QLineEdit::editingFinished, this, [this] { carregaContasCliente(); });
     ui::conecta(Editcli, &QLineEdit::textChanged, this, [this] { carregaContasCliente(); });
-    ui::conecta(SpeedButton27, &QToolButton::clicked, this, [this] {
+    ui::conecta(SpeedButton87, &QToolButton::clicked, this, [this] {
         if (ui_common::abreMultiSelecao(m_tela, ta("rirod_tribunais"), ta("codigo"), ta("descricao"), {}, CodigosTribunal))
             MultiTribunal = true;
     });
-    ui::conecta(SpeedButton87, &QToolButton::clicked, this, [this] {
+    ui::conecta(SpeedButton27, &QToolButton::clicked, this, [this] {
         if (ui_common::abreMultiSelecao(m_tela, ta("rirod_tipop"), ta("codigo"), ta("descricao"), {}, CodigosTipoP))
             MultiTipoP = true;
     });
 }
 
+void AbasRelProc::SomenteAdvogadosAtivos()
+{
+    for (QComboBox* c : listasAdvogadosAtivos()) c->view()->installEventFilter(this);
+}
+
+QList<QComboBox*> AbasRelProc::listasAdvogadosAtivos() const
+{
+    return {DBLookupComboBox2, DBLookupComboBox12, DBLookupComboBox15, DBLookupComboBox20, DblcbAdvogadoCooperador};
+}
+
 bool AbasRelProc::eventFilter(QObject* o, QEvent* e)
 {
+    // A dropped-down lawyer list shows the active lawyers only; closed, the
+    // filter is off again.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+        for (QComboBox* c : listasAdvogadosAtivos()) {
+            if (o != c->view()) continue;
+            auto* v = qobject_cast<QListView*>(c->view());
+            if (!v) break;
+            const bool filtra = e->type() == QEvent::Show;
+            for (int i = 1; i < c->count(); ++i)
+                v->setRowHidden(i, filtra && m_advogadosInativos.contains(c->itemData(i).toString()));
+            break;
+        }
+    }
     if (o == DataF && e->type() == QEvent::FocusIn && DataDigitadaRelProc(DataI->text()).isValid() &&
         DataDigitadaRelProc(DataF->text()).isValid() && indice(dataUse) == int(UsoDataRelProc::NaoUsar))
         defineIndice(dataUse, int(UsoDataRelProc::Entrada));
@@ -427,9 +452,11 @@ void AbasRelProc::carregaListas()
 {
     db::Database& db = core::database();
     QList<ItemLista> advogados, nomes;
+    m_advogadosInativos.clear();
     for (const AdvogadoLista& a : LeAdvogados(db)) {
         advogados << ItemLista{a.codigo, a.nome};
         nomes << ItemLista{a.nome, a.nome};
+        if (a.status != QLatin1String("Ativo")) m_advogadosInativos.insert(a.codigo);
     }
     for (QComboBox* c : {DBLookupComboBox2, DblcbAdvogadoCooperador, DBLookupComboBox15, DBLookupComboBox20, DBLookupComboBox12,
                          DBLookupComboBox1})

@@ -6,6 +6,7 @@
 #include "reports/rules/filtrorelproc.h"
 
 #include <QObject>
+#include <QSet>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,9 @@ public:
     void carregaContasCliente();
     // Writes the tabs' fields into the filter.
     void preenche(FiltroRelProc& f) const;
+    // The lawyer lists show the active lawyers while dropped down (Tobrin).
+    void SomenteAdvogadosAtivos();
+    QList<QComboBox*> listasAdvogadosAtivos() const;
     // The multi-selections of the "Processo" and "Complemento" tabs.
     QStringList CodigosTribunal, CodigosTipoP;
     bool MultiTribunal = false, MultiTipoP = false;
@@ -60,12 +64,12 @@ public:
     QComboBox *DBLookupComboBox16, *DBLookupComboBox17, *DBLookupComboBox32, *DBLookupComboBox24, *DBLookupComboBox19,
         *DBLookupComboBox5, *cbxAtivoPassivo, *dblGrupoFinPesq, *dblEmpPesq;
     QLabel* lblAtivoPassivo;
-    QToolButton *SpeedButton87, *SpeedButton24, *SpeedButton25;
+    QToolButton *SpeedButton27, *SpeedButton24, *SpeedButton25;
     // "Processo"
     QWidget* TabSheet3;
     QComboBox *DBLookupComboBox9, *DBLookupComboBox21, *DBLookupComboBox3, *DBLookupComboBox6, *cmbStatusPrc,
         *DBLookupComboBox13, *DBLookupComboBox14;
-    QToolButton *SpeedButton27, *SpeedButton26;
+    QToolButton *SpeedButton87, *SpeedButton26;
     QLineEdit *edtPrc1, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit1, *Edit10, *Edit11, *Edit12;
     QCheckBox* Chq_Distribuicao_Atual;
     // "Movimentação"
@@ -96,6 +100,7 @@ protected:
 
 private:
     QWidget* m_tela;
+    QSet<QString> m_advogadosInativos;
 };
 
 // The date typed "dd/mm/yyyy" (invalid when it does not convert).

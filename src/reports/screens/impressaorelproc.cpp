@@ -27,17 +27,6 @@ QHash<int, RelatorioClienteRelProc>& relatoriosClienteRelProc()
     return r;
 }
 
-std::function<void(TRel_Proc&, int)>& atualizaControlesRelProc()
-{
-    static std::function<void(TRel_Proc&, int)> a;
-    return a;
-}
-
-std::function<qreal(const QString&, int)>& ajusteOutraParteRelProc()
-{
-    static std::function<qreal(const QString&, int)> a;
-    return a;
-}
 
 // The label run: the rows to the label screen, then the printed physical
 // folders marked.
@@ -78,18 +67,6 @@ void InstalaRelatorioClienteRelProc(LayoutRelProc layout, RelatorioClienteRelPro
     relatoriosClienteRelProc().insert(int(layout), std::move(relatorio));
 }
 
-void InstalaAtualizaControlesRelProc(std::function<void(TRel_Proc&, int)> atualiza)
-{
-    atualizaControlesRelProc() = std::move(atualiza);
-}
-
-void AtualizaControlesRelProc(TRel_Proc& tela, int modelo)
-{
-    if (atualizaControlesRelProc()) atualizaControlesRelProc()(tela, modelo);
-}
-
-void InstalaAjusteOutraParteRelProc(std::function<qreal(const QString&, int)> ajuste) { ajusteOutraParteRelProc() = std::move(ajuste); }
-
 AmbienteRelProc AmbienteDaTelaRelProc(TRel_Proc& tela)
 {
     AmbienteRelProc a;
@@ -113,7 +90,6 @@ AmbienteRelProc AmbienteDaTelaRelProc(TRel_Proc& tela)
     TRel_Proc* t = &tela;
     a.detalhes = [t](int linha) { return t->Detalhes(linha); };
     if (a.perfil == QLatin1String("Ostrem")) a.papeis = LePapeisRelProc(core::database());
-    a.ajustaOutraParte = ajusteOutraParteRelProc();
     return a;
 }
 

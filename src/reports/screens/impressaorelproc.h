@@ -21,12 +21,4 @@ AmbienteRelProc AmbienteDaTelaRelProc(TRel_Proc& tela);
 // A customer report of the case-folder report, printed from the screen.
 using RelatorioClienteRelProc = std::function<void(TRel_Proc& tela)>;
 void InstalaRelatorioClienteRelProc(LayoutRelProc layout, RelatorioClienteRelProc relatorio);
-// The model change's enabling of the filters an installation's model does
-// not use (AtualizaControles), installed by the customer module.
-void InstalaAtualizaControlesRelProc(std::function<void(TRel_Proc& tela, int modelo)> atualiza);
-void AtualizaControlesRelProc(TRel_Proc& tela, int modelo);
-// The long other party's adjustment of the folder blocks (see
-// AmbienteRelProc::ajustaOutraParte), installed by the customer module.
-void InstalaAjusteOutraParteRelProc(std::function<qreal(const QString& outraParte, int linhas)> ajuste);
-
 } // namespace lavrix::reports

@@ -7,7 +7,9 @@
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "core/datamodule/consultasdados.h"
 #include "reports/rules/ajusterelproc.h"
+#include "reports/rules/comportamentorelproc.h"
 #include "reports/screens/abasrelproc.h"
 #include "reports/screens/impressaorelproc.h"
 #include "reports/screens/painelopcoesrelproc.h"
@@ -93,7 +95,7 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
     // The installation's model rules of the filters (Orvane's model 4).
     ui::conecta(m_opcoes->cbxModelo, &QComboBox::currentIndexChanged, this,
-                [this] { AtualizaControlesRelProc(*this, m_opcoes->cbxModelo->currentData().toInt()); });
+                [this] { AtualizaControles(m_opcoes->cbxModelo->currentData().toInt()); });
     for (int i = 0; i < 6; ++i)
         if (QRadioButton* r = AbasRelProc::opcao(m_opcoes->detalhes, i))
             ui::conecta(r, &QRadioButton::toggled, this, [this](bool marcado) {
@@ -103,6 +105,36 @@ TRel_Proc::TRel_Proc(QWidget* parent) : QDialog(parent)
 }
 
 TRel_Proc::~TRel_Proc() = default;
+
+void TRel_Proc::AtualizaControles(int modelo)
+{
+    const std::optional<bool> habilita = HabilitaControlesModelo4(m_contexto.perfil, modelo);
+    if (!habilita) return;
+    const QList<QLabel*> rotulos = findChildren<QLabel*>();
+    for (const QString& nome : ControlesForaDoModelo4Orvane()) {
+        QWidget* w = findChild<QWidget*>(nome);
+        if (!w) continue;
+        // The unit and the time sheets stay as the user's rights have them.
+        bool liga = *habilita;
+        if (w == m_abas->dbUnidade) liga = liga && core::session().allUnits;
+        if (w == m_opcoes->CheckBox5)
+            liga = liga && ui_common::acessoPermitido(QString::fromLatin1(core::access::PastaRelatorioFichas), false);
+        w->setEnabled(liga);
+        for (QLabel* l : rotulos)
+            if (l->buddy() == w) l->setEnabled(liga);
+    }
+}
+
+void TRel_Proc::AjustaLabels()
+{
+    core::Labels();
+    const LegendasValorRelProc l = reports::AjustaLabels(core::legendas());
+    if (auto* r = findChild<QLabel*>(QStringLiteral("Label44"))) r->setText(l.valorProvavelEntre);
+    if (auto* r = findChild<QLabel*>(QStringLiteral("Label46"))) r->setText(l.valorFinalEntre);
+    if (auto* r = findChild<QLabel*>(QStringLiteral("Label42"))) r->setText(l.possibPerda);
+    // The sixth order of "Listar por:".
+    if (QRadioButton* b = AbasRelProc::opcao(m_opcoes->indiceB, int(OrdemRelProc::PossibPerda))) b->setText(l.possibPerda);
+}
 
 void TRel_Proc::FormCreate()
 {
@@ -119,9 +151,11 @@ void TRel_Proc::FormCreate()
     for (QWidget* w : {static_cast<QWidget*>(a.lblAdvogadoCooperador), static_cast<QWidget*>(a.DblcbAdvogadoCooperador),
                        static_cast<QWidget*>(a.DbtnLimpaAdvogadoCooperador)})
         w->setVisible(perfil.advogadoCooperador);
+    if (perfil.advogadosAtivos) a.SomenteAdvogadosAtivos();
     if (perfil.desabilitaFaseRitoEsfera)
         for (QComboBox* c : {a.DBLookupComboBox17, a.DBLookupComboBox32, a.DBLookupComboBox19}) c->setEnabled(false);
-    core::PersonalizaTelaInstalacao(this, m_contexto.perfil);
+    // The value captions first; an installation's own captions go over them.
+    AjustaLabels();
     core::PersonalizaTelaInstalacao(this, m_contexto.perfil);
     core::Limita_acesso_adv_Setor(a.Edit3, a.btnSetor);
     PageControl1->setCurrentIndex(0);

@@ -71,6 +71,11 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
+    // Orvane's model 4 disables the filters it does not use.
+    void AtualizaControles(int modelo);
+    // The installation's value captions into the filters' captions.
+    void AjustaLabels();
+
 private:
     void FormCreate();
     void FormShow();
