@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,12 +22,27 @@ namespace {
 
 QString env(const char* name) { return qEnvironmentVariable(name); }
 
+// The scripts' fingerprint names the cached templates. It hashes each
+// embedded file's stored bytes (compressed or not, as the resource holds
+// them) with its name and size, so a process finds its template without
+// decompressing and splitting the whole structure script; computed once.
 QByteArray scriptsHash()
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(db::structureScriptLines().join(QLatin1Char('\n')).toUtf8());
-    h.addData(db::objectsScriptLines().join(QLatin1Char('\n')).toUtf8());
-    return h.result().toHex().left(12);
+    static const QByteArray hash = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (const QString& pasta : {QStringLiteral(":/db/structure"), QStringLiteral(":/db/objects")}) {
+            const QDir dir(pasta);
+            for (const QString& nome : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+                const QResource r(dir.filePath(nome));
+                h.addData(nome.toUtf8());
+                h.addData(QByteArray::number(r.uncompressedSize()));
+                h.addData(QByteArray::number(int(r.compressionAlgorithm())));
+                h.addData(QByteArrayView(reinterpret_cast<const char*>(r.data()), r.size()));
+            }
+        }
+        return h.result().toHex().left(12);
+    }();
+    return hash;
 }
 
 db::ConnectionTarget pgTarget(const QString& database)
