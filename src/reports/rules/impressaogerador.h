@@ -25,4 +25,13 @@ QString OrdemMovimentacoes(const SecaoCriterios& secao, int movDatas);
 // The other details: the folder, then the page's ordering.
 QString OrdemDetalhe(const SecaoCriterios& secao);
 
+// The installation variant's print: whether an ordering names one column
+// twice (the print stops before any statement runs), and the texts of its
+// failures.
+bool OrdenacaoRepetida(const CriteriosRelatorio& c);
+QString TextoOrdenacaoRepetida();
+// A column named twice in an ordering (the server's message 169) gives the
+// ordering text; any other failure the database's message for the support.
+QString TextoFalhaImpressaoVariante(const QString& mensagem);
+
 } // namespace lavrix::reports
