@@ -139,8 +139,8 @@ std::unique_ptr<report::BandedReport> repMerrowPerda(const ImpressaoPerda& p, co
                  {}, Qt::AlignRight | Qt::AlignVCenter);
     cab.label(QRectF(0, 4, w, 6), p.empresa, fontePerda(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
     cab.label(QRectF(0, 10, w, 5), p.titulo, fontePerda(10, true), Qt::AlignHCenter | Qt::AlignVCenter);
-    cab.label(QRectF(w - 40, 15, 10, 4), tl("Data:"), fontePerda(8, true));
-    cab.label(QRectF(w - 28, 15, 28, 4), p.data.toString(tl("dd/MM/yyyy")), fontePerda(), Qt::AlignRight | Qt::AlignVCenter);
+    cab.label(QRectF(w - 30, 15, 10, 4), tl("Data:"), fontePerda(8, true));
+    cab.label(QRectF(w - 19, 15, 19, 4), p.data.toString(tl("dd/MM/yyyy")), fontePerda(), Qt::AlignRight | Qt::AlignVCenter);
 
     report::Group& cliente = r->groupByField(tl("Cliente"), tl("cliente"));
     cliente.header.height = 8;
