@@ -219,7 +219,6 @@ TEST(VarianteGerador, OrdenacaoETextosDaImpressao)
     EXPECT_FALSE(OrdenacaoRepetida(c));
     c.pastas.ordem = {"Cliente", "P.cliente"};
     EXPECT_TRUE(OrdenacaoRepetida(c));
-    EXPECT_EQ(TextoFalhaImpressaoVariante("x SQL Server message 169: y"), TextoOrdenacaoRepetida());
     EXPECT_EQ(TextoOrdenacaoRepetida(),
               "Não foi possível criar o relatório.\rFavor verificar se há um campo informado mais de uma vez na Ordenação.");
     EXPECT_EQ(TextoFalhaImpressaoVariante("sem coluna"),

@@ -43,7 +43,6 @@ QString TextoOrdenacaoRepetida()
 
 QString TextoFalhaImpressaoVariante(const QString& mensagem)
 {
-    if (mensagem.contains(QLatin1String("SQL Server message 169:"))) return TextoOrdenacaoRepetida();
     return QStringLiteral("O banco de dados retornou o seguinte erro: \r\r") + mensagem + QStringLiteral("\r\r") +
            QStringLiteral("Por favor entre em contato com o suporte.");
 }

@@ -30,8 +30,9 @@ QString OrdemDetalhe(const SecaoCriterios& secao);
 // failures.
 bool OrdenacaoRepetida(const CriteriosRelatorio& c);
 QString TextoOrdenacaoRepetida();
-// A column named twice in an ordering (the server's message 169) gives the
-// ordering text; any other failure the database's message for the support.
+// A database failure of the print: the database's message for the support
+// (a column chosen twice in an ordering is found before, by
+// OrdenacaoRepetida).
 QString TextoFalhaImpressaoVariante(const QString& mensagem);
 
 } // namespace lavrix::reports
