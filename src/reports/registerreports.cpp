@@ -9,6 +9,7 @@
 #include "reports/screens/tfrmpesquisarelatorio.h"
 #include "reports/screens/tform_graf.h"
 #include "reports/screens/tfrmrelatorios.h"
+#include "reports/screens/tfrmrelatoriosmerrow.h"
 #include "reports/screens/impressaorelproc.h"
 #include "reports/screens/trel_proc.h"
 #include "reports/screens/tfrmetiquetapadrao.h"
@@ -42,6 +43,10 @@ void registerReports()
     // "Possibilidade de Perda", and the folder screen's summary.
     ui_common::registerScreen(QStringLiteral("TfrmRelatorios"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmRelatorios(parent);
+    });
+    // Its variant of the Merrow installation, from "I Gerador de Relatórios".
+    ui_common::registerScreen(QStringLiteral("TfrmRelatoriosMerrow"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmRelatoriosMerrow(parent);
     });
     // The case-folder report, from the menu and the folder screens.
     ui_common::registerScreen(QStringLiteral("TRel_Proc"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {

@@ -318,6 +318,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmRateioContrato", "payables", Installed},
         {Screen, "TFrmRel_Part", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TfrmRelatorios", "reports", Installed},
+        {Screen, "TfrmRelatoriosMerrow", "reports", Installed},
         {Screen, "TFrmRelComissionamento", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TfrmRelContingencia", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TFrmRelDocWord", "documents", Installed},

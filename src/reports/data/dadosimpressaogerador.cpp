@@ -55,7 +55,8 @@ InstrucoesImpressaoGerador MontaInstrucoesImpressao(const CriteriosRelatorio& c,
     r.conjuntos << detalhe(ConjuntoGeral::Litisconsortes, s.SQLCodigos, litis.condicao, {}, OrdemDetalhe(c.litis), ti("l"));
     r.conjuntos << detalhe(ConjuntoGeral::NaoClientes, s.SQLCodigos, naocli.condicao, {}, OrdemDetalhe(c.naoClientes), ti("n"));
     r.conjuntos << detalhe(ConjuntoGeral::Garantias, s.SQLCodigos, mov.condicao, garantia, ordemMov, ti("g"));
-    r.conjuntos << detalhe(ConjuntoGeral::Desdobramentos, s.SQLCodigos, {}, {}, ti("pasta"), ti("u"));
+    // The installation variant reads no unfoldings.
+    if (!c.variante) r.conjuntos << detalhe(ConjuntoGeral::Desdobramentos, s.SQLCodigos, {}, {}, ti("pasta"), ti("u"));
     return r;
 }
 

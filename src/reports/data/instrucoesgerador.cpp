@@ -287,7 +287,9 @@ PartesW partesW(const CriteriosRelatorio& c, bool view)
     return w;
 }
 
-QString juncoesGer(const PartesW& w, bool view)
+// `coPartes`: the client alias C stands for the folder's co-party clients
+// (the variant's "Verificar o Litis Consórcio").
+QString juncoesGer(const PartesW& w, bool view, bool coPartes = false)
 {
     QString j;
     if (w.juncaoMov) j += QStringLiteral(" LEFT OUTER JOIN rirod_procmov M ON P.Codigo_Comp = M.Codigo_Comp");
@@ -299,7 +301,9 @@ QString juncoesGer(const PartesW& w, bool view)
                      : QStringLiteral(" LEFT OUTER JOIN rirod_distribuicao D ON P.Codigo_Comp = D.Codigo_Comp");
     }
     if (w.juncaoObj) j += QStringLiteral(" INNER JOIN rirod_objetosmov O ON P.Codigo_Comp = O.Codigo_Comp");
-    j += QStringLiteral(" INNER JOIN vw_rirod_clientes C ON P.Cliente = C.Codigo");
+    j += coPartes ? QStringLiteral(" INNER JOIN rirod_litis L ON L.Codigo_Comp = P.Codigo_Comp INNER JOIN vw_rirod_clientes C ON "
+                                   "L.Cliente = C.Codigo")
+                  : QStringLiteral(" INNER JOIN vw_rirod_clientes C ON P.Cliente = C.Codigo");
     return j;
 }
 
@@ -357,7 +361,7 @@ SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegura
             const SecaoCriterios& secao = c.*(pg.secao);
             if (secao.linhas.isEmpty()) continue;
             const ExpressaoFiltro e = ExpressaoFiltroDireto(secao.linhas, catalogoPadrao(pg.visao), QStringLiteral("PV"));
-            if (!e.ok()) return SQLRelatorio{{}, {}, {}, false, e.erro};
+            if (!e.ok()) return SQLRelatorio{{}, {}, {}, false, {}, e.erro};
             if (!e.condicao.isEmpty()) criterios << subSelectPagina(pg.visao, e.condicao, QStringLiteral("P.Codigo_Comp"));
         }
         const SqlCondition trab = trabalhistaGer(c);
@@ -369,6 +373,10 @@ SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegura
     QString cabeca = QStringLiteral("SELECT DISTINCT P.Codigo_Comp FROM rirod_pastas P");
     if (s.UsaTrabalhista) cabeca += QStringLiteral(" INNER JOIN Rirod_Trabalhista TR ON P.Codigo_Comp = TR.Codigo_Comp");
     SqlCondition codigos = comWhere(cabeca + juncoesGer(w, view), cond);
+    // The variant's co-party option: the same conditions over the co-party
+    // clients, joined to the folder set (after the relationship step).
+    const bool coPartes = view && c.variante && c.checaLitis && preenchido(c.grupoEconomico);
+    const SqlCondition codigosCoPartes = coPartes ? comWhere(cabeca + juncoesGer(w, view, true), cond) : SqlCondition();
     if (!view) {
         s.SQLCodigos = codigos;
         s.SQLPastasDistintas = codigos;
@@ -380,26 +388,33 @@ SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegura
         s.SQLPastas = comWhere(lit + juncoesGer(w, view), cond);
         return s;
     }
-    if (c.relacionamento) {
+    const auto comRelacionamento = [&](const SqlCondition& base) {
+        if (!c.relacionamento) return base;
         // The chosen folders, the dependents of chosen principals and the
         // principals of chosen dependents, each inside the security too.
         const SqlCondition segRel = CondicaoSegurancaPastas(seguranca, ReferenciaPasta::tabela(QStringLiteral("PR")));
-        const QString q = codigos.positionalSql();
+        const QString q = base.positionalSql();
         const QString ligadas = QStringLiteral(" UNION SELECT PR.Codigo_Comp FROM rirod_proclink LK INNER JOIN rirod_pastas PR ON "
                                                "PR.Codigo_Comp = LK.%1 WHERE LK.%2 IN (") +
                                 q + QLatin1Char(')') + (segRel.isEmpty() ? QString() : QStringLiteral(" AND ") + segRel.positionalSql());
-        QVariantList v = codigos.values();
+        QVariantList v = base.values();
         for (int i = 0; i < 2; ++i) {
-            v += codigos.values();
+            v += base.values();
             v += segRel.values();
         }
-        codigos = SqlCondition(q + ligadas.arg(QStringLiteral("Apenso"), QStringLiteral("Principal")) +
-                                   ligadas.arg(QStringLiteral("Principal"), QStringLiteral("Apenso")),
-                               v);
+        return SqlCondition(q + ligadas.arg(QStringLiteral("Apenso"), QStringLiteral("Principal")) +
+                                ligadas.arg(QStringLiteral("Principal"), QStringLiteral("Apenso")),
+                            v);
+    };
+    codigos = comRelacionamento(codigos);
+    if (coPartes) {
+        const SqlCondition k = comRelacionamento(codigosCoPartes);
+        codigos = SqlCondition(codigos.positionalSql() + QStringLiteral(" UNION ") + k.positionalSql(), codigos.values() + k.values());
     }
     s.SQLCodigos = codigos;
     const ExpressaoFiltro f = ExpressaoFiltroDireto(c.pastas.linhas, catalogoPadrao(VisaoRelatorio::Pastas), QStringLiteral("P"));
-    if (!f.ok()) return SQLRelatorio{{}, {}, {}, false, f.erro};
+    if (!f.ok()) return SQLRelatorio{{}, {}, {}, false, {}, f.erro};
+    s.SQLDiretoPasta = f.condicao;
     // The outer rows: the chosen folders (every code of SQLCodigos is inside
     // the security), then the user's expression.
     const SqlCondition externo = SqlCondition::allOf(
@@ -428,13 +443,24 @@ SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegura
     return s;
 }
 
-CondicaoPagina condicaoPaginaGerador(const SecaoCriterios& secao, VisaoRelatorio visao)
+CondicaoPagina condicaoPaginaGerador(const SecaoCriterios& secao, VisaoRelatorio visao, const SqlCondition& diretoPasta)
 {
     const ExpressaoFiltro e = ExpressaoFiltroDireto(secao.linhas, catalogoPadrao(visao), secao.exibicao == 0 ? QStringLiteral("PV") : QString());
     if (!e.ok()) return {{}, e.erro};
-    if (e.condicao.isEmpty()) return {};
-    if (secao.exibicao == 0) return {subSelectPagina(visao, e.condicao, QStringLiteral("pasta")), {}};
-    return {e.condicao, {}};
+    SqlCondition r;
+    if (!e.condicao.isEmpty()) r = secao.exibicao == 0 ? subSelectPagina(visao, e.condicao, QStringLiteral("pasta")) : e.condicao;
+    if (!diretoPasta.isEmpty())
+        r = r && SqlCondition(QStringLiteral("pasta IN (SELECT DISTINCT P.Pasta FROM (") + instrucaoPastasGeral({}) +
+                                  QStringLiteral(") P WHERE ") + diretoPasta.positionalSql() + QLatin1Char(')'),
+                              diretoPasta.values());
+    return {r, {}};
+}
+
+ExpressaoFiltroPastaGerador diretoPastaGerador(const CriteriosRelatorio& c)
+{
+    if (!c.variante || c.pastas.linhas.isEmpty()) return {};
+    const ExpressaoFiltro f = ExpressaoFiltroDireto(c.pastas.linhas, catalogoPadrao(VisaoRelatorio::Pastas), QStringLiteral("P"));
+    return {f.condicao, f.erro};
 }
 
 } // namespace lavrix::reports

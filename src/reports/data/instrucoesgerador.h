@@ -6,8 +6,18 @@
 
 namespace lavrix::reports {
 
+struct ExpressaoFiltroPastaGerador {
+    db::SqlCondition condicao;
+    QString erro;
+};
+
 SQLRelatorio instrucoesGerador(const CriteriosRelatorio& c, const ContextoSegurancaPastas& seguranca, bool view, db::Engine motor);
-// A page's lines over its view (`visao`), by its display choice.
-CondicaoPagina condicaoPaginaGerador(const SecaoCriterios& secao, VisaoRelatorio visao);
+// A page's lines over its view (`visao`), by its display choice; with
+// `diretoPasta` (the folder direct filters over alias P) the records also
+// belong only to the folders that pass it.
+CondicaoPagina condicaoPaginaGerador(const SecaoCriterios& secao, VisaoRelatorio visao, const db::SqlCondition& diretoPasta = {});
+// The folder direct-filter expression of the variant's page conditions
+// (empty for the standard screen or no line).
+ExpressaoFiltroPastaGerador diretoPastaGerador(const CriteriosRelatorio& c);
 
 } // namespace lavrix::reports

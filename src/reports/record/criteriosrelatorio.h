@@ -39,6 +39,12 @@ struct SecaoCriterios {
 struct CriteriosRelatorio {
     int tipoRelatorio = 0; // 0 general, 1 loss possibility, 2 folder summary
     bool usaView = true;
+    // The installation variant of the screen (view-based, general kind):
+    // its detail conditions also keep to the folders of the folder direct
+    // filters, and "Verificar o Litis Consórcio" (checaLitis) lets the
+    // economic group reach folders where a client of the group is a co-party.
+    bool variante = false;
+    bool checaLitis = false;
     bool usaNovaDistribuicao = false;
     QString titulo;
 

@@ -48,6 +48,21 @@ db::SqlCondition condicaoLinhaFiltro(const LinhaFiltroDireto& l, const Catalogo&
     case OperadorFiltro::Entre:
         c = db::SqlCondition(coluna + QStringLiteral(" BETWEEN ? AND ?"), {valor(l.valor1), valor(l.valor2)});
         break;
+    case OperadorFiltro::Existe: {
+        // The whole folder is tested: it has (or, with "não", has not) a
+        // record of the page's view with the field equal to the value.
+        if (catalogo.visao() == VisaoRelatorio::Pastas) throw std::runtime_error("operador");
+        const QString pasta = colunaCatalogo(alias, QStringLiteral("Pasta"));
+        const QString interna = colunaCatalogo(QStringLiteral("EXV"), campo->nome);
+        // A date matches the records of that whole day.
+        const QVariant v = valor(l.valor1);
+        const db::SqlCondition igual = campo->tipo == TipoCampo::Data
+                                           ? db::SqlCondition::halfOpen(interna, v, v.toDate().addDays(1))
+                                           : db::SqlCondition(interna + QStringLiteral(" = ?"), {v});
+        return db::SqlCondition(pasta + (l.nao ? QStringLiteral(" NOT IN (SELECT EXV.Pasta FROM ") : QStringLiteral(" IN (SELECT EXV.Pasta FROM ")) +
+                                    nomeVisao(catalogo.visao()) + QStringLiteral(" EXV WHERE ") + igual.positionalSql() + QLatin1Char(')'),
+                                igual.values());
+    }
     case OperadorFiltro::Contem:
         c = db::SqlCondition(QStringLiteral("CAST(") + coluna + QStringLiteral(" AS VARCHAR(4000)) LIKE ? ESCAPE '\\'"),
                              {QStringLiteral("%") + db::escapeLike(l.valor1) + QStringLiteral("%")});

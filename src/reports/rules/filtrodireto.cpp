@@ -39,6 +39,12 @@ const QStringList& textosOperadores()
     return t;
 }
 
+const QStringList& textosOperadoresExiste()
+{
+    static const QStringList t = textosOperadores() + QStringList{QStringLiteral("existe")};
+    return t;
+}
+
 std::optional<QDate> dataFiltroDireto(const QString& valor)
 {
     static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
@@ -102,7 +108,8 @@ ResultadoCondicao ConstrutorFiltroDireto::adiciona(const QList<TFiltro>& campos,
     using Foco = ResultadoCondicao::Foco;
     const QString semValor = QStringLiteral("Favor informar um valor.");
     if (p.campo < 0 || p.campo >= campos.size()) return {QStringLiteral("Favor selecionar um campo."), Foco::Campo};
-    if (p.operador < 0 || p.operador >= textosOperadores().size())
+    const QStringList& operadores = m_permiteExiste ? textosOperadoresExiste() : textosOperadores();
+    if (p.operador < 0 || p.operador >= operadores.size())
         return {QStringLiteral("Favor selecionar um operador."), Foco::Operador};
     const bool entre = p.operador == int(OperadorFiltro::Entre);
     if (p.valor1.isEmpty()) return {semValor, Foco::Valor1};
@@ -122,6 +129,12 @@ ResultadoCondicao ConstrutorFiltroDireto::adiciona(const QList<TFiltro>& campos,
     l.valor1 = p.valor1;
     l.valor2 = entre ? p.valor2 : QString();
     QString d = grupo ? QString() : l.conector + QLatin1Char(' ');
+    if (p.operador == int(OperadorFiltro::Existe)) {
+        l.descricao = d + (p.nao ? QStringLiteral("não") : QString()) + QStringLiteral(" existe ") + campo.Rotulo +
+                      QStringLiteral(" igual a ") + aspasFiltroDireto(p.valor1) + QStringLiteral(" na pasta.");
+        m_linhas << l;
+        return {};
+    }
     d += campo.Rotulo + QLatin1Char(' ') + (p.nao ? QStringLiteral("não") : QString()) + QLatin1Char(' ') +
          textosOperadores()[p.operador] + QLatin1Char(' ') + aspasFiltroDireto(p.valor1);
     if (entre) d += QStringLiteral(" E ") + aspasFiltroDireto(p.valor2);

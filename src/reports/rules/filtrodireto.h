@@ -33,10 +33,14 @@ QList<TFiltro> PopulaCampos(const Catalogo& catalogo);
 QStringList rotulosCampos(const QList<TFiltro>& filtros);
 QStringList rotulosOrdenaveis(const QList<TFiltro>& filtros);
 
-// The operators, in the order of the operator lists.
-enum class OperadorFiltro { Igual = 0, Maior = 1, Menor = 2, Entre = 3, Contem = 4 };
+// The operators, in the order of the operator lists. Existe (the folder
+// has a record of the page's view with the field equal to the value) is
+// offered only on the detail pages of the installation variant.
+enum class OperadorFiltro { Igual = 0, Maior = 1, Menor = 2, Entre = 3, Contem = 4, Existe = 5 };
 // "é igual a", "é maior que", "é menor que", "está entre", "contém".
 const QStringList& textosOperadores();
+// The same and "existe".
+const QStringList& textosOperadoresExiste();
 
 // A value of a date field: dd/mm/yyyy.
 std::optional<QDate> dataFiltroDireto(const QString& valor);
@@ -70,6 +74,9 @@ public:
     void abreParentese(bool ou);
     // ")".
     void fechaParentese();
+    // Whether "existe" is one of the operators (a variant's detail page).
+    void setPermiteExiste(bool permite) { m_permiteExiste = permite; }
+    bool permiteExiste() const { return m_permiteExiste; }
     // "Adicionar": checks in order (field, operator, first value, second
     // value for "está entre", then the value's form for date and number
     // fields: "Favor informar um valor."), then the condition.
@@ -94,6 +101,7 @@ public:
 
 private:
     QList<core::LinhaFiltroDireto> m_linhas;
+    bool m_permiteExiste = false;
 };
 
 } // namespace lavrix::reports

@@ -22,4 +22,29 @@ QString OrdemMovimentacoes(const SecaoCriterios& secao, int movDatas)
 
 QString OrdemDetalhe(const SecaoCriterios& secao) { return QStringLiteral("Pasta") + secao.ordenacao; }
 
+bool OrdenacaoRepetida(const CriteriosRelatorio& c)
+{
+    for (const SecaoCriterios* secao : {&c.pastas, &c.movimentacoesFiltro, &c.objetos, &c.distribuicoes, &c.litis, &c.naoClientes}) {
+        QStringList vistas;
+        for (QString coluna : secao->ordem) {
+            coluna = coluna.trimmed();
+            if (coluna.startsWith(QLatin1String("P."), Qt::CaseInsensitive)) coluna = coluna.mid(2);
+            if (vistas.contains(coluna, Qt::CaseInsensitive)) return true;
+            vistas << coluna;
+        }
+    }
+    return false;
+}
+
+QString TextoOrdenacaoRepetida()
+{
+    return QStringLiteral("Não foi possível criar o relatório.\rFavor verificar se há um campo informado mais de uma vez na Ordenação.");
+}
+
+QString TextoFalhaImpressaoVariante(const QString& mensagem)
+{
+    return QStringLiteral("O banco de dados retornou o seguinte erro: \r\r") + mensagem + QStringLiteral("\r\r") +
+           QStringLiteral("Por favor entre em contato com o suporte.");
+}
+
 } // namespace lavrix::reports

@@ -25,4 +25,14 @@ QString OrdemMovimentacoes(const SecaoCriterios& secao, int movDatas);
 // The other details: the folder, then the page's ordering.
 QString OrdemDetalhe(const SecaoCriterios& secao);
 
+// The installation variant's print: whether an ordering names one column
+// twice (the print stops before any statement runs), and the texts of its
+// failures.
+bool OrdenacaoRepetida(const CriteriosRelatorio& c);
+QString TextoOrdenacaoRepetida();
+// A database failure of the print: the database's message for the support
+// (a column chosen twice in an ordering is found before, by
+// OrdenacaoRepetida).
+QString TextoFalhaImpressaoVariante(const QString& mensagem);
+
 } // namespace lavrix::reports

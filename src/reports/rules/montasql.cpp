@@ -54,10 +54,19 @@ SQLRelatorio MontaSQLRelatorio(const CriteriosRelatorio& c)
     return c.usaView ? MontaSQLView(c, s, motor) : MontaSQL(c, s, motor);
 }
 
-CondicaoPagina MontaSQLViewMov(const CriteriosRelatorio& c) { return condicaoPaginaGerador(c.movimentacoesFiltro, VisaoRelatorio::Movimentacoes); }
-CondicaoPagina MontaSQLViewObj(const CriteriosRelatorio& c) { return condicaoPaginaGerador(c.objetos, VisaoRelatorio::Objetos); }
-CondicaoPagina MontaSQLViewDist(const CriteriosRelatorio& c) { return condicaoPaginaGerador(c.distribuicoes, VisaoRelatorio::Distribuicoes); }
-CondicaoPagina MontaSQLViewLitis(const CriteriosRelatorio& c) { return condicaoPaginaGerador(c.litis, VisaoRelatorio::Litisconsortes); }
-CondicaoPagina MontaSQLViewNaocli(const CriteriosRelatorio& c) { return condicaoPaginaGerador(c.naoClientes, VisaoRelatorio::NaoClientes); }
+namespace {
+CondicaoPagina paginaDoGerador(const CriteriosRelatorio& c, const SecaoCriterios& secao, VisaoRelatorio visao)
+{
+    const ExpressaoFiltroPastaGerador d = diretoPastaGerador(c);
+    if (!d.erro.isEmpty()) return {{}, d.erro};
+    return condicaoPaginaGerador(secao, visao, d.condicao);
+}
+} // namespace
+
+CondicaoPagina MontaSQLViewMov(const CriteriosRelatorio& c) { return paginaDoGerador(c, c.movimentacoesFiltro, VisaoRelatorio::Movimentacoes); }
+CondicaoPagina MontaSQLViewObj(const CriteriosRelatorio& c) { return paginaDoGerador(c, c.objetos, VisaoRelatorio::Objetos); }
+CondicaoPagina MontaSQLViewDist(const CriteriosRelatorio& c) { return paginaDoGerador(c, c.distribuicoes, VisaoRelatorio::Distribuicoes); }
+CondicaoPagina MontaSQLViewLitis(const CriteriosRelatorio& c) { return paginaDoGerador(c, c.litis, VisaoRelatorio::Litisconsortes); }
+CondicaoPagina MontaSQLViewNaocli(const CriteriosRelatorio& c) { return paginaDoGerador(c, c.naoClientes, VisaoRelatorio::NaoClientes); }
 
 } // namespace lavrix::reports

@@ -27,6 +27,9 @@ struct SQLRelatorio {
     db::SqlCondition SQLPastas;
     db::SqlCondition SQLPastasDistintas;
     bool UsaTrabalhista = false;
+    // The folder direct-filter expression over alias P of the folder view
+    // (empty: no line), as the view assembly found it.
+    db::SqlCondition SQLDiretoPasta;
     // Why the criteria make no statement (a direct filter that does not
     // hold together); the statements are then empty.
     QString erro;
@@ -52,7 +55,9 @@ inline void MontaSQLTotal() {}
 // The condition a detail page's statement adds over its column `pasta`
 // (empty: no line): with the first display item every record of a folder
 // that has at least one matching record, with the second only the matching
-// records. An error when the page's lines do not hold together.
+// records. An error when the page's lines do not hold together. In the
+// installation variant the records also belong only to folders that pass
+// the folder direct filters.
 struct CondicaoPagina {
     db::SqlCondition condicao;
     QString erro;

@@ -21,4 +21,10 @@ PerfilGerador perfilGerador(const QString& instalacao)
     return p;
 }
 
+QStringList statusVarianteGerador()
+{
+    return {QStringLiteral("Ativa"),      QStringLiteral("Inativa"),  QStringLiteral("Desaparecida"),
+            QStringLiteral("Emprestada"), QStringLiteral("Especial"), QStringLiteral("Todos")};
+}
+
 } // namespace lavrix::reports

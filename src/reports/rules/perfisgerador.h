@@ -20,4 +20,8 @@ struct PerfilGerador {
 
 PerfilGerador perfilGerador(const QString& instalacao);
 
+// The installation variant's status items ("Todos" last, chosen at start).
+QStringList statusVarianteGerador();
+inline constexpr int kStatusTodosVariante = 5;
+
 } // namespace lavrix::reports

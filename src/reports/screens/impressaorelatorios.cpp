@@ -11,6 +11,7 @@
 #include "reports/rules/impressaogerador.h"
 #include "reports/rules/montasql.h"
 #include "reports/rules/valorescorrigidos.h"
+#include "reports/screens/tfrmrelatoriosgeral.h"
 #include "reports/screens/tfrmrelgeral.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/screenregistry.h"
@@ -34,10 +35,31 @@ std::function<void(const report::Document&)>& exibePreviaHook()
     return f;
 }
 
+// The installation variant's sets: the labour data inside the guarded
+// block, one text for every failure; no unfoldings.
+bool abreConjuntosVariante(const InstrucoesImpressaoGerador& instrucoes, const QDate& correcao, DadosRelatorioGerador& dados)
+{
+    try {
+        AbreConjuntosGerador(dmRelatorios(), instrucoes, correcao, dados);
+        AbreTrabalhistaGerador(dmRelatorios(), dados);
+    } catch (const std::exception& e) {
+        ui::information(TextoFalhaImpressaoVariante(QString::fromUtf8(e.what())));
+        return false;
+    }
+    ConjuntoRelatorio& desdobramentos = dados[ConjuntoGeral::Desdobramentos];
+    desdobramentos.linhas.clear();
+    desdobramentos.colunas = colunasConjunto(ConjuntoGeral::Desdobramentos, dmRelatorios().catalogos());
+    return true;
+}
+
 // The statements and the eight sets; false (the user told) when the
 // criteria make no statement or the database refuses one.
 bool abreConjuntosImpressao(const CriteriosRelatorio& c, DadosRelatorioGerador& dados, bool resumo)
 {
+    if (c.variante && OrdenacaoRepetida(c)) {
+        ui::information(TextoOrdenacaoRepetida());
+        return false;
+    }
     const SQLRelatorio sql = MontaSQLRelatorio(c);
     InstrucoesImpressaoGerador instrucoes;
     if (sql.ok()) instrucoes = MontaInstrucoesImpressao(c, sql);
@@ -47,22 +69,26 @@ bool abreConjuntosImpressao(const CriteriosRelatorio& c, DadosRelatorioGerador& 
         return false;
     }
     const QDate correcao = resumo ? QDate() : dataCriterio(c.dataCorrecao).value_or(QDate());
-    try {
-        AbreConjuntosGerador(dmRelatorios(), instrucoes, correcao, dados);
-    } catch (const std::exception& e) {
-        if (resumo) {
-            core::GravaLog(QString(), QString(), QString::fromUtf8(e.what()));
-            ui::information(ts("A quantidade de registros retornados é muito grande. Sua máquina não consegue processar o relatório "
-                               "com esta quantidade de registros."));
-        } else {
-            ui::information(ts("Não foi possível abrir todas as tabelas de dados para criação do relatório. ") + QLatin1Char('\n') +
-                            ts("Mensagem: ") + QString::fromUtf8(e.what()));
+    if (c.variante) {
+        if (!abreConjuntosVariante(instrucoes, correcao, dados)) return false;
+    } else {
+        try {
+            AbreConjuntosGerador(dmRelatorios(), instrucoes, correcao, dados);
+        } catch (const std::exception& e) {
+            if (resumo) {
+                core::GravaLog(QString(), QString(), QString::fromUtf8(e.what()));
+                ui::information(ts("A quantidade de registros retornados é muito grande. Sua máquina não consegue processar o "
+                                   "relatório com esta quantidade de registros."));
+            } else {
+                ui::information(ts("Não foi possível abrir todas as tabelas de dados para criação do relatório. ") +
+                                QLatin1Char('\n') + ts("Mensagem: ") + QString::fromUtf8(e.what()));
+            }
+            return false;
         }
-        return false;
+        // The labour data is read outside the guard: a failure there is the
+        // program's error.
+        AbreTrabalhistaGerador(dmRelatorios(), dados);
     }
-    // The labour data is read outside the guard: a failure there is the
-    // program's error.
-    AbreTrabalhistaGerador(dmRelatorios(), dados);
     dados.limiteMovimentacoes = LimiteMovimentacoes(c.qtdMovimentacao);
     // AjustaNomes: a folder set without columns is a session whose
     // catalogues were not read.
@@ -93,8 +119,9 @@ void ImpressaoRelatorios::imprime(QWidget* tela, const CriteriosRelatorio& crite
 {
     switch (criterios.tipoRelatorio) {
     case 0: ImprimeGeral(tela, criterios); break;
+    case 1: TfrmRelatoriosGeral::ImprimeMerrowPerda(tela, criterios); break;
     case 2: ImprimeResumo(tela, criterios); break;
-    default: ui_common::tellNotAvailable(); break;
+    default: break;
     }
 }
 

@@ -2,8 +2,8 @@
 // The generator's prints, installed as reports::ImpressaoGerador: the
 // general report (kind 0: the data sets, then the layout window over them)
 // and the folder summary (kind 2: the data sets and the user's summary
-// layout straight to a maximised preview). The loss-possibility report
-// (kind 1) is not part of these prints.
+// layout straight to a maximised preview), and the loss-possibility report
+// (kind 1, TfrmRelatoriosGeral).
 #include "platform/report/page.h"
 #include "reports/record/criteriosrelatorio.h"
 #include "reports/rules/relatoriomodelo.h"

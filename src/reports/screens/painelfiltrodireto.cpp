@@ -100,6 +100,14 @@ PainelFiltroDireto::PainelFiltroDireto(const NomesFiltroDireto& nomes, QWidget* 
     AjustaValores();
 }
 
+void PainelFiltroDireto::habilitaExiste()
+{
+    if (m_construtor.permiteExiste()) return;
+    m_construtor.setPermiteExiste(true);
+    C_oper->addItem(textosOperadoresExiste().last());
+    C_oper->setCurrentIndex(-1);
+}
+
 void PainelFiltroDireto::defineCampos(const QList<TFiltro>& campos)
 {
     m_campos = campos;

@@ -45,6 +45,9 @@ public:
     QString textoOrdenarPor() const;
     int exibicao() const;
 
+    // "existe" as the sixth operator (the variant's detail pages).
+    void habilitaExiste();
+
     void btnAdicionarClick();
     void btnRemoverClick();
     void AjustaValores();

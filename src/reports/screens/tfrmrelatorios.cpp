@@ -50,13 +50,17 @@ std::optional<Currency> valorGerador(const QString& texto)
 
 } // namespace
 
-TfrmRelatorios::TfrmRelatorios(QWidget* parent) : QDialog(parent)
+TfrmRelatorios::TfrmRelatorios(QWidget* parent) : TfrmRelatorios(parent, false) {}
+
+TfrmRelatorios::TfrmRelatorios(QWidget* parent, bool variante) : QDialog(parent), m_variante(variante)
 {
-    setObjectName(QStringLiteral("frmRelatorios"));
-    setWindowTitle(QStringLiteral("Gerador de Relatórios"));
+    setObjectName(variante ? QStringLiteral("frmRelatoriosMerrow") : QStringLiteral("frmRelatorios"));
+    setWindowTitle(variante ? QStringLiteral("Gerador de Relatórios - Merrow") : QStringLiteral("Gerador de Relatórios"));
     setProperty("tipoRelatorio", 0);
     setProperty("usaView", true);
     m_perfil = perfilGerador(core::datamGer().instalacao());
+    // The variant's status list is its own, whatever the profile.
+    if (variante) m_perfil.status = statusVarianteGerador();
     FormCreate();
 }
 
@@ -227,6 +231,7 @@ void TfrmRelatorios::reabreContasCliente()
 
 void TfrmRelatorios::chbRelacionamentoClick(bool marcado)
 {
+    if (m_variante || !cbUsaApenso) return;
     if (marcado) cbUsaApenso->setChecked(true);
     cbUsaApenso->setEnabled(!marcado);
 }
@@ -238,7 +243,7 @@ void TfrmRelatorios::SpeedButton3Click()
         return;
     if (m_codigosTipoP.size() > 5001) m_codigosTipoP = m_codigosTipoP.mid(0, 5001);
     m_multiTipoP = true;
-    if (!m_perfil.painelVariosTipos) return;
+    if (!m_perfil.painelVariosTipos || !pnl_variossetores) return;
     pnl_variossetores->setVisible(!m_codigosTipoP.isEmpty());
     if (m_codigosTipoP.isEmpty()) m_multiTipoP = false;
 }
@@ -248,7 +253,7 @@ void TfrmRelatorios::btnTipoProcessoClick()
     limpaLookup(dblTipoProcesso);
     m_codigosTipoP.clear();
     m_multiTipoP = false;
-    pnl_variossetores->hide();
+    if (pnl_variossetores) pnl_variossetores->hide();
 }
 
 void TfrmRelatorios::SpeedButton27Click()
@@ -309,7 +314,7 @@ void TfrmRelatorios::Button12Click()
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
     for (QListWidget* l : findChildren<QListWidget*>()) l->clear();
     for (const char* n : {"edtDataIni", "edtDataFim", "edtDataCorrecao"}) edit(QString::fromLatin1(n))->clear();
-    combo(QStringLiteral("cbxStatus"))->setCurrentIndex(-1);
+    combo(QStringLiteral("cbxStatus"))->setCurrentIndex(m_variante ? kStatusTodosVariante : -1);
     combo(QStringLiteral("cbxProcStatus"))->setCurrentIndex(4);
     marcaRadio(rdgMovDatas, 1);
     marcaRadio(rdgFiltroRelacionamento, 2);
@@ -391,8 +396,10 @@ CriteriosRelatorio TfrmRelatorios::criterios() const
     const auto k = [this](const char* n) { return chave(QString::fromLatin1(n)); };
     const auto d = [this](const char* n) { return textoData(edit(QString::fromLatin1(n))); };
     const auto v = [this](const char* n) { return valorGerador(edit(QString::fromLatin1(n))->text()).value_or(Currency()); };
-    c.tipoRelatorio = tipoRelatorio();
-    c.usaView = usaView();
+    c.tipoRelatorio = m_variante ? 0 : tipoRelatorio();
+    c.usaView = m_variante || usaView();
+    c.variante = m_variante;
+    c.checaLitis = chbChecaLitis && chbChecaLitis->isChecked();
     c.usaNovaDistribuicao = m_usaNovaDistribuicao;
     c.titulo = t("edtTitulo");
     c.cliente = t("edtCliente");
@@ -414,7 +421,7 @@ CriteriosRelatorio TfrmRelatorios::criterios() const
     c.unidade = k("dblUnidade");
     c.contaCliente = k("dblContaCliente");
     c.relacionamento = chbRelacionamento->isChecked();
-    c.usaApenso = cbUsaApenso->isChecked();
+    c.usaApenso = !cbUsaApenso || cbUsaApenso->isChecked();
     c.dataCorrecao = d("edtDataCorrecao");
     c.contrato = t("edtContrato");
     c.tipoProcesso = k("dblTipoProcesso");
@@ -484,9 +491,10 @@ CriteriosRelatorio TfrmRelatorios::criterios() const
         sec.ordenarPor = p->ordenarPor();
         sec.ordem = m_ordenacao->colunas(SecaoOrdenacao(s));
         const bool pastas = s == 0;
+        // The variant has no principal-and-dependent order.
         sec.ordenacao = reports::AjustaOrdenacao(m_filtros[s], sec.ordem, p->textoOrdenarPor(),
                                                  pastas ? QStringLiteral(" ORDER BY ") : QStringLiteral(", "),
-                                                 pastas ? QStringLiteral("P.") : QString(), c.relacionamento);
+                                                 pastas ? QStringLiteral("P.") : QString(), c.relacionamento && !m_variante);
     }
     return c;
 }

@@ -42,6 +42,8 @@ class TfrmRelatorios : public QDialog, public ui_common::TelaRelatorios, public 
 public:
     explicit TfrmRelatorios(QWidget* parent = nullptr);
     ~TfrmRelatorios() override;
+    // The installation variant (TfrmRelatoriosMerrow).
+    bool variante() const { return m_variante; }
 
     // The folder summary: kind 2, view-based, the folder in edtPasta and
     // "Imprimir" pressed.
@@ -55,7 +57,10 @@ public:
 
     // Saved filters.
     QWidget* telaFiltros() override { return this; }
-    ui_common::FamiliaFiltro familiaFiltro() const override { return ui_common::FamiliaFiltro::Relatorios; }
+    ui_common::FamiliaFiltro familiaFiltro() const override
+    {
+        return m_variante ? ui_common::FamiliaFiltro::Variante : ui_common::FamiliaFiltro::Relatorios;
+    }
     void Busca(int numero) override;
     void LimpaFiltro() override { Button12Click(); }
     QStringList listasTexto() const override;
@@ -69,6 +74,10 @@ public:
     void AjustaPesqFormato();
 
 protected:
+    // The installation variant: always view-based and of the general kind,
+    // "existe" on the detail pages, "Verificar o Litis Consórcio", no
+    // multi-selections, no principal-and-dependent switch.
+    TfrmRelatorios(QWidget* parent, bool variante);
     void showEvent(QShowEvent* e) override;
     // Closing ends the report data module (the destructor does it too, for
     // the summary's screen that is never shown).
@@ -105,6 +114,8 @@ private:
     bool usaView() const;
 
     PerfilGerador m_perfil;
+    bool m_variante = false;
+    QCheckBox* chbChecaLitis = nullptr;
     bool m_usaNovaDistribuicao = false;
     bool m_mostrada = false;
     std::array<QList<TFiltro>, 7> m_filtros; // Pastas, Mov, Obj, Dist, Litis, Naocli, Desdob

@@ -66,7 +66,7 @@ QWidget* TfrmRelatorios::montaPastas()
         QLineEdit* e = edit(QStringLiteral("edtSetor"));
         e->setText(ui_common::escolheCodigo(QStringLiteral("IniciaSet"), e->text()));
     });
-    m.combo(QStringLiteral("cbxStatus"), QStringLiteral("Status"), m_perfil.status, -1);
+    m.combo(QStringLiteral("cbxStatus"), QStringLiteral("Status"), m_perfil.status, m_variante ? kStatusTodosVariante : -1);
     m.edit(QStringLiteral("edtPasta"), QStringLiteral("Número"));
     m.edit(QStringLiteral("edtDescricao"), QStringLiteral("Descrição que contenha"));
     m.edit(QStringLiteral("edtOutraParte"), QStringLiteral("Outra Parte que Contenha"));
@@ -76,10 +76,10 @@ QWidget* TfrmRelatorios::montaPastas()
     auto* datas = new QGroupBox(QStringLiteral("Datas"), p);
     datas->setObjectName(QStringLiteral("grpDatas"));
     MontadorFiltros md(datas);
-    rdgData = md.radios(QStringLiteral("rdgData"), QStringLiteral("Usar data de "),
-                        {QStringLiteral("Não Usar"), QStringLiteral("Movimentação"), QStringLiteral("Sem Movimentação"),
-                         QStringLiteral("Entrada"), QStringLiteral("Saida"), QStringLiteral("Entrada do Processo")},
-                        0);
+    QStringList usarData{QStringLiteral("Não Usar"), QStringLiteral("Movimentação"), QStringLiteral("Sem Movimentação"),
+                         QStringLiteral("Entrada"), QStringLiteral("Saida"), QStringLiteral("Entrada do Processo")};
+    if (m_variante) usarData.removeLast();
+    rdgData = md.radios(QStringLiteral("rdgData"), QStringLiteral("Usar data de "), usarData, 0);
     md.data(QStringLiteral("edtDataIni"), QStringLiteral("Inicio"));
     md.data(QStringLiteral("edtDataFim"), QStringLiteral("Fim"));
     m.linha(datas);
@@ -92,11 +92,14 @@ QWidget* TfrmRelatorios::montaPastas()
     btnUnidade = p->findChild<QToolButton*>(QStringLiteral("btnUnidade"));
     dblContaCliente = m.lookup(QStringLiteral("dblContaCliente"), QStringLiteral("Conta Cliente"), {});
     chbRelacionamento = m.check(QStringLiteral("chbRelacionamento"), QStringLiteral("Usar relacionamento de pastas"));
-    cbUsaApenso = m.check(QStringLiteral("cbUsaApenso"), QStringLiteral("Utiliza informações de pasta principal e apenso no relatório"), true);
+    if (!m_variante)
+        cbUsaApenso = m.check(QStringLiteral("cbUsaApenso"), QStringLiteral("Utiliza informações de pasta principal e apenso no relatório"), true);
     m.data(QStringLiteral("edtDataCorrecao"), QStringLiteral("Data de Término da Correção dos Valores"));
     m.fim();
     ui::conecta(chbRelacionamento, &QCheckBox::toggled, this, [this](bool on) { chbRelacionamentoClick(on); });
-    ui::conecta(edtCliente, &QLineEdit::textChanged, this, [this] { reabreContasCliente(); });
+    // The variant reloads the client's accounts when the field is left.
+    if (m_variante) ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { reabreContasCliente(); });
+    else ui::conecta(edtCliente, &QLineEdit::textChanged, this, [this] { reabreContasCliente(); });
     return rolagemFiltros(p);
 }
 
@@ -120,19 +123,22 @@ QWidget* TfrmRelatorios::montaComplementos()
     for (const auto& [texto, chave] : itensLista(ListaRelatorio::TipoProcesso)) dblTipoProcesso->addItem(texto, chave);
     dblTipoProcesso->setCurrentIndex(-1);
     gs->addWidget(dblTipoProcesso, 0, 0);
-    auto* painel = new QLabel(QStringLiteral("Vários setores selecionados..."), sobre);
-    painel->setObjectName(QStringLiteral("pnl_variossetores"));
-    painel->setAutoFillBackground(true);
-    painel->setFrameShape(QFrame::Panel);
-    painel->hide();
-    pnl_variossetores = painel;
-    gs->addWidget(painel, 0, 0);
     linhaTipo->addWidget(sobre, 1);
-    auto* multi = new QToolButton(p);
-    multi->setObjectName(QStringLiteral("SpeedButton3"));
-    multi->setText(QStringLiteral("..."));
-    ui::conecta(multi, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-    linhaTipo->addWidget(multi);
+    // The multi-selection of project types (not in the variant).
+    if (!m_variante) {
+        auto* painel = new QLabel(QStringLiteral("Vários setores selecionados..."), sobre);
+        painel->setObjectName(QStringLiteral("pnl_variossetores"));
+        painel->setAutoFillBackground(true);
+        painel->setFrameShape(QFrame::Panel);
+        painel->hide();
+        pnl_variossetores = painel;
+        gs->addWidget(painel, 0, 0);
+        auto* multi = new QToolButton(p);
+        multi->setObjectName(QStringLiteral("SpeedButton3"));
+        multi->setText(QStringLiteral("..."));
+        ui::conecta(multi, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+        linhaTipo->addWidget(multi);
+    }
     auto* limpaTipo = new QToolButton(p);
     limpaTipo->setObjectName(QStringLiteral("btnTipoProcesso"));
     limpaTipo->setText(QStringLiteral("X"));
@@ -146,6 +152,7 @@ QWidget* TfrmRelatorios::montaComplementos()
     for (const ItemLista& i : dmRelatorios().lista(ListaRelatorio::Esfera)) esferas << qMakePair(i.descricao, i.descricao);
     m.lookup(QStringLiteral("dblEsfera"), QStringLiteral("Esferas"), esferas);
     m.lookup(QStringLiteral("dblGrupoEconomico"), QStringLiteral("Grupo Econômico"), itensLista(ListaRelatorio::GrupoCliente));
+    if (m_variante) chbChecaLitis = m.check(QStringLiteral("chbChecaLitis"), QStringLiteral("Verificar o Litis Consórcio"));
     pnlMerrow = new QWidget(p);
     pnlMerrow->setObjectName(QStringLiteral("pnlMerrow"));
     MontadorFiltros mm(pnlMerrow);
@@ -199,7 +206,7 @@ QWidget* TfrmRelatorios::montaProcessos()
     auto* p = new QWidget;
     MontadorFiltros m(p);
     m.lookup(QStringLiteral("dblProcLocal"), QStringLiteral("Local"), itensLista(ListaRelatorio::Tribunal));
-    m.botao(QStringLiteral("SpeedButton27"), QStringLiteral("..."), [this] { SpeedButton27Click(); });
+    if (!m_variante) m.botao(QStringLiteral("SpeedButton27"), QStringLiteral("..."), [this] { SpeedButton27Click(); });
     m.lookup(QStringLiteral("dblProcInstancia"), QStringLiteral("Instância"), itensLista(ListaRelatorio::Instancia));
     m.edit(QStringLiteral("edtProcNumero"), QStringLiteral("Número que contenha"));
     ItensLookup cidades;
@@ -350,7 +357,8 @@ QWidget* TfrmRelatorios::paginaFiltroDireto(int secao)
     n.fecha = QString::fromLatin1(botoes[secao][4]);
     auto* painel = new PainelFiltroDireto(n);
     m_diretos[std::size_t(secao)] = painel;
-    if (secao == 1 && painel->rdgExibe)
+    if (m_variante && secao > 0) painel->habilitaExiste();
+    if (secao == 1 && painel->rdgExibe && !m_variante)
         painel->rdgExibe->setToolTip(QStringLiteral(
             "A 1ª opção exibe todas as movimentações das pastas que possuem pelo menos uma movimentação que atenda ao filtro. "
             "A 2ª opção mostra apenas as movimentações que atendam ao filtro."));
