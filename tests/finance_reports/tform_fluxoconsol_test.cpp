@@ -136,6 +136,27 @@ TEST_P(TelaFluxoConsol, TheFilterPanelByProfile)
     EXPECT_TRUE(m->TipoData->isVisible());
 }
 
+TEST_P(TelaFluxoConsol, TheUnitListAndItsCheckBoxKeptPerUser)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U.', 'Grupo de unidades'), ('U.1', 'Filial')");
+    core::session().unit = QStringLiteral("U.1");
+    auto* t = show(new TForm_FluxoConsol);
+    EXPECT_EQ(t->DblUnidade->count(), 2); // the empty item and the unit, not the group
+    EXPECT_EQ(t->DblUnidade->currentData().toString(), "U.1");
+    t->chkMostrarTodasUnidades->setChecked(true);
+    EXPECT_EQ(t->DblUnidade->count(), 3);
+    EXPECT_EQ(t->DblUnidade->currentData().toString(), "U.1");
+    t->close();
+    auto* outra = show(new TForm_FluxoConsol);
+    EXPECT_TRUE(outra->chkMostrarTodasUnidades->isChecked());
+    EXPECT_EQ(outra->DblUnidade->count(), 3);
+    // Without the all-units flag the unit stays as the session has it.
+    core::session().allUnits = false;
+    auto* presa = show(new TForm_FluxoConsol);
+    EXPECT_FALSE(presa->DblUnidade->isEnabled());
+    EXPECT_FALSE(isEnabled(presa, "BtnLimpaUnidade"));
+}
+
 TEST_P(TelaFluxoConsol, SearchFillsTheGridAndTheBoxesAndABadDateKeepsThem)
 {
     auto* t = abre();
@@ -149,6 +170,9 @@ TEST_P(TelaFluxoConsol, SearchFillsTheGridAndTheBoxesAndABadDateKeepsThem)
     EXPECT_EQ(t->Edit6->text(), "390,00");
     EXPECT_EQ(t->Edit7->text(), "975,00");
     EXPECT_EQ(t->Edit8->text(), "585,00");
+    // The footer counts each payment once, not the group and its member.
+    EXPECT_EQ(t->cxGridFluxoCaixa->footerText(t->cxGridFluxoCaixa->columnByField("Pagar")), "140,00");
+    EXPECT_EQ(t->cxGridFluxoCaixa->footerText(t->cxGridFluxoCaixa->columnByField("Tptalrec")), "975,00");
     EXPECT_TRUE(prompts.records().isEmpty());
 
     t->MaskEdit4->setText(QStringLiteral("31/02/2026"));

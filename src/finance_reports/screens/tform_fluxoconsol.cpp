@@ -329,12 +329,23 @@ void TForm_FluxoConsol::montaGrade()
                          {QStringLiteral("Receber"), QStringLiteral("Recebidas"), 110},
                          {QStringLiteral("AReceber"), QStringLiteral("A Receber"), 110},
                          {QStringLiteral("Tptalrec"), QStringLiteral("Total Recebido"), 110}});
-    for (const char* campo : {"Pagar", "APagar", "Totalpg", "Receber", "AReceber", "Tptalrec"})
-        cxGridFluxoCaixa->updateColumn(cxGridFluxoCaixa->columnByField(QString::fromLatin1(campo)), [](ui_common::GridColumn& col) {
-            col.alignment = QStringLiteral("D");
-            col.footerSum = true;
-            col.mask = QString::fromLatin1(kFormatoConsol);
-        });
+    // The footer sums each payment and record once, as the boxes do: adding
+    // the rows would count every group's members again.
+    const std::pair<const char*, Currency (*)(const ResumoFluxoConsol&)> somas[] = {
+        {"Pagar", [](const ResumoFluxoConsol& r) { return r.pagos; }},
+        {"APagar", [](const ResumoFluxoConsol& r) { return r.aPagar; }},
+        {"Totalpg", [](const ResumoFluxoConsol& r) { return r.pagoAPagar(); }},
+        {"Receber", [](const ResumoFluxoConsol& r) { return r.recebidos; }},
+        {"AReceber", [](const ResumoFluxoConsol& r) { return r.aReceber; }},
+        {"Tptalrec", [](const ResumoFluxoConsol& r) { return r.recebidoAReceber(); }}};
+    for (const auto& [campo, soma] : somas)
+        cxGridFluxoCaixa->updateColumn(cxGridFluxoCaixa->columnByField(QString::fromLatin1(campo)),
+                                       [this, soma = soma](ui_common::GridColumn& col) {
+                                           col.alignment = QStringLiteral("D");
+                                           col.footerSum = true;
+                                           col.mask = QString::fromLatin1(kFormatoConsol);
+                                           col.summary = [this, soma](const QVariantList&) { return valorConsol(soma(m_resumo)); };
+                                       });
     cxGridFluxoCaixa->setMultiSelect(true);
     cxGridFluxoCaixa->setGroupBoxVisible(false);
     cxGridFluxoCaixa->setGroupFootersAlways(true);
