@@ -179,6 +179,8 @@ TForm_FluxoConsol::TForm_FluxoConsol(QWidget* parent) : QWidget(parent)
     ui_common::AplicaRegrasTela(this);
     ui_common::CarregaFiltrosPesquisa(this);
     PesquisarUnidades(chkMostrarTodasUnidades->isChecked());
+    // Connected after the restore, so the list is read once the saved rows are.
+    ui::conecta(chkMostrarTodasUnidades, &QCheckBox::toggled, this, [this](bool b) { PesquisarUnidades(b); });
     if (!s.unit.isEmpty()) {
         const int i = DblUnidade->findData(s.unit);
         if (i >= 0) DblUnidade->setCurrentIndex(i);
@@ -392,7 +394,6 @@ void TForm_FluxoConsol::conecta()
     clique("BtnLimpaUnidade", [this] { DblUnidade->setCurrentIndex(0); });
     clique("BtnLimpaUnidade2", [this] { DblUnidade->setCurrentIndex(0); });
     clique("SB_LimpaMoeda", [this] { DBLookMoeda->setCurrentIndex(0); });
-    ui::conecta(chkMostrarTodasUnidades, &QCheckBox::toggled, this, [this](bool b) { PesquisarUnidades(b); });
     ui::conecta(cxGridFluxoCaixa->view(), &QTreeView::doubleClicked, this, [this](const QModelIndex&) { abreDetalheLinha(); });
     Edit1->installEventFilter(this);
     EditRep->installEventFilter(this);
