@@ -134,6 +134,11 @@ TEST_P(TelaFluxoConsol, TheFilterPanelByProfile)
     auto* m = show(new TForm_FluxoConsol);
     EXPECT_TRUE(m->chbRateio->isVisible());
     EXPECT_TRUE(m->TipoData->isVisible());
+    // The installation's wording.
+    core::datamGer().setInstalacao(QStringLiteral("Tobrin"));
+    auto* tb = show(new TForm_FluxoConsol);
+    EXPECT_EQ(tb->windowTitle(), "Relatório Sintético Receitas X Despesas");
+    EXPECT_FALSE(tb->chbRateio->isVisible());
 }
 
 TEST_P(TelaFluxoConsol, TheUnitListAndItsCheckBoxKeptPerUser)
