@@ -247,6 +247,26 @@ TEST_P(FluxoConsolTest, ActiveTypesWithEveryCostInEveryModeAndTheFilters)
     EXPECT_EQ(b.resumo.pagos.toString(2), "120.10");
 }
 
+TEST_P(FluxoConsolTest, UsarRateioSumsTheApportionedShares)
+{
+    // The first payment (3.1.1, 100.10 in S1) split between S2 and S3; the
+    // first record (300 less 100 paid) between S2 and S3 likewise.
+    const QVariant baixa = db().scalar("SELECT MIN(B_Ident) FROM Rirod_ContPrBx WHERE Tipolan = '3.1.1' AND Tipo = 'P'");
+    db().exec("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S2', 60.10, :b), ('S3', 40, :b)", {{"b", baixa}});
+    const QVariant registro = db().scalar("SELECT MIN(Cpr_ident) FROM Rirod_ContaPR WHERE Tipolan = '3.1.1'");
+    db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S2', 250, :c), ('S3', 50, :c)", {{"c", registro}});
+    FiltroFluxoConsol f = filtro(ModoDataConsol::CompComCpr);
+    f.setor = QStringLiteral("S2");
+    EXPECT_TRUE(CalculaFluxoConsol(db(), f).linhas.empty());
+    f.rateio = true;
+    // The share's value; the record's open amount is its share less the record's paid amount.
+    EXPECT_EQ(linhas(CalculaFluxoConsol(db(), f)),
+              (QStringList{"3. 60.10 0.00 150.00 0.00", "3.1. 60.10 0.00 150.00 0.00", "3.1.1 60.10 0.00 150.00 0.00"}));
+    // Every sector: the shares add up to the whole payment.
+    f.setor.clear();
+    EXPECT_EQ(CalculaFluxoConsol(db(), f).resumo.pagos.toString(2), "170.15");
+}
+
 TEST_P(FluxoConsolTest, TheConversionTakesEachRateAndDropsTypesWithoutAmounts)
 {
     FiltroFluxoConsol f = filtro(ModoDataConsol::CompComCpr);
