@@ -6,6 +6,7 @@
 #include "finance_reports/screens/paineldescritivofluxo.h"
 #include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
+#include "finance_reports/screens/tform_fluxoconsol.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
 #include "finance_reports/screens/trel_cpr1.h"
@@ -54,6 +55,11 @@ void registerFinanceReports()
     // the session and keep their entries.
     ui_common::registerScreen(QStringLiteral("TForm_Disp_Fluxo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_Disp_Fluxo(pai);
+    });
+    // The consolidated cash flow: one child window, its menu item disabled
+    // while it lives.
+    ui_common::registerScreen(QStringLiteral("TForm_FluxoConsol"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_FluxoConsol(pai);
     });
     shell::TMain_Form::registraModulo(QStringLiteral("TRel_Flux"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TRel_Flux(janela); });

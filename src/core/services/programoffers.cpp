@@ -132,7 +132,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_FaturaOS", "expenses", Installed},
         {Screen, "TForm_Feriado", "registries", Installed},
         {Screen, "TForm_ficha", "timesheets", Installed},
-        {Screen, "TForm_FluxoConsol", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
+        {Screen, "TForm_FluxoConsol", "finance_reports", Installed},
         {Screen, "TForm_FluxoConsolAv", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
         {Screen, "TForm_fornec", "registries", Installed},
         {Screen, "TForm_ftprojeto", "timesheets", Installed},

@@ -200,7 +200,7 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "EGeradorArquivoLEDES1", .parent = "Financeiro1", .caption = "&E Geração do Arquivo LEDES", .access = access::MenuEGeradorArquivoLEDES1, .opening = Opening::Modal, .screen = "TfrmGeradorArquivoLEDES"},
         {.objectName = "Con1", .caption = "&Consulta", .opening = Opening::Submenu, .flags = CmdTopMenu},
         {.objectName = "FluxodeCaixa1", .parent = "Con1", .caption = "&1 Fluxo de Caixa", .access = access::MenuFluxodeCaixa1, .opening = Opening::Child, .screen = "TForm_Disp_Fluxo", .markers = "FluxodeCaixa1"},
-        {.objectName = "FluxodeCaixaConsolidado1", .parent = "Con1", .caption = "&2 Fluxo de Caixa Consolidado", .access = access::MenuFluxodeCaixaConsolidado1, .opening = Opening::New, .screen = "TForm_FluxoConsol"},
+        {.objectName = "FluxodeCaixaConsolidado1", .parent = "Con1", .caption = "&2 Fluxo de Caixa Consolidado", .access = access::MenuFluxodeCaixaConsolidado1, .opening = Opening::Child, .screen = "TForm_FluxoConsol", .markers = "FluxodeCaixaConsolidado1"},
         {.objectName = "N3FluxodecaixaConsolidadeAvanado1", .parent = "Con1", .caption = "&3 Fluxo de Caixa Consolidado - Avançado", .access = access::MenuN3FluxodecaixaConsolidadeAvanado1, .opening = Opening::New, .screen = "TForm_FluxoConsolAv"},
         {.objectName = "N4DocumentosGED1", .parent = "Con1", .caption = "&4 Documentos GED", .access = access::MenuN4DocumentosGED1, .profiles = {{"Elbrin", access::MenuN4DocumentosGED1Elbrin}}, .opening = Opening::Custom, .flags = CmdGedParam},
         {.objectName = "mnuEstatisticasProcessos", .parent = "Con1", .caption = "&5 Estatísticas e Saneamentos de Processos", .access = access::MenumnuEstatisticasProcessos, .opening = Opening::Custom},
