@@ -245,6 +245,9 @@ void ApagaItemPeca(db::Database& db, int idItem)
                           .toInt();
     db.exec(QStringLiteral("DELETE FROM Rirod_pecas_peca_obj WHERE Obj_PP_ID = :i"), {{QStringLiteral("i"), idItem}});
     db.exec(QStringLiteral("DELETE FROM Rirod_pecas_peca WHERE PP_id = :i"), {{QStringLiteral("i"), idItem}});
+    // Gone from every user's personalised structure too (no row left to
+    // take a position there).
+    db.exec(QStringLiteral("DELETE FROM Rirod_Pecas_Personalizacao WHERE PU_PP_ID = :i"), {{QStringLiteral("i"), idItem}});
     ApagaDocumentosItem(db, idItem);
     if (secao > 0) RenumeraItens(db, secao);
     t.commit();
