@@ -295,8 +295,10 @@ void TForm_GedPecas::arrastoMovido(const QPoint& pos, Qt::MouseButtons botoes)
     auto* dados = new QMimeData;
     dados->setData(kMimeItemPeca, QByteArray::number(m_arrastoSecao) + ' ' + QByteArray::number(m_arrastoItem));
     drag->setMimeData(dados);
-    // The drop on the personalised tree takes the item over (soltaNaPersonalizada).
+    // The drop on the personalised tree takes the item over (soltaNaPersonalizada);
+    // ending anywhere else forgets the row.
     drag->exec(Qt::CopyAction);
+    m_arrastoSecao = m_arrastoItem = 0;
 }
 
 void TForm_GedPecas::soltaNaPersonalizada()
@@ -310,14 +312,16 @@ void TForm_GedPecas::soltaNaPersonalizada()
 bool TForm_GedPecas::eventFilter(QObject* o, QEvent* e)
 {
     if (o == arvPadrao->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() == Qt::LeftButton) arrastoPressionado(m->position().toPoint());
         } else if (e->type() == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(e);
             ui::executa(this, [&] { arrastoMovido(m->position().toPoint(), m->buttons()); });
         } else if (e->type() == QEvent::MouseButtonRelease) {
+            // A click, no drag.
             m_arrastoArmado = false;
+            m_arrastoSecao = m_arrastoItem = 0;
         }
     } else if (o == arvPersonalizada->viewport()) {
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
