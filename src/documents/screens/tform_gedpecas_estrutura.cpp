@@ -43,11 +43,17 @@ QWidget* TForm_GedPecas::criaEstrutura()
     arvPadrao->setHeaderLabels({QStringLiteral("Seção"), QStringLiteral("Item - Peça"), QStringLiteral("Padrão"), QStringLiteral("Objeto"),
                                 QStringLiteral("Doc. GED")});
     arvPadrao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The item's title takes what the other columns leave (half the tab
+    // while the personalised tree shows beside it).
+    arvPadrao->header()->setStretchLastSection(false);
     arvPadrao->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    arvPadrao->setColumnWidth(0, 200);
+    arvPadrao->setColumnWidth(0, 120);
+    arvPadrao->setColumnWidth(2, 55);
+    arvPadrao->setColumnWidth(3, 70);
+    arvPadrao->setColumnWidth(4, 100);
     esquerda->addWidget(arvPadrao, 1);
-    h->addLayout(esquerda, 1);
-    h->addWidget(criaPersonalizada(w), 1);
+    h->addLayout(esquerda, 3);
+    h->addWidget(criaPersonalizada(w), 2);
 
     auto* botoes = new QVBoxLayout;
     btnNovaSecao = botao(w, "btnNovaSecao", QStringLiteral("Nova seção"));
