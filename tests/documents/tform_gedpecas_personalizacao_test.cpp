@@ -335,7 +335,6 @@ TEST_P(PersonalizacaoPecasTest, TheCloneDialogCopiesASectionAnItemAndAWholeTempl
     EXPECT_EQ(find<QTabWidget>(w, QStringLiteral("pgcPecas"))->currentWidget(), find<QWidget>(w, QStringLiteral("tabEstrutura")));
 }
 
-
 LAVRIX_INSTANTIATE_DB_TEST(PersonalizacaoPecasTest);
 
 } // namespace
