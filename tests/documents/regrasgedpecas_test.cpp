@@ -20,6 +20,7 @@ TEST(RegrasPecas, ControlsFollowModeRightAndState)
         {{true, false, true, false, false}, false, true, false, true, false, false, true, true, false}, // no editing code
         {{false, true, true, false, false}, false, false, true, true, false, false, true, true, false}, // generator
         {{true, true, false, false, false}, true, true, false, false, false, false, false, true, true}, // nothing listed
+        {{false, true, true, false, false, true}, false, false, true, true, false, false, true, true, true}, // personalising
     };
     for (const Caso& c : casos) {
         const ControlesPecas r = ControlesTelaPecas(c.e);
@@ -32,6 +33,9 @@ TEST(RegrasPecas, ControlsFollowModeRightAndState)
         EXPECT_EQ(r.documentoBase, c.base);
         EXPECT_EQ(r.varios, c.varios);
         EXPECT_EQ(r.todos, c.todos);
+        // Standard and personalised generation take turns.
+        EXPECT_EQ(r.geracaoPadrao, !c.e.personalizando);
+        EXPECT_EQ(r.geracaoPersonalizada, c.e.personalizando);
     }
 }
 

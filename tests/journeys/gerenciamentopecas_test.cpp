@@ -4,18 +4,23 @@
 // document goes to the document store under "Peticoes", two sections and
 // an item are made through the editor, the model is previewed, and the
 // generator makes the standard document of a folder, which lands among the
-// folder's documents and is opened.
+// folder's documents and is opened. A second walk clones a section of
+// another template through "Clonar Outra Peça" and generates a personalised
+// document holding a copied item that is not standard.
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "documents/data/gravacaoged.h"
 #include "documents/data/pecasdados.h"
+#include "documents/screens/tform_ged_pecas_clone.h"
 #include "documents/screens/tform_gedpecas.h"
 #include "documents/screens/tfrm_gedmain.h"
 #include "platform/docx/docxtemplate.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/security/passwordhash.h"
+#include "core/access/accesscodes.h"
 #include "ui_common/gerenciadorpecas.h"
 #include "ui_common/shellopen.h"
 #include "ui_common/janelascompartilhadas.h"
@@ -23,7 +28,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QEvent>
 #include <QTabWidget>
@@ -165,6 +172,112 @@ TEST_P(GerenciamentoPecasJornada, ATemplateWithItsBaseDocumentSectionsAndItem)
     closeScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_P(GerenciamentoPecasJornada, AClonedSectionAndAPersonalisedGeneration)
+{
+    // A lawyer of the firm with her own user: her personalised structure is hers.
+    const int usuario = scalar(QStringLiteral("INSERT INTO Rirod_Sistema (Codigo, Nome, Ac_area, Status, Acesso) VALUES "
+                                              "('ANA', 'Ana Souza', :a, 1, 1) RETURNING id_usuario"),
+                               {{QStringLiteral("a"), QString::fromLatin1(core::access::Administrador)}})
+                            .toInt();
+    db().exec(QStringLiteral("INSERT INTO Rirod_SenhaUsuario (IdUsuario, SenhaHash, DtCriacao) VALUES (:i, :h, :d)"),
+              {{QStringLiteral("i"), usuario}, {QStringLiteral("h"), shell::hashPassword(QStringLiteral("Pecas#1"))},
+               {QStringLiteral("d"), QDateTime::currentDateTime()}});
+    ASSERT_TRUE(logIn(QStringLiteral("ANA"), QStringLiteral("Pecas#1")));
+    auto word = [this](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{LAVRIX_TESTS_DIR "/support/peca_docx.py"} + args);
+    };
+    auto guarda = [this](const QString& tabela, int codigo, const QString& arquivo) {
+        documents::DocumentoGed d;
+        d.tabelaOr = tabela;
+        d.codigoOr = QString::number(codigo);
+        d.nome = QFileInfo(arquivo).fileName();
+        d.link = arquivo;
+        d.responsavel = core::session().userCode;
+        documents::InsereDocumentoGed(db(), d, {});
+    };
+    // A source template with a section of a standard and a further item, and
+    // the target with its base document and no sections.
+    documents::TipoPeca fonte;
+    fonte.descricao = QStringLiteral("Modelo do escritório");
+    const int origem = documents::GravaTipoPeca(db(), fonte);
+    const int secao = documents::InsereSecaoPeca(db(), origem, QStringLiteral("Dos fatos"), 1);
+    const QString arquivoBase = dir.filePath(QStringLiteral("contestacao.docx")), arquivoItem = dir.filePath(QStringLiteral("horas.docx"));
+    ASSERT_EQ(word({QStringLiteral("base"), arquivoBase}), 0);
+    ASSERT_EQ(word({QStringLiteral("item"), arquivoItem, QStringLiteral("Horas extras devidas")}), 0);
+    documents::ItemPeca padrao{0, {}, {}, secao, QStringLiteral("Narrativa"), true, 1};
+    documents::ItemPeca extra{0, {}, {}, secao, QStringLiteral("Horas extras"), false, 2};
+    documents::GravaItemPeca(db(), padrao);
+    guarda(documents::DonoItemPeca, documents::GravaItemPeca(db(), extra), arquivoItem);
+    documents::TipoPeca destino;
+    destino.descricao = QStringLiteral("Contestação");
+    const int alvo = documents::GravaTipoPeca(db(), destino);
+    guarda(documents::DonoBasePeca, alvo, arquivoBase);
+
+    // "Clonar Outra Peça": the section of the source into the target.
+    runCommand(QStringLiteral("LManutenonacriaodepeas1"));
+    auto* w = screen<documents::TForm_GedPecas>();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->escolhePeca(alvo));
+    find<QTabWidget>(w, QStringLiteral("pgcPecas"))->setCurrentWidget(find<QWidget>(w, QStringLiteral("tabEstrutura")));
+    modals.on(QStringLiteral("TForm_GED_Pecas_Clone"), [this, origem](QWidget* d) {
+        auto* dlg = qobject_cast<documents::TForm_GED_Pecas_Clone*>(d);
+        ASSERT_TRUE(dlg->escolheOrigem(origem));
+        auto* arvore = dlg->findChild<QTreeWidget*>(QStringLiteral("arvOrigem"));
+        arvore->setCurrentItem(arvore->topLevelItem(0));
+        prompts.answer(ui::Answer::Yes);
+        click(d, "btnClonar");
+        click(d, "btnFechar");
+    });
+    ASSERT_TRUE(click(w, "btnClonar"));
+    EXPECT_EQ(modals.seen(QStringLiteral("TForm_GED_Pecas_Clone")), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Seção Clonada. "));
+    auto* arvore = find<QTreeWidget>(w, QStringLiteral("arvPadrao"));
+    ASSERT_EQ(arvore->topLevelItemCount(), 1);
+    EXPECT_EQ(arvore->topLevelItem(0)->text(0), QStringLiteral("Dos fatos"));
+    ASSERT_EQ(arvore->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(arvore->topLevelItem(0)->child(1)->text(4), QStringLiteral("horas.docx"));
+    closeScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The generator: the copied item that is not standard, personalised and generated.
+    const QString trabalho = dir.filePath(QStringLiteral("trabalho"));
+    QDir().mkpath(trabalho);
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET GED_PathWorkPlace = :t"), {{QStringLiteral("t"), trabalho}});
+    core::datamGer().RefreshSistema();
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C9', 'Ana Lima', 'Ana Lima ME', 'Ativo', 'C9')"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente) VALUES ('J-2', 'J', '2', 'C9')"));
+    ui_common::DefinePecaGerada(false);
+    modals.on(QStringLiteral("TForm_GedPecas"), [](QWidget*) {}, true);
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
+    ASSERT_TRUE(ui_common::AbreGeradorPecas(window, QStringLiteral("J-2"), QStringLiteral("Pastas"), QStringLiteral("Contestação Ana")));
+    auto* gerador = screen<documents::TForm_GedPecas>();
+    ASSERT_TRUE(gerador);
+    ASSERT_TRUE(gerador->escolhePeca(alvo));
+    ASSERT_TRUE(click(gerador, "btnPersonalizar"));
+    auto* padraoGerador = find<QTreeWidget>(gerador, QStringLiteral("arvPadrao"));
+    ASSERT_EQ(padraoGerador->topLevelItemCount(), 1);
+    ASSERT_EQ(padraoGerador->topLevelItem(0)->childCount(), 2);
+    padraoGerador->setCurrentItem(padraoGerador->topLevelItem(0)->child(1));
+    ASSERT_TRUE(click(gerador, "btnUtilizaItem"));
+    auto* personalizada = find<QTreeWidget>(gerador, QStringLiteral("arvPersonalizada"));
+    ASSERT_EQ(personalizada->topLevelItemCount(), 1);
+    EXPECT_EQ(personalizada->topLevelItem(0)->child(0)->text(1), QStringLiteral("Horas extras"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(gerador, "btnGerar2"));
+    const QString gerado = trabalho + QStringLiteral("/Contestação Ana.docx");
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("O arquivo ") + gerado + QStringLiteral(" foi criado e adicionado ao GED!"));
+    const QString texto = docx::plainText(gerado);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Horas extras devidas"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: Ana Lima"))) << texto.toStdString();
+    EXPECT_TRUE(ui_common::PecaGerada());
+    EXPECT_EQ(scalar("SELECT PU_User FROM Rirod_Pecas_Personalizacao WHERE PU_PT_ID = :t", {{QStringLiteral("t"), alvo}}).toString(),
+              QStringLiteral("ANA"));
+    ui_common::DefinePecaGerada(false);
+    closeScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QLatin1Char(',')).toStdString();
 }
 

@@ -245,6 +245,16 @@ void ApagaItemPeca(db::Database& db, int idItem)
                           .toInt();
     db.exec(QStringLiteral("DELETE FROM Rirod_pecas_peca_obj WHERE Obj_PP_ID = :i"), {{QStringLiteral("i"), idItem}});
     db.exec(QStringLiteral("DELETE FROM Rirod_pecas_peca WHERE PP_id = :i"), {{QStringLiteral("i"), idItem}});
+    // Gone from every user's personalised structure too, whose positions
+    // close up.
+    QList<std::pair<QString, int>> estruturas;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT DISTINCT PU_User, PU_PT_ID FROM Rirod_Pecas_Personalizacao WHERE PU_PP_ID = :i"),
+                                {{QStringLiteral("i"), idItem}});
+        while (q.next()) estruturas.append({q.text(QStringLiteral("PU_User")), q.toInt(QStringLiteral("PU_PT_ID"))});
+    }
+    db.exec(QStringLiteral("DELETE FROM Rirod_Pecas_Personalizacao WHERE PU_PP_ID = :i"), {{QStringLiteral("i"), idItem}});
+    for (const auto& [usuario, peca] : estruturas) RenumeraPersonalizada(db, usuario, peca);
     ApagaDocumentosItem(db, idItem);
     if (secao > 0) RenumeraItens(db, secao);
     t.commit();

@@ -13,7 +13,10 @@ ControlesPecas ControlesTelaPecas(const EstadoTelaPecas& e)
     c.gravarCancelar = e.editando || e.inserindo;
     c.documentoBase = e.temAtual && !e.editando && !e.inserindo;
     c.varios = !e.inserindo;
-    c.todos = c.botoesPeca;
+    // Personalising offers every item of the template.
+    c.todos = c.botoesPeca || (!e.gerenciador && e.personalizando);
+    c.geracaoPadrao = !e.personalizando;
+    c.geracaoPersonalizada = e.personalizando;
     return c;
 }
 

@@ -15,6 +15,7 @@ struct EstadoTelaPecas {
     bool temAtual = false;      // a template is current
     bool editando = false;      // the current template is in edit
     bool inserindo = false;     // a new template is being inserted
+    bool personalizando = false; // the personalised structure is shown
 };
 
 struct ControlesPecas {
@@ -27,6 +28,8 @@ struct ControlesPecas {
     bool documentoBase = false;    // "Documento Base" and "Clonar Outra Peça" enabled
     bool varios = false;           // the two "several" buttons enabled
     bool todos = false;            // the structure rows list every item
+    bool geracaoPadrao = false;    // "Gerar Peça Padrão" and "Personalizar Peça" enabled
+    bool geracaoPersonalizada = false; // "Gerar Peça" and "Voltar Peça Padrão" enabled
 };
 ControlesPecas ControlesTelaPecas(const EstadoTelaPecas& e);
 

@@ -165,13 +165,13 @@ QWidget* TForm_GedPecas::criaPesquisa()
         QPushButton* b = botao(w, nomesGeracao[i], QString::fromUtf8(textosGeracao[i]));
         m_geracao << b;
         botoes->addWidget(b);
-        if (i == 0) {
-            b->setToolTip(QStringLiteral("Gera peça utilizando estrutura padrão"));
-            ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaPClick(); });
-        } else {
-            // Personalising is the personalised structure's.
-            ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
-        }
+        const char* dicas[] = {"Gera peça utilizando estrutura padrão", "Exibe opções para personalizar peça",
+                               "Gera peça utilizando estrutura personalizada", "Retorna opções para geração de Peça Padrão"};
+        b->setToolTip(QString::fromUtf8(dicas[i]));
+        if (i == 0) ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaPClick(); });
+        else if (i == 1) ui::conecta(b, &QPushButton::clicked, this, [this] { btnPersonalizarClick(); });
+        else if (i == 2) ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaClick(); });
+        else ui::conecta(b, &QPushButton::clicked, this, [this] { btnVoltarPadraoClick(); });
     }
     botoes->addStretch();
     QPushButton* sair = botao(w, "btnSair", QStringLiteral("&Sair"), QStringLiteral("Sair de Gerenciamento de Peças"));
@@ -389,6 +389,8 @@ void TForm_GedPecas::btnLimparCamposClick()
 
 void TForm_GedPecas::atualPecaMudou()
 {
+    // Another template leaves the personalised structure of the previous one.
+    if (m_personalizando) FechaPersonalizacao();
     if (m_estado == Estado::Navegando) mostraRegistro();
     abreEstrutura();
     aplicaControles();
@@ -427,6 +429,7 @@ void TForm_GedPecas::aplicaControles()
     e.temAtual = pecaAtual() > 0 || m_estado == Estado::Inserindo;
     e.editando = m_estado == Estado::Editando;
     e.inserindo = m_estado == Estado::Inserindo;
+    e.personalizando = m_personalizando;
     const ControlesPecas c = ControlesTelaPecas(e);
     for (QWidget* w : {static_cast<QWidget*>(btnInserir), static_cast<QWidget*>(btnEditar), static_cast<QWidget*>(btnApagar),
                        static_cast<QWidget*>(btnCancelar), static_cast<QWidget*>(btnGravar), static_cast<QWidget*>(btnDocumentoBase),
@@ -444,6 +447,8 @@ void TForm_GedPecas::aplicaControles()
     btnClonar->setEnabled(c.documentoBase);
     btnVariasUnidades->setEnabled(c.varios);
     btnVariosSetores->setEnabled(c.varios);
+    for (int i = 0; i < m_geracao.size(); ++i) m_geracao[i]->setEnabled(i % 4 < 2 ? c.geracaoPadrao : c.geracaoPersonalizada);
+    aplicaPersonalizacao();
     tabPeca->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(cbxUnidade), static_cast<QWidget*>(edtSetor), static_cast<QWidget*>(edtGrupo),
                        static_cast<QWidget*>(edtDescricao)})
@@ -614,8 +619,6 @@ void TForm_GedPecas::btnExportarClick()
     } retoma{grdPecas};
     ui_common::ExportaCxGrid(grdPecas);
 }
-
-void TForm_GedPecas::indisponivel() { ui_common::tellNotAvailable(); }
 
 bool TForm_GedPecas::event(QEvent* e)
 {

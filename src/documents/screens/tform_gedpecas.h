@@ -5,7 +5,8 @@
 // given their fragments; in generator mode (the new-document dialog) the
 // user finds the template to generate from. The search and the record live
 // in tform_gedpecas.cpp, the structure tab in tform_gedpecas_estrutura.cpp,
-// the generation and the previews in tform_gedpecas_geracao.cpp.
+// the generation and the previews in tform_gedpecas_geracao.cpp, the
+// user's personalised structure in tform_gedpecas_personalizacao.cpp.
 #include "documents/record/pecas.h"
 #include "documents/rules/regrasgedpecas.h"
 #include "ui_common/gerenciadorpecas.h"
@@ -44,6 +45,9 @@ public:
     QStringList unidadesSelecionadas() const { return m_unidadesSel; }
     QStringList setoresSelecionados() const { return m_setoresSel; }
     const QList<LinhaEstrutura>& linhas() const { return m_linhas; }
+    // The personalised structure rows while personalising.
+    const QList<LinhaEstrutura>& linhasPersonalizadas() const { return m_linhasPers; }
+    bool personalizando() const { return m_personalizando; }
     // Set by the item editor when it saved a new item early.
     void defineReabrirItem(int idItem) { m_reabrirItem = idItem; }
 
@@ -77,12 +81,28 @@ public:
     void bGeramodelo(const QList<LinhaEstrutura>& linhas);
     void btnVerModeloGeralClick();
     void btnVerModeloPadraoClick();
+    // "Clonar Outra Peça": the clone dialog on the current template.
+    void btnClonarClick();
+    // The personalised structure.
+    void btnPersonalizarClick();
+    void btnVoltarPadraoClick();
+    void FechaPersonalizacao();
+    void UtilizaItem();
+    void UtilizaSecao(int idSecao, const QString& titulo);
+    void btnUtilizaPadraoClick();
+    void btnUtilizaTodosClick();
+    void btnRetiraTodosClick();
+    void btnRetiraItemClick();
+    void btnSubirPersClick() { movePersonalizada(-1); }
+    void btnDescerPersClick() { movePersonalizada(+1); }
+    void btGeraPecaClick();
     // The screen became active again: the documents added to an item are
     // split one per item.
     void ativada();
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -104,7 +124,18 @@ private:
     void move(int passo);
     bool editorSecao(int idSecao, int ordem);
     int editorItem(int tipo, int idItem, int idSecao, int ordem);
-    void indisponivel();
+    QWidget* criaBotoesUtilizar(QWidget* pai);
+    QWidget* criaPersonalizada(QWidget* pai);
+    void aplicaPersonalizacao();
+    // Reads the personalised rows again; the cursor on the row of that
+    // PU_ID, else of that key.
+    void abrePersonalizada(int puId, qint64 chave = -1);
+    const LinhaEstrutura* linhaPersonalizadaAtual() const;
+    void movePersonalizada(int passo);
+    bool escolheLinhaPadrao(int idSecao, int idItem);
+    void arrastoPressionado(const QPoint& pos);
+    void arrastoMovido(const QPoint& pos, Qt::MouseButtons botoes);
+    void soltaNaPersonalizada();
     int idNaLinha(int linha) const;
 
     // Search.
@@ -140,6 +171,17 @@ private:
     bool m_abriuDocumentoItem = false;
     int m_reabrirItem = 0;
     QList<LinhaEstrutura> m_linhas;
+    // Personalised structure.
+    QWidget *pnlPersonalizada, *pnlUtilizar;
+    QTreeWidget* arvPersonalizada;
+    QPushButton *btnUtilizaItem, *btnUtilizaPadrao, *btnUtilizaTodos;
+    QPushButton *btnRetiraTodos, *btnRetiraItem, *btnSubirPers, *btnDescerPers;
+    bool m_personalizando = false;
+    QList<LinhaEstrutura> m_linhasPers;
+    // Where a drag from the standard tree started.
+    bool m_arrastoArmado = false;
+    QPoint m_inicioArrasto;
+    int m_arrastoSecao = 0, m_arrastoItem = 0;
 };
 
 } // namespace lavrix::documents

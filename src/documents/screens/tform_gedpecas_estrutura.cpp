@@ -3,6 +3,7 @@
 // the variables list.
 #include "core/session.h"
 #include "documents/data/pecasdados.h"
+#include "documents/screens/tform_ged_pecas_clone.h"
 #include "documents/screens/tform_gedpecas.h"
 #include "documents/screens/tform_pecas_variaveis.h"
 #include "documents/screens/tformedit_pecas.h"
@@ -13,6 +14,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,15 +37,23 @@ QWidget* TForm_GedPecas::criaEstrutura()
     auto* esquerda = new QVBoxLayout;
     auto* titulo = new QLabel(QStringLiteral("Estrutura Padrão"), w);
     esquerda->addWidget(titulo);
+    esquerda->addWidget(criaBotoesUtilizar(w));
     arvPadrao = new QTreeWidget(w);
     arvPadrao->setObjectName(QStringLiteral("arvPadrao"));
     arvPadrao->setHeaderLabels({QStringLiteral("Seção"), QStringLiteral("Item - Peça"), QStringLiteral("Padrão"), QStringLiteral("Objeto"),
                                 QStringLiteral("Doc. GED")});
     arvPadrao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The item's title takes what the other columns leave (half the tab
+    // while the personalised tree shows beside it).
+    arvPadrao->header()->setStretchLastSection(false);
     arvPadrao->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    arvPadrao->setColumnWidth(0, 200);
+    arvPadrao->setColumnWidth(0, 120);
+    arvPadrao->setColumnWidth(2, 55);
+    arvPadrao->setColumnWidth(3, 70);
+    arvPadrao->setColumnWidth(4, 100);
     esquerda->addWidget(arvPadrao, 1);
-    h->addLayout(esquerda, 1);
+    h->addLayout(esquerda, 3);
+    h->addWidget(criaPersonalizada(w), 2);
 
     auto* botoes = new QVBoxLayout;
     btnNovaSecao = botao(w, "btnNovaSecao", QStringLiteral("Nova seção"));
@@ -69,13 +80,13 @@ QWidget* TForm_GedPecas::criaEstrutura()
         QPushButton* b = botao(w, nomesGeracao[i], QString::fromUtf8(textosGeracao[i]));
         m_geracao << b;
         botoes->addWidget(b);
-        if (i == 0) {
-            b->setToolTip(QStringLiteral("Gera peça utilizando estrutura padrão"));
-            ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaPClick(); });
-        } else {
-            // Personalising is the personalised structure's.
-            ui::conecta(b, &QPushButton::clicked, this, [this] { indisponivel(); });
-        }
+        const char* dicas[] = {"Gera peça utilizando estrutura padrão", "Exibe opções para personalizar peça",
+                               "Gera peça utilizando estrutura personalizada", "Retorna opções para geração de Peça Padrão"};
+        b->setToolTip(QString::fromUtf8(dicas[i]));
+        if (i == 0) ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaPClick(); });
+        else if (i == 1) ui::conecta(b, &QPushButton::clicked, this, [this] { btnPersonalizarClick(); });
+        else if (i == 2) ui::conecta(b, &QPushButton::clicked, this, [this] { btGeraPecaClick(); });
+        else ui::conecta(b, &QPushButton::clicked, this, [this] { btnVoltarPadraoClick(); });
     }
     botoes->addStretch();
     QPushButton* sair = botao(w, "btnSairEstrutura", QStringLiteral("&Sair"), QStringLiteral("Sair de Gerenciamento de Peças"));
@@ -94,8 +105,7 @@ QWidget* TForm_GedPecas::criaEstrutura()
     ui::conecta(btnListaCampos, &QPushButton::clicked, this, [this] { btnListaCamposClick(); });
     ui::conecta(btnVerModeloGeral, &QPushButton::clicked, this, [this] { btnVerModeloGeralClick(); });
     ui::conecta(btnVerModeloPadrao, &QPushButton::clicked, this, [this] { btnVerModeloPadraoClick(); });
-    // The cloning is the cloning dialog's.
-    ui::conecta(btnClonar, &QPushButton::clicked, this, [this] { indisponivel(); });
+    ui::conecta(btnClonar, &QPushButton::clicked, this, [this] { btnClonarClick(); });
     ui::conecta(sair, &QPushButton::clicked, this, [this] { close(); });
     return w;
 }
@@ -108,7 +118,12 @@ void TForm_GedPecas::abreEstrutura()
 void TForm_GedPecas::reabreLinhas(qint64 chave)
 {
     const int id = pecaAtual();
-    const ControlesPecas c = ControlesTelaPecas({m_gerenciador, m_podeEditar, id > 0, false, false});
+    EstadoTelaPecas e;
+    e.gerenciador = m_gerenciador;
+    e.podeEditar = m_podeEditar;
+    e.temAtual = id > 0;
+    e.personalizando = m_personalizando;
+    const ControlesPecas c = ControlesTelaPecas(e);
     m_linhas = id > 0 ? EstruturaPadrao(core::database(), id, m_pastaDono, c.todos) : QList<LinhaEstrutura>();
     const QSignalBlocker b(arvPadrao);
     arvPadrao->clear();
@@ -271,6 +286,19 @@ void TForm_GedPecas::ativada()
     RenumeraItens(db, secao);
     const auto lido = LeItemPeca(db, item);
     reabreLinhas(lido ? qint64(secao) * 10000 + lido->ordem : secao);
+}
+
+void TForm_GedPecas::btnClonarClick()
+{
+    const int id = pecaAtual();
+    if (id <= 0) return;
+    {
+        TForm_GED_Pecas_Clone dlg(id, this);
+        dlg.exec();
+    }
+    reabreLinhas(-1);
+    arvPadrao->collapseAll();
+    pgcPecas->setCurrentWidget(tabEstrutura);
 }
 
 void TForm_GedPecas::btnListaCamposClick()
