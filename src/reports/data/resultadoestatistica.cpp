@@ -394,6 +394,7 @@ struct ListagemEstatistica::Estado {
     db::Database db;
     PedidoResultadoEstatistica pedido;
     int limite = 0;
+    int porPagina = ListagemEstatistica::kPastasPorPagina;
     PartesListagem partes;
     QStringList pastas;  // every folder listed, in the listing's order
     int proxima = 0;     // the first folder not read yet
@@ -441,9 +442,10 @@ int colunaDaListagemEstatistica(const QStringList& colunas, const QString& nome)
 
 } // namespace
 
-ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido)
+ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido, int pastasPorPagina)
     : d(std::make_shared<Estado>())
 {
+    d->porPagina = std::max(1, pastasPorPagina);
     const std::optional<int> limite = limiteMovimentacoes(pedido.limite);
     if (!limite) throw std::runtime_error("Qtd. de movimentações inválida.");
     d->db = db;
@@ -466,7 +468,7 @@ ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultado
     d->ctx.ajustes = folders::LeAjustesCalculoObjeto(db);
     d->ctx.indices = d->indices.get();
     // The columns (an empty page gives them) and the first page.
-    std::vector<QVariantList> primeira = leia(d->pastas.isEmpty() ? 0 : kPastasPorPagina);
+    std::vector<QVariantList> primeira = leia(d->pastas.isEmpty() ? 0 : d->porPagina);
     d->inicio.linhas = std::move(primeira);
 }
 
@@ -481,7 +483,7 @@ int ListagemEstatistica::pastas() const { return int(d->pastas.size()); }
 std::vector<QVariantList> ListagemEstatistica::proximaPagina()
 {
     if (!temMais()) return {};
-    return leia(kPastasPorPagina);
+    return leia(d->porPagina);
 }
 
 std::vector<QVariantList> ListagemEstatistica::leia(int quantas)

@@ -83,7 +83,7 @@ class ListagemEstatistica {
 public:
     static constexpr int kPastasPorPagina = 200;
     // Runs the folder list and reads the first page; throws as LeResultadoEstatistica.
-    ListagemEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido);
+    ListagemEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido, int pastasPorPagina = kPastasPorPagina);
     ~ListagemEstatistica();
     // The columns, the statement's text and the first page's rows.
     const ResultadoEstatistica& inicio() const;

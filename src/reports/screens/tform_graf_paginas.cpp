@@ -11,6 +11,7 @@
 #include "reports/data/listasestatistica.h"
 #include "reports/data/listasgerador.h"
 #include "reports/data/tdmrelatorios.h"
+#include "reports/rules/ajusteestatistica.h"
 #include "reports/screens/montadorfiltros.h"
 #include "reports/screens/painelfiltrocondicoes.h"
 #include "ui_common/seletores.h"
@@ -69,7 +70,8 @@ QWidget* Tform_graf::montaPastas()
     QStringList status = {QStringLiteral("Ativa"), QStringLiteral("Inativa"), QStringLiteral("Desaparecida"),
                           QStringLiteral("Emprestada"), QStringLiteral("Especial"), QStringLiteral("Devolvida Cli."),
                           QStringLiteral("Documentos")};
-    if (core::datamGer().instalacao() == QLatin1String("Zeph")) status << QStringLiteral("Incinerada") << QStringLiteral("Virtual");
+    if (PerfilDaEstatistica(core::datamGer().instalacao()).statusIncineradaVirtual)
+        status << QStringLiteral("Incinerada") << QStringLiteral("Virtual");
     status << QStringLiteral("Todos");
     m.combo(QStringLiteral("cbxStatus"), QStringLiteral("Status"), status, -1);
     m.edit(QStringLiteral("edtPasta"), QStringLiteral("Número"));
