@@ -250,6 +250,7 @@ void PainelResultadoEstatistica::exporta(FormatoExportacaoEstatistica formato)
     if (formato == FormatoExportacaoEstatistica::Excel) core::LiberaMemoria();
     ui::MostraMensagem(QString::fromUtf8(d.espera));
     try {
+        cxGrid1->gridModel()->fetchAll();  // the whole listing, not the pages read so far
         ui_common::exportGrid(cxGrid1, arquivo, d.formato);
     } catch (const std::exception& e) {
         ui::FechaMensagem();
