@@ -212,9 +212,9 @@ TEST_P(ResultadoEstatisticaTest, ListagemLidaPorPaginasDePastas)
         ListagemEstatistica l(db(), p, c.porPagina);
         EXPECT_EQ(l.pastas(), c.movimentos ? 2 : 4) << c.nome;
         QList<QStringList> paginas = {textos(l.inicio(), l.inicio().linhas)};
-        while (l.temMais()) paginas << textos(l.inicio(), l.proximaPagina());
+        while (l.temMais()) paginas << textos(l.inicio(), l.proximaPagina(db()));
         EXPECT_EQ(paginas, c.paginas) << c.nome;
-        EXPECT_TRUE(l.proximaPagina().empty());
+        EXPECT_TRUE(l.proximaPagina(db()).empty());
         QStringList todas;
         for (const QStringList& pg : c.paginas) todas += pg;
         const ResultadoEstatistica r = LeResultadoEstatistica(db(), p);

@@ -391,7 +391,6 @@ QString textoComValores(const db::SqlCondition& instrucao)
 // --- the listing, read folder page by folder page ------------------------
 
 struct ListagemEstatistica::Estado {
-    db::Database db;
     PedidoResultadoEstatistica pedido;
     int limite = 0;
     int porPagina = ListagemEstatistica::kPastasPorPagina;
@@ -401,8 +400,6 @@ struct ListagemEstatistica::Estado {
     ResultadoEstatistica inicio;
     int colunaOculta = -1;  // the object key
     CatalogosRelatorio catalogos;
-    std::unique_ptr<FonteIndicesRelatorio> indices;
-    ContextoCorrecao ctx;
 };
 
 namespace {
@@ -448,7 +445,6 @@ ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultado
     d->porPagina = std::max(1, pastasPorPagina);
     const std::optional<int> limite = limiteMovimentacoes(pedido.limite);
     if (!limite) throw std::runtime_error("Qtd. de movimentações inválida.");
-    d->db = db;
     d->pedido = pedido;
     d->limite = *limite;
     d->partes = instrucaoListagem(pedido, limite, [&db](const QString& v) { return colunasDaVisao(db, v); }, db.engine());
@@ -463,12 +459,8 @@ ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultado
         db::Query q = db.select(c.text(), c.params());
         while (q.next()) d->pastas << q.value(0).toString();
     }
-    d->indices = std::make_unique<FonteIndicesRelatorio>(db);
-    d->ctx.data = pedido.dataCorrecao;
-    d->ctx.ajustes = folders::LeAjustesCalculoObjeto(db);
-    d->ctx.indices = d->indices.get();
     // The columns (an empty page gives them) and the first page.
-    std::vector<QVariantList> primeira = leia(d->pastas.isEmpty() ? 0 : d->porPagina);
+    std::vector<QVariantList> primeira = leia(db, d->pastas.isEmpty() ? 0 : d->porPagina);
     d->inicio.linhas = std::move(primeira);
 }
 
@@ -480,13 +472,13 @@ bool ListagemEstatistica::temMais() const { return d->proxima < d->pastas.size()
 
 int ListagemEstatistica::pastas() const { return int(d->pastas.size()); }
 
-std::vector<QVariantList> ListagemEstatistica::proximaPagina()
+std::vector<QVariantList> ListagemEstatistica::proximaPagina(db::Database& db)
 {
     if (!temMais()) return {};
-    return leia(d->porPagina);
+    return leia(db, d->porPagina);
 }
 
-std::vector<QVariantList> ListagemEstatistica::leia(int quantas)
+std::vector<QVariantList> ListagemEstatistica::leia(db::Database& db, int quantas)
 {
     const int de = d->proxima;
     const int ate = std::min<int>(de + quantas, int(d->pastas.size()));
@@ -496,7 +488,7 @@ std::vector<QVariantList> ListagemEstatistica::leia(int quantas)
     i << d->partes.selecao << d->partes.fonte << QStringLiteral(" AND ")
       << db::SqlCondition::in(kV + QStringLiteral(".Pasta"), codigos) << d->partes.ordem;
     const db::SqlCondition c(i.sql, i.valores);
-    db::Query q = d->db.select(c.text(), c.params());
+    db::Query q = db.select(c.text(), c.params());
     QStringList colunas;
     for (int k = 0; k < q.columnCount(); ++k) colunas << q.columnName(k);
     std::vector<QVariantList> lidas = leLinhasDaListagemEstatistica(q, colunas);
@@ -535,7 +527,7 @@ std::vector<QVariantList> ListagemEstatistica::leia(int quantas)
         lidas = std::move(limitadas);
         colunas.prepend(QStringLiteral("Linha"));
     }
-    corrigeLinhas(colunas, lidas);
+    corrigeLinhas(db, colunas, lidas);
     // The object key is not shown.
     const int oculta = colunaDaListagemEstatistica(colunas, QString::fromLatin1(kColunaObjetoOculta));
     if (oculta >= 0) {
@@ -546,7 +538,7 @@ std::vector<QVariantList> ListagemEstatistica::leia(int quantas)
     return lidas;
 }
 
-void ListagemEstatistica::corrigeLinhas(const QStringList& colunas, std::vector<QVariantList>& linhas)
+void ListagemEstatistica::corrigeLinhas(db::Database& db, const QStringList& colunas, std::vector<QVariantList>& linhas)
 {
     if (linhas.empty()) return;
     // A movement row's corrected value, as the movement prints compute it.
@@ -561,7 +553,12 @@ void ListagemEstatistica::corrigeLinhas(const QStringList& colunas, std::vector<
                      {QStringLiteral("Moeda_Correcao"), {}, 'T', false},
                      {QStringLiteral("Valor_corrigido"), {}, 'N', true}};
         for (const QVariantList& l : linhas) m.linhas.push_back({l[cValor], l[cData], l[cIndice], QVariant()});
-        CalculaCorrigidosMovimentacoes(m, d->ctx);
+        FonteIndicesRelatorio indices(db);
+        ContextoCorrecao ctx;
+        ctx.data = d->pedido.dataCorrecao;
+        ctx.ajustes = folders::LeAjustesCalculoObjeto(db);
+        ctx.indices = &indices;
+        CalculaCorrigidosMovimentacoes(m, ctx);
         for (std::size_t k = 0; k < linhas.size(); ++k) linhas[k][cCorrigido] = m.linhas[k][3];
     }
     // An object row's corrected values, as the object prints compute them:
@@ -577,7 +574,7 @@ void ListagemEstatistica::corrigeLinhas(const QStringList& colunas, std::vector<
         }
     if (ids.isEmpty()) return;
     const db::SqlCondition em = db::SqlCondition::in(QStringLiteral("Identificador"), ids);
-    const ConjuntoRelatorio o = LeConjunto(d->db, ConjuntoGeral::Objetos,
+    const ConjuntoRelatorio o = LeConjunto(db, ConjuntoGeral::Objetos,
                                            QStringLiteral("SELECT * FROM VW_Rirod_ObjetosMov_Comp WHERE ") + em.text(), em.params(),
                                            d->catalogos, d->pedido.dataCorrecao);
     QHash<int, int> linhaDoObjeto;
@@ -608,7 +605,7 @@ ResultadoEstatistica LeResultadoEstatistica(db::Database& db, const PedidoResult
         ListagemEstatistica l(db, p);
         r = l.inicio();
         while (l.temMais()) {
-            std::vector<QVariantList> pagina = l.proximaPagina();
+            std::vector<QVariantList> pagina = l.proximaPagina(db);
             for (QVariantList& linha : pagina) r.linhas.push_back(std::move(linha));
         }
         return r;

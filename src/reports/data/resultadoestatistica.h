@@ -88,15 +88,16 @@ public:
     // The columns, the statement's text and the first page's rows.
     const ResultadoEstatistica& inicio() const;
     bool temMais() const;
-    // The next page's rows (empty when none); database errors reach the caller.
-    std::vector<QVariantList> proximaPagina();
+    // The next page's rows (empty when none), read on `db` (the listing
+    // keeps no connection); database errors reach the caller.
+    std::vector<QVariantList> proximaPagina(db::Database& db);
     // How many folders the listing has.
     int pastas() const;
 
 private:
     struct Estado;
-    std::vector<QVariantList> leia(int quantas);
-    void corrigeLinhas(const QStringList& colunas, std::vector<QVariantList>& linhas);
+    std::vector<QVariantList> leia(db::Database& db, int quantas);
+    void corrigeLinhas(db::Database& db, const QStringList& colunas, std::vector<QVariantList>& linhas);
     std::shared_ptr<Estado> d;
 };
 

@@ -7,7 +7,6 @@ namespace lavrix::reports {
 namespace {
 using PE = PerfilEstatistica;
 const core::ChavePerfil<PerfilEstatistica> kLinhasEstatistica[] = {
-    {"Zeph", &PE::statusIncineradaVirtual},
     {"Mervot", &PE::pastaEmTodosStatus},
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/screens/painelresultadoestatistica.h"
 
 #include "core/routines/workstation.h"
+#include "core/session.h"
 #include "platform/money/currency.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -50,7 +51,7 @@ void ModeloResultadoEstatistica::fetchMore(const QModelIndex& parent)
     if (!canFetchMore(parent)) return;
     std::vector<QVariantList> pagina;
     try {
-        pagina = m_listagem->proximaPagina();
+        pagina = m_listagem->proximaPagina(core::database());
     } catch (const std::exception& e) {
         m_listagem.reset();
         ui::error(QStringLiteral("Não foi possível carregar os dados na tela.\nCausa: ") + QString::fromUtf8(e.what()));

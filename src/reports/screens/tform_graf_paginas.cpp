@@ -7,11 +7,11 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "folders/rules/diferencaspasta.h"
 #include "platform/ui/handlerguard.h"
 #include "reports/data/listasestatistica.h"
 #include "reports/data/listasgerador.h"
 #include "reports/data/tdmrelatorios.h"
-#include "reports/rules/ajusteestatistica.h"
 #include "reports/screens/montadorfiltros.h"
 #include "reports/screens/painelfiltrocondicoes.h"
 #include "ui_common/seletores.h"
@@ -70,7 +70,7 @@ QWidget* Tform_graf::montaPastas()
     QStringList status = {QStringLiteral("Ativa"), QStringLiteral("Inativa"), QStringLiteral("Desaparecida"),
                           QStringLiteral("Emprestada"), QStringLiteral("Especial"), QStringLiteral("Devolvida Cli."),
                           QStringLiteral("Documentos")};
-    if (PerfilDaEstatistica(core::datamGer().instalacao()).statusIncineradaVirtual)
+    if (folders::TemDiferenca(core::datamGer().instalacao(), folders::DiferencaPasta::StatusIncineradaVirtual))
         status << QStringLiteral("Incinerada") << QStringLiteral("Virtual");
     status << QStringLiteral("Todos");
     m.combo(QStringLiteral("cbxStatus"), QStringLiteral("Status"), status, -1);
