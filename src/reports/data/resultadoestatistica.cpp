@@ -240,6 +240,7 @@ QString condicaoAutorizacao(OpcoesAbaEstatistica::Autorizacao a)
 struct PartesListagem {
     Instrucao selecao, fonte;
     QString ordem;
+    bool juncoes = false;  // other views joined: a folder may come in several rows
     Instrucao completa() const
     {
         Instrucao i;
@@ -304,6 +305,7 @@ PartesListagem instrucaoListagem(const PedidoResultadoEstatistica& p, const std:
         }
     PartesListagem r;
     r.selecao = s;
+    r.juncoes = !juntas.isEmpty();
     r.fonte << fonte << condicaoGeral(p) << autorizacao;
     // Ordered by the columns themselves: SQLite reads an alias of the
     // select list in a longer ORDER BY as an input column when one has
@@ -452,7 +454,9 @@ ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultado
     d->inicio.instrucao = textoComValores(db::SqlCondition(completa.sql, completa.valores));
     // The folders that pass, in the listing's order.
     Instrucao pastas;
-    pastas << QStringLiteral("SELECT DISTINCT ") + kV + QStringLiteral(".Pasta AS m_pasta") << d->partes.fonte
+    pastas << (d->partes.juncoes ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) + kV +
+                  QStringLiteral(".Pasta AS m_pasta")
+           << d->partes.fonte
            << QStringLiteral(" ORDER BY ") + kV + QStringLiteral(".Pasta");
     {
         const db::SqlCondition c(pastas.sql, pastas.valores);
