@@ -2,8 +2,8 @@
 // in 20 sectors with their cause values corrected by a monthly index, a
 // count grouped by sector (every folder read, counted and summed, the
 // corrected value included) under 3 s and a listing's first screen (the
-// folders with their process numbers, the statement run and its first rows
-// read) under 1 s, on each engine. SQLite always, PostgreSQL when the test
+// folders that pass found, the first page of their rows read as the grid
+// gets it) under 1 s, on each engine. SQLite always, PostgreSQL when the test
 // server is given.
 #include "core/serviceregistry.h"
 #include "core/services/correcaomonetaria.h"
@@ -71,21 +71,23 @@ void BM_ContagemPorSetor(benchmark::State& state, db::Engine engine)
     state.counters["pastas"] = pastas;
 }
 
-// The listing's statement run and its first screen of rows read.
+// The listing's first screen as the grid gets it: the folders that pass
+// found and the first page of their rows read.
 void BM_PrimeiraTelaDaListagem(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = bench::basePorMotor(engine, preencheEstatistica);
+    core::installService<core::CorrecaoMonetaria>(nullptr);
     reports::PedidoResultadoEstatistica p = pedidoEstatistica();
     p.mostrar = reports::MostrarEstatistica::Processos;
-    const db::SqlCondition c = reports::InstrucaoResultadoEstatistica(p, engine);
-    int linhas = 0;
+    int linhas = 0, pastas = 0;
     for (auto _ : state) {
-        db::Query q = banco.select(c.text(), c.params());
-        linhas = 0;
-        while (linhas < 40 && q.next()) ++linhas;
+        const reports::ListagemEstatistica l(banco, p);
+        linhas = int(l.inicio().linhas.size());
+        pastas = l.pastas();
         benchmark::DoNotOptimize(linhas);
     }
     state.counters["linhas"] = linhas;
+    state.counters["pastas"] = pastas;
 }
 
 // Each run against its own limit.

@@ -157,8 +157,10 @@ lavrix_subsystem(workshop MODEL DEPENDS shell registries billing payables)
 # Document management: the model (the document record, its one writer, the
 # store settings and the tag catalogue under data/; the store names, paths,
 # search statements and profile table under rules/), and over it the
-# document screen and the tag registry.
-lavrix_subsystem(documents MODEL DEPENDS shell LIBS Qt6::PdfWidgets)
+# document screen and the tag registry. The legal documents' folder
+# variables take their corrected amounts from the folders' object value
+# library.
+lavrix_subsystem(documents MODEL DEPENDS shell folders LIBS Qt6::PdfWidgets)
 # Case reports: the model (the report data module with its second connection,
 # the filter lists, the report views' field catalogues and caption rules, the
 # general data sets with the values computed after reading, and the one

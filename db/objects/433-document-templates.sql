@@ -1,8 +1,9 @@
 -- The folder view of the legal-document templates: one row per folder
 -- (key "Pasta"), its columns the variables users type into the fragments as
 -- <<Column>>, so their names keep their spelling on both engines. The
--- corrected values are left null here: the document assembly fills them
--- from the report layer's correction. Made again on every replay.
+-- corrected values are left null here: the document variables fill them
+-- (documents/data/pecasdados.cpp) by the correction the case-folder prints
+-- apply. Made again on every replay.
 
 *** 4.33.D001
 DROP VIEW IF EXISTS VW_Rirod_Pastas_Comp_Pecas;

@@ -358,6 +358,56 @@ TEST_P(VisaoPecas, WorkedOutColumnsOfAFolder)
     EXPECT_EQ(lavrix::documents::VariaveisPecas(db()).size(), 181);
 }
 
+// The corrected columns the view leaves null, as the variables read them:
+// each amount from its own date by its index (a movement's own or the
+// folder's), an attached folder's principal claim 0, empty where there is
+// nothing to correct.
+TEST_P(VisaoPecas, CorrectedColumnsAsThePrintsCorrect)
+{
+    using lavrix::db::Params;
+    const QDateTime jan(QDate(2020, 1, 1), QTime(0, 0)), dez(QDate(2020, 12, 1), QTime(0, 0));
+    // IDX: 100 in January, 121 in December 2020; IDY: 100 and 150.
+    db().exec(QStringLiteral("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice, Correcao, Periodo_correcao, "
+                             "tipo_correcao_taxa) VALUES (1, 'Índice', 'IDX', 1, 0, 1, 0), (2, 'Outro', 'IDY', 1, 0, 1, 0)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IDX', 100), (:b, 'IDX', 121), "
+                             "(:a, 'IDY', 100), (:b, 'IDY', 150)"),
+              Params{{QStringLiteral("a"), jan}, {QStringLiteral("b"), dez}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, ValorCausa, Dt_RefValor, ValorPCausa, Dt_CalcPrevisto, "
+                             "Moeda_Correcao) VALUES ('P-1', 'P', '1', 1000, :a, 500, :b, 'IDX'), ('P-2', 'P', '2', 10, :a, NULL, NULL, NULL)"),
+              Params{{QStringLiteral("a"), jan}, {QStringLiteral("b"), dez}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P-1', 'P-2')"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, Valor, moeda_correcao, CodMov) VALUES "
+                             "('P-1', :a, 100, NULL, 'GADJ'), ('P-1', :a, 200, 'IDY', 'PET'), ('P-1', :a, NULL, NULL, 'GADJ')"),
+              Params{{QStringLiteral("a"), jan}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, ValorObj, ValorPObj, Dt_RefValor, moeda_correcao, ValorPercent) "
+                             "VALUES ('P-1', 300, 50, :a, 'IDX', 0), ('P-1', 20, NULL, :a, NULL, 0)"),
+              Params{{QStringLiteral("a"), jan}});
+    const auto p1 = lavrix::documents::LinhaVisaoPecas(db(), QStringLiteral("P-1"));
+    const auto p2 = lavrix::documents::LinhaVisaoPecas(db(), QStringLiteral("P-2"));
+    ASSERT_TRUE(p1 && p2);
+    struct Caso {
+        const QHash<QString, QString>* linha;
+        const char *coluna, *valor;
+    } casos[] = {
+        {&*p1, "valor_causa_corrigido", "1210"},
+        {&*p1, "valor_provavel_causa_corrigido", "500"},  // from December: nothing to correct
+        {&*p1, "causa_principal_corrigido", "1210"},
+        {&*p1, "valor_objeto_corrigido", "387,2"},        // 300 and 20, both by the folder's index where none of their own
+        {&*p1, "valor_provavel_tributo_total", "60,5"},
+        {&*p1, "total_movimento_corrigido", "421"},       // 100 by IDX, 200 by the movement's IDY
+        {&*p1, "valor_gadj_total_corrigido", "121"},
+        {&*p1, "total_movimento", "300"},
+        {&*p2, "valor_causa_corrigido", "10"},            // no index: the amount itself
+        {&*p2, "causa_principal_corrigido", "0"},         // attached to P-1
+        {&*p2, "valor_provavel_causa_corrigido", ""},
+        {&*p2, "valor_objeto_corrigido", ""},
+        {&*p2, "valor_provavel_tributo_total", ""},
+        {&*p2, "total_movimento_corrigido", ""},
+        {&*p2, "valor_gadj_total_corrigido", ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.linha->value(QString::fromLatin1(c.coluna)), QString::fromUtf8(c.valor)) << c.coluna;
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(VisaoPecas);
 
 } // namespace

@@ -592,6 +592,23 @@ TEST_P(TelaPastasTest, AbrirPastaReusaATelaAberta)
     primeira->close();
 }
 
+// Another screen opening a folder in every status: the search's status
+// "Todos" first, so an inactive folder is found whatever the user had chosen.
+TEST_P(TelaPastasTest, AbrirPastaEmTodosOsStatus)
+{
+    pasta("F01");
+    pasta("F02", "Inativa");
+    folders::FormPastasTela servico;
+    QWidget* t = servico.inicia();
+    ASSERT_NE(t, nullptr);
+    auto* status = find<QComboBox>(t, "cbxStatusPasta");
+    status->setCurrentIndex(status->findText("Ativa"));
+    EXPECT_EQ(servico.abreextTodosStatus("F02"), t);
+    EXPECT_EQ(status->currentText(), "Todos");
+    EXPECT_EQ(servico.pastaAtual(), "F02");
+    t->close();
+}
+
 TEST_P(TelaPastasTest, Retrato)
 {
     if (qEnvironmentVariableIsEmpty("LAVRIX_RETRATO")) GTEST_SKIP();

@@ -1,11 +1,13 @@
 // The statistics screen through the program as apps/lavrix assembles it:
 // "&5 Estatísticas e Saneamentos de Processos" opens one window (the item
 // disabled while it is open), a count of the folders by sector, a listing
-// with their movements as rows, the listing exported to a workbook read
-// back by openpyxl, a double click opening the folder screen on the folder,
-// and the item enabled again when the window closes.
+// with their movements as rows (a movement's corrected value among them),
+// the listing exported to a workbook read back by openpyxl, a double click
+// opening the folder screen on the folder (in every status where the
+// installation says so), and the item enabled again when the window closes.
 #include "jornada.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "folders/screen/tform_pastas.h"
 #include "platform/money/currency.h"
 #include "reports/screens/painelresultadoestatistica.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -59,8 +62,13 @@ TEST_P(Statistics, ACountByDepartmentAListingWithMovementsAndItsWorkbook)
               "('C1-1', 'C1', '1', 'C1', '01', 'Despejo', 1000), ('C1-2', 'C1', '2', 'C1', '01', 'Cobrança', 1000), "
               "('C1-3', 'C1', '3', 'C1', '02', 'Reclamação', 250.5)");
     db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')");
-    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Descricao, MCliente) VALUES ('C1-1', :a, 'AUD', 'Primeira', 1), "
-              "('C1-1', :b, 'AUD', 'Segunda', 1)",
+    // The first movement: a deposit of 100 by an index that went from 100 to 110.
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice, Correcao, Periodo_correcao, tipo_correcao_taxa) "
+              "VALUES (1, 'Índice', 'IDX', 1, 0, 1, 0)");
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IDX', 100), (:b, 'IDX', 110)",
+              {{"a", QDate(2026, 3, 1).startOfDay()}, {"b", QDate(2026, 3, 9).startOfDay()}});
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Descricao, MCliente, Valor, moeda_correcao) VALUES "
+              "('C1-1', :a, 'AUD', 'Primeira', 1, 100, 'IDX'), ('C1-1', :b, 'AUD', 'Segunda', 1, NULL, NULL)",
               {{"a", QDate(2026, 3, 2).startOfDay()}, {"b", QDate(2026, 3, 9).startOfDay()}});
 
     modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the wait window
@@ -93,6 +101,7 @@ TEST_P(Statistics, ACountByDepartmentAListingWithMovementsAndItsWorkbook)
     expectNoMessages();
     EXPECT_EQ(linhas(w, {"Pastas", "Descricao_mov"}),
               QStringList({"C1-1|Segunda", "C1-1|Primeira", "C1-2|", "C1-3|"}));
+    EXPECT_TRUE(linhas(w, {"Descricao_mov", "Valor_mov", "Valor_corrigido_Mov"}).contains("Primeira|100.00|110.00"));
 
     // The listing as a workbook.
     const QString arquivo = dir.filePath(QStringLiteral("estatisticas.xlsx"));
@@ -105,15 +114,21 @@ TEST_P(Statistics, ACountByDepartmentAListingWithMovementsAndItsWorkbook)
                                                    "print(ws.max_row)"),
               arquivo});
     ASSERT_TRUE(py.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(), QStringLiteral("5")) << py.readAllStandardError().toStdString();
+    // The caption row, the four rows and the footer's sums (of the movement values).
+    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(), QStringLiteral("6")) << py.readAllStandardError().toStdString();
 
-    // A double click opens the folder screen on the folder.
+    // A double click opens the folder screen on the folder; where the
+    // installation's table says so, its search in every status.
+    const QString instalacao = core::datamGer().instalacao();
+    core::datamGer().setInstalacao(QStringLiteral("Mervot"));
     ui_common::Grid* g = w->resultado()->grade();
     g->setCurrent(g->gridModel()->indexOfSource(g->gridModel()->recordIndexes().at(2)));
     emit g->view()->doubleClicked(g->currentIndex());
+    core::datamGer().setInstalacao(instalacao);
     auto* pastas = screen<folders::TForm_Pastas>();
     ASSERT_TRUE(pastas);
     EXPECT_EQ(pastas->pastaAtual(), QStringLiteral("C1-2"));
+    EXPECT_EQ(pastas->findChild<QComboBox*>(QStringLiteral("cbxStatusPasta"))->currentText(), QStringLiteral("Todos"));
     pastas->close();
 
     w->close();

@@ -111,7 +111,7 @@ TEST_P(GerenciamentoPecasJornada, ATemplateWithItsBaseDocumentSectionsAndItem)
     };
     const QString arquivoBase = dir.filePath(QStringLiteral("inicial.docx")), arquivoItem = dir.filePath(QStringLiteral("narrativa.docx"));
     ASSERT_EQ(word({QStringLiteral("base"), arquivoBase}), 0);
-    ASSERT_EQ(word({QStringLiteral("item"), arquivoItem, QStringLiteral("Narram os fatos")}), 0);
+    ASSERT_EQ(word({QStringLiteral("item"), arquivoItem, QStringLiteral("Narram os fatos; causa corrigida <<Valor_Causa_Corrigido>>")}), 0);
     db().exec(QStringLiteral("UPDATE Rirod_Ged_Main SET Link = :l WHERE ID_doc = :i"), {{QStringLiteral("l"), arquivoBase}, {QStringLiteral("i"), idBase}});
     documents::DocumentoGed fragmento;
     fragmento.tabelaOr = documents::DonoItemPeca;
@@ -144,7 +144,14 @@ TEST_P(GerenciamentoPecasJornada, ATemplateWithItsBaseDocumentSectionsAndItem)
     // The generator for a folder: the standard document with the folder's
     // values lands among the folder's documents, and the user opens it.
     db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C9', 'Ana Lima', 'Ana Lima ME', 'Ativo', 'C9')"));
-    db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente) VALUES ('J-1', 'J', '1', 'C9')"));
+    // Its claim of 1000 from January 2020 by an index that went from 100 to 121.
+    db().exec(QStringLiteral("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice, Correcao, Periodo_correcao, "
+                             "tipo_correcao_taxa) VALUES (1, 'Índice', 'IDX', 1, 0, 1, 0)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IDX', 100), (:b, 'IDX', 121)"),
+              {{QStringLiteral("a"), QDateTime(QDate(2020, 1, 1), QTime(0, 0))}, {QStringLiteral("b"), QDateTime(QDate(2020, 12, 1), QTime(0, 0))}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, ValorCausa, Dt_RefValor, Moeda_Correcao) "
+                             "VALUES ('J-1', 'J', '1', 'C9', 1000, :a, 'IDX')"),
+              {{QStringLiteral("a"), QDateTime(QDate(2020, 1, 1), QTime(0, 0))}});
     ui_common::DefinePecaGerada(false);
     // The generator is modal, and so is the wait window while it assembles.
     modals.on(QStringLiteral("TForm_GedPecas"), [](QWidget*) {}, true);
@@ -161,7 +168,7 @@ TEST_P(GerenciamentoPecasJornada, ATemplateWithItsBaseDocumentSectionsAndItem)
     const QString texto = docx::plainText(gerado);
     EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: Ana Lima"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Pasta J-1"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Narram os fatos")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Narram os fatos; causa corrigida 1210"))) << texto.toStdString();
     EXPECT_EQ(scalar("SELECT Arq_Status FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = 'J-1'").toString(),
               QStringLiteral("N_Processado"));
     ui_common::ExecutaArquivo(scalar("SELECT Link FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = 'J-1'").toString());

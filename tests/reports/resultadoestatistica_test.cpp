@@ -181,6 +181,74 @@ TEST_P(ResultadoEstatisticaTest, MovimentacoesComoLinhasLimitadasPorPasta)
     EXPECT_EQ(LeResultadoEstatistica(db(), p).linhas.size(), 4u);
 }
 
+// A listing read a page of folders at a time: each folder's rows whole
+// (ordered and limited within it), the pages together the whole listing.
+TEST_P(ResultadoEstatisticaTest, ListagemLidaPorPaginasDePastas)
+{
+    const auto textos = [](const ResultadoEstatistica& r, const std::vector<QVariantList>& ls) {
+        QStringList out;
+        for (const QVariantList& l : ls)
+            out << l[r.coluna("Pastas")].toString() +
+                       (r.coluna("Data_Mov") < 0 ? QString() : ":" + QString::number(l[r.coluna("Data_Mov")].toDateTime().date().day()));
+        return out;
+    };
+    struct Caso {
+        const char* nome;
+        bool movimentos;
+        int porPagina;
+        QList<QStringList> paginas;
+    } casos[] = {
+        {"pastas, 3 por página", false, 3, {{"F1", "F2", "F3"}, {"F4"}}},
+        {"movimentações, 1 pasta por página", true, 1, {{"F1:5", "F1:4", "F1:3"}, {"F2:2", "F2:1"}}},
+    };
+    for (const Caso& c : casos) {
+        PedidoResultadoEstatistica p = pedido();
+        p.mostrar = MostrarEstatistica::Processos;
+        if (c.movimentos) {
+            p.comoLinhas = {AbaEstatistica::Movimentacoes};
+            p.autorizacao = OpcoesAbaEstatistica::Autorizacao::Todas;
+            p.limite = "3";
+        }
+        ListagemEstatistica l(db(), p, c.porPagina);
+        EXPECT_EQ(l.pastas(), c.movimentos ? 2 : 4) << c.nome;
+        QList<QStringList> paginas = {textos(l.inicio(), l.inicio().linhas)};
+        while (l.temMais()) paginas << textos(l.inicio(), l.proximaPagina(db()));
+        EXPECT_EQ(paginas, c.paginas) << c.nome;
+        EXPECT_TRUE(l.proximaPagina(db()).empty());
+        QStringList todas;
+        for (const QStringList& pg : c.paginas) todas += pg;
+        const ResultadoEstatistica r = LeResultadoEstatistica(db(), p);
+        EXPECT_EQ(textos(r, r.linhas), todas) << c.nome;
+        EXPECT_EQ(r.colunas, l.inicio().colunas) << c.nome;
+    }
+}
+
+// The values the views leave to the program, in the rows listed: a
+// movement's corrected value and an object's, by the index from their dates.
+TEST_P(ResultadoEstatisticaTest, ValoresCorrigidosDasLinhasListadas)
+{
+    const QDateTime jan(QDate(2026, 1, 1), QTime(0, 0)), fev(QDate(2026, 2, 1), QTime(0, 0));
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice, Correcao, Periodo_correcao, tipo_correcao_taxa) "
+              "VALUES (1, 'IGP-M', 'IGPM', 1, 0, 1, 0)");
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IGPM', 100), (:b, 'IGPM', 110)", {{"a", jan}, {"b", fev}});
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Descricao, MCliente, Valor, moeda_correcao) "
+              "VALUES ('F3', :a, 'AUD', 'Depósito', 1, 50, 'IGPM')", {{"a", jan}});
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Objeto, ValorObj, ValorPObj, Dt_RefValor, moeda_correcao, ValorPercent) "
+              "VALUES ('F4', 'O1', 200, 20, :a, 'IGPM', 0)", {{"a", jan}});
+    PedidoResultadoEstatistica p = pedido();
+    p.mostrar = MostrarEstatistica::Processos;
+    p.dataCorrecao = QDate(2026, 2, 1);
+    p.autorizacao = OpcoesAbaEstatistica::Autorizacao::Todas;
+    p.comoLinhas = {AbaEstatistica::Movimentacoes};
+    ResultadoEstatistica r = LeResultadoEstatistica(db(), p);
+    EXPECT_TRUE(linhas(r, {"Pastas", "Valor_mov", "Valor_corrigido_Mov"}).contains("F3|50.00|55.00"));
+    p.comoLinhas = {AbaEstatistica::Objetos};
+    r = LeResultadoEstatistica(db(), p);
+    EXPECT_TRUE(linhas(r, {"Pastas", "ValorObjet", "ValorObjetoCorrigido", "ValorProvavelCorrigido", "Diferenca"})
+                    .contains("F4|200.00|220.00|22.00|20.00"));
+    EXPECT_LT(r.coluna("m_objeto_listado"), 0) << "the object key is not shown";
+}
+
 TEST_P(ResultadoEstatisticaTest, ResultadoVazioTemAsColunas)
 {
     PedidoResultadoEstatistica p = pedido();

@@ -14,6 +14,8 @@
 #include "platform/money/currency.h"
 #include "reports/data/filtrossalvos.h"
 #include "reports/registerreports.h"
+#include "reports/data/resultadoestatistica.h"
+#include "reports/data/selecaoestatistica.h"
 #include "reports/screens/controlesfiltro.h"
 #include "reports/screens/painelfiltrocondicoes.h"
 #include "reports/screens/painelresultadoestatistica.h"
@@ -56,7 +58,14 @@ QStringList MultiSelecaoGraf::escolha;
 class PastasGraf : public core::FormPastas {
 public:
     QString aberta;
+    bool todosStatus = false;
     QWidget* telaAberta() const override { return nullptr; }
+    QWidget* abreextTodosStatus(const QString& codigo) override
+    {
+        todosStatus = true;
+        aberta = codigo;
+        return nullptr;
+    }
     QWidget* inicia() override { return nullptr; }
     QWidget* abreext(const QString& codigo) override
     {
@@ -92,6 +101,7 @@ protected:
     void TearDown() override
     {
         core::installService<core::FormPastas>(nullptr);
+        core::datamGer().setInstalacao(QString());
         ui_common::unregisterScreen(QStringLiteral("TfrmMultiSelecao"));
         core::session() = core::Session();
         ScreenTest::TearDown();
@@ -250,6 +260,46 @@ TEST_P(TformGrafTest, ProcurarContaListaEConfere)
     g->setCurrent(g->gridModel()->indexOfSource(primeira));
     emit g->view()->doubleClicked(g->currentIndex());
     EXPECT_EQ(pastas->aberta, "F1");
+    EXPECT_FALSE(pastas->todosStatus);
+    // Where the installation's table says so, the folder search takes every status.
+    core::datamGer().setInstalacao(QStringLiteral("Mervot"));
+    pastas->aberta.clear();
+    emit g->view()->doubleClicked(g->currentIndex());
+    EXPECT_EQ(pastas->aberta, "F1");
+    EXPECT_TRUE(pastas->todosStatus);
+}
+
+// A listing in the grid a page of folders at a time: the next page when the
+// list is scrolled to its end, every page for the export; a listing with an
+// amount column whole at once, so its footer sums the whole listing.
+TEST_P(TformGrafTest, ListagemPorPaginasNaGrade)
+{
+    reports::PainelResultadoEstatistica painel;
+    painel.resize(900, 400);
+    painel.show();
+    ui_common::Grid* g = painel.grade();
+    reports::PedidoResultadoEstatistica p;
+    p.selecao = reports::MontaSQLView({}, {}, std::nullopt);
+    p.mostrar = reports::MostrarEstatistica::Processos;
+    painel.mostraListagem(std::make_unique<reports::ListagemEstatistica>(db(), p, 1), QStringLiteral("teste_1"));
+    EXPECT_EQ(g->gridModel()->recordCount(), 1);
+    g->gridModel()->fetchMoreRecords();  // as the grid does when its list is scrolled to the end
+    EXPECT_EQ(g->gridModel()->recordCount(), 2);
+    QTemporaryDir dir;
+    prompts.answerFile(dir.filePath("lista.xml"));
+    painel.exporta(reports::FormatoExportacaoEstatistica::Xml);
+    EXPECT_EQ(prompts.lastText(), "Exportação finalizada!");
+    EXPECT_EQ(g->gridModel()->recordCount(), 3) << "the export reads every page";
+    QFile xml(dir.filePath("lista.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray texto = xml.readAll();
+    for (const char* pasta : {"F1", "F2", "F3"}) EXPECT_TRUE(texto.contains(pasta)) << pasta;
+
+    p.agrupamento = {reports::CampoAgrupamento{QStringLiteral("ValorCausa"), false}};
+    painel.mostraListagem(std::make_unique<reports::ListagemEstatistica>(db(), p, 1), QStringLiteral("teste_1"));
+    EXPECT_EQ(g->gridModel()->recordCount(), 3);
+    EXPECT_TRUE(g->column(g->columnByField("ValorCausa")).footerSum);
+    EXPECT_EQ(g->gridModel()->columnSum(g->columnByField("ValorCausa")).value<Currency>().toString(2), "160.00");
 }
 
 TEST_P(TformGrafTest, ExportacoesLidasDeVolta)

@@ -22,6 +22,10 @@ public:
     // inicia, then the folder code into "Número da pasta (exato)" and the
     // search, which leaves that folder current (none when it does not exist).
     virtual QWidget* abreext(const QString& codigo) = 0;
+    // abreext with the search's folder status set to "Todos" first, so the
+    // folder is found whatever its status. A folder screen without that
+    // filter opens as abreext.
+    virtual QWidget* abreextTodosStatus(const QString& codigo) { return abreext(codigo); }
     // Runs the folder search of the open screen again (nothing when closed).
     virtual void PesquisaPastas() = 0;
     // Codigo_Comp of the open screen's current folder; empty when no screen

@@ -1,6 +1,7 @@
 #include "documents/data/pecasdados.h"
 
 #include "documents/data/gravacaoged.h"
+#include "folders/objects/calculovalorobjeto.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
@@ -602,12 +603,107 @@ QString pecasTextoValor(const db::Query& q, int i)
 
 } // namespace
 
+ValoresCorrigidosPeca ValoresCorrigidosDaPasta(db::Database& db, const QString& pasta, const QDate& ate)
+{
+    ValoresCorrigidosPeca r;
+    db::Query p = db.select(QStringLiteral("SELECT ValorCausa, Dt_RefValor, ValorPCausa, Dt_CalcPrevisto, Moeda_Correcao, "
+                                           "CASE WHEN EXISTS (SELECT 1 FROM Rirod_ProcLink L WHERE L.Apenso = P.Codigo_Comp) "
+                                           "THEN 1 ELSE 0 END AS apenso FROM Rirod_Pastas P WHERE Codigo_Comp = :p"),
+                            {{QStringLiteral("p"), pasta}});
+    if (!p.next()) return r;
+    struct Movimento {
+        QDate data;
+        Currency valor;
+        QString indice;
+        bool garantia;
+    };
+    struct Objeto {
+        int id;
+        Currency valor, provavel;
+        QDate referencia;
+        QString indice;
+        bool percentual;
+    };
+    const QString indicePasta = p.text(QStringLiteral("Moeda_Correcao")).trimmed();
+    const std::optional<Currency> causa =
+        p.isNull(QStringLiteral("ValorCausa")) ? std::nullopt : std::optional<Currency>(p.money(QStringLiteral("ValorCausa")));
+    const std::optional<Currency> provavel =
+        p.isNull(QStringLiteral("ValorPCausa")) ? std::nullopt : std::optional<Currency>(p.money(QStringLiteral("ValorPCausa")));
+    const QDate referencia = p.date(QStringLiteral("Dt_RefValor"));
+    const QDate calcPrevisto = p.date(QStringLiteral("Dt_CalcPrevisto"));
+    const bool apenso = p.toInt(QStringLiteral("apenso")) != 0;
+    std::vector<Movimento> movimentos;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT Data, Valor, moeda_correcao, CodMov FROM Rirod_ProcMov "
+                                               "WHERE Codigo_Comp = :p AND Valor IS NOT NULL ORDER BY Ident"),
+                                {{QStringLiteral("p"), pasta}});
+        while (q.next())
+            movimentos.push_back({q.date(QStringLiteral("Data")), q.money(QStringLiteral("Valor")), q.text(QStringLiteral("moeda_correcao")).trimmed(),
+                                  q.text(QStringLiteral("CodMov")) == QLatin1String("GADJ")});
+    }
+    std::vector<Objeto> objetos;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT Id_ObjetoMov, ValorObj, ValorPObj, Dt_RefValor, moeda_correcao, ValorPercent "
+                                               "FROM Rirod_ObjetosMov WHERE Codigo_Comp = :p ORDER BY Id_ObjetoMov"),
+                                {{QStringLiteral("p"), pasta}});
+        while (q.next())
+            objetos.push_back({q.toInt(QStringLiteral("Id_ObjetoMov")), q.money(QStringLiteral("ValorObj")), q.money(QStringLiteral("ValorPObj")),
+                               q.date(QStringLiteral("Dt_RefValor")), q.text(QStringLiteral("moeda_correcao")).trimmed(),
+                               q.toInt(QStringLiteral("ValorPercent")) != 0});
+    }
+
+    // The case-folder prints' rule: each amount from its own date by its
+    // index (a movement's or an object's own, else the folder's), up to
+    // `ate` or, with CorrecaoAutomatica, to the index's last value.
+    folders::FonteIndicesBanco indices(db);
+    const bool automatica = folders::LeAjustesCalculoObjeto(db).correcaoAutomatica;
+    const auto corrige = [&](Currency valor, const QDate& de, const QString& indice) {
+        return folders::CorrigeValorObjeto(indices, indice.isEmpty() ? indicePasta : indice, de, valor, ate, automatica);
+    };
+    if (causa) r.causa = corrige(*causa, referencia, indicePasta);
+    if (provavel) r.provavel = corrige(*provavel, calcPrevisto, indicePasta);
+    r.causaPrincipal = apenso ? std::optional<Currency>(Currency()) : r.causa;
+    if (!movimentos.empty()) {
+        r.totalMovimento = Currency();
+        for (const Movimento& m : movimentos) {
+            const Currency v = corrige(m.valor, m.data, m.indice);
+            *r.totalMovimento += v;
+            if (m.garantia) r.totalGarantias = r.totalGarantias.value_or(Currency()) + v;
+        }
+    }
+    if (!objetos.empty()) {
+        r.objetos = Currency();
+        r.provavelObjetos = Currency();
+        for (const Objeto& o : objetos) {
+            if (!o.percentual) *r.objetos += corrige(o.valor, o.referencia, o.indice);
+            else if (const auto v = folders::ValorCorrigidoObjPercent(db, o.id, ate, indices)) *r.objetos += *v;
+            *r.provavelObjetos += corrige(o.provavel, o.referencia, o.indice);
+        }
+    }
+    return r;
+}
+
 std::optional<QHash<QString, QString>> LinhaVisaoPecas(db::Database& db, const QString& pasta)
 {
-    db::Query q = db.select(QStringLiteral("SELECT * FROM %1 WHERE \"Pasta\" = :p").arg(VisaoVariaveisPecas), {{QStringLiteral("p"), pasta}});
-    if (!q.next()) return std::nullopt;
     QHash<QString, QString> linha;
-    for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), pecasTextoValor(q, i));
+    {
+        db::Query q = db.select(QStringLiteral("SELECT * FROM %1 WHERE \"Pasta\" = :p").arg(VisaoVariaveisPecas), {{QStringLiteral("p"), pasta}});
+        if (!q.next()) return std::nullopt;
+        for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), pecasTextoValor(q, i));
+    }
+    // The corrected columns the view leaves null, where the view has them.
+    const ValoresCorrigidosPeca c = ValoresCorrigidosDaPasta(db, pasta, QDate::currentDate());
+    const auto poe = [&linha](const char* coluna, const std::optional<Currency>& v) {
+        const QString chave = QString::fromLatin1(coluna).toLower();
+        if (linha.contains(chave)) linha.insert(chave, v ? pecasNumeroBr(v->toString(4)) : QString());
+    };
+    poe("Valor_Causa_Corrigido", c.causa);
+    poe("Valor_Provavel_Causa_Corrigido", c.provavel);
+    poe("Causa_Principal_Corrigido", c.causaPrincipal);
+    poe("Valor_Objeto_Corrigido", c.objetos);
+    poe("Valor_Provavel_Tributo_Total", c.provavelObjetos);
+    poe("Total_Movimento_Corrigido", c.totalMovimento);
+    poe("Valor_GADJ_Total_Corrigido", c.totalGarantias);
     return linha;
 }
 

@@ -6,7 +6,9 @@
 // writes run in one transaction; new ids come from the insert.
 #include "documents/record/pecas.h"
 #include "platform/db/database.h"
+#include "platform/money/currency.h"
 
+#include <QDate>
 #include <QHash>
 #include <optional>
 
@@ -87,10 +89,29 @@ int DocumentoDoDono(db::Database& db, const QString& tabela, int codigo);
 // template id, "Petitems" and the item id), or nullopt.
 std::optional<DocumentoPeca> DocumentoPecaDoDono(db::Database& db, const QString& tabela, int codigo);
 
+// The folder's corrected amounts the folder view leaves to the program,
+// corrected as the case-folder prints correct them (the folders' object
+// value library): each amount from its own date by its index (a movement's
+// or object's own, else the folder's) up to `ate`, or with
+// CorrecaoAutomatica to the index's last value. nullopt where the plain
+// amount is missing: no claim or probable value, no movement with a value,
+// no object (the GADJ total: no GADJ movement with a value).
+struct ValoresCorrigidosPeca {
+    std::optional<Currency> causa;           // ValorCausa from Dt_RefValor
+    std::optional<Currency> provavel;        // ValorPCausa from Dt_CalcPrevisto
+    std::optional<Currency> causaPrincipal;  // the corrected claim; 0 for an attached folder
+    std::optional<Currency> objetos;         // the objects' ValorObj (a percentage object's by its links)
+    std::optional<Currency> provavelObjetos; // the objects' ValorPObj
+    std::optional<Currency> totalMovimento;  // the movements' values
+    std::optional<Currency> totalGarantias;  // the GADJ movements' values
+};
+ValoresCorrigidosPeca ValoresCorrigidosDaPasta(db::Database& db, const QString& pasta, const QDate& ate);
+
 // The folder's row of the folder view as the variables take it: each column
 // (by its name in lower case) and its value as text in the Brazilian forms
-// (dates dd/mm/yyyy, numbers with a decimal comma, empty for null);
-// nullopt when the folder has no row.
+// (dates dd/mm/yyyy, numbers with a decimal comma, empty for null), the
+// corrected columns from ValoresCorrigidosDaPasta to today; nullopt when
+// the folder has no row.
 std::optional<QHash<QString, QString>> LinhaVisaoPecas(db::Database& db, const QString& pasta);
 
 // The folder of a document owner: "Pastas" the code itself, "Agenda" the

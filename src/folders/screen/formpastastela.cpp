@@ -2,6 +2,7 @@
 
 #include "core/access/accesscodes.h"
 #include "folders/screen/tform_pastas.h"
+#include "folders/search/paginapesquisapastas.h"
 #include "platform/ui/prompt.h"
 #include "shell/main/childwindows.h"
 #include "shell/main/tmain_form.h"
@@ -48,6 +49,15 @@ QWidget* FormPastasTela::abreext(const QString& codigo)
 {
     TForm_Pastas* t = garante();
     if (t) t->abreext(codigo);
+    return t;
+}
+
+QWidget* FormPastasTela::abreextTodosStatus(const QString& codigo)
+{
+    TForm_Pastas* t = garante();
+    if (!t) return nullptr;
+    t->paginaPesquisa().defineStatusPastaTodos();
+    t->abreext(codigo);
     return t;
 }
 

@@ -13,6 +13,7 @@ public:
     QWidget* telaAberta() const override;
     QWidget* inicia() override;
     QWidget* abreext(const QString& codigo) override;
+    QWidget* abreextTodosStatus(const QString& codigo) override;
     void PesquisaPastas() override;
     QString pastaAtual() const override;
     int movimentacaoAtual() const override;

@@ -320,6 +320,7 @@ void PaginaPesquisaPastas::fixaUnidade(const QString& unidade, bool todasUnidade
     m_dadosGerais->fixaUnidade(unidade, todasUnidades);
 }
 void PaginaPesquisaPastas::defineStatusPastaPrimeiro() { m_coluna->defineStatusPrimeiro(); }
+void PaginaPesquisaPastas::defineStatusPastaTodos() { m_coluna->statusTodos(); }
 void PaginaPesquisaPastas::defineSemUnidade(bool marcado) { m_dadosGerais->defineSemUnidade(marcado); }
 void PaginaPesquisaPastas::defineRelacionamento(bool marcado) { m_coluna->defineRelacionamento(marcado); }
 void PaginaPesquisaPastas::defineNumeroPastaExato(const QString& codigo) { m_dadosGerais->defineNumeroPastaExato(codigo); }

@@ -84,6 +84,8 @@ public:
     void fixaUnidade(const QString& unidade, bool todasUnidades);
     // Starting values of the installation.
     void defineStatusPastaPrimeiro();
+    // The folder status "Todos" (every status searched).
+    void defineStatusPastaTodos();
     void defineSemUnidade(bool marcado);
     void defineRelacionamento(bool marcado);
     // The workflow of the user's security group: the workflow-status filter

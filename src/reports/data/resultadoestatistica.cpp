@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/money/currency.h"
 #include "reports/data/catalogoestatistica.h"
+#include "reports/data/conjuntosrelatorio.h"
 #include "reports/data/indicesrelatorio.h"
 #include "reports/rules/valorescorrigidos.h"
 
@@ -19,6 +20,8 @@ namespace lavrix::reports {
 namespace resultado_estatistica {
 
 const QString kV = QString::fromLatin1(kVisaoPastasEstatistica);
+// The object rows' key column, read for their corrected values and dropped.
+constexpr const char* kColunaObjetoOculta = "m_objeto_listado";
 
 // A statement being written: positional SQL and its values.
 struct Instrucao {
@@ -232,8 +235,22 @@ QString condicaoAutorizacao(OpcoesAbaEstatistica::Autorizacao a)
     return {};
 }
 
-Instrucao instrucaoListagem(const PedidoResultadoEstatistica& p, const std::optional<int>& limite,
-                            const std::function<QSet<QString>(const QString&)>& colunas, db::Engine motor)
+// A listing's statement in its parts: the select list, the sources with
+// every condition (a page's folders are added after them) and the order.
+struct PartesListagem {
+    Instrucao selecao, fonte;
+    QString ordem;
+    bool juncoes = false;  // other views joined: a folder may come in several rows
+    Instrucao completa() const
+    {
+        Instrucao i;
+        i << selecao << fonte << ordem;
+        return i;
+    }
+};
+
+PartesListagem instrucaoListagem(const PedidoResultadoEstatistica& p, const std::optional<int>& limite,
+                                 const std::function<QSet<QString>(const QString&)>& colunas, db::Engine motor)
 {
     const int n = limite.value_or(0);
     Instrucao s;
@@ -257,6 +274,8 @@ Instrucao instrucaoListagem(const PedidoResultadoEstatistica& p, const std::opti
         const FonteLinhas f = fonteLinhas(linhas);
         s << selecionaColunas(colunasLinhas(linhas), f.alias, colunas(f.visao));
         if (linhas == AbaEstatistica::Prazos) s << QStringLiteral(", M.Descricao AS Tipo_prazo");
+        // The object's key, for its corrected values (not shown).
+        if (linhas == AbaEstatistica::Objetos) s << QStringLiteral(", Ob.Identificador AS ") + QLatin1String(kColunaObjetoOculta);
         juntas.insert(linhas);
         if (linhas == AbaEstatistica::Movimentacoes) {
             autorizacao = condicaoAutorizacao(p.autorizacao);
@@ -284,14 +303,17 @@ Instrucao instrucaoListagem(const PedidoResultadoEstatistica& p, const std::opti
             fonte += juncao(a);
             juntas.insert(a);
         }
-    s << fonte << condicaoGeral(p) << autorizacao;
+    PartesListagem r;
+    r.selecao = s;
+    r.juncoes = !juntas.isEmpty();
+    r.fonte << fonte << condicaoGeral(p) << autorizacao;
     // Ordered by the columns themselves: SQLite reads an alias of the
     // select list in a longer ORDER BY as an input column when one has
     // that name.
-    s << QStringLiteral(" ORDER BY ") + kV + QStringLiteral(".Pasta");
+    r.ordem = QStringLiteral(" ORDER BY ") + kV + QStringLiteral(".Pasta");
     if (linhas == AbaEstatistica::Movimentacoes)
-        s << (p.datasDecrescentes ? QStringLiteral(", MV.Data DESC") : QStringLiteral(", MV.Data"));
-    return s;
+        r.ordem += p.datasDecrescentes ? QStringLiteral(", MV.Data DESC") : QStringLiteral(", MV.Data");
+    return r;
 }
 
 // A count's rows: every folder of each group with its values.
@@ -351,7 +373,7 @@ db::SqlCondition InstrucaoResultadoEstatistica(const PedidoResultadoEstatistica&
     const std::optional<int> limite = limiteMovimentacoes(p.limite);
     if (!limite) throw std::runtime_error("Qtd. de movimentações inválida.");
     const Instrucao i = p.mostrar == MostrarEstatistica::Processos
-                            ? instrucaoListagem(p, limite, [](const QString&) { return QSet<QString>(); }, motor)
+                            ? instrucaoListagem(p, limite, [](const QString&) { return QSet<QString>(); }, motor).completa()
                             : instrucaoContagem(p, motor);
     return db::SqlCondition(i.sql, i.valores);
 }
@@ -368,68 +390,227 @@ QString textoComValores(const db::SqlCondition& instrucao)
     return r;
 }
 
+// --- the listing, read folder page by folder page ------------------------
+
+struct ListagemEstatistica::Estado {
+    PedidoResultadoEstatistica pedido;
+    int limite = 0;
+    int porPagina = ListagemEstatistica::kPastasPorPagina;
+    PartesListagem partes;
+    QStringList pastas;  // every folder listed, in the listing's order
+    int proxima = 0;     // the first folder not read yet
+    ResultadoEstatistica inicio;
+    int colunaOculta = -1;  // the object key
+    CatalogosRelatorio catalogos;
+};
+
+namespace {
+
+// The rows of a page as the grid shows them: amounts as Currency.
+std::vector<QVariantList> leLinhasDaListagemEstatistica(db::Query& q, const QStringList& colunas)
+{
+    QList<bool> valor;
+    for (const QString& nome : colunas) valor << nome.contains(QLatin1String("valor"), Qt::CaseInsensitive);
+    std::vector<QVariantList> lidas;
+    while (q.next()) {
+        QVariantList l;
+        l.reserve(colunas.size());
+        for (int k = 0; k < colunas.size(); ++k) {
+            const QVariant v = q.value(k);
+            const int tipo = v.metaType().id();
+            if (valor[k] && !nulo(v) &&
+                (tipo == QMetaType::Double || tipo == QMetaType::QString || tipo == QMetaType::LongLong || tipo == QMetaType::Int)) {
+                bool ok = false;
+                v.toString().toDouble(&ok);
+                l << (ok ? q.money(k).toVariant() : v);
+            } else {
+                l << v;
+            }
+        }
+        lidas.push_back(std::move(l));
+    }
+    return lidas;
+}
+
+int colunaDaListagemEstatistica(const QStringList& colunas, const QString& nome)
+{
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+} // namespace
+
+ListagemEstatistica::ListagemEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido, int pastasPorPagina)
+    : d(std::make_shared<Estado>())
+{
+    d->porPagina = std::max(1, pastasPorPagina);
+    const std::optional<int> limite = limiteMovimentacoes(pedido.limite);
+    if (!limite) throw std::runtime_error("Qtd. de movimentações inválida.");
+    d->pedido = pedido;
+    d->limite = *limite;
+    d->partes = instrucaoListagem(pedido, limite, [&db](const QString& v) { return colunasDaVisao(db, v); }, db.engine());
+    const Instrucao completa = d->partes.completa();
+    d->inicio.instrucao = textoComValores(db::SqlCondition(completa.sql, completa.valores));
+    // The folders that pass, in the listing's order.
+    Instrucao pastas;
+    pastas << (d->partes.juncoes ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) + kV +
+                  QStringLiteral(".Pasta AS m_pasta")
+           << d->partes.fonte
+           << QStringLiteral(" ORDER BY ") + kV + QStringLiteral(".Pasta");
+    {
+        const db::SqlCondition c(pastas.sql, pastas.valores);
+        db::Query q = db.select(c.text(), c.params());
+        while (q.next()) d->pastas << q.value(0).toString();
+    }
+    // The columns (an empty page gives them) and the first page.
+    std::vector<QVariantList> primeira = leia(db, d->pastas.isEmpty() ? 0 : d->porPagina);
+    d->inicio.linhas = std::move(primeira);
+}
+
+ListagemEstatistica::~ListagemEstatistica() = default;
+
+const ResultadoEstatistica& ListagemEstatistica::inicio() const { return d->inicio; }
+
+bool ListagemEstatistica::temMais() const { return d->proxima < d->pastas.size(); }
+
+int ListagemEstatistica::pastas() const { return int(d->pastas.size()); }
+
+std::vector<QVariantList> ListagemEstatistica::proximaPagina(db::Database& db)
+{
+    if (!temMais()) return {};
+    return leia(db, d->porPagina);
+}
+
+std::vector<QVariantList> ListagemEstatistica::leia(db::Database& db, int quantas)
+{
+    const int de = d->proxima;
+    const int ate = std::min<int>(de + quantas, int(d->pastas.size()));
+    QVariantList codigos;
+    for (int i = de; i < ate; ++i) codigos << d->pastas[i];
+    Instrucao i;
+    i << d->partes.selecao << d->partes.fonte << QStringLiteral(" AND ")
+      << db::SqlCondition::in(kV + QStringLiteral(".Pasta"), codigos) << d->partes.ordem;
+    const db::SqlCondition c(i.sql, i.valores);
+    db::Query q = db.select(c.text(), c.params());
+    QStringList colunas;
+    for (int k = 0; k < q.columnCount(); ++k) colunas << q.columnName(k);
+    std::vector<QVariantList> lidas = leLinhasDaListagemEstatistica(q, colunas);
+    d->proxima = ate;
+
+    const int colPastas = colunaDaListagemEstatistica(colunas, QStringLiteral("Pastas"));
+    // Movement rows by date within each folder (the folders come in the
+    // statement's order; the dates are put in order here, alike on both
+    // engines).
+    const int colData = colunaDaListagemEstatistica(colunas, QStringLiteral("Data_Mov"));
+    if (colData >= 0 && d->pedido.comoLinhas.contains(AbaEstatistica::Movimentacoes)) {
+        auto inicio = lidas.begin();
+        while (inicio != lidas.end()) {
+            auto fim = std::find_if(inicio, lidas.end(), [&](const QVariantList& l) { return l[colPastas] != (*inicio)[colPastas]; });
+            std::stable_sort(inicio, fim, [&](const QVariantList& x, const QVariantList& y) {
+                const QDateTime a = x[colData].toDateTime(), b = y[colData].toDateTime();
+                if (!a.isValid() || !b.isValid()) return a.isValid() && !b.isValid();
+                return d->pedido.datasDecrescentes ? b < a : a < b;
+            });
+            inicio = fim;
+        }
+    }
+    // The per-folder limit: the first N rows of each folder.
+    if (d->limite > 0) {
+        std::vector<QVariantList> limitadas;
+        QString pastaAnterior;
+        int naPasta = 0;
+        for (QVariantList& l : lidas) {
+            const QString pasta = l[colPastas].toString();
+            naPasta = pasta == pastaAnterior ? naPasta + 1 : 1;
+            pastaAnterior = pasta;
+            if (naPasta > d->limite) continue;
+            l.prepend(naPasta);
+            limitadas.push_back(std::move(l));
+        }
+        lidas = std::move(limitadas);
+        colunas.prepend(QStringLiteral("Linha"));
+    }
+    corrigeLinhas(db, colunas, lidas);
+    // The object key is not shown.
+    const int oculta = colunaDaListagemEstatistica(colunas, QString::fromLatin1(kColunaObjetoOculta));
+    if (oculta >= 0) {
+        colunas.removeAt(oculta);
+        for (QVariantList& l : lidas) l.removeAt(oculta);
+    }
+    if (d->inicio.colunas.isEmpty()) d->inicio.colunas = colunas;
+    return lidas;
+}
+
+void ListagemEstatistica::corrigeLinhas(db::Database& db, const QStringList& colunas, std::vector<QVariantList>& linhas)
+{
+    if (linhas.empty()) return;
+    // A movement row's corrected value, as the movement prints compute it.
+    const int cValor = colunaDaListagemEstatistica(colunas, QStringLiteral("Valor_mov")), cData = colunaDaListagemEstatistica(colunas, QStringLiteral("Data_Mov")),
+              cIndice = colunaDaListagemEstatistica(colunas, QStringLiteral("Moeda_Correcao_Mov")),
+              cCorrigido = colunaDaListagemEstatistica(colunas, QStringLiteral("Valor_corrigido_Mov"));
+    if (cValor >= 0 && cData >= 0 && cIndice >= 0 && cCorrigido >= 0) {
+        ConjuntoRelatorio m;
+        m.conjunto = ConjuntoGeral::Movimentacoes;
+        m.colunas = {{QStringLiteral("Valor"), {}, 'N', false},
+                     {QStringLiteral("Data"), {}, 'D', false},
+                     {QStringLiteral("Moeda_Correcao"), {}, 'T', false},
+                     {QStringLiteral("Valor_corrigido"), {}, 'N', true}};
+        for (const QVariantList& l : linhas) m.linhas.push_back({l[cValor], l[cData], l[cIndice], QVariant()});
+        FonteIndicesRelatorio indices(db);
+        ContextoCorrecao ctx;
+        ctx.data = d->pedido.dataCorrecao;
+        ctx.ajustes = folders::LeAjustesCalculoObjeto(db);
+        ctx.indices = &indices;
+        CalculaCorrigidosMovimentacoes(m, ctx);
+        for (std::size_t k = 0; k < linhas.size(); ++k) linhas[k][cCorrigido] = m.linhas[k][3];
+    }
+    // An object row's corrected values, as the object prints compute them:
+    // the objects' set read by their keys, its computed columns copied.
+    const int cObjeto = colunaDaListagemEstatistica(colunas, QString::fromLatin1(kColunaObjetoOculta));
+    if (cObjeto < 0) return;
+    QVariantList ids;
+    QSet<int> vistos;
+    for (const QVariantList& l : linhas)
+        if (!nulo(l[cObjeto]) && !vistos.contains(l[cObjeto].toInt())) {
+            vistos.insert(l[cObjeto].toInt());
+            ids << l[cObjeto].toInt();
+        }
+    if (ids.isEmpty()) return;
+    const db::SqlCondition em = db::SqlCondition::in(QStringLiteral("Identificador"), ids);
+    const ConjuntoRelatorio o = LeConjunto(db, ConjuntoGeral::Objetos,
+                                           QStringLiteral("SELECT * FROM VW_Rirod_ObjetosMov_Comp WHERE ") + em.text(), em.params(),
+                                           d->catalogos, d->pedido.dataCorrecao);
+    QHash<int, int> linhaDoObjeto;
+    const int oId = o.coluna(QStringLiteral("Identificador"));
+    for (int k = 0; k < o.tamanho(); ++k) linhaDoObjeto.insert(o.linhas[std::size_t(k)][oId].toInt(), k);
+    // The listing's object columns that the set computes.
+    QList<QPair<int, int>> copias;  // listing column, set column
+    QSet<QString> nomesObjetos;
+    for (const ColunaLinha& c : colunasLinhas(AbaEstatistica::Objetos)) nomesObjetos.insert((c.nome.isEmpty() ? c.coluna : c.nome).toLower());
+    for (int k = 0; k < colunas.size(); ++k) {
+        if (!nomesObjetos.contains(colunas[k].toLower())) continue;
+        const int j = o.coluna(colunas[k]);
+        if (j >= 0 && o.colunas[j].calculado) copias << qMakePair(k, j);
+    }
+    for (QVariantList& l : linhas) {
+        const auto it = linhaDoObjeto.constFind(l[cObjeto].toInt());
+        if (nulo(l[cObjeto]) || it == linhaDoObjeto.cend()) continue;
+        for (const auto& [k, j] : copias) l[k] = o.linhas[std::size_t(*it)][j];
+    }
+}
+
 ResultadoEstatistica LeResultadoEstatistica(db::Database& db, const PedidoResultadoEstatistica& p)
 {
     const std::optional<int> limite = limiteMovimentacoes(p.limite);
     if (!limite) throw std::runtime_error("Qtd. de movimentações inválida.");
     ResultadoEstatistica r;
     if (p.mostrar == MostrarEstatistica::Processos) {
-        const Instrucao i = instrucaoListagem(p, limite, [&db](const QString& v) { return colunasDaVisao(db, v); }, db.engine());
-        const db::SqlCondition c(i.sql, i.valores);
-        r.instrucao = textoComValores(c);
-        db::Query q = db.select(c.text(), c.params());
-        for (int k = 0; k < q.columnCount(); ++k) r.colunas << q.columnName(k);
-        QList<bool> valor;
-        for (const QString& nome : r.colunas) valor << nome.contains(QLatin1String("valor"), Qt::CaseInsensitive);
-        std::vector<QVariantList> lidas;
-        while (q.next()) {
-            QVariantList l;
-            l.reserve(r.colunas.size());
-            for (int k = 0; k < q.columnCount(); ++k) {
-                const QVariant v = q.value(k);
-                const int tipo = v.metaType().id();
-                if (valor[k] && !nulo(v) &&
-                    (tipo == QMetaType::Double || tipo == QMetaType::QString || tipo == QMetaType::LongLong || tipo == QMetaType::Int)) {
-                    bool ok = false;
-                    v.toString().toDouble(&ok);
-                    l << (ok ? q.money(k).toVariant() : v);
-                } else {
-                    l << v;
-                }
-            }
-            lidas.push_back(std::move(l));
-        }
-        const int colPastas = r.coluna(QStringLiteral("Pastas"));
-        // Movement rows by date within each folder (the folders come in the
-        // statement's order; the dates are put in order here, alike on both
-        // engines).
-        const int colData = r.coluna(QStringLiteral("Data_Mov"));
-        if (colData >= 0 && p.comoLinhas.contains(AbaEstatistica::Movimentacoes)) {
-            auto inicio = lidas.begin();
-            while (inicio != lidas.end()) {
-                auto fim = std::find_if(inicio, lidas.end(), [&](const QVariantList& l) { return l[colPastas] != (*inicio)[colPastas]; });
-                std::stable_sort(inicio, fim, [&](const QVariantList& x, const QVariantList& y) {
-                    const QDateTime a = x[colData].toDateTime(), b = y[colData].toDateTime();
-                    if (!a.isValid() || !b.isValid()) return a.isValid() && !b.isValid();
-                    return p.datasDecrescentes ? b < a : a < b;
-                });
-                inicio = fim;
-            }
-        }
-        // The per-folder limit: the first N rows of each folder, numbered in "Linha".
-        const int n = *limite;
-        if (n > 0) r.colunas.prepend(QStringLiteral("Linha"));
-        QString pastaAnterior;
-        int naPasta = 0;
-        for (QVariantList& l : lidas) {
-            if (n > 0) {
-                const QString pasta = l[colPastas].toString();
-                naPasta = pasta == pastaAnterior ? naPasta + 1 : 1;
-                pastaAnterior = pasta;
-                if (naPasta > n) continue;
-                l.prepend(naPasta);
-            }
-            r.linhas.push_back(std::move(l));
+        ListagemEstatistica l(db, p);
+        r = l.inicio();
+        while (l.temMais()) {
+            std::vector<QVariantList> pagina = l.proximaPagina(db);
+            for (QVariantList& linha : pagina) r.linhas.push_back(std::move(linha));
         }
         return r;
     }

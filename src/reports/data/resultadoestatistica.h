@@ -4,7 +4,7 @@
 // condition tabs' texts, the folder tab's lines and the chosen grouping
 // fields, every value bound. A listing ("Processos (Muitos dados)") returns
 // the folders, optionally with the rows of one related kind, limited per
-// folder by a window function both engines run. A count ("Quantidades/
+// folder, read on demand (ListagemEstatistica). A count ("Quantidades/
 // valores") reads the folders of each group and counts and sums them here:
 // every folder of a group once (its cause, corrected cause and probable
 // values), the corrected value computed as the report prints compute it,
@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace lavrix::reports {
@@ -68,8 +69,37 @@ std::optional<int> limiteMovimentacoes(const QString& texto);
 // inválida.") for a limit that is not a whole number.
 db::SqlCondition InstrucaoResultadoEstatistica(const PedidoResultadoEstatistica& pedido, db::Engine motor);
 
-// Runs it and makes the grid's rows. Database errors and the limit's error reach the caller.
+// Runs it and makes the grid's rows (a listing: every page). Database
+// errors and the limit's error reach the caller.
 ResultadoEstatistica LeResultadoEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido);
+
+// A listing read on demand: the folders that pass are found at once (their
+// codes, in the listing's order), their rows are read a page of folders at
+// a time, so a folder's rows come whole (ordered by date, limited, numbered)
+// and the values the views leave to the program are computed for the rows
+// read only: a movement's Valor_corrigido and an object's corrected values,
+// as the case-folder prints compute them.
+class ListagemEstatistica {
+public:
+    static constexpr int kPastasPorPagina = 200;
+    // Runs the folder list and reads the first page; throws as LeResultadoEstatistica.
+    ListagemEstatistica(db::Database& db, const PedidoResultadoEstatistica& pedido, int pastasPorPagina = kPastasPorPagina);
+    ~ListagemEstatistica();
+    // The columns, the statement's text and the first page's rows.
+    const ResultadoEstatistica& inicio() const;
+    bool temMais() const;
+    // The next page's rows (empty when none), read on `db` (the listing
+    // keeps no connection); database errors reach the caller.
+    std::vector<QVariantList> proximaPagina(db::Database& db);
+    // How many folders the listing has.
+    int pastas() const;
+
+private:
+    struct Estado;
+    std::vector<QVariantList> leia(db::Database& db, int quantas);
+    void corrigeLinhas(db::Database& db, const QStringList& colunas, std::vector<QVariantList>& linhas);
+    std::shared_ptr<Estado> d;
+};
 
 // The statement's text followed by its values, one per line.
 QString textoComValores(const db::SqlCondition& instrucao);

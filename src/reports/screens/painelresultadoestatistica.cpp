@@ -1,6 +1,7 @@
 #include "reports/screens/painelresultadoestatistica.h"
 
 #include "core/routines/workstation.h"
+#include "core/session.h"
 #include "platform/money/currency.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -22,11 +23,45 @@
 
 namespace lavrix::reports {
 
+ModeloResultadoEstatistica::~ModeloResultadoEstatistica() = default;
+
 void ModeloResultadoEstatistica::define(ResultadoEstatistica r)
 {
     beginResetModel();
+    m_listagem.reset();
     m_r = std::move(r);
     endResetModel();
+}
+
+void ModeloResultadoEstatistica::defineListagem(std::unique_ptr<ListagemEstatistica> listagem)
+{
+    beginResetModel();
+    m_r = listagem ? listagem->inicio() : ResultadoEstatistica{};
+    m_listagem = std::move(listagem);
+    endResetModel();
+}
+
+bool ModeloResultadoEstatistica::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_listagem && m_listagem->temMais();
+}
+
+void ModeloResultadoEstatistica::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent)) return;
+    std::vector<QVariantList> pagina;
+    try {
+        pagina = m_listagem->proximaPagina(core::database());
+    } catch (const std::exception& e) {
+        m_listagem.reset();
+        ui::error(QStringLiteral("Não foi possível carregar os dados na tela.\nCausa: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (pagina.empty()) return;
+    const int primeira = int(m_r.linhas.size());
+    beginInsertRows({}, primeira, primeira + int(pagina.size()) - 1);
+    for (QVariantList& l : pagina) m_r.linhas.push_back(std::move(l));
+    endInsertRows();
 }
 
 QVariant ModeloResultadoEstatistica::data(const QModelIndex& i, int role) const
@@ -157,6 +192,27 @@ void PainelResultadoEstatistica::mostra(ResultadoEstatistica r, bool listagem, c
     cxGrid1->setSourceModel(nullptr, false);
     for (int i = cxGrid1->columnCount() - 1; i >= 0; --i) cxGrid1->removeColumn(i);
     m_modelo->define(std::move(r));
+    apresenta(listagem, chaveLayout);
+}
+
+void PainelResultadoEstatistica::mostraListagem(std::unique_ptr<ListagemEstatistica> listagem, const QString& chaveLayout)
+{
+    cxGrid1->setGrouping({});
+    cxGrid1->setSourceModel(nullptr, false);
+    for (int i = cxGrid1->columnCount() - 1; i >= 0; --i) cxGrid1->removeColumn(i);
+    m_modelo->defineListagem(std::move(listagem));
+    // A column that may hold amounts is summed in the footer: over the
+    // whole listing, so every page is read first.
+    for (const QString& c : m_modelo->resultado().colunas)
+        if (c.contains(QLatin1String("valor"), Qt::CaseInsensitive)) {
+            while (m_modelo->canFetchMore({})) m_modelo->fetchMore({});
+            break;
+        }
+    apresenta(true, chaveLayout);
+}
+
+void PainelResultadoEstatistica::apresenta(bool listagem, const QString& chaveLayout)
+{
     cxGrid1->setSourceModel(m_modelo, true);
     m_aberto = true;
     m_listagem = listagem;
@@ -195,6 +251,7 @@ void PainelResultadoEstatistica::exporta(FormatoExportacaoEstatistica formato)
     if (formato == FormatoExportacaoEstatistica::Excel) core::LiberaMemoria();
     ui::MostraMensagem(QString::fromUtf8(d.espera));
     try {
+        cxGrid1->gridModel()->fetchAll();  // the whole listing, not the pages read so far
         ui_common::exportGrid(cxGrid1, arquivo, d.formato);
     } catch (const std::exception& e) {
         ui::FechaMensagem();

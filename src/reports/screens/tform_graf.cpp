@@ -12,6 +12,7 @@
 #include "reports/data/catalogoestatistica.h"
 #include "reports/data/condicoesestatistica.h"
 #include "reports/data/tdmrelatorios.h"
+#include "reports/rules/ajusteestatistica.h"
 #include "reports/rules/segurancapastas.h"
 #include "reports/screens/montadorfiltros.h"
 #include "reports/screens/painelfiltrocondicoes.h"
@@ -531,9 +532,16 @@ void Tform_graf::ImprimeGeral()
 
     ui::MostraMensagem(QStringLiteral("Aguarde, carregando dados..."));
     try {
-        ResultadoEstatistica r = LeResultadoEstatistica(d, p);
-        if (QClipboard* c = QApplication::clipboard()) c->setText(r.instrucao);
-        m_resultado->mostra(std::move(r), p.mostrar == MostrarEstatistica::Processos, chaveLayout());
+        if (p.mostrar == MostrarEstatistica::Processos) {
+            // A listing shows its first page; the grid reads the rest on demand.
+            auto l = std::make_unique<ListagemEstatistica>(d, p);
+            if (QClipboard* c = QApplication::clipboard()) c->setText(l->inicio().instrucao);
+            m_resultado->mostraListagem(std::move(l), chaveLayout());
+        } else {
+            ResultadoEstatistica r = LeResultadoEstatistica(d, p);
+            if (QClipboard* c = QApplication::clipboard()) c->setText(r.instrucao);
+            m_resultado->mostra(std::move(r), false, chaveLayout());
+        }
     } catch (const std::exception& e) {
         ui::FechaMensagem();
         ui::error(QStringLiteral("Não foi possível carregar os dados na tela.\nCausa: ") + QString::fromUtf8(e.what()));
@@ -556,12 +564,9 @@ void Tform_graf::LimpaResultado()
 void Tform_graf::abrePasta(const QString& pasta)
 {
     core::FormPastas& pastas = core::requireService<core::FormPastas>();
-    // This installation's folder search looks at every status first.
-    if (core::datamGer().instalacao() == QLatin1String("Mervot"))
-        if (QWidget* tela = pastas.inicia())
-            if (auto* status = tela->findChild<QComboBox*>(QStringLiteral("cbxStatusPasta")))
-                status->setCurrentIndex(status->findText(QStringLiteral("Todos")));
-    pastas.abreext(pasta);
+    // Where the installation says so, the folder search looks at every status first.
+    if (PerfilDaEstatistica(core::datamGer().instalacao()).pastaEmTodosStatus) pastas.abreextTodosStatus(pasta);
+    else pastas.abreext(pasta);
 }
 
 // --- saved filters -------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
+#include "folders/rules/diferencaspasta.h"
 #include "platform/ui/handlerguard.h"
 #include "reports/data/listasestatistica.h"
 #include "reports/data/listasgerador.h"
@@ -69,7 +70,8 @@ QWidget* Tform_graf::montaPastas()
     QStringList status = {QStringLiteral("Ativa"), QStringLiteral("Inativa"), QStringLiteral("Desaparecida"),
                           QStringLiteral("Emprestada"), QStringLiteral("Especial"), QStringLiteral("Devolvida Cli."),
                           QStringLiteral("Documentos")};
-    if (core::datamGer().instalacao() == QLatin1String("Zeph")) status << QStringLiteral("Incinerada") << QStringLiteral("Virtual");
+    if (folders::TemDiferenca(core::datamGer().instalacao(), folders::DiferencaPasta::StatusIncineradaVirtual))
+        status << QStringLiteral("Incinerada") << QStringLiteral("Virtual");
     status << QStringLiteral("Todos");
     m.combo(QStringLiteral("cbxStatus"), QStringLiteral("Status"), status, -1);
     m.edit(QStringLiteral("edtPasta"), QStringLiteral("Número"));
