@@ -60,7 +60,7 @@ const CampoAgenda camposAgenda[] = {
     {"Fone3", "Telefone 3", 95, 0},           {"Fone4", "Telefone 4", 95, 0}, {"fax", "Fax", 95, 0},
     {"SenhaFone", "Senha para Ligação", 90, 0}, {"Endereco", "Endereço", 200, 1}, {"Numero", "Número", 55, 1},
     {"Complemento", "Complemento", 110, 1},   {"Bairro", "Bairro", 120, 1},   {"Cidade", "Cidade", 120, 1},
-    {"UF", "UF", 30, 1},                      {"CEP", "CEP", 75, 1},          {"E_mail", "E-mail", 200, 1},
+    {"UF", "UF", 30, 1},                      {"CEP", "CEP", 75, 1},          {"E_mail", "E-mail", 215, 1},
     {"UniqueI", "Código", 60, 0},             {"UniqueM", "Código Cliente", 60, 0}, {"TipoC", "TipoC", 40, 0},
 };
 
