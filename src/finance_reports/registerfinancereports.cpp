@@ -6,6 +6,7 @@
 #include "finance_reports/screens/paineldescritivofluxo.h"
 #include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
+#include "finance_reports/screens/tform_recibo.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/trel_cpr.h"
 #include "finance_reports/screens/trel_cpr1.h"
@@ -47,6 +48,10 @@ void registerFinanceReports()
 {
     instalaAtualFluxDet(atualizaFluxDetNaTransferencia);
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
+    // "&6 Emissão de Recibo": the fee receipt, modal.
+    ui_common::registerScreen(QStringLiteral("TForm_recibo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_recibo(pai);
+    });
     // Kind 1: the payables and receivables listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::ContasPagarReceber, std::make_shared<TRel_CPR1>());
     // The daily cash flow: one child window (the menu keeps its item

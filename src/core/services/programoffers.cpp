@@ -170,7 +170,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Propostas", "contracts", Installed},
         {Screen, "TForm_Psucesso", "registries", Installed},
         {Screen, "TForm_RecebTit", "timesheets", Installed},
-        {Screen, "TForm_recibo", "reports", Later, "etiquetas, recibos e cópias de cheque"},
+        {Screen, "TForm_recibo", "finance_reports", Installed},
         {Screen, "TForm_RelCasos", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TForm_Restric", "catalogues", Installed},
         {Screen, "TForm_Ritos", "registries", Installed},
