@@ -178,6 +178,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_set", "registries", Installed},
         {Screen, "TForm_sistema", "shell", Installed},
         {Screen, "TForm_SubStatus_Proposta", "registries", Installed},
+        {Screen, "TForm_tarifas", "finance_reports", Installed},
         {Screen, "TForm_Tipoc", "registries", Installed},
         {Screen, "TForm_Tipocont", "registries", Installed},
         {Screen, "TForm_Tipod", "registries", Installed},
