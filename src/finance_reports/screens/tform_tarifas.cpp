@@ -74,6 +74,7 @@ TForm_tarifas::TForm_tarifas(QWidget* parent) : QDialog(parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->addWidget(DBGrid1, 5, 0, 1, 4);
     auto* botoes = new QHBoxLayout;
     Button1 = nomeTarifa(new QPushButton(QStringLiteral("&Gerar"), this), "Button1");
