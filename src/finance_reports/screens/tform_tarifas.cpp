@@ -107,15 +107,16 @@ TForm_tarifas::TForm_tarifas(QWidget* parent) : QDialog(parent)
     resize(620, 420);
     ui_common::AplicaRegrasTela(this);
     // The launch types and the fees of today as the screen opens.
-    carregaTipos();
     Button2Click();
 }
 
 void TForm_tarifas::carregaTipos()
 {
+    // Read again, the type chosen kept.
+    const QVariant escolhido = TipoBox->currentData();
     TipoBox->clear();
     for (const TipoTarifa& t : TiposTarifa(core::database())) TipoBox->addItem(t.descricao.isEmpty() ? t.codigo : t.descricao, t.codigo);
-    TipoBox->setCurrentIndex(-1);
+    TipoBox->setCurrentIndex(escolhido.isValid() ? TipoBox->findData(escolhido) : -1);
 }
 
 void TForm_tarifas::EditBancoExit()
@@ -134,6 +135,7 @@ void TForm_tarifas::EditBancoExit()
 
 void TForm_tarifas::Button2Click()
 {
+    carregaTipos();
     const QDate d = QDate::fromString(EditData->text(), QStringLiteral("dd/MM/yyyy"));
     const QList<LinhaTarifa> l = d.isValid() ? TarifasDoDia(core::database(), d) : QList<LinhaTarifa>();
     DBGrid1->setRowCount(0);
