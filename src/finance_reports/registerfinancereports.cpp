@@ -7,7 +7,9 @@
 #include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_fluxoconsol.h"
+#include "finance_reports/screens/tform_recibo.h"
 #include "finance_reports/screens/tform_soma.h"
+#include "finance_reports/screens/tform_tarifas.h"
 #include "finance_reports/screens/trel_cpr.h"
 #include "finance_reports/screens/trel_cpr1.h"
 #include "finance_reports/screens/trel_flux.h"
@@ -48,6 +50,14 @@ void registerFinanceReports()
 {
     instalaAtualFluxDet(atualizaFluxDetNaTransferencia);
     ui_common::registerScreen(QStringLiteral("TRel_CPR"), criaTelaRelCPR);
+    // "&6 Emissão de Recibo": the fee receipt, modal.
+    ui_common::registerScreen(QStringLiteral("TForm_recibo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_recibo(pai);
+    });
+    // "Gerar Tarifas Bancárias": one bank fee posted as a settled payable, modal.
+    ui_common::registerScreen(QStringLiteral("TForm_tarifas"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_tarifas(pai);
+    });
     // Kind 1: the payables and receivables listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::ContasPagarReceber, std::make_shared<TRel_CPR1>());
     // The daily cash flow: one child window (the menu keeps its item

@@ -129,11 +129,17 @@ QMdiSubWindow* MostraJanelaFilha(QMdiArea* area, QWidget* tela, Qt::WindowFlags 
     // The screen's size plus the frame; the work area bounds it below.
     if (tamanho.isValid() && sub->widget() == tela && !sub->isMaximized())
         sub->resize(tamanho + (sub->size() - tela->size()));
+    if (OcupaAreaDeTrabalhoMarcada(tela) && !sub->isMaximized())
+        sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size().expandedTo(sub->minimumSizeHint())));
     area->setActiveSubWindow(sub);
     EnquadraJanelaFilha(sub);
     new MinimoJanelaFilha(sub);
     return sub;
 }
+
+void OcupaAreaDeTrabalho(QWidget* tela) { tela->setProperty("lavrixOcupaArea", true); }
+
+bool OcupaAreaDeTrabalhoMarcada(const QWidget* tela) { return tela && tela->property("lavrixOcupaArea").toBool(); }
 
 void EnquadraJanelaFilha(QMdiSubWindow* sub)
 {

@@ -24,6 +24,13 @@ namespace lavrix::ui_common {
 // frame.
 QMdiSubWindow* MostraJanelaFilha(QMdiArea* area, QWidget* tela, Qt::WindowFlags flags = {});
 
+// Marks a screen that opens filling the visible work area (its frame taking
+// the whole area without being maximized, so the next child window opens in
+// its own size over it), as MostraJanelaFilha places it; shown as a
+// top-level window, it fills the display below the main menu.
+void OcupaAreaDeTrabalho(QWidget* tela);
+bool OcupaAreaDeTrabalhoMarcada(const QWidget* tela);
+
 // Moves and shrinks a shown, not maximized frame into the visible part of its
 // area: its left and top edges never outside, its size at most the area's
 // (never below the screen's own minimum).

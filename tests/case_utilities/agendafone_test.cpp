@@ -10,7 +10,16 @@
 #include "platform/db/query.h"
 #include "ui_common/acesso.h"
 
+#include "core/datamodule/tdatam_ger.h"
+#include "platform/report/page.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/janelafilha.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace lavrix::test {
 namespace {
@@ -153,6 +162,91 @@ TEST_P(AgendaFoneTest, TheScreenSearchesAndARefusedOpeningLeavesItsAuditRow)
                      "AND COALESCE(par1, '') = '' AND par2 = 'C1' AND Cliente = 'C1'")
                   .toInt(),
               1);
+}
+
+TEST_P(AgendaFoneTest, TheGridShowsTheAddressOnTheSecondLineOfEachRow)
+{
+    auto* w = show(new TForm_AgendaFone);
+    ui_common::Grid* g = w->cxGrid1;
+    ASSERT_TRUE(g->twoLineRows());
+    const auto linha = [g](const char* campo) { return g->column(g->columnByField(QString::fromLatin1(campo))).line; };
+    for (const char* c : {"Descricao", "Cliente", "tipo", "fone", "Fone4", "fax"}) EXPECT_EQ(linha(c), 0) << c;
+    for (const char* c : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "UF", "CEP", "E_mail"})
+        EXPECT_EQ(linha(c), 1) << c;
+    EXPECT_TRUE(g->column(g->columnByField(QStringLiteral("Cliente"))).bold);
+    QStringList segunda;
+    for (const auto& [c, r] : g->secondLineCells(0, 10)) segunda << g->column(c).caption;
+    EXPECT_EQ(segunda, (QStringList{"Endereço", "Número", "Complemento", "Bairro", "Cidade", "UF", "CEP", "E-mail"}));
+    type(w, "PrcNome", "Ana");
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    ASSERT_EQ(g->gridModel()->rowCount(), 1);
+    EXPECT_EQ(g->view()->visualRect(g->gridModel()->index(0, 1)).height(), 2 * g->rowHeight());
+}
+
+TEST_P(AgendaFoneTest, TheWindowFillsTheWorkAreaAndTheRegistryItOpensKeepsItsOwnSize)
+{
+    QMdiArea area;
+    area.resize(1200, 640);
+    area.show();
+    auto* w = new TForm_AgendaFone;
+    QMdiSubWindow* sub = ui_common::MostraJanelaFilha(&area, w);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
+    // A child opened next is neither maximised nor larger than the area.
+    auto* proxima = new QWidget;
+    proxima->resize(400, 300);
+    QMdiSubWindow* outra = ui_common::MostraJanelaFilha(&area, proxima);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outra->isMaximized());
+    EXPECT_LT(outra->width(), area.viewport()->width());
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
+
+TEST_P(AgendaFoneTest, TheReportIsTheVeldenBlockOrTheStandardListingOverTheRowsOnScreen)
+{
+    std::vector<QStringList> impressos;
+    QStringList titulos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
+        titulos << t;
+        const report::Document doc = r.prepare();
+        impressos.push_back(doc.lines());
+        // Every text lies inside the page.
+        for (const report::Page& pg : doc.pages)
+            for (const report::Item& it : pg.items)
+                if (const auto* ti = std::get_if<report::TextItem>(&it))
+                    EXPECT_LE(ti->rect.right(), doc.pageSizeMm().width() - 6.3) << ti->text.toStdString();
+    });
+    for (const char* instalacao : {"", "Velden"}) {
+        core::datamGer().setInstalacao(QString::fromLatin1(instalacao));
+        auto* w = show(new TForm_AgendaFone);
+        ASSERT_TRUE(click(w, "btnImprime")); // nothing found yet: nothing printed
+        type(w, "PrcCliente", "Souza");
+        ASSERT_TRUE(click(w, "BitBtn1"));
+        ASSERT_TRUE(click(w, "btnImprime"));
+        w->close();
+    }
+    core::datamGer().setInstalacao({});
+    ui_common::setExibeRelatorio({});
+    ASSERT_EQ(impressos.size(), 2u);
+    EXPECT_EQ(titulos, (QStringList{"Agenda de Contatos", "Agenda de Contatos"}));
+    const QString padrao = impressos[0].join('\n');
+    const QString velden = impressos[1].join('\n');
+    for (const QString& txt : {padrao, velden}) {
+        EXPECT_TRUE(txt.contains(QStringLiteral("Listagem de Contatos")));
+        EXPECT_TRUE(txt.contains(QStringLiteral("Pag. 1")));
+        EXPECT_TRUE(txt.contains(QStringLiteral("Carla - Financeiro")));
+    }
+    EXPECT_TRUE(impressos[0].contains(QStringLiteral("Nome Cliente Tipo Fone Fone2 Fax Endereco Bairro Cidade Cep UF E-mail")))
+        << padrao.toStdString();
+    EXPECT_FALSE(padrao.contains(QStringLiteral("Tratamento")));
+    // The block's heads in four lines, each contact's values in the same places.
+    for (const char* cab : {"Nome Cliente Tipo Tratamento UF", "Telefone 1 Telefone 2 Telefone 3 Telefone 4 Fax Senha Ligações",
+                            "Endereço Número Complemento Bairro Cidade", "Cep E-mail"})
+        EXPECT_TRUE(impressos[1].contains(QString::fromUtf8(cab))) << cab << "\n" << velden.toStdString();
+    EXPECT_TRUE(impressos[1].contains(QStringLiteral("Ana Souza Souza Ltda Cliente SP"))) << velden.toStdString();
+    EXPECT_TRUE(impressos[1].contains(QStringLiteral("11 3456 7890"))) << velden.toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AgendaFoneTest);

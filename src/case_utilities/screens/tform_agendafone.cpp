@@ -8,14 +8,17 @@
 #include "platform/dataset/recordset.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "shell/reports/listagemcadastro.h"
+#include "case_utilities/reports/relatorioagenda.h"
+#include "shell/main/instalacao.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/janelafilha.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacliente.h"
+#include "ui_common/telas.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lavrix::case_utilities {
 
@@ -42,20 +46,22 @@ T* nomeAgenda(T* w, const char* nome)
     return w;
 }
 
-// The list's fields, with the grid's captions.
+// The list's fields, with the grid's captions and the line of the row each
+// sits on (the name and telephones above, the address below).
 struct CampoAgenda {
     const char* campo;
     const char* titulo;
     int largura;
+    int linha;
 };
 const CampoAgenda camposAgenda[] = {
-    {"FormaTratamento", "Tratamento", 80}, {"Descricao", "Nome", 200},     {"Cliente", "Grupo \\ Cliente", 160},
-    {"tipo", "Tipo", 90},                  {"fone", "Telefone 1", 95},     {"fone2", "Telefone 2", 95},
-    {"Fone3", "Telefone 3", 95},           {"Fone4", "Telefone 4", 95},    {"fax", "Fax", 95},
-    {"SenhaFone", "Senha para Ligação", 90}, {"Endereco", "Endereço", 180}, {"Numero", "Número", 55},
-    {"Complemento", "Complemento", 90},    {"Bairro", "Bairro", 100},      {"Cidade", "Cidade", 100},
-    {"UF", "UF", 30},                      {"CEP", "CEP", 70},             {"E_mail", "E-mail", 160},
-    {"UniqueI", "Código", 60},             {"UniqueM", "Código Cliente", 60}, {"TipoC", "TipoC", 40},
+    {"FormaTratamento", "Tratamento", 80, 0}, {"Descricao", "Nome", 200, 0},  {"Cliente", "Grupo \\ Cliente", 160, 0},
+    {"tipo", "Tipo", 90, 0},                  {"fone", "Telefone 1", 95, 0},  {"fone2", "Telefone 2", 95, 0},
+    {"Fone3", "Telefone 3", 95, 0},           {"Fone4", "Telefone 4", 95, 0}, {"fax", "Fax", 95, 0},
+    {"SenhaFone", "Senha para Ligação", 90, 0}, {"Endereco", "Endereço", 200, 1}, {"Numero", "Número", 55, 1},
+    {"Complemento", "Complemento", 110, 1},   {"Bairro", "Bairro", 120, 1},   {"Cidade", "Cidade", 120, 1},
+    {"UF", "UF", 30, 1},                      {"CEP", "CEP", 75, 1},          {"E_mail", "E-mail", 215, 1},
+    {"UniqueI", "Código", 60, 0},             {"UniqueM", "Código Cliente", 60, 0}, {"TipoC", "TipoC", 40, 0},
 };
 
 QVariantList valoresAgenda(const LinhaAgenda& l)
@@ -107,10 +113,17 @@ TForm_AgendaFone::TForm_AgendaFone(QWidget* parent) : QWidget(parent)
         m_lista->addField(QString::fromLatin1(c.campo),
                           QLatin1String(c.campo) == QLatin1String("TipoC") ? db::ColumnType::Integer : db::ColumnType::Text);
     m_lista->open();
-    cxGrid1 = nomeAgenda(new ui_common::Grid(this), "cxGrid1");
+    cxGrid1 = nomeAgenda(new ui_common::Grid(this, ui_common::Grid::Kind::Banded), "cxGrid1");
     QList<ui_common::ColunaGrid> colunas;
     for (const CampoAgenda& c : camposAgenda) colunas.append({QString::fromLatin1(c.campo), agendaS(c.titulo), c.largura});
     ui_common::bindGrid(cxGrid1, m_lista, colunas);
+    for (const CampoAgenda& c : camposAgenda) {
+        const bool grupo = QLatin1String(c.campo) == QLatin1String("Cliente");
+        cxGrid1->updateColumn(cxGrid1->columnByField(QString::fromLatin1(c.campo)), [&c, grupo](ui_common::GridColumn& col) {
+            col.line = c.linha;
+            col.bold = grupo;
+        });
+    }
     cxGrid1->setGroupByHint(
         QStringLiteral("Clique e arraste qualquer um dos campos abaixo para este espaço para agrupar os dados."));
     cxGrid1->setGroupBoxVisible(true);
@@ -130,7 +143,16 @@ TForm_AgendaFone::TForm_AgendaFone(QWidget* parent) : QWidget(parent)
         });
     });
     setAttribute(Qt::WA_DeleteOnClose);
+    // Fills the work area below the menu, the registries it opens over it.
+    ui_common::OcupaAreaDeTrabalho(this);
     ui_common::AplicaRegrasTela(this);
+}
+
+void TForm_AgendaFone::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // On its own (not a child of the work area), the display below the menu.
+    if (isWindow() && !std::exchange(m_posicionada, true)) ui_common::ocupaAreaAbaixoDoMenu(this);
 }
 
 void TForm_AgendaFone::montaNavegador(QWidget* pai, QHBoxLayout* linha)
@@ -262,30 +284,11 @@ void TForm_AgendaFone::abreAdvogado(const LinhaAgenda& l)
 
 void TForm_AgendaFone::imprime()
 {
-    if (m_lista->recordCount() == 0) return;
-    QList<shell::ColunaListagem> colunas;
-    if (m_velden) {
-        colunas = {{agendaS("Nome"), QStringLiteral("Descricao"), 35}, {agendaS("Cliente"), QStringLiteral("Cliente"), 30},
-                   {agendaS("Tipo"), QStringLiteral("tipo"), 18},       {agendaS("Fax"), QStringLiteral("fax"), 18},
-                   {agendaS("Endereço"), QStringLiteral("Endereco"), 30}, {agendaS("Bairro"), QStringLiteral("Bairro"), 18},
-                   {agendaS("Cidade"), QStringLiteral("Cidade"), 18},   {agendaS("Cep"), QStringLiteral("CEP"), 14},
-                   {agendaS("Tratamento"), QStringLiteral("FormaTratamento"), 14},
-                   {agendaS("Telefone 1"), QStringLiteral("fone"), 18}, {agendaS("Telefone 2"), QStringLiteral("fone2"), 18},
-                   {agendaS("Telefone 3"), QStringLiteral("Fone3"), 18}, {agendaS("Telefone 4"), QStringLiteral("Fone4"), 18},
-                   {agendaS("Senha Ligações"), QStringLiteral("SenhaFone"), 14},
-                   {agendaS("Número"), QStringLiteral("Numero"), 10},  {agendaS("Complemento"), QStringLiteral("Complemento"), 16},
-                   {agendaS("E-mail"), QStringLiteral("E_mail"), 30},  {agendaS("UF"), QStringLiteral("UF"), 8}};
-    } else {
-        colunas = {{agendaS("Nome"), QStringLiteral("Descricao"), 35}, {agendaS("Cliente"), QStringLiteral("Cliente"), 28},
-                   {agendaS("Tipo"), QStringLiteral("tipo"), 16},       {agendaS("Fone"), QStringLiteral("fone"), 18},
-                   {agendaS("Fone2"), QStringLiteral("fone2"), 18},     {agendaS("Fax"), QStringLiteral("fax"), 18},
-                   {agendaS("Endereco"), QStringLiteral("Endereco"), 30}, {agendaS("Bairro"), QStringLiteral("Bairro"), 18},
-                   {agendaS("Cidade"), QStringLiteral("Cidade"), 18},   {agendaS("Cep"), QStringLiteral("CEP"), 14},
-                   {agendaS("UF"), QStringLiteral("UF"), 8},            {agendaS("E-mail"), QStringLiteral("E_mail"), 30}};
-    }
-    std::unique_ptr<report::BandedReport> r =
-        shell::listagemCadastro(QStringLiteral("Listagem de Contatos"), colunas, *m_lista);
-    r->setPage(QPageSize(QPageSize::A4), QPageLayout::Portrait);
+    if (m_linhas.isEmpty()) return;
+    const shell::Programa& p = shell::programa();
+    const report::FirmHeader firma{p.perfil.RazaoSocial, p.enderecoEmpresa, {}};
+    std::unique_ptr<report::BandedReport> r = m_velden ? RepVelden(firma, m_linhas) : repOutraParte(firma, m_linhas);
+    r->setPreviewPageWidth(true);
     ui_common::ExibeRelatorio(*r, QStringLiteral("Agenda de Contatos"));
 }
 

@@ -40,6 +40,9 @@ public:
     QPushButton* btnImprime;
     ui_common::Grid* cxGrid1;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void montaNavegador(QWidget* pai, class QHBoxLayout* linha);
     void abreCliente(const LinhaAgenda& l, bool contato);
@@ -50,6 +53,7 @@ private:
     db::RecordSet* m_lista;
     QList<LinhaAgenda> m_linhas;
     bool m_velden = false;
+    bool m_posicionada = false;
 };
 
 } // namespace lavrix::case_utilities

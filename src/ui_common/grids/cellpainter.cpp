@@ -58,6 +58,12 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
+    const bool grupo = m_grid->gridModel()->isGroup(index);
+    // A two-line row: the first line's cells take its upper half.
+    const int coluna = index.column();
+    const bool primeiraLinha = coluna >= 0 && coluna < m_grid->columnCount() && m_grid->column(coluna).line == 0;
+    if (!grupo && primeiraLinha && m_grid->twoLineRows()) opt.rect.setHeight(m_grid->rowHeight());
+    const bool negrito = !grupo && coluna >= 0 && coluna < m_grid->columnCount() && m_grid->column(coluna).bold;
     const QModelIndex current = m_grid->currentIndex();
     const bool focusedRow = current.isValid() && current.row() == index.row() && current.parent() == index.parent();
     const bool selected = option.state & QStyle::State_Selected;
@@ -66,7 +72,10 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool cellSelected = selected && (!m_grid->cellSelect() || m_grid->multiSelect() || current == index) && !focusedRow;
     const auto colours = PintaCelulaGrid(m_grid->dataSetState(), index.row(), focusedRow, cellSelected);
     if (!colours) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem plain(option);
+        plain.rect = opt.rect;
+        if (negrito) plain.font.setBold(true);
+        QStyledItemDelegate::paint(painter, plain, index);
         return;
     }
     painter->save();
@@ -76,7 +85,7 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     opt.backgroundBrush = Qt::NoBrush;
     opt.palette.setColor(QPalette::Text, colours->font);
     opt.palette.setColor(QPalette::HighlightedText, colours->font);
-    if (!m_grid->gridModel()->isGroup(index)) opt.font.setBold(false);
+    if (!grupo) opt.font.setBold(negrito);
     const QWidget* w = opt.widget;
     QStyle* style = w ? w->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
@@ -86,7 +95,7 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
 QSize GridCellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
-    s.setHeight(m_grid->rowHeight());
+    s.setHeight(m_grid->twoLineRows() ? 2 * m_grid->rowHeight() : m_grid->rowHeight());
     return s;
 }
 

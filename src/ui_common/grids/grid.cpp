@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -36,11 +38,88 @@ Grid* gridOf(QWidget* w)
     return nullptr;
 }
 
+namespace {
+
+// The header of a banded grid: with two-line rows, the sections' captions
+// in its top half and the second line's captions below.
+class BandedGridHeader : public QHeaderView {
+public:
+    BandedGridHeader(Grid* grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_grid(grid) {}
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        if (m_grid->twoLineRows()) s.setHeight(s.height() * 2);
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override
+    {
+        QRect r = rect;
+        if (m_grid->twoLineRows()) r.setHeight(rect.height() / 2);
+        QHeaderView::paintSection(painter, r, logical);
+    }
+
+    void paintEvent(QPaintEvent* e) override
+    {
+        QHeaderView::paintEvent(e);
+        if (!m_grid->twoLineRows()) return;
+        QPainter p(viewport());
+        const int top = viewport()->height() / 2;
+        for (const auto& [c, r] : m_grid->secondLineCells(top, viewport()->height() - top)) {
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = r;
+            opt.section = c;
+            opt.text = m_grid->column(c).caption;
+            opt.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+        }
+    }
+
+private:
+    Grid* m_grid;
+};
+
+// The view of a grid: with two-line rows, each record's second line is
+// painted below its first, cell by cell with the grid's painter.
+class GridTreeView : public QTreeView {
+public:
+    GridTreeView(Grid* grid) : QTreeView(grid), m_grid(grid) {}
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QTreeView::drawRow(painter, option, index);
+        if (!m_grid->twoLineRows() || m_grid->gridModel()->isGroup(index)) return;
+        const int top = option.rect.top() + m_grid->rowHeight();
+        QItemSelectionModel* sm = selectionModel();
+        for (const auto& [c, r] : m_grid->secondLineCells(top, option.rect.bottom() + 1 - top)) {
+            const QModelIndex cell = index.siblingAtColumn(c);
+            QStyleOptionViewItem opt(option);
+            opt.rect = r;
+            opt.state &= ~QStyle::State_HasFocus;
+            if (sm && (sm->isSelected(cell) || sm->isRowSelected(index.row(), index.parent())))
+                opt.state |= QStyle::State_Selected;
+            else
+                opt.state &= ~QStyle::State_Selected;
+            itemDelegate(cell)->paint(painter, opt, cell);
+        }
+    }
+
+private:
+    Grid* m_grid;
+};
+
+} // namespace
+
 Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
 {
     m_model = new GridModel(this);
     m_model->setTree(kind == Kind::TreeList);
-    m_view = new QTreeView(this);
+    m_view = new GridTreeView(this);
+    if (kind == Kind::Banded) m_view->setHeader(new BandedGridHeader(this, m_view));
     m_view->setObjectName(QStringLiteral("view"));
     m_view->setModel(m_model);
     m_view->setItemDelegate(new GridCellPainter(this));
@@ -163,9 +242,51 @@ int Grid::addColumn(const GridColumn& c)
     m_model->addColumn(c);
     const int i = columnCount() - 1;
     m_view->header()->resizeSection(i, c.width);
-    m_view->header()->setSectionHidden(i, !c.visible);
+    syncSections();
     rebuildFilterEditors();
     return i;
+}
+
+bool Grid::twoLineRows() const
+{
+    if (m_kind != Kind::Banded) return false;
+    for (const GridColumn& c : m_model->columns())
+        if (c.line == 1) return true;
+    return false;
+}
+
+QList<std::pair<int, QRect>> Grid::secondLineCells(int top, int height) const
+{
+    QList<std::pair<int, QRect>> cells;
+    int x = -m_view->header()->offset();
+    for (int c : columnsInPositionOrder()) {
+        const GridColumn& col = column(c);
+        if (col.line != 1 || !col.visible) continue;
+        cells.append({c, QRect(x, top, col.width, height)});
+        x += col.width;
+    }
+    return cells;
+}
+
+void Grid::syncSections()
+{
+    // The second line's columns have no section of their own: the view
+    // paints them below the first line.
+    const bool duas = twoLineRows();
+    QHeaderView* h = m_view->header();
+    for (int i = 0; i < columnCount(); ++i) {
+        const GridColumn& c = column(i);
+        const bool oculta = !c.visible || (duas && c.line == 1);
+        if (h->isSectionHidden(i) == oculta) continue;
+        h->setSectionHidden(i, oculta);
+        // Hiding a section resizes it to 0: it keeps its width for when it shows again.
+        if (!oculta) h->resizeSection(i, c.width);
+    }
+    if (m_kind == Kind::Banded) {
+        h->updateGeometry();
+        QMetaObject::invokeMethod(m_view, "updateGeometries");
+        m_view->doItemsLayout();
+    }
 }
 
 void Grid::removeColumn(int i)
@@ -184,7 +305,7 @@ void Grid::updateColumn(int i, const std::function<void(GridColumn&)>& change)
     // Hiding a section resizes it to 0: the column keeps its width for when it shows again.
     const int width = c.width;
     m_view->header()->resizeSection(i, width);
-    m_view->header()->setSectionHidden(i, !c.visible);
+    syncSections();
     m_model->column(i).width = width;
     placeRowEditors();
     refreshFooter();

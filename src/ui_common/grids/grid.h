@@ -67,6 +67,15 @@ public:
     QFont gridFont() const { return m_view->font(); }
     void setRowHeight(int h);
     int rowHeight() const { return m_rowHeight; }
+    // A banded grid with a column on the second line shows every record in
+    // two lines: the header's sections and the first line's cells on top, the
+    // second line's columns below, side by side in their order and widths
+    // (their captions in the header's second line). The row is twice the
+    // row height.
+    bool twoLineRows() const;
+    // The second line's visible columns and their cells, for a line from
+    // top, height tall (the view's coordinates, scrolled with the header).
+    QList<std::pair<int, QRect>> secondLineCells(int top, int height) const;
     void setFilterRowVisible(bool on);
     bool filterRowVisible() const { return m_filterVisible; }
     void setFilterHint(const QString& hint);
@@ -124,6 +133,7 @@ protected:
 
 private:
     void placeRowEditors();
+    void syncSections();
     void applySelectionBehavior();
     void rebuildFilterEditors();
     void updateGroupBox();

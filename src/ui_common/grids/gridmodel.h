@@ -31,6 +31,10 @@ struct GridColumn {
     QString footerCount;   // not empty: the footer shows it and the count of records shown
     int tag = 0;
     QString mask;          // display mask (amounts "#,##0.00")
+    // The line of a banded grid's row the column sits on: 0 the first, 1 the
+    // second (a row of two lines while any column sits on it).
+    int line = 0;
+    bool bold = false;     // the records' values in bold
     // When set, the footer and group cells of a summed column show its text
     // over the values of the records (sums of "hh:mm" texts, for instance).
     std::function<QString(const QVariantList& values)> summary;
