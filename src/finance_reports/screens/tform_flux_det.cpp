@@ -1,6 +1,7 @@
 #include "finance_reports/screens/tform_flux_det.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "core/routines/numeros.h"
 #include "finance_reports/reports/repdetalhefluxo.h"
 #include "finance_reports/rules/detalhefluxo.h"
