@@ -1,4 +1,5 @@
 #include "finance_reports/registerfinancereports.h"
+#include "core/datamodule/parametros.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "finance_reports/rules/fluxocaixa.h"
@@ -39,7 +40,9 @@ void atualizaFluxDetNaTransferencia(db::Database& db, const ParametrosFluxo& p)
     ParametrosFluxoDet d;
     d.filtro = {p.inicio, p.fim, p.setor, p.unidade};
     if (TForm_Disp_Fluxo* tela = TForm_Disp_Fluxo::instancia()) d.moeda = tela->Descritivo->moeda();
-    d.multiplasMoedas = core::datamGer().LeParametroLogico(QStringLiteral("MultiplasMoedas"));
+    // The parameter of the database the transfer runs on, not of the program's connection.
+    core::ParameterCache parametros;
+    d.multiplasMoedas = parametros.logico(db, QStringLiteral("MultiplasMoedas"));
     d.hoje = QDate::currentDate();
     AtualFluxDet(db, d);
 }
