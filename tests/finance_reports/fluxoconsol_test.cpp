@@ -259,9 +259,14 @@ TEST_P(FluxoConsolTest, UsarRateioSumsTheApportionedShares)
     f.setor = QStringLiteral("S2");
     EXPECT_TRUE(CalculaFluxoConsol(db(), f).linhas.empty());
     f.rateio = true;
-    // The share's value; the record's open amount is its share less the record's paid amount.
+    // The share's value; its open amount is the share less its own part of
+    // what the record paid (100 over 250 and 50: 83.33, the last 16.67).
     EXPECT_EQ(linhas(CalculaFluxoConsol(db(), f)),
-              (QStringList{"3. 60.10 0.00 150.00 0.00", "3.1. 60.10 0.00 150.00 0.00", "3.1.1 60.10 0.00 150.00 0.00"}));
+              (QStringList{"3. 60.10 0.00 166.67 0.00", "3.1. 60.10 0.00 166.67 0.00", "3.1.1 60.10 0.00 166.67 0.00"}));
+    // The other share owes the rest: the two add up to the record's 200.00 open, none below zero.
+    f.setor = QStringLiteral("S3");
+    EXPECT_EQ(linhas(CalculaFluxoConsol(db(), f)),
+              (QStringList{"3. 40.00 0.00 33.33 0.00", "3.1. 40.00 0.00 33.33 0.00", "3.1.1 40.00 0.00 33.33 0.00"}));
     // Every sector: the shares add up to the whole payment.
     f.setor.clear();
     EXPECT_EQ(CalculaFluxoConsol(db(), f).resumo.pagos.toString(2), "170.15");

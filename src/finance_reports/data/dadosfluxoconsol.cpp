@@ -46,7 +46,7 @@ MontagemSql fonteCprConsol(const FiltroFluxoConsol& f)
     MontagemSql m;
     if (!f.rateio) return m << QStringLiteral(" FROM Rirod_ContaPR CPR");
     m << QStringLiteral(" FROM (SELECT O.Cpr_ident, O.Tipodoc, O.Numdoc, O.Cliente, O.Tipo, O.TipodocOr, O.NumDocOr, "
-                        "RT.TipoLan AS Tipolan, RT.Valor AS Valor, O.Valor_pg, RT.Centro AS Centro, O.Dt_aceite, O.Dt_Progr, "
+                        "RT.TipoLan AS Tipolan, RT.Valor AS Valor, RT.Valor_pg AS Valor_pg, RT.Centro AS Centro, O.Dt_aceite, O.Dt_Progr, "
                         "O.Dt_Vencim, O.Status, O.Portador, O.Obs, O.NumNf, RT.Unidade AS Unidade, O.Moeda "
                         "FROM Rirod_ContaPR O JOIN (")
       << fonteRateio(OrigemRateioFin::Registros, f.usaRateioUCusteio) << QStringLiteral(") RT ON RT.Cpr_ident = O.Cpr_ident) CPR");

@@ -32,10 +32,28 @@ db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio, con
                       "(SELECT U.Descricao FROM Rirod_Unidade U WHERE U.Codigo = %3) AS DescUnidade "
                       "FROM %5 O LEFT JOIN %6 R ON R.Rateio_Or = O.%1")
                       .arg(chave, tipoLan, unidade, caso, base, linhas);
+    if (!baixas) {
+        // The share's part of the record's paid amount (rounded to the cent;
+        // the line of the highest Ident_Rat takes the remainder).
+        const QString insere = QStringLiteral(" AS DescUnidade");
+        sql.insert(sql.indexOf(insere) + insere.size(),
+                   QStringLiteral(", O.Valor_pg AS PgRegistro, "
+                                  "ROUND(COALESCE(O.Valor_pg, 0) * 1.0 * R.Valor_R / "
+                                  "NULLIF(SUM(R.Valor_R) OVER (PARTITION BY O.%1), 0), 2) AS PgParte, "
+                                  "ROW_NUMBER() OVER (PARTITION BY O.%1 ORDER BY R.Ident_Rat DESC) AS UltimaParte")
+                       .arg(chave));
+    }
     if (dataHist) {
         sql += QStringLiteral(" AND R.DataHist = ? WHERE O.DataHist = ?");
         v << *dataHist << *dataHist;
     }
+    if (!baixas)
+        sql = QStringLiteral("SELECT S.*, CASE WHEN S.Ident_Rat = 0 THEN S.PgRegistro "
+                             "WHEN S.UltimaParte = 1 THEN COALESCE(S.PgRegistro, 0) - "
+                             "(SUM(COALESCE(S.PgParte, 0)) OVER (PARTITION BY S.%1) - COALESCE(S.PgParte, 0)) "
+                             "ELSE COALESCE(S.PgParte, 0) END AS Valor_pg FROM (")
+                  .arg(chave) +
+              sql + QStringLiteral(") S");
     return db::SqlCondition(sql, v);
 }
 

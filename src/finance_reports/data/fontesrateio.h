@@ -20,8 +20,14 @@ enum class OrigemRateioFin {
 
 // The SELECT of the source (columns: the key, Ident_Rat (0 without lines),
 // Valor, Centro, TipoLan, Unidade, TipoCusteio, CodCusteio, DescCusteio,
-// DescUnidade), its values bound; paste it as "(text) alias". dataHist: the
-// snapshot of that date (the _Hist twins).
+// DescUnidade; for records also Valor_pg, the share's part of what the
+// record has paid), its values bound; paste it as "(text) alias". dataHist:
+// the snapshot of that date (the _Hist twins).
+// A record's paid amount is split over its lines by their values, each part
+// rounded to the cent and the last line taking what is left, so the parts
+// add up to the record's paid amount and each share's open amount is its
+// value less its own part (a share never owes less than nothing because
+// another share was paid).
 db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio,
                              const std::optional<QDateTime>& dataHist = std::nullopt);
 

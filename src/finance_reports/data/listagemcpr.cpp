@@ -26,7 +26,7 @@ MontagemSql fonteCpr(const FiltroFinanceiro& f, const AmbienteListagemCpr& a, bo
     }
     m << QStringLiteral(
              "(SELECT O.Cpr_ident, O.Tipodoc, O.Numdoc, O.Cliente, O.Tipo, O.id_substatus, RT.Valor AS Valor, "
-             "O.Valor AS ValorRegistro, O.Valor_pg, O.Valor_Or, O.Dt_aceite, O.Dt_Vencim, O.Dt_Progr, O.Dt_Digit, O.Dt_baixa, "
+             "O.Valor AS ValorRegistro, RT.Valor_pg AS Valor_pg, O.Valor_Or, O.Dt_aceite, O.Dt_Vencim, O.Dt_Progr, O.Dt_Digit, O.Dt_baixa, "
              "RT.Centro AS Centro, O.Centro AS CentroRegistro, RT.TipoLan AS Tipolan, O.Tipolan AS TipoLanRegistro, "
              "RT.Unidade AS Unidade, O.Desconto, O.Portador, O.Status, O.Repr, O.Irrf, O.CSLL, O.COFINS, O.PIS, O.ISS, O.INSS, "
              "O.Moeda, O.NumNf, O.Obs, O.numprocesso, O.PRConta, RT.Ident_Rat AS Ident_Rat, "
