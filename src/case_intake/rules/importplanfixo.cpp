@@ -7,7 +7,7 @@
 #include "folders/data/dadospasta.h"
 #include "folders/lawsuits/servicodistribuicao.h"
 #include "folders/movements/inseremovimentacao.h"
-#include "folders/record/fnumero_pasta.h"
+#include "core/routines/numeracaopasta.h"
 #include "platform/db/sqltext.h"
 #include "platform/money/currency.h"
 
@@ -248,9 +248,15 @@ private:
         const LinhaTemporaria vazia;
         const LinhaTemporaria& d = distribuicoes.empty() ? vazia : distribuicoes.front();
         codigo = cliente;
-        if (folders::FNumero_pasta(m_db, codigo, numero, pasta.valores.value(ip("Pasta.TipoProjetoProcesso")),
-                                   d.valores.value(ip("Distribuicao.UF")), d.valores.value(ip("Distribuicao.TribunalLocal")),
-                                   pasta.valores.value(ip("Pasta.Setor"))))
+        // The folder screen's numbering in its quiet form: this runs off the
+        // window's thread, where no message may be shown.
+        QString aviso;
+        if (core::GeraNumeroPasta(m_db, codigo, numero, aviso,
+                                  core::DadosPasta{pasta.valores.value(ip("Pasta.TipoProjetoProcesso")),
+                                                   d.valores.value(ip("Distribuicao.UF")),
+                                                   d.valores.value(ip("Distribuicao.TribunalLocal")),
+                                                   pasta.valores.value(ip("Pasta.Setor"))},
+                                  true))
             return codigo + QLatin1Char('-') + numero;
         const QString digitado = m_ui.codigoPasta(cliente);
         if (digitado.isEmpty()) return {};
