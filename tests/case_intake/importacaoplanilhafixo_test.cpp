@@ -16,6 +16,7 @@
 #include "platform/db/sqltext.h"
 #include "support/screentest.h"
 #include "support/sheetfixture.h"
+#include "ui_common/shellopen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -442,5 +444,71 @@ TEST_P(ImportacaoPlanilhaFixoTest, ARefusedLayoutWritesNothingAndLeavesTheButton
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ImportacaoPlanilhaFixoTest);
+
+} // namespace
+
+namespace {
+
+// The model workbook read back by openpyxl: row 1's names with their look,
+// and the text format of the seven columns.
+class PlanilhaModeloTest : public lavrix::test::ScreenTest {};
+
+TEST_P(PlanilhaModeloTest, TheModelCarriesTheHeaderTheHighlightAndTheTextColumns)
+{
+    QTemporaryDir dir;
+    core::log::setTempFolderForTesting(dir.filePath(u8("tmp")));
+    QString aberto;
+    ui_common::setAbreArquivoHook([&aberto](const QString& p) {
+        aberto = p;
+        return true;
+    });
+    core::session().access = u8("P6");
+    auto* w = show(new TFrm_Importacao_Planilha_Fixo);
+    auto* abas = find<QTabWidget>(w, u8("PageControl1"));
+    abas->setCurrentWidget(find<QWidget>(w, u8("Tbs_Configuracao")));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, u8("Btn_GeraPlanilhaExemplo")));
+    ui_common::setAbreArquivoHook({});
+    core::session().access.clear();
+    core::log::setTempFolderForTesting({});
+    ASSERT_FALSE(aberto.isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(prompts.records().size(), 1); // only the question
+    QProcess leitor;
+    leitor.start(u8("/usr/bin/python3"),
+                 {u8("-c"),
+                  u8("import sys, json, openpyxl\n"
+                     "from openpyxl.utils import get_column_letter\n"
+                     "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                     "fmt = {}\n"
+                     "for k, d in ws.column_dimensions.items():\n"
+                     "    for col in range(d.min or 0, (d.max or 0) + 1): fmt[col] = d.number_format\n"
+                     "out = []\n"
+                     "for c in ws[1]:\n"
+                     "    out.append([c.value, c.font.b, (c.font.color.rgb if c.font.color else None),\n"
+                     "                c.fill.fgColor.rgb if c.fill and c.fill.fill_type else None, c.border.left.style,\n"
+                     "                c.border.bottom.style, fmt.get(c.column, '')])\n"
+                     "print(json.dumps(out))\n"),
+                  aberto});
+    ASSERT_TRUE(leitor.waitForFinished(30000));
+    const QJsonArray celulas = QJsonDocument::fromJson(leitor.readAllStandardOutput()).array();
+    ASSERT_EQ(celulas.size(), 117) << leitor.readAllStandardError().toStdString();
+    for (int i = 0; i < celulas.size(); ++i) {
+        const QJsonArray c = celulas[i].toArray();
+        const QString nome = c[0].toString();
+        EXPECT_EQ(nome, CabecalhoLayoutFixo().at(i));
+        EXPECT_TRUE(c[1].toBool()) << nome.toStdString();
+        EXPECT_EQ(c[4].toString(), u8("medium")) << nome.toStdString();
+        EXPECT_EQ(c[5].toString(), u8("medium")) << nome.toStdString();
+        if (CampoSempreObrigatorio(nome)) {
+            EXPECT_TRUE(c[2].toString().endsWith(u8("FFFFFF"))) << nome.toStdString();
+            EXPECT_TRUE(c[3].toString().endsWith(u8("0000A0"))) << nome.toStdString();
+        } else {
+            EXPECT_FALSE(c[3].toString().endsWith(u8("0000A0"))) << nome.toStdString();
+        }
+        EXPECT_EQ(c[6].toString() == u8("@"), CamposFormatoTexto().contains(nome)) << nome.toStdString();
+    }
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(PlanilhaModeloTest);
 
 } // namespace
