@@ -19,12 +19,14 @@ CREATE INDEX IF NOT EXISTS IX_Rirod_ImportPlan_Config_Usuario ON Rirod_ImportPla
 ///
 
 *** 4.62.D002
--- The staging tables, one per group of the layout.
+-- The staging tables, one per group of the layout; a staged folder keeps
+-- its process digits for the duplicate rule.
 CREATE TABLE IF NOT EXISTS Rirod_ImportPlanFixoPastas (
   id {{IDENTITY}},
   usuario VARCHAR(30) NOT NULL,
   linha INTEGER NOT NULL,
   hash VARCHAR(500),
+  processo_digitos VARCHAR(50),
   Processo TEXT,
   Cliente TEXT,
   Descricao TEXT,
@@ -82,6 +84,7 @@ CREATE TABLE IF NOT EXISTS Rirod_ImportPlanFixoPastas (
 );
 CREATE INDEX IF NOT EXISTS IX_Rirod_ImportPlanFixoPastas_Usuario ON Rirod_ImportPlanFixoPastas (usuario, linha);
 CREATE INDEX IF NOT EXISTS IX_Rirod_ImportPlanFixoPastas_Hash ON Rirod_ImportPlanFixoPastas (hash);
+CREATE INDEX IF NOT EXISTS IX_Rirod_ImportPlanFixoPastas_Processo ON Rirod_ImportPlanFixoPastas (processo_digitos);
 CREATE TABLE IF NOT EXISTS Rirod_ImportPlanFixoDistribuicao (
   id {{IDENTITY}},
   usuario VARCHAR(30) NOT NULL,

@@ -66,7 +66,7 @@ bool HashJaEstagiado(db::Database& db, GrupoLayout grupo, const QString& hash, c
 bool ProcessoJaEstagiado(db::Database& db, const QString& digitos)
 {
     if (digitos.isEmpty()) return false;
-    return db.scalar(q8("SELECT 1 FROM Rirod_ImportPlanFixoPastas WHERE SoNumeros(Processo) = :d"), {{q8("d"), digitos}})
+    return db.scalar(q8("SELECT 1 FROM Rirod_ImportPlanFixoPastas WHERE processo_digitos = :d"), {{q8("d"), digitos}})
         .isValid();
 }
 
@@ -76,6 +76,11 @@ void InsereTemporaria(db::Database& db, GrupoLayout grupo, const QString& usuari
     QStringList colunas{q8("usuario"), q8("linha"), q8("hash")};
     QStringList marcas{q8(":usuario"), q8(":linha"), q8(":hash")};
     db::Params p{{q8("usuario"), usuario}, {q8("linha"), linha}, {q8("hash"), hash}};
+    if (grupo == GrupoLayout::Pasta) {
+        colunas << q8("processo_digitos");
+        marcas << q8(":digitos");
+        p.insert(q8("digitos"), db::soNumeros(valores.value(q8("Pasta.Processo"))));
+    }
     int i = 0;
     for (const QString& campo : CamposDoGrupo(grupo)) {
         const QString marca = q8("v%1").arg(i++);
@@ -127,6 +132,19 @@ void GravaAssociacao(db::Database& db, const QString& valor, const QString& codi
 std::optional<QString> BuscaRegistro(db::Database& db, const RegistroAssociacao& r, const QString& valor)
 {
     if (r.tabela.isEmpty()) return valor;
+    // The code as written first (the registry's key), then code or name
+    // without case and accents.
+    if (r.colunaCodigo != r.colunaNome) {
+        const QString t = valor.trimmed();
+        bool inteiro = false;
+        const qlonglong n = t.toLongLong(&inteiro);
+        if (!r.codigoNumerico || inteiro) {
+            const QVariant exato = db.scalar(q8("SELECT %2 FROM %1 WHERE %2 = :v")
+                                                 .arg(identificador(r.tabela), identificador(r.colunaCodigo)),
+                                             {{q8("v"), r.codigoNumerico ? QVariant(n) : QVariant(t)}});
+            if (exato.isValid() && !exato.isNull()) return exato.toString();
+        }
+    }
     const QVariant v = db.scalar(q8("SELECT %2 FROM %1 WHERE fold(CAST(%2 AS VARCHAR(100))) = :v OR fold(%3) = :v ORDER BY %2")
                                      .arg(identificador(r.tabela), identificador(r.colunaCodigo), identificador(r.colunaNome)),
                                  {{q8("v"), db::fold(valor.trimmed())}});

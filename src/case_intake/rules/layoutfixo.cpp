@@ -208,7 +208,10 @@ const QHash<QString, RegistroAssociacao>& registros()
     static const QHash<QString, RegistroAssociacao> r = [] {
         QHash<QString, RegistroAssociacao> h;
         auto add = [&h](const char* chave, const char* tabela, const char* codigo, const char* nome) {
-            h.insert(lf(chave).toLower(), {lf(chave), lf(tabela), lf(codigo), lf(nome)});
+            const QString c = lf(codigo);
+            const bool numerico = c.startsWith(QLatin1String("id"), Qt::CaseInsensitive) || c == QLatin1String("E_Id") ||
+                                  lf(tabela) == QLatin1String("Rirod_PluvoConfigRegra");
+            h.insert(lf(chave).toLower(), {lf(chave), lf(tabela), c, lf(nome), numerico});
         };
         add("sCliente", "Rirod_CliFor", "Codigo", "Nome");
         for (const char* k : {"sAdvogado", "sAdvogadoSocio", "sAdvogadoCorresp", "sAdvogadoMov", "sInseridoPor", "sPrazoPara"})

@@ -41,6 +41,7 @@ struct RegistroAssociacao {
     QString tabela;
     QString colunaCodigo;
     QString colunaNome;
+    bool codigoNumerico = false; // an integer key
 };
 // The registry of a key; tabela empty for a key whose values are kept as
 // written (no registry of their own).
