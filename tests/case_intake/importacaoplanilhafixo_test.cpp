@@ -335,6 +335,29 @@ TEST_P(ImportacaoPlanilhaFixoTest, AProblemRowStopsTheWritingAndTheAbortWritesNo
     EXPECT_EQ(conta(u8("SELECT COUNT(*) FROM Rirod_ImportPlan_Assoc")), 0);
 }
 
+TEST_P(ImportacaoPlanilhaFixoTest, ANewDistributionBecomesAFolderBoundToTheDefaultMonitoringRule)
+{
+    db().exec(u8("INSERT INTO Rirod_Vigilo_Distribuicao (chave, nr_processo, importado) VALUES (:c, :n, 0)"),
+              {{"c", db::soNumeros(p1)}, {"n", p1}});
+    ContextoImportPlanFixo ctx = contexto();
+    ctx.novasDistribuicoes = true;
+    InteracaoRoteirizada ui;
+    ui.resposta = u8("MTZ");
+    std::atomic<bool> abortar{false};
+    const ResultadoImportPlanFixo r = ExecutaImportPlanFixo(db(), le(planilha({linha(p1, u8("Matriz"))})), ctx, ui, abortar);
+    ASSERT_EQ(r.status, StatusSucesso) << r.mensagem.toStdString();
+    const QString pasta = r.pastas.value(0);
+    EXPECT_EQ(scalar(u8("SELECT codigo_comp FROM Rirod_Vigilo_Distribuicao WHERE importado = 1 AND status = 1 AND usuario = 'ADM'"))
+                  .toString(),
+              pasta);
+    EXPECT_FALSE(scalar(u8("SELECT data_nova_distribuicao FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{"p", pasta}}).isNull());
+    EXPECT_EQ(scalar(u8("SELECT nome_regra FROM Rirod_PluvoConfigRegra WHERE busca_peca = 2")).toString(),
+              u8("Vigilo Andamentos\\Peças"));
+    EXPECT_EQ(scalar(u8("SELECT codigo_instancia FROM Rirod_PluvoConfigRegraProcessos WHERE codigo_comp = :p"), {{"p", pasta}})
+                  .toString(),
+              u8("1"));
+}
+
 TEST_P(ImportacaoPlanilhaFixoTest, FieldRulesLoadSaveForEveryoneAndKeepTheEarlierOnFailure)
 {
     core::session().access = u8("P6");

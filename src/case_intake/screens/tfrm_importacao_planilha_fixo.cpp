@@ -162,7 +162,7 @@ TFrm_Importacao_Planilha_Fixo::TFrm_Importacao_Planilha_Fixo(QWidget* parent) : 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(jp("Timer1"));
     Timer1->setInterval(1000);
-    ui::conecta(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    ui::conecta(Timer1, &QTimer::timeout, this, [this] { protegido([this] { Timer1Timer(); }); });
     Timer1->start();
 
     // Creating: the log folder, import mode, the new-distributions tab hidden.
@@ -214,10 +214,10 @@ void TFrm_Importacao_Planilha_Fixo::montaImportador(QWidget* pagina)
     g->addWidget(Mm_Erros_Info, 3, 0, 1, 5);
     g->setColumnStretch(2, 1);
     g->setRowStretch(3, 1);
-    ui::conecta(SB_Sel_Remessa, &QToolButton::clicked, this, [this] { SB_Sel_RemessaClick(); });
-    ui::conecta(Btn_Importacao, &QPushButton::clicked, this, [this] { Btn_ImportacaoClick(); });
-    ui::conecta(Sb_Log, &QToolButton::clicked, this, [this] { Sb_LogClick(); });
-    ui::conecta(SB_Salva_Log, &QToolButton::clicked, this, [this] { SB_Salva_LogClick(); });
+    ui::conecta(SB_Sel_Remessa, &QToolButton::clicked, this, [this] { protegido([this] { SB_Sel_RemessaClick(); }); });
+    ui::conecta(Btn_Importacao, &QPushButton::clicked, this, [this] { protegido([this] { Btn_ImportacaoClick(); }); });
+    ui::conecta(Sb_Log, &QToolButton::clicked, this, [this] { protegido([this] { Sb_LogClick(); }); });
+    ui::conecta(SB_Salva_Log, &QToolButton::clicked, this, [this] { protegido([this] { SB_Salva_LogClick(); }); });
 }
 
 void TFrm_Importacao_Planilha_Fixo::montaConfiguracao(QWidget* pagina)
@@ -247,8 +247,8 @@ void TFrm_Importacao_Planilha_Fixo::montaConfiguracao(QWidget* pagina)
     p_list_campos->setVisible(false);
     v->addWidget(p_list_campos, 1);
     v->addStretch(0);
-    ui::conecta(Btn_Config, &QPushButton::clicked, this, [this] { Btn_ConfigClick(); });
-    ui::conecta(Btn_GeraPlanilhaExemplo, &QPushButton::clicked, this, [this] { Btn_GeraPlanilhaExemploClick(); });
+    ui::conecta(Btn_Config, &QPushButton::clicked, this, [this] { protegido([this] { Btn_ConfigClick(); }); });
+    ui::conecta(Btn_GeraPlanilhaExemplo, &QPushButton::clicked, this, [this] { protegido([this] { Btn_GeraPlanilhaExemploClick(); }); });
 }
 
 QWidget* TFrm_Importacao_Planilha_Fixo::pagina(const char* nome) const
@@ -305,6 +305,17 @@ void TFrm_Importacao_Planilha_Fixo::preparaExibicao()
     }
     Chq_Valida_CNJ->setChecked(core::LeConfigLocalLogico(jp(kSecaoCnj), jp("Ativo")));
     CarregaConfigCamposImportacao();
+}
+
+void TFrm_Importacao_Planilha_Fixo::protegido(const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const ui::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        erroInterno(QString::fromUtf8(e.what()));
+    }
 }
 
 void TFrm_Importacao_Planilha_Fixo::erroInterno(const QString& erro)

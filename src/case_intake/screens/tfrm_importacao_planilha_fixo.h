@@ -99,6 +99,8 @@ private:
     void mostraAba(const char* nome, bool sim);
     QPlainTextEdit* memoExecucao() const;
     bool paraWorker();
+    // An error no handler caught: logged and shown as "Erro Interno".
+    void protegido(const std::function<void()>& acao);
     void erroInterno(const QString& erro);
 
     bool m_novasDistribuicoes = false;
