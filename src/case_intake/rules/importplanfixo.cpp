@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 #include <exception>
+#include <memory>
 
 namespace lavrix::case_intake {
 
@@ -130,6 +131,8 @@ private:
         if (std::optional<QString> c = BuscaRegistro(m_db, reg, valor)) return m_respostas[memo] = *c;
         if (std::optional<QString> c = BuscaAssociacao(m_db, reg.tabela, reg.colunaCodigo, valor)) return m_respostas[memo] = *c;
         if (m_ctx.naoSolicita.contains(chave, Qt::CaseInsensitive)) return m_respostas[memo] = QString();
+        // No lock is held while the user thinks: the staged rows so far are committed.
+        concluiLote();
         PedidoAssociacao pedido{campo, valor, processo, obrigatorio(campo), reg, ListaRegistro(m_db, reg)};
         QString codigo;
         if (!pedido.registros.empty()) codigo = m_ui.associa(pedido);
@@ -142,17 +145,43 @@ private:
         return m_respostas[memo] = codigo;
     }
 
+    // The staging inserts go in batches of rows, one transaction each.
+    void abreLote()
+    {
+        if (!m_lote) m_lote = std::make_unique<db::Transaction>(m_db);
+    }
+    void concluiLote()
+    {
+        if (m_lote) m_lote->commit();
+        m_lote.reset();
+        m_noLote = 0;
+    }
+
     bool estagia()
     {
+        const bool ok = estagiaLinhas();
+        if (ok) concluiLote();
+        else m_lote.reset();
+        return ok;
+    }
+
+    bool estagiaLinhas()
+    {
         const int total = int(m_p.linhas.size());
+        std::vector<std::pair<GrupoLayout, QStringList>> grupos;
+        for (GrupoLayout g : GruposLayout()) grupos.emplace_back(g, CamposDoGrupo(g));
         for (int i = 0; i < total; ++i) {
             if (aborta()) return false;
             const QString processo = m_p.texto(i, ip("Pasta.Processo"));
             if (processo.isEmpty()) continue;
+            abreLote();
+            if (++m_noLote >= 200) {
+                concluiLote();
+                abreLote();
+            }
             const int linha = i + 2;
             QStringList detalhes;
-            for (GrupoLayout g : GruposLayout()) {
-                const QStringList campos = CamposDoGrupo(g);
+            for (const auto& [g, campos] : grupos) {
                 bool algum = false;
                 for (const QString& c : campos) algum = algum || !m_p.texto(i, c).isEmpty();
                 if (g != GrupoLayout::Pasta && !algum) continue;
@@ -175,6 +204,7 @@ private:
                     }
                     const std::optional<QString> codigo = resolve(campo, chave, texto, processo, detalhes);
                     if (aborta()) return false;
+                    abreLote();
                     if (codigo) {
                         if (codigo->isEmpty() && obrigatorio(campo))
                             detalhes << ip("   - O campo ") + campo + ip(" é obrigatório.");
@@ -381,6 +411,8 @@ private:
     const std::atomic<bool>& m_abortar;
     ResultadoImportPlanFixo m_r;
     QHash<QString, QString> m_respostas;
+    std::unique_ptr<db::Transaction> m_lote;
+    int m_noLote = 0;
 };
 
 } // namespace

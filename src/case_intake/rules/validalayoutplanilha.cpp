@@ -25,7 +25,14 @@ QString limpa(const QString& t)
 
 } // namespace
 
-int PlanilhaImportacao::coluna(const QString& campo) const { return ColunaCampoPlanilha(campo, cabecalho); }
+int PlanilhaImportacao::coluna(const QString& campo) const
+{
+    const auto it = m_colunas.constFind(campo);
+    if (it != m_colunas.cend()) return it.value();
+    const int c = ColunaCampoPlanilha(campo, cabecalho);
+    m_colunas.insert(campo, c);
+    return c;
+}
 
 const spreadsheet::Cell& PlanilhaImportacao::celula(int linha, const QString& campo) const
 {

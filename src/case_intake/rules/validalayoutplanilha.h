@@ -7,6 +7,7 @@
 #include "platform/spreadsheet/spreadsheetreader.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,6 +23,10 @@ struct PlanilhaImportacao {
     const spreadsheet::Cell& celula(int linha, const QString& campo) const;
     QString texto(int linha, const QString& campo) const;
     int coluna(const QString& campo) const;
+
+private:
+    // The column of each field name asked for, found once.
+    mutable QHash<QString, int> m_colunas;
 };
 // The sheet turned into the import's workbook (texts cleaned).
 PlanilhaImportacao PlanilhaDeFolha(const spreadsheet::Sheet& folha);
