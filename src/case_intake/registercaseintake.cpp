@@ -1,6 +1,7 @@
 #include "case_intake/registercaseintake.h"
 
 #include "case_intake/screens/abatitulos.h"
+#include "case_intake/screens/tfrm_importacao_planilha_fixo.h"
 #include "case_intake/screens/tfrmexportatitulo.h"
 #include "folders/record/ganchospasta.h"
 #include "folders/record/paineisabapasta.h"
@@ -18,6 +19,24 @@ void registerCaseIntake()
                                     [](folders::ContextoPasta& tela, QObject* dono) { new AbaTitulos(tela, dono); });
     ui_common::registerScreen(QStringLiteral("TfrmExportaTitulo"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmExportaTitulo(parent); });
+    // The fixed-layout import, one window at a time; its new-distributions
+    // mode waits for the tab that lists the distributions.
+    ui_common::registerScreen(QStringLiteral("TFrm_Importacao_Planilha_Fixo"),
+                              [](QWidget* parent, const ui_common::ScreenRequest& pedido) -> QWidget* {
+                                  if (TFrm_Importacao_Planilha_Fixo* aberta = TFrm_Importacao_Planilha_Fixo::atual()) {
+                                      aberta->raise();
+                                      aberta->activateWindow();
+                                      return nullptr;
+                                  }
+                                  const bool novas = pedido.entry.startsWith(QStringLiteral("IniciaNovasDistribuicoes"));
+                                  if (novas && !abaNovasDistribuicoesInstalada()) {
+                                      ui_common::tellNotAvailable();
+                                      return nullptr;
+                                  }
+                                  auto* janela = new TFrm_Importacao_Planilha_Fixo(parent);
+                                  if (novas) janela->IniciaNovasDistribuicoes();
+                                  return janela;
+                              });
 }
 
 } // namespace lavrix::case_intake

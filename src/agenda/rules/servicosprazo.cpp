@@ -6,6 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <stdexcept>
 
@@ -16,6 +18,18 @@ namespace {
 using ::lavrix::text::s;
 
 bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(s(nome)); }
+
+// The same on the writer's own connection when it runs off the program's
+// thread (an import worker): the data module's cache belongs to the
+// program's connection and thread.
+bool parametroNa(db::Database& db, const char* nome)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) return parametro(nome);
+    return db.scalar(s("SELECT ParametroBool FROM Rirod_Parametros WHERE fold(SiglaParametro) = fold(:n) ORDER BY CodParametro"),
+                     {{s("n"), s(nome)}})
+               .toString() == QLatin1String("V");
+}
 
 // The column as the table spells it, or an exception for a foreign name.
 QString colunaValida(const QString& nome)
@@ -78,7 +92,7 @@ int ServicoPrazos::insere(const QVariantMap& entrada)
         const QVariant id = m_db.scalar(s("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
         if (!id.isNull()) valores.insert(s("id_pasta"), id);
     }
-    if (parametro("CheckConfCumprimento")) valores.insert(s("Prazo_Interm"), 1);
+    if (parametroNa(m_db, "CheckConfCumprimento")) valores.insert(s("Prazo_Interm"), 1);
     QStringList nomes, marcas;
     db::Params p;
     int n = 0;

@@ -91,6 +91,7 @@ namespace lavrix::core::access {
     X(ImportacaoPublicacoes, "P3D4")                                                             \
     X(ObjetoValorConfiguracao, "P6D6") /* object value configuration; RodOdu search */           \
     X(Capas, "P4D4")                   /* invoice covers; monitoring synthetic tab */            \
+    X(ConfigImportacaoPlanilha, "P6")  /* the fixed-layout import's "Configurações" tab */         \
     X(ConfigurarVigilo, "P6")          /* the monitoring robot's settings ("Configurar Vigilo") */ \
     X(AssociarVigilo, "P3D4")          /* the monitoring keyword rules, lawsuits and court acronyms */ \
     /* Registries */                                                                             \

@@ -234,7 +234,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Gerenciador_Boleto_Remessa", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Retorno", "bankslips", Installed},
         {Screen, "TFrm_Import_Excel", "catalogues", Later, "importação de planilhas e de andamentos"},
-        {Screen, "TFrm_Importacao_Planilha_Fixo", "publications", Later, "importação de planilhas e de andamentos"},
+        {Screen, "TFrm_Importacao_Planilha_Fixo", "case_intake", Installed},
         {Screen, "TFrm_Info_Processo", "monitoring", Installed},
         {Screen, "TFrm_NFSe_Envio", "nfse_transmission", Installed},
         {Screen, "TFrm_NFSe_Gerar", "invoices", Installed},
