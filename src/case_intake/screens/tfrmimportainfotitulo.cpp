@@ -52,6 +52,7 @@ TfrmImportaInfoTitulo::TfrmImportaInfoTitulo(QWidget* parent) : QWidget(parent)
     botoes->addWidget(btnImporta);
     v->addLayout(botoes);
     v->addStretch(1);
+    resize(560, 170);
 
     ui::conecta(btnArquivo, &QPushButton::clicked, this, [this] { btnArquivoClick(); });
     ui::conecta(btnVerifica, &QPushButton::clicked, this, [this] { btnVerificaClick(); });
