@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,6 +169,18 @@ TEST_P(CollectionTitles, TwoTitlesOfOneDebtorAreFiledThenExported)
     ASSERT_TRUE(click(incons, "btnPreview"));
     EXPECT_EQ(impresso.filter(QStringLiteral("Devedor sem endereço")).size(), 1) << impresso.join('\n').toStdString();
     ui_common::setExibeRelatorio(nullptr);
+
+    // Closing a report hides it; the menu shows the same window again, its
+    // client list read anew with the client kept.
+    auto* quadro = qobject_cast<QMdiSubWindow*>(rel->parentWidget());
+    ASSERT_TRUE(quadro);
+    quadro->close();
+    EXPECT_FALSE(rel->isVisible());
+    EXPECT_EQ(cliente->count(), 0);
+    runCommand(QStringLiteral("N1Importao1"));
+    EXPECT_EQ(screen<case_intake::TfrmRelImportaTitulo>(), rel);
+    EXPECT_TRUE(rel->isVisible());
+    EXPECT_EQ(cliente->currentText(), QStringLiteral("Companhia Elétrica"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CollectionTitles);
