@@ -3,6 +3,9 @@
 #include "case_intake/screens/abatitulos.h"
 #include "case_intake/screens/tfrm_importacao_planilha_fixo.h"
 #include "case_intake/screens/tfrmexportatitulo.h"
+#include "case_intake/screens/tfrmimportainfotitulo.h"
+#include "case_intake/screens/tfrmrelimportatitulo.h"
+#include "case_intake/screens/tfrmrelinconsistencia.h"
 #include "folders/record/ganchospasta.h"
 #include "folders/record/paineisabapasta.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
@@ -37,6 +40,12 @@ void registerCaseIntake()
                                   if (novas) janela->IniciaNovasDistribuicoes();
                                   return janela;
                               });
+    ui_common::registerScreen(QStringLiteral("TfrmImportaInfoTitulo"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmImportaInfoTitulo(parent); });
+    ui_common::registerScreen(QStringLiteral("TfrmRelImportaTitulo"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmRelImportaTitulo(parent); });
+    ui_common::registerScreen(QStringLiteral("TfrmRelInconsistencia"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmRelInconsistencia(parent); });
 }
 
 } // namespace lavrix::case_intake

@@ -3,13 +3,22 @@
 // shows the two titles of its debtor; sending one to court files both; the
 // export from "Utilidades" > "Títulos" writes the provider's file (read
 // back by the independent reader) and lowers their marks; saving the folder
-// again marks them once more.
+// again marks them once more. The provider's status file answering it
+// settles one title and cancels the other ("Importação de informações de
+// Títulos"), and the two reports list the imported titles and the import's
+// inconsistencies of the client's last remittance.
 #include "jornada.h"
 
 #include "case_intake/screens/tfrmexportatitulo.h"
+#include "case_intake/screens/tfrmimportainfotitulo.h"
+#include "case_intake/screens/tfrmrelimportatitulo.h"
+#include "case_intake/screens/tfrmrelinconsistencia.h"
+#include "ui_common/reports/relatorios.h"
 #include "folders/screen/tform_pastas.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QMdiSubWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,6 +111,76 @@ TEST_P(CollectionTitles, TwoTitlesOfOneDebtorAreFiledThenExported)
     EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", pasta}}).toString(),
               QStringLiteral("Cobrança de faturas em juízo")) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Titulo WHERE Ajuizamento = '03' AND exporta_titulo = 1").toInt(), 2);
+
+    // The provider answers: the first bill paid (12,34 received), the second
+    // cancelled; a third line names a bill the firm does not have.
+    const auto g = [](const char* tipo, const char* data, const char* fatura, const char* valor, const char* motivo) {
+        return (QStringLiteral("G") + tipo + data + "FAT" + QString::fromLatin1(fatura).leftJustified(18) + "   00000000"
+                + valor + "000000100" + "00000000" + "00000000" + QString::fromLatin1(motivo).leftJustified(3)
+                + "0000000501" + "0000009001")
+            .leftJustified(500);
+    };
+    const QString status = dir.filePath(QStringLiteral("status.txt"));
+    {
+        QFile f(status);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The provider repeats the export's own header.
+        QFile exportado(arquivo);
+        ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+        const QString cabecalho = QString::fromLatin1(exportado.readLine()).trimmed();
+        const QStringList linhas{cabecalho,
+                                 g("81", "18022025", "300100", "000000001234", ""),
+                                 g("91", "00000000", "300200", "000000000000", "C07"),
+                                 g("81", "18022025", "999999", "000000001234", "")};
+        f.write(linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    }
+    runCommand(QStringLiteral("ImportaodeinformaesdeTtulos1"));
+    auto* importa = screen<case_intake::TfrmImportaInfoTitulo>();
+    ASSERT_TRUE(importa);
+    type(importa, "edtArquivo", status);
+    prompts.clear();
+    ASSERT_TRUE(click(importa, "btnImporta"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Arquivo importado com sucesso. 2 registros importado(s). "
+                                                 "Linhas sem título correspondente: 4."));
+    EXPECT_EQ(scalar("SELECT Val_Recebido FROM Rirod_Titulo WHERE NrFatura = '300100'").toDouble(), 12.34);
+    EXPECT_EQ(scalar("SELECT Moti_Canc_Arrec FROM Rirod_Titulo WHERE NrFatura = '300200'").toString(), QStringLiteral("C07"));
+    EXPECT_EQ(scalar("SELECT TipoBaixa FROM Rirod_Titulo WHERE NrFatura = '300200'").toInt(), 91);
+
+    // The reports of the client's remittance.
+    db().exec("UPDATE Rirod_Titulo SET Codigo_ArquivoRemessa = 1, DtVctoTitulo = :v, nova_pasta = 0",
+              {{"v", QDateTime(QDate(2010, 5, 1), QTime(0, 0))}});
+    db().exec("INSERT INTO rirod_titulo_incons (Codigo_ArquivoRemessa, NrFatura, NrUC, Descricao, Data) "
+              "VALUES (1, '300300', 9001, 'Devedor sem endereço', :d)",
+              {{"d", QDateTime(QDate(2025, 2, 1), QTime(8, 5))}});
+    QStringList impresso;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines(); });
+    runCommand(QStringLiteral("N1Importao1"));
+    auto* rel = screen<case_intake::TfrmRelImportaTitulo>();
+    ASSERT_TRUE(rel);
+    auto* cliente = find<QComboBox>(rel, "cbxCliente");
+    cliente->setCurrentIndex(cliente->findText(QStringLiteral("Companhia Elétrica")));
+    ASSERT_TRUE(click(rel, "btnPreview"));
+    EXPECT_EQ(impresso.filter(QStringLiteral("Fatura prescrita")).size(), 2) << impresso.join('\n').toStdString();
+    EXPECT_EQ(impresso.filter(QStringLiteral("Pasta EMP-000001 criada para a UC 9001, Título 300100.")).size(), 1);
+    impresso.clear();
+    runCommand(QStringLiteral("N2Inconsistncias1"));
+    auto* incons = screen<case_intake::TfrmRelInconsistencia>();
+    ASSERT_TRUE(incons);
+    ASSERT_TRUE(click(incons, "btnPreview"));
+    EXPECT_EQ(impresso.filter(QStringLiteral("Devedor sem endereço")).size(), 1) << impresso.join('\n').toStdString();
+    ui_common::setExibeRelatorio(nullptr);
+
+    // Closing a report hides it; the menu shows the same window again, its
+    // client list read anew with the client kept.
+    auto* quadro = qobject_cast<QMdiSubWindow*>(rel->parentWidget());
+    ASSERT_TRUE(quadro);
+    quadro->close();
+    EXPECT_FALSE(rel->isVisible());
+    EXPECT_EQ(cliente->count(), 0);
+    runCommand(QStringLiteral("N1Importao1"));
+    EXPECT_EQ(screen<case_intake::TfrmRelImportaTitulo>(), rel);
+    EXPECT_TRUE(rel->isVisible());
+    EXPECT_EQ(cliente->currentText(), QStringLiteral("Companhia Elétrica"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CollectionTitles);
