@@ -1,0 +1,196 @@
+#include "finance_reports/data/saldobancario.h"
+
+#include "finance_reports/data/montagemsql.h"
+#include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
+
+namespace lavrix::finance_reports {
+
+namespace {
+
+using db::SqlCondition;
+
+QString colunaDataSaldo(const FiltroSaldoBan& f) { return f.conciliacao ? QStringLiteral("C.DT_Concil") : QStringLiteral("C.Dt_baixa"); }
+
+QString valorSaldo(const FiltroSaldoBan& f) { return f.arredonda ? QStringLiteral("ROUND(C.Valor, 2)") : QStringLiteral("C.Valor"); }
+
+// The accounts of the chosen unit, kind and currency (alias B).
+SqlCondition contasSaldo(const FiltroSaldoBan& f)
+{
+    SqlCondition c;
+    if (!f.unidade.trimmed().isEmpty()) c &= SqlCondition::equals(QStringLiteral("B.Unidade"), f.unidade.trimmed());
+    if (f.contas != ContasSaldo::Todas)
+        c &= SqlCondition(QStringLiteral("COALESCE(B.Daempresa, 0) = ?"), {f.contas == ContasSaldo::DaEmpresa ? 0 : 1});
+    if (!f.moeda.trimmed().isEmpty())
+        c &= SqlCondition(QStringLiteral("COALESCE(B.moeda, '') LIKE ?"), {f.moeda.trimmed() + QLatin1Char('%')});
+    return c;
+}
+
+SqlCondition periodoLinhas(const FiltroSaldoBan& f)
+{
+    const QString d = colunaDataSaldo(f);
+    return SqlCondition(d + QStringLiteral(" >= ? AND ") + d + QStringLiteral(" < ?"),
+                        {f.inicio.startOfDay(), f.base.addDays(1).startOfDay()});
+}
+
+// A row's own unit begins with the chosen one (a group takes in its
+// members), or it has none.
+SqlCondition unidadeLinhas(const FiltroSaldoBan& f)
+{
+    const QString u = f.unidade.trimmed();
+    if (u.isEmpty()) return {};
+    return SqlCondition::anyOf({SqlCondition::startsWith(QStringLiteral("C.Unidade"), u), SqlCondition(QStringLiteral("C.Unidade IS NULL")),
+                                SqlCondition(QStringLiteral("C.Unidade = ''"))});
+}
+
+SqlCondition tipoContaLinhas(const FiltroSaldoBan& f)
+{
+    if (f.contas == ContasSaldo::Todas) return {};
+    return SqlCondition(QStringLiteral("COALESCE(B.Daempresa, 0) = ?"), {f.contas == ContasSaldo::DaEmpresa ? 0 : 1});
+}
+
+const QString kTransfLinha = QStringLiteral("fold(TRIM(COALESCE(C.Tipolan, ''))) = 'transf'");
+
+QList<LinhaSaldoExtrato> leLinhas(db::Database& db, const SqlCondition& sql)
+{
+    db::Query q = db.select(sql.text(QStringLiteral("sl")), sql.params(QStringLiteral("sl")));
+    QList<LinhaSaldoExtrato> r;
+    while (q.next()) {
+        LinhaSaldoExtrato l;
+        l.conta = q.text(QStringLiteral("conta")).trimmed();
+        l.descricao = q.text(QStringLiteral("descricao")).trimmed();
+        l.Valor = q.money(QStringLiteral("Valor"));
+        l.TipoLan = q.text(QStringLiteral("TipoLan")).trimmed();
+        l.Tipo = q.text(QStringLiteral("Tipo")).trimmed();
+        l.Data = q.date(QStringLiteral("Data"));
+        l.Cliente = q.text(QStringLiteral("Cliente")).trimmed();
+        r << l;
+    }
+    return r;
+}
+
+} // namespace
+
+QList<ContaSaldoLida> LeContasSaldo(db::Database& db, const FiltroSaldoBan& f)
+{
+    MontagemSql m;
+    m << QStringLiteral("SELECT B.Codigo, B.Descricao, B.Agencia, B.Conta, COALESCE(B.Daempresa, 0) AS DaEmpresa, B.DataSdAnt, "
+                        "B.ValorSdAnt FROM rirod_banco B");
+    const SqlCondition c = contasSaldo(f);
+    if (!c.isEmpty()) m << QStringLiteral(" WHERE") << c;
+    m << QStringLiteral(" ORDER BY COALESCE(B.Daempresa, 0), B.Codigo");
+    const SqlCondition sql = m.condicao();
+    db::Query q = db.select(sql.text(QStringLiteral("cs")), sql.params(QStringLiteral("cs")));
+    QList<ContaSaldoLida> r;
+    while (q.next()) {
+        ContaSaldoLida a;
+        a.Codigo = q.text(QStringLiteral("Codigo")).trimmed();
+        a.Descricao = q.text(QStringLiteral("Descricao")).trimmed();
+        a.Agencia = q.text(QStringLiteral("Agencia")).trimmed();
+        a.Conta = q.text(QStringLiteral("Conta")).trimmed();
+        a.DaEmpresa = q.value(QStringLiteral("DaEmpresa")).toInt();
+        a.dataSdAnt = q.dateTime(QStringLiteral("DataSdAnt"));
+        a.valorSdAnt = q.money(QStringLiteral("ValorSdAnt"));
+        r << a;
+    }
+    return r;
+}
+
+QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QDate& ate, bool recebidas)
+{
+    const QString x = colunaDataSaldo(f);
+    const QString chave = recebidas ? QStringLiteral("C.Cliente") : QStringLiteral("C.Portador");
+    const QVariant fim = ate.addDays(1).startOfDay();
+    MontagemSql m;
+    m << QStringLiteral("SELECT M.conta, M.tipo, M.tipolan, M.moedag, M.dcambio, M.taxa, M.vunit, ")
+      << (f.arredonda ? QStringLiteral("ROUND(SUM(M.v), 2)") : QStringLiteral("SUM(M.v)"))
+      << QStringLiteral(" AS soma, COUNT(*) AS n FROM (SELECT ") << chave << QStringLiteral(" AS conta, C.Tipo AS tipo, C.Tipolan AS tipolan, ");
+    if (f.converte) {
+        // Rows already in the target currency are summed; the others stay
+        // apart per currency, exchange date, rate and amount.
+        const QString estrangeiro = QStringLiteral("UPPER(COALESCE(NULLIF(TRIM(C.moeda), ''), 'R$')) <> ?");
+        const QString alvo = (f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed()).toUpper();
+        const auto separa = [&](const char* coluna, const char* nome) {
+            m << SqlCondition(QStringLiteral("CASE WHEN ") + estrangeiro + QStringLiteral(" THEN ") + QString::fromLatin1(coluna) +
+                                  QStringLiteral(" END AS ") + QString::fromLatin1(nome),
+                              {alvo});
+            m << QStringLiteral(", ");
+        };
+        separa("TRIM(C.moeda)", "moedag");
+        separa("C.dataCambioBX", "dcambio");
+        separa("C.valorCambioBX", "taxa");
+        separa("C.Valor", "vunit");
+    } else {
+        m << QStringLiteral("CAST(NULL AS VARCHAR(20)) AS moedag, CAST(NULL AS TIMESTAMP) AS dcambio, CAST(NULL AS NUMERIC(18,4)) AS taxa, "
+                            "CAST(NULL AS NUMERIC(18,4)) AS vunit, ");
+    }
+    m << valorSaldo(f) << QStringLiteral(" AS v FROM Rirod_ContPrBx C JOIN rirod_banco B ON B.Codigo = ") << chave
+      << QStringLiteral(" WHERE");
+    SqlCondition c(x + QStringLiteral(" < ?"), {fim});
+    if (!f.converte) {
+        // The stored value already holds the movements of its own date.
+        c &= SqlCondition(QStringLiteral("(B.DataSdAnt IS NULL OR B.DataSdAnt >= ? OR ") + x + QStringLiteral(" >= ") +
+                              db.dialect().addDays(QStringLiteral("B.DataSdAnt"), QStringLiteral("1")) + QLatin1Char(')'),
+                          {fim});
+    }
+    c &= contasSaldo(f);
+    m << c << QStringLiteral(") M GROUP BY M.conta, M.tipo, M.tipolan, M.moedag, M.dcambio, M.taxa, M.vunit");
+    const SqlCondition sql = m.condicao();
+    db::Query q = db.select(sql.text(QStringLiteral("ms")), sql.params(QStringLiteral("ms")));
+    QList<GrupoMovimentoSaldo> r;
+    while (q.next()) {
+        GrupoMovimentoSaldo g;
+        g.conta = q.text(QStringLiteral("conta")).trimmed();
+        g.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
+        g.tipolan = q.text(QStringLiteral("tipolan"));
+        g.soma = q.money(QStringLiteral("soma"));
+        g.n = q.value(QStringLiteral("n")).toLongLong();
+        g.estrangeiro = !q.isNull(QStringLiteral("moedag"));
+        if (g.estrangeiro) {
+            g.moeda = q.text(QStringLiteral("moedag"));
+            g.dataCambio = q.date(QStringLiteral("dcambio"));
+            g.taxa = q.money(QStringLiteral("taxa"));
+            g.unitario = q.money(QStringLiteral("vunit"));
+        }
+        r << g;
+    }
+    return r;
+}
+
+QList<LinhaSaldoExtrato> LeLinhasSaldoExtrato(db::Database& db, const FiltroSaldoBan& f, const QString& conta)
+{
+    MontagemSql m;
+    m << QStringLiteral("SELECT C.Portador AS conta, B.Descricao AS descricao, ") << valorSaldo(f)
+      << QStringLiteral(" AS Valor, TL.Descricao AS TipoLan, C.Tipo AS Tipo, ") << colunaDataSaldo(f)
+      << QStringLiteral(" AS Data, (SELECT MIN(CF.Razao) FROM Rirod_CliFor CF WHERE CF.Codigo = C.Cliente) AS Cliente "
+                        "FROM Rirod_ContPrBx C JOIN rirod_banco B ON B.Codigo = C.Portador "
+                        "LEFT JOIN Rirod_Tipolan TL ON TL.Codigo = C.Tipolan WHERE");
+    SqlCondition c(QStringLiteral("NOT (") + kTransfLinha + QLatin1Char(')'));
+    c &= periodoLinhas(f) && unidadeLinhas(f) && tipoContaLinhas(f);
+    if (!conta.isEmpty()) c &= SqlCondition::equals(QStringLiteral("C.Portador"), conta);
+    m << c;
+    m << (conta.isEmpty() ? QStringLiteral(" ORDER BY C.Dt_baixa, C.B_Ident") : QStringLiteral(" ORDER BY B.Descricao, C.Dt_baixa, C.B_Ident"));
+    return leLinhas(db, m.condicao());
+}
+
+QList<LinhaSaldoExtrato> LeTransferenciasSaldoExtrato(db::Database& db, const FiltroSaldoBan& f, const QString& conta)
+{
+    QList<LinhaSaldoExtrato> r;
+    for (const bool recebida : {false, true}) {
+        const QString chave = recebida ? QStringLiteral("C.Cliente") : QStringLiteral("C.Portador");
+        MontagemSql m;
+        m << QStringLiteral("SELECT ") << chave << QStringLiteral(" AS conta, B.Descricao AS descricao, ") << valorSaldo(f)
+          << QStringLiteral(" AS Valor, TL.Descricao AS TipoLan, ") << (recebida ? QStringLiteral("'R'") : QStringLiteral("'P'"))
+          << QStringLiteral(" AS Tipo, ") << colunaDataSaldo(f)
+          << QStringLiteral(" AS Data, '' AS Cliente FROM Rirod_ContPrBx C JOIN rirod_banco B ON B.Codigo = ") << chave
+          << QStringLiteral(" LEFT JOIN Rirod_Tipolan TL ON TL.Codigo = C.Tipolan WHERE");
+        SqlCondition c(kTransfLinha);
+        c &= periodoLinhas(f) && unidadeLinhas(f) && tipoContaLinhas(f) && SqlCondition::equals(chave, conta);
+        m << c << QStringLiteral(" ORDER BY ") << colunaDataSaldo(f) << QStringLiteral(", C.B_Ident");
+        r += leLinhas(db, m.condicao());
+    }
+    return r;
+}
+
+} // namespace lavrix::finance_reports

@@ -1,0 +1,148 @@
+#include "finance_reports/rules/saldobancario.h"
+
+#include "finance_reports/data/saldobancario.h"
+#include "finance_reports/rules/conversaomoedas.h"
+#include "platform/db/sqltext.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace lavrix::finance_reports {
+
+namespace {
+
+bool ehTransfSaldo(const QString& tipolan) { return db::fold(tipolan.trimmed()) == QLatin1String("transf"); }
+
+struct ContaCalculada {
+    SaldoConta saldo;
+    bool listada = false;
+};
+
+} // namespace
+
+QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan& f, const QDate& ate)
+{
+    const QList<ContaSaldoLida> contas = LeContasSaldo(db, f);
+    QList<ContaCalculada> calc;
+    QHash<QString, qsizetype> indice;
+    for (const ContaSaldoLida& a : contas) {
+        ContaCalculada c;
+        c.saldo.Codigo = a.Codigo;
+        c.saldo.Descricao = a.Descricao;
+        c.saldo.Agencia = a.Agencia;
+        c.saldo.Conta = a.Conta;
+        c.saldo.DaEmpresa = a.DaEmpresa;
+        if (!f.converte && a.dataSdAnt.isValid() && a.dataSdAnt.date() <= ate) {
+            // The stored opening balance: a debit when negative.
+            const Currency v = f.arredonda ? a.valorSdAnt.rounded(2) : a.valorSdAnt;
+            if (v < Currency()) c.saldo.Pagar += -v;
+            else c.saldo.Receber += v;
+            c.listada = true;
+        }
+        indice.insert(a.Codigo, calc.size());
+        calc << c;
+    }
+    ConversorMoedas conversor(db);
+    const QString alvo = f.moedaDestino.trimmed();
+    const auto valorDoGrupo = [&](const GrupoMovimentoSaldo& g) {
+        if (!g.estrangeiro) return g.soma;
+        Currency um = conversor.converte(g.moeda, alvo, g.unitario, g.dataCambio, g.taxa, Currency(), 1);
+        if (f.arredonda) um = um.rounded(2);
+        return um * std::int64_t(g.n);
+    };
+    for (const bool recebidas : {false, true}) {
+        for (const GrupoMovimentoSaldo& g : LeMovimentosSaldo(db, f, ate, recebidas)) {
+            const auto it = indice.constFind(g.conta);
+            if (it == indice.constEnd()) continue;
+            ContaCalculada& c = calc[*it];
+            const bool transf = ehTransfSaldo(g.tipolan);
+            if (recebidas) {
+                if (!transf) continue;
+                c.saldo.Transf += valorDoGrupo(g);
+            } else if (g.tipo == QLatin1String("P") || transf) {
+                c.saldo.Pagar += valorDoGrupo(g);
+            } else if (g.tipo == QLatin1String("R")) {
+                c.saldo.Receber += valorDoGrupo(g);
+            } else {
+                continue;
+            }
+            c.listada = true;
+        }
+    }
+    QList<SaldoConta> r;
+    for (const ContaCalculada& c : calc)
+        if (c.listada) r << c.saldo;
+    return r;
+}
+
+Currency SaldoInicialSaldoBan(db::Database& db, const FiltroSaldoBan& f)
+{
+    const bool comExtrato = f.extrato != ModoExtratoSaldo::Nenhum;
+    const QDate ate = (comExtrato ? f.inicio : f.base).addDays(-1);
+    Currency pagar, receber, transf;
+    for (const SaldoConta& s : CalculaSaldosBancarios(db, f, ate)) {
+        pagar += s.Pagar;
+        receber += s.Receber;
+        transf += s.Transf;
+    }
+    return (receber - pagar + transf).rounded(2);
+}
+
+LinhaSaldoExtrato MarcadorSaldoExtrato(const QDate& hoje)
+{
+    LinhaSaldoExtrato l;
+    l.descricao = QStringLiteral("XXX");
+    l.Data = hoje;
+    l.marcador = true;
+    return l;
+}
+
+QList<LinhaSaldoExtrato> AbreDetalhes(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& hoje)
+{
+    QList<LinhaSaldoExtrato> r = LeLinhasSaldoExtrato(db, f, conta);
+    const bool comTransf = f.extrato == ModoExtratoSaldo::PorBanco && f.transferencias && !conta.isEmpty();
+    if (comTransf) {
+        r += LeTransferenciasSaldoExtrato(db, f, conta);
+        std::stable_sort(r.begin(), r.end(), [](const LinhaSaldoExtrato& a, const LinhaSaldoExtrato& b) {
+            const int d = QString::compare(a.descricao, b.descricao);
+            if (d != 0) return d < 0;
+            return a.Data < b.Data;
+        });
+        return r;
+    }
+    if (r.isEmpty()) r << MarcadorSaldoExtrato(hoje);
+    return r;
+}
+
+void AtualizaSaldoCorrente(QList<LinhaSaldoExtrato>& linhas, Currency saldoInicial)
+{
+    Currency saldo = saldoInicial;
+    for (LinhaSaldoExtrato& l : linhas) {
+        saldo += l.creditos() - l.debitos();
+        l.Saldo = saldo;
+    }
+}
+
+PassoSaldoBan VerificaSaldoBan(const FiltroSaldoBan& f, bool converterMarcado)
+{
+    if (f.multiplasMoedas) {
+        if (f.moeda.trimmed().isEmpty()) return PassoSaldoBan::FaltaMoeda;
+        if (converterMarcado && !f.converte) return PassoSaldoBan::PedeMoedaDestino;
+    }
+    if (f.extrato != ModoExtratoSaldo::Nenhum && !f.inicio.isValid()) return PassoSaldoBan::FaltaInicio;
+    return PassoSaldoBan::Segue;
+}
+
+QString SimboloSaldoBan(const FiltroSaldoBan& f)
+{
+    if (!f.multiplasMoedas) return {};
+    return f.converte ? f.moedaDestino.trimmed() : f.moeda.trimmed();
+}
+
+QString MascaraSaldoBan(const FiltroSaldoBan& f)
+{
+    if (!f.multiplasMoedas) return QStringLiteral("R$ ###0.00");
+    return SimboloSaldoBan(f) + QStringLiteral(" ###0.00");
+}
+
+} // namespace lavrix::finance_reports
