@@ -272,8 +272,9 @@ void TRelSaldoBan::btbPreviewClick(bool imprime)
         const QDate hoje = QDate::currentDate();
         if (f.extrato == ModoExtratoSaldo::PorBanco)
             for (const SaldoConta& s : p.saldos) p.linhasPorConta.insert(s.Codigo, AbreDetalhes(db, f, s.Codigo, hoje));
-        p.saldoInicial = SaldoInicialSaldoBan(db, f);
+        // Only the combined statement prints the opening balance.
         if (f.extrato == ModoExtratoSaldo::Combinado) {
+            p.saldoInicial = SaldoInicialSaldoBan(db, f);
             p.linhas = AbreDetalhes(db, f, QString(), hoje);
             AtualizaSaldoCorrente(p.linhas, p.saldoInicial);
         }
