@@ -7,6 +7,8 @@
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "expenses/screens/painelpesquisadebite.h"
+#include "expenses/screens/tform_debite.h"
 #include "payables/screens/tform_baixas.h"
 #include "ui_common/reports/relatorios.h"
 
@@ -148,6 +150,48 @@ TEST_P(BankBalances, SeveralCurrenciesConvertTheBalancesAndThePaymentsListingThr
     ASSERT_EQ(impressos.size(), 2);
     EXPECT_FALSE(dataVisivel);
     EXPECT_TRUE(impressos[1].contains(QStringLiteral("100,00"))) << impressos[1].toStdString(); // 500 reais at 5
+    EXPECT_FALSE(prompts.texts().contains(notAvailable())) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+// The expense listing ("Listagem") converted through the installed dialog,
+// which asks the exchange date and offers it filled with today.
+TEST_P(BankBalances, TheExpenseListingConvertsThroughTheDialogAtTheTypedDate)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    variasMoedas();
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (3, 'Dólar antigo', 'U$')");
+    const QDate hoje = QDate::currentDate();
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:d, 'U$', 5)", {{"d", hoje.startOfDay()}});
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Ing) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C', 0)");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ANA', 'Ana', 'Ativo'), ('BIA', 'Bia', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, AdvServ, Data, DebPago, Status, Usuario, Tipo, Valor_Adv, ValorT, moeda, "
+              "Obs) VALUES (1, 'C1', 'ANA', 'BIA', :d, 'N', 0, 'NORVIK', 'D', 100, 150, 'R$', 'Cópias')",
+              {{"d", hoje.startOfDay()}});
+    QStringList impressos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impressos << r.prepare().lines().join(QLatin1Char('\n')); });
+    runCommand(QStringLiteral("N1Debites"));
+    auto* w = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(w);
+    w->pesquisa->cbStatus->setCurrentIndex(w->pesquisa->cbStatus->count() - 1);
+    w->procuraClick();
+    QString data;
+    bool dataVisivel = false;
+    modals.on(QStringLiteral("TForm_SelecionaMoeda"), [&](QWidget* d) {
+        dataVisivel = d->findChild<QWidget*>(QStringLiteral("medCotacao"))->isVisible();
+        data = d->findChild<QLineEdit*>(QStringLiteral("medCotacao"))->text();
+        auto* moeda = d->findChild<QComboBox*>(QStringLiteral("DblMoeda"));
+        moeda->setCurrentIndex(moeda->findText(QStringLiteral("U$")));
+        click(d, QStringLiteral("BtnOk"));
+    });
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BtListagem"));
+    ui_common::setExibeRelatorio({});
+    EXPECT_TRUE(dataVisivel);
+    EXPECT_EQ(data, hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    ASSERT_EQ(impressos.size(), 1) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(impressos[0].contains(QStringLiteral("Moeda : U$"))) << impressos[0].toStdString();
+    EXPECT_TRUE(impressos[0].contains(QStringLiteral("TOTAL 20,00 1"))) << impressos[0].toStdString();
     EXPECT_FALSE(prompts.texts().contains(notAvailable())) << prompts.texts().join('|').toStdString();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
