@@ -1,7 +1,6 @@
 #include "finance_reports/data/saldobancario.h"
 
 #include "finance_reports/data/montagemsql.h"
-#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
@@ -97,63 +96,71 @@ QList<ContaSaldoLida> LeContasSaldo(db::Database& db, const FiltroSaldoBan& f)
     return r;
 }
 
-QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QDate& ate, bool recebidas)
+namespace {
+
+// The target currency's rows: a blank currency is the real.
+SqlCondition moedaAlvoSaldo(const FiltroSaldoBan& f, bool mesma)
+{
+    const QString alvo = (f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed()).toUpper();
+    return SqlCondition(QStringLiteral("UPPER(COALESCE(NULLIF(TRIM(C.moeda), ''), 'R$')) ") + (mesma ? QStringLiteral("= ?") : QStringLiteral("<> ?")),
+                        {alvo});
+}
+
+SqlCondition movimentosConta(const FiltroSaldoBan& f, const QString& conta, const QDate& desde, const QDate& ate, bool recebidas)
 {
     const QString x = colunaDataSaldo(f);
-    const QString chave = recebidas ? QStringLiteral("C.Cliente") : QStringLiteral("C.Portador");
-    const QVariant fim = ate.addDays(1).startOfDay();
+    SqlCondition c = SqlCondition::equals(recebidas ? QStringLiteral("C.Cliente") : QStringLiteral("C.Portador"), conta);
+    c &= SqlCondition(x + QStringLiteral(" < ?"), {ate.addDays(1).startOfDay()});
+    if (desde.isValid()) c &= SqlCondition(x + QStringLiteral(" >= ?"), {desde.startOfDay()});
+    return c;
+}
+
+} // namespace
+
+QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde,
+                                             const QDate& ate, bool recebidas)
+{
+    // One account at a time: the index on the account, launch type and type
+    // gives the groups in order, without sorting the ledger.
     MontagemSql m;
-    m << QStringLiteral("SELECT M.conta, M.tipo, M.tipolan, M.moedag, M.dcambio, M.taxa, M.vunit, ")
-      << (f.arredonda ? QStringLiteral("ROUND(SUM(M.v), 2)") : QStringLiteral("SUM(M.v)"))
-      << QStringLiteral(" AS soma, COUNT(*) AS n FROM (SELECT ") << chave << QStringLiteral(" AS conta, C.Tipo AS tipo, C.Tipolan AS tipolan, ");
-    if (f.converte) {
-        // Rows already in the target currency are summed; the others stay
-        // apart per currency, exchange date, rate and amount.
-        const QString estrangeiro = QStringLiteral("UPPER(COALESCE(NULLIF(TRIM(C.moeda), ''), 'R$')) <> ?");
-        const QString alvo = (f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed()).toUpper();
-        const auto separa = [&](const char* coluna, const char* nome) {
-            m << SqlCondition(QStringLiteral("CASE WHEN ") + estrangeiro + QStringLiteral(" THEN ") + QString::fromLatin1(coluna) +
-                                  QStringLiteral(" END AS ") + QString::fromLatin1(nome),
-                              {alvo});
-            m << QStringLiteral(", ");
-        };
-        separa("TRIM(C.moeda)", "moedag");
-        separa("C.dataCambioBX", "dcambio");
-        separa("C.valorCambioBX", "taxa");
-        separa("C.Valor", "vunit");
-    } else {
-        m << QStringLiteral("CAST(NULL AS VARCHAR(20)) AS moedag, CAST(NULL AS TIMESTAMP) AS dcambio, CAST(NULL AS NUMERIC(18,4)) AS taxa, "
-                            "CAST(NULL AS NUMERIC(18,4)) AS vunit, ");
-    }
-    m << valorSaldo(f) << QStringLiteral(" AS v FROM Rirod_ContPrBx C JOIN rirod_banco B ON B.Codigo = ") << chave
-      << QStringLiteral(" WHERE");
-    SqlCondition c(x + QStringLiteral(" < ?"), {fim});
-    if (!f.converte) {
-        // The stored value already holds the movements of its own date.
-        c &= SqlCondition(QStringLiteral("(B.DataSdAnt IS NULL OR B.DataSdAnt >= ? OR ") + x + QStringLiteral(" >= ") +
-                              db.dialect().addDays(QStringLiteral("B.DataSdAnt"), QStringLiteral("1")) + QLatin1Char(')'),
-                          {fim});
-    }
-    c &= contasSaldo(f);
-    m << c << QStringLiteral(") M GROUP BY M.conta, M.tipo, M.tipolan, M.moedag, M.dcambio, M.taxa, M.vunit");
+    m << QStringLiteral("SELECT C.Tipolan AS tipolan, C.Tipo AS tipo, ")
+      << (f.arredonda ? QStringLiteral("ROUND(SUM(ROUND(C.Valor, 2)), 2)") : QStringLiteral("SUM(C.Valor)"))
+      << QStringLiteral(" AS soma FROM Rirod_ContPrBx C WHERE");
+    SqlCondition c = movimentosConta(f, conta, desde, ate, recebidas);
+    if (f.converte) c &= moedaAlvoSaldo(f, true);
+    m << c << QStringLiteral(" GROUP BY C.Tipolan, C.Tipo");
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("ms")), sql.params(QStringLiteral("ms")));
     QList<GrupoMovimentoSaldo> r;
     while (q.next()) {
         GrupoMovimentoSaldo g;
-        g.conta = q.text(QStringLiteral("conta")).trimmed();
-        g.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
         g.tipolan = q.text(QStringLiteral("tipolan"));
+        g.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
         g.soma = q.money(QStringLiteral("soma"));
-        g.n = q.value(QStringLiteral("n")).toLongLong();
-        g.estrangeiro = !q.isNull(QStringLiteral("moedag"));
-        if (g.estrangeiro) {
-            g.moeda = q.text(QStringLiteral("moedag"));
-            g.dataCambio = q.date(QStringLiteral("dcambio"));
-            g.taxa = q.money(QStringLiteral("taxa"));
-            g.unitario = q.money(QStringLiteral("vunit"));
-        }
         r << g;
+    }
+    return r;
+}
+
+QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta,
+                                                               const QDate& ate, bool recebidas)
+{
+    MontagemSql m;
+    m << QStringLiteral("SELECT C.Tipolan AS tipolan, C.Tipo AS tipo, TRIM(C.moeda) AS moeda, C.dataCambioBX, C.valorCambioBX, C.Valor "
+                        "FROM Rirod_ContPrBx C WHERE")
+      << (movimentosConta(f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
+    const SqlCondition sql = m.condicao();
+    db::Query q = db.select(sql.text(QStringLiteral("me")), sql.params(QStringLiteral("me")));
+    QList<MovimentoEstrangeiroSaldo> r;
+    while (q.next()) {
+        MovimentoEstrangeiroSaldo e;
+        e.tipolan = q.text(QStringLiteral("tipolan"));
+        e.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
+        e.moeda = q.text(QStringLiteral("moeda"));
+        e.dataCambio = q.date(QStringLiteral("dataCambioBX"));
+        e.taxa = q.money(QStringLiteral("valorCambioBX"));
+        e.valor = q.money(QStringLiteral("Valor"));
+        r << e;
     }
     return r;
 }

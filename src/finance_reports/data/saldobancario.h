@@ -21,23 +21,27 @@ struct ContaSaldoLida {
 };
 QList<ContaSaldoLida> LeContasSaldo(db::Database& db, const FiltroSaldoBan& f);
 
-// The settlements of the listed accounts up to the end of `ate`, summed per
-// account, type and launch type: by paying account (Portador) or, with
-// `recebidas`, by receiving account (Cliente). In the single-currency form
-// an account whose stored date is on or before `ate` counts only the
-// movements after that date. In the converted form the rows in the target
-// currency are summed; every other row is kept apart by currency, exchange
-// date, rate and amount (`unitario`, `n` rows) to be converted one by one.
+// One account's settlements up to the end of `ate` and from `desde` (no
+// lower bound when invalid), summed per type and launch type: as the paying
+// account (Portador) or, with `recebidas`, as the receiving one (Cliente).
+// Converting (f.converte), only the rows already in the target currency are
+// summed here; LeMovimentosEstrangeirosSaldo gives the others one by one.
 struct GrupoMovimentoSaldo {
-    QString conta, tipo, tipolan;
-    Currency soma;              // the group's sum (rounded per value and sum with the option)
-    bool estrangeiro = false;   // a foreign group of the converted form
-    QString moeda;
-    QDate dataCambio;
-    Currency taxa, unitario;
-    qint64 n = 0;
+    QString tipo, tipolan;
+    Currency soma;              // rounded per value and sum with the option
 };
-QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QDate& ate, bool recebidas);
+QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde,
+                                             const QDate& ate, bool recebidas);
+
+// One account's settlements up to the end of `ate` in a currency other than
+// the target one, each with its currency, exchange date and rate.
+struct MovimentoEstrangeiroSaldo {
+    QString tipo, tipolan, moeda;
+    QDate dataCambio;
+    Currency taxa, valor;
+};
+QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta,
+                                                               const QDate& ate, bool recebidas);
 
 // The statement lines between the start and the base date, both included:
 // every account's (empty `conta`, ordered by settlement date) or one

@@ -4,7 +4,6 @@
 #include "finance_reports/rules/conversaomoedas.h"
 #include "platform/db/sqltext.h"
 
-#include <QHash>
 #include <algorithm>
 
 namespace lavrix::finance_reports {
@@ -24,7 +23,6 @@ QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan&
 {
     const QList<ContaSaldoLida> contas = LeContasSaldo(db, f);
     QList<ContaCalculada> calc;
-    QHash<QString, qsizetype> indice;
     for (const ContaSaldoLida& a : contas) {
         ContaCalculada c;
         c.saldo.Codigo = a.Codigo;
@@ -39,34 +37,41 @@ QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan&
             else c.saldo.Receber += v;
             c.listada = true;
         }
-        indice.insert(a.Codigo, calc.size());
         calc << c;
     }
     ConversorMoedas conversor(db);
     const QString alvo = f.moedaDestino.trimmed();
-    const auto valorDoGrupo = [&](const GrupoMovimentoSaldo& g) {
-        if (!g.estrangeiro) return g.soma;
-        Currency um = conversor.converte(g.moeda, alvo, g.unitario, g.dataCambio, g.taxa, Currency(), 1);
-        if (f.arredonda) um = um.rounded(2);
-        return um * std::int64_t(g.n);
+    // A settlement or a sum into the account's columns (a type that is
+    // neither leaves the account untouched).
+    const auto lanca = [](ContaCalculada& c, const QString& tipo, const QString& tipolan, Currency v, bool recebida) {
+        const bool transf = ehTransfSaldo(tipolan);
+        if (recebida) {
+            if (!transf) return;
+            c.saldo.Transf += v;
+        } else if (tipo == QLatin1String("P") || transf) {
+            c.saldo.Pagar += v;
+        } else if (tipo == QLatin1String("R")) {
+            c.saldo.Receber += v;
+        } else {
+            return;
+        }
+        c.listada = true;
     };
-    for (const bool recebidas : {false, true}) {
-        for (const GrupoMovimentoSaldo& g : LeMovimentosSaldo(db, f, ate, recebidas)) {
-            const auto it = indice.constFind(g.conta);
-            if (it == indice.constEnd()) continue;
-            ContaCalculada& c = calc[*it];
-            const bool transf = ehTransfSaldo(g.tipolan);
-            if (recebidas) {
-                if (!transf) continue;
-                c.saldo.Transf += valorDoGrupo(g);
-            } else if (g.tipo == QLatin1String("P") || transf) {
-                c.saldo.Pagar += valorDoGrupo(g);
-            } else if (g.tipo == QLatin1String("R")) {
-                c.saldo.Receber += valorDoGrupo(g);
-            } else {
-                continue;
+    for (qsizetype i = 0; i < contas.size(); ++i) {
+        const ContaSaldoLida& a = contas.at(i);
+        ContaCalculada& c = calc[i];
+        // The stored value already holds the movements of its own date.
+        const QDate desde = !f.converte && a.dataSdAnt.isValid() && a.dataSdAnt.date() <= ate ? a.dataSdAnt.date().addDays(1) : QDate();
+        for (const bool recebidas : {false, true}) {
+            for (const GrupoMovimentoSaldo& g : LeMovimentosSaldo(db, f, a.Codigo, desde, ate, recebidas))
+                lanca(c, g.tipo, g.tipolan, g.soma, recebidas);
+            if (!f.converte) continue;
+            // Each settlement in another currency at its own exchange date and rate.
+            for (const MovimentoEstrangeiroSaldo& e : LeMovimentosEstrangeirosSaldo(db, f, a.Codigo, ate, recebidas)) {
+                Currency v = conversor.converte(e.moeda, alvo, e.valor, e.dataCambio, e.taxa, Currency(), 1);
+                if (f.arredonda) v = v.rounded(2);
+                lanca(c, e.tipo, e.tipolan, v, recebidas);
             }
-            c.listada = true;
         }
     }
     QList<SaldoConta> r;
