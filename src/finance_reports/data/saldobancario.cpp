@@ -106,34 +106,61 @@ SqlCondition moedaAlvoSaldo(const FiltroSaldoBan& f, bool mesma)
                         {alvo});
 }
 
-SqlCondition movimentosConta(const FiltroSaldoBan& f, const QString& conta, const QDate& desde, const QDate& ate, bool recebidas)
+// The paying account's rows through the covering index of the account,
+// launch type and type: SQLite would otherwise take the account-and-date
+// index and read every row for its currency or reconciliation date.
+QString fonteMovimentos(db::Database& db, bool recebidas)
 {
-    const QString x = colunaDataSaldo(f);
-    SqlCondition c = SqlCondition::equals(recebidas ? QStringLiteral("C.Cliente") : QStringLiteral("C.Portador"), conta);
-    c &= SqlCondition(x + QStringLiteral(" < ?"), {ate.addDays(1).startOfDay()});
-    if (desde.isValid()) c &= SqlCondition(x + QStringLiteral(" >= ?"), {desde.startOfDay()});
-    return c;
+    if (!recebidas && db.engine() == db::Engine::SQLite)
+        return QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBan");
+    return QStringLiteral(" FROM Rirod_ContPrBx C");
 }
 
-} // namespace
+QString chaveMovimentos(bool recebidas) { return recebidas ? QStringLiteral("C.Cliente") : QStringLiteral("C.Portador"); }
 
-QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde,
-                                             const QDate& ate, bool recebidas)
+// The rows of one account (`conta`, from `desde` when valid) or, with an
+// empty `conta`, of every account of the filter (joined as B; in the
+// single-currency form an account whose stored date is on or before `ate`
+// counts only the rows after that date).
+SqlCondition movimentosConta(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde, const QDate& ate,
+                             bool recebidas)
 {
-    // One account at a time: the index on the account, launch type and type
-    // gives the groups in order, without sorting the ledger.
+    const QString x = colunaDataSaldo(f);
+    const QVariant fim = ate.addDays(1).startOfDay();
+    SqlCondition c(x + QStringLiteral(" < ?"), {fim});
+    if (!conta.isEmpty()) {
+        c &= SqlCondition::equals(chaveMovimentos(recebidas), conta);
+        if (desde.isValid()) c &= SqlCondition(x + QStringLiteral(" >= ?"), {desde.startOfDay()});
+        return c;
+    }
+    if (!f.converte)
+        c &= SqlCondition(QStringLiteral("(B.DataSdAnt IS NULL OR B.DataSdAnt >= ? OR ") + x + QStringLiteral(" >= ") +
+                              db.dialect().addDays(QStringLiteral("B.DataSdAnt"), QStringLiteral("1")) + QLatin1Char(')'),
+                          {fim});
+    return c && contasSaldo(f);
+}
+
+// SQLite sums one account at a time, the index giving its groups in order;
+// PostgreSQL sums every account in one statement (hashed).
+bool umaContaPorVez(db::Database& db) { return db.engine() == db::Engine::SQLite; }
+
+QList<GrupoMovimentoSaldo> leGrupos(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde, const QDate& ate,
+                                    bool recebidas)
+{
     MontagemSql m;
-    m << QStringLiteral("SELECT C.Tipolan AS tipolan, C.Tipo AS tipo, ")
+    m << QStringLiteral("SELECT ") << chaveMovimentos(recebidas) << QStringLiteral(" AS conta, C.Tipolan AS tipolan, C.Tipo AS tipo, ")
       << (f.arredonda ? QStringLiteral("ROUND(SUM(ROUND(C.Valor, 2)), 2)") : QStringLiteral("SUM(C.Valor)"))
-      << QStringLiteral(" AS soma FROM Rirod_ContPrBx C WHERE");
-    SqlCondition c = movimentosConta(f, conta, desde, ate, recebidas);
+      << QStringLiteral(" AS soma") << fonteMovimentos(db, recebidas);
+    if (conta.isEmpty()) m << QStringLiteral(" JOIN rirod_banco B ON B.Codigo = ") << chaveMovimentos(recebidas);
+    SqlCondition c = movimentosConta(db, f, conta, desde, ate, recebidas);
     if (f.converte) c &= moedaAlvoSaldo(f, true);
-    m << c << QStringLiteral(" GROUP BY C.Tipolan, C.Tipo");
+    m << QStringLiteral(" WHERE") << c << QStringLiteral(" GROUP BY ") << chaveMovimentos(recebidas) << QStringLiteral(", C.Tipolan, C.Tipo");
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("ms")), sql.params(QStringLiteral("ms")));
     QList<GrupoMovimentoSaldo> r;
     while (q.next()) {
         GrupoMovimentoSaldo g;
+        g.conta = q.text(QStringLiteral("conta")).trimmed();
         g.tipolan = q.text(QStringLiteral("tipolan"));
         g.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
         g.soma = q.money(QStringLiteral("soma"));
@@ -142,18 +169,21 @@ QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldo
     return r;
 }
 
-QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta,
-                                                               const QDate& ate, bool recebidas)
+QList<MovimentoEstrangeiroSaldo> leEstrangeiros(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& ate,
+                                                bool recebidas)
 {
     MontagemSql m;
-    m << QStringLiteral("SELECT C.Tipolan AS tipolan, C.Tipo AS tipo, TRIM(C.moeda) AS moeda, C.dataCambioBX, C.valorCambioBX, C.Valor "
-                        "FROM Rirod_ContPrBx C WHERE")
-      << (movimentosConta(f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
+    m << QStringLiteral("SELECT ") << chaveMovimentos(recebidas)
+      << QStringLiteral(" AS conta, C.Tipolan AS tipolan, C.Tipo AS tipo, TRIM(C.moeda) AS moeda, C.dataCambioBX, C.valorCambioBX, C.Valor")
+      << fonteMovimentos(db, recebidas);
+    if (conta.isEmpty()) m << QStringLiteral(" JOIN rirod_banco B ON B.Codigo = ") << chaveMovimentos(recebidas);
+    m << QStringLiteral(" WHERE") << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("me")), sql.params(QStringLiteral("me")));
     QList<MovimentoEstrangeiroSaldo> r;
     while (q.next()) {
         MovimentoEstrangeiroSaldo e;
+        e.conta = q.text(QStringLiteral("conta")).trimmed();
         e.tipolan = q.text(QStringLiteral("tipolan"));
         e.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
         e.moeda = q.text(QStringLiteral("moeda"));
@@ -162,6 +192,30 @@ QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db,
         e.valor = q.money(QStringLiteral("Valor"));
         r << e;
     }
+    return r;
+}
+
+} // namespace
+
+QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QList<ContaSaldoLida>& contas,
+                                             const QDate& ate, bool recebidas)
+{
+    if (!umaContaPorVez(db)) return leGrupos(db, f, QString(), QDate(), ate, recebidas);
+    QList<GrupoMovimentoSaldo> r;
+    for (const ContaSaldoLida& a : contas) {
+        // The stored value already holds the movements of its own date.
+        const QDate desde = !f.converte && a.dataSdAnt.isValid() && a.dataSdAnt.date() <= ate ? a.dataSdAnt.date().addDays(1) : QDate();
+        r += leGrupos(db, f, a.Codigo, desde, ate, recebidas);
+    }
+    return r;
+}
+
+QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db, const FiltroSaldoBan& f,
+                                                               const QList<ContaSaldoLida>& contas, const QDate& ate, bool recebidas)
+{
+    if (!umaContaPorVez(db)) return leEstrangeiros(db, f, QString(), ate, recebidas);
+    QList<MovimentoEstrangeiroSaldo> r;
+    for (const ContaSaldoLida& a : contas) r += leEstrangeiros(db, f, a.Codigo, ate, recebidas);
     return r;
 }
 

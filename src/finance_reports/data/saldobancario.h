@@ -1,7 +1,7 @@
 #pragma once
 // The statements of the bank balances: the accounts the filter lists, the
-// settlements summed per account, launch type and (when converting) per
-// distinct foreign amount, and the statement lines. Every value is bound;
+// settlements summed per account and launch type (and, when converting,
+// those in another currency one by one), and the statement lines. Every value is bound;
 // the launch types are classified in C++ (rules/saldobancario).
 #include "finance_reports/record/saldobancario.h"
 #include "platform/db/database.h"
@@ -21,27 +21,29 @@ struct ContaSaldoLida {
 };
 QList<ContaSaldoLida> LeContasSaldo(db::Database& db, const FiltroSaldoBan& f);
 
-// One account's settlements up to the end of `ate` and from `desde` (no
-// lower bound when invalid), summed per type and launch type: as the paying
-// account (Portador) or, with `recebidas`, as the receiving one (Cliente).
-// Converting (f.converte), only the rows already in the target currency are
-// summed here; LeMovimentosEstrangeirosSaldo gives the others one by one.
+// The listed accounts' settlements up to the end of `ate`, summed per
+// account, type and launch type: by paying account (Portador) or, with
+// `recebidas`, by receiving account (Cliente). In the single-currency form
+// an account whose stored date is on or before `ate` counts only the
+// movements after that date. Converting (f.converte), only the rows already
+// in the target currency are summed here; LeMovimentosEstrangeirosSaldo
+// gives the others one by one.
 struct GrupoMovimentoSaldo {
-    QString tipo, tipolan;
+    QString conta, tipo, tipolan;
     Currency soma;              // rounded per value and sum with the option
 };
-QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde,
+QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldoBan& f, const QList<ContaSaldoLida>& contas,
                                              const QDate& ate, bool recebidas);
 
-// One account's settlements up to the end of `ate` in a currency other than
-// the target one, each with its currency, exchange date and rate.
+// The listed accounts' settlements up to the end of `ate` in a currency
+// other than the target one, each with its currency, exchange date and rate.
 struct MovimentoEstrangeiroSaldo {
-    QString tipo, tipolan, moeda;
+    QString conta, tipo, tipolan, moeda;
     QDate dataCambio;
     Currency taxa, valor;
 };
-QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db, const FiltroSaldoBan& f, const QString& conta,
-                                                               const QDate& ate, bool recebidas);
+QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db, const FiltroSaldoBan& f,
+                                                               const QList<ContaSaldoLida>& contas, const QDate& ate, bool recebidas);
 
 // The statement lines between the start and the base date, both included:
 // every account's (empty `conta`, ordered by settlement date) or one

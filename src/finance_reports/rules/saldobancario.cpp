@@ -4,6 +4,7 @@
 #include "finance_reports/rules/conversaomoedas.h"
 #include "platform/db/sqltext.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace lavrix::finance_reports {
@@ -23,6 +24,7 @@ QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan&
 {
     const QList<ContaSaldoLida> contas = LeContasSaldo(db, f);
     QList<ContaCalculada> calc;
+    QHash<QString, qsizetype> indice;
     for (const ContaSaldoLida& a : contas) {
         ContaCalculada c;
         c.saldo.Codigo = a.Codigo;
@@ -37,6 +39,7 @@ QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan&
             else c.saldo.Receber += v;
             c.listada = true;
         }
+        indice.insert(a.Codigo, calc.size());
         calc << c;
     }
     ConversorMoedas conversor(db);
@@ -57,21 +60,19 @@ QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan&
         }
         c.listada = true;
     };
-    for (qsizetype i = 0; i < contas.size(); ++i) {
-        const ContaSaldoLida& a = contas.at(i);
-        ContaCalculada& c = calc[i];
-        // The stored value already holds the movements of its own date.
-        const QDate desde = !f.converte && a.dataSdAnt.isValid() && a.dataSdAnt.date() <= ate ? a.dataSdAnt.date().addDays(1) : QDate();
-        for (const bool recebidas : {false, true}) {
-            for (const GrupoMovimentoSaldo& g : LeMovimentosSaldo(db, f, a.Codigo, desde, ate, recebidas))
-                lanca(c, g.tipo, g.tipolan, g.soma, recebidas);
-            if (!f.converte) continue;
-            // Each settlement in another currency at its own exchange date and rate.
-            for (const MovimentoEstrangeiroSaldo& e : LeMovimentosEstrangeirosSaldo(db, f, a.Codigo, ate, recebidas)) {
-                Currency v = conversor.converte(e.moeda, alvo, e.valor, e.dataCambio, e.taxa, Currency(), 1);
-                if (f.arredonda) v = v.rounded(2);
-                lanca(c, e.tipo, e.tipolan, v, recebidas);
-            }
+    for (const bool recebidas : {false, true}) {
+        for (const GrupoMovimentoSaldo& g : LeMovimentosSaldo(db, f, contas, ate, recebidas)) {
+            const auto it = indice.constFind(g.conta);
+            if (it != indice.constEnd()) lanca(calc[*it], g.tipo, g.tipolan, g.soma, recebidas);
+        }
+        if (!f.converte) continue;
+        // Each settlement in another currency at its own exchange date and rate.
+        for (const MovimentoEstrangeiroSaldo& e : LeMovimentosEstrangeirosSaldo(db, f, contas, ate, recebidas)) {
+            const auto it = indice.constFind(e.conta);
+            if (it == indice.constEnd()) continue;
+            Currency v = conversor.converte(e.moeda, alvo, e.valor, e.dataCambio, e.taxa, Currency(), 1);
+            if (f.arredonda) v = v.rounded(2);
+            lanca(calc[*it], e.tipo, e.tipolan, v, recebidas);
         }
     }
     QList<SaldoConta> r;
