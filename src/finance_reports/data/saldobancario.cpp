@@ -98,12 +98,17 @@ QList<ContaSaldoLida> LeContasSaldo(db::Database& db, const FiltroSaldoBan& f)
 
 namespace {
 
-// The target currency's rows: a blank currency is the real.
+// The rows in the target currency (`mesma`) or in another one: a blank
+// currency is the real, and the symbols compare without regard to case or
+// blanks; the plain comparison comes first, as most rows match it.
 SqlCondition moedaAlvoSaldo(const FiltroSaldoBan& f, bool mesma)
 {
-    const QString alvo = (f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed()).toUpper();
-    return SqlCondition(QStringLiteral("UPPER(COALESCE(NULLIF(TRIM(C.moeda), ''), 'R$')) ") + (mesma ? QStringLiteral("= ?") : QStringLiteral("<> ?")),
-                        {alvo});
+    const QString alvo = f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed();
+    QString t = QStringLiteral("(COALESCE(C.moeda, '') = ? OR UPPER(TRIM(COALESCE(C.moeda, ''))) = ?");
+    if (alvo.compare(QLatin1String("R$"), Qt::CaseInsensitive) == 0) t += QStringLiteral(" OR TRIM(COALESCE(C.moeda, '')) = ''");
+    t += QLatin1Char(')');
+    if (!mesma) t = QStringLiteral("NOT ") + t;
+    return SqlCondition(t, {alvo, alvo.toUpper()});
 }
 
 // The paying account's rows through the covering index of the account,
@@ -180,16 +185,22 @@ QList<MovimentoEstrangeiroSaldo> leEstrangeiros(db::Database& db, const FiltroSa
     m << QStringLiteral(" WHERE") << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("me")), sql.params(QStringLiteral("me")));
+    // Read by position: a converted run reads every foreign settlement.
+    const int cConta = q.columnIndex(QStringLiteral("conta")), cTipolan = q.columnIndex(QStringLiteral("tipolan")),
+              cTipo = q.columnIndex(QStringLiteral("tipo")), cMoeda = q.columnIndex(QStringLiteral("moeda")),
+              cData = q.columnIndex(QStringLiteral("dataCambioBX")), cTaxa = q.columnIndex(QStringLiteral("valorCambioBX")),
+              cValor = q.columnIndex(QStringLiteral("Valor"));
     QList<MovimentoEstrangeiroSaldo> r;
     while (q.next()) {
         MovimentoEstrangeiroSaldo e;
-        e.conta = q.text(QStringLiteral("conta")).trimmed();
-        e.tipolan = q.text(QStringLiteral("tipolan"));
-        e.tipo = q.text(QStringLiteral("tipo")).trimmed().toUpper();
-        e.moeda = q.text(QStringLiteral("moeda"));
-        e.dataCambio = q.date(QStringLiteral("dataCambioBX"));
-        e.taxa = q.money(QStringLiteral("valorCambioBX"));
-        e.valor = q.money(QStringLiteral("Valor"));
+        e.conta = q.value(cConta).toString().trimmed();
+        e.tipolan = q.value(cTipolan).toString();
+        e.tipo = q.value(cTipo).toString().trimmed().toUpper();
+        e.moeda = q.value(cMoeda).toString();
+        const QVariant d = q.value(cData);
+        e.dataCambio = d.metaType().id() == QMetaType::QDate ? d.toDate() : d.toDateTime().date();
+        e.taxa = q.money(cTaxa);
+        e.valor = q.money(cValor);
         r << e;
     }
     return r;

@@ -46,8 +46,11 @@ QList<SaldoConta> CalculaSaldosBancarios(db::Database& db, const FiltroSaldoBan&
     const QString alvo = f.moedaDestino.trimmed();
     // A settlement or a sum into the account's columns (a type that is
     // neither leaves the account untouched).
-    const auto lanca = [](ContaCalculada& c, const QString& tipo, const QString& tipolan, Currency v, bool recebida) {
-        const bool transf = ehTransfSaldo(tipolan);
+    QHash<QString, bool> transferencias; // per launch type, folded once
+    const auto lanca = [&transferencias](ContaCalculada& c, const QString& tipo, const QString& tipolan, Currency v, bool recebida) {
+        auto t = transferencias.constFind(tipolan);
+        if (t == transferencias.constEnd()) t = transferencias.insert(tipolan, ehTransfSaldo(tipolan));
+        const bool transf = *t;
         if (recebida) {
             if (!transf) return;
             c.saldo.Transf += v;
