@@ -17,6 +17,7 @@
 #include "shell/main/tmain_form.h"
 #include "finance_reports/screens/trel_baixa1.h"
 #include "finance_reports/screens/trel_ban.h"
+#include "finance_reports/screens/trelsaldoban.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::finance_reports {
@@ -86,6 +87,10 @@ void registerFinanceReports()
         const int modo = r.argument().toInt(&ok);
         if (ok) t->inicia(modo);
         return t;
+    });
+    // "&4 Saldo de Contas": the bank balances, modal.
+    ui_common::registerScreen(QStringLiteral("TRelSaldoBan"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TRelSaldoBan(pai);
     });
     // Kind 3: the payments listing.
     instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());

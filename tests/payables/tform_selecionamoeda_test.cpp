@@ -1,7 +1,7 @@
 // The currency-and-date dialog headless, on both engines: the currencies of
-// the registry, the date field by caller, "Prosseguir" with a currency, with
-// it cleared and with an incomplete date, and closing the window as a cancel,
-// through the chooser the payables subsystem installs.
+// the registry (indexes left out), the date field by caller, "Prosseguir"
+// with a currency, with it cleared and with an incomplete date, and closing
+// the window as a cancel, through the chooser the payables subsystem installs.
 #include "payables/screens/tform_selecionamoeda.h"
 #include "support/screentest.h"
 
@@ -24,6 +24,8 @@ protected:
         db().exec("DELETE FROM Rirod_Moeda");
         db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (1, 'Real', 'R$'), (2, 'Dólar', 'US$'), "
                   "(3, 'Euro', 'EUR'), (4, 'Sem símbolo', NULL)");
+        // An index is no currency: not offered.
+        db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Moeda_Indice) VALUES (5, 'IGPM', 'IGP', 1)");
     }
     // One run of the installed chooser with the steps done on the open dialog.
     std::optional<core::MoedaEData> escolhe(const QString& origem, const std::function<void(TForm_SelecionaMoeda*)>& passos)

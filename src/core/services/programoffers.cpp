@@ -344,7 +344,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "Trel_mov", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRel_Proc", "reports", Installed},
         {Screen, "TRelFrmContrato", "reports", Later, "relatórios de pastas, processos e contratos"},
-        {Screen, "TRelSaldoBan", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
+        {Screen, "TRelSaldoBan", "finance_reports", Installed},
     };
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The currencies the currency-and-date dialog offers: the registered ones
-// with a symbol, in the registry's order.
+// The currencies the currency-and-date dialog and the financial screens
+// offer: the registered ones with a symbol that are currencies (not
+// indexes: Moeda_Indice 0), in the registry's order.
 #include "platform/db/database.h"
 
 #include <QString>
