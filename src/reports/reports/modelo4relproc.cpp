@@ -1,6 +1,9 @@
 #include "reports/reports/modelo4relproc.h"
 
+#include "platform/report/datasource.h"
 #include "reports/reports/blocosrelproc.h"
+
+#include <tuple>
 
 namespace lavrix::reports {
 
@@ -142,126 +145,196 @@ std::unique_ptr<PaginadorRelProc> ppMovimentacao(const RelatorioZephRelProc& z, 
 
 // ---- Orvane -----------------------------------------------------------
 
-std::unique_ptr<PaginadorRelProc> ppReport1(const RelatorioOrvaneRelProc& o, const AmbienteRelProc& a, const QDateTime& agora)
+namespace {
+
+const QStringList& chavesTarvonM4()
+{
+    static const QStringList k = {QStringLiteral("CodClienteBrelta"), QStringLiteral("CodPessoaCliente"),
+                                  QStringLiteral("CodTipoPessoaCliente"), QStringLiteral("CodSeqProc")};
+    return k;
+}
+
+// The rows of a query as the report's data, with the fields named.
+std::shared_ptr<report::TableData> tabelaM4(const QList<LinhaRelProc>& linhas, const QStringList& campos)
+{
+    auto t = std::make_shared<report::TableData>(campos);
+    for (const LinhaRelProc& l : linhas) {
+        QVariantList v;
+        for (const QString& c : campos) v << l.valor(c);
+        t->addRow(v);
+    }
+    return t;
+}
+std::shared_ptr<report::TableData> tabelaM4(const DetalhesPorChaveRelProc& porChave, const QList<LinhaRelProc>& mestres,
+                                            const QStringList& campos)
+{
+    QList<LinhaRelProc> todas;
+    for (const LinhaRelProc& m : mestres) todas += porChave.value(ChaveTarvonRelProc(m));
+    return tabelaM4(todas, chavesTarvonM4() + campos);
+}
+
+QString valorTextoM4(const QVariant& v) { return ValorRelProc(Currency::fromVariant(v)); }
+
+// A caption and its field on one line of a band.
+void parM4(report::Band& b, qreal x, qreal y, qreal wl, const QString& legenda, qreal wv, const QString& campo, bool valor = false)
+{
+    b.label(QRectF(x, y, wl, 4), legenda, FonteRelProc(8, true));
+    report::Element& e = b.field(QRectF(x + wl, y, wv, 4), campo);
+    e.font = FonteRelProc(8);
+    if (valor) e.textOf = valorTextoM4;
+}
+
+// A sub-report: its title and captions as the header, one line per row,
+// the column texts by field.
+struct ColunaTarvonM4 {
+    QString legenda;
+    qreal largura;
+    QString campo;
+    std::function<QString(const QVariant&)> texto;
+};
+report::SubDetail& subTarvonM4(report::BandedReport& r, const QString& titulo, std::shared_ptr<report::TableData> dados,
+                               const QList<ColunaTarvonM4>& colunas)
+{
+    report::SubDetail& s = r.addSubDetail(titulo, std::move(dados), chavesTarvonM4(), chavesTarvonM4());
+    s.header.height = 9;
+    s.header.label(QRectF(4, 0.5, 80, 4), titulo, FonteRelProc(8, true));
+    s.band.height = 4;
+    qreal x = 4;
+    for (const ColunaTarvonM4& c : colunas) {
+        s.header.label(QRectF(x, 4.5, c.largura, 4), c.legenda, FonteRelProc(8, true));
+        report::Element& e = s.band.field(QRectF(x, 0, c.largura, 4), c.campo);
+        e.font = FonteRelProc(8);
+        if (c.texto) e.textOf = c.texto;
+        x += c.largura;
+    }
+    return s;
+}
+
+// "Totais:" of a sub-report: the sums of its value fields over the master
+// row's detail rows.
+void totaisTarvonM4(report::SubDetail& s, qreal x, const QList<QPair<qreal, QString>>& valores, qreal largura)
+{
+    s.footer.height = 5;
+    s.footer.label(QRectF(x - 20, 0.5, 20, 4), QStringLiteral("Totais:"), FonteRelProc(8, true));
+    const std::shared_ptr<report::DataSource> dados = s.data;
+    for (const auto& [xv, campo] : valores) {
+        report::Element& e = s.footer.computed(
+            QRectF(xv, 0.5, largura, 4),
+            [dados, campo = campo](const report::Context& c) {
+                Currency soma;
+                for (int i = 0; i < dados->rowCount(); ++i) {
+                    bool mesmo = true;
+                    for (const QString& k : chavesTarvonM4())
+                        mesmo = mesmo && dados->value(i, k).toString() == c.value(k).toString();
+                    if (mesmo) soma += Currency::fromVariant(dados->value(i, campo));
+                }
+                return soma.toVariant();
+            },
+            {}, Qt::AlignLeft | Qt::AlignVCenter);
+        e.font = FonteRelProc(8);
+        e.textOf = valorTextoM4;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<report::Report> ppReport1(const RelatorioOrvaneRelProc& o, const AmbienteRelProc& a, const QDateTime& agora)
 {
     const LegendasRelProc leg = LegendasDoRelProc(a.perfil, a.projetos);
     const QString titulo = tL4("Listagem de Pastas/Processos");
-    auto r = std::make_unique<PaginadorRelProc>(titulo, QPageLayout::Portrait);
-    const qreal w = r->largura();
-    {
-        report::Band& h = r->cabecalho;
-        const qreal base = LogoSempreRelProc(h, a.empresa);
-        BlocoRelProc hb(w, 10);
-        hb.y = base + 1;
-        hb.rotulo(0, w, a.empresa.nome, true);
-        hb.avanca();
-        hb.rotulo(0, w, a.empresa.endereco);
-        hb.avanca();
-        hb.rotulo(0, w - 45, titulo, true);
-        hb.rotulo(w - 45, 45, agora.toString(QStringLiteral("dd/MM/yyyy hh:mm")), false, Qt::AlignRight | Qt::AlignVCenter);
-        hb.avanca();
-        hb.traco();
-        hb.y += 1;
-        h = hb.fecha();
-        if (!a.empresa.logo.isNull()) LogoSempreRelProc(h, a.empresa);
-        h.kind = report::BandKind::PageHeader;
-    }
-    r->rodape.height = 5;
-    r->rodape.label(QRectF(0, 1, w, 4), QStringLiteral("Página [PAGE]"), FonteRelProc(7), Qt::AlignRight | Qt::AlignVCenter);
+    auto r = std::make_unique<report::BandedReport>();
+    r->setTitle(titulo);
+    r->setMargins(QMarginsF(8, 8, 8, 8));
+    r->setPrintsWithoutData(true);
+    const qreal w = r->contentWidth();
+    const QStringList campos = chavesTarvonM4() + QStringList{
+        QStringLiteral("NumProcUsuario"), QStringLiteral("DescResumidaProc"), QStringLiteral("DescCentroCusto"), QStringLiteral("NomeAdv"),
+        QStringLiteral("DescProbPerdaProc"), QStringLiteral("NomeAdvCorrespondente"), QStringLiteral("DescTipoProjeto"),
+        QStringLiteral("DescFaseProjeto"), QStringLiteral("ValorInicialProc"), QStringLiteral("ValorProvProc"), QStringLiteral("SimboloMoeda"),
+        QStringLiteral("DataInicioProc"), QStringLiteral("DataEncProc"), QStringLiteral("DescQualifCliente"), QStringLiteral("SituacaoPasta"),
+        QStringLiteral("SituacaoProcesso"), QStringLiteral("OutrasPartesProc"), QStringLiteral("NomeCli")};
+    r->setData(tabelaM4(o.processos, campos));
+
+    // The header: the logo, the firm's name and address line, the title
+    // and the print moment.
+    report::Band& h = r->pageHeader();
+    const qreal base = LogoSempreRelProc(h, a.empresa);
+    h.label(QRectF(0, base + 1, w, 5), a.empresa.nome, FonteRelProc(10, true));
+    h.label(QRectF(0, base + 6, w, 4), a.empresa.endereco, FonteRelProc(8));
+    h.label(QRectF(0, base + 11, w - 45, 5), titulo, FonteRelProc(10, true));
+    h.label(QRectF(w - 45, base + 11, 45, 5), agora.toString(QStringLiteral("dd/MM/yyyy hh:mm")), FonteRelProc(8),
+            Qt::AlignRight | Qt::AlignVCenter);
+    h.line(0, base + 17, w, base + 17);
+    h.height = base + 18;
+    r->pageFooter().height = 5;
+    r->pageFooter().label(QRectF(0, 1, w, 4), QStringLiteral("Página [PAGE] de [PAGES]"), FonteRelProc(7), Qt::AlignRight | Qt::AlignVCenter);
+
+    // Grouped by the client's name, then by the process.
+    report::Group& g = r->groupByField(QStringLiteral("Cliente"), QStringLiteral("NomeCli"));
+    g.header.height = 6;
+    g.header.label(QRectF(0, 1, 18, 5), tL4("Cliente:"), FonteRelProc(10, true));
+    g.header.field(QRectF(18, 1, w - 18, 5), QStringLiteral("NomeCli")).font = FonteRelProc(10, true);
+    r->groupByField(QStringLiteral("Processo"), QStringLiteral("CodSeqProc"));
+
     const QString provavel = leg.valorProvavel.isEmpty() ? tL4("Valor Provável") : leg.valorProvavel;
     const QString perda = leg.probPerda.isEmpty() ? tL4("Probabilidade de Perda:") : leg.probPerda;
-    QString cliente;
-    bool primeiro = true;
-    for (const LinhaRelProc& l : o.processos) {
-        const QString nome = TxtRelProc(l, "NomeCli");
-        if (primeiro || nome != cliente) {
-            BlocoRelProc g(w, 10);
-            g.y = 1;
-            g.par(0, 18, tL4("Cliente:"), w - 18, nome);
-            g.avanca();
-            r->poe(g.fecha());
-            cliente = nome;
-            primeiro = false;
-        }
-        const qreal c = 34, m = w / 2, c2 = 34;
-        BlocoRelProc b(w, 8);
-        b.traco();
-        b.y += 0.5;
-        b.par(0, c, tL4("Pasta:"), m - c, TxtRelProc(l, "NumProcUsuario"));
-        b.par(m, c2, tL4("Descrição:"), m - c2, TxtRelProc(l, "DescResumidaProc"));
-        b.avanca();
-        b.par(0, c, tL4("Centro de Custo:"), m - c, TxtRelProc(l, "DescCentroCusto"));
-        b.par(m, c2, tL4("Advogado:"), m - c2, TxtRelProc(l, "NomeAdv"));
-        b.avanca();
-        b.par(0, c, perda, m - c, TxtRelProc(l, "DescProbPerdaProc"));
-        b.par(m, c2, tL4("Correspondente:"), m - c2, TxtRelProc(l, "NomeAdvCorrespondente"));
-        b.avanca();
-        b.par(0, c, tL4("Tipo Projeto:"), m - c, TxtRelProc(l, "DescTipoProjeto"));
-        b.par(m, c2, tL4("Fase Projeto:"), m - c2, TxtRelProc(l, "DescFaseProjeto"));
-        b.avanca();
-        b.par(0, c, tL4("Valor inicial:"), m - c, ValorRelProc(valorM4(l, "ValorInicialProc")));
-        b.par(m, c2, provavel + QLatin1Char(':'), m - c2, ValorRelProc(valorM4(l, "ValorProvProc")));
-        b.avanca();
-        b.par(0, c, tL4("Moeda:"), m - c, TxtRelProc(l, "SimboloMoeda"));
-        b.par(m, c2, tL4("Qualificação:"), m - c2, TxtRelProc(l, "DescQualifCliente"));
-        b.avanca();
-        b.par(0, c, tL4("Data início:"), m - c, TxtRelProc(l, "DataInicioProc"));
-        b.par(m, c2, tL4("Data encerramento:"), m - c2, TxtRelProc(l, "DataEncProc"));
-        b.avanca();
-        b.par(0, c, tL4("Situação da Pasta:"), m - c, TxtRelProc(l, "SituacaoPasta"));
-        b.par(m, c2, tL4("Situação Processo:"), m - c2, TxtRelProc(l, "SituacaoProcesso"));
-        b.avanca();
-        b.rotulo(0, c, tL4("Outras Partes:"), true);
-        b.avanca(b.memo(c, w - c, TxtRelProc(l, "OutrasPartesProc")));
-        r->poe(b.fecha());
-        r->contaDetalhe();
-        const QString chave = ChaveTarvonRelProc(l);
-        subRelatorioM4(*r, tL4("Distribuições"),
-                       {{tL4("Instância:"), 28, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescInstancia"); }},
-                        {tL4("Local Distribuição:"), 50, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescLocalDistrib"); }},
-                        {tL4("Data Distribuição:"), 24, [](const LinhaRelProc& x) { return DataRelProc(x, "DataDistribProc"); }},
-                        {tL4("Nº Processo na Instância:"), 36, [](const LinhaRelProc& x) { return TxtRelProc(x, "NumProcInstancia"); }},
-                        {tL4("Data Saída:"), 18, [](const LinhaRelProc& x) { return DataRelProc(x, "DataSaidaProc"); }},
-                        {tL4("Nº Protocolo:"), 20, [](const LinhaRelProc& x) { return TxtRelProc(x, "NumProtocoloProc"); }},
-                        {tL4("Local Atual?"), w - 180,
-                         [](const LinhaRelProc& x) { return x.valor(QStringLiteral("LocalAtualProc")).toInt() != 0 ? tL4("[X]") : tL4("[  ]"); }}},
-                       o.distribuicoes.value(chave));
-        // The objects and the movements with the totals of their values.
-        const QList<LinhaRelProc> objetos = o.objetos.value(chave);
-        subRelatorioM4(*r, tL4("Objetos"),
-                       {{tL4("Local"), 30, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescInstancia"); }},
-                        {tL4("Objeto"), 60, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescMateriaPedido"); }},
-                        {perda, 36, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescProbPerdaProc"); }},
-                        {tL4("Valor"), 28, [](const LinhaRelProc& x) { return ValorRelProc(valorM4(x, "ValorInicialObj")); }, true},
-                        {provavel, w - 158, [](const LinhaRelProc& x) { return ValorRelProc(valorM4(x, "ValorProvavelObj")); }, true}},
-                       objetos);
-        Currency tv, tp;
-        for (const LinhaRelProc& x : objetos) {
-            tv += valorM4(x, "ValorInicialObj");
-            tp += valorM4(x, "ValorProvavelObj");
-        }
-        BlocoRelProc to(w, 8);
-        to.rotulo(94, 30, tL4("Totais:"), true);
-        to.rotulo(130, 28, ValorRelProc(tv), false, Qt::AlignRight | Qt::AlignVCenter);
-        to.rotulo(158, w - 158, ValorRelProc(tp), false, Qt::AlignRight | Qt::AlignVCenter);
-        to.avanca();
-        r->poe(to.fecha());
-        const QList<LinhaRelProc> movimentos = o.movimentos.value(chave);
-        subRelatorioM4(*r, tL4("Movimentações"),
-                       {{tL4("Data"), 22, [](const LinhaRelProc& x) { return TxtRelProc(x, "DataMovimentProc"); }},
-                        {tL4("Responsável"), 40, [](const LinhaRelProc& x) { return TxtRelProc(x, "NomeAdv"); }},
-                        {tL4("Descrição"), 60, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescTipoMoviment"); }},
-                        {tL4("Decisão"), 36, [](const LinhaRelProc& x) { return TxtRelProc(x, "DescDecisaoJudic"); }},
-                        {tL4("Valor"), w - 162, [](const LinhaRelProc& x) { return ValorRelProc(valorM4(x, "ValorMovimentProc")); }, true}},
-                       movimentos);
-        Currency tm;
-        for (const LinhaRelProc& x : movimentos) tm += valorM4(x, "ValorMovimentProc");
-        BlocoRelProc tt(w, 8);
-        tt.rotulo(130, 30, tL4("Totais:"), true);
-        tt.rotulo(162, w - 162, ValorRelProc(tm), false, Qt::AlignRight | Qt::AlignVCenter);
-        tt.avanca();
-        r->poe(tt.fecha());
+    report::Band& d = r->detail();
+    const qreal c = 34, m = w / 2;
+    d.line(0, 0.3, w, 0.3);
+    const QList<std::tuple<QString, QString, QString, QString, bool>> linhas = {
+        {tL4("Pasta:"), QStringLiteral("NumProcUsuario"), tL4("Descrição:"), QStringLiteral("DescResumidaProc"), false},
+        {tL4("Centro de Custo:"), QStringLiteral("DescCentroCusto"), tL4("Advogado:"), QStringLiteral("NomeAdv"), false},
+        {perda, QStringLiteral("DescProbPerdaProc"), tL4("Correspondente:"), QStringLiteral("NomeAdvCorrespondente"), false},
+        {tL4("Tipo Projeto:"), QStringLiteral("DescTipoProjeto"), tL4("Fase Projeto:"), QStringLiteral("DescFaseProjeto"), false},
+        {tL4("Valor inicial:"), QStringLiteral("ValorInicialProc"), provavel + QLatin1Char(':'), QStringLiteral("ValorProvProc"), true},
+        {tL4("Moeda:"), QStringLiteral("SimboloMoeda"), tL4("Qualificação:"), QStringLiteral("DescQualifCliente"), false},
+        {tL4("Data início:"), QStringLiteral("DataInicioProc"), tL4("Data encerramento:"), QStringLiteral("DataEncProc"), false},
+        {tL4("Situação da Pasta:"), QStringLiteral("SituacaoPasta"), tL4("Situação Processo:"), QStringLiteral("SituacaoProcesso"), false},
+    };
+    qreal y = 1;
+    for (const auto& [l1, c1, l2, c2, valor] : linhas) {
+        parM4(d, 0, y, c, l1, m - c, c1, valor);
+        parM4(d, m, y, c, l2, m - c, c2, valor);
+        y += 4;
     }
+    d.label(QRectF(0, y, c, 4), tL4("Outras Partes:"), FonteRelProc(8, true));
+    report::Element& partes = d.field(QRectF(c, y, w - c, 8), QStringLiteral("OutrasPartesProc"));
+    partes.font = FonteRelProc(8);
+    partes.wrap = true;
+    d.height = y + 9;
+
+    const auto data = [](const QVariant& v) { return DataRelProc(v.toDate().isValid() ? v.toDate() : v.toDateTime().date()); };
+    subTarvonM4(*r, tL4("Distribuições"), tabelaM4(o.distribuicoes, o.processos, {QStringLiteral("DescInstancia"), QStringLiteral("DescLocalDistrib"),
+                QStringLiteral("DataDistribProc"), QStringLiteral("NumProcInstancia"), QStringLiteral("DataSaidaProc"),
+                QStringLiteral("NumProtocoloProc"), QStringLiteral("LocalAtualProc")}),
+                {{tL4("Instância:"), 26, QStringLiteral("DescInstancia"), {}},
+                 {tL4("Local Distribuição:"), 46, QStringLiteral("DescLocalDistrib"), {}},
+                 {tL4("Data Distribuição:"), 28, QStringLiteral("DataDistribProc"), data},
+                 {tL4("Nº Processo na Instância:"), 38, QStringLiteral("NumProcInstancia"), {}},
+                 {tL4("Data Saída:"), 18, QStringLiteral("DataSaidaProc"), data},
+                 {tL4("Nº Protocolo:"), 20, QStringLiteral("NumProtocoloProc"), {}},
+                 {tL4("Local Atual?"), w - 180, QStringLiteral("LocalAtualProc"),
+                  [](const QVariant& v) { return v.toInt() != 0 ? tL4("[X]") : (v.isNull() ? QString() : tL4("[  ]")); }}});
+    report::SubDetail& ob = subTarvonM4(
+        *r, tL4("Objetos"),
+        tabelaM4(o.objetos, o.processos, {QStringLiteral("DescInstancia"), QStringLiteral("DescMateriaPedido"), QStringLiteral("DescProbPerdaProc"),
+                                          QStringLiteral("ValorInicialObj"), QStringLiteral("ValorProvavelObj")}),
+        {{tL4("Local"), 30, QStringLiteral("DescInstancia"), {}},
+         {tL4("Objeto"), 60, QStringLiteral("DescMateriaPedido"), {}},
+         {perda, 40, QStringLiteral("DescProbPerdaProc"), {}},
+         {tL4("Valor"), 28, QStringLiteral("ValorInicialObj"), valorTextoM4},
+         {provavel, w - 162, QStringLiteral("ValorProvavelObj"), valorTextoM4}});
+    totaisTarvonM4(ob, 134, {{134, QStringLiteral("ValorInicialObj")}, {162, QStringLiteral("ValorProvavelObj")}}, 28);
+    report::SubDetail& mv = subTarvonM4(
+        *r, tL4("Movimentações"),
+        tabelaM4(o.movimentos, o.processos, {QStringLiteral("DataMovimentProc"), QStringLiteral("NomeAdv"), QStringLiteral("DescTipoMoviment"),
+                                             QStringLiteral("DescDecisaoJudic"), QStringLiteral("ValorMovimentProc")}),
+        {{tL4("Data"), 22, QStringLiteral("DataMovimentProc"), {}},
+         {tL4("Responsável"), 40, QStringLiteral("NomeAdv"), {}},
+         {tL4("Descrição"), 60, QStringLiteral("DescTipoMoviment"), {}},
+         {tL4("Decisão"), 36, QStringLiteral("DescDecisaoJudic"), {}},
+         {tL4("Valor"), w - 162, QStringLiteral("ValorMovimentProc"), valorTextoM4}});
+    totaisTarvonM4(mv, 162, {{162, QStringLiteral("ValorMovimentProc")}}, w - 162);
     return r;
 }
 

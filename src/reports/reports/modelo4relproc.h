@@ -13,8 +13,9 @@ namespace lavrix::reports {
 
 // "Relatório de Movimentação Processual"; the header on page 1 only.
 std::unique_ptr<PaginadorRelProc> ppMovimentacao(const RelatorioZephRelProc& z, const AmbienteRelProc& a, const QDate& hoje);
-// "Listagem de Pastas/Processos", grouped by client and process.
-std::unique_ptr<PaginadorRelProc> ppReport1(const RelatorioOrvaneRelProc& o, const AmbienteRelProc& a, const QDateTime& agora);
+// "Listagem de Pastas/Processos", grouped by client and process, each
+// process with its distributions, objects and movements as linked sub-reports.
+std::unique_ptr<report::Report> ppReport1(const RelatorioOrvaneRelProc& o, const AmbienteRelProc& a, const QDateTime& agora);
 // "Relatório de Processos": one block per folder row.
 std::unique_ptr<PaginadorRelProc> QckRepRelatorioProcessoModelo4(const RelatorioVeldenRelProc& v, const AmbienteRelProc& a);
 

@@ -54,7 +54,7 @@ void ImprimeOrvaneRelProc(TRel_Proc& tela)
     const RelatorioOrvaneRelProc o = LeOrvaneRelProc(db, f, tela.contexto(), TextosTarvonDaTela(tela));
     AmbienteRelProc a = AmbienteDaTelaRelProc(tela);
     a.filtro = f;
-    std::unique_ptr<PaginadorRelProc> r = ppReport1(o, a, QDateTime::currentDateTime());
+    std::unique_ptr<report::Report> r = ppReport1(o, a, QDateTime::currentDateTime());
     ui_common::ExibeRelatorio(*r, TituloRunnerRelProc());
 }
 
