@@ -227,6 +227,11 @@ TEST_P(Modelo4RelProcTest, VeldenBlocosRegrasEPaginas)
     EXPECT_TRUE(l.contains(QString::fromUtf8("Valor Atribuido à Causa: R$ 100,00")));
     EXPECT_TRUE(l.contains(QString::fromUtf8("Valor Atribuido à Causa:")));
     EXPECT_FALSE(l.filter(QString::fromUtf8("Valor Atribuido à Causa: R$ 0,00")).size());
+    // Two signing lawyers give one block each.
+    db().exec("INSERT INTO Rirod_PASTAS_ADV (Codigo_Comp, Codigo) VALUES ('F3', 'A1'), ('F3', 'A2')");
+    int f3 = 0;
+    for (const LinhaRelProc& x : MontaRelatorioModelo4(db(), f, c).linhas) f3 += x.texto("CODIGO_COMP") == "F3";
+    EXPECT_EQ(f3, 2);
 }
 
 TEST_P(Modelo4RelProcTest, OrvaneListaOsProcessosDoTarvon)
