@@ -11,6 +11,7 @@
 #include "reports/screens/tfrmrelatorios.h"
 #include "reports/screens/tfrmrelatoriosmerrow.h"
 #include "reports/screens/impressaorelproc.h"
+#include "reports/screens/modelo4relproc.h"
 #include "reports/screens/trel_proc.h"
 #include "reports/screens/tfrmetiquetapadrao.h"
 #include "core/serviceregistry.h"
@@ -64,6 +65,8 @@ void registerReports()
         return new TFrmEtiquetaPadrao(parent);
     });
     InstalaImpressaoRelProc(ImprimeRelProc);
+    // The fourth model of Zeph, Orvane and Velden.
+    InstalaModelo4RelProc();
     // The generator's general report and folder summary.
     core::installService<ImpressaoGerador>(std::make_shared<ImpressaoRelatorios>());
     core::installService<ui_common::RestauradorFiltroRelatorio>(std::make_shared<RestauradorFiltros>());

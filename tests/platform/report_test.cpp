@@ -147,6 +147,30 @@ TEST(BandedReport, EmptyDataGivesNoDetail)
     EXPECT_EQ(doc.pages.size(), 1u);
 }
 
+TEST(BandedReport, SubDetailPrintsTheLinkedRowsUpToItsLimit)
+{
+    auto pastas = std::make_shared<TableData>(QStringList{"Pasta", "Cliente"});
+    pastas->addRow({"F1", "C1"});
+    pastas->addRow({"F2", "C1"});
+    auto movs = std::make_shared<TableData>(QStringList{"Pasta", "Cliente", "Texto"});
+    movs->addRow({"F1", "C1", "um"});
+    movs->addRow({"F2", "C1", "outro"});
+    movs->addRow({"F1", "C1", "dois"});
+    movs->addRow({"F1", "C2", "de outro cliente"});
+    movs->addRow({"F1", "C1", "tres"});
+    BandedReport r;
+    r.setData(pastas);
+    r.detail().height = 5;
+    r.detail().field(QRectF(0, 0, 30, 5), "Pasta");
+    SubDetail& s = r.addSubDetail("Movimentos", movs, {"Pasta", "Cliente"}, {"Pasta", "Cliente"}, 2);
+    s.header.height = 5;
+    s.header.label(QRectF(0, 0, 40, 5), "Movimentos:");
+    s.band.height = 5;
+    s.band.field(QRectF(10, 0, 60, 5), "Texto");
+    const QStringList l = r.prepare().lines();
+    EXPECT_EQ(l, QStringList({"F1", "Movimentos:", "um", "dois", "F2", "Movimentos:", "outro"}));
+}
+
 TEST(BandedReport, PdfTextShowsThePageModelLines)
 {
     BandedReport r;

@@ -589,7 +589,7 @@ TEST_P(TRelProcImpressaoTest, OPreviewMostraOLayoutNoExecutor)
     ASSERT_TRUE(click(t, "Preview"));
     EXPECT_EQ(vistos, (QStringList{"RELATÓRIO DE PASTAS E PROCESSOS | Listagem de Pastas/Processos | 3",
                                    "RELATÓRIO DE PASTAS E PROCESSOS | Listagem de Pastas/Processos | 2"}));
-    // The model-4 reports of the customer modules are not there yet.
+    // Velden's fourth model is its own report.
     core::datamGer().setInstalacao("Velden");
     TRel_Proc* v = abre();
     ASSERT_TRUE(v);
@@ -597,8 +597,8 @@ TEST_P(TRelProcImpressaoTest, OPreviewMostraOLayoutNoExecutor)
     if (find<QComboBox>(v, "cbxModelo")->currentData().toInt() == 4) {
         prompts.clear();
         ASSERT_TRUE(click(v, "Preview"));
-        EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
-        EXPECT_EQ(vistos.size(), 2);
+        ASSERT_EQ(vistos.size(), 3);
+        EXPECT_TRUE(vistos[2].startsWith(QString::fromUtf8("RELATÓRIO DE PASTAS E PROCESSOS | Relatório de Processos"))) << vistos[2].toStdString();
     }
     core::datamGer().setInstalacao(QString());
 }

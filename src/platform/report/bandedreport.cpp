@@ -107,6 +107,19 @@ qreal BandedReport::contentWidth() const
     return s.width() - m_margins.left() - m_margins.right();
 }
 
+SubDetail& BandedReport::addSubDetail(const QString& name, std::shared_ptr<DataSource> data, const QStringList& masterFields,
+                                      const QStringList& detailFields, int maxRows)
+{
+    SubDetail s;
+    s.name = name;
+    s.data = std::move(data);
+    s.masterFields = masterFields;
+    s.detailFields = detailFields;
+    s.maxRows = maxRows;
+    m_subDetails.push_back(std::move(s));
+    return m_subDetails.back();
+}
+
 Group& BandedReport::addGroup(const QString& name, Expression key)
 {
     Group g;
@@ -204,6 +217,7 @@ public:
             print(m_detail, false);
             accumulate();
             ++m_doc->detailCount;
+            printSubDetails();
         }
         if (rows > 0) {
             m_ctx.row = rows - 1;
@@ -214,7 +228,35 @@ public:
         fillPageCount();
     }
 
+    std::vector<SubDetail>* m_subs = nullptr;
+
 private:
+    // The detail rows of the current master row, by the linking fields.
+    void printSubDetails()
+    {
+        if (!m_subs) return;
+        const Context master = m_ctx;
+        for (SubDetail& s : *m_subs) {
+            if (s.printIf && !s.printIf(master)) continue;
+            print(s.header, false);
+            const int n = s.data ? s.data->rowCount() : 0;
+            int printed = 0;
+            for (int r = 0; r < n && (s.maxRows < 0 || printed < s.maxRows); ++r) {
+                bool same = true;
+                for (int k = 0; k < s.masterFields.size() && k < s.detailFields.size() && same; ++k)
+                    same = sameKey(master.value(s.masterFields[k]), s.data->value(r, s.detailFields[k]));
+                if (!same) continue;
+                m_ctx.data = s.data.get();
+                m_ctx.row = r;
+                print(s.band, false);
+                m_ctx.data = master.data;
+                m_ctx.row = master.row;
+                ++printed;
+            }
+            print(s.footer, false);
+        }
+    }
+
     void closeGroups(int from)
     {
         for (int g = int(m_groups.size()) - 1; g >= from; --g) {
@@ -392,6 +434,7 @@ Document BandedReport::prepare()
     doc.previewPageWidth = m_previewPageWidth;
     Layout layout(*this, m_title_band, m_pageHeader, m_columnHeader, m_detail, m_summary, m_pageFooter, m_groups,
                   doc.pageSizeMm(), m_margins);
+    layout.m_subs = &m_subDetails;
     layout.run(m_data.get(), doc);
     return doc;
 }

@@ -94,6 +94,24 @@ struct Group {
     bool newPage = false;
 };
 
+// Detail rows of a second data source printed under each master row: the
+// rows whose key fields equal the master row's, in their order, at most
+// maxRows (negative: all). The header prints under every master row (also
+// without rows, as an empty sub-report), the band once per detail row with
+// the detail row as its context, the footer after them; printIf (on the
+// master row) leaves the whole sub-report out.
+struct SubDetail {
+    QString name;
+    std::shared_ptr<DataSource> data;
+    QStringList masterFields;
+    QStringList detailFields;
+    int maxRows = -1;
+    Condition printIf;
+    Band header{BandKind::ColumnHeader};
+    Band band{BandKind::Detail};
+    Band footer{BandKind::GroupFooter};
+};
+
 // Millimetres of a length stored in screen pixels
 // (96 per inch), such as the logo placement of the settings row.
 constexpr qreal mmFromPixels(qreal pixels) { return pixels * 25.4 / 96.0; }
@@ -141,6 +159,10 @@ public:
     Group& addGroup(const QString& name, Expression key);
     Group& groupByField(const QString& name, const QString& field);
     std::vector<Group>& groups() { return m_groups; }
+    // Master-detail bands, printed after the detail band in the order added.
+    SubDetail& addSubDetail(const QString& name, std::shared_ptr<DataSource> data, const QStringList& masterFields,
+                            const QStringList& detailFields, int maxRows = -1);
+    std::vector<SubDetail>& subDetails() { return m_subDetails; }
 
     // Lays the report out; an empty data source gives a document with
     // detailCount 0 (and the title, headers and summary all the same).
@@ -163,6 +185,7 @@ private:
     Band m_summary{BandKind::Summary};
     Band m_pageFooter{BandKind::PageFooter};
     std::vector<Group> m_groups;
+    std::vector<SubDetail> m_subDetails;
 };
 
 // The firm's identification printed by the standard listings; the caller
