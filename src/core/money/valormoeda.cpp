@@ -89,6 +89,27 @@ std::optional<Currency> ConverteValorMoeda(db::Database& db, const QString& moed
     return mulDiv(valor, *origem, *destino);
 }
 
+Currency RetornaBaixaConvertidaMoeda(db::Database& db, const QString& moedaDestino, int cprIdent, bool comDesconto)
+{
+    QString moeda = db.scalar(QStringLiteral("SELECT Moeda FROM Rirod_ContaPR WHERE Cpr_ident = :i"),
+                              {{QStringLiteral("i"), cprIdent}})
+                        .toString()
+                        .trimmed();
+    if (moeda.isEmpty()) moeda = QStringLiteral("R$");
+    db::Query q = db.select(QStringLiteral("SELECT Valor, Desconto, dataCambioBX, valorCambioBX FROM Rirod_ContPrBx "
+                                           "WHERE Ident_Cpr = :i ORDER BY B_Ident"),
+                            {{QStringLiteral("i"), cprIdent}});
+    Currency total;
+    while (q.next()) {
+        Currency valor = q.money(QStringLiteral("Valor"));
+        if (comDesconto) valor += q.money(QStringLiteral("Desconto"));
+        total += ConverteValorMoeda(db, moeda, moedaDestino, valor, q.dateTime(QStringLiteral("dataCambioBX")).date(),
+                                    q.money(QStringLiteral("valorCambioBX")), Currency())
+                     .value_or(Currency());
+    }
+    return total;
+}
+
 } // namespace dbfunctions
 
 Currency GetValorMoeda(const QString& indice, bool confirma, const QDate& dataDada)
