@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 
+#include <QList>
 #include <cmath>
 
 namespace lavrix::core {
@@ -96,17 +97,26 @@ Currency RetornaBaixaConvertidaMoeda(db::Database& db, const QString& moedaDesti
                         .toString()
                         .trimmed();
     if (moeda.isEmpty()) moeda = QStringLiteral("R$");
-    db::Query q = db.select(QStringLiteral("SELECT Valor, Desconto, dataCambioBX, valorCambioBX FROM Rirod_ContPrBx "
-                                           "WHERE Ident_Cpr = :i ORDER BY B_Ident"),
-                            {{QStringLiteral("i"), cprIdent}});
-    Currency total;
-    while (q.next()) {
-        Currency valor = q.money(QStringLiteral("Valor"));
-        if (comDesconto) valor += q.money(QStringLiteral("Desconto"));
-        total += ConverteValorMoeda(db, moeda, moedaDestino, valor, q.dateTime(QStringLiteral("dataCambioBX")).date(),
-                                    q.money(QStringLiteral("valorCambioBX")), Currency())
-                     .value_or(Currency());
+    struct Pagamento {
+        Currency valor;
+        QDate data;
+        Currency taxa;
+    };
+    // Read first: each conversion reads the currency values on the same connection.
+    QList<Pagamento> pagamentos;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT Valor, Desconto, dataCambioBX, valorCambioBX FROM Rirod_ContPrBx "
+                                               "WHERE Ident_Cpr = :i ORDER BY B_Ident"),
+                                {{QStringLiteral("i"), cprIdent}});
+        while (q.next()) {
+            Currency valor = q.money(QStringLiteral("Valor"));
+            if (comDesconto) valor += q.money(QStringLiteral("Desconto"));
+            pagamentos.append({valor, q.dateTime(QStringLiteral("dataCambioBX")).date(), q.money(QStringLiteral("valorCambioBX"))});
+        }
     }
+    Currency total;
+    for (const Pagamento& p : pagamentos)
+        total += ConverteValorMoeda(db, moeda, moedaDestino, p.valor, p.data, p.taxa, Currency()).value_or(Currency());
     return total;
 }
 
