@@ -6,6 +6,7 @@
 #include "case_utilities/screens/tform_trocacli.h"
 #include "case_utilities/screens/tfrmexportamov.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
+#include "case_utilities/screens/trel_contatos.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -29,6 +30,8 @@ void registerCaseUtilities()
     registraUtilidade<TFrmExportaMov>("TFrmExportaMov");
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
     registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
+    registraUtilidade<TRel_Contatos>("TRel_Contatos");
+    MarcaInicioContatos();
 }
 
 } // namespace lavrix::case_utilities

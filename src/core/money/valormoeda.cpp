@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 
+#include <QList>
 #include <cmath>
 
 namespace lavrix::core {
@@ -87,6 +88,36 @@ std::optional<Currency> ConverteValorMoeda(db::Database& db, const QString& moed
     const auto destino = taxa(moedaDestino, cambioDestino);
     if (!origem || !destino || destino->isZero()) return std::nullopt;
     return mulDiv(valor, *origem, *destino);
+}
+
+Currency RetornaBaixaConvertidaMoeda(db::Database& db, const QString& moedaDestino, int cprIdent, bool comDesconto)
+{
+    QString moeda = db.scalar(QStringLiteral("SELECT Moeda FROM Rirod_ContaPR WHERE Cpr_ident = :i"),
+                              {{QStringLiteral("i"), cprIdent}})
+                        .toString()
+                        .trimmed();
+    if (moeda.isEmpty()) moeda = QStringLiteral("R$");
+    struct Pagamento {
+        Currency valor;
+        QDate data;
+        Currency taxa;
+    };
+    // Read first: each conversion reads the currency values on the same connection.
+    QList<Pagamento> pagamentos;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT Valor, Desconto, dataCambioBX, valorCambioBX FROM Rirod_ContPrBx "
+                                               "WHERE Ident_Cpr = :i ORDER BY B_Ident"),
+                                {{QStringLiteral("i"), cprIdent}});
+        while (q.next()) {
+            Currency valor = q.money(QStringLiteral("Valor"));
+            if (comDesconto) valor += q.money(QStringLiteral("Desconto"));
+            pagamentos.append({valor, q.dateTime(QStringLiteral("dataCambioBX")).date(), q.money(QStringLiteral("valorCambioBX"))});
+        }
+    }
+    Currency total;
+    for (const Pagamento& p : pagamentos)
+        total += ConverteValorMoeda(db, moeda, moedaDestino, p.valor, p.data, p.taxa, Currency()).value_or(Currency());
+    return total;
 }
 
 } // namespace dbfunctions

@@ -39,6 +39,12 @@ std::optional<Currency> CorrigeValorMoeda_Selic(db::Database& db, const QDate& o
 std::optional<Currency> ConverteValorMoeda(db::Database& db, const QString& moedaOrigem, const QString& moedaDestino,
                                            Currency valor, const QDate& dataCambio, Currency cambioOrigem,
                                            Currency cambioDestino);
+// A receivable's payments converted: the sum over its Rirod_ContPrBx rows of
+// each payment's Valor (plus its Desconto with comDesconto) converted from
+// the receivable's currency into moedaDestino by ConverteValorMoeda at the
+// payment's dataCambioBX with its valorCambioBX as the origin's rate; a
+// payment whose conversion gives no result counts as 0; 0 without payments.
+Currency RetornaBaixaConvertidaMoeda(db::Database& db, const QString& moedaDestino, int cprIdent, bool comDesconto);
 } // namespace dbfunctions
 
 // The value of an index at a date (invalid: today): the row on or before it

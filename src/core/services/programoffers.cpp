@@ -339,7 +339,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmVinculo_Movimentacao_Ged", "documents", Installed},
         {Screen, "TfrmVinculoNF", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TRel_ban", "finance_reports", Installed},
-        {Screen, "TRel_Contatos", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Screen, "TRel_Contatos", "case_utilities", Installed},
         {Screen, "TRel_CPR", "finance_reports", Installed},
         {Screen, "Trel_mov", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TRel_Proc", "reports", Installed},
