@@ -218,6 +218,15 @@ TEST_P(TrocaPastaTest, ARenumberingMovesEveryKeyColumnAndRecordsHistoryAuditAndA
     EXPECT_EQ(scalar("SELECT NumeroPasta FROM Rirod_Arquivo WHERE Operacao = 'Ren'").toString(), novo);
 }
 
+TEST_P(TrocaPastaTest, AFolderWithExpensesTakesAKeyOfTwentyCharacters)
+{
+    db().exec("INSERT INTO Rirod_Debite (Pasta, Codigo_Comp, Cliente, Status, ValorT) VALUES ('AS-1', 'AS-1', 'C1', 0, 10)");
+    const DesfechoTrocaPasta d = RenumeraPasta(db(), pedido("AS-1", "ABCDEFGHIJ", "123456789"));
+    ASSERT_TRUE(d.sucesso) << d.mensagem.toStdString();
+    EXPECT_EQ(scalar("SELECT Codigo_Comp FROM Rirod_Debite WHERE Pasta = 'ABCDEFGHIJ-123456789'").toString(),
+              QStringLiteral("ABCDEFGHIJ-123456789"));
+}
+
 TEST_P(TrocaPastaTest, TheKeyColumnListCoversEveryFolderKeyColumnOfTheSchema)
 {
     QSet<QString> listadas, foraDaLista;
