@@ -80,7 +80,8 @@ TFrmTrocaPasta::TFrmTrocaPasta(QWidget* parent) : QDialog(parent)
     raiz->addWidget(PageControl1);
     montaMovimentacoes(this);
     raiz->addWidget(pnlDetalhes);
-    raiz->addWidget(grpMovimentacao, 1);
+    raiz->addWidget(grpMovimentacao, 100);
+    raiz->addStretch(1);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -157,6 +158,7 @@ void TFrmTrocaPasta::montaOrigem(QWidget* pai)
 void TFrmTrocaPasta::montaPaginas(QWidget* pai)
 {
     PageControl1 = nomeTrocaPasta(new QStackedWidget(pai), "PageControl1");
+    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     tbsTodas = nomeTrocaPasta(new QGroupBox(QStringLiteral("Trocar processos de Pastas Para"), PageControl1), "tbsTodas");
     auto* gt = new QGridLayout(tbsTodas);
     edtCodClientePara = campoLeituraTrocaPasta(tbsTodas, "edtCodClientePara");
@@ -177,8 +179,8 @@ void TFrmTrocaPasta::montaPaginas(QWidget* pai)
     gt->addWidget(edtNumeroPara, 1, 3);
     gt->addWidget(Button2, 1, 4);
     gt->addWidget(rotuloTrocaPasta(tbsTodas, "Pasta completa"), 2, 0);
-    gt->addWidget(edtCodigoCompPara, 2, 1, 1, 2);
-    gt->setColumnStretch(2, 1);
+    gt->addWidget(edtCodigoCompPara, 2, 1, 1, 3);
+    gt->setColumnStretch(5, 1);
     PageControl1->addWidget(tbsTodas);
 
     tbsDetalhe = nomeTrocaPasta(new QGroupBox(QStringLiteral("Número da pasta de destino"), PageControl1), "tbsDetalhe");
