@@ -5,6 +5,7 @@
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
 #include "case_utilities/screens/tfrmexportamov.h"
+#include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
 #include "case_utilities/screens/trel_contatos.h"
 #include "ui_common/screenregistry.h"
@@ -28,6 +29,7 @@ void registerCaseUtilities()
     registraUtilidade<TForm_TrocaAdv>("TForm_TrocaAdv");
     registraUtilidade<TForm_ControleArquivo>("TForm_ControleArquivo");
     registraUtilidade<TFrmExportaMov>("TFrmExportaMov");
+    registraUtilidade<TFrmTrocaPasta>("TFrmTrocaPasta");
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
     registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
     registraUtilidade<TRel_Contatos>("TRel_Contatos");

@@ -20,7 +20,6 @@ const std::vector<OfferRow>& programOffers()
     //   a escolha da moeda das listagens: billing, #188 (the currency dialog, later reused by #250);
     //   etiquetas, recibos e cópias de cheque: reports, #254, #255;
     //   títulos de cobrança e a integração Wendal: folders, #259-#262;
-    //   trocas de números de pastas: folders, #265;
     //   agenda de contatos: registries, #266;
     //   importação de planilhas e de andamentos: catalogues and publications, #271;
     //   envio de e-mail: mail, #273;
@@ -188,6 +187,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Tribunais", "catalogues", Installed},
         {Screen, "TForm_TrocaAdv", "case_utilities", Installed},
         {Screen, "TForm_TrocaCli", "case_utilities", Installed},
+        {Screen, "TFrmTrocaPasta", "case_utilities", Installed},
         {Screen, "TForm_trocaSenha", "shell", Installed},
         {Screen, "TForm_Und", "registries", Installed},
         {Screen, "TForm_whatsnew", "registries", Installed},
@@ -332,7 +332,6 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmSelAdvogados", "folders_quick", Installed},
         {Screen, "TFrmTipoOutraParte", "folders_quick", Installed},
         {Screen, "TfrmTrocaFatFT", "expenses", Installed},
-        {Screen, "TFrmTrocaPasta", "folders", Later, "trocas de números de pastas"},
         {Screen, "TFrmVaras", "registries", Installed},
         {Screen, "TfrmVinculaComissao", "payables", Installed},
         {Screen, "TfrmVinculaObj", "folders", Installed},

@@ -98,6 +98,32 @@ bool ServicoDistribuicao::marca(const QString& pasta, qlonglong codigo, bool nov
     return atual;
 }
 
+int ServicoDistribuicao::transfere(const QString& origem, const QString& destino)
+{
+    db::Transaction t(m_db);
+    travaPasta(origem);
+    travaPasta(destino);
+    const db::Params d{{s("p"), destino}};
+    for (const char* marca : {"D_Atual", "D_Origem"}) {
+        const QString coluna = QString::fromLatin1(marca);
+        if (m_db.scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND ") + coluna + s(" = 1"), d)
+                .toInt() > 0)
+            m_db.exec(s("UPDATE Rirod_Distribuicao SET ") + coluna + s(" = 0 WHERE Codigo_Comp = :o AND ") + coluna +
+                          s(" = 1"),
+                      {{s("o"), origem}});
+    }
+    const int movidas =
+        m_db.exec(s("UPDATE Rirod_Distribuicao SET Codigo_Comp = :p, "
+                    "id_pasta = (SELECT P.id_pasta FROM Rirod_Pastas P WHERE P.Codigo_Comp = :p) WHERE Codigo_Comp = :o"),
+                  {{s("p"), destino}, {s("o"), origem}});
+    if (movidas > 0) {
+        espelhaPasta(origem);
+        espelhaPasta(destino);
+    }
+    t.commit();
+    return movidas;
+}
+
 void ServicoDistribuicao::conclui(const QString& pasta, qlonglong codigo)
 {
     m_db.exec(s("UPDATE Rirod_Distribuicao SET id_pasta = (SELECT P.id_pasta FROM Rirod_Pastas P "

@@ -70,6 +70,13 @@ public:
     // beforePost (it wraps it).
     static void liga(db::RecordSet& rs);
 
+    // Moves every row of the origin folder to the destination (a detail
+    // transfer), both folders locked: a destination that has a current (or
+    // origin) row keeps it and the moved rows give that mark up; a
+    // destination without rows takes the origin's marks. Both folders'
+    // mirrors follow. Answers how many rows moved.
+    int transfere(const QString& origem, const QString& destino);
+
     // The folder's mirror of its current row (and the digits of its rows).
     void espelhaPasta(const QString& pasta);
 
