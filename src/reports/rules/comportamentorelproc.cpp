@@ -1,55 +1,19 @@
 #include "reports/rules/comportamentorelproc.h"
-
+#include "core/routines/papeisdemanda.h"
 #include "reports/rules/ajusterelproc.h"
 
 #include <cmath>
 
 namespace lavrix::reports {
 
-namespace {
-
-QString tCmp(const char* t) { return QString::fromUtf8(t); }
-
-} // namespace
-
-const QList<QPair<QString, QString>>& ParesDemandaRelProc()
-{
-    static const QList<QPair<QString, QString>> pares = [] {
-        static const char* const p[][2] = {
-            {"Acordante", "Acordado"},         {"Agravante", "Agravado"},
-            {"Apelante", "Apelado"},           {"Assistente", "Assistido"},
-            {"Autor", "Réu"},                  {"Consignante", "Consignatário"},
-            {"Consulente", "Outra Parte"},     {"Denunciado", "Denunciante"},
-            {"Embargante", "Embargado"},       {"Excipiente", "Excepto"},
-            {"Exequente", "Executado"},        {"Impetrante", "Autoridade Coatora"},
-            {"Impugnante", "Impugnado"},       {"Interditante", "Interditado"},
-            {"Inventariante", "Inventariado"}, {"Litisconsortes", "Outra Parte"},
-            {"Notificante", "Notificado"},     {"Opoente", "Oposto"},
-            {"Querelante", "Querelado"},       {"Reclamante", "Reclamado"},
-            {"Recorrente", "Recorrido"},       {"Representante", "Representado"},
-            {"Requerente", "Requerido"},       {"Terceiro-Interessado", "Outra Parte"},
-            {"Vítima", "Acusado"},
-        };
-        QList<QPair<QString, QString>> r;
-        for (const auto& par : p) r.append({tCmp(par[0]), tCmp(par[1])});
-        return r;
-    }();
-    return pares;
-}
+const QList<QPair<QString, QString>>& ParesDemandaRelProc() { return core::ParesDemanda(); }
 
 PapeisDemandaRelProc VerificaDemanda(const QString& papelCliente)
 {
+    const core::PapeisDemanda p = core::PapeisDaDemanda(papelCliente);
     PapeisDemandaRelProc r;
-    const QString dois = QStringLiteral(":");
-    for (const auto& [ativo, oposto] : ParesDemandaRelProc()) {
-        if (papelCliente == ativo) {
-            r.cliente = ativo + dois;
-            r.outraParte = oposto + dois;
-        } else if (papelCliente == oposto) {
-            r.cliente = oposto + dois;
-            r.outraParte = ativo + dois;
-        }
-    }
+    r.cliente = p.cliente;
+    r.outraParte = p.outraParte;
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "timesheets/rules/relatorioservicos.h"
+#include "core/routines/papeisdemanda.h"
 
 #include "timesheets/data/fichatempo.h"
 
@@ -10,29 +11,8 @@ using ::lavrix::text::s;
 
 RotulosPartes RotulosDemanda(const QString& demanda)
 {
-    static const char* const pares[][2] = {
-        {"Acordante", "Acordado"},           {"Agravante", "Agravado"},
-        {"Apelante", "Apelado"},             {"Assistente", "Assistido"},
-        {"Autor", "Réu"},                    {"Consignante", "Consignatário"},
-        {"Consulente", "Outra Parte"},       {"Denunciado", "Denunciante"},
-        {"Embargante", "Embargado"},         {"Excipiente", "Excepto"},
-        {"Exequente", "Executado"},          {"Impetrante", "Autoridade Coatora"},
-        {"Impugnante", "Impugnado"},         {"Interditante", "Interditado"},
-        {"Inventariante", "Inventariado"},   {"Litisconsortes", "Outra Parte"},
-        {"Notificante", "Notificado"},       {"Opoente", "Oposto"},
-        {"Querelante", "Querelado"},         {"Reclamante", "Reclamado"},
-        {"Recorrente", "Recorrido"},         {"Representante", "Representado"},
-        {"Requerente", "Requerido"},         {"Terceiro-Interessado", "Outra Parte"},
-        {"Vítima", "Acusado"},
-    };
-    RotulosPartes r;
-    for (const auto& par : pares) {
-        const QString primeiro = s(par[0]);
-        const QString segundo = s(par[1]);
-        if (demanda == primeiro) r = {primeiro + s(":"), segundo + s(":")};
-        else if (demanda == segundo) r = {segundo + s(":"), primeiro + s(":")};
-    }
-    return r;
+    const core::PapeisDemanda p = core::PapeisDaDemanda(demanda);
+    return {p.cliente, p.outraParte};
 }
 
 namespace {
