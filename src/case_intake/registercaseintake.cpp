@@ -1,6 +1,8 @@
 #include "case_intake/registercaseintake.h"
 
 #include "case_intake/screens/abatitulos.h"
+#include "case_intake/screens/tfrm_configura_wendal.h"
+#include "case_intake/screens/tfrmarquivoretornoimpwendal.h"
 #include "case_intake/screens/tfrmexportatitulo.h"
 #include "folders/record/ganchospasta.h"
 #include "folders/record/paineisabapasta.h"
@@ -18,6 +20,11 @@ void registerCaseIntake()
                                     [](folders::ContextoPasta& tela, QObject* dono) { new AbaTitulos(tela, dono); });
     ui_common::registerScreen(QStringLiteral("TfrmExportaTitulo"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmExportaTitulo(parent); });
+    ui_common::registerScreen(QStringLiteral("TFrm_Configura_Wendal"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) { return new TFrm_Configura_Wendal(parent); });
+    ui_common::registerScreen(QStringLiteral("TfrmArquivoRetornoImpWendal"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new TfrmArquivoRetornoImpWendal(parent);
+    });
 }
 
 } // namespace lavrix::case_intake
