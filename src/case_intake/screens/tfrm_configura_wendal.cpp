@@ -28,8 +28,6 @@ namespace {
 
 QString fw(const char* t) { return QString::fromUtf8(t); }
 
-constexpr int kPapelCodigoConfig = Qt::UserRole + 7;
-
 std::function<void(int)>& esperaMigracao()
 {
     static std::function<void(int)> f = [](int ms) {
@@ -126,7 +124,6 @@ void TFrm_Configura_Wendal::abreLista()
                                     new QStandardItem(l.ultAlteracao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))),
                                     new QStandardItem(l.usuario)};
         for (QStandardItem* i : itens) i->setEditable(false);
-        itens.first()->setData(l.codigo, kPapelCodigoConfig);
         m_modelo->appendRow(itens);
     }
     if (m_modelo->rowCount() > 0) grdLista->setCurrent(grdLista->view()->model()->index(0, 0));
@@ -157,7 +154,7 @@ qint64 TFrm_Configura_Wendal::codigoSelecionado() const
 {
     const QModelIndex i = grdLista->currentIndex();
     if (!i.isValid()) return 0;
-    return i.sibling(i.row(), 0).data(kPapelCodigoConfig).toLongLong();
+    return i.sibling(i.row(), 0).data().toLongLong();
 }
 
 void TFrm_Configura_Wendal::mostraDados()
