@@ -52,7 +52,7 @@ void TFrm_Configura_Wendal::defineEsperaMigracao(std::function<void(int)> espera
     esperaMigracao() = std::move(espera);
 }
 
-TFrm_Configura_Wendal::TFrm_Configura_Wendal(QWidget* parent) : QWidget(parent)
+TFrm_Configura_Wendal::TFrm_Configura_Wendal(QWidget* parent) : QDialog(parent)
 {
     setObjectName(fw("TFrm_Configura_Wendal"));
     setWindowTitle(fw("Configuração Integração Wendal"));

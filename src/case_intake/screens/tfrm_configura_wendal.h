@@ -4,7 +4,7 @@
 // page of one, with the one-time migration of the old parameters on show.
 #include "case_intake/record/configwendal.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 #include <vector>
 
@@ -20,7 +20,7 @@ namespace lavrix::case_intake {
 
 class PainelConfigWendal;
 
-class TFrm_Configura_Wendal : public QWidget {
+class TFrm_Configura_Wendal : public QDialog {
     Q_OBJECT
 public:
     explicit TFrm_Configura_Wendal(QWidget* parent = nullptr);

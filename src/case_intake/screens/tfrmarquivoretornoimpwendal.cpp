@@ -50,7 +50,7 @@ QString dataGrade(const QDate& d) { return d.isValid() ? d.toString(QStringLiter
 } // namespace
 
 TfrmArquivoRetornoImpWendal::TfrmArquivoRetornoImpWendal(QWidget* parent, const core::Clock* relogio)
-    : QWidget(parent), m_relogio(relogio ? relogio : &core::systemClock())
+    : QDialog(parent), m_relogio(relogio ? relogio : &core::systemClock())
 {
     setObjectName(rs("TfrmArquivoRetornoImpWendal"));
     setWindowTitle(rs("Geração Arquivo Retorno Importação Wendal"));
@@ -121,7 +121,7 @@ TfrmArquivoRetornoImpWendal::TfrmArquivoRetornoImpWendal(QWidget* parent, const 
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(btnGerarArquivo, &QPushButton::clicked, this, [this] { btnGerarArquivoClick(); });
     ui::conecta(Btn_Excel, &QPushButton::clicked, this, [this] { Btn_ExcelClick(); });
-    ui::conecta(btnSair, &QPushButton::clicked, this, [this] { window()->close(); });
+    ui::conecta(btnSair, &QPushButton::clicked, this, [this] { close(); });
 }
 
 bool TfrmArquivoRetornoImpWendal::configEscolhida(ConfigRetornoWendal& cfg) const

@@ -5,7 +5,7 @@
 // spreadsheet.
 #include "case_intake/record/retornowendal.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <vector>
 
 class QComboBox;
@@ -23,7 +23,7 @@ class Grid;
 
 namespace lavrix::case_intake {
 
-class TfrmArquivoRetornoImpWendal : public QWidget {
+class TfrmArquivoRetornoImpWendal : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmArquivoRetornoImpWendal(QWidget* parent = nullptr, const core::Clock* relogio = nullptr);
