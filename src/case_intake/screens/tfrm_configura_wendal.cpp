@@ -99,7 +99,7 @@ TFrm_Configura_Wendal::TFrm_Configura_Wendal(QWidget* parent) : QDialog(parent)
     db->addWidget(Btn_Cancelar);
     dv->addLayout(db);
     m_paginas->addWidget(dados);
-    resize(1000, 640);
+    resize(1120, 640);
 
     ui::conecta(Btn_NovaConfig, &QPushButton::clicked, this, [this] { Btn_NovaConfigClick(); });
     ui::conecta(Btn_EditarConfig, &QPushButton::clicked, this, [this] { Btn_EditarConfigClick(); });

@@ -68,10 +68,10 @@ TfrmArquivoRetornoImpWendal::TfrmArquivoRetornoImpWendal(QWidget* parent, const 
     g->addWidget(DateTimePickerFinal, 0, 3);
     g->addWidget(new QLabel(rs("Cliente:"), this), 1, 0);
     dbLkCbCliente = nomeRetorno(new QComboBox(this), "dbLkCbCliente");
-    g->addWidget(dbLkCbCliente, 1, 1, 1, 3);
+    g->addWidget(dbLkCbCliente, 1, 1, 1, 4);
     BitBtn1 = nomeRetorno(new QPushButton(rs("Localizar"), this), "BitBtn1");
-    g->addWidget(BitBtn1, 1, 4);
-    g->setColumnStretch(3, 1);
+    g->addWidget(BitBtn1, 1, 5);
+    g->setColumnStretch(4, 1);
 
     cxGrid = nomeRetorno(new ui_common::Grid(this), "cxGrid");
     m_modelo = new QStandardItemModel(this);
