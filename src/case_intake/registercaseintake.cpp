@@ -2,6 +2,8 @@
 
 #include "case_intake/screens/abatitulos.h"
 #include "case_intake/screens/tfrm_importacao_planilha_fixo.h"
+#include "case_intake/screens/tfrm_configura_wendal.h"
+#include "case_intake/screens/tfrmarquivoretornoimpwendal.h"
 #include "case_intake/screens/tfrmexportatitulo.h"
 #include "case_intake/screens/tfrmimportainfotitulo.h"
 #include "case_intake/screens/tfrmrelimportatitulo.h"
@@ -46,6 +48,11 @@ void registerCaseIntake()
                               [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmRelImportaTitulo(parent); });
     ui_common::registerScreen(QStringLiteral("TfrmRelInconsistencia"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmRelInconsistencia(parent); });
+    ui_common::registerScreen(QStringLiteral("TFrm_Configura_Wendal"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) { return new TFrm_Configura_Wendal(parent); });
+    ui_common::registerScreen(QStringLiteral("TfrmArquivoRetornoImpWendal"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new TfrmArquivoRetornoImpWendal(parent);
+    });
 }
 
 } // namespace lavrix::case_intake

@@ -485,6 +485,10 @@ namespace lavrix::core::access {
     X(MenuImportaodeTtulos1, "P4D3A3") \
     X(MenuImportaodeinformaesdeTtulos1, "P4D3A3") \
     X(MenumenuExportacaoTitulo, "P4D3A3") \
+    X(MenuN5RetornoImportaoWendal1, "P4D3A3") \
+    X(MenuExportarArquivo1, "P4D3A3") \
+    X(MenuConfigurao1, "D6P6") \
+    X(RetornoWendalReexporta, "P7") /* listing paid installments already returned */ \
     X(MenuN1Importao1, "P4D3A3") \
     X(MenuN2Inconsistncias1, "P4D3A3") \
     X(MenuN1LanamentosContbeis1, "D1M1") \
