@@ -106,11 +106,14 @@ const QList<ColunaChavePasta> kColunasChavePasta = {
     {"Rirod_Faturamento_Assoc", "Num_Pasta"},
     {"Rirod_ParecerTemasPastaAssoc", "Codigo_Comp"},
     {"Rirod_Pastas_Sync", "Codigo_Comp"},
+    // The fixed-layout import's history: the folder each imported row became.
+    {"Rirod_ImportPlan_Hist", "codigo_Comp"},
 };
 
 // Columns named like a folder key that the renumbering leaves alone.
 const QList<ColunaChavePasta> kColunasNaoChavePasta = {
     {"Rirod_AUDIT", "*"},          // the audit rows keep the key they were written with
+    {"Rirod_ConfigWendal", "mascara_pasta"}, // the tuition import's numbering mask
     {"Rirod_Pastas_Codigo", "*"},  // the folder search index, kept by the folder row's triggers
     {"Rirod_Default_", "Obriga_Contrato_Pasta"},
     {"Rirod_ObjetosMov", "id_OutraParte_Pasta"},
