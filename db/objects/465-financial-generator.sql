@@ -20,7 +20,7 @@ SELECT
   CASE CPR.Status WHEN 0 THEN 'Aguardando Departamento' WHEN 1 THEN 'Aguardando Diretoria'
     WHEN 2 THEN 'Liberado p/ Baixa' WHEN 3 THEN 'Baixado Parcialmente' WHEN 4 THEN 'Baixado'
     WHEN 5 THEN 'Cancelado' WHEN 6 THEN 'Não Aprovado' WHEN 7 THEN 'Aguardando Câmbio' ELSE '' END AS Desc_Status,
-  CPR.Historico AS Historico, CPR.Obs AS Obs, CPR.NumNf AS NumNf, CPR.Valor_Or AS Valor_Or, CPR.Bordero AS Bordero,
+  CPR.id_substatus AS id_substatus, CPR.Historico AS Historico, CPR.Obs AS Obs, CPR.NumNf AS NumNf, CPR.Valor_Or AS Valor_Or, CPR.Bordero AS Bordero,
   CPR.Dt_envio AS Dt_envio, CPR.Repr AS Repr, CPR.Irrf AS Irrf, CPR.Dt_Digit AS Dt_Digit, CPR.Autoriz AS Autoriz,
   CPR.Codigo_Comp AS Codigo_Comp, CPR.Unidade AS Unidade, UN.Descricao AS Desc_Unidade, CPR.Moeda AS Moeda,
   CPR.CSLL AS CSLL, CPR.COFINS AS COFINS, CPR.PIS AS PIS, CPR.ISS AS ISS, CPR.INSS AS INSS,
@@ -39,7 +39,7 @@ LEFT JOIN Rirod_Tipolan TL ON TL.Codigo = CPR.Tipolan
 LEFT JOIN rirod_banco BC ON BC.Codigo = CPR.Portador
 LEFT JOIN (SELECT Codigo, MIN(Descricao) AS Descricao FROM Rirod_Unidade GROUP BY Codigo) UN ON UN.Codigo = CPR.Unidade
 LEFT JOIN Rirod_ProjetoConta PC ON PC.Cliente = CPR.Cliente AND PC.Codigo = CPR.PRConta
-LEFT JOIN Rirod_Contratos_Nova CT ON CT.Numero = CPR.Contrato;
+LEFT JOIN Rirod_Contratos CT ON CT.Numero = CPR.Contrato;
 
 DROP VIEW IF EXISTS VW_Rirod_ContPrBx_Ext;
 CREATE VIEW VW_Rirod_ContPrBx_Ext AS

@@ -218,7 +218,8 @@ void TfrmGeradorFinanceiro::carregaDados(TabelaGerador cpr, TabelaGerador baixas
     for (auto* g : m_grades) g->refreshFooter();
     // "Baixas" follows the current "CPR" row.
     QTreeView* v = m_grades[0]->view();
-    connect(v->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { acompanhaCpr(); }, Qt::UniqueConnection);
+    disconnect(m_acompanha);
+    m_acompanha = connect(v->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { acompanhaCpr(); });
     if (m_grades[0]->gridModel()->recordCount() > 0) {
         const QModelIndexList r = m_grades[0]->gridModel()->recordIndexes();
         m_grades[0]->setCurrent(m_grades[0]->gridModel()->indexOfSource(r.first()));

@@ -92,6 +92,7 @@ private:
     ui_common::Grid* m_grades[3] = {};
     ModeloGeradorFinanceiro* m_modelos[3] = {};
     bool m_layoutsRestaurados = false;
+    QMetaObject::Connection m_acompanha;
 };
 
 // Kind 6 of the filter screen: the generator over the run's state.
