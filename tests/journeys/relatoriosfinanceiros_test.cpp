@@ -142,11 +142,7 @@ TEST_P(FinancialFilter, TheGeneratorListsTheMonthAndKeepsTheUsersLayout)
     type(m, "DataF", "31032026");
     int vezes = 0;
     QStringList agrupamentos;
-    QTimer gerador;
-    gerador.setInterval(10);
-    QObject::connect(&gerador, &QTimer::timeout, [&] {
-        QWidget* r = QApplication::activeModalWidget();
-        if (!r || r->objectName() != QLatin1String("frmGeradorFinanceiro")) return;
+    modals.on(QStringLiteral("TfrmGeradorFinanceiro"), [&](QWidget* r) {
         auto* g = r->findChild<ui_common::Grid*>(QStringLiteral("gridCPR"));
         const int nome = g->columnByField(QStringLiteral("DESC_CLIENTE"));
         EXPECT_EQ(g->column(nome).caption, QStringLiteral("Nome do cliente"));
@@ -162,11 +158,9 @@ TEST_P(FinancialFilter, TheGeneratorListsTheMonthAndKeepsTheUsersLayout)
             EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Layout da página \"CPR\" gravado."));
         }
         static_cast<QDialog*>(r)->reject();
-    });
-    gerador.start();
+    }, true);
     EXPECT_TRUE(click(m, "BitBtn4"));
     EXPECT_TRUE(click(m, "BitBtn4"));
-    gerador.stop();
     EXPECT_EQ(agrupamentos, (QStringList{"0", "1"}));
     EXPECT_TRUE(click(m, "BitBtn2"));
     if (m->isVisible()) static_cast<QDialog*>(m)->reject();

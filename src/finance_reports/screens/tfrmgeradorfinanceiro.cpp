@@ -166,7 +166,7 @@ void TfrmGeradorFinanceiro::configuraGrade(DatasetGerador d)
             col.type = tipoGradeGerador(campo.tipo);
             col.typeSet = true;
             col.caption = QString::fromUtf8(campo.nome);
-            col.width = std::clamp(campo.tamanho > 0 ? campo.tamanho * 7 : 90, 40, 300);
+            col.width = std::clamp(campo.tamanho > 0 ? campo.tamanho * 7 : 90, 70, 300);
             if (col.type == ui_common::ValueType::Currency) {
                 col.mask = kMascaraGerador;
                 col.alignment = QStringLiteral("D");
