@@ -217,6 +217,14 @@ QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
     return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
 }
 
+// A field the reader writes: what from, and the source field's position.
+struct DerivadoGerador {
+    enum Tipo { Data, Inicial, Final, Base, Grupo, Longo };
+    int destino;
+    Tipo tipo;
+    int origem;
+};
+
 QString textoDataGerador(const QVariant& v)
 {
     const QDateTime d = v.toDateTime();
@@ -318,6 +326,21 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
     QList<int> colunas;
     for (const CampoGerador& c : campos) colunas << q.columnIndex(QString::fromUtf8(c.nome));
     const int obsLonga = q.columnIndex(QStringLiteral("ObsLonga"));
+    QList<DerivadoGerador> derivados;
+    for (int i = 0; i < campos.size(); ++i) {
+        const QString n = QString::fromUtf8(campos.at(i).nome);
+        if (!escritoPeloProgramaGerador(n)) continue;
+        const QString low = n.toLower();
+        const auto pos = [d](const char* c) { return indiceCampoGerador(d, QString::fromUtf8(c)); };
+        if (low.startsWith(QLatin1String("desc_dt_"))) derivados.append({i, DerivadoGerador::Data, indiceCampoGerador(d, n.mid(5))});
+        else if (low == QLatin1String("dt_baixa_ext_cprbx")) derivados.append({i, DerivadoGerador::Data, pos("Dt_Baixa_CPRBx")});
+        else if (low == QLatin1String("datainicial")) derivados.append({i, DerivadoGerador::Inicial, -1});
+        else if (low == QLatin1String("datafinal")) derivados.append({i, DerivadoGerador::Final, -1});
+        else if (low == QLatin1String("basedados")) derivados.append({i, DerivadoGerador::Base, -1});
+        else if (low == QLatin1String("grupotipolan")) derivados.append({i, DerivadoGerador::Grupo, pos("TIPOLAN")});
+        else if (low == QLatin1String("historico_ext")) derivados.append({i, DerivadoGerador::Longo, pos("HISTORICO")});
+        else if (low == QLatin1String("obs_ext")) derivados.append({i, DerivadoGerador::Longo, obsLonga >= 0 ? -1 : pos("OBS")});
+    }
     const QString ini = f.FiltroDataIni.isValid() ? f.FiltroDataIni.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     const QString fim = f.FiltroDataFim.isValid() ? f.FiltroDataFim.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     while (q.next()) {
@@ -333,31 +356,28 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
             switch (campos.at(i).tipo) {
             case TipoCampoGerador::Numero:
             case TipoCampoGerador::Moeda: l << (v.isNull() ? QVariant() : QVariant::fromValue(q.money(c))); break;
-            case TipoCampoGerador::DataHora: l << (v.isNull() ? QVariant() : QVariant(q.dateTime(QString::fromUtf8(campos.at(i).nome)))); break;
+            case TipoCampoGerador::DataHora: l << (v.isNull() ? QVariant() : QVariant(q.dateTime(c))); break;
             case TipoCampoGerador::Inteiro: l << (v.isNull() ? QVariant() : QVariant(v.toInt())); break;
             case TipoCampoGerador::Logico: l << (v.isNull() ? QVariant() : QVariant(v.toInt() != 0)); break;
             default: l << (v.isNull() ? QVariant() : QVariant(v.toString().trimmed()));
             }
         }
-        t.linhas << l;
-        const int r = t.rowCount() - 1;
-        const auto texto = [&](const char* n) { return t.valor(r, QString::fromUtf8(n)); };
-        for (const CampoGerador& c : campos) {
-            const QString n = QString::fromUtf8(c.nome);
-            if (!escritoPeloProgramaGerador(n)) continue;
-            const QString low = n.toLower();
+        // The texts the program writes, by their positions worked out once.
+        for (const DerivadoGerador& x : derivados) {
             QVariant v;
-            if (low.startsWith(QLatin1String("desc_dt_"))) v = textoDataGerador(texto(n.mid(5).toUtf8().constData()));
-            else if (low == QLatin1String("dt_baixa_ext_cprbx")) v = textoDataGerador(texto("Dt_Baixa_CPRBx"));
-            else if (low == QLatin1String("datainicial")) v = ini;
-            else if (low == QLatin1String("datafinal")) v = fim;
-            else if (low == QLatin1String("basedados")) v = a.baseDados;
-            else if (low == QLatin1String("grupotipolan")) v = grupoTipoLanGerador(texto("TIPOLAN").toString());
-            else if (low == QLatin1String("historico_ext")) v = texto("HISTORICO").toString().left(3000);
-            else if (low == QLatin1String("obs_ext"))
-                v = (obsLonga >= 0 ? q.value(obsLonga).toString() : texto("OBS").toString()).left(3000);
-            t.define(r, n, v);
+            switch (x.tipo) {
+            case DerivadoGerador::Data: v = textoDataGerador(l.value(x.origem)); break;
+            case DerivadoGerador::Inicial: v = ini; break;
+            case DerivadoGerador::Final: v = fim; break;
+            case DerivadoGerador::Base: v = a.baseDados; break;
+            case DerivadoGerador::Grupo: v = grupoTipoLanGerador(l.value(x.origem).toString()); break;
+            case DerivadoGerador::Longo:
+                v = (x.origem < 0 && obsLonga >= 0 ? q.value(obsLonga).toString() : l.value(x.origem).toString()).left(3000);
+                break;
+            }
+            l[x.destino] = v;
         }
+        t.linhas << std::move(l);
     }
     return t;
 }

@@ -1,5 +1,8 @@
 #include "finance_reports/record/camposgerador.h"
 
+#include <QHash>
+#include <array>
+
 namespace lavrix::finance_reports {
 
 namespace {
@@ -206,10 +209,16 @@ QString tituloCampoGerador(const CampoGerador& c)
 
 int indiceCampoGerador(DatasetGerador d, const QString& nome)
 {
-    const QList<CampoGerador>& c = camposGerador(d);
-    for (int i = 0; i < c.size(); ++i)
-        if (nome.compare(QString::fromUtf8(c.at(i).nome), Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    // Names looked up once per dataset (rows ask for them by the thousand).
+    static const auto indices = [] {
+        std::array<QHash<QString, int>, 3> r;
+        for (DatasetGerador x : {DatasetGerador::CPR, DatasetGerador::Baixas, DatasetGerador::Baixas2}) {
+            const QList<CampoGerador>& c = camposGerador(x);
+            for (int i = 0; i < c.size(); ++i) r[size_t(x)].insert(QString::fromUtf8(c.at(i).nome).toLower(), i);
+        }
+        return r;
+    }();
+    return indices[size_t(d)].value(nome.toLower(), -1);
 }
 
 } // namespace lavrix::finance_reports
