@@ -13,6 +13,7 @@
 #include "finance_reports/screens/tform_tarifas.h"
 #include "finance_reports/screens/trel_cpr.h"
 #include "finance_reports/screens/trel_cpr1.h"
+#include "finance_reports/screens/tfrmgeradorfinanceiro.h"
 #include "finance_reports/screens/trel_flux.h"
 #include "shell/main/tmain_form.h"
 #include "finance_reports/screens/trel_baixa1.h"
@@ -96,6 +97,8 @@ void registerFinanceReports()
     instalaRelatorioFinanceiro(TipoRelatorioFin::Baixas, std::make_shared<TRel_Baixa1>());
     // Kind 5: the financial labels, printed by the label screen.
     instalaRelatorioFinanceiro(TipoRelatorioFin::Etiquetas, std::make_shared<TRel_EtiquetaFin>());
+    // Kind 6: the financial report generator over its three datasets.
+    instalaRelatorioFinanceiro(TipoRelatorioFin::Gerador, std::make_shared<RelatorioGeradorFinanceiro>());
 }
 
 } // namespace lavrix::finance_reports

@@ -22,6 +22,14 @@ Currency brlFx(const char* t) { return *Currency::parse(QString::fromLatin1(t));
 
 class FluxoCaixaTest : public DbTest {
 public:
+    // A screen test of the same programme may have run the subsystem's
+    // registration, whose rebuild of the launch types reads the session's
+    // database: these cases install their own.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        instalaAtualFluxDet({});
+    }
     db::Database& base() { return db(); }
     int cpr(const char* tipo, QDate progr, const char* valor, const char* pago = "0", int status = 0,
             const char* moeda = "R$", const char* unidade = "", const char* centro = "S1", const char* cliente = "C1",

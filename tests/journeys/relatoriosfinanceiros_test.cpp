@@ -3,10 +3,13 @@
 // receivables listing and the payments listing preview in the report
 // runner (the payments listing's "&Imprime" over an empty period says so),
 // the labels open the label screen on the matching records' clients, the
-// kinds whose reports are still to come answer that the function is not
-// available, and "&Cancela" closes the screen.
+// generator opens its window of three pages, and "&Cancela" closes the
+// screen. The generator keeps the layout its user gave a page.
 #include "jornada.h"
 
+#include "core/session.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace lavrix::test {
 namespace {
@@ -33,7 +37,7 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
         {"ContasaPagareReceber1", "Relatório de Contas a Pagar e Receber", 11, "RELATÓRIO DE CONTAS A PAGAR E RECEBER"},
         {"ContasBaixadas1", "Relatório de Baixas", 12, "RELATÓRIO DE BAIXA"},
         {"BEtiquetaFinanceira1", "Etiqueta Financeira", 9, "Configurações da etiqueta de Clientes"},
-        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, nullptr},
+        {"PGeradorFinanceiro", "Gerador de Relatórios Financeiros", 9, "Gerador de Relatórios Financeiros"},
     };
     for (const auto& c : casos) {
         bool viu = false;
@@ -50,6 +54,13 @@ TEST_P(FinancialFilter, EachMenuItemOpensTheScreenForItsKind)
             runner.setInterval(10);
             QObject::connect(&runner, &QTimer::timeout, [&] {
                 QWidget* r = QApplication::activeModalWidget();
+                if (r && r->objectName() == QLatin1String("frmGeradorFinanceiro")) {
+                    relatorio = r->windowTitle();
+                    auto* paginas = r->findChild<QTabWidget*>(QStringLiteral("pcDatasets"));
+                    EXPECT_EQ(paginas ? paginas->count() : 0, 3);
+                    static_cast<QDialog*>(r)->reject();
+                    return;
+                }
                 if (r && r->objectName() == QLatin1String("FrmEtiquetaPadrao")) {
                     relatorio = r->windowTitle();
                     static_cast<QDialog*>(r)->reject();
@@ -109,6 +120,50 @@ TEST_P(FinancialFilter, AGeneratorFilterIsSavedAndSelectedAgain)
     EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("EditLan"))->text(), QStringLiteral("HON"));
     EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblPesquisa"))->text(),
               QString::fromUtf8("Filtro utilizado: Honorários do mês"));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(",").toStdString();
+}
+
+// The generator from the menu's screen: the month's receivable in the
+// "CPR" page titled by its labels; the user groups it by "Nome do cliente",
+// keeps the layout and finds it again on the next run.
+TEST_P(FinancialFilter, TheGeneratorListsTheMonthAndKeepsTheUsersLayout)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    core::database().exec(
+        "INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_pg, Status, Dt_Vencim, Dt_aceite, "
+        "Portador, Moeda) SELECT 'FAT', 'G-251', (SELECT MIN(Codigo) FROM Rirod_CliFor), 'R', (SELECT MIN(Codigo) FROM Rirod_Tipolan), "
+        "'S1', 123.45, 0, 2, :d, :d, '', 'R$'",
+        {{"d", QDate(2026, 3, 10).startOfDay()}});
+    QWidget* m = ui_common::createScreen(QStringLiteral("TRel_CPR"), nullptr, QStringLiteral("inicia(6)"));
+    ASSERT_NE(m, nullptr);
+    modals.on(QStringLiteral("TRel_CPR"), [](QWidget*) {}, true);
+    show(m);
+    type(m, "DataI", "01032026");
+    type(m, "DataF", "31032026");
+    int vezes = 0;
+    QStringList agrupamentos;
+    modals.on(QStringLiteral("TfrmGeradorFinanceiro"), [&](QWidget* r) {
+        auto* g = r->findChild<ui_common::Grid*>(QStringLiteral("gridCPR"));
+        const int nome = g->columnByField(QStringLiteral("DESC_CLIENTE"));
+        EXPECT_EQ(g->column(nome).caption, QStringLiteral("Nome do cliente"));
+        bool achou = false;
+        for (const QModelIndex& i : g->gridModel()->recordIndexes())
+            achou = achou || g->gridModel()->value(i, g->columnByField(QStringLiteral("NUMDOC"))).toString() == QLatin1String("G-251");
+        EXPECT_TRUE(achou);
+        agrupamentos << QString::number(g->gridModel()->grouping().value(0, -1) == nome);
+        if (vezes++ == 0) {
+            g->setGrouping({nome});
+            prompts.clear();
+            EXPECT_TRUE(click(r, "btnGravarLayout"));
+            EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Layout da página \"CPR\" gravado."));
+        }
+        static_cast<QDialog*>(r)->reject();
+    }, true);
+    EXPECT_TRUE(click(m, "BitBtn4"));
+    EXPECT_TRUE(click(m, "BitBtn4"));
+    EXPECT_EQ(agrupamentos, (QStringList{"0", "1"}));
+    EXPECT_TRUE(click(m, "BitBtn2"));
+    if (m->isVisible()) static_cast<QDialog*>(m)->reject();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(",").toStdString();
 }
 

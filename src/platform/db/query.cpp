@@ -389,9 +389,11 @@ QDate Query::date(const QString& name) const
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-QDateTime Query::dateTime(const QString& name) const
+QDateTime Query::dateTime(const QString& name) const { return dateTime(indexOrThrow(name)); }
+
+QDateTime Query::dateTime(int i) const
 {
-    const QVariant v = value(name);
+    const QVariant v = value(i);
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
     if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
     if (v.isNull()) return {};

@@ -56,6 +56,7 @@ public:
     double toDouble(const QString& name) const;
     QDate date(const QString& name) const;
     QDateTime dateTime(const QString& name) const;
+    QDateTime dateTime(int i) const;
     Currency money(const QString& name) const;
     Currency money(int i) const;
 

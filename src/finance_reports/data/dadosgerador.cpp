@@ -1,0 +1,404 @@
+#include "finance_reports/data/dadosgerador.h"
+
+#include "finance_reports/data/montagemsql.h"
+#include "platform/db/query.h"
+#include "platform/money/currency.h"
+
+#include <QSet>
+
+namespace lavrix::finance_reports {
+
+namespace {
+
+using db::SqlCondition;
+
+const QString kAssinadoGerador = QStringLiteral("CASE WHEN %1.Tipo = 'P' THEN %2 * -1 ELSE %2 END");
+
+QString assinadoGerador(const QString& alias, const QString& valor) { return kAssinadoGerador.arg(alias, valor); }
+
+// The open amount: 0 when not positive, signed otherwise.
+QString valorAtualGerador(const QString& valor, const QString& pago)
+{
+    return QStringLiteral("CASE WHEN (%1 - %2) <= 0 THEN 0 WHEN CPR.Tipo = 'P' THEN (%1 - %2) * -1 ELSE (%1 - %2) END")
+        .arg(valor, pago);
+}
+
+// The fields the program writes after reading (not selected).
+bool escritoPeloProgramaGerador(const QString& n)
+{
+    static const QSet<QString> s{QStringLiteral("desc_dt_aceite"), QStringLiteral("desc_dt_vencim"), QStringLiteral("desc_dt_progr"),
+                                 QStringLiteral("desc_dt_baixa"), QStringLiteral("desc_dt_envio"), QStringLiteral("desc_dt_digit"),
+                                 QStringLiteral("desc_dt_compet"), QStringLiteral("desc_dt_concil"), QStringLiteral("datainicial"),
+                                 QStringLiteral("datafinal"), QStringLiteral("grupotipolan"), QStringLiteral("basedados"),
+                                 QStringLiteral("historico_ext"), QStringLiteral("obs_ext"), QStringLiteral("dt_baixa_ext_cprbx")};
+    return s.contains(n.toLower());
+}
+
+// The status condition: the item's own number, or the statuses of its group.
+SqlCondition statusGerador(int item)
+{
+    const std::optional<QList<int>> grupo = statusDoItem(item);
+    if (!grupo) return {};
+    QVariantList v{item};
+    for (int s : *grupo)
+        if (s != item) v << s;
+    return SqlCondition::in(QStringLiteral("CPR.Status"), v);
+}
+
+SqlCondition periodoCprGerador(const FiltroFinanceiro& f)
+{
+    const SqlCondition baixados(QStringLiteral("CPR.Status IN (3, 4)"));
+    switch (f.dataUse) {
+    case 0: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_aceite"));
+    case 2: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Progr"));
+    case 3: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_baixa")) && baixados;
+    case 4: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Digit"));
+    case 5: {
+        // A payment in the period, whatever the record's last payment date.
+        const SqlCondition p = condicaoPeriodo(f, QStringLiteral("GB.Dt_baixa"));
+        return SqlCondition(QStringLiteral("CPR.Cpr_ident IN (SELECT GB.Ident_Cpr FROM Rirod_ContPrBx GB") +
+                                (p.isEmpty() ? QString() : QStringLiteral(" WHERE ") + p.positionalSql()) + QLatin1Char(')'),
+                            p.values()) &&
+               baixados;
+    }
+    default: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Vencim"));
+    }
+}
+
+// Every condition of the records but the partial-payment split.
+SqlCondition filtroCprGerador(const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    FiltroFinanceiro g = f;
+    g.StatusBox = kStatusTodas;
+    g.DBLookMoedaFiltro.clear();
+    g.edtObs.clear();
+    g.Cb_Filtro_Cliente = 0; // the generator always matches the code's beginning
+    if (f.cbConsolidado) {
+        g.ListaTipoLan.clear();
+        g.ListaClientes.clear();
+        g.ListaFornecedores.clear();
+        g.Edit4.clear();
+        if (!a.acessoD6) g.tipobox = 2;
+    }
+    return periodoCprGerador(f) && CondicoesFinanceiras(g, QStringLiteral("CPR"), FonteFinanceira::Registros, a.contas) &&
+           statusGerador(f.StatusBox) && condicaoBloqueioTipoLan(QStringLiteral("CPR.Tipolan"), f.usuario);
+}
+
+SqlCondition baixaNoPeriodoGerador(const FiltroFinanceiro& f)
+{
+    return condicaoPeriodo(f, QStringLiteral("CPRBX.Dt_baixa")) && SqlCondition(QStringLiteral("CPR.Status IN (3, 4)"));
+}
+
+// One ORDER BY term over the outer select, nulls first on both engines.
+QString termoOrdemGerador(const QString& c) { return QStringLiteral("CASE WHEN Q.%1 IS NULL THEN 0 ELSE 1 END, Q.%1").arg(c); }
+
+QString ordemCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
+{
+    QStringList c;
+    switch (f.OrdemBox) {
+    case 1: c << QStringLiteral("DT_PROGR"); break;
+    case 2:
+    case 7: c << QStringLiteral("DT_ACEITE"); break;
+    case 3: c << QStringLiteral("TIPODOC") << QStringLiteral("NUMDOC"); break;
+    case 4: c << QStringLiteral("OrdemRazao"); break;
+    case 5: c << QStringLiteral("TIPOLAN"); break;
+    case 8:
+        c << (f.cbDescricaoSetor && v != VarianteGerador::Consolidado ? QStringLiteral("DESC_CENTRO") : QStringLiteral("CENTRO"));
+        break;
+    default: c << QStringLiteral("DT_VENCIM"); break;
+    }
+    if (v == VarianteGerador::BaixasParciais) c << QStringLiteral("Dt_Baixa_CPRBx");
+    c << QStringLiteral("CPR_IDENT");
+    if (v == VarianteGerador::Consolidado) c << QStringLiteral("TIPODOC") << QStringLiteral("NUMDOC") << QStringLiteral("CLIENTE");
+    QStringList t;
+    for (const QString& x : c) t << termoOrdemGerador(x);
+    return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
+}
+
+// The select list of the records: parteBaixas is the partial variant's
+// part with one row per payment of the period.
+QString colunasCprGerador(VarianteGerador v, bool parteBaixas)
+{
+    const bool cons = v == VarianteGerador::Consolidado;
+    static const QSet<QString> chave{QStringLiteral("TIPODOC"), QStringLiteral("NUMDOC"), QStringLiteral("CLIENTE"),
+                                     QStringLiteral("TIPO"), QStringLiteral("MOEDA")};
+    static const QSet<QString> somados{QStringLiteral("IRRF"), QStringLiteral("CSLL"), QStringLiteral("COFINS"),
+                                       QStringLiteral("PIS"), QStringLiteral("ISS"), QStringLiteral("INSS")};
+    const QString sValor = cons ? QStringLiteral("SUM(CPR.Valor)") : QStringLiteral("CPR.Valor");
+    const QString sPago = cons ? QStringLiteral("SUM(CPR.Valor_pg)") : QStringLiteral("CPR.Valor_pg");
+    QStringList l;
+    for (const CampoGerador& c : camposGerador(DatasetGerador::CPR)) {
+        const QString n = QString::fromUtf8(c.nome);
+        if (c.calculado || escritoPeloProgramaGerador(n)) continue;
+        QString e;
+        if (n == QLatin1String("DBValor")) e = cons ? sValor : assinadoGerador(QStringLiteral("CPR"), sValor);
+        else if (n == QLatin1String("DBValor_Pg")) e = cons ? sPago : assinadoGerador(QStringLiteral("CPR"), sPago);
+        else if (n == QLatin1String("DBValor_OR"))
+            e = cons ? QStringLiteral("SUM(%1)").arg(assinadoGerador(QStringLiteral("CPR"), QStringLiteral("CPR.Valor_Or")))
+                     : assinadoGerador(QStringLiteral("CPR"), QStringLiteral("CPR.Valor_Or"));
+        else if (n == QLatin1String("DBValorAtual"))
+            e = valorAtualGerador(cons ? QStringLiteral("SUM(COALESCE(CPR.Valor, 0))") : QStringLiteral("COALESCE(CPR.Valor, 0)"),
+                                  cons ? QStringLiteral("SUM(COALESCE(CPR.Valor_pg, 0))") : QStringLiteral("COALESCE(CPR.Valor_pg, 0)"));
+        else if (n == QLatin1String("DBValor_Baixa"))
+            e = parteBaixas ? assinadoGerador(QStringLiteral("CPR"), QStringLiteral("CPRBX.Valor"))
+                            : (cons ? QStringLiteral("SUM(%1)").arg(assinadoGerador(QStringLiteral("CPR"), QStringLiteral("CPR.Valor_pg")))
+                                    : assinadoGerador(QStringLiteral("CPR"), QStringLiteral("CPR.Valor_pg")));
+        else if (n == QLatin1String("IdBx")) e = parteBaixas ? QStringLiteral("CPRBX.B_Ident") : (cons ? QStringLiteral("0") : QStringLiteral("CAST(NULL AS INTEGER)"));
+        else if (n == QLatin1String("Dt_Baixa_CPRBx")) e = parteBaixas ? QStringLiteral("CPRBX.Dt_baixa") : (cons ? QStringLiteral("MAX(CPR.Dt_baixa)") : QStringLiteral("CPR.Dt_baixa"));
+        else if (cons && n == QLatin1String("CENTRO")) e = QStringLiteral("''");
+        else if (cons && n == QLatin1String("DESC_CENTRO")) e = QStringLiteral("' '");
+        else if (cons && (n == QLatin1String("HISTORICO") || n == QLatin1String("OBS"))) e = QStringLiteral("CAST(NULL AS TEXT)");
+        else if (cons && n == QLatin1String("CPR_IDENT")) e = QStringLiteral("0");
+        else if (cons && somados.contains(n)) e = QStringLiteral("SUM(CPR.%1)").arg(n);
+        else if (cons && !chave.contains(n)) e = QStringLiteral("MAX(CPR.%1)").arg(n);
+        else e = QStringLiteral("CPR.") + n;
+        l << e + QStringLiteral(" AS ") + n;
+    }
+    l << (cons ? QStringLiteral("MAX(Clientes.Razao)") : QStringLiteral("Clientes.Razao")) + QStringLiteral(" AS OrdemRazao");
+    return l.join(QStringLiteral(", "));
+}
+
+const QString kDeCprGerador = QStringLiteral(
+    " FROM VW_Rirod_ContaPr_Ext CPR JOIN Rirod_Tipolan Tipolan ON Tipolan.Codigo = CPR.Tipolan"
+    " LEFT JOIN Rirod_CliFor Clientes ON Clientes.Codigo = CPR.Cliente");
+
+// The records' selection for the payments: the records the rows come from.
+SqlCondition selecaoCprGerador(const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    SqlCondition w = filtroCprGerador(f, a);
+    if (varianteGerador(f) == VarianteGerador::BaixasParciais) {
+        const SqlCondition p = condicaoPeriodo(f, QStringLiteral("SB.Dt_baixa"));
+        const SqlCondition comBaixa(QStringLiteral("CPR.Status IN (3, 4) AND EXISTS (SELECT 1 FROM Rirod_ContPrBx SB WHERE "
+                                                   "SB.Ident_Cpr = CPR.Cpr_ident") +
+                                        (p.isEmpty() ? QString() : QStringLiteral(" AND ") + p.positionalSql()) + QLatin1Char(')'),
+                                    p.values());
+        w = w && (comBaixa || SqlCondition(QStringLiteral("NOT (CPR.Status IN (3, 4))")));
+    }
+    return w;
+}
+
+// The payments' select list; periodo: the dataset of the period.
+QString colunasBxGerador(DatasetGerador d, bool consolidado)
+{
+    static const QSet<QString> chave{QStringLiteral("TIPODOC"), QStringLiteral("NUMDOC"), QStringLiteral("CLIENTE"),
+                                     QStringLiteral("TIPO"), QStringLiteral("DT_BAIXA"), QStringLiteral("PORTADOR")};
+    QStringList l;
+    for (const CampoGerador& c : camposGerador(d)) {
+        const QString n = QString::fromUtf8(c.nome);
+        if (c.calculado || escritoPeloProgramaGerador(n)) continue;
+        QString e;
+        if (n == QLatin1String("VALOR")) e = consolidado ? QStringLiteral("SUM(Bx.Valor)") : assinadoGerador(QStringLiteral("Bx"), QStringLiteral("Bx.Valor"));
+        else if (consolidado && (n == QLatin1String("CENTRO") || n == QLatin1String("DESC_CENTRO"))) e = QStringLiteral("'          '");
+        else if (consolidado && n == QLatin1String("OBS")) e = QStringLiteral("CAST(NULL AS TEXT)");
+        else if (consolidado && (n == QLatin1String("B_IDENT") || n == QLatin1String("IDENT_CPR"))) e = QStringLiteral("0");
+        else if (consolidado && !chave.contains(n)) e = QStringLiteral("MAX(Bx.%1)").arg(n);
+        else e = QStringLiteral("Bx.") + n;
+        l << e + QStringLiteral(" AS ") + n;
+    }
+    if (d == DatasetGerador::Baixas2) l << (consolidado ? QStringLiteral("MAX(Bx.Obs)") : QStringLiteral("Bx.Obs")) + QStringLiteral(" AS ObsLonga");
+    return l.join(QStringLiteral(", "));
+}
+
+QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
+{
+    QStringList c;
+    switch (f.OrdemBox) {
+    case 3: c << QStringLiteral("TIPODOC") << QStringLiteral("NUMDOC"); break;
+    case 4: c << QStringLiteral("CLIENTE"); break;
+    case 5: c << QStringLiteral("TIPOLAN"); break;
+    case 7: c << QStringLiteral("DT_COMPET"); break;
+    case 8: c << QStringLiteral("CENTRO"); break;
+    default: c << QStringLiteral("DT_BAIXA"); break;
+    }
+    if (identCpr) c << QStringLiteral("IDENT_CPR");
+    c << QStringLiteral("B_IDENT");
+    QStringList t;
+    for (const QString& x : c) t << termoOrdemGerador(x);
+    return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
+}
+
+// A field the reader writes: what from, and the source field's position.
+struct DerivadoGerador {
+    enum Tipo { Data, Inicial, Final, Base, Grupo, Longo };
+    int destino;
+    Tipo tipo;
+    int origem;
+};
+
+QString textoDataGerador(const QVariant& v)
+{
+    const QDateTime d = v.toDateTime();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+} // namespace
+
+QVariant TabelaGerador::valor(int linha, const QString& campo) const
+{
+    const int i = indiceCampoGerador(dataset, campo);
+    if (i < 0 || linha < 0 || linha >= linhas.size()) return {};
+    return linhas.at(linha).value(i);
+}
+
+void TabelaGerador::define(int linha, const QString& campo, const QVariant& v)
+{
+    const int i = indiceCampoGerador(dataset, campo);
+    if (i >= 0 && linha >= 0 && linha < linhas.size()) linhas[linha][i] = v;
+}
+
+VarianteGerador varianteGerador(const FiltroFinanceiro& f)
+{
+    if (f.cbConsolidado) return VarianteGerador::Consolidado;
+    return f.cbBaixaParcial ? VarianteGerador::BaixasParciais : VarianteGerador::Simples;
+}
+
+QString grupoTipoLanGerador(const QString& tipoLan)
+{
+    const int p = tipoLan.indexOf(QLatin1Char('.'));
+    return p < 0 ? QString() : tipoLan.left(p + 1);
+}
+
+SqlCondition MontaSQLCPR(const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    const VarianteGerador v = varianteGerador(f);
+    const SqlCondition w = filtroCprGerador(f, a);
+    MontagemSql m;
+    m << QStringLiteral("SELECT * FROM (");
+    if (v == VarianteGerador::BaixasParciais) {
+        m << QStringLiteral("SELECT ") + colunasCprGerador(v, true) + kDeCprGerador +
+                 QStringLiteral(" JOIN VW_Rirod_ContPrBx_Ext CPRBX ON CPRBX.Ident_Cpr = CPR.Cpr_ident WHERE ")
+          << (w && baixaNoPeriodoGerador(f))
+          << QStringLiteral(" UNION ALL SELECT ") + colunasCprGerador(v, false) + kDeCprGerador + QStringLiteral(" WHERE ")
+          << (w && SqlCondition(QStringLiteral("NOT (CPR.Status IN (3, 4))")));
+    } else {
+        m << QStringLiteral("SELECT ") + colunasCprGerador(v, false) + kDeCprGerador + QStringLiteral(" WHERE ") << w;
+        if (v == VarianteGerador::Consolidado)
+            m << QStringLiteral(" GROUP BY CPR.Tipodoc, CPR.Numdoc, CPR.Cliente, CPR.Tipo, CPR.Moeda");
+    }
+    m << QStringLiteral(") Q") + ordemCprGerador(f, v);
+    return m.condicao();
+}
+
+SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
+    MontagemSql m;
+    m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
+             QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx WHERE Bx.Ident_Cpr IN (SELECT CPR.Cpr_ident") + kDeCprGerador +
+             QStringLiteral(" WHERE ")
+      << selecaoCprGerador(f, a) << QStringLiteral(")) Q") + ordemBxGerador(f, true);
+    return m.condicao();
+}
+
+SqlCondition MontaSQLBaixasPeriodo(const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    FiltroFinanceiro g = f;
+    g.StatusBox = kStatusTodas;
+    g.DBLookupSubStatus = 0;
+    g.Edit3.clear();
+    g.Edit4.clear();
+    g.localgroup = 2;
+    g.nacionalgroup = 2;
+    g.edtObs.clear();
+    g.DBLookMoedaFiltro.clear();
+    g.Cb_Filtro_Cliente = 0;
+    if (f.cbConsolidado && !a.acessoD6) g.tipobox = 2;
+    const QString data = f.dataUse == 3 || f.dataUse == 5 ? QStringLiteral("Bx.Dt_baixa") : QStringLiteral("Bx.Dt_Compet");
+    const SqlCondition w = condicaoPeriodo(f, data) && CondicoesFinanceiras(g, QStringLiteral("Bx"), FonteFinanceira::Baixas, a.contas) &&
+                           condicaoBloqueioTipoLan(QStringLiteral("Bx.Tipolan"), f.usuario);
+    MontagemSql m;
+    m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas2, f.cbConsolidado) +
+             QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx JOIN Rirod_Tipolan Tipolan ON Tipolan.Codigo = Bx.Tipolan WHERE ")
+      << w;
+    if (f.cbConsolidado) m << QStringLiteral(" GROUP BY Bx.Tipodoc, Bx.Numdoc, Bx.Cliente, Bx.Tipo, Bx.Dt_baixa, Bx.Portador");
+    m << QStringLiteral(") Q") + ordemBxGerador(f, false);
+    return m.condicao();
+}
+
+TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondition& sql, const FiltroFinanceiro& f,
+                             const AmbienteGerador& a)
+{
+    TabelaGerador t;
+    t.dataset = d;
+    if (sql.isEmpty()) return t;
+    const QList<CampoGerador>& campos = camposGerador(d);
+    db::Query q = db.select(sql.text(QStringLiteral("gf")), sql.params(QStringLiteral("gf")));
+    QList<int> colunas;
+    for (const CampoGerador& c : campos) colunas << q.columnIndex(QString::fromUtf8(c.nome));
+    const int obsLonga = q.columnIndex(QStringLiteral("ObsLonga"));
+    QList<DerivadoGerador> derivados;
+    for (int i = 0; i < campos.size(); ++i) {
+        const QString n = QString::fromUtf8(campos.at(i).nome);
+        if (!escritoPeloProgramaGerador(n)) continue;
+        const QString low = n.toLower();
+        const auto pos = [d](const char* c) { return indiceCampoGerador(d, QString::fromUtf8(c)); };
+        if (low.startsWith(QLatin1String("desc_dt_"))) derivados.append({i, DerivadoGerador::Data, indiceCampoGerador(d, n.mid(5))});
+        else if (low == QLatin1String("dt_baixa_ext_cprbx")) derivados.append({i, DerivadoGerador::Data, pos("Dt_Baixa_CPRBx")});
+        else if (low == QLatin1String("datainicial")) derivados.append({i, DerivadoGerador::Inicial, -1});
+        else if (low == QLatin1String("datafinal")) derivados.append({i, DerivadoGerador::Final, -1});
+        else if (low == QLatin1String("basedados")) derivados.append({i, DerivadoGerador::Base, -1});
+        else if (low == QLatin1String("grupotipolan")) derivados.append({i, DerivadoGerador::Grupo, pos("TIPOLAN")});
+        else if (low == QLatin1String("historico_ext")) derivados.append({i, DerivadoGerador::Longo, pos("HISTORICO")});
+        else if (low == QLatin1String("obs_ext")) derivados.append({i, DerivadoGerador::Longo, obsLonga >= 0 ? -1 : pos("OBS")});
+    }
+    const QString ini = f.FiltroDataIni.isValid() ? f.FiltroDataIni.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QString fim = f.FiltroDataFim.isValid() ? f.FiltroDataFim.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    while (q.next()) {
+        QVariantList l;
+        l.reserve(campos.size());
+        for (int i = 0; i < campos.size(); ++i) {
+            const int c = colunas.at(i);
+            if (c < 0) {
+                l << QVariant();
+                continue;
+            }
+            const QVariant v = q.value(c);
+            switch (campos.at(i).tipo) {
+            case TipoCampoGerador::Numero:
+            case TipoCampoGerador::Moeda: l << (v.isNull() ? QVariant() : QVariant::fromValue(q.money(c))); break;
+            case TipoCampoGerador::DataHora: l << (v.isNull() ? QVariant() : QVariant(q.dateTime(c))); break;
+            case TipoCampoGerador::Inteiro: l << (v.isNull() ? QVariant() : QVariant(v.toInt())); break;
+            case TipoCampoGerador::Logico: l << (v.isNull() ? QVariant() : QVariant(v.toInt() != 0)); break;
+            default: l << (v.isNull() ? QVariant() : QVariant(v.toString().trimmed()));
+            }
+        }
+        // The texts the program writes, by their positions worked out once.
+        for (const DerivadoGerador& x : derivados) {
+            QVariant v;
+            switch (x.tipo) {
+            case DerivadoGerador::Data: v = textoDataGerador(l.value(x.origem)); break;
+            case DerivadoGerador::Inicial: v = ini; break;
+            case DerivadoGerador::Final: v = fim; break;
+            case DerivadoGerador::Base: v = a.baseDados; break;
+            case DerivadoGerador::Grupo: v = grupoTipoLanGerador(l.value(x.origem).toString()); break;
+            case DerivadoGerador::Longo:
+                v = (x.origem < 0 && obsLonga >= 0 ? q.value(obsLonga).toString() : l.value(x.origem).toString()).left(3000);
+                break;
+            }
+            l[x.destino] = v;
+        }
+        t.linhas << std::move(l);
+    }
+    return t;
+}
+
+} // namespace lavrix::finance_reports
+
+namespace lavrix::finance_reports {
+
+QHash<int, QString> LeMoedasBaixasGerador(db::Database& db, const QList<int>& ids)
+{
+    QHash<int, QString> r;
+    constexpr int kLote = 500;
+    for (int i = 0; i < ids.size(); i += kLote) {
+        QVariantList v;
+        for (int j = i; j < std::min<int>(i + kLote, int(ids.size())); ++j) v << ids.at(j);
+        const SqlCondition c = SqlCondition::in(QStringLiteral("B_Ident"), v);
+        db::Query q = db.select(QStringLiteral("SELECT B_Ident, Moeda FROM Rirod_ContPrBx WHERE ") + c.text(QStringLiteral("mb")),
+                                c.params(QStringLiteral("mb")));
+        while (q.next()) r.insert(q.toInt(QStringLiteral("B_Ident")), q.text(QStringLiteral("Moeda")).trimmed());
+    }
+    return r;
+}
+
+} // namespace lavrix::finance_reports
