@@ -178,12 +178,22 @@ QString geraNossoNumeroDoBanco(db::Database& db, const QString& numeroBanco, con
     // The agreements of the bank are locked until the commit (the bank's
     // row is created when it has none), so the next number is worked out by
     // one session at a time; every agreement of the bank receives it.
+    // On the server the rows are locked in the order of their code, so two
+    // sessions never hold one agreement each while waiting for the other's;
+    // the embedded database locks the whole file at the first write.
     const db::Params b{{QStringLiteral("b"), banco}};
-    const QString trava = QStringLiteral("UPDATE RIROD_COBRANCA SET NossoNumero = NossoNumero WHERE Numero = :b");
-    if (db.exec(trava, b) == 0) {
+    const auto trava = [&db, &b]() -> int {
+        if (db.engine() != db::Engine::PostgreSQL)
+            return db.exec(QStringLiteral("UPDATE RIROD_COBRANCA SET NossoNumero = NossoNumero WHERE Numero = :b"), b);
+        db::Query q = db.select(QStringLiteral("SELECT Codigo FROM RIROD_COBRANCA WHERE Numero = :b ORDER BY Codigo FOR UPDATE"), b);
+        int n = 0;
+        while (q.next()) ++n;
+        return n;
+    };
+    if (trava() == 0) {
         db.exec(QStringLiteral("INSERT INTO RIROD_COBRANCA (Codigo, Numero) VALUES (:b, :b) ON CONFLICT (Codigo) DO NOTHING"),
                 b);
-        db.exec(trava, b);
+        trava();
     }
     QStringList atuais;
     {
