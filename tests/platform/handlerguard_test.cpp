@@ -115,3 +115,20 @@ TEST(ApplicationSafetyNet, InstalledReporterHearsOfTheErrorWithItsSender)
     EXPECT_EQ(kind, QStringLiteral("42P01"));
     EXPECT_TRUE(prompts.records().isEmpty());
 }
+
+// A typed value that does not convert is the user's to mend: a plain error
+// box with its text, the installed reporter (the support dialog) not called.
+TEST(HandlerGuard, AValueThatDoesNotConvertIsAPlainErrorBoxEvenWithAReporter)
+{
+    test::ScriptedPrompts prompts;
+    bool reportado = false;
+    ui::setErrorReporter([&](QObject*, const std::exception&) { reportado = true; });
+    QPushButton button;
+    ui::conecta(&button, &QPushButton::clicked, &button, [] { throw ui::ErroConversao("'__/__/____' não é uma data válida"); });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ui::setErrorReporter({});
+    EXPECT_FALSE(reportado);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("'__/__/____' não é uma data válida"));
+}

@@ -1,5 +1,6 @@
 #include "bankslips/screens/tfrmboletos.h"
 
+#include "platform/ui/failure.h"
 #include "bankslips/data/boletodados.h"
 #include "bankslips/reports/geraboletopdf.h"
 #include "bankslips/reports/previaboletos.h"
@@ -57,13 +58,13 @@ Currency valorDoCampo(const QLineEdit* e)
     if (t.isEmpty()) return {};
     if (auto v = Currency::parseBr(t)) return *v;
     if (auto v = Currency::parse(t)) return *v;
-    throw std::invalid_argument(("'" + t + "' não é um valor válido").toStdString());
+    throw ui::ErroConversao(("'" + t + "' não é um valor válido").toStdString());
 }
 
 QDate dataDoCampo(const QLineEdit* e)
 {
     const QDate d = QDate::fromString(e->text().trimmed(), s("dd/MM/yyyy"));
-    if (!d.isValid()) throw std::invalid_argument(("'" + e->text() + "' não é uma data válida").toStdString());
+    if (!d.isValid()) throw ui::ErroConversao(("'" + e->text() + "' não é uma data válida").toStdString());
     return d;
 }
 } // namespace telaboletos

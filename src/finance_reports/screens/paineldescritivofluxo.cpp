@@ -1,5 +1,6 @@
 #include "finance_reports/screens/paineldescritivofluxo.h"
 
+#include "platform/ui/failure.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/verificacoes.h"
 #include "core/session.h"
@@ -37,7 +38,7 @@ W* nomeadoDescritivo(W* w, const char* nome)
 QDate dataDescritivo(const QLineEdit* e)
 {
     const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
+    if (!d.isValid()) throw ui::ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "finance_reports/screens/painelliberacaofluxo.h"
 
+#include "platform/ui/failure.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -56,7 +57,7 @@ QString valorLiberacao(Currency v) { return report::formatValue(QVariant::fromVa
 QDate dataLiberacao(const QLineEdit* e)
 {
     const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
+    if (!d.isValid()) throw ui::ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "finance_reports/screens/tform_fluxoconsol.h"
 
+#include "platform/ui/failure.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/personalizatela.h"
 #include "core/routines/verificacoes.h"
@@ -66,7 +67,7 @@ QLineEdit* dataConsol(const char* nome)
 QDate leDataConsol(const QLineEdit* e)
 {
     const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
+    if (!d.isValid()) throw ui::ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
     return d;
 }
 

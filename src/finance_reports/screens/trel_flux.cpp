@@ -1,5 +1,6 @@
 #include "finance_reports/screens/trel_flux.h"
 
+#include "platform/ui/failure.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "finance_reports/data/listasfiltro.h"
 #include "platform/ui/handlerguard.h"
@@ -188,7 +189,7 @@ void TRel_Flux::BtnOkClick()
     accept();
     // The dialog closes with OK; the previous due-after date stays.
     if (erroData)
-        throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()).toStdString());
+        throw ui::ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()).toStdString());
 }
 
 } // namespace lavrix::finance_reports

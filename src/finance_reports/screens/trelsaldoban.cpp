@@ -1,5 +1,6 @@
 #include "finance_reports/screens/trelsaldoban.h"
 
+#include "platform/ui/failure.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/selecaomoeda.h"
@@ -53,7 +54,7 @@ QDate dataDigitadaSb(const QLineEdit* e)
     QString t = e->text();
     if (t.remove(QLatin1Char('/')).trimmed().isEmpty()) return {};
     const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
+    if (!d.isValid()) throw ui::ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(e->text()).toStdString());
     return d;
 }
 
@@ -260,7 +261,7 @@ void TRelSaldoBan::btbPreviewClick(bool imprime)
     }
     f.base = dataDigitadaSb(edtDataBase);
     if (!f.base.isValid())
-        throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(edtDataBase->text()).toStdString());
+        throw ui::ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(edtDataBase->text()).toStdString());
 
     ImpressaoSaldoBan p;
     {

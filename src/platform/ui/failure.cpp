@@ -24,6 +24,10 @@ QString exceptionText(const std::exception& e)
 void reportException(QObject* sender, const std::exception& e)
 {
     if (dynamic_cast<const Abort*>(&e)) return;
+    if (dynamic_cast<const ErroConversao*>(&e)) {
+        error(exceptionText(e));
+        return;
+    }
     if (reporter()) reporter()(sender, e);
     else error(exceptionText(e));
 }

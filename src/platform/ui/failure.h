@@ -10,12 +10,21 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
 namespace lavrix::ui {
 
 class Abort : public std::exception {
 public:
     const char* what() const noexcept override { return "Operação abortada"; }
+};
+
+// A typed value that does not convert (a date or an amount typed wrong):
+// reported as a plain error box with its message, as a conversion error
+// is, never as an unexpected failure for the support.
+class ErroConversao : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
 };
 
 // The user-facing text of an exception: a database error's own message, a
