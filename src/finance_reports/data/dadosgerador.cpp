@@ -34,37 +34,6 @@ bool escritoPeloProgramaGerador(const QString& n)
     return s.contains(n.toLower());
 }
 
-// The status condition: the item's own number, or the statuses of its group.
-SqlCondition statusGerador(int item)
-{
-    const std::optional<QList<int>> grupo = statusDoItem(item);
-    if (!grupo) return {};
-    QVariantList v{item};
-    for (int s : *grupo)
-        if (s != item) v << s;
-    return SqlCondition::in(QStringLiteral("CPR.Status"), v);
-}
-
-SqlCondition periodoCprGerador(const FiltroFinanceiro& f)
-{
-    const SqlCondition baixados(QStringLiteral("CPR.Status IN (3, 4)"));
-    switch (f.dataUse) {
-    case 0: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_aceite"));
-    case 2: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Progr"));
-    case 3: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_baixa")) && baixados;
-    case 4: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Digit"));
-    case 5: {
-        // A payment in the period, whatever the record's last payment date.
-        const SqlCondition p = condicaoPeriodo(f, QStringLiteral("GB.Dt_baixa"));
-        return SqlCondition(QStringLiteral("CPR.Cpr_ident IN (SELECT GB.Ident_Cpr FROM Rirod_ContPrBx GB") +
-                                (p.isEmpty() ? QString() : QStringLiteral(" WHERE ") + p.positionalSql()) + QLatin1Char(')'),
-                            p.values()) &&
-               baixados;
-    }
-    default: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Vencim"));
-    }
-}
-
 // Every condition of the records but the partial-payment split.
 SqlCondition filtroCprGerador(const FiltroFinanceiro& f, const AmbienteGerador& a)
 {
@@ -80,8 +49,8 @@ SqlCondition filtroCprGerador(const FiltroFinanceiro& f, const AmbienteGerador& 
         g.Edit4.clear();
         if (!a.acessoD6) g.tipobox = 2;
     }
-    return periodoCprGerador(f) && CondicoesFinanceiras(g, QStringLiteral("CPR"), FonteFinanceira::Registros, a.contas) &&
-           statusGerador(f.StatusBox) && condicaoBloqueioTipoLan(QStringLiteral("CPR.Tipolan"), f.usuario);
+    return periodoCpr(f) && CondicoesFinanceiras(g, QStringLiteral("CPR"), FonteFinanceira::Registros, a.contas) &&
+           condicaoStatusCpr(f.StatusBox) && condicaoBloqueioTipoLan(QStringLiteral("CPR.Tipolan"), f.usuario);
 }
 
 SqlCondition baixaNoPeriodoGerador(const FiltroFinanceiro& f)

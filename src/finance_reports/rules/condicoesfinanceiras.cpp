@@ -177,4 +177,33 @@ SqlCondition condicaoTransferencia(const QString& colunaTipoLan)
                         {QStringLiteral("TRANSF")});
 }
 
+SqlCondition condicaoStatusCpr(int item)
+{
+    const std::optional<QList<int>> grupo = statusDoItem(item);
+    if (!grupo) return {};
+    QVariantList v{item};
+    for (int s : *grupo)
+        if (s != item) v << s;
+    return SqlCondition::in(QStringLiteral("CPR.Status"), v);
+}
+
+SqlCondition periodoCpr(const FiltroFinanceiro& f)
+{
+    const SqlCondition baixados = SqlCondition(QStringLiteral("CPR.Status IN (3, 4)"));
+    switch (f.dataUse) {
+    case 0: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_aceite"));
+    case 2: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Progr"));
+    case 3: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_baixa")) && baixados;
+    case 4: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Digit"));
+    case 5: {
+        const SqlCondition p = condicaoPeriodo(f, QStringLiteral("PB.Dt_baixa"));
+        return SqlCondition(QStringLiteral("CPR.Cpr_ident IN (SELECT PB.Ident_Cpr FROM Rirod_ContPrBx PB") +
+                                (p.isEmpty() ? QString() : QStringLiteral(" WHERE ") + p.positionalSql()) + QLatin1Char(')'),
+                            p.values()) &&
+               baixados;
+    }
+    default: return condicaoPeriodo(f, QStringLiteral("CPR.Dt_Vencim"));
+    }
+}
+
 } // namespace lavrix::finance_reports

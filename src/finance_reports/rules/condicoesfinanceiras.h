@@ -40,6 +40,13 @@ db::SqlCondition condicaoBloqueioTipoLan(const QString& colunaTipoLan, const QSt
 
 // The period on one date column: FiltroDataIni <= column <= FiltroDataFim.
 db::SqlCondition condicaoPeriodo(const FiltroFinanceiro& f, const QString& coluna);
+// The records' status: the item's own number, or the statuses of its group
+// (empty for "all").
+db::SqlCondition condicaoStatusCpr(int item);
+// The records' period by the filter's date (due, acceptance, programming,
+// payment of the settled ones, entry, or a payment in the period), over the
+// alias CPR.
+db::SqlCondition periodoCpr(const FiltroFinanceiro& f);
 
 // The account column restricted to the allowed accounts (none when every
 // account is allowed; nothing matches when the list is empty).
