@@ -182,3 +182,7 @@ lavrix_subsystem(case_utilities MODEL DEPENDS shell folders agenda registries co
 # the export under rules/), and over it the folder screen's "Títulos" tab
 # and the title export screen.
 lavrix_subsystem(case_intake MODEL DEPENDS shell folders folders_quick)
+# Integrations with the firm's other products: the program's mail screen,
+# the web portal's users and dynamic forms, the synchronisation and
+# outside-system configurations, and the document migration.
+lavrix_subsystem(integrations DEPENDS shell mail folders registries documents)

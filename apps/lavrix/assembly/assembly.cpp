@@ -5,6 +5,7 @@
 #include "billing/registerbilling.h"
 #include "case_utilities/registercaseutilities.h"
 #include "case_intake/registercaseintake.h"
+#include "integrations/registerintegrations.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
 #include "documents/registerdocuments.h"
@@ -65,6 +66,7 @@ void registerSubsystems()
         finance_reports::registerFinanceReports();
         case_utilities::registerCaseUtilities();
         case_intake::registerCaseIntake();
+        integrations::registerIntegrations();
     });
 }
 

@@ -1,0 +1,10 @@
+#include "integrations/registerintegrations.h"
+
+namespace lavrix::integrations {
+
+void registerIntegrations()
+{
+    // Each screen and service of the integrations registers itself here.
+}
+
+} // namespace lavrix::integrations
