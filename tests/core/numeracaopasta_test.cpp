@@ -181,6 +181,54 @@ TEST_P(NumeracaoPasta, WithoutMask)
     EXPECT_EQ(numeros({}, "OUT").first, s("000001"));
 }
 
+// A run's memory numbers as the searches over the table do, folder after
+// folder, with codes that contain the client's, numbers that are not whole
+// and the sector's initials; what another user saved is read again once the
+// run forgets.
+TEST_P(NumeracaoPasta, ARunsMemoryNumbersAsTheSearches)
+{
+    test::ScriptedPrompts prompts;
+    pasta("00042", "000007");
+    pasta("TR00042", "15");
+    pasta("X00042Y", "A9");
+    pasta("0004", "900");
+    pasta("00077", "000300");
+    for (const char* m : {"", "CCCCCC", "XXXX", "UU-CCC"}) {
+        for (bool sigla : {false, true}) {
+            mascara(m, sigla);
+            MemoriaNumeracao memoria(db());
+            QStringList feitas;
+            for (const char* cliente : {"CLI", "OUT", "CLI", "CLI"}) {
+                const DadosPasta d{s(""), s("MG"), s(""), s("01.")};
+                QString c1 = s(cliente), n1, c2 = s(cliente), n2, msg;
+                ASSERT_TRUE(GeraNumeroPasta(db(), c1, n1, msg, d, true));
+                ASSERT_TRUE(GeraNumeroPasta(db(), c2, n2, msg, d, true, memoria));
+                EXPECT_EQ(c2, c1) << m;
+                EXPECT_EQ(n2, n1) << m << " " << cliente;
+                // A mask whose numbers are not whole repeats its number.
+                if (feitas.contains(c1 + QLatin1Char('-') + n1)) continue;
+                pasta(c1.toUtf8().constData(), n1.toUtf8().constData());
+                feitas << c1 + QLatin1Char('-') + n1;
+                memoria.registra(c1, n1);
+            }
+            // Another user's folder: unseen until the run forgets.
+            pasta("00042", "000500");
+            QString c = s("CLI"), n, msg;
+            GeraNumeroPasta(db(), c, n, msg, {s(""), s("MG"), s(""), s("01.")}, true, memoria);
+            memoria.esquece();
+            QString c3 = s("CLI"), n3;
+            GeraNumeroPasta(db(), c3, n3, msg, {s(""), s("MG"), s(""), s("01.")}, true, memoria);
+            QString c4 = s("CLI"), n4;
+            GeraNumeroPasta(db(), c4, n4, msg, {s(""), s("MG"), s(""), s("01.")}, true);
+            EXPECT_EQ(n3, n4) << m;
+            feitas << s("00042-000500");
+            for (const QString& f : feitas)
+                db().exec(QStringLiteral("DELETE FROM Rirod_Pastas WHERE Codigo_Comp = :cc"), {{QStringLiteral("cc"), f}});
+        }
+    }
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
 TEST_P(NumeracaoPasta, ChecksMessagesAndSectorInitials)
 {
     test::ScriptedPrompts prompts;

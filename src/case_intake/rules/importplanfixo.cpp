@@ -83,7 +83,7 @@ class ExecucaoImportacao {
 public:
     ExecucaoImportacao(db::Database& db, const PlanilhaImportacao& p, const ContextoImportPlanFixo& ctx,
                        InteracaoImportacao& ui, const std::atomic<bool>& abortar)
-        : m_db(db), m_p(p), m_ctx(ctx), m_ui(ui), m_abortar(abortar)
+        : m_db(db), m_p(p), m_ctx(ctx), m_ui(ui), m_abortar(abortar), m_numeracao(db)
     {
     }
 
@@ -281,13 +281,19 @@ private:
         // The folder screen's numbering in its quiet form: this runs off the
         // window's thread, where no message may be shown.
         QString aviso;
-        if (core::GeraNumeroPasta(m_db, codigo, numero, aviso,
-                                  core::DadosPasta{pasta.valores.value(ip("Pasta.TipoProjetoProcesso")),
-                                                   d.valores.value(ip("Distribuicao.UF")),
-                                                   d.valores.value(ip("Distribuicao.TribunalLocal")),
-                                                   pasta.valores.value(ip("Pasta.Setor"))},
-                                  true))
-            return codigo + QLatin1Char('-') + numero;
+        const core::DadosPasta dados{pasta.valores.value(ip("Pasta.TipoProjetoProcesso")),
+                                     d.valores.value(ip("Distribuicao.UF")),
+                                     d.valores.value(ip("Distribuicao.TribunalLocal")),
+                                     pasta.valores.value(ip("Pasta.Setor"))};
+        // The run's memory of the greatest numbers; a key another user took
+        // meanwhile sends this folder back to the searches over the table.
+        if (core::GeraNumeroPasta(m_db, codigo, numero, aviso, dados, true, m_numeracao)) {
+            if (!PastaExiste(m_db, codigo + QLatin1Char('-') + numero)) return codigo + QLatin1Char('-') + numero;
+            m_numeracao.esquece();
+            codigo = cliente;
+            aviso.clear();
+            if (core::GeraNumeroPasta(m_db, codigo, numero, aviso, dados, true)) return codigo + QLatin1Char('-') + numero;
+        }
         const QString digitado = m_ui.codigoPasta(cliente);
         if (digitado.isEmpty()) return {};
         codigo = digitado.section(QLatin1Char('-'), 0, -2);
@@ -399,6 +405,7 @@ private:
                 VinculaRegraMonitoramento(m_db, regra, chave, processo, instancia, m_ctx.usuario);
         }
         t.commit();
+        m_numeracao.registra(codigo, numero.isEmpty() ? chave : numero);
         m_r.pastas << chave;
         m_r.log << ip("Pasta ") + chave + ip(" gravada - Processo : ") + processo;
         return true;
@@ -409,6 +416,7 @@ private:
     const ContextoImportPlanFixo& m_ctx;
     InteracaoImportacao& m_ui;
     const std::atomic<bool>& m_abortar;
+    core::MemoriaNumeracao m_numeracao;
     ResultadoImportPlanFixo m_r;
     QHash<QString, QString> m_respostas;
     std::unique_ptr<db::Transaction> m_lote;

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/prompt.h"
 
 namespace lavrix::core {
@@ -94,6 +95,13 @@ struct Contexto {
     const DadosPasta& dados;
     QString shortCode;
     QString codigoPasta; // the folder code that will be stored
+    MemoriaNumeracao* memoria = nullptr;
+
+    qint64 maiorCliente(const QString& codigo)
+    {
+        return memoria ? memoria->maiorNumeroCliente(codigo) : maiorNumeroCliente(db, codigo);
+    }
+    qint64 maiorGeral() { return memoria ? memoria->maiorNumeroGeral() : maiorNumeroGeral(db); }
 };
 
 QString zeros(qint64 valor, int n) { return CompletaZeros(QString::number(valor), n); }
@@ -135,7 +143,7 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
             // (first generator), or of their parts under this run's place in
             // the mask (second), plus one.
             const qint64 maior = segundo ? maiorSequenciaCliente(c.db, c.shortCode, posicao, n)
-                                         : maiorNumeroCliente(c.db, c.shortCode);
+                                         : c.maiorCliente(c.shortCode);
             numero += zeros(maior + 1, n);
         } else if (letra == QLatin1Char('S')) {
             // Count of the folder's numbers with this prefix, plus one; past the
@@ -156,7 +164,7 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
             numero += zeros(seq + 1, n);
         } else if (letra == QLatin1Char('X')) {
             // The general sequence over all folders.
-            const qint64 proximo = maiorNumeroGeral(c.db) + 1;
+            const qint64 proximo = c.maiorGeral() + 1;
             numero += segundo ? zeros(proximo, n).right(n) : zeros(proximo, n);
         } else {
             numero += QString(n, letra);
@@ -166,7 +174,7 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
 
 void numeraSemMascara(Contexto& c, QString& numero)
 {
-    const qint64 maior = maiorNumeroCliente(c.db, c.codigoPasta);
+    const qint64 maior = c.maiorCliente(c.codigoPasta);
     if (maior == 0) {
         numero = QStringLiteral("000001");
         return;
@@ -182,7 +190,7 @@ void numeraSemMascara(Contexto& c, QString& numero)
 }
 
 bool numera(db::Database& db, GeradorPasta gerador, QString& codigoCliente, QString& numero, Avisos& avisos,
-            const DadosPasta& dados)
+            const DadosPasta& dados, MemoriaNumeracao* memoria = nullptr)
 {
     // An empty text, not a null one: the serial's prefix is bound as '' and
     // matches every number of the code.
@@ -211,7 +219,7 @@ bool numera(db::Database& db, GeradorPasta gerador, QString& codigoCliente, QStr
                           {{QStringLiteral("cod"), dados.setor}})
                     .toString()
                     .trimmed();
-    Contexto c{db, gerador, avisos, dados, shortCode, sigla + shortCode};
+    Contexto c{db, gerador, avisos, dados, shortCode, sigla + shortCode, memoria};
     if (!cfg.mascaraNumeroPasta.isEmpty())
         numeraPorMascara(c, cfg.mascaraNumeroPasta, numero);
     else
@@ -221,6 +229,69 @@ bool numera(db::Database& db, GeradorPasta gerador, QString& codigoCliente, QStr
 }
 
 } // namespace
+
+void MemoriaNumeracao::carregaCodigos()
+{
+    QHash<QString, qint64> porCodigo;
+    db::Query q = m_db.query(QStringLiteral("SELECT Codigo, MAX(CAST(Numero AS BIGINT)) AS maior FROM Rirod_Pastas "
+                                            "WHERE Numero <> '' AND LENGTH(Numero) <= 18 AND NumeroValido(Numero) = 1 "
+                                            "GROUP BY Codigo"));
+    q.exec();
+    while (q.next()) porCodigo.insert(q.value(0).toString(), q.value(1).toLongLong());
+    m_porCodigo = std::move(porCodigo);
+    m_porTrecho.clear();
+}
+
+qint64 MemoriaNumeracao::maiorNumeroCliente(const QString& codigo)
+{
+    if (!m_porCodigo) carregaCodigos();
+    const QString trecho = codigo.left(8);
+    const int n = int(trecho.size());
+    auto it = m_porTrecho.find(n);
+    if (it == m_porTrecho.end()) {
+        // Every piece of that length of every code, with the greatest number
+        // of the codes holding it (an empty piece is held by every code).
+        QHash<QString, qint64> pedacos;
+        for (auto c = m_porCodigo->cbegin(); c != m_porCodigo->cend(); ++c)
+            for (qsizetype i = 0; i + n <= c.key().size(); ++i) {
+                qint64& m = pedacos[c.key().mid(i, n)];
+                m = qMax(m, c.value());
+            }
+        it = m_porTrecho.emplace(n, std::move(pedacos)).first;
+    }
+    return it->second.value(trecho, 0);
+}
+
+qint64 MemoriaNumeracao::maiorNumeroGeral()
+{
+    if (!m_geral) m_geral = core::maiorNumeroGeral(m_db);
+    return *m_geral;
+}
+
+void MemoriaNumeracao::registra(const QString& codigo, const QString& numero)
+{
+    if (m_porCodigo && !numero.isEmpty() && numero.size() <= 18 && db::numeroValido(numero)) {
+        const qint64 v = numero.toLongLong();
+        qint64& m = (*m_porCodigo)[codigo];
+        m = qMax(m, v);
+        for (auto& [n, pedacos] : m_porTrecho)
+            for (qsizetype i = 0; i + n <= codigo.size(); ++i) {
+                qint64& p = pedacos[codigo.mid(i, n)];
+                p = qMax(p, v);
+            }
+    }
+    if (m_geral) {
+        const QString digitos = db::soNumeros(numero);
+        if (!digitos.isEmpty() && digitos.size() <= 18) m_geral = qMax(*m_geral, digitos.toLongLong());
+    }
+}
+
+void MemoriaNumeracao::esquece()
+{
+    m_porCodigo.reset();
+    m_porTrecho.clear();
+    m_geral.reset();
+}
 
 QList<TrechoMascara> TrechosMascara(const QString& mascara)
 {
@@ -247,6 +318,13 @@ bool GeraNumeroPasta(db::Database& db, QString& codigoCliente, QString& numero, 
 {
     Avisos avisos{silencioso, &mensagem};
     return numera(db, GeradorPasta::GeraNumeroPasta, codigoCliente, numero, avisos, dados);
+}
+
+bool GeraNumeroPasta(db::Database& db, QString& codigoCliente, QString& numero, QString& mensagem,
+                     const DadosPasta& dados, bool silencioso, MemoriaNumeracao& memoria)
+{
+    Avisos avisos{silencioso, &mensagem};
+    return numera(db, GeradorPasta::GeraNumeroPasta, codigoCliente, numero, avisos, dados, &memoria);
 }
 
 bool GeraNumeroPasta(QString& codigoCliente, QString& numero, QString& mensagem, const QString& tipoProjeto,

@@ -8,9 +8,12 @@
 // go, numbering again when another user saved the same number first.
 #include "platform/db/database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace lavrix::core {
 
@@ -39,12 +42,41 @@ QString RotuloTrechoMascara(QChar letra);
 
 enum class GeradorPasta { GeraNumeroPasta, NumeraPastaMascara };
 
+// The greatest numbers that a run numbering many new folders in a row asks
+// for, read once from the folders and then kept up by the run: the client's
+// whole numbers per folder code (searched by contained code) and the general
+// sequence. The run tells each folder it saved (`registra`); a folder another
+// user saved meanwhile is caught by the run's key check, which then forgets
+// what was read (`esquece`) and numbers that folder from the table again.
+class MemoriaNumeracao {
+public:
+    explicit MemoriaNumeracao(db::Database& db) : m_db(db) {}
+    // As the searches over the folders: the greatest whole number among the
+    // folders whose code contains the first 8 characters of `codigo`.
+    qint64 maiorNumeroCliente(const QString& codigo);
+    // The greatest of the digits of every folder number.
+    qint64 maiorNumeroGeral();
+    void registra(const QString& codigo, const QString& numero);
+    void esquece();
+
+private:
+    void carregaCodigos();
+    db::Database& m_db;
+    std::optional<QHash<QString, qint64>> m_porCodigo;   // folder code → greatest whole number
+    std::map<int, QHash<QString, qint64>> m_porTrecho;    // length → piece of a code → greatest
+    std::optional<qint64> m_geral;
+};
+
 // First generator. In: the client code; out: the folder code (in
 // codigoCliente) and number. With silencioso no message is shown: the
 // message text receives it (each later message replaces the earlier one).
 // True when no error message was given.
 bool GeraNumeroPasta(db::Database& db, QString& codigoCliente, QString& numero, QString& mensagem,
                      const DadosPasta& dados, bool silencioso);
+// The same for a run of many folders, reading the greatest numbers from its
+// memory (same numbers as the searches while the run is the only writer).
+bool GeraNumeroPasta(db::Database& db, QString& codigoCliente, QString& numero, QString& mensagem,
+                     const DadosPasta& dados, bool silencioso, MemoriaNumeracao& memoria);
 bool GeraNumeroPasta(QString& codigoCliente, QString& numero, QString& mensagem, const QString& tipoProjeto,
                      const QString& uf, const QString& tribunal, const QString& setor, bool silencioso);
 // Second generator: every message shown.
