@@ -433,6 +433,22 @@ bool Database::tableExists(const QString& table)
 
 bool Database::columnExists(const QString& table, const QString& column)
 {
+    // A column of a table whose columns this connection has read answers at
+    // once (a writer asks for each column of every row it saves); any other
+    // answer comes from the catalogue, and a table found there has its
+    // columns read for the next questions.
+    const bool simples = plainIdentifier(table);
+    if (simples)
+        if (const QStringList* known = statementCache()->columns(table.toLower()))
+            for (const QString& n : *known)
+                if (n.compare(column, Qt::CaseInsensitive) == 0) return true;
+    const bool existe = columnInCatalogue(table, column);
+    if (existe && simples) columnNames(table);
+    return existe;
+}
+
+bool Database::columnInCatalogue(const QString& table, const QString& column)
+{
     if (engine() == Engine::SQLite) {
         if (!plainIdentifier(table)) return false;
         return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE lower(name) = lower(:c)")

@@ -98,6 +98,7 @@ public:
 private:
     // The per-connection settings every new session gets.
     void prepareSession();
+    bool columnInCatalogue(const QString& table, const QString& column);
 
     struct State;
     std::shared_ptr<State> d;
