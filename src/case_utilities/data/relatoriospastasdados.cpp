@@ -257,18 +257,18 @@ QList<LinhaRelCasos> LeRelCasos(db::Database& db, const FiltroRelCasos& f)
     if (!f.socio.trimmed().isEmpty()) c &= SqlCondition::equals(QStringLiteral("P.AdvogadoSocio"), f.socio.trimmed());
     QString ordem;
     switch (f.ordem) {
-    case OrdemRelCasos::Alfabetica: ordem = QStringLiteral("Nome, Projeto"); break;
-    case OrdemRelCasos::Codigo: ordem = QStringLiteral("Codigo, Projeto"); break;
-    case OrdemRelCasos::Nome: ordem = QStringLiteral("Nome"); break;
-    case OrdemRelCasos::Razao: ordem = QStringLiteral("Razao"); break;
+    case OrdemRelCasos::Alfabetica: ordem = QStringLiteral("NomeCli, Projeto"); break;
+    case OrdemRelCasos::Codigo: ordem = QStringLiteral("CodCli, Projeto"); break;
+    case OrdemRelCasos::Nome: ordem = QStringLiteral("NomeCli"); break;
+    case OrdemRelCasos::Razao: ordem = QStringLiteral("RazaoCli"); break;
     case OrdemRelCasos::Socio: ordem = QStringLiteral("socio"); break;
     case OrdemRelCasos::Coordenador: ordem = QStringLiteral("escritorio"); break;
-    case OrdemRelCasos::Setor: ordem = QStringLiteral("Setor"); break;
+    case OrdemRelCasos::Setor: ordem = QStringLiteral("SetorConta"); break;
     }
     const QString sql =
-        QStringLiteral("SELECT DISTINCT C.Codigo, COALESCE(C.Nome, '') AS Nome, COALESCE(C.Razao, '') AS Razao, "
-                       "PC.Codigo AS Projeto, PC.Descricao, COALESCE(S.Descricao, '') AS Setor, PC.Ativo, "
-                       "COALESCE(AS1.Nome, '') AS socio, COALESCE(AE.Nome, '') AS escritorio "
+        QStringLiteral("SELECT DISTINCT C.Codigo AS CodCli, COALESCE(C.Nome, '') AS NomeCli, COALESCE(C.Razao, '') AS RazaoCli, "
+                       "PC.Codigo AS Projeto, PC.Descricao AS DescConta, COALESCE(S.Descricao, '') AS SetorConta, "
+                       "PC.Ativo AS AtivoConta, COALESCE(AS1.Nome, '') AS socio, COALESCE(AE.Nome, '') AS escritorio "
                        "FROM Rirod_ProjetoConta PC JOIN Rirod_CliFor C ON C.Codigo = PC.Cliente "
                        "LEFT JOIN Rirod_Setor S ON S.Codigo = PC.Setor_Custo "
                        "JOIN Rirod_Pastas P ON P.Cliente = PC.Cliente") +
@@ -277,18 +277,18 @@ QList<LinhaRelCasos> LeRelCasos(db::Database& db, const FiltroRelCasos& f)
                        "LEFT JOIN Rirod_Advogado AE ON AE.Codigo = P.Escritorio "
                        "WHERE (AS1.Codigo IS NOT NULL OR AE.Codigo IS NOT NULL)") +
         c.andClause() + QStringLiteral(" ORDER BY ") + ordem +
-        QStringLiteral(", Codigo, Projeto, socio, escritorio, Setor, Descricao, Ativo, Nome, Razao");
+        QStringLiteral(", CodCli, Projeto, socio, escritorio, SetorConta, DescConta, AtivoConta, NomeCli, RazaoCli");
     QList<LinhaRelCasos> r;
     db::Query q = db.select(sql, c.params());
     while (q.next()) {
         LinhaRelCasos l;
-        l.codigo = q.text(QStringLiteral("Codigo"));
-        l.nome = q.text(QStringLiteral("Nome"));
-        l.razao = q.text(QStringLiteral("Razao"));
+        l.codigo = q.text(QStringLiteral("CodCli"));
+        l.nome = q.text(QStringLiteral("NomeCli"));
+        l.razao = q.text(QStringLiteral("RazaoCli"));
         l.projeto = q.text(QStringLiteral("Projeto"));
-        l.descricao = q.text(QStringLiteral("Descricao"));
-        l.setor = q.text(QStringLiteral("Setor"));
-        l.ativo = q.text(QStringLiteral("Ativo"));
+        l.descricao = q.text(QStringLiteral("DescConta"));
+        l.setor = q.text(QStringLiteral("SetorConta"));
+        l.ativo = q.text(QStringLiteral("AtivoConta"));
         l.socio = q.text(QStringLiteral("socio"));
         l.escritorio = q.text(QStringLiteral("escritorio"));
         r << l;
