@@ -69,6 +69,10 @@ protected:
         pasta("P4", "C1");
         pasta("P5", "C2", nullptr, 0, 0, "02.01");
         db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P1', 'P4'), ('P1', 'P3'), ('PX', 'P2')");
+        db().exec("UPDATE Rirod_Pastas SET Unidade = CASE Codigo_Comp WHEN 'P2' THEN 'U1' WHEN 'P3' THEN 'U2' ELSE '' END, "
+                  "PRConta = CASE WHEN Codigo_Comp = 'P1' THEN 'CT1' END, "
+                  "ADV_OUTRAPARTE = CASE WHEN Codigo_Comp = 'P4' THEN 'Dr. Xavier 100%' ELSE 'Dr. Xavier' END, "
+                  "StatusPrc = CASE WHEN Codigo_Comp = 'P5' THEN 'Encerrado' ELSE 'Ativo' END");
         db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao) VALUES ('O1', 'Horas extras')");
         db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Objeto, DescricaoObj) VALUES ('P1', 'O1', 'Desde 2020')");
         db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Comarca, D_UF) VALUES ('P1', 'Recife', 'PE')");
@@ -99,6 +103,11 @@ TEST_P(RelatoriosPastasTest, TheFollowUpFiltersAndTheFolderRelations)
         {"client prefix", [](FiltroAcompanhamento& f) { f.cliente = "C1"; }, {"P1", "P2", "P3", "P4"}},
         {"sector contained, a % taken literally", [](FiltroAcompanhamento& f) { f.setor = "2.0"; }, {"P5"}},
         {"a typed % matches nothing", [](FiltroAcompanhamento& f) { f.setor = "%"; }, {}},
+        {"unit prefix or no unit", [](FiltroAcompanhamento& f) { f.unidade = "U1"; }, {"P1", "P2", "P4", "P5"}},
+        {"account", [](FiltroAcompanhamento& f) { f.conta = "CT1"; }, {"P1"}},
+        {"other party's lawyer containing a literal %", [](FiltroAcompanhamento& f) { f.advOutraParte = "100%"; }, {"P4"}},
+        {"status", [](FiltroAcompanhamento& f) { f.statusPrc = "Encerrado"; }, {"P5"}},
+        {"folder", [](FiltroAcompanhamento& f) { f.pasta = "P3"; }, {"P3"}},
         {"financial group alone", [](FiltroAcompanhamento& f) { f.grupoFinanceiro = 1; }, {"P1", "P2", "P3", "P4", "P5"}},
         {"development alone", [](FiltroAcompanhamento& f) { f.empreendimento = 8; }, {"P5"}},
         {"both together", [](FiltroAcompanhamento& f) { f.grupoFinanceiro = 1; f.empreendimento = 7; }, {"P1", "P2", "P3", "P4"}},

@@ -3,7 +3,7 @@
 namespace lavrix::case_utilities {
 
 namespace {
-bool umDosPerfis(const QString& perfil, std::initializer_list<const char*> perfis)
+bool umDosPerfisRelPastas(const QString& perfil, std::initializer_list<const char*> perfis)
 {
     for (const char* p : perfis)
         if (perfil == QLatin1String(p)) return true;
@@ -41,9 +41,9 @@ QString SedeEmpresa(const LinhaAcompanhamento& l)
            QStringLiteral(" / ") + l.uf;
 }
 
-bool AcompanhamentoFaldorCorlan(const QString& perfil) { return umDosPerfis(perfil, {"Faldor", "Corlan"}); }
+bool AcompanhamentoFaldorCorlan(const QString& perfil) { return umDosPerfisRelPastas(perfil, {"Faldor", "Corlan"}); }
 
-bool RotuloClassificacao(const QString& perfil) { return umDosPerfis(perfil, {"QuillonSP", "QuillonBH"}); }
+bool RotuloClassificacao(const QString& perfil) { return umDosPerfisRelPastas(perfil, {"QuillonSP", "QuillonBH"}); }
 
 QString NumeroProcessoAtual(const LinhaMovimento& l)
 {
@@ -67,8 +67,8 @@ QString SubtituloRelCasos(const QString& nomeFirma, const QString& perfil)
     return QStringLiteral("Lista de contas identificadoras");
 }
 
-bool ColunaAtivoRelCasos(const QString& perfil) { return umDosPerfis(perfil, {"Tobrin", "Elbrin"}); }
+bool ColunaAtivoRelCasos(const QString& perfil) { return umDosPerfisRelPastas(perfil, {"Tobrin", "Elbrin"}); }
 
-bool OpcaoAtivosRelCasos(const QString& perfil) { return umDosPerfis(perfil, {"Tobrin", "Elbrin", "Ulmo-BH", "Ulmo-SP"}); }
+bool OpcaoAtivosRelCasos(const QString& perfil) { return umDosPerfisRelPastas(perfil, {"Tobrin", "Elbrin", "Ulmo-BH", "Ulmo-SP"}); }
 
 } // namespace lavrix::case_utilities
