@@ -1,6 +1,8 @@
 #include "case_utilities/registercaseutilities.h"
 
+#include "case_utilities/screens/tform_acompanhamento.h"
 #include "case_utilities/screens/tform_agendafone.h"
+#include "case_utilities/screens/tform_relcasos.h"
 #include "case_utilities/screens/tform_controlearquivo.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
@@ -8,6 +10,7 @@
 #include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
 #include "case_utilities/screens/trel_contatos.h"
+#include "case_utilities/screens/trel_mov.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -33,6 +36,9 @@ void registerCaseUtilities()
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
     registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
     registraUtilidade<TRel_Contatos>("TRel_Contatos");
+    registraUtilidade<TForm_acompanhamento>("TForm_acompanhamento");
+    registraUtilidade<Trel_mov>("Trel_mov");
+    registraUtilidade<TForm_RelCasos>("TForm_RelCasos");
     MarcaInicioContatos();
 }
 
