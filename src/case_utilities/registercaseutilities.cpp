@@ -5,6 +5,8 @@
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
 #include "case_utilities/screens/tfrmexportamov.h"
+#include "case_utilities/screens/tfrmfennicktributo.h"
+#include "case_utilities/screens/tfrmrelcontingencia.h"
 #include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
 #include "case_utilities/screens/trel_contatos.h"
@@ -33,6 +35,8 @@ void registerCaseUtilities()
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
     registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
     registraUtilidade<TRel_Contatos>("TRel_Contatos");
+    registraUtilidade<TfrmRelContingencia>("TfrmRelContingencia");
+    registraUtilidade<TfrmFennickTributo>("TfrmFennickTributo");
     MarcaInicioContatos();
 }
 
