@@ -52,25 +52,35 @@ QList<LinhaTributo> LeEsferaTributo(db::Database& db, const FiltroTributo& f, Es
 
     const SqlCondition c = SqlCondition::allOf(
         {SqlCondition::startsWith(QStringLiteral("M.Objeto"), inicio), grupoClienteTributo(f)});
-    db::Query q = db.select(QStringLiteral("SELECT M.Objeto, M.ValorObj, P.Dt_Cad FROM Rirod_ObjetosMov M "
+    // The rows are read whole before the corrections query the index values.
+    struct ObjetoLido {
+        QString prefixo;
+        Currency valor;
+        QDate cadastro;
+    };
+    QList<ObjetoLido> lidos;
+    {
+        db::Query q = db.select(QStringLiteral("SELECT M.Objeto, M.ValorObj, P.Dt_Cad FROM Rirod_ObjetosMov M "
                                            "JOIN Rirod_Pastas P ON P.Codigo_Comp = M.Codigo_Comp WHERE ") +
                                 c.text(),
                             c.params());
+        while (q.next())
+            lidos.append({q.text(QStringLiteral("Objeto")).trimmed().left(tamanho), q.money(QStringLiteral("ValorObj")),
+                          q.date(QStringLiteral("Dt_Cad"))}); // a NULL value counts as 0
+    }
     const QDate hoje = f.hoje.isValid() ? f.hoje : QDate::currentDate();
     QMap<QString, LinhaTributo> grupos;
-    while (q.next()) {
-        const QString prefixo = q.text(QStringLiteral("Objeto")).trimmed().left(tamanho);
-        const auto desc = catalogo.constFind(prefixo);
+    for (const ObjetoLido& o : lidos) {
+        const auto desc = catalogo.constFind(o.prefixo);
         if (desc == catalogo.constEnd()) continue;
-        LinhaTributo& l = grupos[prefixo];
-        l.objeto = prefixo;
+        LinhaTributo& l = grupos[o.prefixo];
+        l.objeto = o.prefixo;
         l.descricao = *desc;
         ++l.quantidade;
-        const Currency valor = q.money(QStringLiteral("ValorObj")); // NULL counts as 0
-        l.total += valor;
-        if (f.corrige && !valor.isZero())
-            l.totalCorrigido += core::dbfunctions::CorrigeValorMoeda(db, q.date(QStringLiteral("Dt_Cad")), hoje, f.indice, valor)
-                                    .value_or(Currency());
+        l.total += o.valor;
+        if (f.corrige && !o.valor.isZero())
+            l.totalCorrigido +=
+                core::dbfunctions::CorrigeValorMoeda(db, o.cadastro, hoje, f.indice, o.valor).value_or(Currency());
     }
     QList<LinhaTributo> r = grupos.values();
     std::stable_sort(r.begin(), r.end(), [](const LinhaTributo& a, const LinhaTributo& b) {
