@@ -82,13 +82,13 @@ std::unique_ptr<report::BandedReport> RelContingencia(const DadosContingencia& d
     report::Group& cliente = r->groupByField(QStringLiteral("Nome"), QStringLiteral("Nome"));
     cliente.newPage = true;
     cliente.header.height = 7;
-    cliente.header.label(QRectF(0, 1, 20, 5), QStringLiteral("Cliente:"), fonteRc(10, true));
-    cliente.header.field(QRectF(20, 1, w - 20, 5), QStringLiteral("Nome")).font = fonteRc(10, true);
+    cliente.header.label(QRectF(0, 1, 30, 5), QStringLiteral("Cliente:"), fonteRc(10, true));
+    cliente.header.field(QRectF(30, 1, w - 30, 5), QStringLiteral("Nome")).font = fonteRc(10, true);
     report::Group& contencioso = r->groupByField(QStringLiteral("Contencioso"), QStringLiteral("Contencioso"));
     contencioso.newPage = true;
     contencioso.header.height = 8;
-    contencioso.header.label(QRectF(0, 1, 25, 5), QStringLiteral("Contencioso:"), fonteRc(10, true));
-    contencioso.header.field(QRectF(25, 1, w - 25, 5), QStringLiteral("Contencioso")).font = fonteRc(10, true);
+    contencioso.header.label(QRectF(0, 1, 30, 5), QStringLiteral("Contencioso:"), fonteRc(10, true));
+    contencioso.header.field(QRectF(30, 1, w - 30, 5), QStringLiteral("Contencioso")).font = fonteRc(10, true);
 
     // The folder's data, the subject growing with its text.
     report::Band& det = r->detail();
