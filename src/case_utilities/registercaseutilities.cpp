@@ -7,6 +7,8 @@
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
 #include "case_utilities/screens/tfrmexportamov.h"
+#include "case_utilities/screens/tfrmfennicktributo.h"
+#include "case_utilities/screens/tfrmrelcontingencia.h"
 #include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
 #include "case_utilities/screens/trel_contatos.h"
@@ -39,6 +41,8 @@ void registerCaseUtilities()
     registraUtilidade<TForm_acompanhamento>("TForm_acompanhamento");
     registraUtilidade<Trel_mov>("Trel_mov");
     registraUtilidade<TForm_RelCasos>("TForm_RelCasos");
+    registraUtilidade<TfrmRelContingencia>("TfrmRelContingencia");
+    registraUtilidade<TfrmFennickTributo>("TfrmFennickTributo");
     MarcaInicioContatos();
 }
 
