@@ -8,6 +8,7 @@
 #include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
 #include "case_utilities/screens/trel_contatos.h"
+#include "case_utilities/screens/trelfrmcontrato.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -33,6 +34,7 @@ void registerCaseUtilities()
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
     registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
     registraUtilidade<TRel_Contatos>("TRel_Contatos");
+    registraUtilidade<TRelFrmContrato>("TRelFrmContrato");
     MarcaInicioContatos();
 }
 
