@@ -241,6 +241,8 @@ TEST_P(RelContratoTest, TheCorlanAnalyticReportWithItsPaymentMapAndCorrection)
         textos << r.prepare().lines().join('\n');
     });
     auto* t = show(new TRelFrmContrato);
+    // Shown on the screen of the Xvfb run that asks for a picture.
+    if (const QByteArray foto = qgetenv("LAVRIX_FOTO_CONTRATOS"); !foto.isEmpty()) t->grab().save(QString::fromLocal8Bit(foto));
     ASSERT_TRUE(find<QCheckBox>(t, "chbAnalitico")->isChecked());
     EXPECT_TRUE(find<QCheckBox>(t, "chbCorrecao")->isChecked());
     EXPECT_FALSE(find<QCheckBox>(t, "Chq_Apresentar_Partes")->isVisible());

@@ -96,8 +96,8 @@ std::unique_ptr<report::BandedReport> RelListagemContratos(const CabecalhoRelCon
         {"Contrato com", "Tipo_Cli", 80, 18},        {"Conta Cliente", "PRConta", 98, 20},
         {"Data Inicio", "Dt_Inicio", 118, 17},       {"Data Fim", "Dt_Fim", 135, 17},
         {"Assinatura", "Dt_Assinatura", 152, 17},    {"Prazo Vigência", "Prazo", 169, 24},
-        {"Renovação", "Renovacao", 193, 20},         {"Status", "Status", 213, 22},
-        {"Tipo", "Tipo", 235, 22},                   {"Responsável", "NomeAdv", 257, w - 257}};
+        {"Renovação", "Renovacao", 193, 24},         {"Status", "Status", 217, 27},
+        {"Tipo", "Tipo", 244, 20},                   {"Responsável", "NomeAdv", 264, w - 264}};
     cab.label(QRectF(118, y, 51, 4), QStringLiteral("Data"), fonteRelCt(7, true), Qt::AlignCenter);
     for (const ColunaRelCt& col : colunas)
         cab.label(QRectF(col.x, y + 4, col.largura, 4.5), sRelCt(col.titulo), fonteRelCt(7, true));
@@ -153,14 +153,14 @@ const ListaRelCt& listaRelCt(int i)
 {
     static const ListaRelCt listas[] = {
         {"Distribuições",
-         {{"Processo", 40}, {"Instância", 25}, {"Hectares", 18}, {"Alvará", 40}, {"Município", 35}, {"UF", 10}, {"Atual", 12}}},
+         {{"Processo", 36}, {"Instância", 25}, {"Hectares", 24}, {"Alvará", 40}, {"Município", 35}, {"UF", 10}, {"Atual", 12}}},
         {"Objetos/Observações", {{"Objeto", 50}, {"Valor", 25}, {"Parte", 35}, {"Descrição", 85}}},
         {"Movimentações", {{"Data", 18}, {"Advogado", 35}, {"Movimento", 45}, {"Valor", 25}, {"Descrição", 75}}},
         {"Prazos",
          {{"Data", 18}, {"Movimento", 35}, {"Para", 28}, {"Criado por", 28}, {"Status", 14}, {"Fechamento", 20},
           {"Observação", 55}}},
         {"Mapa de Pagamentos",
-         {{"Status", 35}, {"Observação", 60}, {"Valor", 25}, {"Valor Pago", 25}, {"Vencimento", 20}, {"Pagamento", 20}}},
+         {{"Status", 35}, {"Observação", 60}, {"Valor", 25}, {"Valor Pago", 25}, {"Vencimento", 24}, {"Pagamento", 24}}},
     };
     return listas[i];
 }
@@ -169,6 +169,14 @@ QString cRelCt(int i) { return QStringLiteral("c") + QString::number(i); }
 
 // The value columns of a list that are amounts print to the right.
 bool valorRelCt(const char* legenda) { return qstrncmp(legenda, "Valor", 5) == 0; }
+
+// The date columns print centred, clear of an amount beside them.
+bool dataColunaRelCt(const char* legenda)
+{
+    for (const char* d : {"Data", "Vencimento", "Pagamento", "Fechamento"})
+        if (qstrcmp(legenda, d) == 0) return true;
+    return false;
+}
 
 } // namespace
 
@@ -300,8 +308,8 @@ std::unique_ptr<report::BandedReport> RelAnaliticoContratos(const CabecalhoRelCo
         .printIf = de(kPastaRelCt);
     det.field(QRectF(75, 1, 60, 5), cRelCt(0)).printIf = de(kPastaRelCt);
     par(kPastaRelCt, 0, 6, 12, 50, "Pasta:", 1);
-    par(kPastaRelCt, 65, 6, 22, 70, "Outra parte:", 2);
-    par(kPastaRelCt, 160, 6, 22, w - 182, "Outra parte é:", 3);
+    par(kPastaRelCt, 60, 6, 22, 62, "Outra parte:", 2);
+    par(kPastaRelCt, 145, 6, 24, w - 169, "Outra parte é:", 3);
     par(kPastaRelCt, 0, 10.5, 45, 50, "Identificação da Outra Parte:", 4);
     par(kPastaRelCt, 100, 10.5, 36, 50, "Conta da Outra Parte:", 5);
     par(kPastaRelCt, 0, 15, 20, w - 20, "Descrição:", 6);
@@ -330,7 +338,9 @@ std::unique_ptr<report::BandedReport> RelAnaliticoContratos(const CabecalhoRelCo
         qreal x = recuo;
         int col = 0;
         for (const auto& [legenda, largura] : l.colunas) {
-            const Qt::Alignment a = (valorRelCt(legenda) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            const Qt::Alignment a =
+                (valorRelCt(legenda) ? Qt::AlignRight : dataColunaRelCt(legenda) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                Qt::AlignVCenter;
             report::Element& t = det.field(QRectF(x, 5, largura, 4.5), cRelCt(col + 1), {}, a);
             t.printIf = daLista(kTituloRelCt, lista);
             t.font = fonteRelCt(7, true);
