@@ -25,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -201,6 +203,11 @@ void TRelFrmContrato::monta()
         Edit3->setText(ui_common::escolheCodigo(QStringLiteral("Iniciafor"), Edit3->text()));
     });
     ui::conecta(chbAnalitico, &QCheckBox::toggled, this, [this] { chbAnaliticoClick(); });
+    ui::conecta(BtnConfigura, &QPushButton::clicked, this, [this] {
+        QPrinter impressora;
+        QPrintDialog d(&impressora, this);
+        d.exec();
+    });
     ui::conecta(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
 }
