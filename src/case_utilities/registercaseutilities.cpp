@@ -13,6 +13,7 @@
 #include "case_utilities/screens/tfrmmailmkt.h"
 #include "case_utilities/screens/trel_contatos.h"
 #include "case_utilities/screens/trel_mov.h"
+#include "case_utilities/screens/trelfrmcontrato.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::case_utilities {
@@ -43,6 +44,7 @@ void registerCaseUtilities()
     registraUtilidade<TForm_RelCasos>("TForm_RelCasos");
     registraUtilidade<TfrmRelContingencia>("TfrmRelContingencia");
     registraUtilidade<TfrmFennickTributo>("TfrmFennickTributo");
+    registraUtilidade<TRelFrmContrato>("TRelFrmContrato");
     MarcaInicioContatos();
 }
 

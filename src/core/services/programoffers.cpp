@@ -342,7 +342,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TRel_CPR", "finance_reports", Installed},
         {Screen, "Trel_mov", "case_utilities", Installed},
         {Screen, "TRel_Proc", "reports", Installed},
-        {Screen, "TRelFrmContrato", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Screen, "TRelFrmContrato", "case_utilities", Installed},
         {Screen, "TRelSaldoBan", "finance_reports", Installed},
     };
     return rows;
