@@ -436,6 +436,45 @@ TEST_P(AbaEspelhoCobrancaTest, SavingWithTheFolderInEditStopsBeforeTheEntryTypes
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Imp_Wendal_Acordos"), 0);
 }
 
+TEST_P(AbaEspelhoCobrancaTest, FieldRulesOfTheDownPaymentAndTheFirstDueDate)
+{
+    ASSERT_TRUE(contexto->carrega("Espelho - Cobrança"));
+    aba->acordos()->btnNovoAcordoClick();
+    auto* competencia = find<QDateEdit>(pagina(), "dtDataCompetencia");
+    competencia->setDate(QDate(2025, 1, 5));
+    auto* primeira = find<QDateEdit>(pagina(), "dtDataParcela1");
+    primeira->setDate(QDate(2025, 2, 10));
+    emit primeira->editingFinished();
+    EXPECT_EQ(competencia->date(), QDate(2025, 2, 10));
+    // A Sunday's due date for the down payment: "No" clears it.
+    auto* vencimento = find<QDateEdit>(pagina(), "dtVencimentoEntrada");
+    vencimento->setDate(QDate(2025, 3, 9));
+    type(pagina(), "edtValorEntrada", "50");
+    prompts.answer(ui::Answer::No);
+    emit find<QLineEdit>(pagina(), "edtValorEntrada")->editingFinished();
+    EXPECT_EQ(prompts.lastText(), "Data de vencimento não é um dia útil, deseja continuar ?");
+    EXPECT_EQ(prompts.records().last().caption, "** Data de Vencimento **");
+    EXPECT_EQ(vencimento->date(), QDate(1900, 1, 1));
+}
+
+TEST_P(AbaEspelhoCobrancaTest, OnlyAWaitingInstallmentIsDeleted)
+{
+    const AcordoWendal a = acordo(2, "200");
+    ASSERT_TRUE(GeraParcelasAcordo(db(), a, pedido()).gerado);
+    db().exec("UPDATE Rirod_ContaPR SET Status = 2 WHERE Obs LIKE '(2/2)%'");
+    ASSERT_TRUE(contexto->carrega("Espelho - Cobrança"));
+    seleciona(1);
+    prompts.answer(ui::Answer::Yes);
+    aba->acordos()->btnExcluirParcelaClick();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContaPR"), 2);
+    seleciona(0);
+    prompts.answer(ui::Answer::Yes);
+    aba->acordos()->btnExcluirParcelaClick();
+    EXPECT_EQ(prompts.texts().last(), "Deseja excluir a parcela selecionada?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContaPR"), 1);
+    EXPECT_EQ(find<QTableWidget>(pagina(), "grdParcelas")->rowCount(), 1);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(AcordoCobrancaTest);
 LAVRIX_INSTANTIATE_DB_TEST(AbaEspelhoCobrancaTest);
 
