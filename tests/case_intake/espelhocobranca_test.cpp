@@ -331,6 +331,12 @@ TEST_P(AbaEspelhoCobrancaTest, AnAgreementWithASettledInstallmentIsNotDeleted)
     EXPECT_EQ(prompts.texts().first(), "Deseja realmente excluir o acordo ?");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Imp_Wendal_Acordos"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContaPR"), 3);
+    // All waiting again: the agreement goes with its installments.
+    db().exec("UPDATE Rirod_ContaPR SET Status = 0");
+    prompts.answer(ui::Answer::Yes);
+    aba->acordos()->btnExcluirAcordoClick();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Imp_Wendal_Acordos"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContaPR"), 0);
 }
 
 TEST_P(AbaEspelhoCobrancaTest, APayableOrPaidInstallmentIssuesNothing)

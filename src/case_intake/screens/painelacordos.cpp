@@ -530,7 +530,14 @@ void PainelAcordos::btnExcluirAcordoClick()
                        "ser excluído."));
         return;
     }
-    ApagaAcordo(db, m_acordo.codAcordo);
+    {
+        // The installments go with the agreement, and their commissions with them.
+        db::Transaction t(db);
+        for (const ParcelaAcordo& p : LeParcelasAcordo(db, m_acordo.codAcordo))
+            core::AlteraComissao(core::alteracaocomissao::Apaga, p.cprIdent, 1, p.tipolan, p.tipo);
+        ApagaAcordo(db, m_acordo.codAcordo);
+        t.commit();
+    }
     if (recarregaAluno) recarregaAluno();
     else carrega(m_pasta, m_temAluno ? &m_aluno : nullptr);
 }
