@@ -1,5 +1,6 @@
 #include "case_intake/registercaseintake.h"
 
+#include "case_intake/screens/abaespelhocobranca.h"
 #include "case_intake/screens/abatitulos.h"
 #include "case_intake/screens/tfrm_importacao_planilha_fixo.h"
 #include "case_intake/screens/tfrm_configura_wendal.h"
@@ -22,6 +23,9 @@ void registerCaseIntake()
     folders::ganchosPasta().AtualizaTitulo = &folders_quick::AtualizaTitulosPasta;
     folders::registraPainelAbaPasta(QString::fromUtf8(AbaTitulos::kLegenda),
                                     [](folders::ContextoPasta& tela, QObject* dono) { new AbaTitulos(tela, dono); });
+    // The two tuition-collection tabs (shown by UtilizaImportacaoWendal).
+    folders::registraPainelAbaPasta(QString::fromUtf8(AbaEspelhoCobranca::kLegenda),
+                                    [](folders::ContextoPasta& tela, QObject* dono) { new AbaEspelhoCobranca(tela, dono); });
     ui_common::registerScreen(QStringLiteral("TfrmExportaTitulo"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmExportaTitulo(parent); });
     // The fixed-layout import, one window at a time; its new-distributions
