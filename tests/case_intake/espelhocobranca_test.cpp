@@ -424,6 +424,27 @@ TEST_P(AbaEspelhoCobrancaTest, TheStudentRecordAndItsPendingFeeAreSavedTogether)
     EXPECT_FALSE(isEnabled(pagina(), "btnCancelarMensalidade"));
 }
 
+// Another folder tab chosen: the edited record and a pending fee are saved
+// without a question, the fee buttons back to browsing; a fee without value
+// is dropped.
+TEST_P(AbaEspelhoCobrancaTest, LeavingTheTabSavesTheStudentDataAndResetsTheFeeButtons)
+{
+    ASSERT_TRUE(contexto->carrega("Espelho - Cobrança"));
+    type(pagina(), "edtValorDebitoAluno", "2000");
+    click(pagina(), "btnInserirMensalidade");
+    type(pagina(), "edtValorMensalidade", "300");
+    contexto->escolheAba("Movimentação");
+    EXPECT_EQ(Currency::fromVariant(scalar("SELECT ValorDebitoInformado FROM Rirod_imp_Wendal_detail")), br("2000"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Imp_Wendal_Mensalidades WHERE Valor = 300"), 1);
+    EXPECT_TRUE(isEnabled(pagina(), "btnInserirMensalidade"));
+    EXPECT_FALSE(isEnabled(pagina(), "btnCancelarMensalidade"));
+    click(pagina(), "btnInserirMensalidade");
+    contexto->escolheAba("Pastas");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Imp_Wendal_Mensalidades"), 1);
+    EXPECT_TRUE(isEnabled(pagina(), "btnInserirMensalidade"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
 TEST_P(AbaEspelhoCobrancaTest, SavingWithTheFolderInEditStopsBeforeTheEntryTypes)
 {
     ASSERT_TRUE(contexto->carrega("Espelho - Cobrança"));

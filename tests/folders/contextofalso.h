@@ -48,6 +48,14 @@ public:
     void registraRamoAba(const QString& aba, std::function<bool(const QString&)> c) override { ramos[aba] = std::move(c); }
     bool carrega(const QString& aba) { return ramos.value(aba) && ramos.value(aba)(pastaAtual()); }
     void registraEdicaoAba(const QString&, std::function<bool()>) override {}
+    void registraSaidaAba(const QString& aba, std::function<void()> aoSair) override { saidas.insert(aba, std::move(aoSair)); }
+    // Another main tab chosen: what the tabs other than `nova` do on leaving.
+    void escolheAba(const QString& nova)
+    {
+        for (auto it = saidas.cbegin(); it != saidas.cend(); ++it)
+            if (it.key() != nova) it.value()();
+    }
+    QHash<QString, std::function<void()>> saidas;
     bool objetoDaMovimentacao(const QString& pasta, int movimentacao) override
     {
         if (!comObjetos) return false;

@@ -124,6 +124,8 @@ AbaEspelhoCobranca::AbaEspelhoCobranca(folders::ContextoPasta& tela, QObject* pa
         tela.registraRamoAba(legenda, [this](const QString& p) { return carrega(p); });
         tela.registraEdicaoAba(legenda, [this] { return emEdicao(); });
     }
+    // Leaving both tuition tabs (any other main tab) saves the student data.
+    tela.registraSaidaAba(es(kLegenda), [this] { saiDaAba(); });
     btnCancelarMensalidade->setEnabled(false);
 }
 
@@ -413,21 +415,7 @@ void AbaEspelhoCobranca::btnGravarClick()
     }
     const int linha = m_linha;
     const int linhaMensalidade = grdMensalidades->currentRow();
-    db::Database db = m_tela.pastas().database();
-    try {
-        db::Transaction t(db);
-        m_aluno.cpfcnpj = m_pasta->prconta;
-        GravaAluno(db, m_aluno);
-        if (m_mensalidadePendente) {
-            const qint64 detalhe = CodigoAlunoPorContrato(db, m_aluno.Codigo_Comp, m_aluno.Contrato);
-            m_mensalidadePendente->codDetail = detalhe ? detalhe : m_aluno.codigo;
-            GravaMensalidade(db, *m_mensalidadePendente);
-        }
-        t.commit();
-    } catch (const db::DbError&) {
-        ui::error(es("Erro ao gravar registros. Favor verificar."));
-        return;
-    }
+    if (!gravaDadosAluno()) return;
     const qint64 gravado = m_aluno.codigo;
     m_mensalidadePendente.reset();
     ExibeAbaMensalidades();
@@ -443,6 +431,55 @@ void AbaEspelhoCobranca::btnGravarClick()
     btnExcluirMensalidade->setEnabled(true);
     btnCancelarMensalidade->setEnabled(false);
     ui::information(es("Registros gravados com sucesso."));
+}
+
+bool AbaEspelhoCobranca::gravaDadosAluno()
+{
+    db::Database db = m_tela.pastas().database();
+    try {
+        db::Transaction t(db);
+        m_aluno.cpfcnpj = m_pasta->prconta;
+        GravaAluno(db, m_aluno);
+        if (m_mensalidadePendente) {
+            const qint64 detalhe = CodigoAlunoPorContrato(db, m_aluno.Codigo_Comp, m_aluno.Contrato);
+            m_mensalidadePendente->codDetail = detalhe ? detalhe : m_aluno.codigo;
+            GravaMensalidade(db, *m_mensalidadePendente);
+        }
+        t.commit();
+    } catch (const db::DbError&) {
+        ui::error(es("Erro ao gravar registros. Favor verificar."));
+        return false;
+    }
+    return true;
+}
+
+void AbaEspelhoCobranca::saiDaAba()
+{
+    if (m_pasta && !m_pasta->prconta.trimmed().isEmpty() && (m_alunoEditado || m_mensalidadePendente)) {
+        leAluno();
+        if (!m_pasta->temContratoWendal) {
+            m_aluno.Contrato = m_pasta->contrato;
+            m_aluno.Codigo_Comp = m_pasta->codigoComp;
+        }
+        // A fee left without its value is not kept.
+        if (m_mensalidadePendente) {
+            m_mensalidadePendente->Valor = leValor(edtValorMensalidade);
+            m_mensalidadePendente->ValorCorrigido = leValor(edtValorCorrigido);
+            m_mensalidadePendente->DataMensalidade = dtpDataMensalidade->date();
+            if (!m_mensalidadePendente->Valor) m_mensalidadePendente.reset();
+        }
+        if (gravaDadosAluno()) {
+            m_alunoEditado = false;
+            m_mensalidadePendente.reset();
+        }
+    }
+    m_mensalidadePendente.reset();
+    pnlMensalidade->setVisible(false);
+    grdMensalidades->setVisible(true);
+    btnInserirMensalidade->setEnabled(true);
+    btnEditarMensalidade->setEnabled(true);
+    btnExcluirMensalidade->setEnabled(true);
+    btnCancelarMensalidade->setEnabled(false);
 }
 
 void AbaEspelhoCobranca::trocaPagina(int indice)

@@ -43,6 +43,9 @@ public:
     PainelAcordos* acordos() const { return m_acordos; }
 
     void btnGravarClick();
+    // Another folder tab chosen: the edited student record and a pending
+    // monthly fee are saved, the fee buttons back to browsing.
+    void saiDaAba();
     void btnInserirMensalidadeClick();
     void btnEditarMensalidadeClick();
     void btnExcluirMensalidadeClick();
@@ -60,6 +63,9 @@ private:
     void alternaBotoesMensalidades();
     void recalculaAluno(bool percentual);
     void trocaPagina(int indice);
+    // The record and the pending fee in one transaction; false after the
+    // error message.
+    bool gravaDadosAluno();
 
     folders::ContextoPasta& m_tela;
     AbaImportacaoWendal* m_importacao = nullptr;

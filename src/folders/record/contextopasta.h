@@ -43,6 +43,12 @@ public:
     virtual void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) = 0;
     // Whether the tab's record is in edit or insert (the close guard).
     virtual void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) = 0;
+    // What the tab does when another main tab becomes the active page.
+    virtual void registraSaidaAba(const QString& legenda, std::function<void()> aoSair)
+    {
+        (void)legenda;
+        (void)aoSair;
+    }
     // Brings a main tab (by caption) to the front.
     virtual void mostraAbaPrincipal(const QString& legenda) { (void)legenda; }
     // Brings the folder tab to the front, the focus on the client edit when asked.

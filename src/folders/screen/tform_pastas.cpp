@@ -581,6 +581,11 @@ void TForm_Pastas::registraEdicaoAba(const QString& legenda, std::function<bool(
     m_edicoes.append({legenda, std::move(emEdicao)});
 }
 
+void TForm_Pastas::registraSaidaAba(const QString& legenda, std::function<void()> aoSair)
+{
+    m_saidas.append({legenda, std::move(aoSair)});
+}
+
 QWidget* TForm_Pastas::paginaAba(const QString& legenda) const { return m_paginas.value(legenda); }
 
 void TForm_Pastas::mostraAbaPrincipal(const QString& legenda) { ExibeAba(legenda); }
@@ -685,6 +690,10 @@ void TForm_Pastas::TrocaCorLabel(const QColor& cor, bool negrito, const QString&
 
 void TForm_Pastas::mudouAba()
 {
+    // The tabs that act when another tab is chosen (the tuition tabs save).
+    const QString ativa = LegendaAba(pgcPastas, pgcPastas->currentIndex());
+    for (const auto& [aba, aoSair] : std::as_const(m_saidas))
+        if (aba != ativa) aoSair();
     CarregaAbaAtiva();
 }
 

@@ -191,6 +191,7 @@ public:
     QWidget* paginaAba(const QString& legenda) const override;
     void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
     void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) override;
+    void registraSaidaAba(const QString& legenda, std::function<void()> aoSair) override;
     void mostraAbaPrincipal(const QString& legenda) override;
     bool objetoDaMovimentacao(const QString& pasta, int movimentacao) override;
     db::RecordSet* listaMovimentos() const override { return m_listaMovimentos; }
@@ -350,6 +351,7 @@ private:
     db::RecordSet* m_listaMovimentos = nullptr;
     QList<Ramo> m_ramos;
     QList<QPair<QString, std::function<bool()>>> m_edicoes;
+    QList<QPair<QString, std::function<void()>>> m_saidas;
 
     // The folder tab's panel and the record buttons' panel, which hold their
     // controls.
