@@ -16,6 +16,13 @@ void abreCom(db::RecordSet& rs, const db::Database& db, const QString& sql)
     rs.clearParams();
 }
 
+// A field declared once: the record sets are prepared again on every search.
+db::Field& campoDeclarado(db::RecordSet& rs, const QString& nome, db::ColumnType tipo, int tamanho = 0)
+{
+    if (db::Field* f = rs.findField(nome)) return *f;
+    return rs.addField(nome, tipo, tamanho);
+}
+
 } // namespace
 
 void preparaPagina(db::RecordSet& rs, const db::Database& db, int paginaId)
@@ -25,10 +32,10 @@ void preparaPagina(db::RecordSet& rs, const db::Database& db, int paginaId)
                            "pagina_final, pagina_anterior FROM Rirod_Forms_Formulario_Pagina WHERE id = :id"));
     rs.setParam(QStringLiteral("id"), paginaId);
     rs.setUpdateTable(QStringLiteral("Rirod_Forms_Formulario_Pagina"), {QStringLiteral("id")});
-    rs.addField(QStringLiteral("id"), db::ColumnType::Integer).setAutoIncrement().setDisplayLabel(fdU8("Página"));
-    rs.addField(QStringLiteral("nome"), db::ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Nome"));
-    rs.addField(QStringLiteral("pagina_final"), db::ColumnType::Boolean);
-    rs.addField(QStringLiteral("pagina_inicial"), db::ColumnType::Boolean);
+    campoDeclarado(rs, QStringLiteral("id"), db::ColumnType::Integer).setAutoIncrement().setDisplayLabel(fdU8("Página"));
+    campoDeclarado(rs, QStringLiteral("nome"), db::ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Nome"));
+    campoDeclarado(rs, QStringLiteral("pagina_final"), db::ColumnType::Boolean);
+    campoDeclarado(rs, QStringLiteral("pagina_inicial"), db::ColumnType::Boolean);
 }
 
 void preparaModelosMestre(db::RecordSet& rs, const db::Database& db)
@@ -66,9 +73,9 @@ void preparaCampo(db::RecordSet& rs, const db::Database& db, int campoId)
                            "FROM Rirod_Forms_Formulario_Campo WHERE id = :id"));
     rs.setParam(QStringLiteral("id"), campoId);
     rs.setUpdateTable(QStringLiteral("Rirod_Forms_Formulario_Campo"), {QStringLiteral("id")});
-    rs.addField(QStringLiteral("id"), db::ColumnType::Integer).setAutoIncrement();
-    rs.addField(QStringLiteral("pagina_id"), db::ColumnType::Integer).setDisplayLabel(fdU8("Página"));
-    rs.addField(QStringLiteral("campo_id"), db::ColumnType::Text, 40).setDisplayLabel(QStringLiteral("Campo Modelo"));
+    campoDeclarado(rs, QStringLiteral("id"), db::ColumnType::Integer).setAutoIncrement();
+    campoDeclarado(rs, QStringLiteral("pagina_id"), db::ColumnType::Integer).setDisplayLabel(fdU8("Página"));
+    campoDeclarado(rs, QStringLiteral("campo_id"), db::ColumnType::Text, 40).setDisplayLabel(QStringLiteral("Campo Modelo"));
 }
 
 void preparaTodosModelos(db::RecordSet& rs, const db::Database& db)
@@ -100,11 +107,11 @@ void preparaModelos(db::RecordSet& rs, const db::Database& db, const PesquisaMod
     abreCom(rs, db, sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it) rs.setParam(it.key(), it.value());
     rs.setUpdateTable(QStringLiteral("Rirod_Forms_Campo"), {QStringLiteral("id")});
-    rs.addField(QStringLiteral("id"), db::ColumnType::Text, 40).setDisplayLabel(fdU8("Identificação"));
-    rs.addField(QStringLiteral("nome"), db::ColumnType::Text, 100).setDisplayLabel(QStringLiteral("Nome"));
-    rs.addField(QStringLiteral("descricao"), db::ColumnType::Text, 100).setDisplayLabel(fdU8("Descrição "));
-    rs.addField(QStringLiteral("obrigatorio"), db::ColumnType::Boolean).setDisplayLabel(fdU8("Obrigatório"));
-    rs.addField(QStringLiteral("tipo"), db::ColumnType::Text, 30).setDisplayLabel(QStringLiteral("Tipo"));
+    campoDeclarado(rs, QStringLiteral("id"), db::ColumnType::Text, 40).setDisplayLabel(fdU8("Identificação"));
+    campoDeclarado(rs, QStringLiteral("nome"), db::ColumnType::Text, 100).setDisplayLabel(QStringLiteral("Nome"));
+    campoDeclarado(rs, QStringLiteral("descricao"), db::ColumnType::Text, 100).setDisplayLabel(fdU8("Descrição "));
+    campoDeclarado(rs, QStringLiteral("obrigatorio"), db::ColumnType::Boolean).setDisplayLabel(fdU8("Obrigatório"));
+    campoDeclarado(rs, QStringLiteral("tipo"), db::ColumnType::Text, 30).setDisplayLabel(QStringLiteral("Tipo"));
 }
 
 void preparaItensModelo(db::RecordSet& rs, const db::Database& db, const QString& campoId)
@@ -114,12 +121,12 @@ void preparaItensModelo(db::RecordSet& rs, const db::Database& db, const QString
                            "WHERE campo_id = :c ORDER BY id"));
     rs.setParam(QStringLiteral("c"), campoId);
     rs.setUpdateTable(QStringLiteral("Rirod_Forms_Campo_Item"), {QStringLiteral("id")});
-    rs.addField(QStringLiteral("id"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    rs.addField(QStringLiteral("campo_id"), db::ColumnType::Text, 40).setVisible(false);
-    rs.addField(QStringLiteral("ordem"), db::ColumnType::Integer).setDisplayLabel(QStringLiteral("Ordem"));
-    rs.addField(QStringLiteral("descricao"), db::ColumnType::Text, 100).setDisplayLabel(fdU8("Descrição"));
-    rs.addField(QStringLiteral("valor"), db::ColumnType::Text, 100).setDisplayLabel(QStringLiteral("Valor"));
-    rs.addField(QStringLiteral("padrao"), db::ColumnType::Boolean).setDisplayLabel(fdU8("Padrão"));
+    campoDeclarado(rs, QStringLiteral("id"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
+    campoDeclarado(rs, QStringLiteral("campo_id"), db::ColumnType::Text, 40).setVisible(false);
+    campoDeclarado(rs, QStringLiteral("ordem"), db::ColumnType::Integer).setDisplayLabel(QStringLiteral("Ordem"));
+    campoDeclarado(rs, QStringLiteral("descricao"), db::ColumnType::Text, 100).setDisplayLabel(fdU8("Descrição"));
+    campoDeclarado(rs, QStringLiteral("valor"), db::ColumnType::Text, 100).setDisplayLabel(QStringLiteral("Valor"));
+    campoDeclarado(rs, QStringLiteral("padrao"), db::ColumnType::Boolean).setDisplayLabel(fdU8("Padrão"));
 }
 
 int proximaOrdemPagina(db::Database& db, const QString& formularioId)
