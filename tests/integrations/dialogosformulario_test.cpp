@@ -254,6 +254,26 @@ TEST_P(DialogosFormularioTest, CreatingTheTableAsksForModificationAndLevelEight)
     EXPECT_TRUE(db().tableExists("Rirod_FM_comTabela"));
 }
 
+TEST_P(DialogosFormularioTest, AFailedUpdateAddsNoColumnAndSaysSoUnderError)
+{
+    core::setAccessCheck([](const QString&, bool) { return true; });
+    formulario("vista", 1);
+    db().exec("INSERT INTO Rirod_Forms_Formulario_Pagina (formulario_id, nome, ordem) VALUES ('vista', 'P', 1)");
+    db().exec("INSERT INTO Rirod_Forms_Formulario_Campo (formulario_id, pagina_id, campo_id, ordem) "
+              "SELECT 'vista', MAX(id), 'docLegivel', 1 FROM Rirod_Forms_Formulario_Pagina");
+    db().exec("INSERT INTO Rirod_Forms_Formulario_Campo (formulario_id, pagina_id, campo_id, ordem) "
+              "SELECT 'vista', MAX(id), 'obsRelevantes', 2 FROM Rirod_Forms_Formulario_Pagina");
+    // Something that is not a table under the answer table's name: the
+    // alteration fails.
+    db().exec("CREATE VIEW Rirod_FM_vista AS SELECT 1 AS id");
+    EXPECT_FALSE(btnCriarTabelaClick("vista", 1));
+    ASSERT_FALSE(prompts.records().isEmpty());
+    EXPECT_EQ(prompts.records().last().caption, "Erro");
+    EXPECT_EQ(prompts.lastText(), "Erro ao tentar criar campos em tabela de Banco de Dados!");
+    EXPECT_FALSE(db().columnExists("Rirod_FM_vista", "docLegivel"));
+    EXPECT_FALSE(db().columnExists("Rirod_FM_vista", "obsRelevantes"));
+}
+
 TEST_P(DialogosFormularioTest, TheDialogsAreRegisteredWithTheirEntries)
 {
     registerIntegrations();

@@ -315,8 +315,12 @@ TEST_P(FormularioDinamicoTest, TheDatabaseRefusesDeletingWhatIsInUse)
     formulario("vazio");
     EXPECT_TRUE(recusaApagarFormulario(db(), "vazio").isEmpty());
     db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status, formulario_id) VALUES ('99', 'Dil', 'Ativo', 'vazio')");
-    EXPECT_EQ(recusaApagarFormulario(db(), "vazio"),
+    EXPECT_EQ(apagaFormulario(db(), "vazio"),
               fdt("O formulário está associado ao código de movimentação 99 e não pode ser apagado."));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Forms_Formulario WHERE id = 'vazio'").toInt(), 1);
+    db().exec("UPDATE Rirod_CodMov SET formulario_id = NULL WHERE Codigo = '99'");
+    EXPECT_TRUE(apagaFormulario(db(), "vazio").isEmpty());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Forms_Formulario WHERE id = 'vazio'").toInt(), 0);
 }
 
 TEST_P(FormularioDinamicoTest, TheDialogChecks)

@@ -201,4 +201,14 @@ QString recusaApagarFormulario(db::Database& db, const QString& formularioId)
     return {};
 }
 
+QString apagaFormulario(db::Database& db, const QString& formularioId)
+{
+    db::Transaction t(db);
+    const QString recusa = recusaApagarFormulario(db, formularioId);
+    if (!recusa.isEmpty()) return recusa;
+    db.exec(QStringLiteral("DELETE FROM Rirod_Forms_Formulario WHERE id = :f"), {{QStringLiteral("f"), formularioId}});
+    t.commit();
+    return {};
+}
+
 } // namespace lavrix::integrations

@@ -56,5 +56,8 @@ bool modeloEmUso(db::Database& db, const QString& modeloId);
 // Why a form cannot be deleted: it has pages or fields (the references
 // refuse it too), or a movement code names it; empty when it can.
 QString recusaApagarFormulario(db::Database& db, const QString& formularioId);
+// Deletes the form when nothing refuses it, the check and the delete in one
+// transaction; answers the refusal (nothing deleted) or empty.
+QString apagaFormulario(db::Database& db, const QString& formularioId);
 
 } // namespace lavrix::integrations
