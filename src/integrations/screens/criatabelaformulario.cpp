@@ -1,6 +1,7 @@
 #include "integrations/screens/criatabelaformulario.h"
 
 #include "core/access/accesscodes.h"
+#include "core/routines/log.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "integrations/data/tabelarespostas.h"
@@ -26,6 +27,9 @@ bool btnCriarTabelaClick(const QString& formularioId, int statusFormulario)
         ui::information(r.mensagem());
         return true;
     }
+    // The database's own text goes to the log for support; the user sees the message.
+    if (!r.detalhe.isEmpty())
+        core::GravaLog(QString(), QString(), QStringLiteral("Tabela de respostas %1: %2").arg(formularioId, r.detalhe));
     if (r.resultado == ResultadoTabela::IdentificadorInvalido) ui::warning(r.mensagem());
     else ui::prompts().ask(ui::PromptKind::Warning, QStringLiteral("Erro"), r.mensagem(), ui::Buttons::Ok, ui::Answer::Ok);
     return false;
