@@ -4,6 +4,8 @@
 #include "case_utilities/screens/tform_controlearquivo.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
+#include "case_utilities/screens/tfrm_import_excel.h"
+#include "case_utilities/screens/tfrm_rel_excel_gestao_processo.h"
 #include "case_utilities/screens/tfrmexportamov.h"
 #include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
@@ -33,6 +35,8 @@ void registerCaseUtilities()
     registraUtilidade<TForm_AgendaFone>("TForm_AgendaFone");
     registraUtilidade<TfrmMailMkt>("TfrmMailMkt");
     registraUtilidade<TRel_Contatos>("TRel_Contatos");
+    registraUtilidade<TFrm_Import_Excel>("TFrm_Import_Excel");
+    registraUtilidade<TFrm_Rel_Excel_Gestao_Processo>("TFrm_Rel_Excel_Gestao_Processo");
     MarcaInicioContatos();
 }
 
