@@ -751,7 +751,7 @@ void TFrm_Import_Excel::CarregaRotulos()
 
 void TFrm_Import_Excel::closeEvent(QCloseEvent* e)
 {
-    if (!m_fechando && !ui::confirm(impS("Deseja fechar a tela ?"), impS("Fechar"))) {
+    if (!m_fechando && isVisible() && !ui::confirm(impS("Deseja fechar a tela ?"), impS("Fechar"))) {
         e->ignore();
         return;
     }
