@@ -140,6 +140,18 @@ TEST_P(GestaoProcessoTest, TheWorkbookAndThePreviewHoldTheSameRowsThePreviewWith
     EXPECT_FALSE(texto.contains(QString::fromUtf8("NºPROCESSO")));
     EXPECT_EQ(m_abertos.size(), 1);
     EXPECT_TRUE(w->StatusBar1Panel1->text().isEmpty());
+
+    // Closed while the worker writes: the window waits for it, and the workbook is whole.
+    w->Chq_Export_Excel->setChecked(true);
+    ASSERT_TRUE(click(w, "Btn_Visualizar"));
+    w->close();
+    ASSERT_EQ(m_abertos.size(), 2);
+    QProcess py2;
+    py2.start(QStringLiteral("/usr/bin/python3"),
+              {QStringLiteral("-c"), QStringLiteral("import openpyxl,sys\nprint(openpyxl.load_workbook(sys.argv[1]).active.max_row)"),
+               m_abertos.last()});
+    ASSERT_TRUE(py2.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(py2.readAllStandardOutput()).trimmed(), QStringLiteral("3"));
 }
 
 TEST_P(GestaoProcessoTest, TheKindOfDateChoosesTheFoldersAndAFailureKeepsItsOpening)

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -95,8 +96,9 @@ TFrm_Rel_Excel_Gestao_Processo::TFrm_Rel_Excel_Gestao_Processo(QWidget* parent) 
 
 TFrm_Rel_Excel_Gestao_Processo::~TFrm_Rel_Excel_Gestao_Processo()
 {
+    // Freed while writing: the worker stops between rows; its queued calls die with the window.
     m_abortar.store(true);
-    aguardaPlanilha();
+    if (m_worker) m_worker->wait();
 }
 
 void TFrm_Rel_Excel_Gestao_Processo::status(const QString& texto) { StatusBar1Panel1->setText(texto); }
@@ -107,8 +109,8 @@ void TFrm_Rel_Excel_Gestao_Processo::aguardaPlanilha()
 {
     if (!m_worker) return;
     m_worker->wait();
-    // The worker's last calls to the window are queued: deliver them.
-    QCoreApplication::sendPostedEvents(this);
+    // The worker's last calls to the window are queued: deliver them (only them).
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TFrm_Rel_Excel_Gestao_Processo::Btn_VisualizarClick()
@@ -120,10 +122,14 @@ void TFrm_Rel_Excel_Gestao_Processo::Btn_VisualizarClick()
     }
     Btn_Visualizar->setEnabled(false);
     status(gtS("Buscando informações para o relatório......."));
-    const BuscaGestao b = BuscaGestaoProcessos(
-        core::database(),
-        FiltroGestaoInstalacao(dataGestao(Msk_DataI->text()), dataGestao(Msk_DataF->text()), Cb_FiltroData->currentIndex() + 1));
-    Btn_Visualizar->setEnabled(true);
+    BuscaGestao b;
+    {
+        // Enabled again on every outcome of the search, an unexpected failure's too.
+        const auto reabilita = qScopeGuard([this] { Btn_Visualizar->setEnabled(true); });
+        b = BuscaGestaoProcessos(core::database(), FiltroGestaoInstalacao(dataGestao(Msk_DataI->text()),
+                                                                          dataGestao(Msk_DataF->text()),
+                                                                          Cb_FiltroData->currentIndex() + 1));
+    }
     if (!b.ok) {
         status({});
         ui::error(b.falha);
