@@ -482,6 +482,8 @@ namespace lavrix::core::access {
     X(MenuN3TrocarClientesnosProcessos1, "D6P6") \
     X(MenuN4TrocaAdvogados1, "D6P6") \
     X(MenuN5TrocaNumerodepastas1, "D6P6") \
+    X(MenuConfigurarImportador1, "D6P6") /* the workbook import layouts */ \
+    X(MenuNGestaoProcesso, "P2D2") /* the case-management workbook of a client's whole portfolio */ \
     X(MenuImportaodeTtulos1, "P4D3A3") \
     X(MenuImportaodeinformaesdeTtulos1, "P4D3A3") \
     X(MenumenuExportacaoTitulo, "P4D3A3") \

@@ -21,7 +21,6 @@ const std::vector<OfferRow>& programOffers()
     //   etiquetas, recibos e cópias de cheque: reports, #254, #255;
     //   títulos de cobrança e a integração Wendal: folders, #259-#262;
     //   agenda de contatos: registries, #266;
-    //   importação de planilhas e de andamentos: catalogues and publications, #271;
     //   envio de e-mail: mail, #273;
     //   portal Lavweb e formulários dinâmicos: web_portal, #274-#277;
     //   sincronização de registros (Lavsync): sync, #278;
@@ -233,7 +232,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Gerenciador_Boleto_Baixa", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Remessa", "bankslips", Installed},
         {Screen, "TFrm_Gerenciador_Boleto_Retorno", "bankslips", Installed},
-        {Screen, "TFrm_Import_Excel", "catalogues", Later, "importação de planilhas e de andamentos"},
+        {Screen, "TFrm_Import_Excel", "case_utilities", Installed},
         {Screen, "TFrm_Importacao_Planilha_Fixo", "case_intake", Installed},
         {Screen, "TFrm_Info_Processo", "monitoring", Installed},
         {Screen, "TFrm_NFSe_Envio", "nfse_transmission", Installed},
@@ -244,7 +243,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Pastas_Trabalhista", "folders_quick", Installed},
         {Screen, "TFrm_Processos_Usa_Pluvo", "monitoring", Installed},
         {Screen, "TFrm_projftBase", "timesheets", Installed},
-        {Screen, "TFrm_Rel_Excel_Gestao_Processo", "reports", Later, "relatórios de pastas, processos e contratos"},
+        {Screen, "TFrm_Rel_Excel_Gestao_Processo", "case_utilities", Installed},
         {Screen, "TFrm_Seguranca", "shell", Installed},
         {Screen, "Tfrm_Site_Usuarios", "shell", Installed},
         {Screen, "TFrm_UsuarioLavweb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},

@@ -58,6 +58,7 @@ void AjustaMenusInstalacao(MainMenu& m, const QString& code)
     core::PersonalizaTelaInstalacao(m.window(), code);
     if (oneOf(code, {"Abrell", "Lumor", "Tessar", "Mervot"})) visible(m, "XUsuriosLavweb1", true);
     visible(m, "HRelatriosFennick1", code == QLatin1String("Merrow"));
+    visible(m, "NGestaoProcesso", code == QLatin1String("Mervot"));
     if (code == QLatin1String("Merrow")) caption(m, "FRito1", "&F Situação do Processo");
     visible(m, "N2Debites", code == QLatin1String("Yelvar"));
     caption(m, "CCasosdeClientes1", oneOf(code, {"Tobrin", "Elbrin"}) ? "&C Listagem de Casos de Clientes"
