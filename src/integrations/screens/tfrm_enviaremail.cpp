@@ -97,7 +97,7 @@ void TFrm_EnviarEmail::montaEnvio(QWidget* aba)
     form->addRow(sEnv("Mensagem :"), Mm_Mensagem);
     auto* linhaAnexo = new QHBoxLayout;
     Lst_Anexo = nomeado(new QListWidget(m_painelEnvio), "Lst_Anexo");
-    Lst_Anexo->setMaximumHeight(110);
+    Lst_Anexo->setFixedHeight(96);
     auto* botoesAnexo = new QVBoxLayout;
     auto* SB_AddAnexo = nomeado(new QToolButton(m_painelEnvio), "SB_AddAnexo");
     SB_AddAnexo->setText(sEnv("+"));
@@ -111,9 +111,9 @@ void TFrm_EnviarEmail::montaEnvio(QWidget* aba)
     botoesAnexo->addWidget(SB_AddAnexo);
     botoesAnexo->addWidget(SB_remover_anexo);
     botoesAnexo->addWidget(SB_Abrir_Anexo);
-    botoesAnexo->addStretch();
     linhaAnexo->addWidget(Lst_Anexo, 1);
     linhaAnexo->addLayout(botoesAnexo);
+    linhaAnexo->setAlignment(botoesAnexo, Qt::AlignTop);
     form->addRow(sEnv("Anexos :"), linhaAnexo);
 
     auto* botoes = new QHBoxLayout;
