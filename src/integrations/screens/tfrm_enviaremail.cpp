@@ -6,6 +6,7 @@
 #include "integrations/rules/regrasenviaremail.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "shell/main/instalacao.h"
 #include "ui_common/acesso.h"
 #include "ui_common/shellopen.h"
@@ -168,12 +169,15 @@ bool TFrm_EnviarEmail::executa(const mail::PedidoEmail& pedido)
     }
     // Batch: never shown; the send runs at once and the wait ends with it,
     // whatever its outcome.
+    ui::MostraMensagem(sEnv(" ==> ENVIANDO E-MAIL PARA ") + pedido.destinatario.toUpper() + sEnv(".......") + u'\n'
+                       + pedido.assunto);
     Btn_EnviarClick();
     if (m_enviando) {
         QEventLoop espera;
         connect(this, &TFrm_EnviarEmail::envioTerminado, &espera, &QEventLoop::quit);
         while (m_enviando) espera.exec();
     }
+    ui::EscondeMensagem();
     return m_enviado;
 }
 
