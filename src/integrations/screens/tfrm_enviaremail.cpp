@@ -9,6 +9,7 @@
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "shell/main/instalacao.h"
 #include "ui_common/acesso.h"
+#include "ui_common/decoracao.h"
 #include "ui_common/shellopen.h"
 
 #include <QCheckBox>
@@ -152,6 +153,7 @@ void TFrm_EnviarEmail::inicia(const mail::PedidoEmail& pedido)
 
     m_abas->setTabVisible(m_abas->indexOf(m_abaConfig), ui_common::acessoPermitido(core::access::ConfiguracaoEmail, false));
     CarregarConfig({}, pedido.unidade.isEmpty() ? core::session().unit : pedido.unidade, 0);
+    ui_common::ConfiguraComponentes(this);
     const QString padrao = Mm_Mensa_Padrao->toPlainText();
     Mm_Mensagem->setPlainText(pedido.corpo.isEmpty() ? padrao : pedido.corpo + u'\n' + padrao);
     const bool recibo = pedido.modulo == QLatin1String("GerenciadorBoleto");
