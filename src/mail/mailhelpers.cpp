@@ -168,11 +168,12 @@ int GravarHistEnvioEmail(db::Database& db, const PedidoEmail& pedido, const QStr
         .toInt();
 }
 
-ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const PedidoEmail& pedido)
+EnvioSmtp enviaSmtp(const EmailConfig& config, const PedidoEmail& pedido)
 {
     // The body as the mail screen holds it: the text and the standard
     // closing text as a further line.
-    const QString corpo = config.mensagem.isEmpty() ? pedido.corpo : pedido.corpo + u'\n' + config.mensagem;
+    const QString corpo = pedido.comFechamento || config.mensagem.isEmpty() ? pedido.corpo
+                                                                            : pedido.corpo + u'\n' + config.mensagem;
 
     TEmail email(Variante::Programa);
     email.Host = config.smtp;
@@ -190,7 +191,7 @@ ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const
     for (int i = 0; i < pedido.anexos.size(); ++i) {
         const QString& a = pedido.anexos.at(i);
         if (QFileInfo(a).isFile()) email.AdicionarAnexo(a, false, {}, pedido.tiposAnexos.value(i));
-        listados << QFileInfo(a).fileName();
+        listados << (i < pedido.rotulosAnexos.size() ? pedido.rotulosAnexos.at(i) : QFileInfo(a).fileName());
     }
     email.Assunto = pedido.assunto;
     email.MensagemEmail(corpo);
@@ -198,18 +199,18 @@ ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const
     email.MensagemEmail(QString());
     email.MensagemEmail(QStringLiteral(" E-mail enviado pelo Sistema Lavrix."));
     email.MensagemEmail(QStringLiteral(" Versão : ") + QStringLiteral(LAVRIX_VERSION).left(24));
-    email.MensHTML = corpo.contains(QLatin1String("<HTML>"), Qt::CaseInsensitive);
+    email.MensHTML = corpo.contains(QLatin1String("<HTML>"), Qt::CaseInsensitive)
+                     || config.mensagem.contains(QLatin1String("<HTML>"), Qt::CaseInsensitive);
     email.PediConfirmacao = recibo && pedido.confirmacao;
 
     // The history keeps the body and the list of attachments.
-    QString historico = pedido.corpo;
+    EnvioSmtp r;
+    r.historico = pedido.corpo;
     if (!listados.isEmpty()) {
-        historico += QStringLiteral("\n\n ******** LISTA DE ANEXO(s) ****** \n");
+        r.historico += QStringLiteral("\n\n ******** LISTA DE ANEXO(s) ****** \n");
         for (int i = 0; i < listados.size(); ++i)
-            historico += QStringLiteral("\n %1 - %2").arg(i + 1).arg(listados.at(i));
+            r.historico += QStringLiteral("\n %1 - %2").arg(i + 1).arg(listados.at(i));
     }
-
-    ResultadoEnvio r;
     try {
         QString retorno;
         r.enviado = email.EnviarEmail(retorno);
@@ -218,8 +219,21 @@ ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const
         r.enviado = false;
         r.erro = e.text();
     }
-    r.historico = GravarHistEnvioEmail(db, pedido, historico, !r.enviado, r.erro);
     return r;
+}
+
+ResultadoEnvio registraEnvio(db::Database& db, const PedidoEmail& pedido, const EnvioSmtp& envio)
+{
+    ResultadoEnvio r;
+    r.enviado = envio.enviado;
+    r.erro = envio.erro;
+    r.historico = GravarHistEnvioEmail(db, pedido, envio.historico, !envio.enviado, envio.erro);
+    return r;
+}
+
+ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const PedidoEmail& pedido)
+{
+    return registraEnvio(db, pedido, enviaSmtp(config, pedido));
 }
 
 void setTelaEnvioEmail(TelaEnvioEmail t)
@@ -244,10 +258,7 @@ bool EnviaEmailGeral(const QString& destinatario, const QString& assunto, const 
     p.identificacao = identificacao;
     p.automatico = automatico;
     p.confirmacao = confirmacao;
-    if (tela()) {
-        tela()(p);
-        return false;
-    }
+    if (tela()) return tela()(p);
     if (!automatico) {
         ui::error(QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação."));
         return false;

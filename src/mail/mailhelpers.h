@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace lavrix::mail {
 
@@ -30,6 +31,11 @@ struct PedidoEmail {
     QString identificacao; // record key, kept in the history row
     bool automatico = false;   // send at once, without showing the mail screen
     bool confirmacao = false;  // ask for a read receipt
+    // The body already ends with the standard closing text (the mail
+    // screen appends it to its body when it opens).
+    bool comFechamento = false;
+    // The attachments as the history lists them; empty: the files' names.
+    QStringList rotulosAnexos;
 };
 
 // A sender configuration of the main program (Rirod_EmailConfig), with the
@@ -75,6 +81,21 @@ struct ResultadoEnvio {
     int historico = 0;  // code of the history row
 };
 
+// The SMTP exchange of a request on its own, without the database, so that
+// a worker thread may run it: the body (with the standard closing text
+// unless the request already holds it), two empty parts and the program's
+// signature lines, the existing attachments, the read receipt (to the
+// configuration's confirmation address for bank-slip manager mails). The
+// history body comes with it for registraEnvio.
+struct EnvioSmtp {
+    bool enviado = false;
+    QString erro;       // the error text when not sent
+    QString historico;  // the history row's body: the body and the attachment list
+};
+EnvioSmtp enviaSmtp(const EmailConfig& config, const PedidoEmail& pedido);
+// Writes the history row of a send made with enviaSmtp.
+ResultadoEnvio registraEnvio(db::Database& db, const PedidoEmail& pedido, const EnvioSmtp& envio);
+
 // Sends a request with a configuration, as the mail screen does: the body,
 // the standard closing text and the program's signature lines, the
 // attachments, the read receipt (to the configuration's confirmation
@@ -83,15 +104,26 @@ struct ResultadoEnvio {
 ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const PedidoEmail& pedido);
 
 // The mail screen, when the program has one: shows the request (or, when
-// automatic, sends it at once without showing itself).
-using TelaEnvioEmail = std::function<void(const PedidoEmail&)>;
+// automatic, sends it at once without showing itself) and answers whether
+// the mail went.
+using TelaEnvioEmail = std::function<bool(const PedidoEmail&)>;
 void setTelaEnvioEmail(TelaEnvioEmail tela);
+// A stand-in that answers nothing (a test's recorder): taken as not sent.
+template <class F>
+    requires std::is_void_v<std::invoke_result_t<F&, const PedidoEmail&>>
+void setTelaEnvioEmail(F tela)
+{
+    setTelaEnvioEmail(TelaEnvioEmail([tela = std::move(tela)](const PedidoEmail& p) mutable {
+        tela(p);
+        return false;
+    }));
+}
 
 // Opens the mail screen filled with the request. Without a mail screen an
 // automatic request is sent at once with the configuration of the session's
 // user and the request's unit (the session's unit when empty); an
-// interactive one is refused with a message. Returns true only when an
-// automatic request was sent here.
+// interactive one is refused with a message. Answers whether the mail
+// went (the screen's answer when it is shown).
 bool EnviaEmailGeral(const QString& destinatario, const QString& assunto, const QString& corpo,
                      const QString& unidade, const QStringList& anexos, const QString& modulo,
                      const QString& identificacao, bool automatico, bool confirmacao);

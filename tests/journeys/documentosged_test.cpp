@@ -22,6 +22,9 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QItemSelectionModel>
@@ -251,8 +254,15 @@ TEST_P(DocumentosGedJornada, ADocumentMailedCopiedAndLinkedToADeadline)
 
     // Mailed: the request reaches the program's mail layer.
     prompts.clear();
+    int anexosEmail = -1;
+    modals.on(QStringLiteral("TFrm_EnviarEmail"), [&anexosEmail](QWidget* m) {
+        anexosEmail = m->findChild<QListWidget*>(QStringLiteral("Lst_Anexo"))->count();
+        m->findChild<QPushButton*>(QStringLiteral("Btn_Fechar"))->click();
+    });
     ASSERT_TRUE(click(ged, "btnEmailDocumento"));
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação.")});
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_EnviarEmail")), 1);
+    EXPECT_EQ(anexosEmail, 1);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 
     // Copied, read-only rights, into the work folder.
     prompts.clear();

@@ -22,6 +22,9 @@
 #include "mail/mailhelpers.h"
 #include "platform/print/fileprinter.h"
 #include "ui_common/grids/grid.h"
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -261,8 +264,8 @@ TEST_P(ExpenseInvoicing, MerrowsSummaryIsWrittenForTheReceivable)
 // The expenses' receipts travel with the invoice: with "Usar debites do
 // GED" and "Unificar GEDs de PDF " the search merges the two PDF receipts,
 // "GED" (print) sends the unified file to the default queue and names the
-// spreadsheet it cannot print, "GED" (mail) tells the user the mail screen
-// is not there yet (nothing stands in for it), and the grid's "GED " counts
+// spreadsheet it cannot print, "GED" (mail) opens the program's mail
+// screen, and the grid's "GED " counts
 // the current expense's documents.
 TEST_P(ExpenseInvoicing, TheReceiptsArePrintedWithTheInvoice)
 {
@@ -320,9 +323,11 @@ TEST_P(ExpenseInvoicing, TheReceiptsArePrintedWithTheInvoice)
 
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
+    modals.on(QStringLiteral("TFrm_EnviarEmail"), [](QWidget* m) {
+        m->findChild<QPushButton*>(QStringLiteral("Btn_Fechar"))->click();
+    });
     ASSERT_TRUE(click(w, "Btemailged"));
-    EXPECT_TRUE(prompts.texts().contains("A tela de envio de e-mail não está disponível nesta instalação."))
-        << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_EnviarEmail")), 1) << prompts.texts().join("|").toStdString();
     expectFramesFit();
     ASSERT_TRUE(click(w, "BtOk"));
 }

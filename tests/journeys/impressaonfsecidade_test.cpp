@@ -16,6 +16,9 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -139,9 +142,15 @@ TEST_P(ImpressaoNFSeCidadeJornada, TheCityPrintsOfTheRegistersInvoices)
     core::datamGer().setInstalacao(QStringLiteral("Yelvar"));
     bh.chkEnviaEmail = true;
     prompts.clear();
+    QString assuntoEmail;
+    modals.on(QStringLiteral("TFrm_EnviarEmail"), [&assuntoEmail](QWidget* m) {
+        assuntoEmail = m->findChild<QLineEdit*>(QStringLiteral("Edt_Assunto"))->text();
+        m->findChild<QPushButton*>(QStringLiteral("Btn_Fechar"))->click();
+    });
     ASSERT_TRUE(bh.btnImprimirVariasClick());
     EXPECT_TRUE(exibidos.isEmpty());
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação."));
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_EnviarEmail")), 1);
+    EXPECT_TRUE(assuntoEmail.startsWith(QStringLiteral("NFS-e - "))) << assuntoEmail.toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ImpressaoNFSeCidadeJornada);

@@ -1,7 +1,7 @@
 // The register's NFS-e tabs in the program as apps/lavrix assembles it: the
 // register opened from the menu loads the unit's NFS-e settings on its tab
-// "NFSe- Nota fiscal eletrônica", tells the user the mail screen that would
-// e-mail the stored NFS-e to the taker is not there yet, eliminates the
+// "NFSe- Nota fiscal eletrônica", opens the program's mail screen to e-mail
+// the stored NFS-e to the taker, eliminates the
 // invoice's lot on "Lote \ Retorno Prefeitura", and the store service
 // installed at start keeps a city hall's returned file.
 #include "jornada.h"
@@ -14,6 +14,9 @@
 #include "invoices/screens/tform_notaf.h"
 #include "mail/mailhelpers.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -58,15 +61,17 @@ TEST_P(NFSeAbasRegistro, TheNFSeTabsLoadAndStore)
     EXPECT_EQ(w->notas().value(QStringLiteral("tributacaom")).toString(), QStringLiteral("321"));
     ASSERT_TRUE(click(w, "BtCancela"));
 
-    // The issued one e-mailed to its taker: the mail screen is not there yet,
-    // and the user is told so (nothing stands in for it).
+    // The issued one e-mailed to its taker: the program's mail screen opens.
     ASSERT_TRUE(w->notas().locate(QStringLiteral("Numero"), QStringLiteral("42")));
     w->PageControl1->setCurrentWidget(find(w, "tbsXML"));
     modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);  // the PDF's wait window
     prompts.answer(ui::Answer::Yes);
+    modals.on(QStringLiteral("TFrm_EnviarEmail"), [](QWidget* m) {
+        m->findChild<QPushButton*>(QStringLiteral("Btn_Fechar"))->click();
+    });
     ASSERT_TRUE(click(w, "btnEnviarEmail"));
     EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Deseja enviar a NFSe pelo Outlook ?")));
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("A tela de envio de e-mail não está disponível nesta instalação."));
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrm_EnviarEmail")), 1);
 
     // The lot eliminated from its tab.
     w->PageControl1->setCurrentWidget(find(w, "tbsLote"));

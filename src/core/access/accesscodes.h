@@ -532,7 +532,9 @@ namespace lavrix::core::access {
     X(GruposEconomicos, "M5C5D5")       /* economic groups and client subgroups */               \
     X(GruposEconomicosApagar, "D7")     /* deleting an economic group */ \
     X(CodigosRegistroApagar, "D7")      /* deleting a client role, contract type or sphere */   \
-    X(NivelImportanciaApagar, "D8")     /* deleting an importance level */
+    X(NivelImportanciaApagar, "D8")     /* deleting an importance level */ \
+    X(ConfiguracaoEmail, "P7D7")        /* the mail screen's sender configurations */ \
+    X(EmailOutroUsuario, "P7")          /* the mail screen: another user's or unit's configuration */
 
 #define LAVRIX_DECLARE_ACCESS_CODE(name, code) inline constexpr const char name[] = code;
 LAVRIX_ACCESS_CODES(LAVRIX_DECLARE_ACCESS_CODE)

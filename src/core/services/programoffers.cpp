@@ -21,7 +21,6 @@ const std::vector<OfferRow>& programOffers()
     //   etiquetas, recibos e cópias de cheque: reports, #254, #255;
     //   títulos de cobrança e a integração Wendal: folders, #259-#262;
     //   agenda de contatos: registries, #266;
-    //   envio de e-mail: mail, #273;
     //   portal Lavweb e formulários dinâmicos: web_portal, #274-#277;
     //   sincronização de registros (Lavsync): sync, #278;
     //   integrações com outros programas: integrations, #279;
@@ -45,7 +44,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::DocumentosNFSe", "invoices", Installed},
         {Service, "ui_common::DocumentStore", "documents", Installed},
         {Service, "core::EdicaoCPR", "payables", Installed},
-        {Service, "ui_common::EnviaEmailFn", "mail", Later, "envio de e-mail"},
+        {Service, "ui_common::EnviaEmailFn", "integrations", Installed},
         {Service, "core::EstadoMenu", "shell", Installed},
         {Service, "core::FichaTempoMovimentacao", "timesheets", Installed},
         {Service, "core::FormPastas", "folders", Installed},
@@ -87,7 +86,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::ServicoBoletos", "bankslips", Installed},
         {Service, "core::SincronizacaoPastas", "sync", Later, "sincronização de registros (Lavsync)"},
         {Service, "core::TelaContratos", "contracts", Installed},
-        {Service, "mail::TelaEnvioEmail", "mail", Later, "envio de e-mail"},
+        {Service, "mail::TelaEnvioEmail", "integrations", Installed},
         {Service, "core::TransmissaoNFSe", "invoices", Installed},
         {Service, "core::WorkflowPastas", "workflow", Installed},
 
@@ -223,6 +222,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "Tfrm_ConfiguraPirel", "integrations", Later, "integrações com outros programas"},
         {Screen, "TFrm_Consulta_Pluvo", "monitoring", Installed},
         {Screen, "TFrm_Dyses", "documents", Installed},
+        {Screen, "TFrm_EnviarEmail", "integrations", Installed},
         {Screen, "TFrm_Exporta_Contatos", "registries", Installed},
         {Screen, "TFrm_Exportacao", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TFrm_Faturamento_Debite_Selecionar", "expenses", Installed},
