@@ -86,8 +86,9 @@ SqlCondition condicoesConsolAv(const FiltroFluxoConsolAv& f, const QString& alia
 
 QString chavesConsolAv(const FiltroFluxoConsolAv& f, const QString& alias)
 {
-    return QStringLiteral("COALESCE(%1.Tipolan, ''), %1.Tipo, %2, COALESCE(%1.Unidade, '')")
-        .arg(alias, f.usaSetor ? QStringLiteral("COALESCE(%1.Centro, '')").arg(alias) : QStringLiteral("''"));
+    // Without the sector breakdown its column is a constant, not a key.
+    return QStringLiteral("COALESCE(%1.Tipolan, ''), %1.Tipo, %2COALESCE(%1.Unidade, '')")
+        .arg(alias, f.usaSetor ? QStringLiteral("COALESCE(%1.Centro, ''), ").arg(alias) : QString());
 }
 
 std::vector<SomaConsolAv> leSomasConsolAv(db::Database& db, const MontagemSql& m)
