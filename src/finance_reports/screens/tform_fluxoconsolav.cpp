@@ -201,10 +201,11 @@ TForm_FluxoConsolAv::TForm_FluxoConsolAv(GemeoConsolAv gemeo, QWidget* parent) :
         valor("calc_apagarareceber", "A Pagar/A Receber");
         valor("calc_totalgeral", "Total");
         valor("calc_orcamento", "Orçamento");
-        Tprocedure->addField(QStringLiteral("calc_orca_perc"), db::ColumnType::Numeric).setDisplayFormat(QStringLiteral("#,##0.00"))
+        // Percentages, not amounts.
+        Tprocedure->addField(QStringLiteral("calc_orca_perc"), db::ColumnType::Real).setDisplayFormat(QStringLiteral("#,##0.00"))
             .setDisplayLabel(QStringLiteral("% Orçamento"));
         Tprocedure->addField(QStringLiteral("calc_tipo"), db::ColumnType::Text, 1);
-        Tprocedure->addField(QStringLiteral("calc_orca_perc_total"), db::ColumnType::Numeric);
+        Tprocedure->addField(QStringLiteral("calc_orca_perc_total"), db::ColumnType::Real);
     }
     Tprocedure->open();
 
