@@ -179,7 +179,7 @@ TEST_P(TelaFluxoConsolAv, TheBudgetTwinShowsTheBudgetAndItsLaunchTypeChoice)
     const db::RecordSet* r = t->resultado();
     ASSERT_EQ(r->recordCount(), 4);
     EXPECT_EQ(r->valueAt(3, "Codigo").toString(), "4.1");
-    EXPECT_EQ(r->displayTextAt(3, 15), "120,00");
+    EXPECT_EQ(r->displayTextAt(3, 16), "120,00");
     EXPECT_DOUBLE_EQ(r->valueAt(3, "calc_orca_perc").toDouble(), 150.0);
     EXPECT_EQ(t->Edit8->text(), "200,00");
 
@@ -214,6 +214,9 @@ TEST_P(TelaFluxoConsolAv, TheStandardSearchPrintsGroupedBySector)
     ASSERT_TRUE(click(t, "BtnProcurar"));
     ASSERT_EQ(t->resultado()->recordCount(), 4);
     EXPECT_EQ(t->resultado()->valueAt(0, "Setor_ext").toString(), "Setor Um");
+    // The footer adds the leaf rows only, not a group and its member again.
+    EXPECT_EQ(t->grade->footerText(t->grade->columnByField("Pagar")), "100,00");
+    EXPECT_EQ(t->grade->footerText(t->grade->columnByField("Tptalrec")), "300,00");
     QString titulo;
     QStringList linhas;
     ui_common::setExibeRelatorio([&](report::Report& rel, const QString& t) {

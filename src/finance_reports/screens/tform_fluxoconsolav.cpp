@@ -196,6 +196,8 @@ TForm_FluxoConsolAv::TForm_FluxoConsolAv(GemeoConsolAv gemeo, QWidget* parent) :
     Tprocedure->addField(QStringLiteral("T_Unidade"), db::ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Código Unidade"));
     Tprocedure->addField(QStringLiteral("Setor_ext"), db::ColumnType::Text, 45).setDisplayLabel(QStringLiteral("Setor Descrição"));
     Tprocedure->addField(QStringLiteral("UNidade_ext"), db::ColumnType::Text, 45).setDisplayLabel(QStringLiteral("Unidade Descrição"));
+    // "S" on the leaf rows: the grid's sums add those only, as the boxes do.
+    Tprocedure->addField(QStringLiteral("Folha"), db::ColumnType::Text, 1);
     if (orc) {
         valor("calc_pagasrecebidas", "Pagos/Recebidos");
         valor("calc_apagarareceber", "A Pagar/A Receber");
@@ -214,11 +216,9 @@ TForm_FluxoConsolAv::TForm_FluxoConsolAv(GemeoConsolAv gemeo, QWidget* parent) :
     montaGrade();
     // DBGrid2 lies under the main grid, covered by it.
     auto* pilha = new QStackedLayout;
-    pilha->setStackingMode(QStackedLayout::StackAll);
     pilha->addWidget(grade);
     pilha->addWidget(DBGrid2);
     pilha->setCurrentWidget(grade);
-    DBGrid2->lower();
     raiz->addLayout(pilha, 1);
     raiz->addWidget(montaResumo());
     conecta();
@@ -418,12 +418,16 @@ void TForm_FluxoConsolAv::montaGrade()
         colunas << ui_common::ColunaGrid{QStringLiteral("Setor_ext"), QStringLiteral("Setor Descrição"), 150}
                 << ui_common::ColunaGrid{QStringLiteral("UNidade_ext"), QStringLiteral("Unidade Descrição"), 150};
     }
+    colunas << ui_common::ColunaGrid{QStringLiteral("Folha"), QStringLiteral("Folha"), 20};
     ui_common::bindGrid(grade, Tprocedure, colunas);
+    grade->updateColumn(grade->columnByField(QStringLiteral("Folha")), [](ui_common::GridColumn& col) { col.visible = false; });
     for (const QString& campo : somadas)
         grade->updateColumn(grade->columnByField(campo), [orc](ui_common::GridColumn& col) {
             col.alignment = QStringLiteral("D");
             col.footerSum = true;
             col.groupSum = true;
+            col.sumWhereField = QStringLiteral("Folha");
+            col.sumWhereValue = QStringLiteral("S");
             col.mask = orc ? QStringLiteral("###,###,##0.00") : QString::fromLatin1(kFormatoConsolAv);
         });
     if (orc) {
@@ -619,7 +623,8 @@ void TForm_FluxoConsolAv::aplicaResultado()
                        l.T_Setor,
                        l.T_Unidade,
                        l.Setor_ext,
-                       l.UNidade_ext};
+                       l.UNidade_ext,
+                       l.grupo() ? QStringLiteral("N") : QStringLiteral("S")};
         if (orc) {
             const OrcamentoLinhaConsolAv o = i < m_orcamentos.size() ? m_orcamentos[i] : OrcamentoLinhaConsolAv();
             v << QVariant::fromValue(o.calc_pagasrecebidas) << QVariant::fromValue(o.calc_apagarareceber)
