@@ -7,7 +7,6 @@
 #include "finance_reports/screens/paineldescritivofluxo.h"
 #include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
-#include "finance_reports/rules/ajusterelatoriosfinanceiros.h"
 #include "finance_reports/screens/tform_fluxoconsol.h"
 #include "finance_reports/screens/tform_fluxoconsolav.h"
 #include "finance_reports/screens/tform_recibo.h"
@@ -80,12 +79,7 @@ void registerFinanceReports()
     });
     // The advanced consolidated cash flow and its budget twin, each by its
     // name; the menu's name opens the twin the installation uses.
-    ui_common::registerScreen(QStringLiteral("TForm_FluxoConsolAv"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
-        if (r.command == QLatin1String("N3FluxodecaixaConsolidadeAvanado1") &&
-            TemAjusteRelFin(core::datamGer().instalacao(), DiferencaRelFin::FluxoConsolAvComOrcamento))
-            return new TForm_FluxoConsolAvOrc(pai);
-        return new TForm_FluxoConsolAv(pai);
-    });
+    ui_common::registerScreen(QStringLiteral("TForm_FluxoConsolAv"), criaTelaFluxoConsolAv);
     ui_common::registerScreen(QStringLiteral("TForm_FluxoConsolAvOrc"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_FluxoConsolAvOrc(pai);
     });

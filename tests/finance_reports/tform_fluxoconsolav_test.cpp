@@ -5,7 +5,6 @@
 // dialog is cancelled) and the print's layout and title.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
-#include "finance_reports/registerfinancereports.h"
 #include "finance_reports/screens/tform_fluxoconsolav.h"
 #include "platform/dataset/recordset.h"
 #include "support/screentest.h"
@@ -146,17 +145,16 @@ TEST_P(TelaFluxoConsolAv, TheHistoryDatesNewestFirstWhileApportioning)
 
 TEST_P(TelaFluxoConsolAv, TheMenusNameOpensTheTwinOfTheInstallation)
 {
-    registerFinanceReports();
-    const auto abrePeloMenu = [this] {
-        const auto f = ui_common::screenFactory(QStringLiteral("TForm_FluxoConsolAv"));
-        return show(f(nullptr, ui_common::ScreenRequest{QStringLiteral("TForm_FluxoConsolAv"), QString(),
-                                                        QStringLiteral("N3FluxodecaixaConsolidadeAvanado1")}));
+    const auto abre = [this](const char* comando) {
+        return show(criaTelaFluxoConsolAv(nullptr, ui_common::ScreenRequest{QStringLiteral("TForm_FluxoConsolAv"), QString(),
+                                                                            QString::fromLatin1(comando)}));
     };
-    EXPECT_EQ(qobject_cast<TForm_FluxoConsolAvOrc*>(abrePeloMenu()), nullptr);
+    const char* const menu = "N3FluxodecaixaConsolidadeAvanado1";
+    EXPECT_EQ(qobject_cast<TForm_FluxoConsolAvOrc*>(abre(menu)), nullptr);
     core::datamGer().setInstalacao(QStringLiteral("Orvane"));
-    EXPECT_NE(qobject_cast<TForm_FluxoConsolAvOrc*>(abrePeloMenu()), nullptr);
-    QWidget* porNome = show(ui_common::createScreen(QStringLiteral("TForm_FluxoConsolAvOrc"), nullptr, QString()));
-    EXPECT_NE(qobject_cast<TForm_FluxoConsolAvOrc*>(porNome), nullptr);
+    EXPECT_NE(qobject_cast<TForm_FluxoConsolAvOrc*>(abre(menu)), nullptr);
+    // Asked by its name from elsewhere, the standard screen.
+    EXPECT_EQ(qobject_cast<TForm_FluxoConsolAvOrc*>(abre("")), nullptr);
 }
 
 TEST_P(TelaFluxoConsolAv, TheBudgetTwinShowsTheBudgetAndItsLaunchTypeChoice)

@@ -23,6 +23,14 @@ QString colunaCprConsolAv(ModoDataConsolAv m)
     return m == ModoDataConsolAv::PagamVencimCpr ? QStringLiteral("CPR.Dt_Vencim") : QStringLiteral("CPR.Dt_aceite");
 }
 
+// The period on the base rows of the share source (the column's own name
+// under the source's alias O), so the shares are built for the period only.
+SqlCondition periodoBaseConsolAv(const FiltroFluxoConsolAv& f, const QString& coluna)
+{
+    return SqlCondition::halfOpen(QStringLiteral("O.") + coluna.section(QLatin1Char('.'), 1), f.inicio.startOfDay(),
+                                  f.fim.addDays(1).startOfDay());
+}
+
 // The history date goes into the share source and, for the stored row it
 // joins, into the row's own DataHist.
 MontagemSql doHistorico(const QString& base, const FiltroFluxoConsolAv& f)
@@ -43,7 +51,8 @@ MontagemSql fonteBaixasConsolAv(const FiltroFluxoConsolAv& f)
                         "O.Portador, O.Obs, O.NumNf, RT.Unidade AS Unidade, O.Ident_Cpr, O.moeda, O.dataCambioBX, "
                         "O.valorCambioBX FROM ")
       << doHistorico(QStringLiteral("Rirod_ContPrBx"), f).condicao() << QStringLiteral(" JOIN (")
-      << fonteRateio(OrigemRateioFin::Baixas, f.usaRateioUCusteio, f.dataHist) << QStringLiteral(") RT ON RT.B_Ident = O.B_Ident");
+      << fonteRateio(OrigemRateioFin::Baixas, f.usaRateioUCusteio, f.dataHist, periodoBaseConsolAv(f, colunaBaixaConsolAv(f.modo)))
+      << QStringLiteral(") RT ON RT.B_Ident = O.B_Ident");
     if (f.dataHist) m << QStringLiteral(" WHERE ") << SqlCondition::equals(QStringLiteral("O.DataHist"), *f.dataHist);
     return m << QStringLiteral(") BX");
 }
@@ -57,7 +66,7 @@ MontagemSql fonteCprConsolAv(const FiltroFluxoConsolAv& f)
                         "O.Dt_Vencim, O.Status, O.Portador, O.Obs, O.NumNf, RT.Unidade AS Unidade, O.Moeda, "
                         "(SELECT W.Valor FROM Rirod_ContaPR W WHERE W.Cpr_ident = O.Cpr_ident) AS ValorInteiro FROM ")
       << doHistorico(QStringLiteral("Rirod_ContaPR"), f).condicao() << QStringLiteral(" JOIN (")
-      << fonteRateio(OrigemRateioFin::Registros, f.usaRateioUCusteio, f.dataHist)
+      << fonteRateio(OrigemRateioFin::Registros, f.usaRateioUCusteio, f.dataHist, periodoBaseConsolAv(f, colunaCprConsolAv(f.modo)))
       << QStringLiteral(") RT ON RT.Cpr_ident = O.Cpr_ident");
     if (f.dataHist) m << QStringLiteral(" WHERE ") << SqlCondition::equals(QStringLiteral("O.DataHist"), *f.dataHist);
     return m << QStringLiteral(") CPR");

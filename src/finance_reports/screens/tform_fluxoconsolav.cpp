@@ -7,6 +7,7 @@
 #include "finance_reports/data/dadosfinanceiros.h"
 #include "finance_reports/data/listasfiltro.h"
 #include "finance_reports/reports/quickrepfluxoconsolav.h"
+#include "finance_reports/rules/ajusterelatoriosfinanceiros.h"
 #include "finance_reports/rules/condicoesfinanceiras.h"
 #include "finance_reports/rules/fluxoconsolav.h"
 #include "finance_reports/screens/tform_flux_det.h"
@@ -22,6 +23,7 @@
 #include "ui_common/perguntadecisao.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
 
@@ -699,6 +701,14 @@ void TForm_FluxoConsolAv::closeEvent(QCloseEvent* e)
         ui_common::GravaFiltrosPesquisa(this, QStringLiteral("pnlUnidades"));
     }
     QWidget::closeEvent(e);
+}
+
+QWidget* criaTelaFluxoConsolAv(QWidget* pai, const ui_common::ScreenRequest& pedido)
+{
+    if (pedido.command == QLatin1String("N3FluxodecaixaConsolidadeAvanado1") &&
+        TemAjusteRelFin(core::datamGer().instalacao(), DiferencaRelFin::FluxoConsolAvComOrcamento))
+        return new TForm_FluxoConsolAvOrc(pai);
+    return new TForm_FluxoConsolAv(pai);
 }
 
 } // namespace lavrix::finance_reports

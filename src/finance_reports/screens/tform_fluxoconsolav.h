@@ -26,6 +26,7 @@ class RecordSet;
 }
 namespace lavrix::ui_common {
 class Grid;
+struct ScreenRequest;
 }
 
 namespace lavrix::finance_reports {
@@ -98,5 +99,10 @@ class TForm_FluxoConsolAvOrc : public TForm_FluxoConsolAv {
 public:
     explicit TForm_FluxoConsolAvOrc(QWidget* parent = nullptr) : TForm_FluxoConsolAv(GemeoConsolAv::Orcamento, parent) {}
 };
+
+// The registry's "TForm_FluxoConsolAv": asked by the menu's item, the twin
+// the installation's row names (the budget twin for Orvane); else the
+// standard screen.
+QWidget* criaTelaFluxoConsolAv(QWidget* pai, const ui_common::ScreenRequest& pedido);
 
 } // namespace lavrix::finance_reports
