@@ -8,6 +8,7 @@
 #include "finance_reports/screens/etiquetafinanceira.h"
 #include "finance_reports/screens/tform_disp_fluxo.h"
 #include "finance_reports/screens/tform_fluxoconsol.h"
+#include "finance_reports/screens/tform_fluxoconsolav.h"
 #include "finance_reports/screens/tform_recibo.h"
 #include "finance_reports/screens/tform_soma.h"
 #include "finance_reports/screens/tform_tarifas.h"
@@ -75,6 +76,12 @@ void registerFinanceReports()
     // while it lives.
     ui_common::registerScreen(QStringLiteral("TForm_FluxoConsol"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_FluxoConsol(pai);
+    });
+    // The advanced consolidated cash flow and its budget twin, each by its
+    // name; the menu's name opens the twin the installation uses.
+    ui_common::registerScreen(QStringLiteral("TForm_FluxoConsolAv"), criaTelaFluxoConsolAv);
+    ui_common::registerScreen(QStringLiteral("TForm_FluxoConsolAvOrc"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_FluxoConsolAvOrc(pai);
     });
     shell::TMain_Form::registraModulo(QStringLiteral("TRel_Flux"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TRel_Flux(janela); });

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "finance_reports/data/dadosfluxo.h"
 #include "finance_reports/reports/qrfluxo.h"
+#include "finance_reports/rules/fluxocaixa.h"
 #include "finance_reports/screens/paineldescritivofluxo.h"
 #include "finance_reports/screens/painelgraficofluxo.h"
 #include "finance_reports/screens/painelliberacaofluxo.h"

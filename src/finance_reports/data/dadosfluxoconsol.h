@@ -65,6 +65,7 @@ struct DetalheConsol {
     Currency valorCambio;
     Currency valorPg;
     Currency valorBruto;       // the record's Valor
+    Currency valorParte;       // an apportioned share's Valor (the advanced flow's share ratio)
 };
 // The payments of launch types beginning with `codigo`, side `tipo`.
 std::vector<DetalheConsol> LeBaixasDetalheConsol(db::Database& db, const FiltroFluxoConsol& f, DataBaixaConsol data,

@@ -4,7 +4,8 @@
 
 namespace lavrix::finance_reports {
 
-db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio, const std::optional<QDateTime>& dataHist)
+db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio, const std::optional<QDateTime>& dataHist,
+                             const db::SqlCondition& restricao)
 {
     const bool baixas = origem == OrigemRateioFin::Baixas;
     const QString sufixo = dataHist ? QStringLiteral("_Hist") : QString();
@@ -46,6 +47,10 @@ db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio, con
     if (dataHist) {
         sql += QStringLiteral(" AND R.DataHist = ? WHERE O.DataHist = ?");
         v << *dataHist << *dataHist;
+    }
+    if (!restricao.isEmpty()) {
+        sql += (dataHist ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) + restricao.positionalSql() + QLatin1Char(')');
+        v += restricao.values();
     }
     if (!baixas)
         sql = QStringLiteral("SELECT S.*, CASE WHEN S.Ident_Rat = 0 THEN S.PgRegistro "

@@ -28,7 +28,10 @@ enum class OrigemRateioFin {
 // add up to the record's paid amount and each share's open amount is its
 // value less its own part (a share never owes less than nothing because
 // another share was paid).
+// restricao: a condition on the base rows (alias O) applied before the
+// shares are built, so a report over a period reads that period's rows only.
 db::SqlCondition fonteRateio(OrigemRateioFin origem, bool usaRateioUCusteio,
-                             const std::optional<QDateTime>& dataHist = std::nullopt);
+                             const std::optional<QDateTime>& dataHist = std::nullopt,
+                             const db::SqlCondition& restricao = {});
 
 } // namespace lavrix::finance_reports

@@ -2,6 +2,7 @@
 
 #include "platform/ui/failure.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "finance_reports/data/listasfiltro.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/pickers/tform_entrfin.h"

@@ -620,8 +620,11 @@ void Grid::refreshFooter()
             linhas = std::max(linhas, int(partes.size()));
             continue;
         }
-        m_footerLabels[c]->setText(column(c).summary ? column(c).summary(m_model->columnValues(c))
-                                                     : report::formatValue(m_model->columnSum(c), mask));
+        const GridColumn& gc = column(c);
+        m_footerLabels[c]->setText(gc.summary ? gc.summary(m_model->columnValues(c))
+                                   : report::formatValue(gc.sumWhereField.isEmpty() ? m_model->columnSum(c)
+                                                                                   : m_model->columnSum(c, gc.sumWhereField, gc.sumWhereValue),
+                                                         mask));
     }
     // One line per part of a split sum.
     const int altura = linhas > 1 ? linhas * m_footer->fontMetrics().height() + 4 : 20;

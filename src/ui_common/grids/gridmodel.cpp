@@ -491,6 +491,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             // Group sums of the summed columns.
             QModelIndexList recs;
             collect(n, recs);
+            if (const int k = c.sumWhereField.isEmpty() ? -1 : sourceColumn(c.sumWhereField); k >= 0)
+                recs.removeIf([&](const QModelIndex& r) {
+                    return r.sibling(r.row(), k).data(Qt::EditRole).toString().trimmed().compare(c.sumWhereValue, Qt::CaseInsensitive) != 0;
+                });
             if (c.summary) {
                 QVariantList values;
                 for (const QModelIndex& r : recs) values << sourceValue(r, index.column());

@@ -41,6 +41,10 @@ struct GridColumn {
     // When set, the footer sums the column apart by the value of this field
     // of the records, one line per part: the part's label and its sum
     // (receipts and payments of a list of both, for instance).
+    // When set, the footer and group sums take only the records whose field
+    // holds this value (the leaf rows of a list that also holds their subtotals).
+    QString sumWhereField;
+    QString sumWhereValue;
     QString footerSplitField;
     QList<std::pair<QString, QString>> footerSplit; // (field value, label)
 };
