@@ -2,9 +2,9 @@
 -- stores for a coded column received from a client installation. The
 -- mapping of that installation and table whose reg_de matches the code
 -- (LIKE, without regard to case), else its "**" row, else the code
--- unchanged. The SQLite version is
--- registered by the program (src/integrations/data/syncdeparafuncao.cpp)
--- and must give the very same results.
+-- unchanged. The SQLite version is registered by the program
+-- (src/integrations/data/syncconfigdados.cpp) and must give the very same
+-- results.
 
 *** 4.81.D001
 --@postgres
