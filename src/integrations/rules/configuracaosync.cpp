@@ -9,29 +9,29 @@
 namespace lavrix::integrations {
 
 namespace {
-QString rs(const char* t) { return QString::fromUtf8(t); }
+QString txtSyncRegras(const char* t) { return QString::fromUtf8(t); }
 std::atomic<int> falhasSuporteSync{0};
 } // namespace
 
 QString ChaveCadastroSync(const QString& servidor, const QString& codigo)
 {
-    return rs("CodCliSync") + servidor + rs("Client;;;") + codigo;
+    return txtSyncRegras("CodCliSync") + servidor + txtSyncRegras("Client;;;") + codigo;
 }
 
 QString ChaveCancelamentoSync(const QString& servidor, const QString& codigo)
 {
-    return rs("DesChaveSync") + servidor + rs(";;;") + codigo;
+    return txtSyncRegras("DesChaveSync") + servidor + txtSyncRegras(";;;") + codigo;
 }
 
 QString MarcadorInclusaoSync(const QDateTime& quando, const QString& usuario)
 {
-    return rs("NvReg") + quando.toString(rs("ddMMyyyyhhmmss")) + usuario;
+    return txtSyncRegras("NvReg") + quando.toString(txtSyncRegras("ddMMyyyyhhmmss")) + usuario;
 }
 
 QString ValidaServidorSync(const QString& endereco, int tipo)
 {
-    if (endereco.trimmed().isEmpty()) return rs("Endereço do servidor inválido !");
-    if (tipo < 0) return rs("Tipo do servidor inválido !");
+    if (endereco.trimmed().isEmpty()) return txtSyncRegras("Endereço do servidor inválido !");
+    if (tipo < 0) return txtSyncRegras("Tipo do servidor inválido !");
     return {};
 }
 
@@ -42,9 +42,9 @@ bool EmailValidoSync(const QString& email)
 
 FalhaConfigSync ValidaConfigSync(const QString& servidorEmpresa, const QString& enderecoCliente, int tipo)
 {
-    if (servidorEmpresa.trimmed().isEmpty()) return {rs("Endereço do servidor (SERVER) inválido !"), true};
-    if (enderecoCliente.trimmed().isEmpty()) return {rs("Endereço do servidor inválido !"), false};
-    if (tipo < 0) return {rs("Tipo de servidor não selecionado !"), false};
+    if (servidorEmpresa.trimmed().isEmpty()) return {txtSyncRegras("Endereço do servidor (SERVER) inválido !"), true};
+    if (enderecoCliente.trimmed().isEmpty()) return {txtSyncRegras("Endereço do servidor inválido !"), false};
+    if (tipo < 0) return {txtSyncRegras("Tipo de servidor não selecionado !"), false};
     return {};
 }
 
@@ -82,8 +82,8 @@ bool AcessoSuporteSync::bloqueado() { return falhasSuporteSync.load() >= MaxFalh
 bool AcessoSuporteSync::confere(const QString& usuario, const QString& senha)
 {
     if (bloqueado()) return false;
-    const QString esperado = core::InstallationSettings::value(rs(ChaveUsuario)).toString();
-    const QString hash = core::InstallationSettings::value(rs(ChaveSenha)).toString();
+    const QString esperado = core::InstallationSettings::value(txtSyncRegras(ChaveUsuario)).toString();
+    const QString hash = core::InstallationSettings::value(txtSyncRegras(ChaveSenha)).toString();
     const bool ok = !esperado.isEmpty() && usuario.compare(esperado, Qt::CaseInsensitive) == 0 &&
                     shell::verifyPassword(hash, senha);
     if (!ok) ++falhasSuporteSync;

@@ -21,12 +21,12 @@ namespace lavrix::integrations {
 
 namespace {
 
-QString dp(const char* t) { return QString::fromUtf8(t); }
+QString txtSyncDePara(const char* t) { return QString::fromUtf8(t); }
 
 QPushButton* botaoDePara(QWidget* dono, const char* nome, const char* texto)
 {
-    auto* b = new QPushButton(dp(texto), dono);
-    b->setObjectName(dp(nome));
+    auto* b = new QPushButton(txtSyncDePara(texto), dono);
+    b->setObjectName(txtSyncDePara(nome));
     return b;
 }
 
@@ -34,59 +34,59 @@ QPushButton* botaoDePara(QWidget* dono, const char* nome, const char* texto)
 
 QStringList PainelDeParaSync::tabelas()
 {
-    return {dp("Rirod_Capitais"),  dp("Rirod_CodMov"),    dp("Rirod_Contratos"),          dp("Rirod_Decisoes"),
-            dp("Rirod_Esfera"),    dp("Rirod_FaseP"),     dp("Rirod_Instancia"),          dp("Rirod_labels ( formato )"),
-            dp("Rirod_Objetos"),   dp("Rirod_P_Sucesso"), dp("Rirod_Rito"),               dp("Rirod_Setor"),
-            dp("Rirod_TipoDema"),  dp("Rirod_TipoP"),     dp("Rirod_Tribunais"),          dp("Rirod_Unidade"),
-            dp("Rirod_Varas")};
+    return {txtSyncDePara("Rirod_Capitais"),  txtSyncDePara("Rirod_CodMov"),    txtSyncDePara("Rirod_Contratos"),          txtSyncDePara("Rirod_Decisoes"),
+            txtSyncDePara("Rirod_Esfera"),    txtSyncDePara("Rirod_FaseP"),     txtSyncDePara("Rirod_Instancia"),          txtSyncDePara("Rirod_labels ( formato )"),
+            txtSyncDePara("Rirod_Objetos"),   txtSyncDePara("Rirod_P_Sucesso"), txtSyncDePara("Rirod_Rito"),               txtSyncDePara("Rirod_Setor"),
+            txtSyncDePara("Rirod_TipoDema"),  txtSyncDePara("Rirod_TipoP"),     txtSyncDePara("Rirod_Tribunais"),          txtSyncDePara("Rirod_Unidade"),
+            txtSyncDePara("Rirod_Varas")};
 }
 
 QString PainelDeParaSync::tabelaDoItem(const QString& item)
 {
-    return item == QLatin1String("Rirod_labels ( formato )") ? dp("Rirod_labels") : item;
+    return item == QLatin1String("Rirod_labels ( formato )") ? txtSyncDePara("Rirod_labels") : item;
 }
 
 PainelDeParaSync::PainelDeParaSync(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(dp("TbDePara"));
+    setObjectName(txtSyncDePara("TbDePara"));
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     DBLookupComboBox = new QComboBox(this);
-    DBLookupComboBox->setObjectName(dp("DBLookupComboBox"));
-    g->addWidget(new QLabel(dp("Servidor"), this), 0, 0);
+    DBLookupComboBox->setObjectName(txtSyncDePara("DBLookupComboBox"));
+    g->addWidget(new QLabel(txtSyncDePara("Servidor"), this), 0, 0);
     g->addWidget(DBLookupComboBox, 1, 0);
     DBEdit2 = new QLineEdit(this);
-    DBEdit2->setObjectName(dp("DBEdit2"));
+    DBEdit2->setObjectName(txtSyncDePara("DBEdit2"));
     DBEdit2->setMaxLength(100);
     Cb_Tabelas = new QComboBox(this);
-    Cb_Tabelas->setObjectName(dp("Cb_Tabelas"));
+    Cb_Tabelas->setObjectName(txtSyncDePara("Cb_Tabelas"));
     Cb_Tabelas->addItems(tabelas());
     Cb_Tabelas->setCurrentIndex(-1);
     auto* tabela = new QHBoxLayout;
     tabela->addWidget(DBEdit2, 1);
     tabela->addWidget(Cb_Tabelas);
-    g->addWidget(new QLabel(dp("Tabela"), this), 0, 1);
+    g->addWidget(new QLabel(txtSyncDePara("Tabela"), this), 0, 1);
     g->addLayout(tabela, 1, 1);
     DBEdit3 = new QLineEdit(this);
-    DBEdit3->setObjectName(dp("DBEdit3"));
+    DBEdit3->setObjectName(txtSyncDePara("DBEdit3"));
     DBEdit3->setMaxLength(80);
-    g->addWidget(new QLabel(dp("Reg.De"), this), 0, 2);
+    g->addWidget(new QLabel(txtSyncDePara("Reg.De"), this), 0, 2);
     g->addWidget(DBEdit3, 1, 2);
     DBEdit4 = new QLineEdit(this);
-    DBEdit4->setObjectName(dp("DBEdit4"));
+    DBEdit4->setObjectName(txtSyncDePara("DBEdit4"));
     DBEdit4->setMaxLength(80);
-    g->addWidget(new QLabel(dp("Reg.Para"), this), 0, 3);
+    g->addWidget(new QLabel(txtSyncDePara("Reg.Para"), this), 0, 3);
     g->addWidget(DBEdit4, 1, 3);
     v->addLayout(g);
 
     DBGrid2 = new ui_common::Grid(this);
-    DBGrid2->setObjectName(dp("DBGrid2"));
+    DBGrid2->setObjectName(txtSyncDePara("DBGrid2"));
     m_modelo = new QStandardItemModel(this);
     ui_common::montaGridModelo(DBGrid2, m_modelo,
-                               {{dp("servidor"), dp("servidor"), 200},
-                                {dp("tabela_ident"), dp("tabela_ident"), 160},
-                                {dp("reg_de"), dp("reg_de"), 120},
-                                {dp("reg_para"), dp("reg_para"), 120}},
+                               {{txtSyncDePara("servidor"), txtSyncDePara("servidor"), 200},
+                                {txtSyncDePara("tabela_ident"), txtSyncDePara("tabela_ident"), 160},
+                                {txtSyncDePara("reg_de"), txtSyncDePara("reg_de"), 120},
+                                {txtSyncDePara("reg_para"), txtSyncDePara("reg_para"), 120}},
                                {});
     DBGrid2->setMultiSelect(false);
     v->addWidget(DBGrid2, 1);
@@ -190,7 +190,7 @@ void PainelDeParaSync::BtnEditarClick()
 void PainelDeParaSync::BtnExcluirClick()
 {
     if (linhaAtual() < 0) return;
-    if (!ui::confirm(dp("Deseja excluir o registro ?"), dp("** ATENÇÃO **"), ui::PromptKind::Warning, ui::Answer::No))
+    if (!ui::confirm(txtSyncDePara("Deseja excluir o registro ?"), txtSyncDePara("** ATENÇÃO **"), ui::PromptKind::Warning, ui::Answer::No))
         return;
     ApagaDeParaSync(core::database(), m_linhas[size_t(linhaAtual())].id);
     m_id = 0;
@@ -212,14 +212,14 @@ void PainelDeParaSync::BtnSalvarClick()
     else if (vazio(DBEdit3->text())) falha = "Favor preencher o reg.De !";
     else if (vazio(DBEdit4->text())) falha = "Favor preencher o reg.Para !";
     if (falha) {
-        ui::warning(dp(falha));
+        ui::warning(txtSyncDePara(falha));
         return;
     }
     DeParaSync d{m_id, DBLookupComboBox->currentText(), DBEdit2->text(), DBEdit3->text(), DBEdit4->text()};
     try {
         m_id = GravaDeParaSync(core::database(), d);
     } catch (const db::DbError& e) {
-        ui::error(dp("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
+        ui::error(txtSyncDePara("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
         return;
     }
     defineEdicao(false);

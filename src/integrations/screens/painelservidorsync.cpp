@@ -17,43 +17,43 @@
 namespace lavrix::integrations {
 
 namespace {
-QString ps(const char* t) { return QString::fromUtf8(t); }
+QString txtSyncServidor(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 PainelServidorSync::PainelServidorSync(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(ps("TbConfigServer"));
+    setObjectName(txtSyncServidor("TbConfigServer"));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     Le_codigo_server = new QLineEdit(this);
-    Le_codigo_server->setObjectName(ps("Le_codigo_server"));
+    Le_codigo_server->setObjectName(txtSyncServidor("Le_codigo_server"));
     Le_codigo_server->setReadOnly(true);
     Le_codigo_server->hide();
     Le_endereco_server = new QLineEdit(this);
-    Le_endereco_server->setObjectName(ps("Le_endereco_server"));
+    Le_endereco_server->setObjectName(txtSyncServidor("Le_endereco_server"));
     Le_endereco_server->setMaxLength(200);
-    f->addRow(ps("Servidor ( Server )"), Le_endereco_server);
+    f->addRow(txtSyncServidor("Servidor ( Server )"), Le_endereco_server);
     Le_email = new QLineEdit(this);
-    Le_email->setObjectName(ps("Le_email"));
+    Le_email->setObjectName(txtSyncServidor("Le_email"));
     Le_email->setMaxLength(200);
     SB_Email_Sinc = new QToolButton(this);
-    SB_Email_Sinc->setObjectName(ps("SB_Email_Sinc"));
-    SB_Email_Sinc->setText(ps("@"));
-    SB_Email_Sinc->setToolTip(ps("Solicitar relatório da sincronização."));
+    SB_Email_Sinc->setObjectName(txtSyncServidor("SB_Email_Sinc"));
+    SB_Email_Sinc->setText(txtSyncServidor("@"));
+    SB_Email_Sinc->setToolTip(txtSyncServidor("Solicitar relatório da sincronização."));
     auto* linhaEmail = new QHBoxLayout;
     linhaEmail->addWidget(Le_email, 1);
     linhaEmail->addWidget(SB_Email_Sinc);
-    f->addRow(ps("E-mail - Recebe relatórios e comunicados"), linhaEmail);
+    f->addRow(txtSyncServidor("E-mail - Recebe relatórios e comunicados"), linhaEmail);
     Cb_Tipo_Servidor_Server = new QComboBox(this);
-    Cb_Tipo_Servidor_Server->setObjectName(ps("Cb_Tipo_Servidor_Server"));
-    Cb_Tipo_Servidor_Server->addItems({ps("Tessar"), ps("Google")});
+    Cb_Tipo_Servidor_Server->setObjectName(txtSyncServidor("Cb_Tipo_Servidor_Server"));
+    Cb_Tipo_Servidor_Server->addItems({txtSyncServidor("Tessar"), txtSyncServidor("Google")});
     Cb_Tipo_Servidor_Server->setCurrentIndex(-1);
-    f->addRow(ps("Tipo"), Cb_Tipo_Servidor_Server);
+    f->addRow(txtSyncServidor("Tipo"), Cb_Tipo_Servidor_Server);
     v->addLayout(f);
     auto* b = new QHBoxLayout;
     b->addStretch(1);
-    Btn_Salvar_Server = new QPushButton(ps("Salvar"), this);
-    Btn_Salvar_Server->setObjectName(ps("Btn_Salvar_Server"));
+    Btn_Salvar_Server = new QPushButton(txtSyncServidor("Salvar"), this);
+    Btn_Salvar_Server->setObjectName(txtSyncServidor("Btn_Salvar_Server"));
     b->addWidget(Btn_Salvar_Server);
     v->addLayout(b);
     v->addStretch(1);
@@ -90,18 +90,18 @@ void PainelServidorSync::BtnSalvarClick()
     try {
         GravaServidorSync(core::database(), s);
     } catch (const db::DbError& e) {
-        ui::error(ps("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
+        ui::error(txtSyncServidor("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
         return;
     }
     carrega();
     emit servidorGravado();
-    ui::information(ps("Registro atualizado com sucesso !!!"));
+    ui::information(txtSyncServidor("Registro atualizado com sucesso !!!"));
 }
 
 void PainelServidorSync::SB_Email_SincClick()
 {
     if (!EmailValidoSync(Le_email->text())) {
-        ui::warning(ps("E-mail inválido !"));
+        ui::warning(txtSyncServidor("E-mail inválido !"));
         return;
     }
     if (!m_servidor) return;
@@ -110,7 +110,7 @@ void PainelServidorSync::SB_Email_SincClick()
     } catch (const db::DbError&) {
         return; // the request is repeated at will; nothing to keep
     }
-    ui::information(ps("Comunicado solicitado com sucesso !"));
+    ui::information(txtSyncServidor("Comunicado solicitado com sucesso !"));
 }
 
 } // namespace lavrix::integrations

@@ -29,13 +29,13 @@ namespace lavrix::integrations {
 
 namespace {
 
-QString ss(const char* t) { return QString::fromUtf8(t); }
-QString simNao(bool b) { return b ? ss("Sim") : ss("Não"); }
+QString txtSyncPainel(const char* t) { return QString::fromUtf8(t); }
+QString simNaoSync(bool b) { return b ? txtSyncPainel("Sim") : txtSyncPainel("Não"); }
 
 QPushButton* botaoSync(QWidget* dono, const char* nome, const char* texto)
 {
-    auto* b = new QPushButton(ss(texto), dono);
-    b->setObjectName(ss(nome));
+    auto* b = new QPushButton(txtSyncPainel(texto), dono);
+    b->setObjectName(txtSyncPainel(nome));
     return b;
 }
 
@@ -44,61 +44,61 @@ QPushButton* botaoSync(QWidget* dono, const char* nome, const char* texto)
 PainelSincronizacaoSync::PainelSincronizacaoSync(std::function<QString()> servidorEmpresa, QWidget* parent)
     : QWidget(parent), m_servidorEmpresa(std::move(servidorEmpresa))
 {
-    setObjectName(ss("TbConfigClient"));
+    setObjectName(txtSyncPainel("TbConfigClient"));
     auto* v = new QVBoxLayout(this);
     m_paginas = new QStackedWidget(this);
     v->addWidget(m_paginas, 1);
 
     DBGrid1 = new ui_common::Grid(this);
-    DBGrid1->setObjectName(ss("DBGrid1"));
+    DBGrid1->setObjectName(txtSyncPainel("DBGrid1"));
     m_modelo = new QStandardItemModel(this);
     ui_common::montaGridModelo(DBGrid1, m_modelo,
-                               {{ss("Endereco_Cli"), ss("Endereço Servidor Client"), 300},
-                                {ss("Codigo_Resp"), ss("Código Responsável"), 140},
-                                {ss("Ultima_Atualizacao"), ss("Atualização"), 140}},
+                               {{txtSyncPainel("Endereco_Cli"), txtSyncPainel("Endereço Servidor Client"), 300},
+                                {txtSyncPainel("Codigo_Resp"), txtSyncPainel("Código Responsável"), 140},
+                                {txtSyncPainel("Ultima_Atualizacao"), txtSyncPainel("Atualização"), 140}},
                                {});
     DBGrid1->setMultiSelect(false);
     m_paginas->addWidget(DBGrid1);
 
     auto* campos = new QWidget(this);
-    campos->setObjectName(ss("PnlCamposSync"));
+    campos->setObjectName(txtSyncPainel("PnlCamposSync"));
     auto* cv = new QHBoxLayout(campos);
     auto* f = new QFormLayout;
     Le_codigo = new QLineEdit(campos);
-    Le_codigo->setObjectName(ss("Le_codigo"));
+    Le_codigo->setObjectName(txtSyncPainel("Le_codigo"));
     Le_codigo->setReadOnly(true);
-    f->addRow(ss("Código"), Le_codigo);
+    f->addRow(txtSyncPainel("Código"), Le_codigo);
     Le_endereco_client = new QLineEdit(campos);
-    Le_endereco_client->setObjectName(ss("Le_endereco_client"));
+    Le_endereco_client->setObjectName(txtSyncPainel("Le_endereco_client"));
     Le_endereco_client->setMaxLength(200);
-    f->addRow(ss("Endereço Servidor Client"), Le_endereco_client);
+    f->addRow(txtSyncPainel("Endereço Servidor Client"), Le_endereco_client);
     Le_codigo_responsavel = new QLineEdit(campos);
-    Le_codigo_responsavel->setObjectName(ss("Le_codigo_responsavel"));
+    Le_codigo_responsavel->setObjectName(txtSyncPainel("Le_codigo_responsavel"));
     Le_codigo_responsavel->setMaxLength(50);
-    f->addRow(ss("Código do Responsável"), Le_codigo_responsavel);
+    f->addRow(txtSyncPainel("Código do Responsável"), Le_codigo_responsavel);
     Cb_Tipo_Servidor = new QComboBox(campos);
-    Cb_Tipo_Servidor->setObjectName(ss("Cb_Tipo_Servidor"));
-    Cb_Tipo_Servidor->addItems({ss("Tessar"), ss("Google")});
-    f->addRow(ss("Tipo do Servidor"), Cb_Tipo_Servidor);
-    Chq_Status = new QCheckBox(ss("Servidor ativo"), campos);
-    Chq_Status->setObjectName(ss("Chq_Status"));
-    Chq_Exportar_Adv = new QCheckBox(ss("Exporta cadastro de advogados"), campos);
-    Chq_Exportar_Adv->setObjectName(ss("Chq_Exportar_Adv"));
-    Chq_Exclui_Reg_Serv_Dest = new QCheckBox(ss("Excluir registro neste servidor"), campos);
-    Chq_Exclui_Reg_Serv_Dest->setObjectName(ss("Chq_Exclui_Reg_Serv_Dest"));
+    Cb_Tipo_Servidor->setObjectName(txtSyncPainel("Cb_Tipo_Servidor"));
+    Cb_Tipo_Servidor->addItems({txtSyncPainel("Tessar"), txtSyncPainel("Google")});
+    f->addRow(txtSyncPainel("Tipo do Servidor"), Cb_Tipo_Servidor);
+    Chq_Status = new QCheckBox(txtSyncPainel("Servidor ativo"), campos);
+    Chq_Status->setObjectName(txtSyncPainel("Chq_Status"));
+    Chq_Exportar_Adv = new QCheckBox(txtSyncPainel("Exporta cadastro de advogados"), campos);
+    Chq_Exportar_Adv->setObjectName(txtSyncPainel("Chq_Exportar_Adv"));
+    Chq_Exclui_Reg_Serv_Dest = new QCheckBox(txtSyncPainel("Excluir registro neste servidor"), campos);
+    Chq_Exclui_Reg_Serv_Dest->setObjectName(txtSyncPainel("Chq_Exclui_Reg_Serv_Dest"));
     Chq_Exclui_Reg_Serv_Dest->setVisible(false);
     auto* marcas = new QHBoxLayout;
     marcas->addWidget(Chq_Status);
     marcas->addWidget(Chq_Exportar_Adv);
     marcas->addWidget(Chq_Exclui_Reg_Serv_Dest);
     f->addRow(marcas);
-    Rdg_Regra_Sync = new QGroupBox(ss("Regra de Sincronização : "), campos);
-    Rdg_Regra_Sync->setObjectName(ss("Rdg_Regra_Sync"));
+    Rdg_Regra_Sync = new QGroupBox(txtSyncPainel("Regra de Sincronização : "), campos);
+    Rdg_Regra_Sync->setObjectName(txtSyncPainel("Rdg_Regra_Sync"));
     auto* rl = new QHBoxLayout(Rdg_Regra_Sync);
-    Rb_Cliente_Pasta = new QRadioButton(ss("Cliente da Pasta"), Rdg_Regra_Sync);
-    Rb_Cliente_Pasta->setObjectName(ss("Rb_Cliente_Pasta"));
-    Rb_Responsavel_Pasta = new QRadioButton(ss("Responsável da Pasta"), Rdg_Regra_Sync);
-    Rb_Responsavel_Pasta->setObjectName(ss("Rb_Responsavel_Pasta"));
+    Rb_Cliente_Pasta = new QRadioButton(txtSyncPainel("Cliente da Pasta"), Rdg_Regra_Sync);
+    Rb_Cliente_Pasta->setObjectName(txtSyncPainel("Rb_Cliente_Pasta"));
+    Rb_Responsavel_Pasta = new QRadioButton(txtSyncPainel("Responsável da Pasta"), Rdg_Regra_Sync);
+    Rb_Responsavel_Pasta->setObjectName(txtSyncPainel("Rb_Responsavel_Pasta"));
     rl->addWidget(Rb_Cliente_Pasta);
     rl->addWidget(Rb_Responsavel_Pasta);
     f->addRow(Rdg_Regra_Sync);
@@ -106,21 +106,21 @@ PainelSincronizacaoSync::PainelSincronizacaoSync(std::function<QString()> servid
 
     auto* lista = new QVBoxLayout;
     Lst_Cliente = new QTreeWidget(campos);
-    Lst_Cliente->setObjectName(ss("Lst_Cliente"));
+    Lst_Cliente->setObjectName(txtSyncPainel("Lst_Cliente"));
     Lst_Cliente->setRootIsDecorated(false);
     Lst_Cliente->setHeaderLabels(
-        {ss("Código"), ss("Nome"), ss("Cad.Automático"), ss("Cad.Confirmado"), ss("Servidor Cadastro")});
+        {txtSyncPainel("Código"), txtSyncPainel("Nome"), txtSyncPainel("Cad.Automático"), txtSyncPainel("Cad.Confirmado"), txtSyncPainel("Servidor Cadastro")});
     Lst_Cliente->header()->setStretchLastSection(true);
     lista->addWidget(Lst_Cliente, 1);
     auto* lb = new QHBoxLayout;
     SB_Add_Pasta = new QToolButton(campos);
-    SB_Add_Pasta->setObjectName(ss("SB_Add_Pasta"));
-    SB_Add_Pasta->setText(ss("+"));
-    SB_Add_Pasta->setToolTip(ss("Adicionar Cliente"));
+    SB_Add_Pasta->setObjectName(txtSyncPainel("SB_Add_Pasta"));
+    SB_Add_Pasta->setText(txtSyncPainel("+"));
+    SB_Add_Pasta->setToolTip(txtSyncPainel("Adicionar Cliente"));
     SpeedButton3 = new QToolButton(campos);
-    SpeedButton3->setObjectName(ss("SpeedButton3"));
-    SpeedButton3->setText(ss("-"));
-    SpeedButton3->setToolTip(ss("Excluir Cliente"));
+    SpeedButton3->setObjectName(txtSyncPainel("SpeedButton3"));
+    SpeedButton3->setText(txtSyncPainel("-"));
+    SpeedButton3->setToolTip(txtSyncPainel("Excluir Cliente"));
     lb->addWidget(SB_Add_Pasta);
     lb->addWidget(SpeedButton3);
     lb->addStretch(1);
@@ -168,7 +168,7 @@ void PainelSincronizacaoSync::abreLista()
     for (const LinhaConfigSync& l : m_lista) {
         auto* endereco = new QStandardItem(l.endereco);
         QList<QStandardItem*> itens{endereco, new QStandardItem(l.codigoResp),
-                                    new QStandardItem(l.atualizacao.toString(ss("dd/MM/yyyy hh:mm:ss")))};
+                                    new QStandardItem(l.atualizacao.toString(txtSyncPainel("dd/MM/yyyy hh:mm:ss")))};
         for (QStandardItem* i : itens) i->setEditable(false);
         if (l.codigo == atual) linhaAtual = m_modelo->rowCount();
         m_modelo->appendRow(itens);
@@ -215,7 +215,7 @@ void PainelSincronizacaoSync::mostraAssociacoes()
 {
     Lst_Cliente->clear();
     for (const AssociacaoSync& a : m_associacoes.entradas())
-        new QTreeWidgetItem(Lst_Cliente, {a.codigo, a.nome, simNao(a.cadAuto), simNao(a.cadConfirmado), a.servidorCad});
+        new QTreeWidgetItem(Lst_Cliente, {a.codigo, a.nome, simNaoSync(a.cadAuto), simNaoSync(a.cadConfirmado), a.servidorCad});
     if (Lst_Cliente->topLevelItemCount() > 0) Lst_Cliente->setCurrentItem(Lst_Cliente->topLevelItem(0));
     Rdg_Regra_Sync->setEnabled(m_associacoes.entradas().empty());
 }
@@ -266,16 +266,16 @@ void PainelSincronizacaoSync::BtnCancelarClick()
 void PainelSincronizacaoSync::BtnExcluirClick()
 {
     if (m_lista.empty() || codigoAtual() == 0) return;
-    if (!ui::confirm(ss("Deseja excluir o servidor selecionado ?"), ss("** ATENÇÃO **"), ui::PromptKind::Warning,
+    if (!ui::confirm(txtSyncPainel("Deseja excluir o servidor selecionado ?"), txtSyncPainel("** ATENÇÃO **"), ui::PromptKind::Warning,
                      ui::Answer::No))
         return;
     try {
         ApagaConfigSync(core::database(), codigoAtual());
     } catch (const db::DbError& e) {
-        ui::error(ss("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
+        ui::error(txtSyncPainel("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
         return;
     }
-    ui::information(ss("Registro excluido com sucesso !"));
+    ui::information(txtSyncPainel("Registro excluido com sucesso !"));
     abreLista();
     emit destinosAlterados();
 }
@@ -288,14 +288,14 @@ void PainelSincronizacaoSync::SB_Add_PastaClick()
         escolhido = ui_common::escolheCliente(QString(), true);
     } else {
         ui_common::PedidoSeletor pedido;
-        pedido.operacao = ss("IniciaAdv");
+        pedido.operacao = txtSyncPainel("IniciaAdv");
         escolhido = ui_common::escolheCodigos(pedido);
     }
     if (!escolhido) return;
     bool automatico = false;
     if (r == RegraSync::ClienteDaPasta) {
-        const ui::Answer a = ui::yesNoCancel(ss("Deseja realizar o cadastro automático no servidor de destino ?"),
-                                             ss("** ATENÇÃO **"), ui::PromptKind::Warning);
+        const ui::Answer a = ui::yesNoCancel(txtSyncPainel("Deseja realizar o cadastro automático no servidor de destino ?"),
+                                             txtSyncPainel("** ATENÇÃO **"), ui::PromptKind::Warning);
         if (a == ui::Answer::Cancel) return;
         automatico = a == ui::Answer::Yes;
     }
@@ -303,7 +303,7 @@ void PainelSincronizacaoSync::SB_Add_PastaClick()
     if (codigo.isEmpty()) return;
     db::Database& db = core::database();
     if (CodigoAssociadoOutraConfigSync(db, codigo, r, Le_codigo->text().toLongLong())) {
-        ui::warning(ss("Cliente já associado em outro Client, não é possível associar um cliente/advogado em mais de "
+        ui::warning(txtSyncPainel("Cliente já associado em outro Client, não é possível associar um cliente/advogado em mais de "
                        "um Client !"));
         return;
     }
@@ -318,7 +318,7 @@ void PainelSincronizacaoSync::SpeedButton3Click()
     QTreeWidgetItem* item = Lst_Cliente->currentItem();
     if (!item) return;
     const QString legenda = regra() == RegraSync::ClienteDaPasta ? Rb_Cliente_Pasta->text() : Rb_Responsavel_Pasta->text();
-    if (!ui::confirm(ss("Deseja excluir o ") + legenda + ss(" da lista ?"), ss("Excluir"), ui::PromptKind::Warning,
+    if (!ui::confirm(txtSyncPainel("Deseja excluir o ") + legenda + txtSyncPainel(" da lista ?"), txtSyncPainel("Excluir"), ui::PromptKind::Warning,
                      ui::Answer::No))
         return;
     m_associacoes.remove(Lst_Cliente->indexOfTopLevelItem(item), m_servidorEmpresa());
@@ -328,14 +328,14 @@ void PainelSincronizacaoSync::SpeedButton3Click()
 bool PainelSincronizacaoSync::confereSuporte()
 {
     if (!AcessoSuporteSync::bloqueado()) {
-        const std::optional<QString> usuario = ui::prompts().input(ss("Dígite o usuário :"), ss("Usuário"), QString());
+        const std::optional<QString> usuario = ui::prompts().input(txtSyncPainel("Dígite o usuário :"), txtSyncPainel("Usuário"), QString());
         if (usuario) {
             const std::optional<QString> senha =
-                ui::prompts().input(ss("Entre com a senha"), ss("Senha"), QString(), true);
+                ui::prompts().input(txtSyncPainel("Entre com a senha"), txtSyncPainel("Senha"), QString(), true);
             if (senha && AcessoSuporteSync::confere(*usuario, *senha)) return true;
         }
     }
-    ui::warning(ss("Acesso não autorizado !"));
+    ui::warning(txtSyncPainel("Acesso não autorizado !"));
     return false;
 }
 
@@ -362,11 +362,11 @@ void PainelSincronizacaoSync::Lis()
     try {
         GravaConfigSync(core::database(), c, m_associacoes.entradas(), m_associacoes.cancelamentos(), m_servidorEmpresa());
     } catch (const db::DbError& e) {
-        ui::error(ss("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
+        ui::error(txtSyncPainel("Erro ao gravar registro !") + QLatin1Char('\n') + e.text());
         return;
     }
     m_associacoes.limpa();
-    ui::information(nova ? ss("Registro salvo com sucesso !") : ss("Registro editado com sucesso !"));
+    ui::information(nova ? txtSyncPainel("Registro salvo com sucesso !") : txtSyncPainel("Registro editado com sucesso !"));
     alterna();
     abreLista();
     emit destinosAlterados();

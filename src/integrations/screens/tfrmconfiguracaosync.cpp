@@ -14,22 +14,22 @@
 namespace lavrix::integrations {
 
 namespace {
-QString fs(const char* t) { return QString::fromUtf8(t); }
+QString txtSyncJanela(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 TfrmConfiguracaoSync::TfrmConfiguracaoSync(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(fs("TfrmConfiguracaoSync"));
-    setWindowTitle(fs("Configurações Sync"));
+    setObjectName(txtSyncJanela("TfrmConfiguracaoSync"));
+    setWindowTitle(txtSyncJanela("Configurações Sync"));
     auto* v = new QVBoxLayout(this);
     m_paginas = new QTabWidget(this);
-    m_paginas->setObjectName(fs("PageControl1"));
+    m_paginas->setObjectName(txtSyncJanela("PageControl1"));
     m_servidor = new PainelServidorSync(m_paginas);
     m_sincronizacao = new PainelSincronizacaoSync([this] { return m_servidor->endereco(); }, m_paginas);
     m_dePara = new PainelDeParaSync(m_paginas);
-    m_paginas->addTab(m_servidor, fs("Servidor"));
-    m_paginas->addTab(m_sincronizacao, fs("Sincronização"));
-    m_paginas->addTab(m_dePara, fs("De Para"));
+    m_paginas->addTab(m_servidor, txtSyncJanela("Servidor"));
+    m_paginas->addTab(m_sincronizacao, txtSyncJanela("Sincronização"));
+    m_paginas->addTab(m_dePara, txtSyncJanela("De Para"));
     v->addWidget(m_paginas);
     m_paginas->setCurrentIndex(0);
     resize(760, AlturaServidor);
