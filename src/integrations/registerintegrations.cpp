@@ -5,6 +5,7 @@
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
 #include "integrations/screens/tfrm_enviaremail.h"
+#include "integrations/screens/tfrmconfiguracaosync.h"
 #include "mail/mailhelpers.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -67,6 +68,8 @@ void registerIntegrations()
     ui_common::setEnviaEmail([](const ui_common::EmailRelatorio& m) {
         mail::EnviaEmailGeral(m.para.join(u';'), m.assunto, m.corpo, m.unidade, m.anexos, m.origem, m.chave,
                               m.automatico, m.confirmacaoLeitura);
+    ui_common::registerScreen(QStringLiteral("TfrmConfiguracaoSync"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new TfrmConfiguracaoSync(parent);
     });
 }
 

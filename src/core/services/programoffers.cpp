@@ -275,7 +275,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmCadastroVeiculoMontadora", "workshop", Installed},
         {Screen, "TfrmCentralFaturamento", "billing", Installed},
         {Screen, "TfrmConciliacaoBancaria", "payables", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
-        {Screen, "TfrmConfiguracaoSync", "sync", Later, "sincronização de registros (Lavsync)"},
+        {Screen, "TfrmConfiguracaoSync", "integrations", Installed},
         {Screen, "TfrmControleVersionamento", "shell", Installed},
         {Screen, "TFrmCopiaChq", "reports", Later, "etiquetas, recibos e cópias de cheque"},
         {Screen, "TfrmCopiaContrato", "contracts", Installed},

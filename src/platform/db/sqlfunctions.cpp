@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <memory>
+#include <stdexcept>
 #include <sqlite3.h>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Entry {
     QString name;
     int argc;
     ScalarFunction fn;
+    ConnectionFunction connectionFn;
 };
 
 std::vector<std::unique_ptr<Entry>>& registry()
@@ -77,6 +79,47 @@ void toSqlite(sqlite3_context* ctx, const QVariant& r)
     }
 }
 
+void bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(st, i);
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(st, i, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(st, i, v.toDouble());
+        return;
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+// One value read on the connection a function runs on.
+QVariant readOnConnection(sqlite3* db, const QString& sql, const QVariantList& values)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, &sqlite3_finalize);
+    for (int i = 0; i < int(values.size()); ++i) bindSqlite(st, i + 1, values.at(i));
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return fromSqlite(sqlite3_column_value(st, 0));
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+    return QVariant();
+}
+
 void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto* e = static_cast<Entry*>(sqlite3_user_data(ctx));
@@ -84,6 +127,13 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     args.reserve(argc);
     for (int i = 0; i < argc; ++i) args << fromSqlite(argv[i]);
     try {
+        if (e->connectionFn) {
+            sqlite3* db = sqlite3_context_db_handle(ctx);
+            toSqlite(ctx, e->connectionFn(args, [db](const QString& sql, const QVariantList& values) {
+                return readOnConnection(db, sql, values);
+            }));
+            return;
+        }
         toSqlite(ctx, e->fn(args));
     } catch (const std::exception& ex) {
         sqlite3_result_error(ctx, ex.what(), -1);
@@ -127,7 +177,13 @@ const SqlFunctionRegistrar soundexFunction("Soundex", 1, [](const QVariantList& 
 void registerSqliteFunction(const QString& name, int argumentCount, ScalarFunction fn)
 {
     QMutexLocker lock(&registryMutex());
-    registry().push_back(std::make_unique<Entry>(Entry{name, argumentCount, std::move(fn)}));
+    registry().push_back(std::make_unique<Entry>(Entry{name, argumentCount, std::move(fn), {}}));
+}
+
+void registerSqliteConnectionFunction(const QString& name, int argumentCount, ConnectionFunction fn)
+{
+    QMutexLocker lock(&registryMutex());
+    registry().push_back(std::make_unique<Entry>(Entry{name, argumentCount, {}, std::move(fn)}));
 }
 
 namespace detail {
@@ -138,7 +194,8 @@ void installSqliteFunctions(void* handle)
     QMutexLocker lock(&registryMutex());
     for (const auto& e : registry()) {
         const QByteArray n = e->name.toUtf8();
-        sqlite3_create_function_v2(db, n.constData(), e->argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+        const int flags = e->connectionFn ? SQLITE_UTF8 : SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+        sqlite3_create_function_v2(db, n.constData(), e->argc, flags,
                                    e.get(), &trampoline, nullptr, nullptr, nullptr);
     }
 }
