@@ -68,6 +68,7 @@ void registerIntegrations()
     ui_common::setEnviaEmail([](const ui_common::EmailRelatorio& m) {
         mail::EnviaEmailGeral(m.para.join(u';'), m.assunto, m.corpo, m.unidade, m.anexos, m.origem, m.chave,
                               m.automatico, m.confirmacaoLeitura);
+    });
     ui_common::registerScreen(QStringLiteral("TfrmConfiguracaoSync"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return new TfrmConfiguracaoSync(parent);
     });
