@@ -6,6 +6,7 @@
 #include "case_utilities/screens/tform_controlearquivo.h"
 #include "case_utilities/screens/tform_trocaadv.h"
 #include "case_utilities/screens/tform_trocacli.h"
+#include "case_utilities/screens/tfrm_tornel.h"
 #include "case_utilities/screens/tfrmexportamov.h"
 #include "case_utilities/screens/tfrmtrocapasta.h"
 #include "case_utilities/screens/tfrmmailmkt.h"
@@ -39,6 +40,7 @@ void registerCaseUtilities()
     registraUtilidade<TForm_acompanhamento>("TForm_acompanhamento");
     registraUtilidade<Trel_mov>("Trel_mov");
     registraUtilidade<TForm_RelCasos>("TForm_RelCasos");
+    registraUtilidade<TFrm_Tornel>("TFrm_Tornel");
     MarcaInicioContatos();
 }
 
