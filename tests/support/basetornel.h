@@ -8,6 +8,7 @@
 #include "support/dbtest.h"
 
 #include "platform/crypto/secretbox.h"
+#include "platform/db/query.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -280,7 +280,7 @@ void TFrm_Tornel::abreFicha(const QString& tempo, const QString& data, const QSt
     const QString item = QString::fromLatin1(kItemFichas);
     core::EstadoMenu* menu = core::service<core::EstadoMenu>();
     const bool aberta = menu && !menu->itemHabilitado(item);
-    QWidget* w = aberta ? menu->mostraTelaAberta(tela) : ui_common::createScreen(tela, nullptr);
+    QWidget* w = aberta ? menu->mostraTelaAberta(tela) : ui_common::createScreen(QStringLiteral("TForm_ficha"), nullptr);
     if (!w) return;
     auto* ficha = dynamic_cast<ui_common::TelaFichaTornel*>(w);
     if (!ficha) {
