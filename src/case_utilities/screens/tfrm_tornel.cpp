@@ -156,6 +156,8 @@ TFrm_Tornel::TFrm_Tornel(QWidget* parent) : QDialog(parent)
     ui_common::ConfiguraGrid(cxGrid1);
     cxGrid1->setMultiSelect(true);
     cxGrid1->setGroupBoxVisible(true);
+    cxGrid1->setColumnWidth(cxGrid1->columnByField(QStringLiteral("Data")), 90);
+    cxGrid1->setColumnWidth(cxGrid1->columnByField(QStringLiteral("tempoativo")), 85);
     cxGrid1->setColumnWidth(cxGrid1->columnByField(QStringLiteral("Aplicacao")), 160);
     cxGrid1->setColumnWidth(cxGrid1->columnByField(QStringLiteral("Detalhe")), 320);
     cxGrid1->setSort(cxGrid1->columnByField(QStringLiteral("Data")), Qt::DescendingOrder);
