@@ -27,7 +27,7 @@ namespace {
 
 using namespace lavrix::case_utilities;
 
-RegistroTornel comTempo(const QString& tempo, const QString& aplicacao = {}, const QString& detalhe = {})
+RegistroTornel comTempoTornel(const QString& tempo, const QString& aplicacao = {}, const QString& detalhe = {})
 {
     RegistroTornel r;
     r.tempoAtivo = tempo;
@@ -48,10 +48,10 @@ TEST(FichaDoTornelTest, TotalsDropTheSecondsAndTheObservationFollowsTheBoxes)
                             {{"00:29:30", "00:29:30", "00:01:00"}, "01:00"}};
     for (const Caso& c : casos) {
         QList<RegistroTornel> l;
-        for (const QString& t : c.tempos) l << comTempo(t);
+        for (const QString& t : c.tempos) l << comTempoTornel(t);
         EXPECT_EQ(MontaFichaTornel(l, false, false).tempo, c.total) << c.tempos.join(" + ").toStdString();
     }
-    const QList<RegistroTornel> dois{comTempo("00:10:00", "Word", "Parecer.docx"), comTempo("00:05:00", "Excel", "Custas.xlsx")};
+    const QList<RegistroTornel> dois{comTempoTornel("00:10:00", "Word", "Parecer.docx"), comTempoTornel("00:05:00", "Excel", "Custas.xlsx")};
     EXPECT_EQ(MontaFichaTornel(dois, true, true).observacao,
               "Tarefas executadas:\rWord  Parecer.docx\r\nExcel  Custas.xlsx\r\n");
     EXPECT_EQ(MontaFichaTornel(dois, false, true).observacao, "Tarefas executadas:\rParecer.docx\r\nCustas.xlsx\r\n");
@@ -106,8 +106,8 @@ TEST_F(ConfiguracaoTornelTest, TheTrackerUserIsTheSettingElseTheLogin)
     EXPECT_EQ(UsuarioTornel(), login);
 }
 
-const QDate kDia(2026, 3, 10);
-QDateTime as(int dias, int hora, int minuto = 0) { return QDateTime(kDia.addDays(dias), QTime(hora, minuto)); }
+const QDate kDiaTornel(2026, 3, 10);
+QDateTime momentoTornel(int dias, int hora, int minuto = 0) { return QDateTime(kDiaTornel.addDays(dias), QTime(hora, minuto)); }
 
 // The tracker's database of the engine-independent ODBC path, next to the
 // firm's database of the test's engine.
@@ -121,12 +121,12 @@ protected:
         base = std::make_unique<BaseTornel>();
         core::LocalFiles::setUserConfigFolder(m_config.path());
         core::GravaConfigLocal("Tornel", "Usuario", "ana");
-        base->registro("ana", "Word", "Parecer.docx", as(0, 9, 15), "01:20:30");
-        base->registro("ana", "Excel", "Custas 100%.xlsx", as(0, 14), "00:50:40");
-        base->registro("ana", "Word", "Contrato.docx", as(1, 8), "00:10:00");
-        base->registro("ana", "Word", "Depois.docx", as(2, 8), "00:10:00");
-        base->registro("ana", "Word", "Usado.docx", as(0, 11), "00:30:00", 1);
-        base->registro("rui", "Word", "Alheio.docx", as(0, 10), "02:00:00");
+        base->registro("ana", "Word", "Parecer.docx", momentoTornel(0, 9, 15), "01:20:30");
+        base->registro("ana", "Excel", "Custas 100%.xlsx", momentoTornel(0, 14), "00:50:40");
+        base->registro("ana", "Word", "Contrato.docx", momentoTornel(1, 8), "00:10:00");
+        base->registro("ana", "Word", "Depois.docx", momentoTornel(2, 8), "00:10:00");
+        base->registro("ana", "Word", "Usado.docx", momentoTornel(0, 11), "00:30:00", 1);
+        base->registro("rui", "Word", "Alheio.docx", momentoTornel(0, 10), "02:00:00");
         BaseTornel::escreveArquivo(m_config.path(), base->linhas());
     }
     void TearDown() override
@@ -168,7 +168,7 @@ TEST_P(TornelTest, TheListHoldsTheUsersDayAndTheFollowingOne)
 {
     auto c = conecta();
     FiltroTornel f;
-    f.dia = kDia;
+    f.dia = kDiaTornel;
     f.usuario = "ana";
     EXPECT_EQ(detalhes(BuscaRegistrosTornel(c->db(), f)), (QStringList{"Contrato.docx", "Custas 100%.xlsx", "Parecer.docx"}));
     f.exportados = FiltroTornel::Exportados::Todos;
@@ -198,18 +198,18 @@ TEST_P(TornelTest, MarksRunInOneTransactionAndOnlyOnTheUsersRecords)
 {
     auto c = conecta();
     FiltroTornel f;
-    f.dia = kDia;
+    f.dia = kDiaTornel;
     f.usuario = "ana";
     const auto l = BuscaRegistrosTornel(c->db(), f);
     MarcaRegistrosTornel(c->db(), {l.begin(), l.end()}, "ana", true);
     EXPECT_EQ(base->marcados(), (QStringList{"Contrato.docx", "Custas 100%.xlsx", "Parecer.docx", "Usado.docx"}));
     // The same records under another user's name mark nothing of that user.
-    base->registro("rui", "Word", "Parecer.docx", as(0, 9, 40), "00:10:00");
+    base->registro("rui", "Word", "Parecer.docx", momentoTornel(0, 9, 40), "00:10:00");
     MarcaRegistrosTornel(c->db(), {l.begin(), l.end()}, "ana", false);
     EXPECT_EQ(base->marcados(), QStringList{"Usado.docx"});
 
     // A refusal on the second record leaves the first unmarked too.
-    base->registro("ana", "Word", "recusa", as(0, 16), "00:10:00");
+    base->registro("ana", "Word", "recusa", momentoTornel(0, 16), "00:10:00");
     f.detalhe = "s";
     const auto comRecusa = BuscaRegistrosTornel(c->db(), f);
     ASSERT_EQ(detalhes(comRecusa), (QStringList{"recusa", "Custas 100%.xlsx"}));
@@ -233,7 +233,7 @@ TEST_P(TornelTest, GeneratingMarksTheSelectedHandsThemOverAndCancellingTakesTheM
     TFrm_Tornel* w = abre();
     ASSERT_TRUE(w->conectado()) << prompts.lastText().toStdString();
     EXPECT_EQ(w->usuario(), "ana");
-    w->DDini->setText(kDia.toString("dd/MM/yyyy"));
+    w->DDini->setText(kDiaTornel.toString("dd/MM/yyyy"));
     ASSERT_TRUE(click(w, "Btdados"));
     ASSERT_EQ(w->registros().size(), 3u);
 
@@ -255,7 +255,7 @@ TEST_P(TornelTest, GeneratingMarksTheSelectedHandsThemOverAndCancellingTakesTheM
     EXPECT_EQ(base->marcados(), (QStringList{"Custas 100%.xlsx", "Parecer.docx", "Usado.docx"}));
 
     TFrm_Tornel* outra = abre();
-    outra->DDini->setText(kDia.toString("dd/MM/yyyy"));
+    outra->DDini->setText(kDiaTornel.toString("dd/MM/yyyy"));
     find<QRadioButton>(outra, "rbGeradas")->setChecked(true);
     ASSERT_TRUE(click(outra, "Btdados"));
     ASSERT_EQ(outra->registros().size(), 3u);

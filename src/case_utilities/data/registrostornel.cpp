@@ -50,7 +50,7 @@ bool logicoTornel(const QVariant& v)
     return t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("t");
 }
 
-QString semCuringas(const QString& t)
+QString semCuringasTornel(const QString& t)
 {
     QString r;
     for (const QChar c : t) {
@@ -75,7 +75,7 @@ std::vector<RegistroTornel> BuscaRegistrosTornel(const QSqlDatabase& conexao, co
     }
     if (!f.detalhe.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND Detalhe LIKE ? ESCAPE '!'");
-        v << QLatin1Char('%') + semCuringas(f.detalhe.trimmed()) + QLatin1Char('%');
+        v << QLatin1Char('%') + semCuringasTornel(f.detalhe.trimmed()) + QLatin1Char('%');
     }
     if (f.exportados != FiltroTornel::Exportados::Todos) {
         sql += QStringLiteral(" AND Exportado = ?");

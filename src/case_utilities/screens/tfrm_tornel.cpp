@@ -92,7 +92,7 @@ QPushButton* botaoTornel(QWidget* pai, const char* nome, const QString& texto)
     return b;
 }
 
-const char* const kItemFichas = "FichasTempo1";
+const char* const kItemFichasTornel = "FichasTempo1";
 
 } // namespace
 
@@ -279,7 +279,7 @@ void TFrm_Tornel::BitBtn1Click()
 void TFrm_Tornel::abreFicha(const QString& tempo, const QString& data, const QString& obs)
 {
     const QString tela = QStringLiteral("TForm_ficha");
-    const QString item = QString::fromLatin1(kItemFichas);
+    const QString item = QString::fromLatin1(kItemFichasTornel);
     core::EstadoMenu* menu = core::service<core::EstadoMenu>();
     const bool aberta = menu && !menu->itemHabilitado(item);
     QWidget* w = aberta ? menu->mostraTelaAberta(tela) : ui_common::createScreen(QStringLiteral("TForm_ficha"), nullptr);
