@@ -8,6 +8,8 @@
 #include "case_utilities/screens/tform_trocacli.h"
 #include "case_utilities/screens/tfrm_import_excel.h"
 #include "case_utilities/screens/tfrm_rel_excel_gestao_processo.h"
+#include "case_utilities/screens/tfrm_tornel.h"
+
 #include "case_utilities/screens/tfrmexportamov.h"
 #include "case_utilities/screens/tfrmfennicktributo.h"
 #include "case_utilities/screens/tfrmrelcontingencia.h"
@@ -49,6 +51,7 @@ void registerCaseUtilities()
     registraUtilidade<TRelFrmContrato>("TRelFrmContrato");
     registraUtilidade<TFrm_Import_Excel>("TFrm_Import_Excel");
     registraUtilidade<TFrm_Rel_Excel_Gestao_Processo>("TFrm_Rel_Excel_Gestao_Processo");
+    registraUtilidade<TFrm_Tornel>("TFrm_Tornel");
     MarcaInicioContatos();
 }
 

@@ -246,6 +246,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_projftBase", "timesheets", Installed},
         {Screen, "TFrm_Rel_Excel_Gestao_Processo", "case_utilities", Installed},
         {Screen, "TFrm_Seguranca", "shell", Installed},
+        {Screen, "TFrm_Tornel", "case_utilities", Installed},
         {Screen, "Tfrm_Site_Usuarios", "shell", Installed},
         {Screen, "TFrm_UsuarioLavweb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},
         {Screen, "TFrm_Vigilo_Menu", "monitoring", Installed},

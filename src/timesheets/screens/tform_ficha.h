@@ -12,6 +12,7 @@
 #include "timesheets/rules/novaficha.h"
 #include "timesheets/rules/revisaoficha.h"
 
+#include "ui_common/telafichatornel.h"
 #include "ui_common/telaslancamentocliente.h"
 #include "ui_common/telaslancamentopasta.h"
 
@@ -41,7 +42,8 @@ struct OpcoesImpressaoFicha;
 class TForm_ficha : public QWidget,
                     public ui_common::TelaFichaPasta,
                     public ui_common::TelaFichaContato,
-                    public ui_common::TelaComEntrada {
+                    public ui_common::TelaComEntrada,
+                    public ui_common::TelaFichaTornel {
     Q_OBJECT
 public:
     enum class Modo { Navegando, Inserindo, Editando };
@@ -54,7 +56,7 @@ public:
     void abreext();
     void iniciaPasta(const ui_common::EntradaFichaPasta& e) override;
     void iniciaPasta_ContCli(const ui_common::LancamentoDeContato& l) override;
-    void iniciaTornel(const QString& tempo, const QString& data, const QString& descricao);
+    void iniciaTornel(const QString& tempo, const QString& data, const QString& descricao) override;
     void InsereAutomatico();
     void revisao();
     void DBEdit1Exit();
