@@ -95,9 +95,11 @@ std::vector<SomaTipoLanConsol> leSomas(db::Database& db, const MontagemSql& m)
     return r;
 }
 
+} // namespace
+
 // The client's or else the supplier's corporate name, the sector's and the
 // unit's descriptions.
-QString nomesDetalheConsol(const QString& alias)
+QString ColunasNomesDetalheConsol(const QString& alias)
 {
     return QStringLiteral(", (SELECT CF.Razao FROM Rirod_CliFor CF WHERE CF.Codigo = %1.Cliente ORDER BY "
                           "CASE WHEN CF.TipoCF IN ('F', 'A') THEN 1 ELSE 0 END LIMIT 1) AS CliFor, "
@@ -106,7 +108,7 @@ QString nomesDetalheConsol(const QString& alias)
         .arg(alias);
 }
 
-DetalheConsol detalheDaLinha(const db::Query& q)
+DetalheConsol LeLinhaDetalheConsol(const db::Query& q)
 {
     DetalheConsol d;
     BaixaDetalheFluxo& b = d.linha;
@@ -125,8 +127,6 @@ DetalheConsol detalheDaLinha(const db::Query& q)
     d.moeda = q.text(QStringLiteral("moeda"));
     return d;
 }
-
-} // namespace
 
 std::vector<std::pair<QString, QString>> LeTiposLanConsol(db::Database& db, AtivoConsol ativo)
 {
@@ -205,7 +205,7 @@ std::vector<DetalheConsol> LeBaixasDetalheConsol(db::Database& db, const FiltroF
                         "BX.Valor, BX.Centro, ") +
              colunaBaixaConsol(data) +
              QStringLiteral(" AS Dt_Baixa, BX.Portador, BX.Obs, BX.NumNf, BX.Unidade, BX.moeda, BX.dataCambioBX, BX.valorCambioBX") +
-             nomesDetalheConsol(QStringLiteral("BX"))
+             ColunasNomesDetalheConsol(QStringLiteral("BX"))
       << fonteBaixasConsol(f).condicao() << QStringLiteral(" WHERE ") << condicoesConsol(f, QStringLiteral("BX"), colunaBaixaConsol(data))
       << QStringLiteral(" AND ") << (SqlCondition::startsWith(QStringLiteral("BX.Tipolan"), codigo) && SqlCondition::equals(QStringLiteral("BX.Tipo"), tipo))
       << QStringLiteral(" ORDER BY BX.Valor DESC, BX.B_Ident");
@@ -213,7 +213,7 @@ std::vector<DetalheConsol> LeBaixasDetalheConsol(db::Database& db, const FiltroF
     db::Query q = db.select(c.text(QStringLiteral("bd")), c.params(QStringLiteral("bd")));
     std::vector<DetalheConsol> r;
     while (q.next()) {
-        DetalheConsol d = detalheDaLinha(q);
+        DetalheConsol d = LeLinhaDetalheConsol(q);
         d.cprIdent = q.toInt(QStringLiteral("Ident_Cpr"));
         d.dataCambio = q.date(QStringLiteral("dataCambioBX"));
         d.valorCambio = q.money(QStringLiteral("valorCambioBX"));
@@ -230,7 +230,7 @@ std::vector<DetalheConsol> LeContasAbertasDetalheConsol(db::Database& db, const 
                         "COALESCE(CPR.Valor, 0) - COALESCE(CPR.Valor_pg, 0) AS Valor, CPR.Valor AS ValorBruto, CPR.Valor_pg, "
                         "CPR.Status, CPR.Centro, CPR.Dt_Vencim AS Dt_Baixa, CPR.Portador, CPR.Obs, CPR.NumNf, CPR.Moeda AS moeda, "
                         "CPR.Unidade") +
-             nomesDetalheConsol(QStringLiteral("CPR"))
+             ColunasNomesDetalheConsol(QStringLiteral("CPR"))
       << fonteCprConsol(f).condicao() << QStringLiteral(" WHERE ") << condicoesConsol(f, QStringLiteral("CPR"), colunaCprConsol(data))
       << QStringLiteral(" AND CPR.Status < 4 AND ")
       << (SqlCondition::startsWith(QStringLiteral("CPR.Tipolan"), codigo) && SqlCondition::equals(QStringLiteral("CPR.Tipo"), tipo))
@@ -239,7 +239,7 @@ std::vector<DetalheConsol> LeContasAbertasDetalheConsol(db::Database& db, const 
     db::Query q = db.select(c.text(QStringLiteral("cd")), c.params(QStringLiteral("cd")));
     std::vector<DetalheConsol> r;
     while (q.next()) {
-        DetalheConsol d = detalheDaLinha(q);
+        DetalheConsol d = LeLinhaDetalheConsol(q);
         d.cprIdent = q.toInt(QStringLiteral("Cpr_ident"));
         d.status = q.toInt(QStringLiteral("Status"));
         d.valorPg = q.money(QStringLiteral("Valor_pg"));

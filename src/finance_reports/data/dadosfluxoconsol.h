@@ -67,6 +67,10 @@ struct DetalheConsol {
     Currency valorBruto;       // the record's Valor
     Currency valorParte;       // an apportioned share's Valor (the advanced flow's share ratio)
 };
+// The detail rows' name columns (the client or supplier, the sector and the
+// unit descriptions) over the rows of `alias`, and one detail row read.
+QString ColunasNomesDetalheConsol(const QString& alias);
+DetalheConsol LeLinhaDetalheConsol(const db::Query& q);
 // The payments of launch types beginning with `codigo`, side `tipo`.
 std::vector<DetalheConsol> LeBaixasDetalheConsol(db::Database& db, const FiltroFluxoConsol& f, DataBaixaConsol data,
                                                  const QString& codigo, const QString& tipo);

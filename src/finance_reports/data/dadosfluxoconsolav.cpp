@@ -125,16 +125,6 @@ QHash<QString, QString> leDescricoesConsolAv(db::Database& db, const QString& sq
     return r;
 }
 
-QString nomesDetalheConsolAv(const QString& alias)
-{
-    return QStringLiteral(", (SELECT CF.Razao FROM Rirod_CliFor CF WHERE CF.Codigo = %1.Cliente ORDER BY "
-                          "CASE WHEN CF.TipoCF IN ('F', 'A') THEN 1 ELSE 0 END LIMIT 1) AS CliFor, "
-                          "(SELECT ST.Descricao FROM Rirod_Setor ST WHERE ST.Codigo = %1.Centro LIMIT 1) AS lk_centro, "
-                          "(SELECT UN.Descricao FROM Rirod_Unidade UN WHERE UN.Codigo = %1.Unidade LIMIT 1) AS lk_unidade")
-        .arg(alias);
-}
-
-// The row's own sector and unit.
 SqlCondition condicaoLinhaConsolAv(const QString& alias, const QString& codigo, const QString& tipo, const QString& setor,
                                    const QString& unidade)
 {
@@ -143,26 +133,6 @@ SqlCondition condicaoLinhaConsolAv(const QString& alias, const QString& codigo, 
     if (!setor.isEmpty()) l << SqlCondition::startsWith(alias + QStringLiteral(".Centro"), setor);
     if (!unidade.isEmpty()) l << SqlCondition::startsWith(alias + QStringLiteral(".Unidade"), unidade);
     return SqlCondition::allOf(l);
-}
-
-DetalheConsol detalheConsolAv(const db::Query& q)
-{
-    DetalheConsol d;
-    BaixaDetalheFluxo& b = d.linha;
-    b.Tipodoc = q.text(QStringLiteral("Tipodoc"));
-    b.Numdoc = q.text(QStringLiteral("Numdoc"));
-    b.Dt_baixa = q.date(QStringLiteral("Dt_Baixa"));
-    b.CliFor = q.text(QStringLiteral("CliFor"));
-    b.Valor = q.money(QStringLiteral("Valor"));
-    b.TipodocOr = q.text(QStringLiteral("TipodocOr"));
-    b.NumDocOr = q.text(QStringLiteral("NumDocOr"));
-    b.Portador = q.text(QStringLiteral("Portador"));
-    b.Obs = q.text(QStringLiteral("Obs")).left(900);
-    b.lk_centro = q.text(QStringLiteral("lk_centro"));
-    b.lk_unidade = q.text(QStringLiteral("lk_unidade"));
-    b.Tipolan = q.text(QStringLiteral("Tipolan"));
-    d.moeda = q.text(QStringLiteral("moeda"));
-    return d;
 }
 
 } // namespace
@@ -290,7 +260,7 @@ std::vector<DetalheConsol> LeBaixasDetalheConsolAv(db::Database& db, const Filtr
                         "BX.Centro, ") +
              colunaBaixaConsolAv(f.modo) +
              QStringLiteral(" AS Dt_Baixa, BX.Portador, BX.Obs, BX.NumNf, BX.Unidade, BX.moeda, BX.dataCambioBX, BX.valorCambioBX") +
-             nomesDetalheConsolAv(QStringLiteral("BX"))
+             ColunasNomesDetalheConsol(QStringLiteral("BX"))
       << fonteBaixasConsolAv(f).condicao() << QStringLiteral(" WHERE ")
       << condicoesConsolAv(f, QStringLiteral("BX"), colunaBaixaConsolAv(f.modo), true) << QStringLiteral(" AND ")
       << condicaoLinhaConsolAv(QStringLiteral("BX"), codigo, tipo, setor, unidade) << QStringLiteral(" ORDER BY BX.B_Ident");
@@ -298,7 +268,7 @@ std::vector<DetalheConsol> LeBaixasDetalheConsolAv(db::Database& db, const Filtr
     db::Query q = db.select(c.text(QStringLiteral("db")), c.params(QStringLiteral("db")));
     std::vector<DetalheConsol> r;
     while (q.next()) {
-        DetalheConsol d = detalheConsolAv(q);
+        DetalheConsol d = LeLinhaDetalheConsol(q);
         d.cprIdent = q.toInt(QStringLiteral("Ident_Cpr"));
         d.dataCambio = q.date(QStringLiteral("dataCambioBX"));
         d.valorCambio = q.money(QStringLiteral("valorCambioBX"));
@@ -316,7 +286,7 @@ std::vector<DetalheConsol> LeContasAbertasDetalheConsolAv(db::Database& db, cons
                         "COALESCE(CPR.Valor, 0) - COALESCE(CPR.Valor_pg, 0) AS Valor, CPR.Valor AS ValorBruto, CPR.Valor_pg, "
                         "CPR.ValorInteiro, CPR.Status, CPR.Centro, CPR.Dt_Vencim AS Dt_Baixa, CPR.Portador, CPR.Obs, CPR.NumNf, "
                         "CPR.Moeda AS moeda, CPR.Unidade") +
-             nomesDetalheConsolAv(QStringLiteral("CPR"))
+             ColunasNomesDetalheConsol(QStringLiteral("CPR"))
       << fonteCprConsolAv(f).condicao() << QStringLiteral(" WHERE ")
       << condicoesConsolAv(f, QStringLiteral("CPR"), colunaCprConsolAv(f.modo), false) << QStringLiteral(" AND ")
       << condicaoLinhaConsolAv(QStringLiteral("CPR"), codigo, tipo, setor, unidade) << QStringLiteral(" ORDER BY CPR.Cpr_ident");
@@ -324,7 +294,7 @@ std::vector<DetalheConsol> LeContasAbertasDetalheConsolAv(db::Database& db, cons
     db::Query q = db.select(c.text(QStringLiteral("dc")), c.params(QStringLiteral("dc")));
     std::vector<DetalheConsol> r;
     while (q.next()) {
-        DetalheConsol d = detalheConsolAv(q);
+        DetalheConsol d = LeLinhaDetalheConsol(q);
         d.cprIdent = q.toInt(QStringLiteral("Cpr_ident"));
         d.status = q.toInt(QStringLiteral("Status"));
         d.valorPg = q.money(QStringLiteral("Valor_pg"));

@@ -1,5 +1,6 @@
 #include "finance_reports/screens/tform_fluxoconsol.h"
 
+#include "finance_reports/screens/painelresumoconsol.h"
 #include "platform/ui/failure.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/personalizatela.h"
@@ -93,15 +94,6 @@ int itemConsol(const QGroupBox* g)
     for (int i = 0; i < radios.size(); ++i)
         if (radios[i]->isChecked()) return i;
     return -1;
-}
-
-QLineEdit* caixaConsol(const char* nome)
-{
-    auto* e = nomeadoConsol(new QLineEdit, nome);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(130);
-    return e;
 }
 
 QString valorConsol(Currency v) { return report::formatValue(QVariant::fromValue(v), QString::fromLatin1(kFormatoConsol)).trimmed(); }
@@ -358,26 +350,14 @@ void TForm_FluxoConsol::montaGrade()
 
 QWidget* TForm_FluxoConsol::montaResumo()
 {
-    auto* p = nomeadoConsol(new QWidget(this), "PanelResumo");
-    auto* l = new QGridLayout(p);
-    l->setContentsMargins(4, 0, 4, 4);
-    Edit6 = caixaConsol("Edit6");
-    Edit7 = caixaConsol("Edit7");
-    Edit8 = caixaConsol("Edit8");
-    Edit2 = caixaConsol("Edit2");
-    Edit4 = caixaConsol("Edit4");
-    Edit3 = caixaConsol("Edit3");
-    Edit5 = caixaConsol("Edit5");
-    const std::pair<const char*, QLineEdit*> caixas[] = {{"Pagos", Edit2},          {"A pagar", Edit4},
-                                                         {"Pago/a pagar", Edit6},   {"Recebidos", Edit3},
-                                                         {"Total a receber", Edit5}, {"Recebido/a receb.", Edit7},
-                                                         {"Diferença", Edit8}};
-    int coluna = 0;
-    for (const auto& [rotulo, caixa] : caixas) {
-        l->addWidget(new QLabel(QString::fromUtf8(rotulo), p), 0, coluna);
-        l->addWidget(caixa, 1, coluna++);
-    }
-    l->setColumnStretch(coluna, 1);
+    auto* p = new PainelResumoConsol(this);
+    Edit2 = p->Edit2;
+    Edit3 = p->Edit3;
+    Edit4 = p->Edit4;
+    Edit5 = p->Edit5;
+    Edit6 = p->Edit6;
+    Edit7 = p->Edit7;
+    Edit8 = p->Edit8;
     return p;
 }
 

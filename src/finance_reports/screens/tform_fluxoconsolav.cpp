@@ -1,5 +1,6 @@
 #include "finance_reports/screens/tform_fluxoconsolav.h"
 
+#include "finance_reports/screens/painelresumoconsol.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/personalizatela.h"
 #include "core/routines/verificacoes.h"
@@ -96,15 +97,6 @@ int itemConsolAv(const QGroupBox* g)
     for (int i = 0; i < radios.size(); ++i)
         if (radios[i]->isChecked()) return i;
     return -1;
-}
-
-QLineEdit* caixaConsolAv(const char* nome)
-{
-    auto* e = nomeadoConsolAv(new QLineEdit, nome);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(130);
-    return e;
 }
 
 QString valorConsolAv(Currency v) { return report::formatValue(QVariant::fromValue(v), QString::fromLatin1(kFormatoConsolAv)).trimmed(); }
@@ -454,26 +446,14 @@ void TForm_FluxoConsolAv::montaGrade()
 
 QWidget* TForm_FluxoConsolAv::montaResumo()
 {
-    auto* p = nomeadoConsolAv(new QWidget(this), "PanelResumo");
-    auto* l = new QGridLayout(p);
-    l->setContentsMargins(4, 0, 4, 4);
-    Edit2 = caixaConsolAv("Edit2");
-    Edit3 = caixaConsolAv("Edit3");
-    Edit4 = caixaConsolAv("Edit4");
-    Edit5 = caixaConsolAv("Edit5");
-    Edit6 = caixaConsolAv("Edit6");
-    Edit7 = caixaConsolAv("Edit7");
-    Edit8 = caixaConsolAv("Edit8");
-    const std::pair<const char*, QLineEdit*> caixas[] = {{"Pagos", Edit2},          {"A pagar", Edit4},
-                                                         {"Pago/a pagar", Edit6},   {"Recebidos", Edit3},
-                                                         {"Total a receber", Edit5}, {"Recebido/a receb.", Edit7},
-                                                         {"Diferença", Edit8}};
-    int coluna = 0;
-    for (const auto& [rotulo, caixa] : caixas) {
-        l->addWidget(new QLabel(QString::fromUtf8(rotulo), p), 0, coluna);
-        l->addWidget(caixa, 1, coluna++);
-    }
-    l->setColumnStretch(coluna, 1);
+    auto* p = new PainelResumoConsol(this);
+    Edit2 = p->Edit2;
+    Edit3 = p->Edit3;
+    Edit4 = p->Edit4;
+    Edit5 = p->Edit5;
+    Edit6 = p->Edit6;
+    Edit7 = p->Edit7;
+    Edit8 = p->Edit8;
     return p;
 }
 
