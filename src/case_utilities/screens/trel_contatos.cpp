@@ -1,5 +1,6 @@
 #include "case_utilities/screens/trel_contatos.h"
 
+#include "case_utilities/screens/controlesrelpastas.h"
 #include "case_utilities/reports/relatorioscontatos.h"
 #include "case_utilities/rules/contatoscrm.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -83,23 +84,7 @@ TRel_Contatos::TRel_Contatos(QWidget* parent) : QDialog(parent)
 QComboBox* TRel_Contatos::lookup(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
                                  const ListaContatos& itens)
 {
-    auto* c = nomeCont(new QComboBox(pai), nome);
-    c->addItem(QString(), QString());
-    for (const auto& [chave, texto] : itens) c->addItem(texto, chave);
-    auto* r = new QLabel(sCont(rotulo), pai);
-    r->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(nome));
-    r->setBuddy(c);
-    auto* limpa = new QToolButton(pai);
-    limpa->setObjectName(QStringLiteral("spl") + QString::fromLatin1(nome));
-    limpa->setText(QStringLiteral("X"));
-    limpa->setToolTip(QStringLiteral("Limpar"));
-    ui::conecta(limpa, &QToolButton::clicked, this, [c] { c->setCurrentIndex(0); });
-    g->addWidget(r, linha, coluna);
-    auto* h = new QHBoxLayout;
-    h->addWidget(c, 1);
-    h->addWidget(limpa);
-    g->addLayout(h, linha, coluna + 1);
-    return c;
+    return LookupRelPastas(pai, g, linha, coluna, nome, sCont(rotulo), itens);
 }
 
 void TRel_Contatos::monta()

@@ -1,5 +1,6 @@
 #include "case_utilities/screens/trelfrmcontrato.h"
 
+#include "case_utilities/screens/controlesrelpastas.h"
 #include "case_utilities/data/contatoscrmdados.h"
 #include "case_utilities/reports/relatoriocontratos.h"
 #include "case_utilities/rules/relcontrato.h"
@@ -81,23 +82,7 @@ TRelFrmContrato::TRelFrmContrato(QWidget* parent) : QDialog(parent)
 QComboBox* TRelFrmContrato::lookup(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome,
                                    const char* rotulo, const ListaRelContrato& itens)
 {
-    auto* c = nomeRelCt(new QComboBox(pai), nome);
-    c->addItem(QString(), QString());
-    for (const auto& [chave, texto] : itens) c->addItem(texto, chave);
-    auto* r = new QLabel(sRelCtTela(rotulo), pai);
-    r->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(nome));
-    r->setBuddy(c);
-    auto* limpa = new QToolButton(pai);
-    limpa->setObjectName(QStringLiteral("spl") + QString::fromLatin1(nome));
-    limpa->setText(QStringLiteral("X"));
-    limpa->setToolTip(QStringLiteral("Limpar"));
-    ui::conecta(limpa, &QToolButton::clicked, this, [c] { c->setCurrentIndex(0); });
-    g->addWidget(r, linha, coluna);
-    auto* h = new QHBoxLayout;
-    h->addWidget(c, 1);
-    h->addWidget(limpa);
-    g->addLayout(h, linha, coluna + 1);
-    return c;
+    return LookupRelPastas(pai, g, linha, coluna, nome, sRelCtTela(rotulo), itens);
 }
 
 void TRelFrmContrato::monta()
