@@ -247,7 +247,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Rel_Excel_Gestao_Processo", "reports", Later, "relatórios de pastas, processos e contratos"},
         {Screen, "TFrm_Seguranca", "shell", Installed},
         {Screen, "Tfrm_Site_Usuarios", "shell", Installed},
-        {Screen, "TFrm_UsuarioLavweb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},
+        {Screen, "TFrm_UsuarioLavweb", "integrations", Installed},
         {Screen, "TFrm_Vigilo_Menu", "monitoring", Installed},
         {Screen, "TFrm_Vigilo_Nova_Pasta", "monitoring", Installed},
         {Screen, "TFrm_VigiloTela", "monitoring", Installed},
