@@ -125,7 +125,8 @@ int GravaUsuarioPortal(db::Database& db, const GravacaoUsuarioPortal& g)
     } else {
         db::Query q = db.select(sp("SELECT codigo_grupofinanceiro, GrupoCli FROM Rirod_CliFor WHERE Codigo = :c"),
                                 {{sp("c"), g.codigoCli}});
-        QVariant gf, ge = QString();
+        // Empty texts, not NULL, when the options are not ticked.
+        QVariant gf, ge = QStringLiteral("");
         if (q.next()) {
             if (g.grupoFinanceiro) gf = q.value(0);
             if (g.grupoEconomico) ge = q.value(1).toString();
@@ -136,7 +137,7 @@ int GravaUsuarioPortal(db::Database& db, const GravacaoUsuarioPortal& g)
         p[sp("cli")] = g.codigoCli;
         p[sp("ge")] = ge;
         p[sp("gf")] = gf.isNull() ? QVariant() : QVariant(gf.toInt());
-        p[sp("pc")] = g.contaCliente;
+        p[sp("pc")] = g.contaCliente.isEmpty() ? QStringLiteral("") : g.contaCliente;
     }
     int id = g.id;
     if (id == 0) {

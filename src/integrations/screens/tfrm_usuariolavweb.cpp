@@ -384,7 +384,7 @@ void TFrm_UsuarioLavweb::abreLista(const FiltroUsuariosPortal& f)
     m_carregando = false;
     // The first row as the list shows it (a user's saved order may differ).
     const QModelIndexList mostrados = Cx_UsuariosLavweb->gridModel()->recordIndexes();
-    escolheLinha(mostrados.isEmpty() ? -1 : Cx_UsuariosLavweb->gridModel()->sourceIndex(mostrados.first()).row());
+    escolheLinha(mostrados.isEmpty() ? -1 : mostrados.first().row());
 }
 
 int TFrm_UsuarioLavweb::linhaAtual() const
@@ -534,6 +534,7 @@ void TFrm_UsuarioLavweb::btnEditarClick()
     if (linhaAtual() < 0) return;
     m_modo = QStringLiteral("editar");
     m_senhaEditar = edtSenha->text();
+    btnOK->setEnabled(true);
     habilitaRegistro(true);
     DBLookupComboBoxContaCli->setEnabled(chkContaCli->isChecked());
     Cx_UsuariosLavweb->view()->viewport()->update();
