@@ -642,7 +642,7 @@ void TFrm_UsuarioLavweb::btnOKClick()
 void TFrm_UsuarioLavweb::btnApagaClick()
 {
     const int r = linhaAtual();
-    if (r < 0 || !m_modo.isEmpty()) return;
+    if (r < 0) return;
     if (!ui::confirm(su("Confirma a exclusão ?"))) return;
     const QString falha = ApagaUsuarioPortal(core::database(), m_linhas.at(r).id);
     if (!falha.isEmpty()) ui::error(falha);
