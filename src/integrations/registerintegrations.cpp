@@ -5,6 +5,7 @@
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
 #include "integrations/screens/tfrm_enviaremail.h"
+#include "integrations/screens/tfrm_usuariolavweb.h"
 #include "integrations/screens/tfrmconfiguracaosync.h"
 #include "mail/mailhelpers.h"
 #include "ui_common/reports/relatorios.h"
@@ -72,6 +73,10 @@ void registerIntegrations()
     ui_common::registerScreen(QStringLiteral("TfrmConfiguracaoSync"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return new TfrmConfiguracaoSync(parent);
     });
+    ui_common::registerScreen(QStringLiteral("TFrm_UsuarioLavweb"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+                                  return new TFrm_UsuarioLavweb(pai);
+                              });
 }
 
 } // namespace lavrix::integrations

@@ -82,7 +82,8 @@ QStringList faltas(QWidget* janela)
     // Column headers are words, not the names of the query's columns (but
     // for the captions the screens' own texts spell so).
     static const QStringList dadas{QStringLiteral("Par5"), QStringLiteral("WorkFlow"), QStringLiteral("Num"),
-                                   QStringLiteral("Fone"), QStringLiteral("NumDoc"), QStringLiteral("Ident")};
+                                   QStringLiteral("Fone"), QStringLiteral("NumDoc"), QStringLiteral("Ident"),
+                                   QStringLiteral("Cx_Status")};
     for (ui_common::Grid* g : janela->findChildren<ui_common::Grid*>()) {
         if (!g->isVisibleTo(janela)) continue;
         for (int c = 0; c < g->columnCount(); ++c)

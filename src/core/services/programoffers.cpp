@@ -248,7 +248,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TFrm_Seguranca", "shell", Installed},
         {Screen, "TFrm_Tornel", "case_utilities", Installed},
         {Screen, "Tfrm_Site_Usuarios", "shell", Installed},
-        {Screen, "TFrm_UsuarioLavweb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},
+        {Screen, "TFrm_UsuarioLavweb", "integrations", Installed},
         {Screen, "TFrm_Vigilo_Menu", "monitoring", Installed},
         {Screen, "TFrm_Vigilo_Nova_Pasta", "monitoring", Installed},
         {Screen, "TFrm_VigiloTela", "monitoring", Installed},

@@ -116,7 +116,7 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "KSituaodeContaIdentificadora1", .parent = "FArquivosComplementares1", .caption = "&K - Situação de Conta Identificadora", .opening = Opening::New, .screen = "TFrm_Cadastro_Situacao_ContaIdentificadora"},
         {.objectName = "BancoCobrana1", .parent = "File1", .caption = "&G Banco Cobrança ( Usar Gerenciador Boleto )", .access = access::MenuBancoCobrana1, .opening = Opening::New, .screen = "Tform_bancoCob", .flags = CmdHidden | CmdDisabled},
         {.objectName = "XInformaeseRestries1", .parent = "File1", .caption = "&H Informações e Restrições (CRM)", .access = access::MenuXInformaeseRestries1, .opening = Opening::Child, .screen = "TForm_Restric", .markers = "XInformaeseRestries1"},
-        {.objectName = "XUsuriosLavweb1", .parent = "File1", .caption = "&I Usuários Lavweb", .access = access::MenuXUsuriosLavweb1, .opening = Opening::Modal, .screen = "TFrm_UsuarioLavweb"},
+        {.objectName = "XUsuriosLavweb1", .parent = "File1", .caption = "&I Usuários Lavweb", .access = access::MenuXUsuriosLavweb1, .opening = Opening::WhileEnabledModal, .screen = "TFrm_UsuarioLavweb"},
         {.objectName = "JUsuarioseSenhasMenu", .parent = "File1", .caption = "&J Usuários e Senhas", .opening = Opening::Submenu},
         {.objectName = "N110", .parent = "JUsuarioseSenhasMenu", .caption = "&1 Usuários e Senhas", .access = access::MenuN110, .opening = Opening::Modal, .screen = "TForm_seg"},
         {.objectName = "N2gruposdeSegurana1", .parent = "JUsuarioseSenhasMenu", .caption = "&2 Grupos de Segurança", .access = access::MenuN2gruposdeSegurana1, .opening = Opening::Modal, .screen = "TForm_GrupoSeg"},
