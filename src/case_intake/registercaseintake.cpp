@@ -39,7 +39,7 @@ void registerCaseIntake()
                                       aberta->activateWindow();
                                       return nullptr;
                                   }
-                                  const bool novas = pedido.entry.startsWith(QStringLiteral("IniciaNovasDistribuicoes"));
+                                  const bool novas = pedido.entry.contains(QStringLiteral("IniciaNovasDistribuicoes"));
                                   if (novas && !abaNovasDistribuicoesInstalada()) {
                                       ui_common::tellNotAvailable();
                                       return nullptr;

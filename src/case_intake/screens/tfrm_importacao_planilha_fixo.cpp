@@ -725,6 +725,8 @@ void TFrm_Importacao_Planilha_Fixo::done(int r)
         if (!e.isAccepted()) return;
     }
     QDialog::done(r);
+    // Closed: the next command opens a new window even before this one is freed.
+    if (g_atual == this) g_atual = nullptr;
 }
 
 } // namespace lavrix::case_intake
