@@ -181,7 +181,7 @@ lavrix_subsystem(case_utilities MODEL DEPENDS shell folders agenda registries co
 # under data/; the title tab's display rules, the export file's records and
 # the export under rules/), and over it the folder screen's "Títulos" tab
 # and the title export screen.
-lavrix_subsystem(case_intake MODEL DEPENDS shell folders folders_quick payables)
+lavrix_subsystem(case_intake MODEL DEPENDS shell folders folders_quick payables monitoring)
 # Integrations with the firm's other products: the program's mail screen,
 # the web portal's users and dynamic forms, the synchronisation and
 # outside-system configurations, and the document migration.

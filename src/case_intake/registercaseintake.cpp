@@ -1,6 +1,7 @@
 #include "case_intake/registercaseintake.h"
 
 #include "case_intake/screens/abaespelhocobranca.h"
+#include "case_intake/screens/abanovasdistribuicoes.h"
 #include "case_intake/screens/abatitulos.h"
 #include "case_intake/screens/tfrm_importacao_planilha_fixo.h"
 #include "case_intake/screens/tfrm_configura_wendal.h"
@@ -29,7 +30,8 @@ void registerCaseIntake()
     ui_common::registerScreen(QStringLiteral("TfrmExportaTitulo"),
                               [](QWidget* parent, const ui_common::ScreenRequest&) { return new TfrmExportaTitulo(parent); });
     // The fixed-layout import, one window at a time; its new-distributions
-    // mode waits for the tab that lists the distributions.
+    // mode shows the tab that lists the distributions.
+    instalaAbaNovasDistribuicoes();
     ui_common::registerScreen(QStringLiteral("TFrm_Importacao_Planilha_Fixo"),
                               [](QWidget* parent, const ui_common::ScreenRequest& pedido) -> QWidget* {
                                   if (TFrm_Importacao_Planilha_Fixo* aberta = TFrm_Importacao_Planilha_Fixo::atual()) {
@@ -37,7 +39,7 @@ void registerCaseIntake()
                                       aberta->activateWindow();
                                       return nullptr;
                                   }
-                                  const bool novas = pedido.entry.startsWith(QStringLiteral("IniciaNovasDistribuicoes"));
+                                  const bool novas = pedido.entry.contains(QStringLiteral("IniciaNovasDistribuicoes"));
                                   if (novas && !abaNovasDistribuicoesInstalada()) {
                                       ui_common::tellNotAvailable();
                                       return nullptr;

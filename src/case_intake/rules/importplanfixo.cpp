@@ -34,6 +34,8 @@ void registraLog(const QString& linha) { core::GravaLog(PastaLogImportacao(), no
 QVariant valorDoCampo(const DestinoCampo& d, const QString& texto)
 {
     if (texto.isEmpty()) return {};
+    // The workbook's "not available" marker (#N/D) is no value for a column.
+    if (texto == QLatin1String("#N/D")) return {};
     switch (d.tipo) {
     case TipoCampo::Texto: return texto;
     case TipoCampo::Data: {

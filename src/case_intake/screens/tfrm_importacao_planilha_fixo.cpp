@@ -405,6 +405,9 @@ void TFrm_Importacao_Planilha_Fixo::CarregaConfigCamposImportacao()
         for (QString& k : m_naoSolicita) {
             if (!ignoraTribunal && k == QLatin1String("sTribunal")) k.clear();
             if (!ignoraVara && k == QLatin1String("sVara")) k.clear();
+            // The two association boxes make those values be associated.
+            if (property("AssociarRito").toBool() && k == QLatin1String("sRito")) k.clear();
+            if (property("AssociarContaIdent").toBool() && k == QLatin1String("sPRConta")) k.clear();
         }
     }
 }
@@ -637,7 +640,10 @@ void TFrm_Importacao_Planilha_Fixo::Timer1Timer()
     } else if (s == StatusParada) {
         ui::information(m_mensagemParada);
     }
+    emit execucaoTerminada(s);
 }
+
+void TFrm_Importacao_Planilha_Fixo::defineCaminhoPlanilha(const QString& caminho) { Le_selecionar_planilha->setText(caminho); }
 
 void TFrm_Importacao_Planilha_Fixo::Sb_LogClick()
 {
@@ -719,6 +725,8 @@ void TFrm_Importacao_Planilha_Fixo::done(int r)
         if (!e.isAccepted()) return;
     }
     QDialog::done(r);
+    // Closed: the next command opens a new window even before this one is freed.
+    if (g_atual == this) g_atual = nullptr;
 }
 
 } // namespace lavrix::case_intake

@@ -64,6 +64,16 @@ public:
     // The one-second poll of the run status.
     void Timer1Timer();
     bool emExecucao() const;
+    // The path box of the import tab.
+    void defineCaminhoPlanilha(const QString& caminho);
+    // The log memo of the new distributions (the tab places it on its page).
+    QPlainTextEdit* logDistribuicao() const { return Mm_Log_Distribuicao; }
+
+signals:
+    // A run ended and its message was shown (StatusSucesso, StatusErros, StatusParada).
+    void execucaoTerminada(int status);
+
+public:
 
     // The run state shared with the worker.
     std::atomic<int>& statusExecucao() { return m_status; }
