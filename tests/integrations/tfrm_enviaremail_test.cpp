@@ -300,10 +300,11 @@ TEST_P(TelaEnviarEmailTest, EditingAConfigurationKeepsItsPasswordAndGivesItANewC
     const int antes = configura(QStringLiteral("ANA"), {}, QStringLiteral("ana@x.test"));
     auto* w = abre({});
     find<QTabWidget>(w, "Pgc_Email")->setCurrentIndex(1);
-    auto* grade = find<QTableWidget>(w, "cxGridEmail");
-    ASSERT_EQ(grade->rowCount(), 1);
-    EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("ANA"));
-    grade->selectRow(0);
+    auto* grade = find<ui_common::Grid>(w, "cxGridEmail");
+    const QModelIndexList linhas = grade->gridModel()->recordIndexes();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.first().data().toString(), QStringLiteral("ANA"));
+    grade->setCurrent(grade->gridModel()->indexOfSource(linhas.first()));
     ASSERT_TRUE(click(w, "Btn_Editar"));
     EXPECT_TRUE(campo(w, "Le_senha").isEmpty());
     type(w, "Le_email", QStringLiteral("ana.nova@x.test"));
@@ -319,7 +320,7 @@ TEST_P(TelaEnviarEmailTest, EditingAConfigurationKeepsItsPasswordAndGivesItANewC
     ASSERT_TRUE(salva);
     EXPECT_EQ(salva->email, QStringLiteral("ana.nova@x.test"));
     EXPECT_EQ(salva->senha, QStringLiteral("s3nh@-de-teste"));
-    EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("Todos"));
+    EXPECT_EQ(grade->gridModel()->recordIndexes().value(0).data().toString(), QStringLiteral("Todos"));
 
     // A new configuration needs a password; a port that is no number stops the check.
     prompts.clear();
@@ -338,12 +339,12 @@ TEST_P(TelaEnviarEmailTest, EditingAConfigurationKeepsItsPasswordAndGivesItANewC
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "Btn_Cancelar"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Deseja cancelar a configuração ?"));
-    grade->selectRow(0);
+    grade->setCurrent(grade->gridModel()->indexOfSource(grade->gridModel()->recordIndexes().value(0)));
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "Btn_Excluir"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Configuração excluída com sucesso ! "));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_EmailConfig").toInt(), 0);
-    EXPECT_EQ(grade->rowCount(), 0);
+    EXPECT_TRUE(grade->gridModel()->recordIndexes().isEmpty());
 }
 
 TEST_P(TelaEnviarEmailTest, TheSlipTemplateTakesPlaceholdersFromTheList)

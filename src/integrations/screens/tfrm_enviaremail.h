@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+class QStandardItemModel;
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -18,9 +20,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QToolButton;
 class QWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
 
 namespace lavrix::integrations {
 
@@ -110,7 +115,8 @@ private:
     QPushButton* Btn_Enviar = nullptr;
     QPushButton* Btn_Fechar = nullptr;
 
-    QTableWidget* cxGridEmail = nullptr;
+    ui_common::Grid* cxGridEmail = nullptr;
+    QStandardItemModel* m_modeloEmail = nullptr;
     QWidget* Pnl_Cadastro = nullptr;
     QLineEdit* Le_email = nullptr;
     QLineEdit* Le_smtp = nullptr;

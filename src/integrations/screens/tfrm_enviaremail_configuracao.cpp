@@ -8,6 +8,10 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,13 +45,18 @@ W* nomeCfg(W* w, const char* nome)
 void TFrm_EnviarEmail::montaConfiguracao(QWidget* aba)
 {
     auto* v = new QVBoxLayout(aba);
-    cxGridEmail = nomeCfg(new QTableWidget(0, 4, aba), "cxGridEmail");
-    cxGridEmail->setHorizontalHeaderLabels({sCfg("Usuário"), sCfg("E-mail"), sCfg("Emitente"), sCfg("Unidade")});
-    cxGridEmail->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridEmail->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridEmail->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridEmail->horizontalHeader()->setStretchLastSection(true);
-    cxGridEmail->verticalHeader()->hide();
+    // The configurations in the standard grid, with the user's saved layout.
+    cxGridEmail = nomeCfg(new ui_common::Grid(aba), "cxGridEmail");
+    m_modeloEmail = new QStandardItemModel(this);
+    ui_common::montaGridModelo(cxGridEmail, m_modeloEmail,
+                               {{sCfg("usuario"), sCfg("Usuário"), 160},
+                                {sCfg("email"), sCfg("E-mail"), 220},
+                                {sCfg("emitente"), sCfg("Emitente"), 200},
+                                {sCfg("unidade"), sCfg("Unidade"), 120}},
+                               QString());
+    ui_common::ConfiguraGrid(cxGridEmail);
+    cxGridEmail->setMultiSelect(false);
+    ui_common::RestauraLayoutGrid(this, cxGridEmail);
     cxGridEmail->setMaximumHeight(130);
     v->addWidget(cxGridEmail);
 
@@ -146,23 +155,25 @@ void TFrm_EnviarEmail::montaConfiguracao(QWidget* aba)
 void TFrm_EnviarEmail::abreGrade()
 {
     const QList<LinhaConfigEmail> linhas = configuracoesEmail(core::database());
-    cxGridEmail->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i) {
-        const LinhaConfigEmail& l = linhas.at(i);
-        const QStringList textos{l.usuario, l.email, l.emitente, l.unidade};
-        for (int c = 0; c < textos.size(); ++c) {
-            auto* item = new QTableWidgetItem(textos.at(c));
-            item->setData(Qt::UserRole, l.codigo);
-            cxGridEmail->setItem(i, c, item);
+    m_modeloEmail->setRowCount(0);
+    for (const LinhaConfigEmail& l : linhas) {
+        QList<QStandardItem*> itens;
+        for (const QString& t : {l.usuario, l.email, l.emitente, l.unidade}) {
+            auto* item = new QStandardItem(t);
+            item->setEditable(false);
+            item->setData(l.codigo, Qt::UserRole);
+            itens << item;
         }
+        m_modeloEmail->appendRow(itens);
     }
-    if (!linhas.isEmpty()) cxGridEmail->selectRow(0);
+    const QModelIndexList mostrados = cxGridEmail->gridModel()->recordIndexes();
+    if (!mostrados.isEmpty()) cxGridEmail->setCurrent(cxGridEmail->gridModel()->indexOfSource(mostrados.first()));
 }
 
 int TFrm_EnviarEmail::codigoGrade() const
 {
-    const int linha = cxGridEmail->currentRow();
-    const QTableWidgetItem* item = linha >= 0 ? cxGridEmail->item(linha, 0) : nullptr;
+    const QModelIndex fonte = cxGridEmail->gridModel()->sourceIndex(cxGridEmail->currentIndex());
+    const QStandardItem* item = fonte.isValid() ? m_modeloEmail->item(fonte.row(), 0) : nullptr;
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
