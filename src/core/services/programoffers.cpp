@@ -290,7 +290,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TfrmFatMinimoPastas", "billing", Installed},
         {Screen, "TfrmFaturaFarrago", "expenses", Installed},
         {Screen, "TfrmFennickTributo", "case_utilities", Installed},
-        {Screen, "TfrmFormsLavweb", "web_portal", Later, "portal Lavweb e formulários dinâmicos"},
+        {Screen, "TfrmFormsLavweb", "web_portal", Installed},
         {Screen, "TfrmGeradorArquivoLEDES", "billing", Later, "orçamento, provisão de impostos, rateio, LEDES, conciliação e exportação contábil"},
         {Screen, "TfrmGraficoEvolucao", "financial_reports", Later, "relatórios financeiros e fluxo de caixa"},
         {Screen, "TfrmHierarquia", "registries", Installed},
