@@ -12,11 +12,13 @@
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -251,7 +253,15 @@ TEST_P(DesignerFormulariosTest, TheStatusButtonsAndThePreviewFile)
     f.close();
     EXPECT_TRUE(html.contains("id=\"pagina_101\""));
     EXPECT_FALSE(html.contains("id=\"btn_proximo\""));
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& p) {
+        abertos << p;
+        return true;
+    });
+    ASSERT_TRUE(click(w, "SB_Expandir"));
     w->chbPreVisual->setCurrentIndex(1);
+    ui_common::setAbreArquivoHook(nullptr);
+    EXPECT_EQ(abertos, QStringList({QFileInfo(pagina).absoluteFilePath(), QFileInfo(pagina).absoluteFilePath()}));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("addPagina('102', 'docLegivel', 'S', 'False', '101');"));
     f.close();

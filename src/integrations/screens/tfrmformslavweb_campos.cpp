@@ -26,6 +26,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lavrix::integrations {
 
@@ -52,6 +53,8 @@ QWidget* TfrmFormsLavweb::montaCampos()
     dxDBTreeList = new ui_common::Grid(estrutura, ui_common::Grid::Kind::TreeList);
     dxDBTreeList->setObjectName(QStringLiteral("dxDBTreeList"));
     ui_common::bindTreeList(dxDBTreeList, qryFormularioCampos, QStringLiteral("chave"), QStringLiteral("pai"));
+    for (auto [coluna, largura] : {std::pair{0, 170}, std::pair{1, 150}, std::pair{2, 220}})
+        if (coluna < dxDBTreeList->columnCount()) dxDBTreeList->setColumnWidth(coluna, largura);
     auto* barra = new QHBoxLayout;
     for (QPushButton* b : {Btup, Btdown, btnAddPagina, btnAddCampo, btnEditPagCampo, btnDelPagCampo}) barra->addWidget(b);
     barra->addStretch();
@@ -90,7 +93,12 @@ QWidget* TfrmFormsLavweb::montaPrevia()
     auto* v = new QVBoxLayout(previa);
     v->addLayout(topo);
     v->addWidget(WebBrowser, 1);
-    ui::conecta(chbPreVisual, &QComboBox::currentIndexChanged, this, [this] { AtualizaPreVisualizacao(); });
+    // The pane does not run the page's scripts: the simulation opens in the
+    // workstation's browser as well.
+    ui::conecta(chbPreVisual, &QComboBox::currentIndexChanged, this, [this](int modo) {
+        AtualizaPreVisualizacao();
+        if (modo == 1 && !m_paginaPrevia.isEmpty()) abrePreviaNoNavegador();
+    });
     ui::conecta(SB_Expandir, &QPushButton::clicked, this, [this] { SB_ExpandirClick(); });
     return previa;
 }
