@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "integrations/screens/tformslavweb_campo.h"
+#include "integrations/screens/tfrmformslavweb.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
 #include "integrations/screens/tfrm_enviaremail.h"
@@ -39,6 +40,10 @@ bool mostraTelaEnvioEmail(const mail::PedidoEmail& pedido)
 
 void registerIntegrations()
 {
+    // The web-form designer: a maximised child window of the main window.
+    ui_common::registerScreen(QStringLiteral("TfrmFormsLavweb"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmFormsLavweb(parent));
+    });
     // The web-form designer's dialogs: "Inicia(form;page)" and
     // "Inicia(form;page;field)"; a missing id prepares a new row.
     ui_common::registerScreen(QStringLiteral("TFormsLavweb_Pagina"), [](QWidget* parent, const ui_common::ScreenRequest& r) {

@@ -1,20 +1,24 @@
 // The web forms' definition through the program as apps/lavrix assembles
-// it: an administrator registers a template, gives a form a page and a field
-// through the designer's dialogs, creates the answer table and publishes;
+// it: an administrator opens the designer from the utilities menu, creates
+// a form, registers a template, gives the form a page and a field, activates
+// it, creates its answer table and publishes it, the preview written beside;
 // the portal (an outside peer, stood in for here) then writes an answer.
-// The form row itself is the designer's, written here directly.
 #include "jornada.h"
 
 #include "integrations/data/tabelarespostas.h"
 #include "integrations/rules/formulariodinamico.h"
 #include "integrations/screens/criatabelaformulario.h"
+#include "integrations/screens/previsualizacaoformulario.h"
+#include "integrations/screens/tfrmformslavweb.h"
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
+#include "platform/dataset/recordset.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/screenregistry.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTabWidget>
 
 namespace lavrix::test {
@@ -25,8 +29,19 @@ class WebForms : public Journey {};
 TEST_P(WebForms, AnAdministratorDefinesAFormCreatesItsTableAndPublishesIt)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_Forms_Formulario (id, descricao, versao, status, grupo) "
-              "VALUES ('pareceCorrespondente', 'Parecer', '1', 1, 'correspondente')");
+    runCommand(QStringLiteral("MFormulriosDinmicosLavweb1"));
+    auto* designer = screen<integrations::TfrmFormsLavweb>();
+    ASSERT_TRUE(designer);
+    ASSERT_TRUE(click(designer, "Btprocura"));
+    ASSERT_TRUE(click(designer, "btnInserir"));
+    type(designer, "edbIdentificador", "pareceCorrespondente");
+    type(designer, "edbDescricao", "Parecer");
+    type(designer, "edbVersao", "1");
+    designer->dbcbxGrupo->setEditText("correspondente");
+    ASSERT_TRUE(click(designer, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT status FROM Rirod_Forms_Formulario WHERE id = 'pareceCorrespondente'").toInt(), 0);
+    ASSERT_EQ(designer->formularioAtual(), "pareceCorrespondente");
+    designer->pgcPrincipal->setCurrentWidget(designer->tsCamposFormulario);
 
     // The designer opens each dialog modally; each step runs inside it.
     modals.on("TFormsLavweb_ModeloCampo", [&](QWidget* w) {
@@ -41,7 +56,7 @@ TEST_P(WebForms, AnAdministratorDefinesAFormCreatesItsTableAndPublishesIt)
         ASSERT_TRUE(click(modelos, "btnGravar"));
         click(modelos, "BtOk");
     });
-    ui_common::showModal(ui_common::createScreen("TFormsLavweb_ModeloCampo", window));
+    ASSERT_TRUE(click(designer, "btnCampoModelo"));
     EXPECT_EQ(modals.seen("TFormsLavweb_ModeloCampo"), 1);
     EXPECT_EQ(scalar("SELECT tipo FROM Rirod_Forms_Campo WHERE id = 'parecer'").toString(), "TextArea");
 
@@ -53,7 +68,7 @@ TEST_P(WebForms, AnAdministratorDefinesAFormCreatesItsTableAndPublishesIt)
         click(pagina, "BtGrava");
         idPagina = pagina->paginaGravada();
     });
-    ui_common::showModal(ui_common::createScreen("TFormsLavweb_Pagina", window, "Inicia(pareceCorrespondente;0)"));
+    ASSERT_TRUE(click(designer, "btnAddPagina"));
     ASSERT_GT(idPagina, 7);
 
     modals.on("TFormsLavweb_Campo", [&](QWidget* w) {
@@ -66,21 +81,34 @@ TEST_P(WebForms, AnAdministratorDefinesAFormCreatesItsTableAndPublishesIt)
         emit modelo->activated(i);
         click(campo, "BtGrava");
     });
-    ui_common::showModal(ui_common::createScreen("TFormsLavweb_Campo", window,
-                                                 QStringLiteral("Inicia(pareceCorrespondente;%1;0)").arg(idPagina)));
+    ASSERT_TRUE(click(designer, "btnAddCampo"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Forms_Formulario_Campo WHERE formulario_id = 'pareceCorrespondente' "
-                     "AND campo_id = 'parecer'").toInt(), 1);
+                     "AND campo_id = 'parecer' AND pagina_id = :p", {{"p", idPagina}}).toInt(), 1);
+    EXPECT_EQ(designer->qryFormularioCampos->recordCount(), 2);
     expectNoMessages();
 
+    // The preview of the form, beside its pictures.
+    const QString previa = integrations::arquivoPreviaFormulario();
+    ASSERT_TRUE(QFile::exists(previa));
+    QFile arquivo(previa);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains("<textarea name=\"parecer\" id=\"parecer\""));
+    EXPECT_TRUE(QFile::exists(integrations::pastaPreviaFormularios() + "/cal.gif"));
+
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(designer, "btnAtivarForm"));
+    EXPECT_EQ(scalar("SELECT status FROM Rirod_Forms_Formulario WHERE id = 'pareceCorrespondente'").toInt(), 1);
+
     EXPECT_FALSE(integrations::TabelaCompleta(db(), "pareceCorrespondente"));
-    EXPECT_EQ(integrations::decideStatus(integrations::BotaoStatus::Publicar, 1, "correspondente", false).recusa,
-              integrations::textoPublicacaoSemTabela());
-    ASSERT_TRUE(integrations::btnCriarTabelaClick("pareceCorrespondente", 1));
+    ASSERT_TRUE(click(designer, "btnPublicarForm"));
+    EXPECT_EQ(prompts.lastText(), integrations::textoPublicacaoSemTabela());
+    ASSERT_TRUE(click(designer, "btnCriarTabela"));
     EXPECT_EQ(prompts.lastText(), "Tabela criada/atualizada em Banco de Dados.");
     ASSERT_TRUE(integrations::TabelaCompleta(db(), "pareceCorrespondente"));
-    const auto publicar = integrations::decideStatus(integrations::BotaoStatus::Publicar, 1, "correspondente", true);
-    ASSERT_TRUE(publicar.transicao.has_value());
-    EXPECT_EQ(publicar.transicao->para, 2);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(designer, "btnPublicarForm"));
+    EXPECT_EQ(scalar("SELECT status FROM Rirod_Forms_Formulario WHERE id = 'pareceCorrespondente'").toInt(), 2);
+    EXPECT_TRUE(isEnabled(designer, "btnModificarForm"));
 
     // The portal's answer row.
     db().exec("INSERT INTO Rirod_FM_pareceCorrespondente (versao, agenda_id, parecer, status, paginas) "
