@@ -1,5 +1,6 @@
 #include "integrations/registerintegrations.h"
 
+#include "integrations/screens/tform_migdebites.h"
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
@@ -24,6 +25,18 @@ QStringList argumentosEntrada(const ui_common::ScreenRequest& r, int n)
 
 void registerIntegrations()
 {
+    // The spreadsheet migrator, one window: "Inicia(n)" with the target 1-4;
+    // an open one is brought to the front with the target it has.
+    ui_common::registerScreen(QStringLiteral("TForm_migDebites"), [](QWidget* parent, const ui_common::ScreenRequest& r) -> QWidget* {
+        if (TForm_migDebites* aberta = TForm_migDebites::atual()) {
+            aberta->raise();
+            aberta->activateWindow();
+            return nullptr;
+        }
+        auto* w = new TForm_migDebites(parent);
+        w->Inicia(r.argument().isEmpty() ? 1 : r.argument().toInt());
+        return static_cast<QWidget*>(w);
+    });
     // The web-form designer's dialogs: "Inicia(form;page)" and
     // "Inicia(form;page;field)"; a missing id prepares a new row.
     ui_common::registerScreen(QStringLiteral("TFormsLavweb_Pagina"), [](QWidget* parent, const ui_common::ScreenRequest& r) {

@@ -153,7 +153,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Litis_NaoCliente", "folders_quick", Installed},
         {Screen, "TForm_manCustoAdv", "registries", Later, "grupos de advogados e custos de hora"},
         {Screen, "TForm_manGrupoAdv", "registries", Later, "grupos de advogados e custos de hora"},
-        {Screen, "TForm_migDebites", "migration", Later, "migradores"},
+        {Screen, "TForm_migDebites", "integrations", Installed},
         {Screen, "TForm_Moeda", "registries", Installed},
         {Screen, "TForm_MoedaValor", "registries", Installed},
         {Screen, "Tform_nfe", "nfse_transmission", Installed},
