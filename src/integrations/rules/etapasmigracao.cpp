@@ -159,6 +159,11 @@ bool importaPlanilhaMigracao(db::Database& db, const DestinoMigracao& d, const Q
             QVariantList valores;
             QString erro;
             for (int i = 0; i < conf.colunas.size() && erro.isEmpty(); ++i) {
+                // An empty code stays empty: a 0 would name no record.
+                if (dados.cell(l, i).isEmpty() && !d.checagensDe(conf.colunas[i].nome, 1).isEmpty()) {
+                    valores << QVariant();
+                    continue;
+                }
                 const ValorTemporario v = converteCelulaMigracao(conf.colunas[i].tipo, dados.cell(l, i), agora);
                 erro = v.erro;
                 valores << v.valor;
