@@ -25,7 +25,6 @@ const std::vector<OfferRow>& programOffers()
     //   portal Lavweb e formulários dinâmicos: web_portal, #274-#277;
     //   sincronização de registros (Lavsync): sync, #278;
     //   integrações com outros programas: integrations, #279;
-    //   migradores: migration, #280;
     //   pastas criadas a partir de publicações e distribuições: folders, #257, #258;
     //   grupos de advogados e custos de hora, orçamento, provisão de impostos, rateio, LEDES,
     //   conciliação e exportação contábil, digitalização de documentos de movimentação: no
