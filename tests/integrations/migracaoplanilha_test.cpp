@@ -374,6 +374,29 @@ TEST_P(MigracaoPlanilhaTest, TheScreenWalksTheStepsAndMapsAClientThroughTheDialo
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Audit WHERE Operacao = 'INS_MIGRA'")).toInt(), 2);
 }
 
+TEST_P(MigracaoPlanilhaTest, DeletingAMappingImportsTheLastWorkbookAgainUntranslated)
+{
+    gravaMapeamentoMigracao(db(), QStringLiteral("Rirod_debite"), QStringLiteral("ana"),
+                            {0, QStringLiteral("cliente"), QStringLiteral("ANTIGO"), QStringLiteral("CLI")});
+    auto* w = show(new TForm_migDebites);
+    w->Inicia(1);
+    const QString caminho = preenche({linha("ANTIGO")});
+    prompts.answer(ui::Answer::Yes).answerFile(caminho);
+    click(w, QStringLiteral("Btimporta"));
+    EXPECT_TRUE(isEnabled(w, QStringLiteral("btnMIgra")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cliente FROM ") + temporaria()).toString(), QStringLiteral("CLI"));
+    auto* mapas = find<QTableWidget>(w, QStringLiteral("dbgrd2"));
+    ASSERT_EQ(mapas->rowCount(), 1);
+    EXPECT_EQ(mapas->item(0, 2)->text(), QStringLiteral("ANTIGO"));
+    find<QTabWidget>(w, QStringLiteral("pgcSaneamento"))->setCurrentIndex(1);
+    mapas->setCurrentCell(0, 0);
+    click(w, QStringLiteral("btnApagar"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_mig_mapeamento")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cliente FROM ") + temporaria()).toString(), QStringLiteral("ANTIGO"));
+    EXPECT_FALSE(isEnabled(w, QStringLiteral("btnMIgra")));
+    EXPECT_EQ(prompts.lastText(), mtU8("Foram encontrados registros na planilha sem correspondente no Lavrix.\n\nFavor efetuar o saneamento!"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(MigracaoPlanilhaTest);
 
 } // namespace
