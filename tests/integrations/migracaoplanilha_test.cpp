@@ -250,6 +250,18 @@ TEST_P(MigracaoPlanilhaTest, PayablesRefuseAReceivableEntryTypeAndReceivablesSki
     EXPECT_TRUE(log2.contem(mtU8("{Planilha} Linha: 3 não importada para saneamento. #Tipo da CPR diferente do esperado.")));
     const QString t = nomeTabelaTemporariaMigracao(QStringLiteral("ana"), QStringLiteral("Rirod_Contapr"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t).toInt(), 1);
+    // The receivable goes in through the record writer with the fixed status.
+    LogMigracao log3;
+    ASSERT_TRUE(migraDadosMigracao(db(), destinoMigracao(4), QStringLiteral("ana"), QDateTime(QDate(2026, 3, 4), QTime(10, 0)), log3))
+        << log3.linhas().last().texto.toStdString();
+    db::Query q = db().select(QStringLiteral("SELECT Tipo, Status, Cliente, Valor_Or FROM Rirod_ContaPR"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(QStringLiteral("Tipo")), QStringLiteral("R"));
+    EXPECT_EQ(q.toInt(QStringLiteral("Status")), 2);
+    EXPECT_EQ(q.text(QStringLiteral("Cliente")), QStringLiteral("CLI"));
+    EXPECT_EQ(q.money(QStringLiteral("Valor_Or")), Currency(10));
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Audit WHERE Operacao = 'INS_MIGRA' AND Arquivo = 'Rirod_Contapr'")).toInt(), 1);
 }
 
 TEST_P(MigracaoPlanilhaTest, AnUnknownClientBlocksUntilMappedAndTheExpensesAreNumberedWithOneAuditRowEach)
