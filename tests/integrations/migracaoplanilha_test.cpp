@@ -214,6 +214,10 @@ TEST_P(MigracaoPlanilhaTest, CraftedWorkbooksAreRefusedBeforeAnyTableIsMade)
         EXPECT_TRUE(log.contem(mtU8(c.mensagem)));
         EXPECT_FALSE(db().tableExists(temporaria()));
     }
+    // An optional column left out of the data sheet is no fault.
+    LogMigracao log;
+    EXPECT_TRUE(importa(preenche({linha("CLI")}, {{"drop", "obs"}}), log)) << log.linhas().last().texto.toStdString();
+    EXPECT_FALSE(db().columnExists(temporaria(), QStringLiteral("obs")));
 }
 
 TEST_P(MigracaoPlanilhaTest, AnEmptyMandatoryCellIsReportedAndNothingIsMade)

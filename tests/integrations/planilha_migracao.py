@@ -3,7 +3,7 @@ read: prints the sheets, the data sheet's headers with their fill and font
 colours, the help rows and the validations. fill: writes rows (a dict of
 header to value; {"date": "YYYY-MM-DD"} a date) from row 2 and applies the
 crafted changes: "rename" the data sheet, "extra" header, "help" [row,
-col, value], then saves."""
+col, value], "drop" a header's column, then saves."""
 import datetime
 import json
 import sys
@@ -41,6 +41,8 @@ else:
     if "help" in spec:
         hr, hc, hv = spec["help"]
         wb["Ajuda"].cell(row=hr, column=hc, value=hv)
+    if "drop" in spec:
+        ws.delete_cols(heads[spec["drop"].lower()])
     if "rename" in spec:
         ws.title = spec["rename"]
     wb.save(spec.get("out", path))

@@ -274,17 +274,30 @@ ConferenciaPlanilha confereCabecalhoMigracao(const DestinoMigracao& d, const QLi
             r.colunas.clear();
             return r;
         }
-    // The help sheet must describe the data columns as the template does:
-    // one row each, in the same order, with the same five cells.
-    bool ajudaConfere = ajuda.rows() == r.colunas.size() + 1 && ajuda.columns() <= 5;
-    for (int i = 0; ajudaConfere && i < r.colunas.size(); ++i) {
-        const QStringList esperado = r.colunas[i].linhaAjuda();
-        for (int k = 0; k < 5; ++k) {
-            const spreadsheet::Cell& c = ajuda.cell(i + 1, k);
-            const QString lido = c.type == spreadsheet::Cell::Type::Number ? QString::number(c.number, 'g', 15) : c.text;
-            if (lido.trimmed().compare(esperado[k].trimmed(), Qt::CaseInsensitive) != 0) ajudaConfere = false;
+    // The help sheet must describe its columns as the template does (five
+    // cells each) and describe every data column.
+    auto textoAjuda = [&ajuda](int l, int k) {
+        const spreadsheet::Cell& c = ajuda.cell(l, k);
+        return (c.type == spreadsheet::Cell::Type::Number ? QString::number(c.number, 'g', 15) : c.text).trimmed();
+    };
+    bool ajudaConfere = ajuda.rows() >= 2 && ajuda.columns() <= 5;
+    QSet<QString> descritas;
+    for (int l = 1; ajudaConfere && l < ajuda.rows(); ++l) {
+        const QString nome = textoAjuda(l, 0);
+        const CampoModeloMigracao* m = nullptr;
+        for (const CampoModeloMigracao& c : modelo)
+            if (c.nome.compare(nome, Qt::CaseInsensitive) == 0) m = &c;
+        if (!m || descritas.contains(m->nome)) {
+            ajudaConfere = false;
+            break;
         }
+        descritas.insert(m->nome);
+        const QStringList esperado = m->linhaAjuda();
+        for (int k = 1; k < 5; ++k)
+            if (textoAjuda(l, k).compare(esperado[k].trimmed(), Qt::CaseInsensitive) != 0) ajudaConfere = false;
     }
+    for (const CampoModeloMigracao& c : r.colunas)
+        if (!descritas.contains(c.nome)) ajudaConfere = false;
     if (!ajudaConfere) {
         r.erro = mpU8("A planilha Ajuda não confere com as colunas da tabela ") + d.tabela + QLatin1Char('.');
         r.colunas.clear();
