@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -344,6 +345,16 @@ TEST_P(MigracaoPlanilhaTest, TheExclusionFileKeepsTheUsersChoicePerTarget)
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("RIROD_DEBITE.OBS")));
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("RIROD_DEBITE.MOEDA")));
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("RIROD_DEBITE.UF")));
+    // "Campos" offers the optional columns; the chosen one joins the list and the file.
+    click(w, QStringLiteral("BitBtn4"));
+    auto* escolha = w->findChild<QListWidget*>(QStringLiteral("lstCampos"));
+    ASSERT_NE(escolha, nullptr);
+    const auto uf = escolha->findItems(QStringLiteral("RIROD_DEBITE.UF"), Qt::MatchExactly);
+    ASSERT_EQ(uf.size(), 1);
+    uf.first()->setSelected(true);
+    escolha->parentWidget()->findChild<QPushButton*>(QStringLiteral("btnInclui"))->click();
+    EXPECT_TRUE(escolha->findItems(QStringLiteral("RIROD_DEBITE.UF"), Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(leExclusoesMigracao(arquivo), (QStringList{QStringLiteral("RIROD_DEBITE.OBS"), QStringLiteral("RIROD_DEBITE.UF")}));
     find<QTabWidget>(w, QStringLiteral("pgcMigracao"))->setCurrentIndex(1);
     click(w, QStringLiteral("btnLimpaTudo"));
     EXPECT_TRUE(leExclusoesMigracao(arquivo).isEmpty());
@@ -369,6 +380,14 @@ TEST_P(MigracaoPlanilhaTest, TheScreenWalksTheStepsAndMapsAClientThroughTheDialo
     for (int c = 0; c < grade->columnCount(); ++c)
         if (grade->horizontalHeaderItem(c)->text() == QLatin1String("CLIENTE")) coluna = c;
     ASSERT_GE(coluna, 0);
+    const int busca = grade->columnCount() > 0 ? [&] {
+        for (int c = 0; c < grade->columnCount(); ++c)
+            if (grade->horizontalHeaderItem(c)->text() == QLatin1String("AUTO_CLIENTE_NOME")) return c;
+        return -1;
+    }() : -1;
+    ASSERT_GE(busca, 0);
+    EXPECT_EQ(grade->item(0, busca)->background().color(), QColor(Qt::red));
+    EXPECT_NE(grade->item(1, busca)->background().color(), QColor(Qt::red));
     // The dialog: the candidate gets the code typed into its cell, then saved.
     QTimer::singleShot(0, [this] {
         auto* d = qobject_cast<TMIG_Formmapa*>(QApplication::activeModalWidget());
