@@ -185,4 +185,4 @@ lavrix_subsystem(case_intake MODEL DEPENDS shell folders folders_quick payables 
 # Integrations with the firm's other products: the program's mail screen,
 # the web portal's users and dynamic forms, the synchronisation and
 # outside-system configurations, and the document migration.
-lavrix_subsystem(integrations DEPENDS shell mail folders registries documents)
+lavrix_subsystem(integrations DEPENDS shell mail folders registries documents payables)

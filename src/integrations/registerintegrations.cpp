@@ -1,13 +1,14 @@
 #include "integrations/registerintegrations.h"
 
 #include "core/session.h"
+#include "integrations/screens/tform_migdebites.h"
 #include "integrations/screens/tformslavweb_campo.h"
-#include "integrations/screens/tfrmformslavweb.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
 #include "integrations/screens/tfrm_enviaremail.h"
 #include "integrations/screens/tfrm_usuariolavweb.h"
 #include "integrations/screens/tfrmconfiguracaosync.h"
+#include "integrations/screens/tfrmformslavweb.h"
 #include "mail/mailhelpers.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -43,6 +44,18 @@ void registerIntegrations()
     // The web-form designer: a maximised child window of the main window.
     ui_common::registerScreen(QStringLiteral("TfrmFormsLavweb"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return static_cast<QWidget*>(new TfrmFormsLavweb(parent));
+    });
+    // The spreadsheet migrator, one window: "Inicia(n)" with the target 1-4;
+    // an open one is brought to the front with the target it has.
+    ui_common::registerScreen(QStringLiteral("TForm_migDebites"), [](QWidget* parent, const ui_common::ScreenRequest& r) -> QWidget* {
+        if (TForm_migDebites* aberta = TForm_migDebites::atual()) {
+            aberta->raise();
+            aberta->activateWindow();
+            return nullptr;
+        }
+        auto* w = new TForm_migDebites(parent);
+        w->Inicia(r.argument().isEmpty() ? 1 : r.argument().toInt());
+        return static_cast<QWidget*>(w);
     });
     // The web-form designer's dialogs: "Inicia(form;page)" and
     // "Inicia(form;page;field)"; a missing id prepares a new row.

@@ -24,7 +24,6 @@ const std::vector<OfferRow>& programOffers()
     //   portal Lavweb e formulários dinâmicos: web_portal, #274-#277;
     //   sincronização de registros (Lavsync): sync, #278;
     //   integrações com outros programas: integrations, #279;
-    //   migradores: migration, #280;
     //   pastas criadas a partir de publicações e distribuições: folders, #257, #258;
     //   grupos de advogados e custos de hora, orçamento, provisão de impostos, rateio, LEDES,
     //   conciliação e exportação contábil, digitalização de documentos de movimentação: no
@@ -153,7 +152,7 @@ const std::vector<OfferRow>& programOffers()
         {Screen, "TForm_Litis_NaoCliente", "folders_quick", Installed},
         {Screen, "TForm_manCustoAdv", "registries", Later, "grupos de advogados e custos de hora"},
         {Screen, "TForm_manGrupoAdv", "registries", Later, "grupos de advogados e custos de hora"},
-        {Screen, "TForm_migDebites", "migration", Later, "migradores"},
+        {Screen, "TForm_migDebites", "integrations", Installed},
         {Screen, "TForm_Moeda", "registries", Installed},
         {Screen, "TForm_MoedaValor", "registries", Installed},
         {Screen, "Tform_nfe", "nfse_transmission", Installed},
