@@ -62,8 +62,10 @@ CREATE INDEX IF NOT EXISTS IX_Rirod_Forms_Campo_Modelo ON Rirod_Forms_Formulario
 *** 4.78.D002
 -- The four standard forms of the correspondents, published, with their
 -- templates, items, pages, fields and answer tables. Only the diligence has
--- branching pages; the other three are one page each.
-INSERT INTO Rirod_Forms_Campo (id, nome, descricao, obrigatorio, tipo) VALUES
+-- branching pages; the other three are one page each. Seeded once: a
+-- database that has them keeps its own.
+INSERT INTO Rirod_Forms_Campo (id, nome, descricao, obrigatorio, tipo)
+SELECT * FROM (VALUES
   ('cumprimento', 'Cumprimento', 'Cumprimento', 1, 'RadioOption'),
   ('docLegivel', 'Documento legível?', 'Documento legível?', 1, 'YesNo'),
   ('despReembolsaveis', 'Despesas reembolsáveis?', 'Despesas reembolsáveis?', 1, 'YesNo'),
@@ -95,8 +97,9 @@ INSERT INTO Rirod_Forms_Campo (id, nome, descricao, obrigatorio, tipo) VALUES
   ('alvaraLevadoBanco', 'Alvará levantado junto banco?', 'Alvará levantado junto banco?', 0, 'YesNo'),
   ('vlrLevantadoBanco', 'Valor levantado R$', 'Valor levantado R$', 0, 'money'),
   ('contaLevantamento', 'Conta bancária', 'Conta bancária', 0, 'TextArea'),
-  ('justAlvaraNLevantado', 'Justif. alvará não levantado', 'Justif. alvará não levantado', 0, 'TextArea');
-INSERT INTO Rirod_Forms_Campo_Item (campo_id, ordem, descricao, valor, padrao) VALUES
+  ('justAlvaraNLevantado', 'Justif. alvará não levantado', 'Justif. alvará não levantado', 0, 'TextArea')) AS semente WHERE NOT EXISTS (SELECT 1 FROM Rirod_Forms_Formulario_Campo WHERE formulario_id = 'alvaraCorrespondente');
+INSERT INTO Rirod_Forms_Campo_Item (campo_id, ordem, descricao, valor, padrao)
+SELECT * FROM (VALUES
   ('cumprimento', 1, 'Diligência Cumprida', 'DC', 0),
   ('cumprimento', 2, 'Parcialmente Cumprida', 'PC', 0),
   ('cumprimento', 3, 'Não Cumprida', 'NC', 0),
@@ -107,21 +110,24 @@ INSERT INTO Rirod_Forms_Campo_Item (campo_id, ordem, descricao, valor, padrao) V
   ('orientacaoAcordo', 2, 'Não', 'N', 0),
   ('orientacaoAcordo', 3, 'Proposta Condicionada', 'PC', 0),
   ('tipoProcesso', 1, 'Físico', 'FIS', 0),
-  ('tipoProcesso', 2, 'Digital', 'DIG', 0);
-INSERT INTO Rirod_Forms_Formulario (id, descricao, versao, status, grupo) VALUES
+  ('tipoProcesso', 2, 'Digital', 'DIG', 0)) AS semente WHERE NOT EXISTS (SELECT 1 FROM Rirod_Forms_Formulario_Campo WHERE formulario_id = 'alvaraCorrespondente');
+INSERT INTO Rirod_Forms_Formulario (id, descricao, versao, status, grupo)
+SELECT * FROM (VALUES
   ('diligenciaCorrespondente', 'Diligência do Correspondente', '1.0', 2, 'correspondente'),
   ('protocoloCorrespondente', 'Protocolo do Correspondente', '1.0', 2, 'correspondente'),
   ('audienciaCorrespondente', 'Audiência do Correspondente', '1.0', 2, 'correspondente'),
-  ('alvaraCorrespondente', 'Alvará do Correspondente', '1.0', 2, 'correspondente');
-INSERT INTO Rirod_Forms_Formulario_Pagina (id, formulario_id, nome, ordem, campo_mestre, valor_mestre, pagina_inicial, pagina_final, pagina_anterior) VALUES
+  ('alvaraCorrespondente', 'Alvará do Correspondente', '1.0', 2, 'correspondente')) AS semente WHERE NOT EXISTS (SELECT 1 FROM Rirod_Forms_Formulario_Campo WHERE formulario_id = 'alvaraCorrespondente');
+INSERT INTO Rirod_Forms_Formulario_Pagina (id, formulario_id, nome, ordem, campo_mestre, valor_mestre, pagina_inicial, pagina_final, pagina_anterior)
+SELECT * FROM (VALUES
   (1, 'diligenciaCorrespondente', 'Cumprimento', 1, NULL, NULL, 1, 0, NULL),
   (2, 'diligenciaCorrespondente', 'Diligência Cumprida', 2, 'cumprimento', 'DC', 0, 1, 1),
   (3, 'diligenciaCorrespondente', 'Cumprimento Parcial', 3, 'cumprimento', 'PC', 0, 1, 1),
   (4, 'diligenciaCorrespondente', 'Não Cumprimento', 4, 'cumprimento', 'NC', 0, 1, 1),
   (5, 'protocoloCorrespondente', 'Protocolo', 1, NULL, NULL, 1, 1, NULL),
   (6, 'audienciaCorrespondente', 'Audiência', 1, NULL, NULL, 1, 1, NULL),
-  (7, 'alvaraCorrespondente', 'Alvará', 1, NULL, NULL, 1, 1, NULL);
-INSERT INTO Rirod_Forms_Formulario_Campo (formulario_id, pagina_id, campo_id, ordem, status) VALUES
+  (7, 'alvaraCorrespondente', 'Alvará', 1, NULL, NULL, 1, 1, NULL)) AS semente WHERE NOT EXISTS (SELECT 1 FROM Rirod_Forms_Formulario_Campo WHERE formulario_id = 'alvaraCorrespondente');
+INSERT INTO Rirod_Forms_Formulario_Campo (formulario_id, pagina_id, campo_id, ordem, status)
+SELECT * FROM (VALUES
   ('diligenciaCorrespondente', 1, 'cumprimento', 1, 1),
   ('diligenciaCorrespondente', 2, 'docLegivel', 2, 1),
   ('diligenciaCorrespondente', 2, 'despReembolsaveis', 3, 1),
@@ -164,7 +170,7 @@ INSERT INTO Rirod_Forms_Formulario_Campo (formulario_id, pagina_id, campo_id, or
   ('alvaraCorrespondente', 7, 'contaLevantamento', 7, 1),
   ('alvaraCorrespondente', 7, 'justAlvaraNLevantado', 8, 1),
   ('alvaraCorrespondente', 7, 'despReembolsaveis', 9, 1),
-  ('alvaraCorrespondente', 7, 'obsRelevantes', 10, 1);
+  ('alvaraCorrespondente', 7, 'obsRelevantes', 10, 1)) AS semente WHERE NOT EXISTS (SELECT 1 FROM Rirod_Forms_Formulario_Campo WHERE formulario_id = 'alvaraCorrespondente');
 CREATE TABLE IF NOT EXISTS Rirod_FM_diligenciaCorrespondente (
   id {{IDENTITY}},
   versao VARCHAR(10),

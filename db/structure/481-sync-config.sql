@@ -7,6 +7,7 @@
 -- that receives the agent's reports. The rows of the earlier table (the
 -- address alone) are carried over.
 *** 4.81.D001
+--@when-column-missing Rirod_Sync_Serv Codigo
 CREATE TABLE Rirod_Sync_Serv_nova (
   Codigo {{IDENTITY}},
   Servidor VARCHAR(200) NOT NULL,
@@ -18,6 +19,7 @@ CREATE TABLE Rirod_Sync_Serv_nova (
 INSERT INTO Rirod_Sync_Serv_nova (Servidor) SELECT servidor FROM Rirod_Sync_Serv ORDER BY servidor;
 DROP TABLE Rirod_Sync_Serv;
 ALTER TABLE Rirod_Sync_Serv_nova RENAME TO Rirod_Sync_Serv;
+--@end-when
 ///
 
 -- One row per client installation: its number is now Codigo, with the
@@ -25,7 +27,9 @@ ALTER TABLE Rirod_Sync_Serv_nova RENAME TO Rirod_Sync_Serv;
 -- that picks the folders sent to it (0 the folder's client, 1 its lawyer).
 *** 4.81.D002
 --@postgres
+--@when-column-missing Rirod_Sync_Config Codigo
 ALTER TABLE Rirod_Sync_Config RENAME COLUMN id_config TO Codigo;
+--@end-when
 ALTER TABLE Rirod_Sync_Config ADD COLUMN IF NOT EXISTS Ultima_Atualizacao TIMESTAMP DEFAULT ({{NOW}});
 ALTER TABLE Rirod_Sync_Config ADD COLUMN IF NOT EXISTS Tipo INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE Rirod_Sync_Config ADD COLUMN IF NOT EXISTS VersaoOk SMALLINT DEFAULT 0;
@@ -36,6 +40,7 @@ ALTER TABLE Rirod_Sync_Config ADD COLUMN IF NOT EXISTS sessao VARCHAR(100);
 ALTER TABLE Rirod_Sync_Config ADD COLUMN IF NOT EXISTS ExportCadBasicos SMALLINT NOT NULL DEFAULT 0;
 --@end
 --@sqlite
+--@when-column-missing Rirod_Sync_Config Codigo
 CREATE TABLE Rirod_Sync_Config_nova (
   Codigo {{IDENTITY}},
   Endereco_Cli VARCHAR(250),
@@ -54,6 +59,7 @@ INSERT INTO Rirod_Sync_Config_nova (Codigo, Endereco_Cli, Status, exclui_reg_ser
   SELECT id_config, Endereco_Cli, Status, exclui_reg_servidor_dest FROM Rirod_Sync_Config;
 DROP TABLE Rirod_Sync_Config;
 ALTER TABLE Rirod_Sync_Config_nova RENAME TO Rirod_Sync_Config;
+--@end-when
 --@end
 ///
 

@@ -404,6 +404,23 @@ TEST_P(SchemaTest, AddColumnIfMissingCompletesATableMadeSmallerElsewhere)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Cad")).toInt(), 3);
 }
 
+TEST_P(SchemaTest, ARenameOrRebuildThatHappenedIsNotDoneAgain)
+{
+    // A rename guarded by the column it makes: the second run keeps the rows
+    // and the renamed column, and a table without the column is renamed.
+    db().execBatch(QStringLiteral("CREATE TABLE T_Ren (id_antigo INTEGER, nome VARCHAR(20));"
+                                  "INSERT INTO T_Ren VALUES (7, 'sete');"));
+    const QString text = QStringLiteral(
+        "--@when-column-missing T_Ren Codigo\n"
+        "ALTER TABLE T_Ren RENAME COLUMN id_antigo TO Codigo;\n"
+        "--@end-when\n"
+        "ALTER TABLE T_Ren ADD COLUMN IF NOT EXISTS tipo SMALLINT NOT NULL DEFAULT 0;\n");
+    schema::runStructureText(db(), text);
+    schema::runStructureText(db(), text);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nome FROM T_Ren WHERE Codigo = 7 AND tipo = 0")).toString(), QStringLiteral("sete"));
+    EXPECT_FALSE(db().columnExists(QStringLiteral("T_Ren"), QStringLiteral("id_antigo")));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SchemaTest);
 LAVRIX_INSTANTIATE_DB_TEST(SchemaFailureTest);
 

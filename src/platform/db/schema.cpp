@@ -28,7 +28,9 @@ bool isApplied(const QString& sectionVersion, const QString& current)
     return !current.isEmpty() && compareScriptVersions(sectionVersion, current) <= 0;
 }
 
-void runStructureText(Database& db, const QString& text)
+namespace {
+
+void runPlainStructureText(Database& db, const QString& text)
 {
     if (db.engine() != Engine::SQLite) {
         db.execBatch(text);
@@ -55,6 +57,35 @@ void runStructureText(Database& db, const QString& text)
             db.execBatch(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(m.captured(1), m.captured(2), m.captured(3)));
     }
     flush();
+}
+
+} // namespace
+
+void runStructureText(Database& db, const QString& text)
+{
+    static const QRegularExpression whenMissing(
+        QStringLiteral("^\\s*--@when-column-missing\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
+    QStringList pending;
+    bool skipping = false;
+    bool inBlock = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = whenMissing.match(line);
+        if (m.hasMatch()) {
+            // What came before may make the table or the column.
+            runPlainStructureText(db, pending.join(QLatin1Char('\n')));
+            pending.clear();
+            inBlock = true;
+            skipping = db.tableExists(m.captured(1)) && db.columnExists(m.captured(1), m.captured(2));
+            continue;
+        }
+        if (inBlock && line.trimmed() == QLatin1String("--@end-when")) {
+            inBlock = false;
+            skipping = false;
+            continue;
+        }
+        if (!skipping) pending << line;
+    }
+    runPlainStructureText(db, pending.join(QLatin1Char('\n')));
 }
 
 void applySection(Database& db, const ScriptSection& section)

@@ -32,7 +32,10 @@ bool isApplied(const QString& sectionVersion, const QString& current);
 // when the table lacks it, on both engines (PostgreSQL knows the form;
 // SQLite does not, so there the line runs only when the column is missing),
 // so a section can complete a table that an earlier section may have made
-// smaller.
+// smaller. The lines between "--@when-column-missing t c" and
+// "--@end-when" run only while table t has no column c: a rebuild or a
+// rename that already happened is not done again when the section runs a
+// second time.
 void runStructureText(Database& db, const QString& text);
 
 // Runs one structure section (tokens expanded for the engine) and writes its
