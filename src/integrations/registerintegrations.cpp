@@ -1,13 +1,16 @@
 #include "integrations/registerintegrations.h"
 
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
 #include "integrations/screens/tfrm_enviaremail.h"
 #include "integrations/screens/tfrmconfiguracaosync.h"
+#include "integrations/screens/tfrmmigraged.h"
 #include "mail/mailhelpers.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/migraged.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
@@ -33,6 +36,18 @@ bool mostraTelaEnvioEmail(const mail::PedidoEmail& pedido)
     auto tela = std::make_unique<TFrm_EnviarEmail>(QApplication::activeWindow());
     return tela->executa(pedido);
 }
+
+// The document migration's dialog: modal, freed when it closes.
+class DialogoMigraGedTela final : public ui_common::DialogoMigraGed {
+public:
+    ui_common::EscolhaMigraGed executa(QWidget* pai, int modo) override
+    {
+        auto tela = std::make_unique<TfrmMigraGed>(pai);
+        tela->prepara(modo);
+        if (tela->exec() != QDialog::Accepted) return {};
+        return tela->escolha();
+    }
+};
 
 } // namespace
 
@@ -72,6 +87,7 @@ void registerIntegrations()
     ui_common::registerScreen(QStringLiteral("TfrmConfiguracaoSync"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return new TfrmConfiguracaoSync(parent);
     });
+    core::installService<ui_common::DialogoMigraGed>(std::make_shared<DialogoMigraGedTela>());
 }
 
 } // namespace lavrix::integrations
