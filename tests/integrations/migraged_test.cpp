@@ -257,7 +257,9 @@ TEST_P(MigracaoDiretorioGedTest, EachFileOfTheDirectoryIsStoredForItsFolderOrSay
     const QString repetido = raiz + "/00025-000002.pdf";
     const QString semPasta = raiz + "/00099-000001.pdf";
     const QString recusado = raiz + "/00025-000002.doc";
-    for (const QString& c : {bom, repetido, semPasta, recusado}) criaArquivoMigraGed(c);
+    // A name that would change a statement built from it only names no folder.
+    const QString aspas = raiz + "/00025-000001' OR '1'='1.pdf";
+    for (const QString& c : {bom, repetido, semPasta, recusado, aspas}) criaArquivoMigraGed(c);
     // 00025-000002 already holds a document of that file name.
     criaArquivoMigraGed(dir.filePath("x/00025-000002.pdf"));
     ASSERT_GT(documents::ArmazenaMigracaoGed({dir.filePath("x/00025-000002.pdf"), "00025-000002.pdf", "Pastas", "00025-000002", "antes", 0, false})
@@ -281,14 +283,15 @@ TEST_P(MigracaoDiretorioGedTest, EachFileOfTheDirectoryIsStoredForItsFolderOrSay
     m.MigraDocumentosGED(2);
     EXPECT_EQ(prompts.texts(), QStringList({documents::kConfirmaMigracaoGed, documents::kFimMigracaoGed}));
     const QStringList linhas = resultado(raiz);
-    ASSERT_EQ(linhas.size(), 4) << linhas.join('|').toStdString();
-    EXPECT_TRUE(linhas[0].startsWith(bom + "  ------ Importado com sucesso. @ ")) << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[1].startsWith(recusado + "  XXXXXX ERRO ao Gravar ou mover. @ ")) << linhas[1].toStdString();
-    EXPECT_TRUE(linhas[2].startsWith(repetido + "  XXXXXX ERRO Documento ja existe no sistema. @ ")) << linhas[2].toStdString();
-    EXPECT_TRUE(linhas[3].startsWith(semPasta + "  XXXXXX ERRO Pasta nao encontrada no sistema. @ ")) << linhas[3].toStdString();
+    ASSERT_EQ(linhas.size(), 5) << linhas.join('|').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(aspas + "  XXXXXX ERRO Pasta nao encontrada no sistema. @ ")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(bom + "  ------ Importado com sucesso. @ ")) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[2].startsWith(recusado + "  XXXXXX ERRO ao Gravar ou mover. @ ")) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas[3].startsWith(repetido + "  XXXXXX ERRO Documento ja existe no sistema. @ ")) << linhas[3].toStdString();
+    EXPECT_TRUE(linhas[4].startsWith(semPasta + "  XXXXXX ERRO Pasta nao encontrada no sistema. @ ")) << linhas[4].toStdString();
     // Moved only once stored; the others stay where they were.
     EXPECT_FALSE(QFileInfo::exists(bom));
-    for (const QString& c : {repetido, semPasta, recusado}) EXPECT_TRUE(QFileInfo::exists(c)) << c.toStdString();
+    for (const QString& c : {repetido, semPasta, recusado, aspas}) EXPECT_TRUE(QFileInfo::exists(c)) << c.toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_OR = 'Pastas' AND Codigo_OR = '00025-000001' "
                      "AND Nome = '00025-000001.pdf' AND Descricao = :d",
                      {{"d", kDescricaoMigraGed}})
