@@ -1,5 +1,6 @@
 #include "integrations/registerintegrations.h"
 
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "integrations/screens/tform_migdebites.h"
 #include "integrations/screens/tformslavweb_campo.h"
@@ -9,8 +10,10 @@
 #include "integrations/screens/tfrm_usuariolavweb.h"
 #include "integrations/screens/tfrmconfiguracaosync.h"
 #include "integrations/screens/tfrmformslavweb.h"
+#include "integrations/screens/tfrmmigraged.h"
 #include "mail/mailhelpers.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/migraged.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
@@ -36,6 +39,18 @@ bool mostraTelaEnvioEmail(const mail::PedidoEmail& pedido)
     auto tela = std::make_unique<TFrm_EnviarEmail>(QApplication::activeWindow());
     return tela->executa(pedido);
 }
+
+// The document migration's dialog: modal, freed when it closes.
+class DialogoMigraGedTela final : public ui_common::DialogoMigraGed {
+public:
+    ui_common::EscolhaMigraGed executa(QWidget* pai, int modo) override
+    {
+        auto tela = std::make_unique<TfrmMigraGed>(pai);
+        tela->prepara(modo);
+        if (tela->exec() != QDialog::Accepted) return {};
+        return tela->escolha();
+    }
+};
 
 } // namespace
 
@@ -95,6 +110,7 @@ void registerIntegrations()
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
                                   return new TFrm_UsuarioLavweb(pai);
                               });
+    core::installService<ui_common::DialogoMigraGed>(std::make_shared<DialogoMigraGedTela>());
 }
 
 } // namespace lavrix::integrations

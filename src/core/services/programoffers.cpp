@@ -14,7 +14,7 @@ const std::vector<OfferRow>& programOffers()
 {
     // Who builds the parts still to come (the issues of each):
     //   boletos e arquivos bancários: bank_slips, #193-#213;
-    //   documentos (GED): documents, #220-#223, #231-#235, #238-#240, #281;
+    //   documentos (GED): documents, #220-#223, #231-#235, #238-#240;
     //   relatórios de pastas, processos e contratos: reports, #224-#230, #236, #237, #241, #252, #253, #268-#270;
     //   relatórios financeiros e fluxo de caixa: financial_reports, #242-#251;
     //   a escolha da moeda das listagens: billing, #188 (the currency dialog, later reused by #250);
@@ -57,7 +57,7 @@ const std::vector<OfferRow>& programOffers()
         {Service, "core::LancadorGedMovimentacao", "documents", Installed},
         {Service, "core::LancadorGedRegistro", "documents", Installed},
         {Service, "core::MigracaoDocumentosGed", "documents", Installed},
-        {Service, "ui_common::DialogoMigraGed", "documents", Later, "documentos (GED)"},
+        {Service, "ui_common::DialogoMigraGed", "integrations", Installed},
         {Service, "core::LancamentoFichaTempo", "timesheets", Installed},
         {Service, "expenses::LayoutsDespesaFaturaDeb", "expenses", Installed},
         {Service, "core::LembretePrazos", "registries", Installed},
