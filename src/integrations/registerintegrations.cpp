@@ -1,6 +1,10 @@
 #include "integrations/registerintegrations.h"
 
+#include "core/services/impressaoformulario.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
+#include "integrations/reports/impressaoformulariolavweb.h"
+#include "integrations/screens/tfrmlistaformularioweb.h"
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
@@ -62,6 +66,11 @@ void registerIntegrations()
         tela->inicia(vazio);
         return tela;
     });
+    // "Lista de formulários web" and the printout the agenda's "Formulário" asks for.
+    ui_common::registerScreen(QStringLiteral("TfrmListaformularioWeb"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmListaformularioWeb(parent));
+    });
+    core::installService<core::ImpressaoFormulario>(std::make_shared<ImpressaoFormularioLavweb>());
     mail::setTelaEnvioEmail(mail::TelaEnvioEmail(&mostraTelaEnvioEmail));
     // The report runner's "Enviar E-mail" goes through the same screen.
     ui_common::setEnviaEmail([](const ui_common::EmailRelatorio& m) {
