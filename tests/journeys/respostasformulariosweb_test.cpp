@@ -102,6 +102,7 @@ TEST_P(WebFormAnswers, AServiceOrderAnsweredOnTheDiligenceFormIsPrintedListedAnd
         abertos << f;
         return true;
     });
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the export's wait window
     QTemporaryDir dir;
     prompts.answerFile(dir.filePath(QStringLiteral("formularios.xlsx")));
     ASSERT_TRUE(click(lista, QStringLiteral("btnExportar")));
