@@ -1,7 +1,9 @@
 #include "integrations/registerintegrations.h"
 
 #include "core/serviceregistry.h"
+#include "core/services/impressaoformulario.h"
 #include "core/session.h"
+#include "integrations/reports/impressaoformulariolavweb.h"
 #include "integrations/screens/tform_migdebites.h"
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
@@ -10,10 +12,11 @@
 #include "integrations/screens/tfrm_usuariolavweb.h"
 #include "integrations/screens/tfrmconfiguracaosync.h"
 #include "integrations/screens/tfrmformslavweb.h"
+#include "integrations/screens/tfrmlistaformularioweb.h"
 #include "integrations/screens/tfrmmigraged.h"
 #include "mail/mailhelpers.h"
-#include "ui_common/reports/relatorios.h"
 #include "ui_common/migraged.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
@@ -97,6 +100,11 @@ void registerIntegrations()
         tela->inicia(vazio);
         return tela;
     });
+    // "Lista de formulários web" and the printout the agenda's "Formulário" asks for.
+    ui_common::registerScreen(QStringLiteral("TfrmListaformularioWeb"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmListaformularioWeb(parent));
+    });
+    core::installService<core::ImpressaoFormulario>(std::make_shared<ImpressaoFormularioLavweb>());
     mail::setTelaEnvioEmail(mail::TelaEnvioEmail(&mostraTelaEnvioEmail));
     // The report runner's "Enviar E-mail" goes through the same screen.
     ui_common::setEnviaEmail([](const ui_common::EmailRelatorio& m) {

@@ -379,6 +379,7 @@ namespace lavrix::core::access {
     X(MenuBancoCobrana1, "P4") \
     X(MenuXInformaeseRestries1, "P2D2") \
     X(MenuXUsuriosLavweb1, "D6") \
+    X(MenuQListagemformulriosLavrix1, "P2D2") /* correspondents' web-form answers and deadlines */ \
     X(MenuN110, "D6") \
     X(MenuN2gruposdeSegurana1, "D6") \
     X(MenuConfiguraes2, "D4") \

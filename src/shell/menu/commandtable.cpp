@@ -237,7 +237,7 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "NRelatorioDeParticipacao", .parent = "Relatrios1", .caption = "&N Relatório de Participação", .opening = Opening::New, .screen = "TFrmRel_Part", .flags = CmdHidden},
         {.objectName = "RelatoriodeComissionamento1", .parent = "Relatrios1", .caption = "&O Comissionamento", .access = access::MenuRelatoriodeComissionamento1, .opening = Opening::New, .screen = "TFrmRelComissionamento"},
         {.objectName = "PGeradorFinanceiro", .parent = "Relatrios1", .caption = "&P Gerador de Relatórios Financeiros", .access = access::MenuPGeradorFinanceiro, .opening = Opening::Modal, .screen = "TRel_CPR", .entry = "inicia(6)"},
-        {.objectName = "QListagemformulriosLavrix1", .parent = "Relatrios1", .caption = "&Q Listagem formulários Lavweb", .opening = Opening::Single, .screen = "TfrmListaformularioWeb"},
+        {.objectName = "QListagemformulriosLavrix1", .parent = "Relatrios1", .caption = "&Q Listagem formulários Lavweb", .access = access::MenuQListagemformulriosLavrix1, .opening = Opening::Single, .screen = "TfrmListaformularioWeb"},
         {.objectName = "Utilidades1", .caption = "&Utilidades", .opening = Opening::Submenu, .flags = CmdTopMenu},
         {.objectName = "XTrocarSenha1", .parent = "Utilidades1", .caption = "&1 Trocar Senha", .opening = Opening::Modal, .screen = "TForm_trocaSenha", .entry = "tag(4)"},
         {.objectName = "N2TrocardeUsuarioBanco1", .parent = "Utilidades1", .caption = "&2 Trocar de Usuario/Banco", .opening = Opening::Custom},
