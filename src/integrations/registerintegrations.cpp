@@ -4,7 +4,10 @@
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
+#include "integrations/screens/tfrm_configurapirel.h"
 #include "integrations/screens/tfrm_enviaremail.h"
+#include "integrations/screens/tfrmintegracaodados.h"
+#include "integrations/screens/tfrmintegracaolog.h"
 #include "mail/mailhelpers.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -61,6 +64,19 @@ void registerIntegrations()
         vazio.unidade = core::session().unit;
         tela->inicia(vazio);
         return tela;
+    });
+    // What the outside case integrations read: a new window per item,
+    // "ExibeAbas(\"1\")", "(\"2\")" or "(\"3\")" for the Pirel tabs.
+    ui_common::registerScreen(QStringLiteral("Tfrm_ConfiguraPirel"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* w = new Tfrm_ConfiguraPirel(parent);
+        w->ExibeAbas(r.argument());
+        return static_cast<QWidget*>(w);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmIntegracaoDados"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmIntegracaoDados(parent));
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmIntegracaoLog"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmIntegracaoLog(parent));
     });
     mail::setTelaEnvioEmail(mail::TelaEnvioEmail(&mostraTelaEnvioEmail));
     // The report runner's "Enviar E-mail" goes through the same screen.
