@@ -39,6 +39,18 @@ CREATE VIEW VW_Rirod_Integracao_Detalhe AS
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C, Rirod_CodMov T WHERE C.CampoLavrix = 'CodMov'
   UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Outra_Parte T WHERE C.CampoLavrix = 'OutraParte'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Nome, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Tipo_Objeto T WHERE C.CampoLavrix = 'Objeto'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Moeda T WHERE C.CampoLavrix = 'Moeda_Correcao'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descicao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Instancia T WHERE C.CampoLavrix = 'D_Codigo_Inst'
+  UNION ALL
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(P.Codigo_Comp AS VARCHAR(50)), P.Descricao, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C
     JOIN Rirod_Integracao_Sistema S ON S.IPS_Id = C.IPS_Id

@@ -25,6 +25,7 @@ QPushButton* botaoPirel(QWidget* dono, const char* nome, const char* texto)
     auto* b = new QPushButton(cp(texto), dono);
     b->setObjectName(cp(nome));
     b->setAutoDefault(false);
+    if (b->text() == QLatin1String("...") || b->text() == QLatin1String("X")) b->setFixedWidth(30);
     return b;
 }
 

@@ -48,6 +48,7 @@ QTableWidget* listaPirel(QWidget* dono, const char* nome, const QStringList& col
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->horizontalHeader()->setDefaultSectionSize(170);
     t->verticalHeader()->hide();
     return t;
 }
@@ -70,6 +71,7 @@ QPushButton* botaoTela(QWidget* dono, const char* nome, const char* texto)
     auto* b = new QPushButton(tp(texto), dono);
     b->setObjectName(tp(nome));
     b->setAutoDefault(false);
+    if (b->text() == QLatin1String("...")) b->setFixedWidth(30);
     return b;
 }
 

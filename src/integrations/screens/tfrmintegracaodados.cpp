@@ -37,6 +37,7 @@ QPushButton* botaoIntegracao(QWidget* dono, const char* nome, const char* texto)
     auto* b = new QPushButton(dq(texto), dono);
     b->setObjectName(dq(nome));
     b->setAutoDefault(false);
+    if (b->text() == QLatin1String("...") || b->text() == QLatin1String("X")) b->setFixedWidth(30);
     return b;
 }
 
