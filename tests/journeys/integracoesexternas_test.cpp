@@ -1,43 +1,25 @@
 // The configurations the outside case integrations read, through the menu
 // of the program as apps/lavrix assembles it: the Pirel defaults saved and
 // read back by a second opening, a movement mapping, and an outside system
-// with one method and one translated code. The pickers stand in for the
-// registry lists (their own screens are tested with them).
+// with one method and one translated code. The client and sector come in a
+// row left by an earlier configuration (the pickers have their own tests).
 #include "jornada.h"
 
 #include "core/routines/crypt.h"
-#include "core/serviceregistry.h"
 #include "integrations/screens/tfrm_configurapirel.h"
 #include "integrations/screens/tfrmintegracaodados.h"
-#include "ui_common/seletores.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 namespace lavrix::test {
 namespace {
 
-class SeletoresJornadaIntegracao : public ui_common::Seletores {
-public:
-    QString escolhe(const ui_common::PedidoSeletor& p) override
-    {
-        if (p.operacao.startsWith(QLatin1String("IniciaCli")) || p.operacao == QLatin1String("PesquisaCliente"))
-            return QString::fromUtf8("CLI9¨Cliente Pirel");
-        if (p.operacao.startsWith(QLatin1String("IniciaSet"))) return QString::fromUtf8("S9¨Setor Pirel");
-        return p.atual;
-    }
-};
-
-class OutsideIntegrations : public Journey {
-protected:
-    void TearDown() override
-    {
-        core::installService<ui_common::Seletores>(nullptr);
-        Journey::TearDown();
-    }
-};
+class OutsideIntegrations : public Journey {};
 
 TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheirAgents)
 {
@@ -45,11 +27,12 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF) VALUES ('CLI9', 'Cliente Pirel', 'C')");
     db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome) VALUES ('ADV9', 'Responsável Pirel')");
     db().exec("INSERT INTO Rirod_Esfera (Descricao) VALUES ('Cível')");
-    core::installService<ui_common::Seletores>(std::make_shared<SeletoresJornadaIntegracao>());
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S9', 'Setor Pirel')");
+    db().exec("INSERT INTO Rirod_ImportPirelConfig (cliente, setor, cod_litis_consumidor) VALUES ('CLI9', 'S9', 'LC9')");
 
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true); // the wait window
     modals.on("Tfrm_ConfiguraPirel", [&](QWidget* w) {
-        click(w, "btnCliente");
-        click(w, "btnSetor");
+        EXPECT_EQ(w->findChild<QLabel*>("lblNomeCliente")->text(), "Cliente Pirel");
         auto* resp = w->findChild<QComboBox*>("cbResponsavel");
         ASSERT_TRUE(resp);
         resp->setCurrentIndex(resp->findData("ADV9"));
@@ -62,6 +45,8 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
     EXPECT_EQ(modals.seen("Tfrm_ConfiguraPirel"), 1);
     EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Configuração salva com sucesso !"));
     EXPECT_EQ(core::CryptAvancada("D", scalar("SELECT senha_ws FROM Rirod_ImportPirelConfig").toString()), "pirel123");
+    EXPECT_EQ(scalar("SELECT responsavel FROM Rirod_ImportPirelConfig").toString(), "ADV9");
+    EXPECT_EQ(scalar("SELECT cod_litis_consumidor FROM Rirod_ImportPirelConfig").toString(), "LC9");
 
     // Read back by the next opening; the movement item shows the mappings.
     modals.on("Tfrm_ConfiguraPirel", [&](QWidget* w) {

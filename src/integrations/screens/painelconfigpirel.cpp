@@ -164,7 +164,8 @@ PainelConfigPirel::PainelConfigPirel(QWidget* parent) : QWidget(parent)
     wl->addWidget(edtUpdateReceived, 1, 3);
     g->addWidget(ws, linha++, 0, 1, 6);
     g->setRowStretch(linha, 1);
-    g->setColumnStretch(3, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(4, 1);
 
     for (QLineEdit* e : {edtUsuarioWs, edtSenha, edtCodigoCompanhia, edtUpdateReceived})
         ui::conecta(e, &QLineEdit::textEdited, this, [this] { entraEdicao(); });
