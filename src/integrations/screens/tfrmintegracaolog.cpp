@@ -104,19 +104,19 @@ TfrmIntegracaoLog::TfrmIntegracaoLog(QWidget* parent) : QWidget(parent)
     grdLog->setObjectName(lq("grdLog"));
     m_modelo = new QStandardItemModel(this);
     ui_common::montaGridModelo(grdLog, m_modelo,
-                               {{lq("IdLog"), lq("ID"), 60},
-                                {lq("Usuario"), lq("Usuario"), 90},
-                                {lq("DtIntegracaoLog"), lq("DtIntegracaoLog"), 130},
-                                {lq("DescLog"), lq("DescLog"), 140},
-                                {lq("DescricaoGravidade"), lq("Descrição da Gravidade"), 90},
-                                {lq("DescricaoNivel"), lq("Descrição do Nível"), 90},
-                                {lq("MsgLog"), lq("MsgLog"), 260},
-                                {lq("MsgErro"), lq("MsgErro"), 200},
-                                {lq("PayLoad"), lq("PayLoad"), 200}},
+                               {{lq("IdLog"), lq("ID"), 50},
+                                {lq("Usuario"), lq("Usuário"), 70},
+                                {lq("DtIntegracaoLog"), lq("Data/Hora"), 115},
+                                {lq("DescLog"), lq("Descrição"), 100},
+                                {lq("DescricaoGravidade"), lq("Descrição da Gravidade"), 80},
+                                {lq("DescricaoNivel"), lq("Descrição do Nível"), 80},
+                                {lq("MsgLog"), lq("Mensagem"), 210},
+                                {lq("MsgErro"), lq("Erro"), 140},
+                                {lq("PayLoad"), lq("PayLoad / XML"), 140}},
                                {});
     grdLog->setMultiSelect(false);
     v->addWidget(grdLog, 1);
-    resize(1100, 600);
+    resize(1120, 600);
     ui_common::RestauraLayoutGrid(this, grdLog);
 
     ui::conecta(limpa, &QPushButton::clicked, this, [this] { edtPasta->clear(); });
