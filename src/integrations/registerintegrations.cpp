@@ -8,10 +8,13 @@
 #include "integrations/screens/tformslavweb_campo.h"
 #include "integrations/screens/tformslavweb_modelocampo.h"
 #include "integrations/screens/tformslavweb_pagina.h"
+#include "integrations/screens/tfrm_configurapirel.h"
 #include "integrations/screens/tfrm_enviaremail.h"
 #include "integrations/screens/tfrm_usuariolavweb.h"
 #include "integrations/screens/tfrmconfiguracaosync.h"
 #include "integrations/screens/tfrmformslavweb.h"
+#include "integrations/screens/tfrmintegracaodados.h"
+#include "integrations/screens/tfrmintegracaolog.h"
 #include "integrations/screens/tfrmlistaformularioweb.h"
 #include "integrations/screens/tfrmmigraged.h"
 #include "mail/mailhelpers.h"
@@ -105,6 +108,19 @@ void registerIntegrations()
         return static_cast<QWidget*>(new TfrmListaformularioWeb(parent));
     });
     core::installService<core::ImpressaoFormulario>(std::make_shared<ImpressaoFormularioLavweb>());
+    // What the outside case integrations read: a new window per item,
+    // "ExibeAbas(\"1\")", "(\"2\")" or "(\"3\")" for the Pirel tabs.
+    ui_common::registerScreen(QStringLiteral("Tfrm_ConfiguraPirel"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* w = new Tfrm_ConfiguraPirel(parent);
+        w->ExibeAbas(r.argument());
+        return static_cast<QWidget*>(w);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmIntegracaoDados"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmIntegracaoDados(parent));
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmIntegracaoLog"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return static_cast<QWidget*>(new TfrmIntegracaoLog(parent));
+    });
     mail::setTelaEnvioEmail(mail::TelaEnvioEmail(&mostraTelaEnvioEmail));
     // The report runner's "Enviar E-mail" goes through the same screen.
     ui_common::setEnviaEmail([](const ui_common::EmailRelatorio& m) {

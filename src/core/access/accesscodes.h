@@ -510,6 +510,8 @@ namespace lavrix::core::access {
     X(MenuConfigurarMovimentao1, "D6P6") \
     X(MenuConfigurarWorkflow1, "D6P6") \
     X(MenuConfigurar1, "D6P6") \
+    X(MenuConfiguracoes1, "D6P6") \
+    X(MenuLog1, "D6P6") \
     X(MenuspbtnCOP1, "C6") \
     X(MenuSpeedButton19, "P1D1R1") \
     X(MenuSpeedButton4, "P1D1R1M4E1") \
