@@ -4,6 +4,9 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
+#include <QHash>
+#include <cstring>
+
 namespace lavrix::finance_reports {
 
 namespace {
@@ -174,6 +177,48 @@ QList<GrupoMovimentoSaldo> leGrupos(db::Database& db, const FiltroSaldoBan& f, c
     return r;
 }
 
+// A text column whose value mostly repeats the previous row's: converted
+// again only when the engine's text changes.
+class TextoRepetidoSaldo {
+public:
+    template<typename Converte>
+    QString le(db::Query& q, int c, Converte converte)
+    {
+        const QVariant bruto = q.qt().value(c);
+        if (bruto.metaType().id() != QMetaType::QString || bruto.isNull()) return converte(q.value(c));
+        const QString t = bruto.toString();
+        if (!m_lido || t != m_bruto) {
+            m_bruto = t;
+            m_convertido = converte(q.value(c));
+            m_lido = true;
+        }
+        return m_convertido;
+    }
+
+private:
+    bool m_lido = false;
+    QString m_bruto, m_convertido;
+};
+
+// The amounts of a numeric column, each distinct stored number converted once.
+class ValoresRepetidosSaldo {
+public:
+    Currency le(db::Query& q, int c)
+    {
+        const QVariant bruto = q.qt().value(c);
+        if (bruto.metaType().id() != QMetaType::Double) return q.money(c);
+        const double d = bruto.toDouble();
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        auto it = m_valores.constFind(bits);
+        if (it == m_valores.constEnd()) it = m_valores.insert(bits, q.money(c));
+        return *it;
+    }
+
+private:
+    QHash<quint64, Currency> m_valores;
+};
+
 QList<MovimentoEstrangeiroSaldo> leEstrangeiros(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& ate,
                                                 bool recebidas)
 {
@@ -185,22 +230,38 @@ QList<MovimentoEstrangeiroSaldo> leEstrangeiros(db::Database& db, const FiltroSa
     m << QStringLiteral(" WHERE") << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("me")), sql.params(QStringLiteral("me")));
-    // Read by position: a converted run reads every foreign settlement.
+    // Read by position: a converted run reads every foreign settlement. The
+    // account, types, currency, exchange dates and rates and the amounts
+    // repeat from row to row: each value the engine gives is converted once.
     const int cConta = q.columnIndex(QStringLiteral("conta")), cTipolan = q.columnIndex(QStringLiteral("tipolan")),
               cTipo = q.columnIndex(QStringLiteral("tipo")), cMoeda = q.columnIndex(QStringLiteral("moeda")),
               cData = q.columnIndex(QStringLiteral("dataCambioBX")), cTaxa = q.columnIndex(QStringLiteral("valorCambioBX")),
               cValor = q.columnIndex(QStringLiteral("Valor"));
+    TextoRepetidoSaldo lidaConta, lidoTipolan, lidoTipo, lidaMoeda;
+    QHash<QString, QDate> datas;
+    ValoresRepetidosSaldo taxas, valores;
     QList<MovimentoEstrangeiroSaldo> r;
     while (q.next()) {
         MovimentoEstrangeiroSaldo e;
-        e.conta = q.value(cConta).toString().trimmed();
-        e.tipolan = q.value(cTipolan).toString();
-        e.tipo = q.value(cTipo).toString().trimmed().toUpper();
-        e.moeda = q.value(cMoeda).toString();
-        const QVariant d = q.value(cData);
-        e.dataCambio = d.metaType().id() == QMetaType::QDate ? d.toDate() : d.toDateTime().date();
-        e.taxa = q.money(cTaxa);
-        e.valor = q.money(cValor);
+        e.conta = lidaConta.le(q, cConta, [](const QVariant& v) { return v.toString().trimmed(); });
+        e.tipolan = lidoTipolan.le(q, cTipolan, [](const QVariant& v) { return v.toString(); });
+        e.tipo = lidoTipo.le(q, cTipo, [](const QVariant& v) { return v.toString().trimmed().toUpper(); });
+        e.moeda = lidaMoeda.le(q, cMoeda, [](const QVariant& v) { return v.toString(); });
+        const QVariant bruta = q.qt().value(cData);
+        const auto converteData = [&q, cData] {
+            const QVariant d = q.value(cData);
+            return d.metaType().id() == QMetaType::QDate ? d.toDate() : d.toDateTime().date();
+        };
+        if (bruta.metaType().id() == QMetaType::QString && !bruta.isNull()) {
+            const QString chave = bruta.toString();
+            auto it = datas.constFind(chave);
+            if (it == datas.constEnd()) it = datas.insert(chave, converteData());
+            e.dataCambio = *it;
+        } else {
+            e.dataCambio = converteData();
+        }
+        e.taxa = taxas.le(q, cTaxa);
+        e.valor = valores.le(q, cValor);
         r << e;
     }
     return r;
