@@ -134,6 +134,10 @@ const QString kDeCprGerador = QStringLiteral(
     " LEFT JOIN Rirod_CliFor Clientes ON Clientes.Codigo = CPR.Cliente");
 
 // The records' selection for the payments: the records the rows come from.
+// Its conditions read only the record's own columns, so the payments join
+// the record table itself (each record once, its launch type known): the
+// engines then go from the period's records to their payments by index
+// instead of reading every payment.
 SqlCondition selecaoCprGerador(const FiltroFinanceiro& f, const AmbienteGerador& a)
 {
     SqlCondition w = filtroCprGerador(f, a);
@@ -309,9 +313,9 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
     if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
     MontagemSql m;
     m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
-             QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx WHERE Bx.Ident_Cpr IN (SELECT CPR.Cpr_ident") + kDeCprGerador +
-             QStringLiteral(" WHERE ")
-      << selecaoCprGerador(f, a) << QStringLiteral(")) Q") + ordemBxGerador(f, true);
+             QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident WHERE EXISTS "
+                            "(SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ")
+      << selecaoCprGerador(f, a) << QStringLiteral(") Q") + ordemBxGerador(f, true);
     return m.condicao();
 }
 

@@ -114,13 +114,42 @@ SqlCondition moedaAlvoSaldo(const FiltroSaldoBan& f, bool mesma)
     return SqlCondition(t, {alvo, alvo.toUpper()});
 }
 
+// The part of an account's rows by their stored currency symbol (SQLite,
+// converting): exactly the target's, or below it, above it or none. Each
+// part is a range of the account-and-currency index, so a converted run
+// reads an account's rows in the target currency only to sum them and
+// finds its other rows without going over the rest.
+enum class ParteMoedaSaldo { Todas, Alvo, Menor, Maior, Nula };
+
+QString alvoSaldo(const FiltroSaldoBan& f)
+{
+    return f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed();
+}
+
+SqlCondition parteMoedaSaldo(const FiltroSaldoBan& f, ParteMoedaSaldo p)
+{
+    switch (p) {
+    case ParteMoedaSaldo::Alvo: return SqlCondition(QStringLiteral("C.moeda = ?"), {alvoSaldo(f)});
+    case ParteMoedaSaldo::Menor: return SqlCondition(QStringLiteral("C.moeda < ?"), {alvoSaldo(f)});
+    case ParteMoedaSaldo::Maior: return SqlCondition(QStringLiteral("C.moeda > ?"), {alvoSaldo(f)});
+    case ParteMoedaSaldo::Nula: return SqlCondition(QStringLiteral("C.moeda IS NULL"));
+    case ParteMoedaSaldo::Todas: break;
+    }
+    return {};
+}
+
+// The rows besides the target symbol's own, read part by part.
+constexpr ParteMoedaSaldo kOutrasPartesSaldo[] = {ParteMoedaSaldo::Nula, ParteMoedaSaldo::Menor, ParteMoedaSaldo::Maior};
+
 // The paying account's rows through the covering index of the account,
-// launch type and type: SQLite would otherwise take the account-and-date
-// index and read every row for its currency or reconciliation date.
-QString fonteMovimentos(db::Database& db, bool recebidas)
+// launch type and type (or, by currency part, of the account and
+// currency): SQLite would otherwise take the account-and-date index and
+// read every row for its currency or reconciliation date.
+QString fonteMovimentos(db::Database& db, bool recebidas, ParteMoedaSaldo parte = ParteMoedaSaldo::Todas)
 {
     if (!recebidas && db.engine() == db::Engine::SQLite)
-        return QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBan");
+        return parte == ParteMoedaSaldo::Todas ? QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBan")
+                                               : QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBanMoeda");
     return QStringLiteral(" FROM Rirod_ContPrBx C");
 }
 
@@ -153,15 +182,17 @@ SqlCondition movimentosConta(db::Database& db, const FiltroSaldoBan& f, const QS
 bool umaContaPorVez(db::Database& db) { return db.engine() == db::Engine::SQLite; }
 
 QList<GrupoMovimentoSaldo> leGrupos(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde, const QDate& ate,
-                                    bool recebidas)
+                                    bool recebidas, ParteMoedaSaldo parte = ParteMoedaSaldo::Todas)
 {
     MontagemSql m;
     m << QStringLiteral("SELECT ") << chaveMovimentos(recebidas) << QStringLiteral(" AS conta, C.Tipolan AS tipolan, C.Tipo AS tipo, ")
       << (f.arredonda ? QStringLiteral("ROUND(SUM(ROUND(C.Valor, 2)), 2)") : QStringLiteral("SUM(C.Valor)"))
-      << QStringLiteral(" AS soma") << fonteMovimentos(db, recebidas);
+      << QStringLiteral(" AS soma") << fonteMovimentos(db, recebidas, parte);
     if (conta.isEmpty()) m << QStringLiteral(" JOIN rirod_banco B ON B.Codigo = ") << chaveMovimentos(recebidas);
     SqlCondition c = movimentosConta(db, f, conta, desde, ate, recebidas);
-    if (f.converte) c &= moedaAlvoSaldo(f, true);
+    // The target symbol's own rows are in the target currency as they are.
+    if (parte != ParteMoedaSaldo::Todas) c &= parteMoedaSaldo(f, parte);
+    if (f.converte && parte != ParteMoedaSaldo::Alvo) c &= moedaAlvoSaldo(f, true);
     m << QStringLiteral(" WHERE") << c << QStringLiteral(" GROUP BY ") << chaveMovimentos(recebidas) << QStringLiteral(", C.Tipolan, C.Tipo");
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("ms")), sql.params(QStringLiteral("ms")));
@@ -220,14 +251,15 @@ private:
 };
 
 QList<MovimentoEstrangeiroSaldo> leEstrangeiros(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& ate,
-                                                bool recebidas)
+                                                bool recebidas, ParteMoedaSaldo parte = ParteMoedaSaldo::Todas)
 {
     MontagemSql m;
     m << QStringLiteral("SELECT ") << chaveMovimentos(recebidas)
       << QStringLiteral(" AS conta, C.Tipolan AS tipolan, C.Tipo AS tipo, TRIM(C.moeda) AS moeda, C.dataCambioBX, C.valorCambioBX, C.Valor")
-      << fonteMovimentos(db, recebidas);
+      << fonteMovimentos(db, recebidas, parte);
     if (conta.isEmpty()) m << QStringLiteral(" JOIN rirod_banco B ON B.Codigo = ") << chaveMovimentos(recebidas);
-    m << QStringLiteral(" WHERE") << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
+    m << QStringLiteral(" WHERE")
+      << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && parteMoedaSaldo(f, parte) && moedaAlvoSaldo(f, false));
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("me")), sql.params(QStringLiteral("me")));
     // Read by position: a converted run reads every foreign settlement. The
@@ -277,7 +309,12 @@ QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldo
     for (const ContaSaldoLida& a : contas) {
         // The stored value already holds the movements of its own date.
         const QDate desde = !f.converte && a.dataSdAnt.isValid() && a.dataSdAnt.date() <= ate ? a.dataSdAnt.date().addDays(1) : QDate();
-        r += leGrupos(db, f, a.Codigo, desde, ate, recebidas);
+        if (!f.converte || recebidas) {
+            r += leGrupos(db, f, a.Codigo, desde, ate, recebidas);
+            continue;
+        }
+        r += leGrupos(db, f, a.Codigo, desde, ate, recebidas, ParteMoedaSaldo::Alvo);
+        for (const ParteMoedaSaldo p : kOutrasPartesSaldo) r += leGrupos(db, f, a.Codigo, desde, ate, recebidas, p);
     }
     return r;
 }
@@ -287,7 +324,13 @@ QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db,
 {
     if (!umaContaPorVez(db)) return leEstrangeiros(db, f, QString(), ate, recebidas);
     QList<MovimentoEstrangeiroSaldo> r;
-    for (const ContaSaldoLida& a : contas) r += leEstrangeiros(db, f, a.Codigo, ate, recebidas);
+    for (const ContaSaldoLida& a : contas) {
+        if (recebidas) {
+            r += leEstrangeiros(db, f, a.Codigo, ate, recebidas);
+            continue;
+        }
+        for (const ParteMoedaSaldo p : kOutrasPartesSaldo) r += leEstrangeiros(db, f, a.Codigo, ate, recebidas, p);
+    }
     return r;
 }
 
