@@ -62,7 +62,8 @@ int rodaGerador(db::Database& db, bool conversao)
     f.FiltroDataFim = QDate(2025, 3, 31).startOfDay();
     f.dataUse = 1;
     f.usuario = QStringLiteral("U1");
-    const AmbienteGerador a;
+    AmbienteGerador a;
+    a.motor = db.engine();
     TabelaGerador cpr = LeDadosGerador(db, DatasetGerador::CPR, MontaSQLCPR(f, a), f, a);
     TabelaGerador bx = LeDadosGerador(db, DatasetGerador::Baixas, MontaSQLBaixas(f, a), f, a);
     TabelaGerador bx2 = LeDadosGerador(db, DatasetGerador::Baixas2, MontaSQLBaixasPeriodo(f, a), f, a);

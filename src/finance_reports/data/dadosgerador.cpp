@@ -313,8 +313,13 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
     if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
     MontagemSql m;
     m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
-             QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident WHERE EXISTS "
-                            "(SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ")
+             // PostgreSQL would hash every payment against the records; each
+             // record's payments are asked of it through their index.
+             (a.motor == db::Engine::PostgreSQL
+                  ? QStringLiteral(" FROM Rirod_ContaPR CPR CROSS JOIN LATERAL (SELECT * FROM VW_Rirod_ContPrBx_Ext V WHERE "
+                                   "V.Ident_Cpr = CPR.Cpr_ident OFFSET 0) Bx")
+                  : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident")) +
+             QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ")
       << selecaoCprGerador(f, a) << QStringLiteral(") Q") + ordemBxGerador(f, true);
     return m.condicao();
 }
