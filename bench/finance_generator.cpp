@@ -3,7 +3,8 @@
 // with 2 000 000 payments. Built once per engine. Each run reads the three
 // datasets of a month by due date (the records, their payments and the
 // payments of the period) and fills their values, with and without a
-// conversion currency; the time is printed against the 2 s goal.
+// conversion currency; the time is printed against the 2 s goal beside
+// the floor of the same rows read from the tables by plain SQL.
 #include "finance_reports/data/dadosgerador.h"
 #include "finance_reports/rules/valoresgerador.h"
 #include "platform/db/database.h"
@@ -61,7 +62,8 @@ int rodaGerador(db::Database& db, bool conversao)
     f.FiltroDataFim = QDate(2025, 3, 31).startOfDay();
     f.dataUse = 1;
     f.usuario = QStringLiteral("U1");
-    const AmbienteGerador a;
+    AmbienteGerador a;
+    a.motor = db.engine();
     TabelaGerador cpr = LeDadosGerador(db, DatasetGerador::CPR, MontaSQLCPR(f, a), f, a);
     TabelaGerador bx = LeDadosGerador(db, DatasetGerador::Baixas, MontaSQLBaixas(f, a), f, a);
     TabelaGerador bx2 = LeDadosGerador(db, DatasetGerador::Baixas2, MontaSQLBaixasPeriodo(f, a), f, a);
@@ -84,6 +86,19 @@ void BM_Gerador(benchmark::State& state, db::Engine engine, bool conversao)
     state.counters["linhas"] = linhas;
 }
 
+// The floor: the rows the three datasets come from, read from the tables
+// themselves (the month's records, their payments, the month's payments).
+std::vector<bench::InstrucaoPiso> instrucoesPisoGerador()
+{
+    const db::Params periodo{{QStringLiteral("ini"), QDate(2025, 3, 1).startOfDay()},
+                             {QStringLiteral("fim"), QDate(2025, 3, 31).startOfDay()}};
+    return {{QStringLiteral("SELECT * FROM Rirod_ContaPR WHERE Dt_Vencim >= :ini AND Dt_Vencim <= :fim"), periodo},
+            {QStringLiteral("SELECT B.* FROM Rirod_ContPrBx B WHERE B.Ident_Cpr IN (SELECT Cpr_ident FROM Rirod_ContaPR "
+                            "WHERE Dt_Vencim >= :ini AND Dt_Vencim <= :fim)"),
+             periodo},
+            {QStringLiteral("SELECT * FROM Rirod_ContPrBx WHERE Dt_Compet >= :ini AND Dt_Compet <= :fim"), periodo}};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +111,9 @@ int main(int argc, char** argv)
                                              BM_Gerador, engine, conversao)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);
+            for (const char* rotulo : {"BM_GeradorMes/", "BM_GeradorMesConvertido/"})
+                bench::registraPisoSql(std::string(rotulo) + name, 3, [engine]() -> db::Database& { return baseGerador(engine); },
+                                       instrucoesPisoGerador());
         }
     });
 }

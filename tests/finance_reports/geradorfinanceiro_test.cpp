@@ -206,6 +206,7 @@ TEST_P(GeradorFinanceiroTest, VariantsAndDateItemsGiveTheirRowsAndSignedAmounts)
         f.cbBaixaParcial = c.variante == Parcial;
         f.cbConsolidado = c.variante == Cons;
         AmbienteGerador a;
+        a.motor = db().engine();
         a.acessoD6 = c.d6;
         const std::string rotulo = std::to_string(int(c.variante)) + "/" + std::to_string(c.dataUse) + (c.d6 ? "" : " sem D6");
         const TabelaGerador cpr = le(DatasetGerador::CPR, f, a);
@@ -238,6 +239,7 @@ TEST_P(GeradorFinanceiroTest, TheConsolidatedDocumentSumsItsRowsToTheCentAndRows
 
     f.cbConsolidado = false;
     AmbienteGerador a;
+    a.motor = db().engine();
     a.baseDados = QStringLiteral("servidor:lavrix");
     const TabelaGerador t = LeDadosGerador(db(), DatasetGerador::CPR, MontaSQLCPR(f, a), f, a);
     ASSERT_GE(t.rowCount(), 1);
@@ -262,6 +264,7 @@ TEST_P(GeradorFinanceiroTest, BlockedLaunchTypesAndAllowedAccountsApplyToTheThre
 {
     FiltroFinanceiro f = filtro();
     AmbienteGerador a;
+    a.motor = db().engine();
     a.contas = QStringList{QStringLiteral("B1")};
     EXPECT_EQ(linhas(le(DatasetGerador::CPR, f, a), "DBValor"), (QStringList{"100:100.00", "200:50.00", "300:70.00", "300:30.00"}));
     EXPECT_EQ(linhas(le(DatasetGerador::Baixas, f, a), "VALOR"), (QStringList{"100:40.00", "300:70.00", "300:30.00", "100:20.00"}));

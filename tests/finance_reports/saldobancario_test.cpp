@@ -245,6 +245,29 @@ TEST_P(SaldoBancarioTest, UnitAndCurrencyFiltersAndTheConvertedForm)
     EXPECT_FALSE(todas.contains(QStringLiteral("E1")));
 }
 
+TEST_P(SaldoBancarioTest, TheConvertedFormTakesTheTargetSymbolHoweverItIsWritten)
+{
+    // E1's settlements in reais written five ways, and one in dollars at 3.
+    const struct {
+        const char* valor;
+        QVariant moeda;
+        const char* taxa;
+    } linhas[] = {{"1", QString(""), "0"},           {"2", QVariant(QMetaType::fromType<QString>()), "0"},
+                  {"4", QString("r$"), "0"},         {"8", QString(" R$ "), "0"},
+                  {"16", QString("R$"), "0"},        {"10", QString("US$"), "3"}};
+    int n = 100;
+    for (const auto& l : linhas)
+        db().exec("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, TipodocOr, NumDocOr, Centro, Cliente, Tipo, Tipolan, Valor, Dt_baixa, Portador, "
+                  "moeda, dataCambioBX, valorCambioBX) VALUES ('FAT', :n, 'FAT', :n, 'S1', 'C1', 'R', 'HON', :v, :d, 'E1', :m, :d, :tx)",
+                  {{"n", QString::number(++n)}, {"v", QVariant::fromValue(vSb(l.valor))}, {"d", QDate(2026, 2, 2).startOfDay()},
+                   {"m", l.moeda}, {"tx", QVariant::fromValue(vSb(l.taxa))}});
+    FiltroSaldoBan f;
+    f.converte = true;
+    f.moedaDestino = QStringLiteral("R$");
+    const auto saldos = porConta(CalculaSaldosBancarios(db(), f, QDate(2026, 2, 5)));
+    EXPECT_EQ(saldos.value("E1"), vSb("61")); // 1 + 2 + 4 + 8 + 16 in reais as they are, 10 dollars at 3
+}
+
 TEST_P(SaldoBancarioTest, StatementLinesOfTheThreeModesAndTheOpeningBalance)
 {
     FiltroSaldoBan f;

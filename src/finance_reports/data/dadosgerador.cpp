@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace lavrix::finance_reports {
 
 namespace {
@@ -132,6 +134,10 @@ const QString kDeCprGerador = QStringLiteral(
     " LEFT JOIN Rirod_CliFor Clientes ON Clientes.Codigo = CPR.Cliente");
 
 // The records' selection for the payments: the records the rows come from.
+// Its conditions read only the record's own columns, so the payments join
+// the record table itself (each record once, its launch type known): the
+// engines then go from the period's records to their payments by index
+// instead of reading every payment.
 SqlCondition selecaoCprGerador(const FiltroFinanceiro& f, const AmbienteGerador& a)
 {
     SqlCondition w = filtroCprGerador(f, a);
@@ -200,6 +206,60 @@ QString textoDataGerador(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// One column's values as the reader keeps them. A listing holds few
+// distinct dates and amounts, each repeated over thousands of rows: each
+// text the engine gives is turned into its date (and each date into its
+// dd/mm/yyyy text, each stored number into its amount) once per statement.
+class LeitorColunaGerador {
+public:
+    QVariant data(db::Query& q, int c)
+    {
+        const QVariant raw = q.qt().value(c);
+        if (raw.isNull()) return {};
+        // A timestamp the driver already made (PostgreSQL) is the value.
+        if (raw.metaType().id() == QMetaType::QDateTime && q.columnType(c) != db::ColumnType::Date) return raw;
+        if (raw.metaType().id() != QMetaType::QString) return q.dateTime(c);
+        const QString s = raw.toString();
+        auto it = m_datas.constFind(s);
+        if (it == m_datas.constEnd()) it = m_datas.insert(s, q.dateTime(c));
+        return *it;
+    }
+    QVariant valor(db::Query& q, int c)
+    {
+        const QVariant raw = q.qt().value(c);
+        if (raw.isNull()) return {};
+        if (raw.metaType().id() != QMetaType::Double) return QVariant::fromValue(Currency::fromVariant(raw));
+        const double d = raw.toDouble();
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        auto it = m_valores.constFind(bits);
+        if (it == m_valores.constEnd()) it = m_valores.insert(bits, QVariant::fromValue(Currency::fromVariant(raw)));
+        return *it;
+    }
+
+private:
+    QHash<QString, QDateTime> m_datas;
+    QHash<quint64, QVariant> m_valores;
+};
+
+// The dd/mm/yyyy texts of the dates read, each made once.
+class TextosDataGerador {
+public:
+    QVariant texto(const QVariant& v)
+    {
+        if (v.metaType().id() != QMetaType::QDateTime) return textoDataGerador(v);
+        const QDateTime d = v.toDateTime();
+        if (!d.isValid()) return QString();
+        const qint64 dia = d.date().toJulianDay();
+        auto it = m_textos.constFind(dia);
+        if (it == m_textos.constEnd()) it = m_textos.insert(dia, textoDataGerador(v));
+        return *it;
+    }
+
+private:
+    QHash<qint64, QString> m_textos;
+};
+
 } // namespace
 
 QVariant TabelaGerador::valor(int linha, const QString& campo) const
@@ -253,9 +313,14 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
     if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
     MontagemSql m;
     m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
-             QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx WHERE Bx.Ident_Cpr IN (SELECT CPR.Cpr_ident") + kDeCprGerador +
-             QStringLiteral(" WHERE ")
-      << selecaoCprGerador(f, a) << QStringLiteral(")) Q") + ordemBxGerador(f, true);
+             // PostgreSQL would hash every payment against the records; each
+             // record's payments are asked of it through their index.
+             (a.motor == db::Engine::PostgreSQL
+                  ? QStringLiteral(" FROM Rirod_ContaPR CPR CROSS JOIN LATERAL (SELECT * FROM VW_Rirod_ContPrBx_Ext V WHERE "
+                                   "V.Ident_Cpr = CPR.Cpr_ident OFFSET 0) Bx")
+                  : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident")) +
+             QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ")
+      << selecaoCprGerador(f, a) << QStringLiteral(") Q") + ordemBxGerador(f, true);
     return m.condicao();
 }
 
@@ -312,6 +377,8 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
     }
     const QString ini = f.FiltroDataIni.isValid() ? f.FiltroDataIni.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     const QString fim = f.FiltroDataFim.isValid() ? f.FiltroDataFim.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    QList<LeitorColunaGerador> leitores(campos.size());
+    TextosDataGerador textos;
     while (q.next()) {
         QVariantList l;
         l.reserve(campos.size());
@@ -321,21 +388,31 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
                 l << QVariant();
                 continue;
             }
-            const QVariant v = q.value(c);
             switch (campos.at(i).tipo) {
             case TipoCampoGerador::Numero:
-            case TipoCampoGerador::Moeda: l << (v.isNull() ? QVariant() : QVariant::fromValue(q.money(c))); break;
-            case TipoCampoGerador::DataHora: l << (v.isNull() ? QVariant() : QVariant(q.dateTime(c))); break;
-            case TipoCampoGerador::Inteiro: l << (v.isNull() ? QVariant() : QVariant(v.toInt())); break;
-            case TipoCampoGerador::Logico: l << (v.isNull() ? QVariant() : QVariant(v.toInt() != 0)); break;
-            default: l << (v.isNull() ? QVariant() : QVariant(v.toString().trimmed()));
+            case TipoCampoGerador::Moeda: l << leitores[i].valor(q, c); break;
+            case TipoCampoGerador::DataHora: l << leitores[i].data(q, c); break;
+            case TipoCampoGerador::Inteiro: {
+                const QVariant v = q.value(c);
+                l << (v.isNull() ? QVariant() : QVariant(v.toInt()));
+                break;
+            }
+            case TipoCampoGerador::Logico: {
+                const QVariant v = q.value(c);
+                l << (v.isNull() ? QVariant() : QVariant(v.toInt() != 0));
+                break;
+            }
+            default: {
+                const QVariant v = q.value(c);
+                l << (v.isNull() ? QVariant() : QVariant(v.toString().trimmed()));
+            }
             }
         }
         // The texts the program writes, by their positions worked out once.
         for (const DerivadoGerador& x : derivados) {
             QVariant v;
             switch (x.tipo) {
-            case DerivadoGerador::Data: v = textoDataGerador(l.value(x.origem)); break;
+            case DerivadoGerador::Data: v = textos.texto(l.value(x.origem)); break;
             case DerivadoGerador::Inicial: v = ini; break;
             case DerivadoGerador::Final: v = fim; break;
             case DerivadoGerador::Base: v = a.baseDados; break;

@@ -21,6 +21,7 @@ struct AmbienteGerador {
     ContasPermitidas contas;  // the accounts the user may see
     bool acessoD6 = true;     // without it the consolidated data list receivables only
     QString baseDados;        // the connection text ("server:database")
+    db::Engine motor = db::Engine::SQLite; // the engine the statements run on
 };
 
 struct TabelaGerador {

@@ -4,6 +4,9 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 
+#include <QHash>
+#include <cstring>
+
 namespace lavrix::finance_reports {
 
 namespace {
@@ -111,13 +114,42 @@ SqlCondition moedaAlvoSaldo(const FiltroSaldoBan& f, bool mesma)
     return SqlCondition(t, {alvo, alvo.toUpper()});
 }
 
+// The part of an account's rows by their stored currency symbol (SQLite,
+// converting): exactly the target's, or below it, above it or none. Each
+// part is a range of the account-and-currency index, so a converted run
+// reads an account's rows in the target currency only to sum them and
+// finds its other rows without going over the rest.
+enum class ParteMoedaSaldo { Todas, Alvo, Menor, Maior, Nula };
+
+QString alvoSaldo(const FiltroSaldoBan& f)
+{
+    return f.moedaDestino.trimmed().isEmpty() ? QStringLiteral("R$") : f.moedaDestino.trimmed();
+}
+
+SqlCondition parteMoedaSaldo(const FiltroSaldoBan& f, ParteMoedaSaldo p)
+{
+    switch (p) {
+    case ParteMoedaSaldo::Alvo: return SqlCondition(QStringLiteral("C.moeda = ?"), {alvoSaldo(f)});
+    case ParteMoedaSaldo::Menor: return SqlCondition(QStringLiteral("C.moeda < ?"), {alvoSaldo(f)});
+    case ParteMoedaSaldo::Maior: return SqlCondition(QStringLiteral("C.moeda > ?"), {alvoSaldo(f)});
+    case ParteMoedaSaldo::Nula: return SqlCondition(QStringLiteral("C.moeda IS NULL"));
+    case ParteMoedaSaldo::Todas: break;
+    }
+    return {};
+}
+
+// The rows besides the target symbol's own, read part by part.
+constexpr ParteMoedaSaldo kOutrasPartesSaldo[] = {ParteMoedaSaldo::Nula, ParteMoedaSaldo::Menor, ParteMoedaSaldo::Maior};
+
 // The paying account's rows through the covering index of the account,
-// launch type and type: SQLite would otherwise take the account-and-date
-// index and read every row for its currency or reconciliation date.
-QString fonteMovimentos(db::Database& db, bool recebidas)
+// launch type and type (or, by currency part, of the account and
+// currency): SQLite would otherwise take the account-and-date index and
+// read every row for its currency or reconciliation date.
+QString fonteMovimentos(db::Database& db, bool recebidas, ParteMoedaSaldo parte = ParteMoedaSaldo::Todas)
 {
     if (!recebidas && db.engine() == db::Engine::SQLite)
-        return QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBan");
+        return parte == ParteMoedaSaldo::Todas ? QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBan")
+                                               : QStringLiteral(" FROM Rirod_ContPrBx C INDEXED BY IX_Rirod_ContPrBx_SaldoBanMoeda");
     return QStringLiteral(" FROM Rirod_ContPrBx C");
 }
 
@@ -150,15 +182,17 @@ SqlCondition movimentosConta(db::Database& db, const FiltroSaldoBan& f, const QS
 bool umaContaPorVez(db::Database& db) { return db.engine() == db::Engine::SQLite; }
 
 QList<GrupoMovimentoSaldo> leGrupos(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& desde, const QDate& ate,
-                                    bool recebidas)
+                                    bool recebidas, ParteMoedaSaldo parte = ParteMoedaSaldo::Todas)
 {
     MontagemSql m;
     m << QStringLiteral("SELECT ") << chaveMovimentos(recebidas) << QStringLiteral(" AS conta, C.Tipolan AS tipolan, C.Tipo AS tipo, ")
       << (f.arredonda ? QStringLiteral("ROUND(SUM(ROUND(C.Valor, 2)), 2)") : QStringLiteral("SUM(C.Valor)"))
-      << QStringLiteral(" AS soma") << fonteMovimentos(db, recebidas);
+      << QStringLiteral(" AS soma") << fonteMovimentos(db, recebidas, parte);
     if (conta.isEmpty()) m << QStringLiteral(" JOIN rirod_banco B ON B.Codigo = ") << chaveMovimentos(recebidas);
     SqlCondition c = movimentosConta(db, f, conta, desde, ate, recebidas);
-    if (f.converte) c &= moedaAlvoSaldo(f, true);
+    // The target symbol's own rows are in the target currency as they are.
+    if (parte != ParteMoedaSaldo::Todas) c &= parteMoedaSaldo(f, parte);
+    if (f.converte && parte != ParteMoedaSaldo::Alvo) c &= moedaAlvoSaldo(f, true);
     m << QStringLiteral(" WHERE") << c << QStringLiteral(" GROUP BY ") << chaveMovimentos(recebidas) << QStringLiteral(", C.Tipolan, C.Tipo");
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("ms")), sql.params(QStringLiteral("ms")));
@@ -174,33 +208,92 @@ QList<GrupoMovimentoSaldo> leGrupos(db::Database& db, const FiltroSaldoBan& f, c
     return r;
 }
 
+// A text column whose value mostly repeats the previous row's: converted
+// again only when the engine's text changes.
+class TextoRepetidoSaldo {
+public:
+    template<typename Converte>
+    QString le(db::Query& q, int c, Converte converte)
+    {
+        const QVariant bruto = q.qt().value(c);
+        if (bruto.metaType().id() != QMetaType::QString || bruto.isNull()) return converte(q.value(c));
+        const QString t = bruto.toString();
+        if (!m_lido || t != m_bruto) {
+            m_bruto = t;
+            m_convertido = converte(q.value(c));
+            m_lido = true;
+        }
+        return m_convertido;
+    }
+
+private:
+    bool m_lido = false;
+    QString m_bruto, m_convertido;
+};
+
+// The amounts of a numeric column, each distinct stored number converted once.
+class ValoresRepetidosSaldo {
+public:
+    Currency le(db::Query& q, int c)
+    {
+        const QVariant bruto = q.qt().value(c);
+        if (bruto.metaType().id() != QMetaType::Double) return q.money(c);
+        const double d = bruto.toDouble();
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        auto it = m_valores.constFind(bits);
+        if (it == m_valores.constEnd()) it = m_valores.insert(bits, q.money(c));
+        return *it;
+    }
+
+private:
+    QHash<quint64, Currency> m_valores;
+};
+
 QList<MovimentoEstrangeiroSaldo> leEstrangeiros(db::Database& db, const FiltroSaldoBan& f, const QString& conta, const QDate& ate,
-                                                bool recebidas)
+                                                bool recebidas, ParteMoedaSaldo parte = ParteMoedaSaldo::Todas)
 {
     MontagemSql m;
     m << QStringLiteral("SELECT ") << chaveMovimentos(recebidas)
       << QStringLiteral(" AS conta, C.Tipolan AS tipolan, C.Tipo AS tipo, TRIM(C.moeda) AS moeda, C.dataCambioBX, C.valorCambioBX, C.Valor")
-      << fonteMovimentos(db, recebidas);
+      << fonteMovimentos(db, recebidas, parte);
     if (conta.isEmpty()) m << QStringLiteral(" JOIN rirod_banco B ON B.Codigo = ") << chaveMovimentos(recebidas);
-    m << QStringLiteral(" WHERE") << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && moedaAlvoSaldo(f, false));
+    m << QStringLiteral(" WHERE")
+      << (movimentosConta(db, f, conta, QDate(), ate, recebidas) && parteMoedaSaldo(f, parte) && moedaAlvoSaldo(f, false));
     const SqlCondition sql = m.condicao();
     db::Query q = db.select(sql.text(QStringLiteral("me")), sql.params(QStringLiteral("me")));
-    // Read by position: a converted run reads every foreign settlement.
+    // Read by position: a converted run reads every foreign settlement. The
+    // account, types, currency, exchange dates and rates and the amounts
+    // repeat from row to row: each value the engine gives is converted once.
     const int cConta = q.columnIndex(QStringLiteral("conta")), cTipolan = q.columnIndex(QStringLiteral("tipolan")),
               cTipo = q.columnIndex(QStringLiteral("tipo")), cMoeda = q.columnIndex(QStringLiteral("moeda")),
               cData = q.columnIndex(QStringLiteral("dataCambioBX")), cTaxa = q.columnIndex(QStringLiteral("valorCambioBX")),
               cValor = q.columnIndex(QStringLiteral("Valor"));
+    TextoRepetidoSaldo lidaConta, lidoTipolan, lidoTipo, lidaMoeda;
+    QHash<QString, QDate> datas;
+    ValoresRepetidosSaldo taxas, valores;
     QList<MovimentoEstrangeiroSaldo> r;
     while (q.next()) {
         MovimentoEstrangeiroSaldo e;
-        e.conta = q.value(cConta).toString().trimmed();
-        e.tipolan = q.value(cTipolan).toString();
-        e.tipo = q.value(cTipo).toString().trimmed().toUpper();
-        e.moeda = q.value(cMoeda).toString();
-        const QVariant d = q.value(cData);
-        e.dataCambio = d.metaType().id() == QMetaType::QDate ? d.toDate() : d.toDateTime().date();
-        e.taxa = q.money(cTaxa);
-        e.valor = q.money(cValor);
+        e.conta = lidaConta.le(q, cConta, [](const QVariant& v) { return v.toString().trimmed(); });
+        e.tipolan = lidoTipolan.le(q, cTipolan, [](const QVariant& v) { return v.toString(); });
+        e.tipo = lidoTipo.le(q, cTipo, [](const QVariant& v) { return v.toString().trimmed().toUpper(); });
+        e.moeda = lidaMoeda.le(q, cMoeda, [](const QVariant& v) { return v.toString(); });
+        const QVariant bruta = q.qt().value(cData);
+        const auto converteData = [&q, cData] {
+            const QVariant d = q.value(cData);
+            return d.metaType().id() == QMetaType::QDate ? d.toDate() : d.toDateTime().date();
+        };
+        if (bruta.metaType().id() == QMetaType::QString && !bruta.isNull()) {
+            const QString chave = bruta.toString();
+            auto it = datas.constFind(chave);
+            if (it == datas.constEnd()) it = datas.insert(chave, converteData());
+            e.dataCambio = *it;
+        } else {
+            e.dataCambio = converteData();
+        }
+        e.taxa = taxas.le(q, cTaxa);
+        e.valor = valores.le(q, cValor);
         r << e;
     }
     return r;
@@ -216,7 +309,12 @@ QList<GrupoMovimentoSaldo> LeMovimentosSaldo(db::Database& db, const FiltroSaldo
     for (const ContaSaldoLida& a : contas) {
         // The stored value already holds the movements of its own date.
         const QDate desde = !f.converte && a.dataSdAnt.isValid() && a.dataSdAnt.date() <= ate ? a.dataSdAnt.date().addDays(1) : QDate();
-        r += leGrupos(db, f, a.Codigo, desde, ate, recebidas);
+        if (!f.converte || recebidas) {
+            r += leGrupos(db, f, a.Codigo, desde, ate, recebidas);
+            continue;
+        }
+        r += leGrupos(db, f, a.Codigo, desde, ate, recebidas, ParteMoedaSaldo::Alvo);
+        for (const ParteMoedaSaldo p : kOutrasPartesSaldo) r += leGrupos(db, f, a.Codigo, desde, ate, recebidas, p);
     }
     return r;
 }
@@ -226,7 +324,13 @@ QList<MovimentoEstrangeiroSaldo> LeMovimentosEstrangeirosSaldo(db::Database& db,
 {
     if (!umaContaPorVez(db)) return leEstrangeiros(db, f, QString(), ate, recebidas);
     QList<MovimentoEstrangeiroSaldo> r;
-    for (const ContaSaldoLida& a : contas) r += leEstrangeiros(db, f, a.Codigo, ate, recebidas);
+    for (const ContaSaldoLida& a : contas) {
+        if (recebidas) {
+            r += leEstrangeiros(db, f, a.Codigo, ate, recebidas);
+            continue;
+        }
+        for (const ParteMoedaSaldo p : kOutrasPartesSaldo) r += leEstrangeiros(db, f, a.Codigo, ate, recebidas, p);
+    }
     return r;
 }
 

@@ -21,7 +21,7 @@ Currency ConversorMoedas::taxa(const QString& moeda, const QDate& data)
 {
     const QString m = moedaFin(moeda);
     if (mesmaMoeda(m, QStringLiteral("R$"))) return Currency(1);
-    const QString chave = m.toUpper() + QChar(1) + data.toString(Qt::ISODate);
+    const QPair<QString, qint64> chave(m.toUpper(), data.toJulianDay());
     auto it = m_taxas.constFind(chave);
     if (it != m_taxas.constEnd()) return *it;
     Currency t = core::dbfunctions::DescobreValorMoeda(m_db, data, m).value_or(Currency());

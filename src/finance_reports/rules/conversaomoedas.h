@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QPair>
 #include <QString>
 
 namespace lavrix::finance_reports {
@@ -32,7 +33,7 @@ public:
 
 private:
     db::Database& m_db;
-    QHash<QString, Currency> m_taxas;
+    QHash<QPair<QString, qint64>, Currency> m_taxas; // by symbol (upper case) and day
 };
 
 // The stored symbol: blanks trimmed, empty as "R$".

@@ -187,6 +187,7 @@ void TfrmGeradorFinanceiro::AbreDados(const FiltroFinanceiro& f)
                                   f.todasUnidades);
     a.acessoD6 = core::acessoPermitido(QStringLiteral("D6"), false);
     a.baseDados = dm.NomeBanco();
+    a.motor = db.engine();
     OpcoesValoresGerador o;
     o.multiplasMoedas = dm.LeParametroLogico(QStringLiteral("MultiplasMoedas"));
     o.moedaConversao = MoedaConversao;
