@@ -51,6 +51,18 @@ CREATE VIEW VW_Rirod_Integracao_Detalhe AS
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descicao, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C, Rirod_Instancia T WHERE C.CampoLavrix = 'D_Codigo_Inst'
   UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_P_Sucesso T WHERE C.CampoLavrix = 'Psucesso_O'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Tribunais T WHERE C.CampoLavrix = 'D_Tribunal'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_decisoes T WHERE C.CampoLavrix = 'Descisao'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.id_produto AS VARCHAR(50)), T.descricao, 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, rirod_produto T WHERE C.CampoLavrix = 'id_produto'
+  UNION ALL
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(P.Codigo_Comp AS VARCHAR(50)), P.Descricao, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C
     JOIN Rirod_Integracao_Sistema S ON S.IPS_Id = C.IPS_Id

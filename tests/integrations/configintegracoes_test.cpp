@@ -299,6 +299,27 @@ TEST_P(IntegracaoDadosTest, OpeningCompletesTheDetailsOnceAndKeepsTheOutsideCode
     EXPECT_TRUE(scalar("SELECT CodigoIntegracao FROM Rirod_Integracao_Detalhe WHERE DescricaoCampoLavrix = 'Penal'").isNull());
 }
 
+// The success chance, court, decision and product catalogues are offered for
+// translation under their own field names.
+TEST_P(IntegracaoDadosTest, TheFurtherCataloguesAreOfferedByTheirFields)
+{
+    const int s = sistema("Beta");
+    for (const char* campo : {"Psucesso_O", "D_Tribunal", "Descisao", "id_produto"}) cabecalho(s, campo);
+    db().exec("INSERT INTO Rirod_P_Sucesso (Codigo, Descricao) VALUES ('PR', 'Provável')");
+    db().exec("INSERT INTO Rirod_Tribunais (Codigo, Descricao) VALUES ('TJSP', 'Tribunal de Justiça')");
+    db().exec("INSERT INTO Rirod_decisoes (Codigo, Descricao) VALUES ('PROC', 'Procedente')");
+    db().exec("INSERT INTO rirod_produto (codigo_produto, descricao) VALUES ('TV', 'Televisor')");
+    const struct {
+        const char* campo;
+        const char* descricao;
+    } casos[] = {{"Psucesso_O", "Provável"}, {"D_Tribunal", "Tribunal de Justiça"}, {"Descisao", "Procedente"},
+                 {"id_produto", "Televisor"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(scalar("SELECT Descricao FROM VW_Rirod_Integracao_Detalhe WHERE Campo = :c", {{"c", ciU8(c.campo)}}).toString(),
+                  ciU8(c.descricao))
+            << c.campo;
+}
+
 TEST_P(IntegracaoDadosTest, SearchIsExactUnlessPercentAndReplicationStaysInSystemFieldAndCode)
 {
     const int a = sistema("Alfa"), b = sistema("Beta");
