@@ -34,12 +34,12 @@ namespace {
 
 QString mtU8(const char* t) { return QString::fromUtf8(t); }
 
-QJsonObject mtPython(const QString& modo, const QString& caminho, const QJsonObject& spec = {})
+QJsonObject mtPython(const QString& modo, const QString& caminho, const QJsonObject& plano = {})
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(LAVRIX_TESTS_DIR "/integrations/planilha_migracao.py"), modo, caminho,
-             QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact))});
+             QString::fromUtf8(QJsonDocument(plano).toJson(QJsonDocument::Compact))});
     p.waitForFinished(60000);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();

@@ -11,7 +11,7 @@ import sys
 import openpyxl
 
 mode, path = sys.argv[1], sys.argv[2]
-spec = json.loads(sys.argv[3]) if len(sys.argv) > 3 else {}
+plano = json.loads(sys.argv[3]) if len(sys.argv) > 3 else {}
 wb = openpyxl.load_workbook(path)
 ws = wb.worksheets[0]
 
@@ -31,18 +31,18 @@ if mode == "read":
                       "help": ajuda, "validations": vals}, default=str))
 else:
     heads = {str(c.value).lower(): c.column for c in ws[1] if c.value is not None}
-    for r, row in enumerate(spec.get("rows", []), start=2):
+    for r, row in enumerate(plano.get("rows", []), start=2):
         for k, v in row.items():
             if isinstance(v, dict):
                 v = datetime.datetime.strptime(v["date"], "%Y-%m-%d")
             ws.cell(row=r, column=heads[k.lower()], value=v)
-    if "extra" in spec:
-        ws.cell(row=1, column=ws.max_column + 1, value=spec["extra"])
-    if "help" in spec:
-        hr, hc, hv = spec["help"]
+    if "extra" in plano:
+        ws.cell(row=1, column=ws.max_column + 1, value=plano["extra"])
+    if "help" in plano:
+        hr, hc, hv = plano["help"]
         wb["Ajuda"].cell(row=hr, column=hc, value=hv)
-    if "drop" in spec:
-        ws.delete_cols(heads[spec["drop"].lower()])
-    if "rename" in spec:
-        ws.title = spec["rename"]
-    wb.save(spec.get("out", path))
+    if "drop" in plano:
+        ws.delete_cols(heads[plano["drop"].lower()])
+    if "rename" in plano:
+        ws.title = plano["rename"]
+    wb.save(plano.get("out", path))
