@@ -1,5 +1,6 @@
 #include "case_utilities/reports/relatorioscontatos.h"
 
+#include "case_utilities/reports/cabecalhofirmarelatorio.h"
 #include "platform/report/datasource.h"
 #include "platform/report/format.h"
 #include "platform/report/wrappedtext.h"
@@ -48,17 +49,7 @@ std::shared_ptr<report::TableData> dadosContatosCrm(const CabecalhoContatos& c, 
 void cabecalhoCrm(report::Band& cab, const CabecalhoContatos& c, qreal w, const QString& titulo)
 {
     cab.elements.reserve(12);
-    report::Element& nome = cab.label(QRectF(0, 1, w, 6), c.empresa, fonteCrm(12, true), Qt::AlignCenter);
-    report::Element& tit = cab.label(QRectF(0, 8, w, 7), titulo, fonteCrm(14, true), Qt::AlignCenter);
-    report::Element& hora = cab.label(QRectF(w - 50, 1, 50, 5), QStringLiteral("[DATETIME]"), fonteCrm(8),
-                                      Qt::AlignRight | Qt::AlignVCenter);
-    report::Element& pag = cab.label(QRectF(w - 50, 6, 50, 5), QStringLiteral("Pag. [PAGE]"), fonteCrm(8),
-                                     Qt::AlignRight | Qt::AlignVCenter);
-    report::Element& imagem = cab.image(QRectF(0, 0, 30, 12), c.logo);
-    core::PosicaoLogo pos = c.posicaoLogo;
-    pos.esquerda += 210;
-    core::PosicionaLogoRelatorio(imagem, cab, nome, {&tit, &hora, &pag, nullptr}, {8, 1, 6, 0}, 1, 17, pos);
-    if (c.logo.isNull()) imagem.visible = false;
+    CabecalhoFirmaRelatorio(cab, c.empresa, c.logo, c.posicaoLogo, w, titulo);
 }
 
 void rodapeCrm(report::BandedReport& r, const CabecalhoContatos& c)

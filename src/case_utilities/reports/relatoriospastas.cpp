@@ -1,5 +1,6 @@
 #include "case_utilities/reports/relatoriospastas.h"
 
+#include "case_utilities/reports/cabecalhofirmarelatorio.h"
 #include "case_utilities/rules/relatoriospastas.h"
 #include "platform/report/datasource.h"
 #include "platform/report/format.h"
@@ -65,18 +66,7 @@ void cabecalhoAcompanhamento(report::Band& cab, const CabecalhoRelPastas& c, qre
 qreal cabecalhoMovimentos(report::Band& cab, const CabecalhoRelPastas& c, qreal w, const QString& periodo)
 {
     cab.elements.reserve(24);
-    report::Element& nome = cab.label(QRectF(0, 1, w, 6), c.empresa, fonteRelPastas(12, true), Qt::AlignCenter);
-    report::Element& tit = cab.label(QRectF(0, 8, w, 7), QString::fromUtf8("Listagem de Movimentações"),
-                                     fonteRelPastas(14, true), Qt::AlignCenter);
-    report::Element& hora = cab.label(QRectF(w - 50, 1, 50, 5), QStringLiteral("[DATETIME]"), fonteRelPastas(8),
-                                      Qt::AlignRight | Qt::AlignVCenter);
-    report::Element& pag = cab.label(QRectF(w - 50, 6, 50, 5), QStringLiteral("Pag. [PAGE]"), fonteRelPastas(8),
-                                     Qt::AlignRight | Qt::AlignVCenter);
-    report::Element& imagem = cab.image(QRectF(0, 0, 30, 12), c.logo);
-    core::PosicaoLogo pos = c.posicaoLogo;
-    pos.esquerda += 210;
-    core::PosicionaLogoRelatorio(imagem, cab, nome, {&tit, &hora, &pag, nullptr}, {8, 1, 6, 0}, 1, 17, pos);
-    if (c.logo.isNull()) imagem.visible = false;
+    CabecalhoFirmaRelatorio(cab, c.empresa, c.logo, c.posicaoLogo, w, QString::fromUtf8("Listagem de Movimentações"));
     const qreal y = cab.height;
     cab.label(QRectF(0, y, w, 5), periodo, fonteRelPastas(8, true));
     return y + 5;
