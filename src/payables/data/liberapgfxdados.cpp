@@ -16,6 +16,7 @@
 
 namespace lavrix::payables {
 
+
 using ::lavrix::text::s;
 
 namespace {
@@ -198,6 +199,7 @@ LoteLiberapgFX::LoteLiberapgFX(db::Database& db, const QList<CPRLiberapgFX>& reg
     QList<int> idents;
     for (const CPRLiberapgFX& r : registros) idents << r.cpr.ident;
     LeRateiosParaBaixas(db, idents);
+    core::LeComissoesDaExecucao(db, idents);
 }
 
 void LoteLiberapgFX::confirma()
