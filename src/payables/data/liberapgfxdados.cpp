@@ -16,7 +16,6 @@
 
 namespace lavrix::payables {
 
-
 using ::lavrix::text::s;
 
 namespace {
