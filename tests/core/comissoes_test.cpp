@@ -3,6 +3,7 @@
 #include "moneytest.h"
 
 #include "core/money/comissoes.h"
+#include "core/routines/leiturasdaexecucao.h"
 #include "core/serviceregistry.h"
 #include "platform/ui/failure.h"
 
@@ -166,6 +167,60 @@ TEST_P(ComissoesTest, DeleteLeavesOnlyPaidCommissions)
     EXPECT_EQ(estado("D3"), "4 30.00");
     EXPECT_EQ(estado("D4"), "0 40.00");
     EXPECT_EQ(auditoria(), (QStringList{"Apagar COM D1 10.00", "Apagar COM D2 20.00"}));
+}
+
+// A batch's commissions read ahead (LeComissoesDaExecucao) release the same
+// rows, values, notes and audit rows as each receivable's own read, also for
+// a row another user changed after the batch's read.
+TEST_P(ComissoesTest, ABatchsReadAheadReleasesAsEachReceivablesOwnRead)
+{
+    QList<int> origens;
+    for (int i = 0; i < 300; ++i) {
+        const int origem = 2000 + i;
+        origens << origem;
+        const QByteArray n = "B" + QByteArray::number(i);
+        switch (i % 6) {
+        case 0: comissao(origem, n + "a", 0, "100", "100"); break;
+        case 1: comissao(origem, n + "a", 0, "100", "100", "0", dia(2024, 6, 11)); break;
+        case 2: comissao(origem, n + "a", 0, "60", "100", "30"); break;
+        case 3:
+            comissao(origem, n + "a", 4, "50", "100", "50");
+            comissao(origem, n + "b", 0, "50", "100");
+            break;
+        case 4:
+            comissao(origem, n + "a", 1, "40", "100");
+            comissao(origem, n + "b", 0, "10.0001", "33.3333");
+            break;
+        default: break; // no commission
+        }
+    }
+    auto executa = [&](bool antecipada) {
+        db::Transaction t(db());
+        std::optional<LeiturasDaExecucao> leituras;
+        if (antecipada) {
+            leituras.emplace(db());
+            LeComissoesDaExecucao(db(), origens);
+        }
+        // Another user's change after the batch's read.
+        db().exec("UPDATE Rirod_ContaPR SET Historico = 'de outro', Valor = 90 WHERE Numdoc = 'B6a'");
+        for (int i = 0; i < origens.size(); ++i)
+            AlteraComissao(alteracaocomissao::Libera, origens[i], i % 3 == 0 ? 0 : 1.0 + i % 4, "3.01", "R", agora);
+        QStringList r = auditoria();
+        db::Query q = db().select("SELECT Numdoc, Status, Valor, Valor_Or, Valor_pg, Historico, Obs, Dt_Vencim, Dt_Progr "
+                                  "FROM Rirod_ContaPR WHERE Tipodoc = 'COM' ORDER BY Cpr_ident");
+        while (q.next())
+            r << q.text("Numdoc") + "|" + q.text("Status") + "|" + q.money("Valor").toString() + "|" +
+                     q.money("Valor_Or").toString() + "|" + q.money("Valor_pg").toString() + "|" + q.text("Historico") +
+                     "|" + q.text("Obs") + "|" + q.dateTime("Dt_Vencim").toString(Qt::ISODate) + "|" +
+                     q.dateTime("Dt_Progr").toString(Qt::ISODate);
+        t.rollback();
+        return r;
+    };
+    const QStringList cadaUma = executa(false);
+    ASSERT_GT(cadaUma.size(), 600);
+    EXPECT_TRUE(cadaUma.contains("Alterar COM B6a 90.00")); // the changed row as it is now
+    EXPECT_EQ(executa(true), cadaUma);
+    EXPECT_TRUE(prompts.records().isEmpty());
 }
 
 TEST_P(ComissoesTest, OnlySalesReceivablesReachTheirCommissions)

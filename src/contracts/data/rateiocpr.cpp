@@ -329,6 +329,45 @@ void insereRateioPagamento(db::Database& db, int pagamento, const QString& setor
             {{s("setor"), setor}, {s("valor"), valor.toVariant()}, {s("id"), pagamento}});
 }
 
+namespace {
+
+void insereLinhasSetorRateio(db::Database& db, const QString& tabela, int origem,
+                             const QList<QPair<QString, Currency>>& linhas)
+{
+    // Up to 100 rows a statement, so the texts the statement cache keeps stay few.
+    constexpr int kLinhasPorInstrucao = 100;
+    for (int inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInstrucao) {
+        QStringList valores;
+        db::Params p{{s("id"), origem}};
+        for (int i = inicio; i < std::min<int>(int(linhas.size()), inicio + kLinhasPorInstrucao); ++i) {
+            const QString n = QString::number(i - inicio);
+            valores << s("(:setor") + n + s(", :valor") + n + s(", :id)");
+            p.insert(s("setor") + n, linhas[i].first);
+            p.insert(s("valor") + n, linhas[i].second.toVariant());
+        }
+        db.exec(s("INSERT INTO ") + tabela + s(" (Setor, Valor_R, Rateio_Or) VALUES ") + valores.join(s(", ")), p);
+    }
+}
+
+} // namespace
+
+void insereRateiosConta(db::Database& db, int cprIdent, const QList<QPair<QString, Currency>>& linhas)
+{
+    insereLinhasSetorRateio(db, s("Rirod_Rateio_CPR_Setor"), cprIdent, linhas);
+}
+
+void insereRateiosPagamento(db::Database& db, int pagamento, const QList<QPair<QString, Currency>>& linhas)
+{
+    insereLinhasSetorRateio(db, s("Rirod_Rateio_CB_Setor"), pagamento, linhas);
+}
+
+void marcaContaRateadaComNota(db::Database& db, int cprIdent, int identRate, const QString& linha)
+{
+    db.exec(s("UPDATE Rirod_ContaPR SET Ident_Rate = :r, Historico = CASE WHEN Historico IS NULL OR Historico = '' "
+              "THEN :l ELSE Historico || :quebra || :l END WHERE Cpr_ident = :id"),
+            {{s("r"), identRate}, {s("l"), linha}, {s("quebra"), s("\r")}, {s("id"), cprIdent}});
+}
+
 void marcaContaRateada(db::Database& db, int cprIdent, int identRate)
 {
     db.exec(s("UPDATE Rirod_ContaPR SET Ident_Rate = :r WHERE Cpr_ident = :id"), {{s("r"), identRate}, {s("id"), cprIdent}});
@@ -383,6 +422,49 @@ void registraVinculoFicha(db::Database& db, int cprIdent, int numero, const QStr
               "VALUES (:cpr, :n, %1, :u, 0)")
                 .arg(db.dialect().now()),
             {{s("cpr"), cprIdent}, {s("n"), numero}, {s("u"), usuario}});
+}
+
+void vinculaFichasDaConta(db::Database& db, const QList<int>& numeros, int cprIdent,
+                          const std::optional<QString>& fatura, const QString& nota, const QString& usuario)
+{
+    constexpr int kFichasPorInstrucao = 200;
+    const QString agora = db.dialect().now();
+    for (int inicio = 0; inicio < numeros.size(); inicio += kFichasPorInstrucao) {
+        const QList<int> parte = numeros.mid(inicio, kFichasPorInstrucao);
+        QVariantList valores;
+        for (int n : parte) valores << n;
+        const SqlCondition naParte = SqlCondition::in(s("Numero"), valores);
+        db::Params p = naParte.params();
+        p.insert(s("cpr"), cprIdent);
+        p.insert(s("nota"), nota);
+        p.insert(s("quebra"), s("\n"));
+        QString sql = s("UPDATE Rirod_FichaT SET Cpr_Ident_Fixa = :cpr, Status = CASE WHEN Status = 2 THEN 2 ELSE 1 END, ")
+                      + kAcrescentaHist;
+        if (fatura) {
+            sql += s(", Fatura = :fatura");
+            p.insert(s("fatura"), *fatura);
+        }
+        db.exec(sql + s(" WHERE ") + naParte.text(), p);
+        // The history: each sheet's active rows of this receivable cancelled,
+        // then one new row per sheet.
+        const SqlCondition doHistorico = SqlCondition::in(s("numero_ft"), valores);
+        db::Params c = doHistorico.params();
+        c.insert(s("u"), usuario);
+        c.insert(s("cpr"), cprIdent);
+        db.exec(s("UPDATE Rirod_RateioCPRFT_Hist SET cancelado = 1, datacancelado = %1, usuariocancelado = :u "
+                  "WHERE cpr_ident = :cpr AND cancelado = 0 AND ").arg(agora) + doHistorico.text(),
+                c);
+        QStringList linhas;
+        db::Params i{{s("cpr"), cprIdent}, {s("u"), usuario}};
+        for (int k = 0; k < parte.size(); ++k) {
+            const QString n = s("n") + QString::number(k);
+            linhas << s("(:cpr, :") + n + s(", %1, :u, 0)").arg(agora);
+            i.insert(n, parte[k]);
+        }
+        db.exec(s("INSERT INTO Rirod_RateioCPRFT_Hist (cpr_ident, numero_ft, data, usuario, cancelado) VALUES ")
+                    + linhas.join(s(", ")),
+                i);
+    }
 }
 
 void cancelaHistoricoConta(db::Database& db, int cprIdent, const QString& usuario)

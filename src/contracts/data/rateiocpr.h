@@ -119,7 +119,13 @@ void apagaRateioConta(db::Database& db, int cprIdent);
 void apagaRateioPagamento(db::Database& db, int pagamento);
 void insereRateioConta(db::Database& db, int cprIdent, const QString& setor, Currency valor);
 void insereRateioPagamento(db::Database& db, int pagamento, const QString& setor, Currency valor);
+// A receivable's or payment's sector rows in one statement, in the order
+// given (their keys ascend in it), as one insert each would write them.
+void insereRateiosConta(db::Database& db, int cprIdent, const QList<QPair<QString, Currency>>& linhas);
+void insereRateiosPagamento(db::Database& db, int pagamento, const QList<QPair<QString, Currency>>& linhas);
 void marcaContaRateada(db::Database& db, int cprIdent, int identRate);
+// marcaContaRateada and acrescentaHistoricoConta in one statement.
+void marcaContaRateadaComNota(db::Database& db, int cprIdent, int identRate, const QString& linha);
 void marcaPagamentosRateados(db::Database& db, int cprIdent);
 void desmarcaPagamentosRateados(db::Database& db, int cprIdent);
 // Appends a line to the receivable's Historico (carriage return between lines).
@@ -132,6 +138,11 @@ void vinculaFicha(db::Database& db, int numero, int cprIdent, const std::optiona
 // Cancels the active history rows of this receivable and sheet and inserts
 // a new one.
 void registraVinculoFicha(db::Database& db, int cprIdent, int numero, const QString& usuario);
+// vinculaFicha and registraVinculoFicha for several sheets of one receivable
+// with one note, a few statements in all: the same rows, the history rows
+// inserted in the sheets' order.
+void vinculaFichasDaConta(db::Database& db, const QList<int>& numeros, int cprIdent,
+                          const std::optional<QString>& fatura, const QString& nota, const QString& usuario);
 // Cancels every history row of the receivable (all sheets), or of the
 // sheet (any receivable), or of the pair.
 void cancelaHistoricoConta(db::Database& db, int cprIdent, const QString& usuario);

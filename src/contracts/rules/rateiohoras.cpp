@@ -87,26 +87,39 @@ QString notaRateio(const OpcoesGravacaoRateio& o, bool baixa)
            + o.agora.toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por ") + o.usuario;
 }
 
-void anotaConta(db::Database& db, const ContaRateio& conta, const OpcoesGravacaoRateio& o, bool baixa)
+void auditaNotaConta(db::Database& db, const ContaRateio& conta, const OpcoesGravacaoRateio& o)
 {
-    acrescentaHistoricoConta(db, conta.id, notaRateio(o, baixa));
     core::GravaSegNaConexao(db, o.usuario, s("Rirod_ContaPr"), s("Alterar"), QString::number(conta.id), s("Historico"),
                             QString(), Currency{});
 }
 
-// The receivable's own rows and marks.
+void anotaConta(db::Database& db, const ContaRateio& conta, const OpcoesGravacaoRateio& o, bool baixa)
+{
+    acrescentaHistoricoConta(db, conta.id, notaRateio(o, baixa));
+    auditaNotaConta(db, conta, o);
+}
+
+// The sector rows with their amounts, in the sectors' order.
+QList<QPair<QString, Currency>> linhasSetores(const QList<SetorRateio>& setores, const QList<Currency>& valores)
+{
+    QList<QPair<QString, Currency>> linhas;
+    for (int i = 0; i < setores.size(); ++i) linhas << qMakePair(setores[i].setor, valores[i]);
+    return linhas;
+}
+
+// The receivable's own rows and marks: the rows in one statement, the mark
+// and the note in another.
 bool gravaNaConta(db::Database& db, const ContaRateio& conta, const QList<SetorRateio>& setores,
                   const OpcoesGravacaoRateio& o)
 {
+    if (setores.isEmpty()) return false;
     const QList<Currency> valores = distribuiValor(conta.valor, setores);
-    for (int i = 0; i < setores.size(); ++i) {
-        insereRateioConta(db, conta.id, setores[i].setor, valores[i]);
+    insereRateiosConta(db, conta.id, linhasSetores(setores, valores));
+    for (int i = 0; i < setores.size(); ++i)
         core::GravaSegNaConexao(db, o.usuario, s("Rirod_Rateio_CPR_Setor"), s("Inserir"), QString::number(conta.id),
                                 setores[i].setor, QString(), valores[i]);
-    }
-    if (setores.isEmpty()) return false;
-    marcaContaRateada(db, conta.id, 1);
-    anotaConta(db, conta, o, false);
+    marcaContaRateadaComNota(db, conta.id, 1, notaRateio(o, false));
+    auditaNotaConta(db, conta, o);
     return true;
 }
 
@@ -133,13 +146,12 @@ bool gravaRateioConta(db::Database& db, const ContaRateio& conta, const QList<Se
     if (!conta.baixado) return gravaNaConta(db, conta, setores, o);
     bool alterou = false;
     for (const PagamentoConta& p : pagamentos) {
+        if (setores.isEmpty()) continue;
         const QList<Currency> valores = distribuiValor(p.valor, setores);
-        for (int i = 0; i < setores.size(); ++i) {
-            insereRateioPagamento(db, p.id, setores[i].setor, valores[i]);
+        insereRateiosPagamento(db, p.id, linhasSetores(setores, valores));
+        for (int i = 0; i < setores.size(); ++i)
             core::GravaSegNaConexao(db, o.usuario, s("Rirod_Rateio_CB_Setor"), s("Inserir"), QString::number(p.id),
                                     setores[i].setor, QString(), valores[i]);
-        }
-        if (setores.isEmpty()) continue;
         alterou = true;
         marcaPagamentosRateados(db, conta.id);
         core::GravaSegNaConexao(db, o.usuario, s("Rirod_ContPrBx"), s("Alterar"), QString::number(conta.id),
@@ -157,6 +169,9 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
     // The run in one transaction (each receivable a savepoint of its own);
     // the receivables and their clients' sheets read once, up front.
     db::Transaction execucao(db);
+    // The run's audit rows kept in memory and written in order before the
+    // commit; a receivable that fails drops its own.
+    core::AuditoriaDaExecucao auditoria(db);
     const QHash<int, ContaRateio> contas = contasRateioPorId(db, pedido.contas);
     QStringList clientes;
     for (const ContaRateio& c : contas)
@@ -169,6 +184,7 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
         const bool ultima = i + 1 == total;
         QList<FichaDaExecucaoRateio*> vinculadasAgora;
         try {
+            core::AuditoriaDaExecucao::Trecho auditoriaConta(db);
             db::Transaction t(db);
             const auto conta = contas.constFind(id);
             if (conta != contas.cend()) {
@@ -196,16 +212,18 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
                     if (!ultima) livres = livres.mid(0, lote);
                     const QString nota = s("Valor dessa FT rateado na fatura ") + conta->numDoc + s(" por ") + pedido.usuario
                                          + s(" em ") + pedido.agora.toString(s("dd/MM/yyyy hh:mm:ss"));
+                    QList<int> numeros;
                     for (FichaDaExecucaoRateio* f : livres) {
-                        vinculaFicha(db, f->horas.numero, id, conta->numDoc, nota);
-                        registraVinculoFicha(db, id, f->horas.numero, pedido.usuario);
+                        numeros << f->horas.numero;
                         vinculadasAgora << f;
                     }
+                    vinculaFichasDaConta(db, numeros, id, conta->numDoc, nota, pedido.usuario);
                     alterou = true;
                 }
                 r.alterou = r.alterou || alterou;
             }
             t.commit();
+            auditoriaConta.confirma();
             // Linked now: the next receivables find them taken.
             for (FichaDaExecucaoRateio* f : vinculadasAgora) f->vinculada = true;
         } catch (const std::exception&) {
@@ -218,6 +236,7 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
             return cancelado;
         }
     }
+    auditoria.grava();
     execucao.commit();
     return r;
 }

@@ -48,6 +48,13 @@ db::SqlCondition CondicaoLancamentoVenda(const QString& coluna, bool semGrupo = 
 void AlteraComissao(int alteracao, int cprIdent, double divisor, const QString& tipolan, const QString& tipo,
                     const QDateTime& agora = {});
 
+// The commissions of many receivables read in one statement for a run (a
+// batch settlement): while a LeiturasDaExecucao lives for the connection,
+// AlteraComissao's release takes each receivable's rows from this read, once,
+// and writes each row only if it is still as read (a row changed since
+// sends that receivable back to its own read). Nothing without a run.
+void LeComissoesDaExecucao(db::Database& db, const QList<int>& cprIdents);
+
 // A Diacom list that does not read ("5,x"): the message names the token.
 class DiacomInvalido : public std::runtime_error {
 public:

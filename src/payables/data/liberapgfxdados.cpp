@@ -198,6 +198,7 @@ LoteLiberapgFX::LoteLiberapgFX(db::Database& db, const QList<CPRLiberapgFX>& reg
     QList<int> idents;
     for (const CPRLiberapgFX& r : registros) idents << r.cpr.ident;
     LeRateiosParaBaixas(db, idents);
+    core::LeComissoesDaExecucao(db, idents);
 }
 
 void LoteLiberapgFX::confirma()

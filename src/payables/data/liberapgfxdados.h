@@ -88,7 +88,8 @@ inline constexpr const char* MsgCPRAlteradaLiberapgFX = "A CPR foi alterada por 
 ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g);
 
 // One batch of settlements: the look-ups (the currencies' quotes) read once,
-// the records' apportionment lines read together, the audit rows kept and
+// the records' apportionment lines and commissions read together (each
+// commission still checked against its read when released), the audit rows kept and
 // one transaction for the batch. confirma writes the audit rows and
 // commits; a batch rolled back or destroyed unconfirmed writes nothing.
 class LoteLiberapgFX {
