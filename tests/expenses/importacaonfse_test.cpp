@@ -396,6 +396,72 @@ TEST_P(ImportacaoNFSe, DuzentosDocumentosNumaExecucaoGravamOQueUmAUmGrava)
     }
 }
 
+// The batched run (new invoices written together, only the takers' clients
+// read) writes and answers what the run writing each document as it is read,
+// over the whole client register, writes and answers: clients coded with
+// and without punctuation for the same digits, clients found by name only.
+TEST_P(ImportacaoNFSe, EmLoteGravaOQueCadaDocumentoGravaAoSerLido)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES "
+              "('11.111.111/0001-11', 'F', 'Pontuado', 'Ativo', 'C'), ('11111111000111', 'P', 'Puro', 'Ativo', 'C'), "
+              "('22.222.222/0001-22', 'S', 'So pontuado', 'Ativo', 'C'), ('ZZ-33333333000133', 'L', 'Nome repetido', 'Ativo', 'C'), "
+              "('33333333000133 ', 'E', 'Nome repetido', 'Ativo', 'C'), ('44444444000144', 'N', 'Cliente Um Ltda', 'Ativo', 'C')");
+    QList<NFSeTeste> docs;
+    for (int i = 0; i < 240; ++i) {
+        NFSeTeste d;
+        d.numero = QString::number(7000 + (i % 25 == 24 ? i - 3 : i));
+        d.rps = QString::number(900 + i);
+        d.valor = QString::number(100 + i) + ".25";
+        d.aliquota = i % 2 ? "0.05" : "2";
+        if (i % 3 == 2) {
+            d.cnpjPrestador = "11222333000181";
+            d.inscricao = "";
+        }
+        const QStringList tomadores = {"98765432000155", "11111111000111", "22222222000122", "33333333000133", "", "55555555000155"};
+        d.tomador = tomadores[i % tomadores.size()];
+        if (d.tomador.isEmpty()) d.razao = i % 12 == 4 ? "Nome repetido" : "Cliente Um Ltda";
+        if (i % 10 == 9) d.substituida = QString::number(7000 + i - 3);
+        d.cancelada = i % 7 == 3;
+        if (i % 5 == 4) d.ir = "0.00";
+        docs << d;
+    }
+    const QList<invoices::DocumentoNFSe> lidos = CarregaDocumentosNFSe({arquivo("lote.xml", docs)});
+    ASSERT_EQ(lidos.size(), 240);
+    const auto retrato = [&] {
+        return std::vector<std::vector<std::string>>{linhasTabela(db(), "Rirod_NotaF", "Numero"),
+                                                     linhasTabela(db(), "Rirod_NotaFDet", "Numero, Descricao"),
+                                                     linhasTabela(db(), "Rirod_NFSe_XML", "codigo_nfse, numero_nfse"),
+                                                     linhasTabela(db(), "rirod_lista_servico", "codigo_servico"),
+                                                     {texto("SELECT UltimaNotaFiscal FROM Rirod_Default_").toStdString()}};
+    };
+    const ResultadoImportacaoNFSe emLote = ImportarNFSe(db(), lidos, {});
+    EXPECT_GT(emLote.importadas, 100);
+    const auto depoisEmLote = retrato();
+    for (const char* sql : {"DELETE FROM Rirod_NotaF", "DELETE FROM Rirod_NotaFDet", "DELETE FROM Rirod_NFSe_XML",
+                            "DELETE FROM rirod_lista_servico", "UPDATE Rirod_Default_ SET UltimaNotaFiscal = '41'"})
+        db().exec(sql);
+    ContextoImportacaoNFSe cadaUm;
+    cadaUm.gravacaoEmLote = false;
+    const ResultadoImportacaoNFSe aoSerLido = ImportarNFSe(db(), lidos, cadaUm);
+    EXPECT_EQ(mensagens(emLote), mensagens(aoSerLido));
+    EXPECT_EQ(emLote.importadas, aoSerLido.importadas);
+    EXPECT_EQ(emLote.interrompida, aoSerLido.interrompida);
+    const QString todas = mensagens(emLote).join('\n');
+    for (const char* caso : {"Importado com sucesso", "substituída pela", "NFSe já cadastrada", "Cliente não cadastrado"})
+        EXPECT_TRUE(todas.contains(QString::fromUtf8(caso))) << caso;
+    const auto depoisAoSerLido = retrato();
+    ASSERT_EQ(depoisEmLote.size(), depoisAoSerLido.size());
+    for (std::size_t t = 0; t < depoisEmLote.size(); ++t) {
+        ASSERT_EQ(depoisEmLote[t].size(), depoisAoSerLido[t].size()) << "tabela " << t;
+        for (std::size_t i = 0; i < depoisEmLote[t].size(); ++i) EXPECT_EQ(depoisEmLote[t][i], depoisAoSerLido[t][i]) << "tabela " << t;
+    }
+    // Each taker got the first client of its digits or name in code order.
+    const QStringList clientes = {texto("SELECT MIN(Cliente) FROM Rirod_NotaF WHERE Cliente LIKE '11%'"),
+                                  texto("SELECT MIN(Cliente) FROM Rirod_NotaF WHERE Cliente LIKE '22%'")};
+    EXPECT_EQ(clientes[0], texto("SELECT Codigo FROM Rirod_CliFor WHERE Codigo LIKE '11%' ORDER BY Codigo LIMIT 1"));
+    EXPECT_EQ(clientes[1], "22.222.222/0001-22");
+}
+
 // A Cancel half way leaves nothing: no invoice, item, document or service,
 // the counter as it was.
 TEST_P(ImportacaoNFSe, ImportacaoCanceladaNoMeioNadaGrava)

@@ -2,8 +2,10 @@
 
 #include "core/routines/contadores.h"
 #include "core/routines/texto.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/nullvalue.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
 
 #include <algorithm>
@@ -83,6 +85,74 @@ IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db)
         const QString razao = q.text(QStringLiteral("Razao"));
         if (!razao.isEmpty() && !i.porRazao.contains(razao)) i.porRazao.insert(razao, codigo);
     }
+    return i;
+}
+
+IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db, const QSet<QString>& digitos, const QSet<QString>& razoes)
+{
+    IndiceClientesNFSe i;
+    constexpr qsizetype kPorConsulta = 500;
+    const auto emPartes = [&](const QSet<QString>& valores, const auto& consulta) {
+        QVariantList parte;
+        for (const QString& v : valores) {
+            parte << v;
+            if (parte.size() == kPorConsulta) {
+                consulta(parte);
+                parte.clear();
+            }
+        }
+        if (!parte.isEmpty()) consulta(parte);
+    };
+
+    // A code that holds anything but digits (formatted, lettered, padded):
+    // the first of each of the digits looked for, in code order.
+    QString semDigitos = QStringLiteral("Codigo");
+    for (char c = '0'; c <= '9'; ++c) semDigitos = QStringLiteral("REPLACE(%1, '%2', '')").arg(semDigitos).arg(QLatin1Char(c));
+    QHash<QString, QString> formatado; // digits -> the code as stored
+    if (!digitos.isEmpty()) {
+        db::Query q = db.select(QStringLiteral("SELECT Codigo FROM Rirod_CliFor WHERE %1 <> '' ORDER BY Codigo").arg(semDigitos));
+        while (q.next()) {
+            const QString bruto = q.text(QStringLiteral("Codigo"));
+            const QString d = core::ApenasNumeros(bruto.trimmed());
+            if (!d.isEmpty() && digitos.contains(d) && !formatado.contains(d)) formatado.insert(d, bruto);
+        }
+    }
+    // A code that is the digits themselves.
+    QSet<QString> proprios;
+    emPartes(digitos, [&](const QVariantList& parte) {
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Codigo"), parte);
+        db::Query q = db.select(QStringLiteral("SELECT Codigo FROM Rirod_CliFor WHERE ") + c.text(), c.params());
+        while (q.next()) proprios << q.text(QStringLiteral("Codigo"));
+    });
+    // Both for the same digits: the first in code order, as the engine orders.
+    QVariantList ambos;
+    for (const QString& d : proprios) {
+        if (const auto it = formatado.constFind(d); it != formatado.constEnd()) ambos << d << *it;
+        else i.porDigitos.insert(d, d);
+    }
+    for (auto it = formatado.constBegin(); it != formatado.constEnd(); ++it)
+        if (!proprios.contains(it.key())) i.porDigitos.insert(it.key(), it->trimmed());
+    for (qsizetype inicio = 0; inicio < ambos.size(); inicio += kPorConsulta) {
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Codigo"), ambos.mid(inicio, kPorConsulta));
+        db::Query q = db.select(QStringLiteral("SELECT Codigo FROM Rirod_CliFor WHERE ") + c.text() + QStringLiteral(" ORDER BY Codigo"),
+                                c.params());
+        while (q.next()) {
+            const QString codigo = q.text(QStringLiteral("Codigo")).trimmed();
+            const QString d = core::ApenasNumeros(codigo);
+            if (!i.porDigitos.contains(d)) i.porDigitos.insert(d, codigo);
+        }
+    }
+
+    // The names: the first client of each, in code order.
+    emPartes(razoes, [&](const QVariantList& parte) {
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Razao"), parte);
+        db::Query q = db.select(QStringLiteral("SELECT Codigo, Razao FROM Rirod_CliFor WHERE ") + c.text() + QStringLiteral(" ORDER BY Codigo"),
+                                c.params());
+        while (q.next()) {
+            const QString razao = q.text(QStringLiteral("Razao"));
+            if (!razao.isEmpty() && !i.porRazao.contains(razao)) i.porRazao.insert(razao, q.text(QStringLiteral("Codigo")).trimmed());
+        }
+    });
     return i;
 }
 
@@ -274,6 +344,91 @@ void InsereItemNotaImportada(db::Database& db, const ItemNotaImportada& i)
              {QStringLiteral("cofins"), i.cofins.toVariant()},
              {QStringLiteral("u"), i.unidade},
              {QStringLiteral("l"), textoOuNulo(corteNFSe(i.listaServico, 10))}});
+}
+
+// A text as the single-row insert binds it: a null string is NULL (the
+// bulk insert's PostgreSQL arrays would write it empty).
+QVariant textoDoLote(const QString& t) { return t.isNull() ? QVariant() : QVariant(t); }
+
+void InsereNotasImportadasEmLote(db::Database& db, const QList<NotaImportadaNFSe>& notas)
+{
+    if (notas.isEmpty()) return;
+    // The columns and values of InsereNotaImportada, its constants as there.
+    const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC"), i = QStringLiteral("INTEGER"),
+                  ts = QStringLiteral("TIMESTAMP");
+    db::BulkInsert b(db, QStringLiteral("Rirod_NotaF"),
+                     {{QStringLiteral("Numero"), i}, {QStringLiteral("Data"), ts}, {QStringLiteral("Vencimento"), ts},
+                      {QStringLiteral("Desconto"), n}, {QStringLiteral("Nome"), t}, {QStringLiteral("Endereco"), t},
+                      {QStringLiteral("Endereco_Numero"), t}, {QStringLiteral("Endereco_Complemento"), t},
+                      {QStringLiteral("Bairro"), t}, {QStringLiteral("Cidade"), t}, {QStringLiteral("UF"), t},
+                      {QStringLiteral("CEP"), t}, {QStringLiteral("Cliente"), t}, {QStringLiteral("IE"), t},
+                      {QStringLiteral("Valor"), n}, {QStringLiteral("Valor_ISS"), n}, {QStringLiteral("IssRetidoCliente"), i},
+                      {QStringLiteral("nfse_aliquota_iss"), n}, {QStringLiteral("OBS"), t}, {QStringLiteral("Status"), i},
+                      {QStringLiteral("rps_status"), i}, {QStringLiteral("Valor_IR"), n}, {QStringLiteral("Valor_CSLL"), n},
+                      {QStringLiteral("Valor_COFINS"), n}, {QStringLiteral("Valor_PIS"), n}, {QStringLiteral("Retencoes"), n},
+                      {QStringLiteral("rps_natureza_operacao"), i}, {QStringLiteral("rps_regime_tributacao"), i},
+                      {QStringLiteral("rps_optante_simples"), i}, {QStringLiteral("rps_incentivador_cultural"), i},
+                      {QStringLiteral("rps_numero"), t}, {QStringLiteral("rps_lista_servico"), t},
+                      {QStringLiteral("tributacaom"), t}, {QStringLiteral("Numero_NFSE"), t}, {QStringLiteral("rps_NumRPS"), t},
+                      {QStringLiteral("rps_SerieRPS"), t}, {QStringLiteral("rps_CodVerificacao"), t},
+                      {QStringLiteral("rps_DataEmissao"), t}, {QStringLiteral("rps_CNAE"), t},
+                      {QStringLiteral("rps_Homologacao"), i}, {QStringLiteral("rps_DataCompetencia"), t},
+                      {QStringLiteral("Unidade"), t}, {QStringLiteral("Numero_NFSE_Subst"), t},
+                      {QStringLiteral("codigo_municipio_IBGE"), t}},
+                     500);
+    b.fixedColumn(QStringLiteral("Pc_Pagamento"), QStringLiteral("''"));
+    b.fixedColumn(QStringLiteral("rps_tipo"), QStringLiteral("1"));
+    b.fixedColumn(QStringLiteral("rps_NL_Incentivo_Fiscal"), QStringLiteral("1"));
+    b.fixedColumn(QStringLiteral("protocolo_status"), QStringLiteral("''"));
+    b.fixedColumn(QStringLiteral("protocolo_numero"), QStringLiteral("'IMPORTADO'"));
+    b.fixedColumn(QStringLiteral("rps_Enviada"), QStringLiteral("1"));
+    b.fixedColumn(QStringLiteral("Erro_Conexao"), QStringLiteral("0"));
+    b.fixedColumn(QStringLiteral("Cidade_NFSe"), QStringLiteral("99"));
+    for (const NotaImportadaNFSe& x : notas) {
+        const QVariant data = x.data.isValid() ? QVariant(x.data.startOfDay()) : QVariant();
+        b.add({textoDoLote(x.numero), data, data, x.desconto.toVariant(), textoDoLote(corteNFSe(x.nome, 70)), textoDoLote(corteNFSe(x.endereco, 60)),
+               textoDoLote(corteNFSe(x.enderecoNumero, 25)), textoDoLote(corteNFSe(x.enderecoComplemento, 50)), textoDoLote(corteNFSe(x.bairro, 30)),
+               textoDoLote(corteNFSe(x.cidade, 25)), textoDoLote(corteNFSe(x.uf, 3)), textoDoLote(corteNFSe(x.cep, 9)), textoDoLote(corteNFSe(x.cliente, 20)), textoDoLote(corteNFSe(x.ie, 30)),
+               x.valor.toVariant(), x.valorIss.toVariant(), x.issRetido ? 1 : 0, x.aliquota, textoDoLote(x.obs), x.status, x.status,
+               x.valorIr.toVariant(), x.valorCsll.toVariant(), x.valorCofins.toVariant(), x.valorPis.toVariant(),
+               x.retencoes.toVariant(), x.naturezaOperacao, x.regimeTributacao, x.optanteSimples, x.incentivadorCultural,
+               textoOuNulo(corteNFSe(x.rpsNumeroLote, 15)), textoOuNulo(corteNFSe(x.rpsListaServico, 10)),
+               textoDoLote(corteNFSe(x.tributacaom, 30)), textoDoLote(corteNFSe(x.numeroNFSe, 20)), textoDoLote(corteNFSe(x.rpsNumero, 15)), textoDoLote(corteNFSe(x.rpsSerie, 5)),
+               textoDoLote(corteNFSe(x.codigoVerificacao, 255)), textoDoLote(corteNFSe(x.dataEmissao, 19)), textoOuNulo(corteNFSe(x.cnae, 15)),
+               x.homologacao ? 1 : 0, textoDoLote(corteNFSe(x.competencia, 19)), textoDoLote(x.unidade), textoDoLote(corteNFSe(x.numeroNFSeSubstituida, 100)),
+               textoDoLote(corteNFSe(x.codigoMunicipioIBGE, 25))});
+    }
+    b.finish();
+}
+
+invoices::NotaEscritaNFSe ColunasNFSeNotaImportada(const NotaImportadaNFSe& n)
+{
+    invoices::NotaEscritaNFSe c;
+    const QString ibge = corteNFSe(n.codigoMunicipioIBGE, 25).trimmed();
+    c.municipio = ibge.isEmpty() ? QStringLiteral("99") : ibge; // Cidade_NFSe as written
+    c.codVerificacao = corteNFSe(n.codigoVerificacao, 255).trimmed();
+    c.dataEmissao = corteNFSe(n.dataEmissao, 19).trimmed();
+    c.rpsNumero = corteNFSe(n.rpsNumeroLote, 15).trimmed();
+    return c;
+}
+
+void InsereItensNotaImportadaEmLote(db::Database& db, const QList<ItemNotaImportada>& itens)
+{
+    if (itens.isEmpty()) return;
+    const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC");
+    db::BulkInsert b(db, QStringLiteral("Rirod_NotaFDet"),
+                     {{QStringLiteral("Numero"), t}, {QStringLiteral("Descricao"), t}, {QStringLiteral("Valor_Unit"), n},
+                      {QStringLiteral("Valor"), n}, {QStringLiteral("A_ISS"), n}, {QStringLiteral("R_ISS"), n},
+                      {QStringLiteral("R_INSS"), n}, {QStringLiteral("R_CSLL"), n}, {QStringLiteral("R_IRRF"), n},
+                      {QStringLiteral("R_PIS"), n}, {QStringLiteral("R_COFINS"), n}, {QStringLiteral("Unidade"), t},
+                      {QStringLiteral("rps_lista_servico"), t}},
+                     1000);
+    b.fixedColumn(QStringLiteral("Quantidade"), QStringLiteral("1"));
+    for (const ItemNotaImportada& i : itens)
+        b.add({textoDoLote(i.nota), textoDoLote(i.descricao), i.valor.toVariant(), i.valor.toVariant(), i.aliquota, i.iss.toVariant(), i.inss.toVariant(),
+               i.csll.toVariant(), i.irrf.toVariant(), i.pis.toVariant(), i.cofins.toVariant(), textoDoLote(i.unidade),
+               textoOuNulo(corteNFSe(i.listaServico, 10))});
+    b.finish();
 }
 
 void SubstituiNotaImportada(db::Database& db, const QString& substituida, const QString& nova)

@@ -4,6 +4,7 @@
 // rows an imported document writes (the invoice with its item, the completed
 // return of a sent invoice, the substitution, the created client and
 // municipality). Texts are cut to their columns' widths.
+#include "invoices/data/xmlnfse.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -44,11 +45,15 @@ QString MunicipioUnidadePorCNPJ(db::Database& db, const QString& cnpjDigitos);
 QString CodigoMunicipioPorNome(db::Database& db, const QString& nome, const QString& uf);
 
 // The clients' codes by the digits of their code and by their corporate
-// name (the first client of each), read once for a run.
+// name (the first client of each in code order), read once for a run: only
+// the digits and the names given (those a run looks up), each as the whole
+// register would answer it.
 struct IndiceClientesNFSe {
     QHash<QString, QString> porDigitos;
     QHash<QString, QString> porRazao;
 };
+IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db, const QSet<QString>& digitos, const QSet<QString>& razoes);
+// Every client of the register (the reference the run's index is compared with).
 IndiceClientesNFSe LeIndiceClientesNFSe(db::Database& db);
 
 // The CNAE codes of the registry in code order.
@@ -113,6 +118,10 @@ struct NotaImportadaNFSe {
     QString unidade, numeroNFSeSubstituida, codigoMunicipioIBGE;
 };
 void InsereNotaImportada(db::Database& db, const NotaImportadaNFSe& n);
+// The invoices as InsereNotaImportada writes each, in a few statements.
+void InsereNotasImportadasEmLote(db::Database& db, const QList<NotaImportadaNFSe>& notas);
+// The columns of such an invoice the NFS-e document store reads, as written.
+invoices::NotaEscritaNFSe ColunasNFSeNotaImportada(const NotaImportadaNFSe& n);
 
 struct ItemNotaImportada {
     QString nota;
@@ -123,6 +132,8 @@ struct ItemNotaImportada {
     QString unidade, listaServico;
 };
 void InsereItemNotaImportada(db::Database& db, const ItemNotaImportada& i);
+// The items as InsereItemNotaImportada writes each, in a few statements.
+void InsereItensNotaImportadaEmLote(db::Database& db, const QList<ItemNotaImportada>& itens);
 
 // The replaced invoice to status 4 and its receivables to the new invoice.
 void SubstituiNotaImportada(db::Database& db, const QString& substituida, const QString& nova);

@@ -19,6 +19,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <exception>
+#include <optional>
+
 namespace lavrix::expenses {
 
 namespace {
@@ -29,6 +32,16 @@ using invoices::DocumentoNFSe;
 struct ParadaImportacaoNFSe {
     QString mensagem;
 };
+
+// The writes of an earlier document, held for the batch, failed: the run
+// stands as before that document, and ends with its failure (a stop or an
+// error), as it would have ended had the document been written at once.
+struct FalhaDocumentoEmEspera {
+    std::exception_ptr falha;
+};
+
+// Documents whose writes wait for one batch of statements.
+constexpr qsizetype kDocumentosPorLote = 500;
 
 int codigoAbrasf(const QString& texto)
 {
@@ -43,13 +56,26 @@ QString mensagemDuplicadaNFSe(const QString& numero)
            QStringLiteral("Não é possível importar XML.");
 }
 
+// The clients the documents' takers may be: by the digits of their CPF/CNPJ,
+// and by name for a taker without one (the only keys the run looks up).
+IndiceClientesNFSe indiceClientes(db::Database& db, const QList<DocumentoNFSe>& documentos)
+{
+    QSet<QString> digitos, razoes;
+    for (const DocumentoNFSe& d : documentos) {
+        const QString cpfCnpj = core::ApenasNumeros(d.tomadorCpfCnpj);
+        if (!cpfCnpj.isEmpty()) digitos << cpfCnpj;
+        else if (!d.tomadorRazaoSocial.isEmpty()) razoes << d.tomadorRazaoSocial;
+    }
+    return LeIndiceClientesNFSe(db, digitos, razoes);
+}
+
 class ExecucaoImportacaoNFSe {
 public:
     // Reads what the run looks up once: the units, clients and CNAE codes, the
     // invoices of the documents' NFS-e numbers and the invoice counter.
     ExecucaoImportacaoNFSe(db::Database& db, const ContextoImportacaoNFSe& ctx, ResultadoImportacaoNFSe& r,
                            const QList<DocumentoNFSe>& documentos)
-        : m_db(db), m_ctx(ctx), m_r(r), m_unidades(LeUnidadesImportacaoNFSe(db)), m_clientes(LeIndiceClientesNFSe(db)),
+        : m_db(db), m_ctx(ctx), m_r(r), m_unidades(LeUnidadesImportacaoNFSe(db)), m_clientes(ctx.gravacaoEmLote ? indiceClientes(db, documentos) : LeIndiceClientesNFSe(db)),
           m_cnae(LeCodigosCNAE(db))
     {
         QStringList numeros;
@@ -73,7 +99,30 @@ public:
         m_existentes = NumerosNotaExistentes(db, candidatos);
     }
 
+    // The run as it stands before a document (what undoing it restores).
+    void iniciaDocumento()
+    {
+        m_antes = {m_r.linhas.size(), m_r.clientes.size(), m_r.importadas, m_atual};
+    }
     void importa(const DocumentoNFSe& d);
+    // Ends the document's own savepoint, if it opened one.
+    void fechaDocumento(bool grava)
+    {
+        if (!m_unidade) return;
+        try {
+            if (grava) m_unidade->commit();
+            else m_unidade->rollback();
+        } catch (...) {
+            m_unidade.reset();
+            throw;
+        }
+        m_unidade.reset();
+    }
+    bool loteCheio() const { return m_emEspera.size() >= kDocumentosPorLote; }
+    // Writes the documents waiting, together; when that fails, one by one as
+    // each would have been written: the first that fails is undone and
+    // throws FalhaDocumentoEmEspera, the run as before it.
+    void gravaEmEspera();
     // The invoice counter as it was before a document, put back when the
     // document is undone.
     qint64 contador() const { return m_atual; }
@@ -103,6 +152,29 @@ private:
     void cadastraMunicipioIBGE(const QString& codigo);
     void cadastraServicoNFSE(const QString& codigo);
     void insereNota(const DocumentoNFSe& d, const QString& unidade, const QString& cliente);
+    // Before a document reads or writes what the run does not hold: the
+    // documents waiting are written and the document's savepoint opened (so a
+    // failure part way undoes the whole document).
+    void acessaBanco()
+    {
+        gravaEmEspera();
+        if (!m_unidade) m_unidade.emplace(m_db);
+    }
+
+    struct EstadoAntesDocumento {
+        qsizetype linhas = 0, clientes = 0;
+        int importadas = 0;
+        qint64 contador = 0;
+    };
+    // A new invoice whose rows wait for the batch: written as InsereNotaImportada,
+    // GravaXMLNFSe and InsereItemNotaImportada write them, in that order.
+    struct NotaEmEspera {
+        NotaImportadaNFSe nota;
+        invoices::GravacaoXMLNFSe xml;
+        invoices::NotaEscritaNFSe colunas;
+        ItemNotaImportada item;
+        EstadoAntesDocumento antes;
+    };
 
     db::Database& m_db;
     const ContextoImportacaoNFSe& m_ctx;
@@ -122,7 +194,57 @@ private:
     qint64 m_atual = 0;
     qint64 m_inicial = 0;
     QSet<QString> m_existentes; // the next numbers that an invoice already holds
+    EstadoAntesDocumento m_antes;
+    std::optional<db::Transaction> m_unidade; // the document's savepoint, once it touches the database
+    QList<NotaEmEspera> m_emEspera;
 };
+
+void ExecucaoImportacaoNFSe::gravaEmEspera()
+{
+    if (m_emEspera.isEmpty()) return;
+    QList<NotaEmEspera> lista;
+    lista.swap(m_emEspera);
+    try {
+        db::Transaction lote(m_db);
+        QList<NotaImportadaNFSe> notas;
+        QList<invoices::GravacaoXMLNFSe> documentos;
+        QList<invoices::NotaEscritaNFSe> colunas;
+        QList<ItemNotaImportada> itens;
+        for (const NotaEmEspera& p : lista) {
+            notas << p.nota;
+            documentos << p.xml;
+            colunas << p.colunas;
+            itens << p.item;
+        }
+        InsereNotasImportadasEmLote(m_db, notas);
+        invoices::GravaDocumentosNFSeEmLote(m_db, documentos, colunas);
+        InsereItensNotaImportadaEmLote(m_db, itens);
+        lote.commit();
+        return;
+    } catch (const std::exception&) {
+        // Undone; the documents are written again one at a time below.
+    }
+    for (const NotaEmEspera& p : lista) {
+        db::Transaction t(m_db);
+        try {
+            InsereNotaImportada(m_db, p.nota);
+            if (!invoices::GravaXMLNFSe(m_db, p.xml)) throw ParadaImportacaoNFSe{};
+            InsereItemNotaImportada(m_db, p.item);
+            t.commit();
+        } catch (...) {
+            const std::exception_ptr falha = std::current_exception();
+            try {
+                t.rollback();
+            } catch (const std::exception&) {
+            }
+            m_r.linhas.resize(p.antes.linhas);
+            m_r.clientes.resize(p.antes.clientes);
+            m_r.importadas = p.antes.importadas;
+            m_atual = p.antes.contador;
+            throw FalhaDocumentoEmEspera{falha};
+        }
+    }
+}
 
 // The next invoice number: UltimaNotaFiscal plus one, a counter that is not a
 // number counting as 1 and an empty one as 0; no settings row gives "1" and
@@ -139,14 +261,20 @@ std::optional<QString> ExecucaoImportacaoNFSe::reservaNumero()
 const DadosNFUnidade& ExecucaoImportacaoNFSe::dadosUnidade(const QString& cnpjDigitos)
 {
     auto it = m_dadosUnidade.find(cnpjDigitos);
-    if (it == m_dadosUnidade.end()) it = m_dadosUnidade.insert(cnpjDigitos, CarregaDadosNFUnidade(m_db, cnpjDigitos));
+    if (it == m_dadosUnidade.end()) {
+        acessaBanco();
+        it = m_dadosUnidade.insert(cnpjDigitos, CarregaDadosNFUnidade(m_db, cnpjDigitos));
+    }
     return *it;
 }
 
 bool ExecucaoImportacaoNFSe::servicoCadastrado(const QString& codigo)
 {
     auto it = m_servicos.find(codigo);
-    if (it == m_servicos.end()) it = m_servicos.insert(codigo, ServicoNFSeCadastrado(m_db, codigo));
+    if (it == m_servicos.end()) {
+        acessaBanco();
+        it = m_servicos.insert(codigo, ServicoNFSeCadastrado(m_db, codigo));
+    }
     return *it;
 }
 
@@ -194,7 +322,9 @@ int ExecucaoImportacaoNFSe::nfseJaInserida(const QString& numero, const QString&
 
 void ExecucaoImportacaoNFSe::cadastraMunicipioIBGE(const QString& codigo)
 {
-    if (codigo.isEmpty() || MunicipioIBGECadastrado(m_db, codigo)) return;
+    if (codigo.isEmpty()) return;
+    acessaBanco();
+    if (MunicipioIBGECadastrado(m_db, codigo)) return;
     const std::optional<MunicipioIBGE> m = BuscaMunicipioIBGE(codigo);
     if (!m) return;
     try {
@@ -210,6 +340,7 @@ void ExecucaoImportacaoNFSe::cadastraMunicipioIBGE(const QString& codigo)
 void ExecucaoImportacaoNFSe::cadastraServicoNFSE(const QString& codigo)
 {
     if (codigo.isEmpty() || servicoCadastrado(codigo)) return;
+    acessaBanco();
     try {
         db::Transaction t(m_db);
         InsereServicoNFSe(m_db, codigo);
@@ -241,6 +372,7 @@ QString ExecucaoImportacaoNFSe::cadastraCliente(const DocumentoNFSe& d)
     c.fone = d.tomadorTelefone;
     c.numero = d.tomadorNumero;
     c.complemento = d.tomadorComplemento;
+    acessaBanco();
     try {
         c.shortCode = core::ProximoShortCode(m_db);
     } catch (const db::DbError& e) {
@@ -314,6 +446,7 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
 
     if (nfseJaInserida(d.numero, cnpj) == 1) {
         // The invoice the program sent: its client as registered, else as read.
+        acessaBanco();
         QString chave = cliente;
         if (chave.isEmpty()) chave = d.tomadorCpfCnpj.isEmpty() ? m_clientes.porRazao.value(d.tomadorRazaoSocial)
                                                                 : d.tomadorCpfCnpj;
@@ -403,8 +536,6 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     n.unidade = unidade;
     n.numeroNFSeSubstituida = d.nfseSubstituida;
     n.codigoMunicipioIBGE = d.orgaoGeradorMunicipio.isEmpty() ? dados.codigoMunicipio : d.orgaoGeradorMunicipio;
-    InsereNotaImportada(m_db, n);
-    registraNota(n.numero, n.numeroNFSe.left(20), unidade);
 
     ItemNotaImportada item;
     item.nota = n.numero;
@@ -412,6 +543,42 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     item.aliquota = d.aliquota;
     item.unidade = unidade;
     item.listaServico = d.itemListaServico;
+
+    invoices::GravacaoXMLNFSe g;
+    g.nota = n.numero;
+    g.numeroNFSe = d.numero;
+    g.xml = d.xml;
+    g.codVerificacao = d.codigoVerificacao;
+    g.valores = invoices::ValoresRetornadosNFSe{d.valorPis, d.valorCofins, d.valorIr,        d.valorCsll,
+                                                d.valorInss, d.valorIss, d.valorIssRetido, d.aliquota};
+    g.provedor = m_ctx.provedor;
+    g.competencia = d.competencia;
+    g.dataEmissao = d.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    g.naUnidadeDoChamador = true; // a failure undoes the whole document
+    invoices::PreencheUsuarioGravacaoNFSe(g);
+
+    // A new invoice that replaces none, in a document that has written
+    // nothing yet, whose document the store only keeps: its rows wait for
+    // the batch (the run's memory already holds what later documents read).
+    const invoices::NotaEscritaNFSe colunas = ColunasNFSeNotaImportada(n);
+    if (m_ctx.gravacaoEmLote && d.nfseSubstituida.isEmpty() && !m_unidade && invoices::GuardaSoDocumentoNFSe(g, colunas)) {
+        registraNota(n.numero, n.numeroNFSe.left(20), unidade);
+        item.descricao = QStringLiteral("-");
+        item.iss = d.valorIss;
+        item.inss = d.valorInss;
+        item.csll = d.valorCsll;
+        item.irrf = d.valorIr;
+        item.pis = d.valorPis;
+        item.cofins = d.valorCofins;
+        m_emEspera.append({n, g, colunas, item, m_antes});
+        linha(d, d.numero, QStringLiteral("Importado com sucesso"));
+        ++m_r.importadas;
+        return;
+    }
+
+    acessaBanco();
+    InsereNotaImportada(m_db, n);
+    registraNota(n.numero, n.numeroNFSe.left(20), unidade);
     QString substituida;
     if (!d.nfseSubstituida.isEmpty()) {
         QStringList antigas;
@@ -431,17 +598,6 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
         }
     }
 
-    invoices::GravacaoXMLNFSe g;
-    g.nota = n.numero;
-    g.numeroNFSe = d.numero;
-    g.xml = d.xml;
-    g.codVerificacao = d.codigoVerificacao;
-    g.valores = invoices::ValoresRetornadosNFSe{d.valorPis, d.valorCofins, d.valorIr,        d.valorCsll,
-                                                d.valorInss, d.valorIss, d.valorIssRetido, d.aliquota};
-    g.provedor = m_ctx.provedor;
-    g.competencia = d.competencia;
-    g.dataEmissao = d.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    g.naUnidadeDoChamador = true; // a failure undoes the whole document
     if (!invoices::GravaXMLNFSe(m_db, g)) throw ParadaImportacaoNFSe{};
 
     if (substituida.isEmpty()) {
@@ -474,41 +630,29 @@ ResultadoImportacaoNFSe ImportarNFSe(db::Database& db, const QList<invoices::Doc
 {
     ResultadoImportacaoNFSe r;
     // The whole run is one transaction (a Cancel leaves nothing); each
-    // document is a savepoint within it (a stop undoes that document only).
+    // document that writes part way is a savepoint within it (a stop undoes
+    // that document only); the new invoices of the others are written in
+    // batches, a failing batch again one document at a time.
     db::Transaction execucaoToda(db);
     ExecucaoImportacaoNFSe execucao(db, ctx, r, documentos);
-    qsizetype feitos = 0;
-    for (const invoices::DocumentoNFSe& d : documentos) {
-        if (ctx.andamento.cancelou()) {
-            execucaoToda.rollback();
-            ResultadoImportacaoNFSe cancelado;
-            cancelado.cancelada = true;
-            return cancelado;
-        }
-        const auto linhas = r.linhas.size();
-        const auto clientes = r.clientes.size();
-        const int importadas = r.importadas;
-        const qint64 contador = execucao.contador();
-        db::Transaction t(db);
+    const auto cancela = [&] {
+        execucaoToda.rollback();
+        ResultadoImportacaoNFSe cancelado;
+        cancelado.cancelada = true;
+        return cancelado;
+    };
+    // The run ends on a failure: the documents before it stay (unless the
+    // connection itself is gone); a stop answers, anything else reaches the caller.
+    const auto encerra = [&](std::exception_ptr falha) -> ResultadoImportacaoNFSe {
         try {
-            execucao.importa(d);
+            std::rethrow_exception(falha);
         } catch (const ParadaImportacaoNFSe& p) {
-            // The stopped document leaves nothing; those before it stay.
-            t.rollback();
-            execucao.restauraContador(contador);
-            r.linhas.resize(linhas);
-            r.clientes.resize(clientes);
-            r.importadas = importadas;
             r.interrompida = true;
             r.mensagemParada = p.mensagem;
             execucao.gravaContador();
             execucaoToda.commit();
             return r;
         } catch (...) {
-            // A failure undoes its document; those before it stay unless the
-            // connection itself is gone.
-            t.rollback();
-            execucao.restauraContador(contador);
             try {
                 execucao.gravaContador();
                 execucaoToda.commit();
@@ -516,14 +660,46 @@ ResultadoImportacaoNFSe ImportarNFSe(db::Database& db, const QList<invoices::Doc
             }
             throw;
         }
-        t.commit();
+    };
+    qsizetype feitos = 0;
+    for (const invoices::DocumentoNFSe& d : documentos) {
+        if (ctx.andamento.cancelou()) return cancela();
+        const auto linhas = r.linhas.size();
+        const auto clientes = r.clientes.size();
+        const int importadas = r.importadas;
+        const qint64 contador = execucao.contador();
+        execucao.iniciaDocumento();
+        try {
+            execucao.importa(d);
+            execucao.fechaDocumento(true);
+            if (execucao.loteCheio()) execucao.gravaEmEspera();
+        } catch (const FalhaDocumentoEmEspera& f) {
+            // An earlier document failed as its batch was written: the run
+            // already stands as before it.
+            execucao.fechaDocumento(false);
+            return encerra(f.falha);
+        } catch (...) {
+            // The failing document leaves nothing; those before it stay.
+            const std::exception_ptr falha = std::current_exception();
+            execucao.fechaDocumento(false);
+            execucao.restauraContador(contador);
+            r.linhas.resize(linhas);
+            r.clientes.resize(clientes);
+            r.importadas = importadas;
+            try {
+                execucao.gravaEmEspera();
+            } catch (const FalhaDocumentoEmEspera& f) {
+                return encerra(f.falha);
+            }
+            return encerra(falha);
+        }
         ctx.andamento.informa(++feitos, documentos.size());
     }
-    if (ctx.andamento.cancelou()) {
-        execucaoToda.rollback();
-        ResultadoImportacaoNFSe cancelado;
-        cancelado.cancelada = true;
-        return cancelado;
+    if (ctx.andamento.cancelou()) return cancela();
+    try {
+        execucao.gravaEmEspera();
+    } catch (const FalhaDocumentoEmEspera& f) {
+        return encerra(f.falha);
     }
     execucao.gravaContador();
     execucaoToda.commit();

@@ -7,8 +7,8 @@
 // substitution target is missing or it is already registered,
 // completes the invoice the program sent without an answer, or becomes a new
 // invoice with its item and stored document, keeping the numbering of a
-// substituted NFS-e. The run is one transaction, each document's writes a
-// savepoint in it; the units' data, the invoices of the documents' numbers
+// substituted NFS-e. The run is one transaction, each document that writes
+// part way a savepoint in it, the plain new invoices written in batches; the units' data, the invoices of the documents' numbers
 // and the invoice counter are read once. The run
 // answers its report lines, the clients it created, the warning flag and the
 // stop (a stopped run keeps the documents before it).
@@ -37,6 +37,10 @@ struct ClienteCriadoNFSe {
 struct ContextoImportacaoNFSe {
     QString provedor;             // the provider of the program's NFS-e configuration
     core::Andamento andamento;    // the documents done; a Cancel leaves nothing written
+    // New invoices written in batches and only the takers' clients read
+    // (false: each document written as it is read and the whole client
+    // register indexed, the reference the batched run is compared with).
+    bool gravacaoEmLote = true;
 };
 
 struct ResultadoImportacaoNFSe {

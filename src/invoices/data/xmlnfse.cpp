@@ -2,7 +2,13 @@
 
 #include "core/audit/audit.h"
 #include "invoices/data/registronotaf.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/dialect.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
+
+#include <QHash>
+#include <algorithm>
 
 #include <optional>
 #include <stdexcept>
@@ -18,6 +24,14 @@ void insereXMLNFSe(db::Database& db, const QString& nota, const QString& numeroN
                            "VALUES (:n, :f, :u, %1, :x)")
                 .arg(db.dialect().now()),
             {{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}, {QStringLiteral("u"), usuario}, {QStringLiteral("x"), xml}});
+}
+
+// Whether the store sets the note's number, code, status and dates: while it
+// has no verification code (Prodam: while it has one and no issue date).
+bool atualizaNotaAoGuardarNFSe(const QString& provedor, bool temCodigo, bool temEmissao)
+{
+    const bool prodam = provedor.compare(QLatin1String("Prodam"), Qt::CaseInsensitive) == 0;
+    return prodam ? (temCodigo && !temEmissao) : !temCodigo;
 }
 
 } // namespace
@@ -45,7 +59,6 @@ void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
     const QString municipio = ibge.isEmpty() ? nota.text(QStringLiteral("Cidade_NFSe")).trimmed() : ibge;
     const bool temCodigo = !nota.text(QStringLiteral("rps_CodVerificacao")).trimmed().isEmpty();
     const bool temEmissao = !nota.text(QStringLiteral("rps_DataEmissao")).trimmed().isEmpty();
-    const bool prodam = g.provedor.compare(QLatin1String("Prodam"), Qt::CaseInsensitive) == 0;
     const RetencoesNotaNFSe atuais{nota.money(QStringLiteral("Retencoes")), nota.money(QStringLiteral("Valor_ISS")),
                                    nota.toDouble(QStringLiteral("NFSe_Aliquota_ISS"))};
     QString rpsNumero = nota.text(QStringLiteral("rps_numero")).trimmed();
@@ -54,7 +67,7 @@ void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
     db.exec(QStringLiteral("DELETE FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"), par);
     insereXMLNFSe(db, g.nota, g.numeroNFSe, g.usuario, QString::fromUtf8(AjustaXMLNFSe(g.xml, municipio, g.provedor)));
 
-    const bool atualiza = prodam ? (temCodigo && !temEmissao) : !temCodigo;
+    const bool atualiza = atualizaNotaAoGuardarNFSe(g.provedor, temCodigo, temEmissao);
     bool codigoAgora = temCodigo;
     if (atualiza) {
         db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Numero_NFSE = :f, rps_CodVerificacao = :c, Status = 1, "
@@ -93,6 +106,64 @@ void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
         }
     }
     if (t) t->commit();
+}
+
+bool GuardaSoDocumentoNFSe(const GravacaoXMLNFSe& g, const NotaEscritaNFSe& nota)
+{
+    const bool temCodigo = !nota.codVerificacao.trimmed().isEmpty();
+    const bool temEmissao = !nota.dataEmissao.trimmed().isEmpty();
+    return !atualizaNotaAoGuardarNFSe(g.provedor, temCodigo, temEmissao) && !(g.valores && CorrigeRetencoesNFSe(g.perfil));
+}
+
+void GravaDocumentosNFSeEmLote(db::Database& db, const QList<GravacaoXMLNFSe>& documentos, const QList<NotaEscritaNFSe>& notas)
+{
+    if (documentos.size() != notas.size()) throw std::invalid_argument("documentos e notas em número diferente");
+    constexpr qsizetype kPorConsulta = 500;
+    // The rows already kept for a note and its number (none for a new note)
+    // are replaced: read for the whole list, deleted one by one.
+    QHash<QString, QString> numeroDaNota;
+    for (const GravacaoXMLNFSe& g : documentos) numeroDaNota.insert(g.nota, g.numeroNFSe);
+    QList<std::pair<QString, QString>> antigos;
+    for (qsizetype inicio = 0; inicio < documentos.size(); inicio += kPorConsulta) {
+        QVariantList chaves;
+        for (qsizetype i = inicio; i < std::min(documentos.size(), inicio + kPorConsulta); ++i) chaves << documentos[i].nota;
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("codigo_nfse"), chaves);
+        db::Query q = db.select(QStringLiteral("SELECT codigo_nfse, numero_nfse FROM Rirod_NFSe_XML WHERE ") + c.text(), c.params());
+        while (q.next()) {
+            const QString nota = q.text(QStringLiteral("codigo_nfse")), numero = q.text(QStringLiteral("numero_nfse"));
+            const auto it = numeroDaNota.constFind(nota);
+            if (it != numeroDaNota.constEnd() && *it == numero) antigos.append({nota, numero});
+        }
+    }
+    for (const auto& [nota, numero] : antigos)
+        db.exec(QStringLiteral("DELETE FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"),
+                {{QStringLiteral("n"), nota}, {QStringLiteral("f"), numero}});
+
+    db::BulkInsert b(db, QStringLiteral("Rirod_NFSe_XML"),
+                     {{QStringLiteral("codigo_nfse"), QStringLiteral("TEXT")}, {QStringLiteral("numero_nfse"), QStringLiteral("TEXT")},
+                      {QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("XML"), QStringLiteral("TEXT")}},
+                     kPorConsulta);
+    b.fixedColumn(QStringLiteral("datahora"), db.dialect().now());
+    QVariantList comLote;
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const GravacaoXMLNFSe& g = documentos[i];
+        // A null text is NULL, as the single insert binds it.
+        const auto texto = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+        b.add({texto(g.nota), texto(g.numeroNFSe), texto(g.usuario),
+               texto(QString::fromUtf8(AjustaXMLNFSe(g.xml, notas[i].municipio.trimmed(), g.provedor)))});
+        if (!notas[i].codVerificacao.trimmed().isEmpty() && !notas[i].rpsNumero.trimmed().isEmpty()) comLote << g.nota;
+    }
+    b.finish();
+
+    // Each note's current lot (its greatest linked lot) is processed.
+    for (qsizetype inicio = 0; inicio < comLote.size(); inicio += kPorConsulta) {
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("LN.numero_nota"), comLote.mid(inicio, kPorConsulta));
+        db.exec(QStringLiteral("UPDATE Rirod_NFSe_Lote SET codigo_situacao_lote = 2 WHERE codigo IN "
+                               "(SELECT MAX(LN.codigo_nfse_lote) FROM Rirod_NFSe_Lote_NF LN WHERE ") +
+                    c.text() +
+                    QStringLiteral(" GROUP BY LN.numero_nota) AND (codigo_situacao_lote IS NULL OR codigo_situacao_lote <> 2)"),
+                c.params());
+    }
 }
 
 std::optional<XMLNFSeGuardado> LeXMLNFSe(db::Database& db, const QString& nota, const QString& numeroNFSe)

@@ -38,6 +38,29 @@ struct GravacaoXMLNFSe {
 // rollback takes what it wrote).
 void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g);
 
+// The columns GravaDocumentoNFSe reads from the note, as a caller that wrote
+// the note in its own transaction stored them (text as stored, trimmed here).
+struct NotaEscritaNFSe {
+    QString municipio;            // codigo_municipio_IBGE, else Cidade_NFSe
+    QString codVerificacao;       // rps_CodVerificacao
+    QString dataEmissao;          // rps_DataEmissao
+    QString rpsNumero;            // rps_numero
+};
+
+// Whether GravaDocumentoNFSe would write, for a note of these columns, no
+// more than the document's row and the note's lot: no change of the note,
+// no retention correction. The perfil must be filled.
+bool GuardaSoDocumentoNFSe(const GravacaoXMLNFSe& g, const NotaEscritaNFSe& nota);
+
+// The documents of notes the caller wrote in its transaction (distinct notes,
+// each GuardaSoDocumentoNFSe, user and profile filled), stored as
+// GravaDocumentoNFSe stores each one (its row of note and number replaced,
+// the note's current lot moved to situation 2 once the note has its code),
+// in a few statements for the whole list. Throws DbError; the caller's
+// rollback takes what it wrote.
+void GravaDocumentosNFSeEmLote(db::Database& db, const QList<GravacaoXMLNFSe>& documentos,
+                               const QList<NotaEscritaNFSe>& notas);
+
 // The note's municipality: codigo_municipio_IBGE, else Cidade_NFSe.
 QString MunicipioNotaNFSe(db::Database& db, const QString& nota);
 
