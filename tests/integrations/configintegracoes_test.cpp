@@ -12,6 +12,7 @@
 #include "integrations/screens/tfrm_configurapirel.h"
 #include "integrations/screens/tfrmintegracaodados.h"
 #include "integrations/screens/tfrmintegracaolog.h"
+#include "platform/db/query.h"
 #include "support/screentest.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -299,25 +300,55 @@ TEST_P(IntegracaoDadosTest, OpeningCompletesTheDetailsOnceAndKeepsTheOutsideCode
     EXPECT_TRUE(scalar("SELECT CodigoIntegracao FROM Rirod_Integracao_Detalhe WHERE DescricaoCampoLavrix = 'Penal'").isNull());
 }
 
-// The success chance, court, decision and product catalogues are offered for
-// translation under their own field names.
+// The further catalogues are offered for translation under their own field
+// names: a city once although two states have it, a division with its status,
+// a format's values only from the folders of the system's format, and the
+// objects also under the custom fields.
 TEST_P(IntegracaoDadosTest, TheFurtherCataloguesAreOfferedByTheirFields)
 {
     const int s = sistema("Beta");
-    for (const char* campo : {"Psucesso_O", "D_Tribunal", "Descisao", "id_produto"}) cabecalho(s, campo);
+    db().exec("UPDATE Rirod_Integracao_Sistema SET CodigoFormato = 7");
+    for (const char* campo : {"Psucesso_O", "D_Tribunal", "Descisao", "id_produto", "D_Comarca", "D_UF", "Cod_Vara",
+                              "Valor_Formato_4", "Valor_Formato_5", "Objeto", "Objeto_Personalizado_2"})
+        cabecalho(s, campo);
     db().exec("INSERT INTO Rirod_P_Sucesso (Codigo, Descricao) VALUES ('PR', 'Provável')");
     db().exec("INSERT INTO Rirod_Tribunais (Codigo, Descricao) VALUES ('TJSP', 'Tribunal de Justiça')");
     db().exec("INSERT INTO Rirod_decisoes (Codigo, Descricao) VALUES ('PROC', 'Procedente')");
     db().exec("INSERT INTO rirod_produto (codigo_produto, descricao) VALUES ('TV', 'Televisor')");
+    db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Bom Jesus', 'PI'), ('Bom Jesus', 'RS'), ('Recife', 'PE')");
+    db().exec("INSERT INTO rirod_varas (Codigo, Descricao, Inativo) VALUES ('1VC', '1ª Vara Cível', 1)");
+    db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao, Status) VALUES ('01', 'Dano moral', 1)");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo, Numero, Codigo_Comp, codigo_formato, valor_formato_4, valor_formato_5) "
+              "VALUES ('C1', '1', 'C1-1', 7, 'Lote A', NULL), ('C1', '2', 'C1-2', 7, 'Lote A', 'Safra'), "
+              "('C1', '3', 'C1-3', 8, 'Lote B', 'Outra')");
+    auto linhas = [&](const char* campo) {
+        QStringList l;
+        db::Query q = db().select("SELECT Codigo, Descricao, StatusRegistro FROM VW_Rirod_Integracao_Detalhe "
+                                  "WHERE Campo = :c ORDER BY Codigo",
+                                  {{"c", ciU8(campo)}});
+        while (q.next()) l << q.text("Codigo") + "|" + q.text("Descricao") + "|" + q.text("StatusRegistro");
+        return l.join(";");
+    };
     const struct {
         const char* campo;
-        const char* descricao;
-    } casos[] = {{"Psucesso_O", "Provável"}, {"D_Tribunal", "Tribunal de Justiça"}, {"Descisao", "Procedente"},
-                 {"id_produto", "Televisor"}};
-    for (const auto& c : casos)
-        EXPECT_EQ(scalar("SELECT Descricao FROM VW_Rirod_Integracao_Detalhe WHERE Campo = :c", {{"c", ciU8(c.campo)}}).toString(),
-                  ciU8(c.descricao))
-            << c.campo;
+        const char* esperado;
+    } casos[] = {{"Psucesso_O", "PR|Provável|Ativo"},
+                 {"D_Tribunal", "TJSP|Tribunal de Justiça|Ativo"},
+                 {"Descisao", "PROC|Procedente|Ativo"},
+                 {"id_produto", "*|Televisor|Ativo"},
+                 {"D_Comarca", "Bom Jesus|Bom Jesus|Ativo;Recife|Recife|Ativo"},
+                 {"D_UF", "PE|PE|Ativo;PI|PI|Ativo;RS|RS|Ativo"},
+                 {"Cod_Vara", "1VC|1ª Vara Cível|Inativo"},
+                 {"Valor_Formato_4", "Lote A|Lote A|Ativo"},
+                 {"Valor_Formato_5", "Safra|Safra|Ativo"},
+                 {"Objeto", "01|Dano moral|Ativo"},
+                 {"Objeto_Personalizado_2", "01|Dano moral|Ativo"}};
+    // "*": the code is the catalogue's identity.
+    for (const auto& c : casos) {
+        const QString achado = linhas(c.campo), esperado = ciU8(c.esperado);
+        if (esperado.startsWith('*')) EXPECT_EQ(achado.section('|', 1), esperado.section('|', 1)) << c.campo;
+        else EXPECT_EQ(achado, esperado) << c.campo;
+    }
 }
 
 TEST_P(IntegracaoDadosTest, SearchIsExactUnlessPercentAndReplicationStaysInSystemFieldAndCode)
