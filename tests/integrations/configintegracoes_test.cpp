@@ -14,6 +14,7 @@
 #include "integrations/screens/tfrmintegracaolog.h"
 #include "platform/db/query.h"
 #include "support/screentest.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -386,6 +388,11 @@ TEST_P(IntegracaoDadosTest, ASystemSavedWithoutTouchingThePasswordKeepsIt)
     auto* w = show(new TfrmIntegracaoDados);
     click(w, "btnInserir");
     type(w, "edtSistema", "Gama");
+    // Enter moves on to the next field.
+    auto* sistemaEdit = find<QLineEdit>(w, "edtSistema");
+    sistemaEdit->setFocus();
+    QTest::keyClick(sistemaEdit, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), find<QLineEdit>(w, "edtUsuario"));
     type(w, "edtUsuario", "ws");
     type(w, "edtSenha", "segredo10c");
     type(w, "edtBaseURL", "https://gama");
@@ -418,16 +425,38 @@ TEST_P(IntegracaoDadosTest, AHeaderDefaultRefusedByItsTypeIsNotWritten)
     cabecalho(s, "Valor", "Rirod_Pastas", "integer");
     auto* w = show(new TfrmIntegracaoDados);
     find<QTabWidget>(w, "pgcIntegracao")->setCurrentIndex(1);
-    auto* t = find<QTableWidget>(w, "tblCabecalho");
-    ASSERT_EQ(t->rowCount(), 1);
-    t->item(0, 4)->setText("-1");
+    auto* g = find<ui_common::Grid>(w, "grdCabecalho");
+    ASSERT_EQ(g->gridModel()->recordCount(), 1);
+    auto celula = [&](const char* campo) { return g->gridModel()->index(0, g->columnByField(campo)); };
+    // A cell is edited in place (F2 opens its box over the cell).
+    auto edita = [&](const char* campo, const char* texto) {
+        g->setCurrent(celula(campo));
+        QTest::keyClick(g->view(), Qt::Key_F2);
+        auto* e = g->findChild<QLineEdit*>("edtCelulaGrade");
+        ASSERT_NE(e, nullptr);
+        e->setText(ciU8(texto));
+    };
+    edita("ConteudoDefault", "-1");
     click(w, "btnGravarCabecalho");
     EXPECT_EQ(prompts.lastText(), ciU8("Conteúdo Default inválido"));
     EXPECT_TRUE(scalar("SELECT ConteudoDefault FROM Rirod_Integracao_Cabecalho").isNull());
-    t->item(0, 4)->setText("abc");
+    EXPECT_EQ(celula("ConteudoDefault").data(Qt::EditRole).toString(), QString());
+    edita("ConteudoDefault", "abc");
     prompts.answer(ui::Answer::Yes);
     click(w, "btnGravarCabecalho");
     EXPECT_EQ(scalar("SELECT ConteudoDefault FROM Rirod_Integracao_Cabecalho").toString(), "abc");
+    // "Envia" is ticked in the grid; "no" to the question keeps it unticked.
+    g->setCurrent(celula("Envia"));
+    QTest::keyClick(g->view(), Qt::Key_Space);
+    EXPECT_EQ(celula("Envia").data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    prompts.answer(ui::Answer::No);
+    click(w, "btnGravarCabecalho");
+    EXPECT_EQ(scalar("SELECT COALESCE(Envia, 0) FROM Rirod_Integracao_Cabecalho").toInt(), 0);
+    EXPECT_EQ(celula("Envia").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QTest::keyClick(g->view(), Qt::Key_Space);
+    prompts.answer(ui::Answer::Yes);
+    click(w, "btnGravarCabecalho");
+    EXPECT_EQ(scalar("SELECT Envia FROM Rirod_Integracao_Cabecalho").toInt(), 1);
 }
 
 TEST_P(IntegracaoDadosTest, TheLogFiltersByGravityLevelAndALiteralFolderText)
