@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace lavrix::test {
 namespace {
@@ -79,18 +81,28 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
         type(w, "edtUsuario", "ws");
         type(w, "edtSenha", "xsenha");
         type(w, "edtBaseURL", "https://x.example");
-        // The system's client from the active-client picker.
-        modals.on(QStringLiteral("TForm_entrcad"), [](QWidget* m) {
-            auto* d = static_cast<ui_common::TForm_entrcad*>(m);
-            ui_common::GridModel* gm = d->cxGridEntrada->gridModel();
-            const int coluna = d->cxGridEntrada->columnByField(QStringLiteral("Codigo"));
-            for (int r = 0; r < gm->rowCount(); ++r)
-                if (gm->index(r, coluna).data().toString().trimmed() == QLatin1String("CLI9"))
-                    d->cxGridEntrada->setCurrent(gm->index(r, 0));
-            d->BitBtn1->click();
+        // The system's client from the active-client picker, opened over
+        // this modal screen (so answered from its own event loop).
+        bool escolhido = false;
+        auto* espera = new QTimer(w);
+        QObject::connect(espera, &QTimer::timeout, w, [&escolhido, espera] {
+            for (QWidget* m : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<ui_common::TForm_entrcad*>(m);
+                if (!d || !d->isVisible()) continue;
+                espera->stop();
+                ui_common::GridModel* gm = d->cxGridEntrada->gridModel();
+                const int coluna = d->cxGridEntrada->columnByField(QStringLiteral("Codigo"));
+                for (int r = 0; r < gm->rowCount(); ++r)
+                    if (gm->index(r, coluna).data().toString().trimmed() == QLatin1String("CLI9"))
+                        d->cxGridEntrada->setCurrent(gm->index(r, 0));
+                escolhido = true;
+                d->BitBtn1->click();
+                return;
+            }
         });
+        espera->start(20);
         click(w, "btnCliente");
-        EXPECT_EQ(modals.seen(QStringLiteral("TForm_entrcad")), 1);
+        EXPECT_TRUE(escolhido);
         EXPECT_EQ(w->findChild<QLabel*>("lblNomeCliente")->text(), "Cliente Pirel");
         prompts.answer(ui::Answer::Yes);
         click(w, "btnGravar");
@@ -118,7 +130,10 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
         ASSERT_EQ(g->gridModel()->recordCount(), 1);
         // "Para" typed over in the grid.
         g->setCurrent(g->gridModel()->index(0, g->columnByField(QStringLiteral("CodigoIntegracao"))));
-        QTest::keyClicks(g->view(), QStringLiteral("CIV"));
+        QTest::keyClick(g->view(), 'C');
+        auto* celula = g->findChild<QLineEdit*>("edtCelulaGrade");
+        ASSERT_TRUE(celula);
+        QTest::keyClicks(celula, QStringLiteral("IV"));
         prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
         click(w, "btnGravarDetalhe");
         w->close();
