@@ -1,7 +1,10 @@
 -- The catalogue codes the integration agent translates: for every header of
 -- an outside system whose CampoLavrix names a catalogue, one row per code of
 -- that catalogue. The configuration screen completes the detail rows from
--- it. Made again on every replay.
+-- it. Made again on every replay. Cities and states come from the city
+-- registry; a folder format's free values, from the folders of the system's
+-- format; the object codes are offered also under the three custom fields an
+-- outside system may carry them in (Objeto_Personalizado_1 to _3).
 
 *** 4.86.D001
 DROP VIEW IF EXISTS VW_Rirod_Integracao_Detalhe;
@@ -42,8 +45,13 @@ CREATE VIEW VW_Rirod_Integracao_Detalhe AS
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C, Rirod_Outra_Parte T WHERE C.CampoLavrix = 'OutraParte'
   UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao,
+    CASE WHEN COALESCE(T.Status, 0) = 1 THEN 'Ativo' ELSE 'Inativo' END
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Objetos T
+    WHERE C.CampoLavrix IN ('Objeto', 'Objeto_Personalizado_1', 'Objeto_Personalizado_2', 'Objeto_Personalizado_3')
+  UNION ALL
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Nome, 'Ativo'
-    FROM Rirod_Integracao_Cabecalho C, Rirod_Tipo_Objeto T WHERE C.CampoLavrix = 'Objeto'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Tipo_Objeto T WHERE C.CampoLavrix = 'codigo_tipo_objeto'
   UNION ALL
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C, Rirod_Moeda T WHERE C.CampoLavrix = 'Moeda_Correcao'
@@ -68,6 +76,34 @@ CREATE VIEW VW_Rirod_Integracao_Detalhe AS
     JOIN Rirod_Integracao_Sistema S ON S.IPS_Id = C.IPS_Id
     JOIN Rirod_Pastas P ON P.Cliente = S.Cliente
     WHERE C.CampoLavrix = 'Codigo_Comp'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Cidade AS VARCHAR(50)), MIN(T.Cidade), 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Capitais T
+    WHERE C.CampoLavrix = 'D_Comarca' AND COALESCE(T.Cidade, '') <> ''
+    GROUP BY C.IPS_Id, C.IPC_Id, C.CampoLavrix, T.Cidade
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.UF AS VARCHAR(50)), MIN(T.UF), 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C, Rirod_Capitais T
+    WHERE C.CampoLavrix = 'D_UF' AND COALESCE(T.UF, '') <> ''
+    GROUP BY C.IPS_Id, C.IPC_Id, C.CampoLavrix, T.UF
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Descricao,
+    CASE WHEN COALESCE(T.Inativo, 0) = 1 THEN 'Inativo' ELSE 'Ativo' END
+    FROM Rirod_Integracao_Cabecalho C, rirod_varas T WHERE C.CampoLavrix = 'Cod_Vara'
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, SUBSTR(P.valor_formato_4, 1, 50), MIN(SUBSTR(P.valor_formato_4, 1, 250)), 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C
+    JOIN Rirod_Integracao_Sistema S ON S.IPS_Id = C.IPS_Id
+    JOIN Rirod_Pastas P ON P.codigo_formato = S.CodigoFormato
+    WHERE C.CampoLavrix = 'Valor_Formato_4' AND COALESCE(TRIM(P.valor_formato_4), '') <> ''
+    GROUP BY C.IPS_Id, C.IPC_Id, C.CampoLavrix, SUBSTR(P.valor_formato_4, 1, 50)
+  UNION ALL
+  SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, SUBSTR(P.valor_formato_5, 1, 50), MIN(SUBSTR(P.valor_formato_5, 1, 250)), 'Ativo'
+    FROM Rirod_Integracao_Cabecalho C
+    JOIN Rirod_Integracao_Sistema S ON S.IPS_Id = C.IPS_Id
+    JOIN Rirod_Pastas P ON P.codigo_formato = S.CodigoFormato
+    WHERE C.CampoLavrix = 'Valor_Formato_5' AND COALESCE(TRIM(P.valor_formato_5), '') <> ''
+    GROUP BY C.IPS_Id, C.IPC_Id, C.CampoLavrix, SUBSTR(P.valor_formato_5, 1, 50)
   UNION ALL
   SELECT C.IPS_Id, C.IPC_Id, C.CampoLavrix, CAST(T.Codigo AS VARCHAR(50)), T.Nome, 'Ativo'
     FROM Rirod_Integracao_Cabecalho C, Rirod_Sistema T

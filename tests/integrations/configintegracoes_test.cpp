@@ -12,7 +12,9 @@
 #include "integrations/screens/tfrm_configurapirel.h"
 #include "integrations/screens/tfrmintegracaodados.h"
 #include "integrations/screens/tfrmintegracaolog.h"
+#include "platform/db/query.h"
 #include "support/screentest.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -299,25 +302,55 @@ TEST_P(IntegracaoDadosTest, OpeningCompletesTheDetailsOnceAndKeepsTheOutsideCode
     EXPECT_TRUE(scalar("SELECT CodigoIntegracao FROM Rirod_Integracao_Detalhe WHERE DescricaoCampoLavrix = 'Penal'").isNull());
 }
 
-// The success chance, court, decision and product catalogues are offered for
-// translation under their own field names.
+// The further catalogues are offered for translation under their own field
+// names: a city once although two states have it, a division with its status,
+// a format's values only from the folders of the system's format, and the
+// objects also under the custom fields.
 TEST_P(IntegracaoDadosTest, TheFurtherCataloguesAreOfferedByTheirFields)
 {
     const int s = sistema("Beta");
-    for (const char* campo : {"Psucesso_O", "D_Tribunal", "Descisao", "id_produto"}) cabecalho(s, campo);
+    db().exec("UPDATE Rirod_Integracao_Sistema SET CodigoFormato = 7");
+    for (const char* campo : {"Psucesso_O", "D_Tribunal", "Descisao", "id_produto", "D_Comarca", "D_UF", "Cod_Vara",
+                              "Valor_Formato_4", "Valor_Formato_5", "Objeto", "Objeto_Personalizado_2"})
+        cabecalho(s, campo);
     db().exec("INSERT INTO Rirod_P_Sucesso (Codigo, Descricao) VALUES ('PR', 'Provável')");
     db().exec("INSERT INTO Rirod_Tribunais (Codigo, Descricao) VALUES ('TJSP', 'Tribunal de Justiça')");
     db().exec("INSERT INTO Rirod_decisoes (Codigo, Descricao) VALUES ('PROC', 'Procedente')");
     db().exec("INSERT INTO rirod_produto (codigo_produto, descricao) VALUES ('TV', 'Televisor')");
+    db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Bom Jesus', 'PI'), ('Bom Jesus', 'RS'), ('Recife', 'PE')");
+    db().exec("INSERT INTO rirod_varas (Codigo, Descricao, Inativo) VALUES ('1VC', '1ª Vara Cível', 1)");
+    db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao, Status) VALUES ('01', 'Dano moral', 1)");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo, Numero, Codigo_Comp, codigo_formato, valor_formato_4, valor_formato_5) "
+              "VALUES ('C1', '1', 'C1-1', 7, 'Lote A', NULL), ('C1', '2', 'C1-2', 7, 'Lote A', 'Safra'), "
+              "('C1', '3', 'C1-3', 8, 'Lote B', 'Outra')");
+    auto linhas = [&](const char* campo) {
+        QStringList l;
+        db::Query q = db().select("SELECT Codigo, Descricao, StatusRegistro FROM VW_Rirod_Integracao_Detalhe "
+                                  "WHERE Campo = :c ORDER BY Codigo",
+                                  {{"c", ciU8(campo)}});
+        while (q.next()) l << q.text("Codigo") + "|" + q.text("Descricao") + "|" + q.text("StatusRegistro");
+        return l.join(";");
+    };
     const struct {
         const char* campo;
-        const char* descricao;
-    } casos[] = {{"Psucesso_O", "Provável"}, {"D_Tribunal", "Tribunal de Justiça"}, {"Descisao", "Procedente"},
-                 {"id_produto", "Televisor"}};
-    for (const auto& c : casos)
-        EXPECT_EQ(scalar("SELECT Descricao FROM VW_Rirod_Integracao_Detalhe WHERE Campo = :c", {{"c", ciU8(c.campo)}}).toString(),
-                  ciU8(c.descricao))
-            << c.campo;
+        const char* esperado;
+    } casos[] = {{"Psucesso_O", "PR|Provável|Ativo"},
+                 {"D_Tribunal", "TJSP|Tribunal de Justiça|Ativo"},
+                 {"Descisao", "PROC|Procedente|Ativo"},
+                 {"id_produto", "*|Televisor|Ativo"},
+                 {"D_Comarca", "Bom Jesus|Bom Jesus|Ativo;Recife|Recife|Ativo"},
+                 {"D_UF", "PE|PE|Ativo;PI|PI|Ativo;RS|RS|Ativo"},
+                 {"Cod_Vara", "1VC|1ª Vara Cível|Inativo"},
+                 {"Valor_Formato_4", "Lote A|Lote A|Ativo"},
+                 {"Valor_Formato_5", "Safra|Safra|Ativo"},
+                 {"Objeto", "01|Dano moral|Ativo"},
+                 {"Objeto_Personalizado_2", "01|Dano moral|Ativo"}};
+    // "*": the code is the catalogue's identity.
+    for (const auto& c : casos) {
+        const QString achado = linhas(c.campo), esperado = ciU8(c.esperado);
+        if (esperado.startsWith('*')) EXPECT_EQ(achado.section('|', 1), esperado.section('|', 1)) << c.campo;
+        else EXPECT_EQ(achado, esperado) << c.campo;
+    }
 }
 
 TEST_P(IntegracaoDadosTest, SearchIsExactUnlessPercentAndReplicationStaysInSystemFieldAndCode)
@@ -355,6 +388,11 @@ TEST_P(IntegracaoDadosTest, ASystemSavedWithoutTouchingThePasswordKeepsIt)
     auto* w = show(new TfrmIntegracaoDados);
     click(w, "btnInserir");
     type(w, "edtSistema", "Gama");
+    // Enter moves on to the next field.
+    auto* sistemaEdit = find<QLineEdit>(w, "edtSistema");
+    sistemaEdit->setFocus();
+    QTest::keyClick(sistemaEdit, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), find<QLineEdit>(w, "edtUsuario"));
     type(w, "edtUsuario", "ws");
     type(w, "edtSenha", "segredo10c");
     type(w, "edtBaseURL", "https://gama");
@@ -387,16 +425,38 @@ TEST_P(IntegracaoDadosTest, AHeaderDefaultRefusedByItsTypeIsNotWritten)
     cabecalho(s, "Valor", "Rirod_Pastas", "integer");
     auto* w = show(new TfrmIntegracaoDados);
     find<QTabWidget>(w, "pgcIntegracao")->setCurrentIndex(1);
-    auto* t = find<QTableWidget>(w, "tblCabecalho");
-    ASSERT_EQ(t->rowCount(), 1);
-    t->item(0, 4)->setText("-1");
+    auto* g = find<ui_common::Grid>(w, "grdCabecalho");
+    ASSERT_EQ(g->gridModel()->recordCount(), 1);
+    auto celula = [&](const char* campo) { return g->gridModel()->index(0, g->columnByField(campo)); };
+    // A cell is edited in place (F2 opens its box over the cell).
+    auto edita = [&](const char* campo, const char* texto) {
+        g->setCurrent(celula(campo));
+        QTest::keyClick(g->view(), Qt::Key_F2);
+        auto* e = g->findChild<QLineEdit*>("edtCelulaGrade");
+        ASSERT_NE(e, nullptr);
+        e->setText(ciU8(texto));
+    };
+    edita("ConteudoDefault", "-1");
     click(w, "btnGravarCabecalho");
     EXPECT_EQ(prompts.lastText(), ciU8("Conteúdo Default inválido"));
     EXPECT_TRUE(scalar("SELECT ConteudoDefault FROM Rirod_Integracao_Cabecalho").isNull());
-    t->item(0, 4)->setText("abc");
+    EXPECT_EQ(celula("ConteudoDefault").data(Qt::EditRole).toString(), QString());
+    edita("ConteudoDefault", "abc");
     prompts.answer(ui::Answer::Yes);
     click(w, "btnGravarCabecalho");
     EXPECT_EQ(scalar("SELECT ConteudoDefault FROM Rirod_Integracao_Cabecalho").toString(), "abc");
+    // "Envia" is ticked in the grid; "no" to the question keeps it unticked.
+    g->setCurrent(celula("Envia"));
+    QTest::keyClick(g->view(), Qt::Key_Space);
+    EXPECT_EQ(celula("Envia").data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    prompts.answer(ui::Answer::No);
+    click(w, "btnGravarCabecalho");
+    EXPECT_EQ(scalar("SELECT COALESCE(Envia, 0) FROM Rirod_Integracao_Cabecalho").toInt(), 0);
+    EXPECT_EQ(celula("Envia").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QTest::keyClick(g->view(), Qt::Key_Space);
+    prompts.answer(ui::Answer::Yes);
+    click(w, "btnGravarCabecalho");
+    EXPECT_EQ(scalar("SELECT Envia FROM Rirod_Integracao_Cabecalho").toInt(), 1);
 }
 
 TEST_P(IntegracaoDadosTest, TheLogFiltersByGravityLevelAndALiteralFolderText)

@@ -1,20 +1,25 @@
 // The configurations the outside case integrations read, through the menu
 // of the program as apps/lavrix assembles it: the Pirel defaults saved and
 // read back by a second opening, a movement mapping, and an outside system
-// with one method and one translated code. The client and sector come in a
-// row left by an earlier configuration (the pickers have their own tests).
+// with its client, one method and one translated code. The Pirel client and
+// sector come in a row left by an earlier configuration.
 #include "jornada.h"
 
 #include "core/routines/crypt.h"
 #include "integrations/screens/tfrm_configurapirel.h"
 #include "integrations/screens/tfrmintegracaodados.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
+#include "ui_common/pickers/tform_entrcad.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace lavrix::test {
 namespace {
@@ -76,6 +81,29 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
         type(w, "edtUsuario", "ws");
         type(w, "edtSenha", "xsenha");
         type(w, "edtBaseURL", "https://x.example");
+        // The system's client from the active-client picker, opened over
+        // this modal screen (so answered from its own event loop).
+        bool escolhido = false;
+        auto* espera = new QTimer(w);
+        QObject::connect(espera, &QTimer::timeout, w, [&escolhido, espera] {
+            for (QWidget* m : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<ui_common::TForm_entrcad*>(m);
+                if (!d || !d->isVisible()) continue;
+                espera->stop();
+                ui_common::GridModel* gm = d->cxGridEntrada->gridModel();
+                const int coluna = d->cxGridEntrada->columnByField(QStringLiteral("Codigo"));
+                for (int r = 0; r < gm->rowCount(); ++r)
+                    if (gm->index(r, coluna).data().toString().trimmed() == QLatin1String("CLI9"))
+                        d->cxGridEntrada->setCurrent(gm->index(r, 0));
+                escolhido = true;
+                d->BitBtn1->click();
+                return;
+            }
+        });
+        espera->start(20);
+        click(w, "btnCliente");
+        EXPECT_TRUE(escolhido);
+        EXPECT_EQ(w->findChild<QLabel*>("lblNomeCliente")->text(), "Cliente Pirel");
         prompts.answer(ui::Answer::Yes);
         click(w, "btnGravar");
         click(w, "btnInserirMetodo");
@@ -98,9 +126,14 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
     modals.on("TfrmIntegracaoDados", [&](QWidget* w) {
         w->findChild<QTabWidget*>("pgcIntegracao")->setCurrentIndex(2);
         click(w, "btnPesquisar");
-        auto* t = w->findChild<QTableWidget*>("tblDetalhe");
-        ASSERT_EQ(t->rowCount(), 1);
-        t->item(0, 4)->setText("CIV");
+        auto* g = w->findChild<ui_common::Grid*>("grdDetalhe");
+        ASSERT_EQ(g->gridModel()->recordCount(), 1);
+        // "Para" typed over in the grid.
+        g->setCurrent(g->gridModel()->index(0, g->columnByField(QStringLiteral("CodigoIntegracao"))));
+        QTest::keyClick(g->view(), 'C');
+        auto* celula = g->findChild<QLineEdit*>("edtCelulaGrade");
+        ASSERT_TRUE(celula);
+        QTest::keyClicks(celula, QStringLiteral("IV"));
         prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
         click(w, "btnGravarDetalhe");
         w->close();
@@ -108,6 +141,7 @@ TEST_P(OutsideIntegrations, APirelConfigurationAndAnOutsideSystemAreKeptForTheir
     runCommand("Configuracoes1");
     EXPECT_EQ(scalar("SELECT CodigoIntegracao FROM Rirod_Integracao_Detalhe WHERE IPS_Id = :s", {{"s", ips}}).toString(),
               "CIV");
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_Integracao_Sistema WHERE IPS_Id = :s", {{"s", ips}}).toString(), "CLI9");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(OutsideIntegrations);

@@ -83,7 +83,9 @@ QStringList faltas(QWidget* janela)
     // for the captions the screens' own texts spell so).
     static const QStringList dadas{QStringLiteral("Par5"), QStringLiteral("WorkFlow"), QStringLiteral("Num"),
                                    QStringLiteral("Fone"), QStringLiteral("NumDoc"), QStringLiteral("Ident"),
-                                   QStringLiteral("Cx_Status")};
+                                   QStringLiteral("Cx_Status"), QStringLiteral("Usuario"),
+                                   QStringLiteral("DtIntegracaoLog"), QStringLiteral("DescLog"),
+                                   QStringLiteral("MsgLog"), QStringLiteral("MsgErro"), QStringLiteral("PayLoad")};
     for (ui_common::Grid* g : janela->findChildren<ui_common::Grid*>()) {
         if (!g->isVisibleTo(janela)) continue;
         for (int c = 0; c < g->columnCount(); ++c)

@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "integrations/rules/integracaosistemas.h"
+#include "integrations/screens/edicaogradeintegracao.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
@@ -18,12 +19,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lavrix::integrations {
@@ -49,25 +51,30 @@ QLineEdit* editIntegracao(QWidget* dono, const char* nome, int max)
     return e;
 }
 
-QTableWidgetItem* itemFixo(const QString& t)
+QStandardItem* itemIntegracao(const QVariant& valor)
 {
-    auto* i = new QTableWidgetItem(t);
-    i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    auto* i = new QStandardItem;
+    i->setData(valor, Qt::EditRole);
+    i->setEditable(false);
     return i;
 }
 
-QTableWidgetItem* itemMarca(bool on)
+// A grid over an item model with the columns given, the user's saved layout
+// and the check columns drawn as check boxes.
+void montaGradeEditavel(QWidget* dono, ui_common::Grid* grade, QStandardItemModel* modelo,
+                        const QList<ui_common::ColunaGrid>& colunas, const QStringList& marcas)
 {
-    auto* i = new QTableWidgetItem;
-    i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    i->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    return i;
-}
-
-QString textoCelula(const QTableWidget* t, int r, int c)
-{
-    const QTableWidgetItem* i = t->item(r, c);
-    return i ? i->text() : QString();
+    ui_common::montaGridModelo(grade, modelo, colunas, {});
+    grade->setMultiSelect(false);
+    for (const QString& campo : marcas)
+        if (const int c = grade->columnByField(campo); c >= 0)
+            grade->updateColumn(c, [](ui_common::GridColumn& col) {
+                col.type = ui_common::ValueType::Boolean;
+                col.typeSet = true;
+                col.alignment = QStringLiteral("C");
+            });
+    grade->rememberDesign();
+    ui_common::RestauraLayoutGrid(dono, grade);
 }
 
 } // namespace
@@ -100,8 +107,10 @@ TfrmIntegracaoDados::TfrmIntegracaoDados(QWidget* parent) : QDialog(parent)
         if (i == 2) {
             edtValorPesquisa->clear();
             cbxMensagens->setCurrentIndex(-1);
-            tblDetalhe->setRowCount(0);
+            m_edicaoDetalhe->fechaEditor(false);
+            m_modeloDetalhe->removeRows(0, m_modeloDetalhe->rowCount());
             m_detalhes.clear();
+            m_linhaDetalhe = -1;
         }
     });
 }
@@ -218,14 +227,23 @@ QWidget* TfrmIntegracaoDados::montaCabecalhos()
     auto* w = new QWidget;
     w->setObjectName(dq("tsCabecalho"));
     auto* v = new QVBoxLayout(w);
-    tblCabecalho = new QTableWidget(0, 6, w);
-    tblCabecalho->setObjectName(dq("tblCabecalho"));
-    tblCabecalho->setHorizontalHeaderLabels({dq("Tabela Lavrix"), dq("Campo Lavrix"), dq("Envia"), dq("Recebe"),
-                                             dq("Default Lavrix"), dq("Default Integração")});
-    tblCabecalho->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblCabecalho->horizontalHeader()->setStretchLastSection(true);
-    tblCabecalho->verticalHeader()->hide();
-    v->addWidget(tblCabecalho, 1);
+    grdCabecalho = new ui_common::Grid(w);
+    grdCabecalho->setObjectName(dq("grdCabecalho"));
+    m_modeloCabecalho = new QStandardItemModel(this);
+    montaGradeEditavel(this, grdCabecalho, m_modeloCabecalho,
+                       {{dq("DescricaoTabelaLavrix"), dq("Tabela Lavrix"), 180},
+                        {dq("DescricaoCampoLavrix"), dq("Campo Lavrix"), 200},
+                        {dq("Envia"), dq("Envia"), 60},
+                        {dq("Recebe"), dq("Recebe"), 60},
+                        {dq("ConteudoDefault"), dq("Default Lavrix"), 150},
+                        {dq("DefaultDoduvodi"), dq("Default Integração"), 200}},
+                       {dq("Envia"), dq("Recebe")});
+    m_edicaoCabecalho = new EdicaoGradeIntegracao(grdCabecalho, m_modeloCabecalho);
+    m_edicaoCabecalho->marcaEditavel(dq("Envia"));
+    m_edicaoCabecalho->marcaEditavel(dq("Recebe"));
+    m_edicaoCabecalho->textoEditavel(dq("ConteudoDefault"), 20);
+    m_edicaoCabecalho->textoEditavel(dq("DefaultDoduvodi"), 50);
+    v->addWidget(grdCabecalho, 1);
     auto* b = new QHBoxLayout;
     QPushButton* gravar = botaoIntegracao(w, "btnGravarCabecalho", "Gravar");
     QPushButton* cancelar = botaoIntegracao(w, "btnCancelarCabecalho", "Cancelar");
@@ -233,16 +251,16 @@ QWidget* TfrmIntegracaoDados::montaCabecalhos()
     b->addWidget(cancelar);
     b->addStretch(1);
     v->addLayout(b);
-    ui::conecta(gravar, &QPushButton::clicked, this, [this] { GravaCabecalho(); });
+    ui::conecta(gravar, &QPushButton::clicked, this, [this] { GravarCabecalhoClick(); });
     ui::conecta(cancelar, &QPushButton::clicked, this, [this] { CancelaCabecalho(); });
-    ui::conecta(tblCabecalho, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+    ui::conecta(m_modeloCabecalho, &QStandardItemModel::itemChanged, this, [this](QStandardItem* i) {
         if (m_carregandoCabecalhos) return;
         m_linhaCabecalho = i->row();
         m_cabecalhoAlterado = true;
     });
     // Leaving a changed row saves it.
-    ui::conecta(tblCabecalho, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
-        if (m_cabecalhoAlterado && anterior >= 0 && anterior != linha) GravaCabecalho();
+    ui::conecta(grdCabecalho->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_cabecalhoAlterado && m_edicaoCabecalho->linhaAtual() != m_linhaCabecalho) GravaCabecalho();
     });
     return w;
 }
@@ -273,13 +291,22 @@ QWidget* TfrmIntegracaoDados::montaPesquisa()
     f->addWidget(pesquisar);
     f->addWidget(ajuda);
     v->addLayout(f);
-    tblDetalhe = new QTableWidget(0, 8, w);
-    tblDetalhe->setObjectName(dq("tblDetalhe"));
-    tblDetalhe->setHorizontalHeaderLabels({dq("De"), dq("Descrição"), dq("Status"), dq("Tabela Lavrix"), dq("Para"),
-                                           dq("Campo Lavrix"), dq("Campo Integração"), dq("Prazo/O.S.")});
-    tblDetalhe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblDetalhe->verticalHeader()->hide();
-    v->addWidget(tblDetalhe, 1);
+    grdDetalhe = new ui_common::Grid(w);
+    grdDetalhe->setObjectName(dq("grdDetalhe"));
+    m_modeloDetalhe = new QStandardItemModel(this);
+    montaGradeEditavel(this, grdDetalhe, m_modeloDetalhe,
+                       {{dq("CodigoCampoLavrix"), dq("De"), 90},
+                        {dq("DescricaoCampoLavrix"), dq("Descrição"), 200},
+                        {dq("StatusCampoLavrix"), dq("Status"), 60},
+                        {dq("DescricaoTabelaLavrix"), dq("Tabela Lavrix"), 110},
+                        {dq("CodigoIntegracao"), dq("Para"), 90},
+                        {dq("CampoLavrix"), dq("Campo Lavrix"), 110},
+                        {dq("CampoIntegracao"), dq("Campo Integração"), 120},
+                        {dq("Prazo_OS"), dq("Prazo/O.S."), 70}},
+                       {});
+    m_edicaoDetalhe = new EdicaoGradeIntegracao(grdDetalhe, m_modeloDetalhe);
+    m_edicaoDetalhe->textoEditavel(dq("CodigoIntegracao"), 30);
+    v->addWidget(grdDetalhe, 1);
     auto* b = new QHBoxLayout;
     QPushButton* gravar = botaoIntegracao(w, "btnGravarDetalhe", "Gravar");
     b->addWidget(gravar);
@@ -288,12 +315,14 @@ QWidget* TfrmIntegracaoDados::montaPesquisa()
     ui::conecta(cbxBuscarPor, &QComboBox::currentIndexChanged, this, [this] { trocaBusca(); });
     ui::conecta(pesquisar, &QPushButton::clicked, this, [this] { PesquisarClick(); });
     ui::conecta(ajuda, &QPushButton::clicked, this, [] { ui::information(AjudaBuscaIntegracao()); });
-    ui::conecta(gravar, &QPushButton::clicked, this, [this] { GravaDetalhe(); });
-    ui::conecta(tblDetalhe, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
-        if (!m_carregandoDetalhes && i->column() == 4) m_linhaDetalhe = i->row();
+    ui::conecta(gravar, &QPushButton::clicked, this, [this] { GravarDetalheClick(); });
+    ui::conecta(m_modeloDetalhe, &QStandardItemModel::itemChanged, this, [this](QStandardItem* i) {
+        if (!m_carregandoDetalhes) m_linhaDetalhe = i->row();
     });
-    ui::conecta(tblDetalhe, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
-        if (m_linhaDetalhe >= 0 && anterior == m_linhaDetalhe && linha != anterior) GravaDetalhe();
+    ui::conecta(grdDetalhe->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        // The save reads the search again: not while the grid is moving.
+        if (m_linhaDetalhe >= 0 && m_edicaoDetalhe->linhaAtual() != m_linhaDetalhe)
+            QTimer::singleShot(0, this, [this] { ui::executa(this, [this] { GravaDetalhe(); }); });
     });
     return w;
 }
@@ -509,22 +538,31 @@ void TfrmIntegracaoDados::CancelarMetodoClick()
 void TfrmIntegracaoDados::CarregaCabecalhos()
 {
     m_carregandoCabecalhos = true;
+    m_edicaoCabecalho->fechaEditor(false);
     m_cabecalhos = LeCabecalhosIntegracao(core::database(), sistemaAtual());
-    tblCabecalho->setRowCount(0);
-    for (const CabecalhoIntegracao& c : std::as_const(m_cabecalhos)) {
-        const int r = tblCabecalho->rowCount();
-        tblCabecalho->insertRow(r);
-        tblCabecalho->setItem(r, 0, itemFixo(c.descricaoTabela));
-        tblCabecalho->setItem(r, 1, itemFixo(c.descricaoCampo.isEmpty() ? c.campoLavrix : c.descricaoCampo));
-        tblCabecalho->setItem(r, 2, itemMarca(c.envia));
-        tblCabecalho->setItem(r, 3, itemMarca(c.recebe));
-        tblCabecalho->setItem(r, 4, new QTableWidgetItem(c.conteudoDefault));
-        tblCabecalho->setItem(r, 5, new QTableWidgetItem(c.defaultIntegracao));
-        tblCabecalho->item(r, 4)->setData(Qt::UserRole, 20);
+    m_modeloCabecalho->removeRows(0, m_modeloCabecalho->rowCount());
+    m_modeloCabecalho->insertRows(0, int(m_cabecalhos.size()));
+    for (int r = 0; r < m_cabecalhos.size(); ++r) {
+        const CabecalhoIntegracao& c = m_cabecalhos[r];
+        const QVariantList v{c.descricaoTabela, c.descricaoCampo.isEmpty() ? c.campoLavrix : c.descricaoCampo,
+                             c.envia, c.recebe, c.conteudoDefault, c.defaultIntegracao};
+        for (int k = 0; k < v.size(); ++k) m_modeloCabecalho->setItem(r, k, itemIntegracao(v[k]));
     }
+    grdCabecalho->gridModel()->rebuild();
+    if (!m_cabecalhos.isEmpty()) m_edicaoCabecalho->vaiParaLinha(0);
     m_cabecalhoAlterado = false;
     m_linhaCabecalho = -1;
     m_carregandoCabecalhos = false;
+}
+
+void TfrmIntegracaoDados::GravarCabecalhoClick()
+{
+    m_edicaoCabecalho->fechaEditor(true);
+    const int atual = m_edicaoCabecalho->linhaAtual();
+    GravaCabecalho();
+    // Then on to the next row, or the previous one at the end.
+    const int n = m_modeloCabecalho->rowCount();
+    if (atual >= 0 && n > 1) m_edicaoCabecalho->vaiParaLinha(atual + 1 < n ? atual + 1 : atual - 1);
 }
 
 void TfrmIntegracaoDados::GravaCabecalho()
@@ -532,29 +570,42 @@ void TfrmIntegracaoDados::GravaCabecalho()
     const int r = m_linhaCabecalho;
     if (!m_cabecalhoAlterado || r < 0 || r >= m_cabecalhos.size()) return;
     m_cabecalhoAlterado = false;
+    m_linhaCabecalho = -1;
+    auto valor = [&](int coluna) { return m_modeloCabecalho->index(r, coluna).data(Qt::EditRole); };
     CabecalhoIntegracao c = m_cabecalhos[r];
-    c.envia = tblCabecalho->item(r, 2)->checkState() == Qt::Checked;
-    c.recebe = tblCabecalho->item(r, 3)->checkState() == Qt::Checked;
-    c.conteudoDefault = textoCelula(tblCabecalho, r, 4).left(20);
-    c.defaultIntegracao = textoCelula(tblCabecalho, r, 5).left(50);
+    c.envia = valor(2).toBool();
+    c.recebe = valor(3).toBool();
+    c.conteudoDefault = valor(4).toString().left(20);
+    c.defaultIntegracao = valor(5).toString().left(50);
     if (!ConteudoDefaultValido(c.tipoCampo, c.conteudoDefault)) {
         ui::warning(dq("Conteúdo Default inválido"));
-        CancelaCabecalho();
+        restauraCabecalho(r);
         return;
     }
     if (!ui::confirm(dq("Deseja gravar alterações"))) {
-        CancelaCabecalho();
+        restauraCabecalho(r);
         return;
     }
     GravaCabecalhoIntegracao(core::database(), c);
     m_cabecalhos[r] = c;
 }
 
+void TfrmIntegracaoDados::restauraCabecalho(int r)
+{
+    if (r < 0 || r >= m_cabecalhos.size()) return;
+    const CabecalhoIntegracao& c = m_cabecalhos[r];
+    m_carregandoCabecalhos = true;
+    const QVariantList v{c.envia, c.recebe, c.conteudoDefault, c.defaultIntegracao};
+    for (int k = 0; k < v.size(); ++k) m_modeloCabecalho->setData(m_modeloCabecalho->index(r, k + 2), v[k], Qt::EditRole);
+    m_carregandoCabecalhos = false;
+}
+
 void TfrmIntegracaoDados::CancelaCabecalho()
 {
-    const int atual = tblCabecalho->currentRow();
-    CarregaCabecalhos();
-    if (atual >= 0 && atual < tblCabecalho->rowCount()) tblCabecalho->setCurrentCell(atual, 0);
+    m_edicaoCabecalho->fechaEditor(false);
+    if (m_cabecalhoAlterado) restauraCabecalho(m_linhaCabecalho);
+    m_cabecalhoAlterado = false;
+    m_linhaCabecalho = -1;
 }
 
 void TfrmIntegracaoDados::trocaBusca()
@@ -579,15 +630,28 @@ void TfrmIntegracaoDados::PesquisarClick()
     m_detalhes = BuscaDetalhesIntegracao(core::database(), b);
     ui::FechaMensagem();
     m_carregandoDetalhes = true;
-    tblDetalhe->setRowCount(0);
-    for (const DetalheIntegracao& d : std::as_const(m_detalhes)) {
-        const int r = tblDetalhe->rowCount();
-        tblDetalhe->insertRow(r);
+    m_edicaoDetalhe->fechaEditor(false);
+    m_modeloDetalhe->removeRows(0, m_modeloDetalhe->rowCount());
+    m_modeloDetalhe->insertRows(0, int(m_detalhes.size()));
+    for (int r = 0; r < m_detalhes.size(); ++r) {
+        const DetalheIntegracao& d = m_detalhes[r];
         const QStringList v{d.de, d.descricao, d.status, d.tabela, d.para, d.campoLavrix, d.campoIntegracao, d.prazoOs};
-        for (int c = 0; c < v.size(); ++c) tblDetalhe->setItem(r, c, c == 4 ? new QTableWidgetItem(v[c]) : itemFixo(v[c]));
+        for (int c = 0; c < v.size(); ++c) m_modeloDetalhe->setItem(r, c, itemIntegracao(v[c]));
     }
+    grdDetalhe->gridModel()->rebuild();
+    if (!m_detalhes.isEmpty()) m_edicaoDetalhe->vaiParaLinha(0);
     m_linhaDetalhe = -1;
     m_carregandoDetalhes = false;
+}
+
+void TfrmIntegracaoDados::GravarDetalheClick()
+{
+    m_edicaoDetalhe->fechaEditor(true);
+    const int atual = m_edicaoDetalhe->linhaAtual();
+    GravaDetalhe();
+    // The search is read again after a save: on to the row after the saved one.
+    const int n = m_modeloDetalhe->rowCount();
+    if (atual >= 0 && n > 1) m_edicaoDetalhe->vaiParaLinha(atual + 1 < n ? atual + 1 : atual - 1);
 }
 
 void TfrmIntegracaoDados::GravaDetalhe()
@@ -596,11 +660,11 @@ void TfrmIntegracaoDados::GravaDetalhe()
     m_linhaDetalhe = -1;
     if (r < 0 || r >= m_detalhes.size()) return;
     const DetalheIntegracao d = m_detalhes[r];
-    const QString codigo = textoCelula(tblDetalhe, r, 4).trimmed().left(30);
+    const QString codigo = m_modeloDetalhe->index(r, 4).data(Qt::EditRole).toString().trimmed().left(30);
     if (codigo == d.para) return;
     if (!ui::confirm(dq("Confirma a gravação do registro"))) {
         m_carregandoDetalhes = true;
-        tblDetalhe->item(r, 4)->setText(d.para);
+        m_modeloDetalhe->setData(m_modeloDetalhe->index(r, 4), d.para, Qt::EditRole);
         m_carregandoDetalhes = false;
         return;
     }
@@ -608,6 +672,16 @@ void TfrmIntegracaoDados::GravaDetalhe()
     GravaCodigoIntegracao(db, d.id, codigo);
     if (ui::confirm(PerguntaReplicacao(d.campoLavrix))) ReplicaCodigoIntegracao(db, d, sistemaAtual(), codigo);
     PesquisarClick();
+}
+
+void TfrmIntegracaoDados::keyPressEvent(QKeyEvent* e)
+{
+    // Enter moves to the next field (a cell being edited is written first).
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 } // namespace lavrix::integrations

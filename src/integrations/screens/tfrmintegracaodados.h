@@ -14,13 +14,14 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTabWidget;
-class QTableWidget;
 
 namespace lavrix::ui_common {
 class Grid;
 }
 
 namespace lavrix::integrations {
+
+class EdicaoGradeIntegracao;
 
 class TfrmIntegracaoDados : public QDialog {
     Q_OBJECT
@@ -43,11 +44,16 @@ public:
     // Saves the pending change of a header row (the check and the question).
     void GravaCabecalho();
     void CancelaCabecalho();
+    // "Gravar" of the headers and of the search: the pending row is saved and
+    // the grid moves on to the next row (the previous one at the end).
+    void GravarCabecalhoClick();
     void PesquisarClick();
     void GravaDetalhe();
+    void GravarDetalheClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* montaSistemas();
@@ -59,6 +65,7 @@ private:
     void editandoSistema(bool on);
     void editandoMetodo(bool on);
     void trocaBusca();
+    void restauraCabecalho(int linha);
 
     QTabWidget* m_abas = nullptr;
     QList<SistemaIntegracao> m_sistemas;
@@ -69,7 +76,7 @@ private:
     bool m_editandoSistema = false;
     bool m_inserindoMetodo = false;
     bool m_editandoMetodo = false;
-    int m_linhaCabecalho = -1;
+    int m_linhaCabecalho = -1; // source row of the pending header change
     bool m_cabecalhoAlterado = false;
     bool m_carregandoCabecalhos = false;
     int m_linhaDetalhe = -1;
@@ -102,12 +109,16 @@ private:
     QPushButton* btnGravarMetodo = nullptr;
     QPushButton* btnCancelarMetodo = nullptr;
 
-    QTableWidget* tblCabecalho = nullptr;
+    ui_common::Grid* grdCabecalho = nullptr;
+    QStandardItemModel* m_modeloCabecalho = nullptr;
+    EdicaoGradeIntegracao* m_edicaoCabecalho = nullptr;
 
     QComboBox* cbxBuscarPor = nullptr;
     QLineEdit* edtValorPesquisa = nullptr;
     QComboBox* cbxMensagens = nullptr;
-    QTableWidget* tblDetalhe = nullptr;
+    ui_common::Grid* grdDetalhe = nullptr;
+    QStandardItemModel* m_modeloDetalhe = nullptr;
+    EdicaoGradeIntegracao* m_edicaoDetalhe = nullptr;
 };
 
 } // namespace lavrix::integrations

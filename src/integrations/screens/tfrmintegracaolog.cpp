@@ -105,14 +105,14 @@ TfrmIntegracaoLog::TfrmIntegracaoLog(QWidget* parent) : QWidget(parent)
     m_modelo = new QStandardItemModel(this);
     ui_common::montaGridModelo(grdLog, m_modelo,
                                {{lq("IdLog"), lq("ID"), 50},
-                                {lq("Usuario"), lq("Usuário"), 70},
-                                {lq("DtIntegracaoLog"), lq("Data/Hora"), 115},
-                                {lq("DescLog"), lq("Descrição"), 100},
-                                {lq("DescricaoGravidade"), lq("Descrição da Gravidade"), 80},
-                                {lq("DescricaoNivel"), lq("Descrição do Nível"), 80},
-                                {lq("MsgLog"), lq("Mensagem"), 210},
-                                {lq("MsgErro"), lq("Erro"), 140},
-                                {lq("PayLoad"), lq("PayLoad / XML"), 140}},
+                                {lq("Usuario"), lq("Usuario"), 70},
+                                {lq("DtIntegracaoLog"), lq("DtIntegracaoLog"), 130},
+                                {lq("DescLog"), lq("DescLog"), 100},
+                                {lq("DescricaoGravidade"), lq("Descrição da Gravidade"), 135},
+                                {lq("DescricaoNivel"), lq("Descrição do Nível"), 110},
+                                {lq("MsgLog"), lq("MsgLog"), 200},
+                                {lq("MsgErro"), lq("MsgErro"), 130},
+                                {lq("PayLoad"), lq("PayLoad"), 130}},
                                {});
     grdLog->setMultiSelect(false);
     v->addWidget(grdLog, 1);
