@@ -302,8 +302,6 @@ const QList<ColunaAlteracao>& colunasAlteracao()
     return c;
 }
 
-bool mesmoValorFicha(const QVariant& a, const QVariant& b) { return a == b && a.isNull() == b.isNull(); }
-
 } // namespace
 
 int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida)
@@ -362,11 +360,16 @@ void AlteracoesFichaEmLote::adiciona(const FichaTempo& f, const FichaTempo& lida
     if (m_retidas.contains(lida.numero)) envia();
     const QList<ColunaAlteracao>& colunas = colunasAlteracao();
     const QVariantList novos = valoresEmOrdem(f);
-    const QVariantList antigos = valoresEmOrdem(lida);
-    // The statement's form: the indexed columns this save changes.
+    // The statement's form: the indexed columns this save changes, compared
+    // as AlteraFicha compares their bound values (an empty folder, invoice
+    // or contract binds NULL, a movement 0 binds NULL).
+    const bool mudou[] = {f.advogado != lida.advogado, f.cliente != lida.cliente, f.data != lida.data,
+                          f.fatura != lida.fatura,     f.pasta != lida.pasta,     f.mov != lida.mov,
+                          f.contrato != lida.contrato};
     quint32 forma = 0;
+    int indexada = 0;
     for (qsizetype i = 0; i < colunas.size(); ++i)
-        if (colunas[i].indexada && !mesmoValorFicha(novos[i], antigos[i])) forma |= quint32(1) << i;
+        if (colunas[i].indexada && mudou[indexada++]) forma |= quint32(1) << i;
     Forma& grupo = m_formas[forma];
     QVariantList valores;
     if (!grupo.lote) {

@@ -89,7 +89,8 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
     }
     FichaTempo& f = pedido.ficha;
     const bool novo = !pedido.lida.has_value();
-    if (auto longo = ValorLongoFicha(db, f)) return {DesfechoGravacao::Recusada, 0, *longo, {}};
+    if (auto longo = pedido.limites ? ValorLongoFicha(*pedido.limites, f) : ValorLongoFicha(db, f))
+        return {DesfechoGravacao::Recusada, 0, *longo, {}};
     try {
         // A run's kept audit rows of a rolled-back entry go with it.
         std::optional<core::AuditoriaDaExecucao::Trecho> auditoria;

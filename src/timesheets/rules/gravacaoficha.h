@@ -57,6 +57,9 @@ struct PedidoGravacao {
     // row changed or deleted meanwhile (MensagemFichaConcorrente), which
     // rolls its unit back as a refused save would.
     AlteracoesFichaEmLote* lote = nullptr;
+    // The columns' limits of Rirod_FichaT read once by a run over many
+    // entries (null: read for this save).
+    const core::LimitesColunas* limites = nullptr;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
     QString linhaHistorico;         // appended to Hist when not empty

@@ -173,6 +173,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
     // The contract's updates, sent together at its end (or before a read of
     // the sheets), each row still checked against the entry as it was read.
     AlteracoesFichaEmLote lote(db);
+    const core::LimitesColunas limites(db, QStringLiteral("Rirod_FichaT"));
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
     // By contract (as the contract rules find it), then by date and number.
     std::map<QString, std::vector<const FichaTempo*>> porContrato;
@@ -226,6 +227,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             item.pedido.recalculo = {true, o.franquiaPorPeriodo, o.franquiaDistribuida, &contratos, f->contrato};
             item.pedido.naUnidadeDoChamador = true; // the contract's savepoint below
             item.pedido.lote = &lote;
+            item.pedido.limites = &limites;
             if (!item.somenteConta) {
                 const auto atual = atuais.constFind(f->numero);
                 item.pedido.atual = atual == atuais.cend() ? nullptr : &*atual;
