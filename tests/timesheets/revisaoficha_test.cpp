@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace lavrix;
 using namespace lavrix::timesheets;
@@ -43,6 +44,7 @@ class RegrasRevisao : public core::RegrasContrato {
 public:
     QString recusado;
     QList<int> contadas;
+    std::function<void(db::Database&, int)> aoValorar;
     QString Get_Contrato_Num(db::Database&, const core::ChavesContrato& c) override
     {
         return c.cliente == QLatin1String("C1") ? QStringLiteral("K1") : QStringLiteral("K2");
@@ -59,6 +61,7 @@ public:
         core::ResultadoValorFT r;
         r.contrato = Get_Contrato_Num(db, p.chaves);
         if (!p.editando) contadas << p.numero;
+        if (aoValorar) aoValorar(db, p.numero);
         db.exec("UPDATE Rirod_Contratos SET HorasLancadas = COALESCE(HorasLancadas, 0) + :m WHERE Numero = :k",
                 {{"m", MinutosDe(p.tempo) / 60.0}, {"k", r.contrato}});
         r.valorHora = p.chaves.cliente == recusado ? core::ResultadoValorFT::NaoPermitido : 400;
@@ -366,6 +369,11 @@ TEST_P(RevisaoFichaTest, AFewHundredEntriesAreWrittenAsSavingEachAloneWroteThem)
         f.tempo = f.tempoSimplificado = i % 4 ? QStringLiteral("01:00") : QStringLiteral("00:30");
         const int numero = InsereFicha(db(), f);
         if (i % 5 == 0) db().exec("UPDATE Rirod_FichaT SET FT_Externo = 1 WHERE Numero = :n", {{"n", numero}});
+        // Texts an array literal could take for syntax, no history, a
+        // contract stored already (its update writes one column fewer).
+        if (i % 6 == 0) db().exec("UPDATE Rirod_FichaT SET Obs = :o WHERE Numero = :n", {{"o", "a,b {c} \"d\" \\ NULL"}, {"n", numero}});
+        if (i % 9 == 0) db().exec("UPDATE Rirod_FichaT SET Hist = NULL, FT_Externo = NULL WHERE Numero = :n", {{"n", numero}});
+        if (i % 4 == 1) db().exec("UPDATE Rirod_FichaT SET contrato = :k WHERE Numero = :n", {{"k", i % 2 ? "K1" : "K2"}, {"n", numero}});
     }
     for (const FichaTempo& f : lidas(numeros({}, {QStringLiteral("ana"), QStringLiteral("ANA"), true, {}}))) listadas.push_back(f);
     ASSERT_EQ(listadas.size(), 240u);
@@ -438,6 +446,34 @@ TEST_P(RevisaoFichaTest, AnEntryChangedSinceTheListWasReadStopsTheRecalculationA
     EXPECT_TRUE(r.mensagem.contains("Obs: ")) << r.mensagem.toStdString();
     EXPECT_EQ(r.gravadas, 0); // K1 was the first contract
     EXPECT_EQ(LeFicha(db(), k1a)->valorT, listadas[0].valorT);
+}
+
+// The contract's updates go together at its end, each still found by the
+// entry as it was read: one whose row another user changed after the checks
+// stops the run at it, its contract rolled back, the earlier one kept.
+TEST_P(RevisaoFichaTest, AnEntryChangedAfterTheChecksStopsTheRunAtItWithItsContractUndone)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    const int k1a = insere("ANA", "C1", 0);
+    const int k2a = insere("ANA", "C2", 0);
+    const int k2b = insere("ANA", "C2", 0);
+    const int k2c = insere("ANA", "C2", 0);
+    const std::vector<FichaTempo> listadas = lidas({k1a, k2a, k2b, k2c});
+    // Valuing k2a, another user's change moves k2b to another lawyer.
+    regras->aoValorar = [&](db::Database& banco, int numero) {
+        if (numero == k2a) banco.exec("UPDATE Rirod_FichaT SET Advogado = 'BIA' WHERE Numero = :n", {{"n", k2b}});
+    };
+    QStringList contratos;
+    const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_EQ(r.numeroRecusado, k2b);
+    EXPECT_EQ(r.mensagem, MensagemFichaConcorrente());
+    EXPECT_EQ(r.gravadas, 1); // K1's entry
+    EXPECT_EQ(LeFicha(db(), k1a)->valorT, Currency::fromDouble(400));
+    for (int i : {1, 3}) EXPECT_EQ(LeFicha(db(), listadas[i].numero)->valorT, listadas[i].valorT) << i;
+    EXPECT_EQ(LeFicha(db(), k2b)->advogado, QStringLiteral("ANA")); // the change was undone with the contract
+    EXPECT_DOUBLE_EQ(horas("K1"), 1);
+    EXPECT_DOUBLE_EQ(horas("K2"), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RevisaoFichaTest);

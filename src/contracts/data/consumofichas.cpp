@@ -132,6 +132,7 @@ QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel)
     // A recalculation run keeps the client's sheets and follows its saves.
     if (const auto kept = core::fichasDoClienteNaExecucao(db, sel.cliente, [&] { return leFichasDoClienteConsumo(db, sel.cliente); }))
         return consumoDasFichasGuardadas(*kept, sel);
+    core::enviaFichasPendentes(db);
     const QString dia = db.dialect().dateOf(s("Data"));
     QString sql = s("SELECT %1 AS Dia, Tempo, Status, Setor, COUNT(*) AS Quantos, SUM(ValorT) AS ValorT, "
                     "SUM(ValorT_Se_Faturavel) AS ValorTF FROM Rirod_FichaT WHERE Cliente = :cli")

@@ -1,6 +1,7 @@
 #include "contracts/data/franquiacontrato.h"
 
 #include "core/routines/datas.h"
+#include "core/routines/fichasdaexecucao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -117,6 +118,7 @@ int insereMesFranquia(db::Database& db, const MesFranquia& m)
 
 QList<FichaFranquia> fichasFranquia(db::Database& db, const QString& contrato)
 {
+    core::enviaFichasPendentes(db); // a run's held updates first
     QList<FichaFranquia> l;
     db::Query q = db.select(s("SELECT Data, Tempo FROM Rirod_FichaT WHERE contrato = :c AND COALESCE(Status, 0) <> 2 "
                               "ORDER BY Data"),

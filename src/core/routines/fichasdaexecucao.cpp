@@ -23,6 +23,13 @@ ClientesNaExecucao* clientesDaConexao(const db::Database& db)
     return it == fichasPorConexao().end() ? nullptr : &*it;
 }
 
+// Per connection name: what sends the held updates.
+QHash<QString, std::function<void()>>& pendentesPorConexao()
+{
+    static QHash<QString, std::function<void()>> m;
+    return m;
+}
+
 bool antesNaExecucao(const FichaNaExecucao& a, const FichaNaExecucao& b)
 {
     return a.data != b.data ? a.data < b.data : a.numero < b.numero;
@@ -48,6 +55,7 @@ std::shared_ptr<const FichasDoCliente> fichasDoClienteNaExecucao(const db::Datab
     ClientesNaExecucao* clientes = clientesDaConexao(db);
     if (!clientes) return nullptr;
     if (auto it = clientes->constFind(cliente); it != clientes->cend()) return *it;
+    enviaFichasPendentes(db);
     auto fichas = std::make_shared<FichasDoCliente>(ler());
     std::sort(fichas->begin(), fichas->end(), antesNaExecucao);
     clientes->insert(cliente, fichas);
@@ -68,12 +76,32 @@ void fichaGravadaNaExecucao(const db::Database& db, const QString& cliente, cons
 
 void esqueceFichasNaExecucao(const db::Database& db, const QString& cliente)
 {
+    enviaFichasPendentes(db);
     ClientesNaExecucao* clientes = clientesDaConexao(db);
     if (!clientes) return;
     if (cliente.isEmpty())
         clientes->clear();
     else
         clientes->remove(cliente);
+}
+
+void defineFichasPendentes(const db::Database& db, std::function<void()> envia)
+{
+    if (!db.isValid()) return;
+    if (envia)
+        pendentesPorConexao().insert(db.connectionName(), std::move(envia));
+    else
+        pendentesPorConexao().remove(db.connectionName());
+}
+
+void enviaFichasPendentes(const db::Database& db)
+{
+    if (pendentesPorConexao().isEmpty() || !db.isValid()) return;
+    const auto it = pendentesPorConexao().constFind(db.connectionName());
+    if (it == pendentesPorConexao().cend()) return;
+    // A copy: sending may end the holder's registration.
+    const std::function<void()> envia = *it;
+    envia();
 }
 
 } // namespace lavrix::core

@@ -55,4 +55,12 @@ void fichaGravadaNaExecucao(const db::Database& db, const QString& cliente, cons
 // bulk): its rows are read again on next use; an empty client drops all.
 void esqueceFichasNaExecucao(const db::Database& db, const QString& cliente = {});
 
+// Updates of a run's sheets held back to be sent together (one statement for
+// a contract's sheets): `envia` sends them (empty: none held). While some are
+// held, a read of Rirod_FichaT that does not answer from the kept rows, and
+// any other write of sheets (esqueceFichasNaExecucao), sends them first, so
+// it meets the rows as the saves left them.
+void defineFichasPendentes(const db::Database& db, std::function<void()> envia);
+void enviaFichasPendentes(const db::Database& db);
+
 } // namespace lavrix::core

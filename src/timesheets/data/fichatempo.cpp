@@ -109,6 +109,7 @@ QString clausulaChave(db::Database& db)
 
 QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
 {
+    core::enviaFichasPendentes(db);
     QHash<int, FichaTempo> fichas;
     for (qsizetype i = 0; i < numeros.size(); i += 1000) {
         QVariantList valores;
@@ -125,6 +126,7 @@ QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
 
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero)
 {
+    core::enviaFichasPendentes(db);
     db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Numero = :n").arg(kColunas),
                            {{QStringLiteral("n"), numero}});
     if (!q.next()) return std::nullopt;
@@ -254,8 +256,57 @@ std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, cons
     return limites.foraDaColuna(valoresColunas(f));
 }
 
+namespace {
+
+// A run that keeps the client's sheets follows a changed row.
+void acompanhaAlteracao(db::Database& db, const FichaTempo& f, const FichaTempo& lida)
+{
+    if (f.cliente == lida.cliente && f.numero == lida.numero) {
+        core::fichaGravadaNaExecucao(db, f.cliente,
+                                     {f.numero, f.data, f.tempo, f.status, f.setor, f.valorT, f.valorTSeFaturavel, f.contrato, f.pasta});
+    } else {
+        core::esqueceFichasNaExecucao(db, lida.cliente);
+        core::esqueceFichasNaExecucao(db, f.cliente);
+    }
+}
+
+// The columns of AlteraFicha in the order of valoresEmOrdem, with their
+// types; the indexed ones are written only when the save changes them.
+struct ColunaAlteracao {
+    QString coluna;
+    QString tipo;
+    bool indexada;
+};
+
+const QList<ColunaAlteracao>& colunasAlteracao()
+{
+    const QString t = QStringLiteral("TEXT"), n = QStringLiteral("NUMERIC"), i = QStringLiteral("INTEGER"),
+                  ts = QStringLiteral("TIMESTAMP");
+    static const QList<ColunaAlteracao> c = {
+        {QStringLiteral("Advogado"), t, true},        {QStringLiteral("Cliente"), t, true},
+        {QStringLiteral("Data"), ts, true},           {QStringLiteral("Tipo"), t, false},
+        {QStringLiteral("TempoSimplificado"), t, false}, {QStringLiteral("Tempo"), t, false},
+        {QStringLiteral("Tempoold"), ts, false},      {QStringLiteral("Quant"), n, false},
+        {QStringLiteral("TipoF"), i, false},          {QStringLiteral("Valor"), n, false},
+        {QStringLiteral("ValorT"), n, false},         {QStringLiteral("ValorT_Se_Faturavel"), n, false},
+        {QStringLiteral("Status"), i, false},         {QStringLiteral("Fatura"), t, true},
+        {QStringLiteral("Hist"), t, false},           {QStringLiteral("Obs"), t, false},
+        {QStringLiteral("Setor"), t, false},          {QStringLiteral("Unidade"), t, false},
+        {QStringLiteral("PRConta"), t, false},        {QStringLiteral("Pasta"), t, true},
+        {QStringLiteral("Codigo_Comp"), t, false},    {QStringLiteral("Mov"), i, true},
+        {QStringLiteral("Usuario"), t, false},        {QStringLiteral("Revisado_FT"), i, false},
+        {QStringLiteral("possui_obs"), i, false},     {QStringLiteral("Solicitante"), t, false},
+        {QStringLiteral("contrato"), t, true},        {QStringLiteral("Hora_inicio"), ts, false},
+        {QStringLiteral("HoraFim"), ts, false},       {QStringLiteral("moeda"), t, false},
+        {QStringLiteral("Instancia"), t, false},      {QStringLiteral("FT_Tornel"), i, false}};
+    return c;
+}
+
+} // namespace
+
 int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida)
 {
+    core::enviaFichasPendentes(db);
     // The columns of the table's indexes (lawyer, client, day, folder,
     // movement, invoice, contract) are set only when this save changes them:
     // setting one rewrites its index entries (on SQLite, and its savepoint
@@ -293,15 +344,89 @@ int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida)
     p.insert(chaveParams(ChaveFicha::de(lida)));
     const int alteradas =
         db.exec(QStringLiteral("UPDATE Rirod_FichaT SET ") + (sets + demais).join(QStringLiteral(", ")) + clausulaChave(db), p);
-    // A run that keeps the client's sheets follows the save.
-    if (alteradas > 0 && f.cliente == lida.cliente && f.numero == lida.numero) {
-        core::fichaGravadaNaExecucao(db, f.cliente,
-                                     {f.numero, f.data, f.tempo, f.status, f.setor, f.valorT, f.valorTSeFaturavel, f.contrato, f.pasta});
-    } else if (alteradas > 0) {
-        core::esqueceFichasNaExecucao(db, lida.cliente);
-        core::esqueceFichasNaExecucao(db, f.cliente);
-    }
+    if (alteradas > 0) acompanhaAlteracao(db, f, lida);
     return alteradas;
+}
+
+AlteracoesFichaEmLote::AlteracoesFichaEmLote(db::Database& db) : m_db(db)
+{
+    core::defineFichasPendentes(m_db, [this] { envia(); });
+}
+
+AlteracoesFichaEmLote::~AlteracoesFichaEmLote() { core::defineFichasPendentes(m_db, {}); }
+
+void AlteracoesFichaEmLote::adiciona(const FichaTempo& f, const FichaTempo& lida)
+{
+    if (m_retidas.contains(lida.numero)) envia();
+    const QList<ColunaAlteracao>& colunas = colunasAlteracao();
+    const QVariantList novos = valoresEmOrdem(f);
+    // The statement's form: the indexed columns this save changes, compared
+    // as AlteraFicha compares their bound values (an empty folder, invoice
+    // or contract binds NULL, a movement 0 binds NULL).
+    const bool mudou[] = {f.advogado != lida.advogado, f.cliente != lida.cliente, f.data != lida.data,
+                          f.fatura != lida.fatura,     f.pasta != lida.pasta,     f.mov != lida.mov,
+                          f.contrato != lida.contrato};
+    quint32 forma = 0;
+    int indexada = 0;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        if (colunas[i].indexada && mudou[indexada++]) forma |= quint32(1) << i;
+    Forma& grupo = m_formas[forma];
+    QVariantList valores;
+    if (!grupo.lote) {
+        QList<db::BulkUpdate::Column> escritas;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            if (!colunas[i].indexada || (forma & (quint32(1) << i))) escritas.append({colunas[i].coluna, colunas[i].tipo});
+        grupo.lote = std::make_unique<db::BulkUpdate>(
+            m_db, QStringLiteral("Rirod_FichaT"), escritas,
+            QList<db::BulkUpdate::Key>{{QStringLiteral("Numero"), QStringLiteral("INTEGER")},
+                                        {QStringLiteral("Advogado"), QStringLiteral("TEXT")},
+                                        {QStringLiteral("Cliente"), QStringLiteral("TEXT")},
+                                        {m_db.dialect().dateOf(QStringLiteral("Data")), QStringLiteral("DATE")}});
+    }
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        if (!colunas[i].indexada || (forma & (quint32(1) << i))) valores << novos[i];
+    const ChaveFicha chave = ChaveFicha::de(lida);
+    grupo.lote->add(valores, {chave.numero, chave.advogado, chave.cliente, chave.data});
+    grupo.linhas.append({m_ordem++, lida.numero});
+    m_retidas.insert(lida.numero);
+    // Followed now: a row not found stops its caller's unit, rolled back.
+    if (f.cliente == lida.cliente && f.numero == lida.numero) {
+        acompanhaAlteracao(m_db, f, lida);
+    } else {
+        envia();
+        acompanhaAlteracao(m_db, f, lida);
+    }
+}
+
+void AlteracoesFichaEmLote::envia()
+{
+    if (m_enviando || m_retidas.isEmpty()) return;
+    m_enviando = true;
+    m_retidas.clear();
+    try {
+        for (auto& [forma, grupo] : m_formas) {
+            grupo.lote->finish();
+            for (; grupo.vistas < grupo.lote->unmatched().size(); ++grupo.vistas)
+                m_naoEncontradas.append(grupo.linhas[grupo.lote->unmatched()[grupo.vistas]]);
+        }
+    } catch (...) {
+        m_enviando = false;
+        throw;
+    }
+    m_enviando = false;
+}
+
+int AlteracoesFichaEmLote::primeiraNaoEncontrada() const
+{
+    if (m_naoEncontradas.isEmpty()) return 0;
+    return std::min_element(m_naoEncontradas.cbegin(), m_naoEncontradas.cend())->second;
+}
+
+void AlteracoesFichaEmLote::descarta()
+{
+    m_formas.clear();
+    m_retidas.clear();
+    m_naoEncontradas.clear();
 }
 
 int ApagaFicha(db::Database& db, const ChaveFicha& chave)
@@ -312,6 +437,7 @@ int ApagaFicha(db::Database& db, const ChaveFicha& chave)
 
 void AcrescentaHistorico(db::Database& db, int numero, const QString& linha)
 {
+    core::enviaFichasPendentes(db);
     db.exec(QStringLiteral("UPDATE Rirod_FichaT SET Hist = CASE WHEN Hist IS NULL OR Hist = '' THEN :l "
                            "ELSE Hist || :quebra || :l END WHERE Numero = :n"),
             {{QStringLiteral("l"), linha}, {QStringLiteral("quebra"), QStringLiteral("\n")}, {QStringLiteral("n"), numero}});

@@ -3,6 +3,7 @@
 // reads or writes one entry. Writers go through the save service
 // (rules/gravacaoficha.h), never through these functions directly.
 #include "core/routines/tamanhocolunas.h"
+#include "platform/db/bulkupdate.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/money/currency.h"
@@ -10,7 +11,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace lavrix::timesheets {
@@ -90,6 +94,44 @@ std::optional<QString> ValorLongoFicha(const core::LimitesColunas& limites, cons
 // vanished meanwhile). The indexed columns this save leaves as they were are
 // not written again.
 int AlteraFicha(db::Database& db, const FichaTempo& f, const FichaTempo& lida);
+
+// The updates of AlteraFicha held back and sent together in the caller's
+// transaction: one statement for many rows on PostgreSQL (a round trip per
+// row fewer), each row still found by the key of the entry as it was read
+// and told when it matched no row. While it lives, it is the connection's
+// held sheets (core::defineFichasPendentes): a read of the sheets or another
+// write of them sends it first. A run that keeps its clients' sheets follows
+// each update as it is added.
+class AlteracoesFichaEmLote {
+public:
+    explicit AlteracoesFichaEmLote(db::Database& db);
+    ~AlteracoesFichaEmLote();
+    AlteracoesFichaEmLote(const AlteracoesFichaEmLote&) = delete;
+    AlteracoesFichaEmLote& operator=(const AlteracoesFichaEmLote&) = delete;
+
+    // An entry already held is sent first, so it changes in the order added.
+    void adiciona(const FichaTempo& f, const FichaTempo& lida);
+    // Sends what is held. Throws DbError.
+    void envia();
+    // The number of the first entry, in the order added, whose row was not
+    // found when sent (changed or deleted meanwhile); 0 when none was.
+    int primeiraNaoEncontrada() const;
+    // Forgets what is held and what was not found (the caller rolled back).
+    void descarta();
+
+private:
+    struct Forma {
+        std::unique_ptr<db::BulkUpdate> lote;
+        QList<std::pair<int, int>> linhas; // order added and number, per row added to the statement
+        qsizetype vistas = 0;              // of the statement's unmatched rows, those taken
+    };
+    db::Database m_db;
+    std::map<quint32, Forma> m_formas; // by the indexed columns the row writes
+    QSet<int> m_retidas;
+    QList<std::pair<int, int>> m_naoEncontradas;
+    int m_ordem = 0;
+    bool m_enviando = false;
+};
 int ApagaFicha(db::Database& db, const ChaveFicha& chave);
 // Appends one line to the entry's history.
 void AcrescentaHistorico(db::Database& db, int numero, const QString& linha);

@@ -241,12 +241,17 @@ int AceitaImportadasRevisadas(db::Database& db, const QList<int>& numeros)
 
 void AceitaImportadas(db::Database& db, const QList<int>& numeros)
 {
+    core::enviaFichasPendentes(db);
     // A thousand at a time, well under either engine's limit of bound values.
     for (qsizetype i = 0; i < numeros.size(); i += 1000) {
         QVariantList valores;
         for (int n : numeros.mid(i, 1000)) valores << n;
         const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
-        db.exec(QStringLiteral("UPDATE Rirod_FichaT SET FT_Externo = 0 WHERE ") + c.text(), c.params());
+        // A row already accepted is left as it is (writing it again costs a
+        // row version and its index entries for nothing).
+        db.exec(QStringLiteral("UPDATE Rirod_FichaT SET FT_Externo = 0 WHERE (FT_Externo IS NULL OR FT_Externo <> 0) AND ") +
+                    c.text(),
+                c.params());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "timesheets/data/fichatempo.h"
 
 #include "core/routines/datas.h"
+#include "core/routines/fichasdaexecucao.h"
 #include "core/routines/leiturasdaexecucao.h"
 #include "platform/db/query.h"
 
@@ -62,6 +63,7 @@ FranquiaCliente LeFranquiaCliente(db::Database& db, const QString& cliente, cons
 int MinutosUsadosNoMes(db::Database& db, const QString& cliente, const QDate& data, int numeroExcluido,
                        bool ponderaNaoUtil, double naoUtil)
 {
+    core::enviaFichasPendentes(db);
     const QDate inicio(data.year(), data.month(), 1);
     db::Query q = db.select(QStringLiteral("SELECT Data, Tempo FROM Rirod_FichaT WHERE Cliente = :c AND Status = 0 "
                                            "AND Data >= :i AND Data <= :f AND Numero <> :n"),
@@ -144,6 +146,7 @@ QString TipoContrato(db::Database& db, const QString& numero)
 
 QDate UltimaDataFaturada(db::Database& db, const QString& cliente)
 {
+    core::enviaFichasPendentes(db);
     db::Query q = db.select(QStringLiteral("SELECT MAX(Data) AS Ultima FROM Rirod_FichaT WHERE Cliente = :c "
                                            "AND Fatura IS NOT NULL AND Fatura <> ''"),
                             {{QStringLiteral("c"), cliente}});

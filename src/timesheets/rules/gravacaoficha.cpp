@@ -65,6 +65,8 @@ void RemovePassoFicha(const QString& nome)
     std::erase_if(lista<PassoAoApagar, TagApagar>(), [&](const auto& r) { return r.nome == nome; });
 }
 
+QString MensagemFichaConcorrente() { return kMensagemConcorrente; }
+
 QString TextoAlteracaoFicha(const FichaTempo& f)
 {
     return f.valor.toBr(2) + QStringLiteral("-TC") + f.tempo + QStringLiteral("-TT") + f.tempoSimplificado;
@@ -87,7 +89,8 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
     }
     FichaTempo& f = pedido.ficha;
     const bool novo = !pedido.lida.has_value();
-    if (auto longo = ValorLongoFicha(db, f)) return {DesfechoGravacao::Recusada, 0, *longo, {}};
+    if (auto longo = pedido.limites ? ValorLongoFicha(*pedido.limites, f) : ValorLongoFicha(db, f))
+        return {DesfechoGravacao::Recusada, 0, *longo, {}};
     try {
         // A run's kept audit rows of a rolled-back entry go with it.
         std::optional<core::AuditoriaDaExecucao::Trecho> auditoria;
@@ -109,6 +112,8 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
         }
         if (novo) {
             f.numero = InsereFicha(db, f);
+        } else if (pedido.lote && pedido.naUnidadeDoChamador && pedido.linhaHistorico.isEmpty()) {
+            pedido.lote->adiciona(f, *pedido.lida);
         } else if (AlteraFicha(db, f, *pedido.lida) == 0) {
             desfaz();
             return {DesfechoGravacao::Concorrente, 0, kMensagemConcorrente};

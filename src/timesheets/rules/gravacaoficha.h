@@ -52,6 +52,14 @@ struct PedidoGravacao {
     // whole on any outcome but Gravada (the recalculation's contract): the
     // save opens no savepoint of its own.
     bool naUnidadeDoChamador = false;
+    // With naUnidadeDoChamador: the update of an entry read joins the
+    // caller's batch, sent with the others; the batch tells the caller of a
+    // row changed or deleted meanwhile (MensagemFichaConcorrente), which
+    // rolls its unit back as a refused save would.
+    AlteracoesFichaEmLote* lote = nullptr;
+    // The columns' limits of Rirod_FichaT read once by a run over many
+    // entries (null: read for this save).
+    const core::LimitesColunas* limites = nullptr;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
     QString linhaHistorico;         // appended to Hist when not empty
@@ -91,6 +99,9 @@ void ExecutaSaidaCliente(db::Database& db, FichaTempo& f);
 
 // Removes a step of any kind by name (tests, a subsystem's reinstallation).
 void RemovePassoFicha(const QString& nome);
+
+// The refusal of an entry changed or deleted by another user since it was read.
+QString MensagemFichaConcorrente();
 
 // The change text of the audit rows: "150,00-TC01:30-TT02:00".
 QString TextoAlteracaoFicha(const FichaTempo& f);

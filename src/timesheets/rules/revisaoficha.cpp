@@ -170,6 +170,10 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
     const core::FichasDaExecucao fichasDaExecucao(db);
     // The sheets' audit rows, written together before the run's commit.
     core::AuditoriaDaExecucao auditoria(db);
+    // The contract's updates, sent together at its end (or before a read of
+    // the sheets), each row still checked against the entry as it was read.
+    AlteracoesFichaEmLote lote(db);
+    const core::LimitesColunas limites(db, QStringLiteral("Rirod_FichaT"));
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
     // By contract (as the contract rules find it), then by date and number.
     std::map<QString, std::vector<const FichaTempo*>> porContrato;
@@ -195,6 +199,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         execucao.commit();
     };
     const auto cancela = [&] {
+        lote.descarta();
         execucao.rollback();
         contratos = contratosAntesDaExecucao;
         r = ResultadoRecalculo{};
@@ -221,6 +226,8 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             item.pedido.operacaoAuditoria = QStringLiteral("Gravar");
             item.pedido.recalculo = {true, o.franquiaPorPeriodo, o.franquiaDistribuida, &contratos, f->contrato};
             item.pedido.naUnidadeDoChamador = true; // the contract's savepoint below
+            item.pedido.lote = &lote;
+            item.pedido.limites = &limites;
             if (!item.somenteConta) {
                 const auto atual = atuais.constFind(f->numero);
                 item.pedido.atual = atual == atuais.cend() ? nullptr : &*atual;
@@ -245,6 +252,18 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         db::Transaction t(db);
         int gravadas = 0, contadas = 0;
         QList<int> salvas;
+        // The contract rolled back, the walk stops at the entry refused.
+        const auto recusa = [&](const QString& mensagem, int numero) {
+            lote.descarta();
+            t.rollback();
+            auditoriaDoContrato.desfaz();
+            contratos = contratosAntes;
+            r.interrompido = true;
+            r.mensagem = mensagem;
+            r.numeroRecusado = numero;
+            fecha();
+            return r;
+        };
         for (ItemRecalculo& item : itens) {
             if (item.somenteConta) {
                 if (regras) regras->Get_Valor_FT(db, valorDaContagem(item.pedido.ficha, &contratos));
@@ -252,23 +271,26 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
             } else {
                 const ResultadoGravacaoFicha g = GravaFicha(db, item.pedido, u);
                 if (!g.gravada()) {
-                    t.rollback();
-                    auditoriaDoContrato.desfaz();
-                    contratos = contratosAntes;
-                    r.interrompido = true;
-                    r.mensagem = g.mensagem;
-                    r.numeroRecusado = item.pedido.ficha.numero;
-                    fecha();
-                    return r;
+                    // An earlier entry of the batch not found stopped the
+                    // walk first (a duplicate left the transaction failed:
+                    // nothing more is sent).
+                    if (g.desfecho != DesfechoGravacao::Duplicada) {
+                        lote.envia();
+                        if (const int n = lote.primeiraNaoEncontrada()) return recusa(MensagemFichaConcorrente(), n);
+                    }
+                    return recusa(g.mensagem, item.pedido.ficha.numero);
                 }
                 salvas << g.numero;
                 ++gravadas;
             }
             if (o.avanca && !o.avanca(++feitas, total)) {
+                lote.descarta();
                 t.rollback();
                 return cancela();
             }
         }
+        lote.envia();
+        if (const int n = lote.primeiraNaoEncontrada()) return recusa(MensagemFichaConcorrente(), n);
         if (o.aceitaImportadas) AceitaImportadas(db, salvas);
         t.commit();
         auditoriaDoContrato.confirma();
