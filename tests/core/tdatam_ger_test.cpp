@@ -465,6 +465,81 @@ TEST_P(DataModuleTest, TheClientListWaitsForItsFirstUse)
     EXPECT_EQ(dm().lookup("Tcliente")->recordCount(), 2);
 }
 
+// The list reads the columns a client list shows and the others of a row
+// when first asked: every value of every row is still what the whole
+// statement read, in its order.
+TEST_P(DataModuleTest, TheClientListGivesEveryColumnTheWholeStatementRead)
+{
+    {
+        db::Transaction t(db());
+        for (int i = 1; i <= 300; ++i) {
+            const auto nulo = [i](int cada, const QVariant& v) { return i % cada == 0 ? QVariant() : v; };
+            db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Ing, Desconto, DiaFat, Cob_endereco, "
+                      "Cob_Bairro, Cob_CEP, Cob_Cidade, Cob_UF, Carencia, TipoCarencia, PConta, Moeda, Retem, Contato, "
+                      "SolicitanteFT, SolicitanteDB, Idioma, CEP, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, "
+                      "pessoa_fisica, Orgao_Publico) VALUES (:c, :n, :r, :s, :t, :ing, :d, :dia, :e, 'Centro', :cep, "
+                      "'Campinas', 'SP', :car, :tc, :pc, 'R$', :ret, :ct, :sft, :sdb, :idi, :cep, :iss, :inss, "
+                      ":csll, :irrf, :pis, :cof, :pf, :op)",
+                      {{"c", QStringLiteral("C%1").arg(i)},
+                       {"n", nulo(7, QStringLiteral("Cliente %1").arg(i))},
+                       // Unique and out of the codes' order.
+                       {"r", QStringLiteral("Razão %1").arg((i * 37) % 301, 3, 10, QLatin1Char('0'))},
+                       {"s", i % 10 == 0 ? "Inativo" : "Ativo"},
+                       {"t", i % 50 == 0 ? "F" : (i % 100 == 1 ? "A" : "C")},
+                       {"ing", i % 2},
+                       {"d", nulo(5, QString::number(i % 15) + ".2500")},
+                       {"dia", nulo(6, QString::number(1 + i % 28))},
+                       {"e", QStringLiteral("Rua das Palmeiras, %1").arg(i)},
+                       {"cep", nulo(9, "01001-000")},
+                       {"car", i % 45},
+                       {"tc", nulo(4, i % 2)},
+                       {"pc", nulo(7, i % 3 == 0 ? 1 : 0)},
+                       {"ret", i % 2},
+                       {"ct", QStringLiteral("Contato %1").arg(i)},
+                       {"sft", i % 3 == 0 ? 2 : i % 2},
+                       {"sdb", i % 4 == 0 ? 1 : 0},
+                       {"idi", nulo(8, 1 + i % 2)},
+                       {"iss", nulo(4, "2.0000")},
+                       {"inss", nulo(11, "11.0000")},
+                       {"csll", "1.0000"},
+                       {"irrf", nulo(2, "1.5000")},
+                       {"pis", "0.6500"},
+                       {"cof", nulo(13, "3.0000")},
+                       {"pf", i % 3},
+                       {"op", i % 17 == 0 ? 1 : 0}});
+        }
+        t.commit();
+    }
+    db::RecordSet inteira(db(), "SELECT Codigo, Nome, Status, Razao, Ing, Desconto, DiaFat, Cob_endereco, Cob_Bairro, Cob_CEP, "
+                                "Cob_Cidade, Cob_UF, Carencia, TipoCarencia, PConta, Moeda, Retem, Contato, SolicitanteFT, "
+                                "SolicitanteDB, Idioma, CEP, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, pessoa_fisica, "
+                                "Orgao_Publico, TipoCF FROM Rirod_CliFor ORDER BY Razao");
+    inteira.open();
+    dm().Abre();
+    db::RecordSet* lista = dm().lookup("Tcliente");
+    ASSERT_EQ(lista->recordCount(), 300);
+    ASSERT_EQ(inteira.recordCount(), 300);
+    for (const QString& campo : inteira.fieldNames()) {
+        const db::Field* f = lista->findField(campo);
+        ASSERT_NE(f, nullptr) << campo.toStdString();
+        EXPECT_EQ(f->type(), inteira.fieldByName(campo).type()) << campo.toStdString();
+    }
+    // The rows in reverse, so that no row is read after its neighbour.
+    for (int r = inteira.recordCount() - 1; r >= 0; --r)
+        for (const QString& campo : inteira.fieldNames())
+            EXPECT_TRUE(db::sameValue(lista->valueAt(r, campo), inteira.valueAt(r, campo)))
+                << r << " " << campo.toStdString() << ": " << lista->valueAt(r, campo).toString().toStdString() << " / "
+                << inteira.valueAt(r, campo).toString().toStdString();
+    // A located client gives its billing switches (the quick entry's read).
+    ASSERT_TRUE(lista->locate("Codigo", "C3"));
+    EXPECT_EQ(lista->value("PConta").toInt(), 1);
+    EXPECT_EQ(lista->value("SolicitanteFT").toInt(), 2);
+    ASSERT_TRUE(lista->locate("Codigo", "C4"));
+    EXPECT_EQ(lista->value("PConta").toInt(), 0);
+    EXPECT_EQ(lista->value("SolicitanteFT").toInt(), 0);
+    EXPECT_EQ(lista->value("Desconto").value<Currency>(), *Currency::parse(u"4.25"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(DataModuleTest);
 LAVRIX_INSTANTIATE_DB_TEST(LookupRegistrationTest);
 

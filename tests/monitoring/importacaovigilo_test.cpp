@@ -310,6 +310,94 @@ TEST_P(EventosVigiloTest, SyntheticCountsPerInstance)
     EXPECT_EQ(linhas(MonitoramentoSintetico::Todos, true), QStringList{QStringLiteral("Sem monitoramento|555|1|0")});
 }
 
+// A week of a few hundred events over movements with and without pieces
+// (null, 0, 1) and keys of other kinds: the search gives, in its order,
+// the rows and values the statement filtering on COALESCE(peca, 0) = 0 and
+// read by column name gave.
+TEST_P(EventosVigiloTest, AWeekReadsAsTheStatementOnTheExpressionDid)
+{
+    {
+        db::Transaction t(db());
+        for (int m = 1; m <= 30; ++m) {
+            const QString pasta = QStringLiteral("W-%1").arg(m);
+            db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Status, Advogado, Setor, "
+                                     "Comarca) VALUES (:p, :p, :p, 'C1', 'Ativa', :a, 'S1', 'Campinas')"),
+                      {{QStringLiteral("p"), pasta}, {QStringLiteral("a"), m % 4 == 0 ? QVariant() : QVariant(QStringLiteral("ADV1"))}});
+            const QVariant peca = m % 3 == 0 ? QVariant() : QVariant(m % 3 == 1 ? 0 : 1);
+            db().exec(QStringLiteral("INSERT INTO Rirod_PluvoMovimento (chave, codigo_comp, nr_processo, sigla_orgao, peca, "
+                                     "data_audiencia, data_atualizacao) VALUES (:c, :p, :n, 'TJSP', :peca, :aud, :at)"),
+                      {{QStringLiteral("c"), (m % 5 == 0 ? QStringLiteral("TessarDis_%1") : QStringLiteral("Tessar_And_%1")).arg(m)},
+                       {QStringLiteral("p"), pasta},
+                       {QStringLiteral("n"), QString::number(5000 + m)},
+                       {QStringLiteral("peca"), peca},
+                       {QStringLiteral("aud"), m % 2 ? QVariant(QStringLiteral("2026-06-01 09:30:00")) : QVariant()},
+                       {QStringLiteral("at"), QStringLiteral("2026-04-0%1 08:00:00").arg(1 + m % 9)}});
+        }
+        for (int i = 1; i <= 300; ++i) {
+            const QString quando = QDateTime(QDate(2026, 4, 1), QTime(0, 0)).addSecs(qint64(i) * 5311).toString(Qt::ISODate).replace(QLatin1Char('T'), QLatin1Char(' '));
+            const int m = 1 + i % 30;
+            evento(1000 + i, (m % 5 == 0 ? QStringLiteral("TessarDis_%1") : QStringLiteral("Tessar_And_%1")).arg(m).toUtf8().constData(),
+                   QStringLiteral("Andamento %1").arg(i).toUtf8().constData(), quando.toUtf8().constData(), i % 3, i % 7 == 0);
+        }
+        t.commit();
+    }
+    FiltroEventosVigilo f;
+    f.recebidoDe = QDate(2026, 4, 3);
+    f.recebidoAte = QDate(2026, 4, 9);
+    const QList<EventoVigilo> novos = PesquisaEventosVigilo(db(), f);
+
+    QList<EventoVigilo> antes;
+    for (db::Query q = db().select(QStringLiteral(
+             "SELECT DISTINCT H.codigo AS Codigo, H.id AS IDVigilo, P.Advogado AS CodAdvogado, A.Nome AS Advogado, "
+             "M.nr_processo AS nr_processo, M.sigla_orgao AS sigla_orgao, M.data_atualizacao AS data_atualizacao, "
+             "P.Codigo_Comp AS Codigo_Comp, M.data_audiencia AS data_audiencia, H.Texto AS texto, H.data AS DataMovimento, "
+             "C.Nome AS Cliente, T.Descricao AS Tribunal, S.Descricao AS Setor, P.Comarca AS Comarca, "
+             "H.dt_importado AS dt_importado, H.instancia AS Instancia, H.dt_rec AS dt_rec "
+             "FROM Rirod_PluvoHistorico H INNER JOIN Rirod_PluvoMovimento M ON M.chave = H.chave "
+             "INNER JOIN Rirod_Pastas P ON P.Codigo_Comp = M.codigo_comp LEFT JOIN Rirod_Tribunais T ON T.Codigo = P.Tribunal "
+             "LEFT JOIN Rirod_Setor S ON S.Codigo = P.Setor LEFT JOIN Rirod_CliFor C ON C.Codigo = P.Cliente "
+             "LEFT JOIN Rirod_Advogado A ON A.Codigo = P.Advogado "
+             "WHERE H.dt_rec >= :de AND H.dt_rec < :ate AND COALESCE(M.peca, 0) = 0 AND M.chave LIKE :k ESCAPE '\\' "
+             "ORDER BY DataMovimento DESC, Codigo DESC"),
+             {{QStringLiteral("de"), QDateTime(QDate(2026, 4, 3), QTime(0, 0))},
+              {QStringLiteral("ate"), QDateTime(QDate(2026, 4, 10), QTime(0, 0))},
+              {QStringLiteral("k"), QStringLiteral("%\\_And\\_%")}});
+         q.next();) {
+        EventoVigilo e;
+        e.codigo = q.toLongLong(QStringLiteral("Codigo"));
+        e.idVigilo = q.toLongLong(QStringLiteral("IDVigilo"));
+        e.codAdvogado = q.text(QStringLiteral("CodAdvogado"));
+        e.advogado = q.text(QStringLiteral("Advogado"));
+        e.nrProcesso = q.text(QStringLiteral("nr_processo"));
+        e.siglaOrgao = q.text(QStringLiteral("sigla_orgao"));
+        e.dataAtualizacao = q.dateTime(QStringLiteral("data_atualizacao"));
+        e.pasta = q.text(QStringLiteral("Codigo_Comp"));
+        e.dataAudiencia = q.dateTime(QStringLiteral("data_audiencia"));
+        e.texto = q.text(QStringLiteral("texto"));
+        e.dataMovimento = q.dateTime(QStringLiteral("DataMovimento"));
+        e.cliente = q.text(QStringLiteral("Cliente"));
+        e.tribunal = q.text(QStringLiteral("Tribunal"));
+        e.setor = q.text(QStringLiteral("Setor"));
+        e.comarca = q.text(QStringLiteral("Comarca"));
+        e.dtImportado = q.dateTime(QStringLiteral("dt_importado"));
+        e.dtRec = q.dateTime(QStringLiteral("dt_rec"));
+        e.instancia = q.toInt(QStringLiteral("Instancia")) == 0 ? 1 : q.toInt(QStringLiteral("Instancia"));
+        antes << e;
+    }
+    // Pieces, the null piece and the other keys all present in the week.
+    ASSERT_GT(antes.size(), 50);
+    ASSERT_EQ(novos.size(), antes.size());
+    const auto linha = [](const EventoVigilo& e) {
+        return QStringList{QString::number(e.codigo), QString::number(e.idVigilo), e.codAdvogado, e.advogado, e.nrProcesso,
+                           e.siglaOrgao, e.dataAtualizacao.toString(Qt::ISODate), e.pasta,
+                           e.dataAudiencia.toString(Qt::ISODate), e.texto, e.dataMovimento.toString(Qt::ISODate), e.cliente,
+                           e.tribunal, e.setor, e.comarca, e.dtImportado.toString(Qt::ISODate),
+                           e.dtRec.toString(Qt::ISODate), QString::number(e.instancia)}
+            .join(QLatin1Char('|'));
+    };
+    for (qsizetype i = 0; i < antes.size(); ++i) EXPECT_EQ(linha(novos[i]), linha(antes[i])) << i;
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(EventosVigiloTest);
 
 } // namespace

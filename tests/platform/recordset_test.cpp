@@ -336,6 +336,22 @@ TEST_P(RecordSetTest, DetailQueryCompletesOnlyTheRowsThatAreUsed)
     db().exec(QStringLiteral("DELETE FROM T_Reg WHERE codigo = 'A1'"));
     EXPECT_EQ(terceira.value(QStringLiteral("codigo")).toString(), QStringLiteral("A1"));
     EXPECT_TRUE(terceira.fieldByName(QStringLiteral("nome")).isNull());
+    // Such a row takes typed values like any other (the post finds no row).
+    terceira.next();
+    db().exec(QStringLiteral("DELETE FROM T_Reg WHERE codigo = 'B2'"));
+    terceira.edit();
+    terceira.setValue(QStringLiteral("grito"), QStringLiteral("Oi"));
+    EXPECT_EQ(terceira.value(QStringLiteral("grito")).toString(), QStringLiteral("Oi"));
+    EXPECT_TRUE(terceira.fieldByName(QStringLiteral("nome")).oldValue().isNull());
+    terceira.cancel();
+    EXPECT_EQ(terceira.value(QStringLiteral("codigo")).toString(), QStringLiteral("B2"));
+
+    // A text field sized before the open keeps that many characters of what
+    // the list reads.
+    RecordSet curta(db(), QStringLiteral("SELECT id, codigo FROM T_Reg ORDER BY codigo"));
+    curta.addField(QStringLiteral("codigo"), ColumnType::Text, 1);
+    curta.open();
+    EXPECT_EQ(curta.value(QStringLiteral("codigo")).toString(), QStringLiteral("C"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RecordSetTest);

@@ -129,12 +129,18 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     add("Tfornec", "SELECT Codigo, Nome, Razao, Status, RetemFor, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, Ing "
                    "FROM VW_Rirod_Fornec");
     // Every client and supplier: a firm has tens of thousands, so the list is
-    // read when a screen first asks for it, not at each login.
-    add("Tcliente", "SELECT Codigo, Nome, Status, Razao, Ing, Desconto, DiaFat, Cob_endereco, Cob_Bairro, Cob_CEP, "
-                    "Cob_Cidade, Cob_UF, Carencia, TipoCarencia, PConta, Moeda, Retem, Contato, SolicitanteFT, "
-                    "SolicitanteDB, Idioma, CEP, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, pessoa_fisica, "
-                    "Orgao_Publico, TipoCF FROM Rirod_CliFor ORDER BY Razao",
-        LookupOpening::OnFirstUse);
+    // read when a screen first asks for it, not at each login, and then only
+    // the columns a client list shows (code, names, status, kind). The other
+    // columns are fields too, read for one row when that row's value is
+    // first asked for (a located client's billing switches).
+    auto* clientes = add("Tcliente", "SELECT Codigo, Nome, Status, Razao, TipoCF FROM Rirod_CliFor ORDER BY Razao",
+                         LookupOpening::OnFirstUse);
+    clientes->setKeyFields({QStringLiteral("Codigo")});
+    clientes->setDetailSql(QStringLiteral(
+        "SELECT Codigo, Nome, Status, Razao, Ing, Desconto, DiaFat, Cob_endereco, Cob_Bairro, Cob_CEP, "
+        "Cob_Cidade, Cob_UF, Carencia, TipoCarencia, PConta, Moeda, Retem, Contato, SolicitanteFT, "
+        "SolicitanteDB, Idioma, CEP, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, pessoa_fisica, "
+        "Orgao_Publico, TipoCF FROM Rirod_CliFor WHERE Codigo = :key_codigo"));
     add("TSetor", "SELECT Codigo, Descricao, SaldoAnt, DataFech, Ativo, Flag_LitisNaoCliOP, Flag_CampoLivre, "
                   "Flag_ValorCampoLivre FROM Rirod_Setor ORDER BY Codigo")
         ->addCalculatedField(QStringLiteral("Codigo_Descricao"), db::ColumnType::Text, [](const db::RecordView& r) {

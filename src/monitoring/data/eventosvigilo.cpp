@@ -59,7 +59,11 @@ db::SqlCondition filtroEventos(const FiltroEventosVigilo& f)
     c &= listaEventos(s("P.Comarca"), f.cidades);
     switch (f.tipo) {
     case TipoEventoVigilo::Andamentos:
-        c &= db::SqlCondition(s("COALESCE(M.peca, 0) = 0 AND M.chave LIKE ? ESCAPE '\\'"),
+        // "peca IS NULL OR peca = 0" rather than COALESCE(peca, 0) = 0: the
+        // engine estimates the plain column from its statistics, where it
+        // took the expression for one movement in two hundred and planned
+        // the joins of a week's thousands of events for a few dozen.
+        c &= db::SqlCondition(s("(M.peca IS NULL OR M.peca = 0) AND M.chave LIKE ? ESCAPE '\\'"),
                               {s("%") + db::escapeLike(s("_And_")) + s("%")});
         break;
     case TipoEventoVigilo::Pecas: c &= db::SqlCondition(s("M.peca = 1")); break;
@@ -94,28 +98,43 @@ QList<EventoVigilo> PesquisaEventosVigilo(db::Database& db, const FiltroEventosV
         "LEFT JOIN Rirod_CliFor C ON C.Codigo = P.Cliente "
         "LEFT JOIN Rirod_Advogado A ON A.Codigo = P.Advogado "
         "WHERE 1 = 1") + c.andClause() + s(" ORDER BY DataMovimento DESC, Codigo DESC");
+    db::Query q = db.select(sql, c.params());
+    // A week holds thousands of events: each column is found once, then read
+    // by its position.
+    const auto coluna = [&q](const char* nome) {
+        const int i = q.columnIndex(QLatin1String(nome));
+        Q_ASSERT(i >= 0);
+        return i;
+    };
+    const int cCodigo = coluna("Codigo"), cIdVigilo = coluna("IDVigilo"), cCodAdvogado = coluna("CodAdvogado"),
+              cAdvogado = coluna("Advogado"), cNrProcesso = coluna("nr_processo"), cSiglaOrgao = coluna("sigla_orgao"),
+              cDataAtualizacao = coluna("data_atualizacao"), cPasta = coluna("Codigo_Comp"),
+              cDataAudiencia = coluna("data_audiencia"), cTexto = coluna("texto"), cDataMovimento = coluna("DataMovimento"),
+              cCliente = coluna("Cliente"), cTribunal = coluna("Tribunal"), cSetor = coluna("Setor"),
+              cComarca = coluna("Comarca"), cDtImportado = coluna("dt_importado"), cInstancia = coluna("Instancia"),
+              cDtRec = coluna("dt_rec");
     QList<EventoVigilo> r;
-    for (db::Query q = db.select(sql, c.params()); q.next();) {
-        EventoVigilo e;
-        e.codigo = q.toLongLong(s("Codigo"));
-        e.idVigilo = q.toLongLong(s("IDVigilo"));
-        e.codAdvogado = q.text(s("CodAdvogado"));
-        e.advogado = q.text(s("Advogado"));
-        e.nrProcesso = q.text(s("nr_processo"));
-        e.siglaOrgao = q.text(s("sigla_orgao"));
-        e.dataAtualizacao = q.dateTime(s("data_atualizacao"));
-        e.pasta = q.text(s("Codigo_Comp"));
-        e.dataAudiencia = q.dateTime(s("data_audiencia"));
-        e.texto = q.text(s("texto"));
-        e.dataMovimento = q.dateTime(s("DataMovimento"));
-        e.cliente = q.text(s("Cliente"));
-        e.tribunal = q.text(s("Tribunal"));
-        e.setor = q.text(s("Setor"));
-        e.comarca = q.text(s("Comarca"));
-        e.dtImportado = q.dateTime(s("dt_importado"));
-        e.dtRec = q.dateTime(s("dt_rec"));
-        e.instancia = q.toInt(s("Instancia")) == 0 ? 1 : q.toInt(s("Instancia"));
-        r << e;
+    while (q.next()) {
+        EventoVigilo& e = r.emplace_back();
+        e.codigo = q.value(cCodigo).toLongLong();
+        e.idVigilo = q.value(cIdVigilo).toLongLong();
+        e.codAdvogado = q.value(cCodAdvogado).toString();
+        e.advogado = q.value(cAdvogado).toString();
+        e.nrProcesso = q.value(cNrProcesso).toString();
+        e.siglaOrgao = q.value(cSiglaOrgao).toString();
+        e.dataAtualizacao = q.dateTime(cDataAtualizacao);
+        e.pasta = q.value(cPasta).toString();
+        e.dataAudiencia = q.dateTime(cDataAudiencia);
+        e.texto = q.value(cTexto).toString();
+        e.dataMovimento = q.dateTime(cDataMovimento);
+        e.cliente = q.value(cCliente).toString();
+        e.tribunal = q.value(cTribunal).toString();
+        e.setor = q.value(cSetor).toString();
+        e.comarca = q.value(cComarca).toString();
+        e.dtImportado = q.dateTime(cDtImportado);
+        e.dtRec = q.dateTime(cDtRec);
+        const int instancia = q.value(cInstancia).toInt();
+        e.instancia = instancia == 0 ? 1 : instancia;
     }
     return r;
 }

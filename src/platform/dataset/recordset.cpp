@@ -483,6 +483,11 @@ QVariant readColumn(Query& q, int col, const Field& f)
     } else {
         v = q.value(col);
     }
+    // A text into a text field that holds it whole is kept as it came (what
+    // the conversion would give): a long list reads hundreds of thousands.
+    if (f.type() == ColumnType::Text && v.metaType().id() == QMetaType::QString &&
+        (f.size() <= 0 || static_cast<const QString*>(v.constData())->size() <= f.size()))
+        return v;
     if (f.type() != ColumnType::Unknown && !v.isNull()) {
         try {
             v = f.convert(v);
@@ -577,9 +582,10 @@ void RecordSet::loadFromQuery()
         Row r;
         r.id = newId();
         r.complete = m_detailSql.isEmpty();
-        r.values.reserve(m_dataCount);
+        // The deferred columns stay off the row until it is completed (a long
+        // list would hold a null for each of them in every row).
+        r.values.reserve(listed);
         for (int c = 0; c < listed; ++c) r.values << readColumn(q, c, *m_fields[std::size_t(c)]);
-        for (int c = listed; c < m_dataCount; ++c) r.values << QVariant(); // read when the row is used
         m_rows.push_back(std::move(r));
     }
 }
@@ -595,6 +601,7 @@ void RecordSet::completeRow(int row) const
     // The row as it stands now, all its columns (a row deleted meanwhile
     // keeps what the list read).
     auto& target = const_cast<Row&>(r);
+    target.values.resize(m_dataCount);
     if (d.next()) {
         for (int c = 0; c < d.columnCount(); ++c) {
             const Field* f = findField(d.columnName(c));
@@ -647,9 +654,8 @@ int RecordSet::appendRows(const QString& sql, const Params& params)
         Row r;
         r.id = newId();
         r.complete = m_detailSql.isEmpty();
-        r.values.reserve(m_dataCount);
+        r.values.reserve(m_listed);
         for (int c = 0; c < m_listed; ++c) r.values << readColumn(q, c, *m_fields[std::size_t(c)]);
-        for (int c = m_listed; c < m_dataCount; ++c) r.values << QVariant();
         novas.push_back(std::move(r));
     }
     if (novas.empty()) return 0;
