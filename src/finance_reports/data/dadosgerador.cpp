@@ -126,6 +126,9 @@ QString colunasCprGerador(VarianteGerador v, bool parteBaixas)
         l << e + QStringLiteral(" AS ") + n;
     }
     l << (cons ? QStringLiteral("MAX(Clientes.Razao)") : QStringLiteral("Clientes.Razao")) + QStringLiteral(" AS OrdemRazao");
+    // The year and month (yyyymm) of the due and competence dates; no field takes them.
+    for (const char* m : {"MesV", "MesA"})
+        l << (cons ? QStringLiteral("MAX(CPR.%1)") : QStringLiteral("CPR.%1")).arg(QLatin1String(m)) + QStringLiteral(" AS ") + QLatin1String(m);
     return l.join(QStringLiteral(", "));
 }
 
