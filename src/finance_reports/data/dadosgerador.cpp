@@ -60,8 +60,9 @@ SqlCondition baixaNoPeriodoGerador(const FiltroFinanceiro& f)
     return condicaoPeriodo(f, QStringLiteral("CPRBX.Dt_baixa")) && SqlCondition(QStringLiteral("CPR.Status IN (3, 4)"));
 }
 
-// One ORDER BY term over the outer select, nulls first on both engines.
-QString termoOrdemGerador(const QString& c) { return QStringLiteral("CASE WHEN Q.%1 IS NULL THEN 0 ELSE 1 END, Q.%1").arg(c); }
+// One ORDER BY term over the outer select, nulls first on both engines
+// (PostgreSQL sorts them last by default).
+QString termoOrdemGerador(const QString& c) { return QStringLiteral("Q.%1 NULLS FIRST").arg(c); }
 
 QString ordemCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
 {
@@ -315,15 +316,17 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
 {
     if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
     MontagemSql m;
+    const QString tipoLan = QStringLiteral("EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ");
     m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
-             // PostgreSQL would hash every payment against the records; each
-             // record's payments are asked of it through their index.
+             // PostgreSQL takes the records' ids first (one array, computed
+             // once) and reads their payments by index; joined, it would
+             // join the view's names to every payment, or repeat them per record.
              (a.motor == db::Engine::PostgreSQL
-                  ? QStringLiteral(" FROM Rirod_ContaPR CPR CROSS JOIN LATERAL (SELECT * FROM VW_Rirod_ContPrBx_Ext V WHERE "
-                                   "V.Ident_Cpr = CPR.Cpr_ident OFFSET 0) Bx")
-                  : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident")) +
-             QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ")
-      << selecaoCprGerador(f, a) << QStringLiteral(") Q") + ordemBxGerador(f, true);
+                  ? QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx WHERE Bx.Ident_Cpr = ANY (ARRAY(SELECT CPR.Cpr_ident FROM "
+                                   "Rirod_ContaPR CPR WHERE ") + tipoLan
+                  : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident WHERE ") + tipoLan)
+      << selecaoCprGerador(f, a)
+      << (a.motor == db::Engine::PostgreSQL ? QStringLiteral("))) Q") : QStringLiteral(") Q")) + ordemBxGerador(f, true);
     return m.condicao();
 }
 
