@@ -196,6 +196,23 @@ QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
     return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
 }
 
+// The outer select of a dataset's statement. PostgreSQL gives its dates
+// as text (ISO, as its driver sets the session), which the reader turns
+// into dates once per distinct text instead of once per value; the rows
+// are still ordered by the inner select's dates.
+QString externaGerador(DatasetGerador d, db::Engine motor, const QStringList& extras)
+{
+    if (motor != db::Engine::PostgreSQL) return QStringLiteral("*");
+    QStringList l;
+    for (const CampoGerador& c : camposGerador(d)) {
+        const QString n = QString::fromUtf8(c.nome);
+        if (c.calculado || escritoPeloProgramaGerador(n)) continue;
+        l << (c.tipo == TipoCampoGerador::DataHora ? QStringLiteral("CAST(Q.%1 AS TEXT) AS %1").arg(n) : QStringLiteral("Q.") + n);
+    }
+    for (const QString& x : extras) l << QStringLiteral("Q.") + x;
+    return l.join(QStringLiteral(", "));
+}
+
 // A field the reader writes: what from, and the source field's position.
 struct DerivadoGerador {
     enum Tipo { Data, Inicial, Final, Base, Grupo, Longo };
@@ -296,7 +313,9 @@ SqlCondition MontaSQLCPR(const FiltroFinanceiro& f, const AmbienteGerador& a)
     const VarianteGerador v = varianteGerador(f);
     const SqlCondition w = filtroCprGerador(f, a);
     MontagemSql m;
-    m << QStringLiteral("SELECT * FROM (");
+    m << QStringLiteral("SELECT ") +
+             externaGerador(DatasetGerador::CPR, a.motor, {QStringLiteral("OrdemRazao"), QStringLiteral("MesV"), QStringLiteral("MesA")}) +
+             QStringLiteral(" FROM (");
     if (v == VarianteGerador::BaixasParciais) {
         m << QStringLiteral("SELECT ") + colunasCprGerador(v, true) + kDeCprGerador +
                  QStringLiteral(" JOIN VW_Rirod_ContPrBx_Ext CPRBX ON CPRBX.Ident_Cpr = CPR.Cpr_ident WHERE ")
@@ -317,7 +336,8 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
     if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
     MontagemSql m;
     const QString tipoLan = QStringLiteral("EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ");
-    m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
+    m << QStringLiteral("SELECT ") + externaGerador(DatasetGerador::Baixas, a.motor, {}) + QStringLiteral(" FROM (SELECT ") +
+             colunasBxGerador(DatasetGerador::Baixas, false) +
              // PostgreSQL takes the records' ids first (one array, computed
              // once) and reads their payments by index; joined, it would
              // join the view's names to every payment, or repeat them per record.
@@ -347,7 +367,8 @@ SqlCondition MontaSQLBaixasPeriodo(const FiltroFinanceiro& f, const AmbienteGera
     const SqlCondition w = condicaoPeriodo(f, data) && CondicoesFinanceiras(g, QStringLiteral("Bx"), FonteFinanceira::Baixas, a.contas) &&
                            condicaoBloqueioTipoLan(QStringLiteral("Bx.Tipolan"), f.usuario);
     MontagemSql m;
-    m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas2, f.cbConsolidado) +
+    m << QStringLiteral("SELECT ") + externaGerador(DatasetGerador::Baixas2, a.motor, {QStringLiteral("ObsLonga")}) +
+             QStringLiteral(" FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas2, f.cbConsolidado) +
              QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx JOIN Rirod_Tipolan Tipolan ON Tipolan.Codigo = Bx.Tipolan WHERE ")
       << w;
     if (f.cbConsolidado) m << QStringLiteral(" GROUP BY Bx.Tipodoc, Bx.Numdoc, Bx.Cliente, Bx.Tipo, Bx.Dt_baixa, Bx.Portador");
