@@ -263,6 +263,19 @@ private:
     QHash<quint64, QVariant> m_valores;
 };
 
+// A whole number or flag as the driver gives it when it is one; anything
+// else (a stored decimal, a text) as the query layer reads it.
+QVariant inteiroGerador(db::Query& q, int c)
+{
+    const QVariant raw = q.qt().value(c);
+    switch (raw.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: return raw;
+    default: return raw.isNull() ? QVariant() : q.value(c);
+    }
+}
+
 // The dd/mm/yyyy texts of the dates read, each made once.
 class TextosDataGerador {
 public:
@@ -420,18 +433,21 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
             case TipoCampoGerador::Moeda: l << leitores[i].valor(q, c); break;
             case TipoCampoGerador::DataHora: l << leitores[i].data(q, c); break;
             case TipoCampoGerador::Inteiro: {
-                const QVariant v = q.value(c);
+                const QVariant v = inteiroGerador(q, c);
                 l << (v.isNull() ? QVariant() : QVariant(v.toInt()));
                 break;
             }
             case TipoCampoGerador::Logico: {
-                const QVariant v = q.value(c);
+                const QVariant v = inteiroGerador(q, c);
                 l << (v.isNull() ? QVariant() : QVariant(v.toInt() != 0));
                 break;
             }
             default: {
-                const QVariant v = q.value(c);
-                l << (v.isNull() ? QVariant() : QVariant(v.toString().trimmed()));
+                // A text as the driver gives it; anything else as the query layer reads it.
+                const QVariant raw = q.qt().value(c);
+                if (raw.isNull()) l << QVariant();
+                else if (raw.metaType().id() == QMetaType::QString) l << QVariant(raw.toString().trimmed());
+                else l << QVariant(q.value(c).toString().trimmed());
             }
             }
         }
