@@ -6,7 +6,10 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 namespace lavrix::finance_reports {
 
@@ -64,7 +67,7 @@ SqlCondition baixaNoPeriodoGerador(const FiltroFinanceiro& f)
 // (PostgreSQL sorts them last by default).
 QString termoOrdemGerador(const QString& c) { return QStringLiteral("Q.%1 NULLS FIRST").arg(c); }
 
-QString ordemCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
+QStringList chavesCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
 {
     QStringList c;
     switch (f.OrdemBox) {
@@ -82,9 +85,7 @@ QString ordemCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
     if (v == VarianteGerador::BaixasParciais) c << QStringLiteral("Dt_Baixa_CPRBx");
     c << QStringLiteral("CPR_IDENT");
     if (v == VarianteGerador::Consolidado) c << QStringLiteral("TIPODOC") << QStringLiteral("NUMDOC") << QStringLiteral("CLIENTE");
-    QStringList t;
-    for (const QString& x : c) t << termoOrdemGerador(x);
-    return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
+    return c;
 }
 
 // The select list of the records: parteBaixas is the partial variant's
@@ -178,7 +179,7 @@ QString colunasBxGerador(DatasetGerador d, bool consolidado)
     return l.join(QStringLiteral(", "));
 }
 
-QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
+QStringList chavesBxGerador(const FiltroFinanceiro& f, bool identCpr)
 {
     QStringList c;
     switch (f.OrdemBox) {
@@ -191,8 +192,39 @@ QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
     }
     if (identCpr) c << QStringLiteral("IDENT_CPR");
     c << QStringLiteral("B_IDENT");
+    return c;
+}
+
+// The sort keys of a dataset's rows.
+QStringList chavesGerador(DatasetGerador d, const FiltroFinanceiro& f)
+{
+    switch (d) {
+    case DatasetGerador::CPR: return chavesCprGerador(f, varianteGerador(f));
+    case DatasetGerador::Baixas: return chavesBxGerador(f, true);
+    default: return chavesBxGerador(f, false);
+    }
+}
+
+// PostgreSQL sends no row of a sorted statement before it has sorted them
+// all; keys of dates and numbers only (no collation to agree on) are sorted
+// by the reader instead, while the rows arrive.
+bool ordenadoPeloLeitorGerador(DatasetGerador d, const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    if (a.motor != db::Engine::PostgreSQL) return false;
+    for (const QString& k : chavesGerador(d, f)) {
+        const int i = indiceCampoGerador(d, k);
+        if (i < 0) return false;
+        const TipoCampoGerador t = camposGerador(d).at(i).tipo;
+        if (t != TipoCampoGerador::DataHora && t != TipoCampoGerador::Inteiro) return false;
+    }
+    return true;
+}
+
+QString ordemGerador(DatasetGerador d, const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    if (ordenadoPeloLeitorGerador(d, f, a)) return {};
     QStringList t;
-    for (const QString& x : c) t << termoOrdemGerador(x);
+    for (const QString& x : chavesGerador(d, f)) t << termoOrdemGerador(x);
     return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
 }
 
@@ -294,6 +326,46 @@ private:
     QHash<qint64, QString> m_textos;
 };
 
+// The rows in the order of their keys (nulls first, then dates and
+// numbers ascending), as the engine would give them; rows of equal keys
+// keep the order they came in.
+void ordenaLinhasGerador(TabelaGerador& t, const FiltroFinanceiro& f)
+{
+    QList<int> pos;
+    for (const QString& k : chavesGerador(t.dataset, f)) pos << indiceCampoGerador(t.dataset, k);
+    const size_t n = size_t(pos.size()) * 3;
+    const size_t linhas = size_t(t.linhas.size());
+    std::vector<qint64> chaves(linhas * n, 0);
+    for (size_t r = 0; r < linhas; ++r) {
+        const QVariantList& l = t.linhas.at(qsizetype(r));
+        for (qsizetype j = 0; j < pos.size(); ++j) {
+            const QVariant& v = l.at(pos.at(j));
+            qint64* c = chaves.data() + r * n + size_t(j) * 3;
+            if (v.isNull()) continue;
+            if (v.metaType().id() == QMetaType::QDateTime) {
+                const QDateTime d = v.toDateTime();
+                if (!d.isValid()) continue;
+                c[0] = 1;
+                c[1] = d.date().toJulianDay();
+                c[2] = d.time().msecsSinceStartOfDay();
+            } else {
+                c[0] = 1;
+                c[1] = v.toLongLong();
+            }
+        }
+    }
+    std::vector<size_t> ordem(linhas);
+    std::iota(ordem.begin(), ordem.end(), size_t(0));
+    std::stable_sort(ordem.begin(), ordem.end(), [&](size_t x, size_t y) {
+        return std::lexicographical_compare(chaves.begin() + qsizetype(x * n), chaves.begin() + qsizetype((x + 1) * n),
+                                            chaves.begin() + qsizetype(y * n), chaves.begin() + qsizetype((y + 1) * n));
+    });
+    QList<QVariantList> ordenadas;
+    ordenadas.reserve(qsizetype(linhas));
+    for (size_t i : ordem) ordenadas << std::move(t.linhas[qsizetype(i)]);
+    t.linhas = std::move(ordenadas);
+}
+
 } // namespace
 
 QVariant TabelaGerador::valor(int linha, const QString& campo) const
@@ -340,7 +412,7 @@ SqlCondition MontaSQLCPR(const FiltroFinanceiro& f, const AmbienteGerador& a)
         if (v == VarianteGerador::Consolidado)
             m << QStringLiteral(" GROUP BY CPR.Tipodoc, CPR.Numdoc, CPR.Cliente, CPR.Tipo, CPR.Moeda");
     }
-    m << QStringLiteral(") Q") + ordemCprGerador(f, v);
+    m << QStringLiteral(") Q") + ordemGerador(DatasetGerador::CPR, f, a);
     return m.condicao();
 }
 
@@ -359,7 +431,7 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
                                    "Rirod_ContaPR CPR WHERE ") + tipoLan
                   : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident WHERE ") + tipoLan)
       << selecaoCprGerador(f, a)
-      << (a.motor == db::Engine::PostgreSQL ? QStringLiteral("))) Q") : QStringLiteral(") Q")) + ordemBxGerador(f, true);
+      << (a.motor == db::Engine::PostgreSQL ? QStringLiteral("))) Q") : QStringLiteral(") Q")) + ordemGerador(DatasetGerador::Baixas, f, a);
     return m.condicao();
 }
 
@@ -385,7 +457,7 @@ SqlCondition MontaSQLBaixasPeriodo(const FiltroFinanceiro& f, const AmbienteGera
              QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx JOIN Rirod_Tipolan Tipolan ON Tipolan.Codigo = Bx.Tipolan WHERE ")
       << w;
     if (f.cbConsolidado) m << QStringLiteral(" GROUP BY Bx.Tipodoc, Bx.Numdoc, Bx.Cliente, Bx.Tipo, Bx.Dt_baixa, Bx.Portador");
-    m << QStringLiteral(") Q") + ordemBxGerador(f, false);
+    m << QStringLiteral(") Q") + ordemGerador(DatasetGerador::Baixas2, f, a);
     return m.condicao();
 }
 
@@ -468,6 +540,7 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
         }
         t.linhas << std::move(l);
     }
+    if (ordenadoPeloLeitorGerador(d, f, a)) ordenaLinhasGerador(t, f);
     return t;
 }
 
