@@ -63,9 +63,15 @@ SqlCondition baixaNoPeriodoGerador(const FiltroFinanceiro& f)
     return condicaoPeriodo(f, QStringLiteral("CPRBX.Dt_baixa")) && SqlCondition(QStringLiteral("CPR.Status IN (3, 4)"));
 }
 
-// One ORDER BY term over the outer select, nulls first on both engines
-// (PostgreSQL sorts them last by default).
-QString termoOrdemGerador(const QString& c) { return QStringLiteral("Q.%1 NULLS FIRST").arg(c); }
+// One ORDER BY term over the outer select, nulls first on both engines.
+// SQLite sorts them first anyway, and a bare column there would let it walk
+// a whole table in that column's index order; PostgreSQL sorts them last by
+// default, and an expression key would carry through its sort.
+QString termoOrdemGerador(const QString& c, db::Engine motor)
+{
+    return motor == db::Engine::PostgreSQL ? QStringLiteral("Q.%1 NULLS FIRST").arg(c)
+                                           : QStringLiteral("CASE WHEN Q.%1 IS NULL THEN 0 ELSE 1 END, Q.%1").arg(c);
+}
 
 QStringList chavesCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
 {
@@ -224,7 +230,7 @@ QString ordemGerador(DatasetGerador d, const FiltroFinanceiro& f, const Ambiente
 {
     if (ordenadoPeloLeitorGerador(d, f, a)) return {};
     QStringList t;
-    for (const QString& x : chavesGerador(d, f)) t << termoOrdemGerador(x);
+    for (const QString& x : chavesGerador(d, f)) t << termoOrdemGerador(x, a.motor);
     return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
 }
 
