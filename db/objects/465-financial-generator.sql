@@ -1,6 +1,8 @@
 -- The financial report generator's views: the payables and receivables and their payments with
 -- the names their codes stand for (document type, client or supplier, sector, launch type,
--- account, unit, contract), the kind and the settled flag in words and the status described.
+-- account, unit, client account, contract), the kind and the settled flag in words, the status
+-- described, the month of each payment and the year and month (yyyymm) of a record's due and
+-- competence dates.
 -- The date texts (dd/mm/yyyy) are written by the program, the same on both engines. Made again
 -- on every replay.
 
@@ -24,12 +26,18 @@ SELECT
   CPR.Dt_envio AS Dt_envio, CPR.Repr AS Repr, CPR.Irrf AS Irrf, CPR.Dt_Digit AS Dt_Digit, CPR.Autoriz AS Autoriz,
   CPR.Codigo_Comp AS Codigo_Comp, CPR.Unidade AS Unidade, UN.Descricao AS Desc_Unidade, CPR.Moeda AS Moeda,
   CPR.CSLL AS CSLL, CPR.COFINS AS COFINS, CPR.PIS AS PIS, CPR.ISS AS ISS, CPR.INSS AS INSS,
-  CPR.PRConta AS PRConta, PC.Codigo AS Desc_PRConta, CPR.Contrato AS Contrato, CPR.Origem_cpr AS Origem_cpr,
+  CPR.PRConta AS PRConta, PC.Descricao AS Desc_PRConta, CPR.Contrato AS Contrato, CPR.Origem_cpr AS Origem_cpr,
   CPR.Ident_Rate AS Ident_Rate, CPR.codRemessa AS codRemessa, CPR.StatusCob AS StatusCob, CPR.NumeroBanco AS NumeroBanco,
   CPR.nossonumero AS nossonumero, CPR.numprocesso AS numprocesso, CPR.cliente_servico AS cliente_servico,
   CPR.DCSLL AS DCSLL, CPR.CCSLL AS CCSLL, CPR.DCOFINS AS DCOFINS, CPR.CCOFINS AS CCOFINS, CPR.DPIS AS DPIS,
   CPR.CPIS AS CPIS, CPR.DISS AS DISS, CPR.CISS AS CISS, CPR.DINSS AS DINSS, CPR.CINSS AS CINSS, CPR.DIR AS DIR,
   CPR.CIR AS CIR, CPR.EXPORTADO_MAQ AS EXPORTADO_MAQ, CPR.EXPORTADO AS EXPORTADO,
+--@sqlite
+  strftime('%Y%m', CPR.Dt_Vencim) AS MesV, strftime('%Y%m', CPR.Dt_aceite) AS MesA,
+--@end
+--@postgres
+  to_char(CPR.Dt_Vencim, 'YYYYMM') AS MesV, to_char(CPR.Dt_aceite, 'YYYYMM') AS MesA,
+--@end
   CT.Numero AS NumeroContrato, CT.Tipo AS TipoContrato, CT.Dt_Inicio AS Dt_Inicio, CT.Dt_Fim AS Dt_Fim
 FROM Rirod_ContaPR CPR
 LEFT JOIN Rirod_Tipodoc TD ON TD.Codigo = CPR.Tipodoc
@@ -51,8 +59,14 @@ SELECT
   BX.Valor AS Valor, BX.Centro AS Centro, ST.Descricao AS Desc_Centro, BX.Dt_baixa AS Dt_baixa,
   BX.Portador AS Portador, BC.Descricao AS Desc_Portador, BX.Obs AS Obs, BX.NumNf AS NumNf, BX.Juros AS Juros,
   BX.Repr AS Repr, BX.Dt_Compet AS Dt_Compet, BX.DT_Concil AS DT_Concil, BX.Codigo_Comp AS Codigo_Comp,
-  BX.Unidade AS Unidade, UN.Descricao AS Desc_Unidade, BX.PRConta AS PRConta, PC.Codigo AS Desc_PRConta,
+  BX.Unidade AS Unidade, UN.Descricao AS Desc_Unidade, BX.PRConta AS PRConta, PC.Descricao AS Desc_PRConta,
   BX.Contrato AS Contrato, BX.Ident_Cpr AS Ident_Cpr, BX.origem_cpr AS origem_cpr, BX.Ident_Rate AS Ident_Rate,
+--@sqlite
+  CAST(strftime('%m', BX.Dt_baixa) AS INTEGER) AS Mes,
+--@end
+--@postgres
+  CAST(EXTRACT(MONTH FROM BX.Dt_baixa) AS INTEGER) AS Mes,
+--@end
   BX.exportado AS exportado, BX.cliente_servico AS cliente_servico, BX.moeda AS moeda, BX.dataCambioBX AS dataCambioBX
 FROM Rirod_ContPrBx BX
 LEFT JOIN Rirod_Tipodoc TD ON TD.Codigo = BX.Tipodoc

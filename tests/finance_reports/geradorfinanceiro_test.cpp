@@ -33,7 +33,7 @@ QDateTime diaGf(int mes, int d) { return QDate(2026, mes, d).startOfDay(); }
 TEST(CamposGeradorTest, TheThreeDatasetsCarryTheirFieldsAndLabels)
 {
     EXPECT_EQ(camposGerador(DatasetGerador::CPR).size(), 99);
-    EXPECT_EQ(camposGerador(DatasetGerador::Baixas).size(), 43);
+    EXPECT_EQ(camposGerador(DatasetGerador::Baixas).size(), 44);
     EXPECT_EQ(camposGerador(DatasetGerador::Baixas2).size(), 40);
     for (DatasetGerador d : {DatasetGerador::CPR, DatasetGerador::Baixas, DatasetGerador::Baixas2}) {
         QSet<QString> nomes;
@@ -59,6 +59,7 @@ TEST(CamposGeradorTest, TheThreeDatasetsCarryTheirFieldsAndLabels)
         {DatasetGerador::Baixas, "CLIENTE", "Código do cliente"},
         {DatasetGerador::Baixas, "DT_CONCIL", "Data de compensação"},
         {DatasetGerador::Baixas, "MoedaConverter", "Moeda Converter"},
+        {DatasetGerador::Baixas, "Mes", "Mês da baixa"},
         {DatasetGerador::Baixas2, "CLIENTE", "Cliente"},
         {DatasetGerador::Baixas2, "VALOR", "Valor"},
         {DatasetGerador::Baixas2, "PORTADOR", "Banco"},
@@ -258,6 +259,30 @@ TEST_P(GeradorFinanceiroTest, TheConsolidatedDocumentSumsItsRowsToTheCentAndRows
     EXPECT_EQ(t.valor(0, QStringLiteral("DBValorAtual")).value<Currency>(), vGf("40"));
     EXPECT_EQ(t.valor(4, QStringLiteral("DBValorAtual")).value<Currency>(), vGf("-80"));
     EXPECT_EQ(t.valor(2, QStringLiteral("DBValorAtual")).value<Currency>(), vGf("0"));
+}
+
+TEST_P(GeradorFinanceiroTest, TheClientAccountIsDescribedAndEachPaymentCarriesItsMonth)
+{
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Descricao) VALUES ('CT1', 'C1', 'Conta Um'), ('CT1', 'F1', 'Outra')");
+    db().exec("UPDATE Rirod_ContaPR SET PRConta = 'CT1' WHERE Cpr_ident = :i", {{"i", parcial}});
+    db().exec("UPDATE Rirod_ContPrBx SET PRConta = 'CT1' WHERE Ident_Cpr = :i", {{"i", parcial}});
+    const FiltroFinanceiro f = filtro();
+    AmbienteGerador a;
+    a.motor = db().engine();
+    const auto descricoes = [](const TabelaGerador& t) {
+        QStringList r;
+        for (int i = 0; i < t.rowCount(); ++i)
+            r << t.valor(i, QStringLiteral("NUMDOC")).toString() + QLatin1Char(':') + t.valor(i, QStringLiteral("PRCONTA")).toString() +
+                     QLatin1Char('=') + t.valor(i, QStringLiteral("DESC_PRCONTA")).toString();
+        return r;
+    };
+    EXPECT_EQ(descricoes(le(DatasetGerador::CPR, f, a)), (QStringList{"100:CT1=Conta Um", "200:=", "300:=", "300:=", "400:="}));
+    EXPECT_EQ(descricoes(le(DatasetGerador::Baixas2, f, a)), (QStringList{"100:CT1=Conta Um", "300:=", "300:=", "400:="}));
+    const TabelaGerador bx = le(DatasetGerador::Baixas, f, a);
+    EXPECT_EQ(descricoes(bx), (QStringList{"100:CT1=Conta Um", "300:=", "300:=", "400:=", "100:CT1=Conta Um"}));
+    QList<int> meses;
+    for (int i = 0; i < bx.rowCount(); ++i) meses << bx.valor(i, QStringLiteral("Mes")).toInt();
+    EXPECT_EQ(meses, (QList<int>{3, 3, 3, 3, 4}));
 }
 
 TEST_P(GeradorFinanceiroTest, BlockedLaunchTypesAndAllowedAccountsApplyToTheThreeDatasets)

@@ -6,7 +6,10 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 namespace lavrix::finance_reports {
 
@@ -61,9 +64,16 @@ SqlCondition baixaNoPeriodoGerador(const FiltroFinanceiro& f)
 }
 
 // One ORDER BY term over the outer select, nulls first on both engines.
-QString termoOrdemGerador(const QString& c) { return QStringLiteral("CASE WHEN Q.%1 IS NULL THEN 0 ELSE 1 END, Q.%1").arg(c); }
+// SQLite sorts them first anyway, and a bare column there would let it walk
+// a whole table in that column's index order; PostgreSQL sorts them last by
+// default, and an expression key would carry through its sort.
+QString termoOrdemGerador(const QString& c, db::Engine motor)
+{
+    return motor == db::Engine::PostgreSQL ? QStringLiteral("Q.%1 NULLS FIRST").arg(c)
+                                           : QStringLiteral("CASE WHEN Q.%1 IS NULL THEN 0 ELSE 1 END, Q.%1").arg(c);
+}
 
-QString ordemCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
+QStringList chavesCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
 {
     QStringList c;
     switch (f.OrdemBox) {
@@ -81,9 +91,7 @@ QString ordemCprGerador(const FiltroFinanceiro& f, VarianteGerador v)
     if (v == VarianteGerador::BaixasParciais) c << QStringLiteral("Dt_Baixa_CPRBx");
     c << QStringLiteral("CPR_IDENT");
     if (v == VarianteGerador::Consolidado) c << QStringLiteral("TIPODOC") << QStringLiteral("NUMDOC") << QStringLiteral("CLIENTE");
-    QStringList t;
-    for (const QString& x : c) t << termoOrdemGerador(x);
-    return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
+    return c;
 }
 
 // The select list of the records: parteBaixas is the partial variant's
@@ -126,6 +134,9 @@ QString colunasCprGerador(VarianteGerador v, bool parteBaixas)
         l << e + QStringLiteral(" AS ") + n;
     }
     l << (cons ? QStringLiteral("MAX(Clientes.Razao)") : QStringLiteral("Clientes.Razao")) + QStringLiteral(" AS OrdemRazao");
+    // The year and month (yyyymm) of the due and competence dates; no field takes them.
+    for (const char* m : {"MesV", "MesA"})
+        l << (cons ? QStringLiteral("MAX(CPR.%1)") : QStringLiteral("CPR.%1")).arg(QLatin1String(m)) + QStringLiteral(" AS ") + QLatin1String(m);
     return l.join(QStringLiteral(", "));
 }
 
@@ -174,7 +185,7 @@ QString colunasBxGerador(DatasetGerador d, bool consolidado)
     return l.join(QStringLiteral(", "));
 }
 
-QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
+QStringList chavesBxGerador(const FiltroFinanceiro& f, bool identCpr)
 {
     QStringList c;
     switch (f.OrdemBox) {
@@ -187,9 +198,57 @@ QString ordemBxGerador(const FiltroFinanceiro& f, bool identCpr)
     }
     if (identCpr) c << QStringLiteral("IDENT_CPR");
     c << QStringLiteral("B_IDENT");
+    return c;
+}
+
+// The sort keys of a dataset's rows.
+QStringList chavesGerador(DatasetGerador d, const FiltroFinanceiro& f)
+{
+    switch (d) {
+    case DatasetGerador::CPR: return chavesCprGerador(f, varianteGerador(f));
+    case DatasetGerador::Baixas: return chavesBxGerador(f, true);
+    default: return chavesBxGerador(f, false);
+    }
+}
+
+// PostgreSQL sends no row of a sorted statement before it has sorted them
+// all; keys of dates and numbers only (no collation to agree on) are sorted
+// by the reader instead, while the rows arrive.
+bool ordenadoPeloLeitorGerador(DatasetGerador d, const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    if (a.motor != db::Engine::PostgreSQL) return false;
+    for (const QString& k : chavesGerador(d, f)) {
+        const int i = indiceCampoGerador(d, k);
+        if (i < 0) return false;
+        const TipoCampoGerador t = camposGerador(d).at(i).tipo;
+        if (t != TipoCampoGerador::DataHora && t != TipoCampoGerador::Inteiro) return false;
+    }
+    return true;
+}
+
+QString ordemGerador(DatasetGerador d, const FiltroFinanceiro& f, const AmbienteGerador& a)
+{
+    if (ordenadoPeloLeitorGerador(d, f, a)) return {};
     QStringList t;
-    for (const QString& x : c) t << termoOrdemGerador(x);
+    for (const QString& x : chavesGerador(d, f)) t << termoOrdemGerador(x, a.motor);
     return QStringLiteral(" ORDER BY ") + t.join(QStringLiteral(", "));
+}
+
+// The outer select of a dataset's statement. PostgreSQL gives its dates
+// as text (ISO, as its driver sets the session), which the reader turns
+// into dates once per distinct text instead of once per value; the rows
+// are still ordered by the inner select's dates.
+QString externaGerador(DatasetGerador d, db::Engine motor, const QStringList& extras)
+{
+    if (motor != db::Engine::PostgreSQL) return QStringLiteral("*");
+    QStringList l;
+    for (const CampoGerador& c : camposGerador(d)) {
+        const QString n = QString::fromUtf8(c.nome);
+        if (c.calculado || escritoPeloProgramaGerador(n)) continue;
+        l << (c.tipo == TipoCampoGerador::DataHora ? QStringLiteral("CAST(Q.%1 AS TEXT) AS %1").arg(n) : QStringLiteral("Q.") + n);
+    }
+    for (const QString& x : extras) l << QStringLiteral("Q.") + x;
+    return l.join(QStringLiteral(", "));
 }
 
 // A field the reader writes: what from, and the source field's position.
@@ -242,6 +301,19 @@ private:
     QHash<quint64, QVariant> m_valores;
 };
 
+// A whole number or flag as the driver gives it when it is one; anything
+// else (a stored decimal, a text) as the query layer reads it.
+QVariant inteiroGerador(db::Query& q, int c)
+{
+    const QVariant raw = q.qt().value(c);
+    switch (raw.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: return raw;
+    default: return raw.isNull() ? QVariant() : q.value(c);
+    }
+}
+
 // The dd/mm/yyyy texts of the dates read, each made once.
 class TextosDataGerador {
 public:
@@ -259,6 +331,46 @@ public:
 private:
     QHash<qint64, QString> m_textos;
 };
+
+// The rows in the order of their keys (nulls first, then dates and
+// numbers ascending), as the engine would give them; rows of equal keys
+// keep the order they came in.
+void ordenaLinhasGerador(TabelaGerador& t, const FiltroFinanceiro& f)
+{
+    QList<int> pos;
+    for (const QString& k : chavesGerador(t.dataset, f)) pos << indiceCampoGerador(t.dataset, k);
+    const size_t n = size_t(pos.size()) * 3;
+    const size_t linhas = size_t(t.linhas.size());
+    std::vector<qint64> chaves(linhas * n, 0);
+    for (size_t r = 0; r < linhas; ++r) {
+        const QVariantList& l = t.linhas.at(qsizetype(r));
+        for (qsizetype j = 0; j < pos.size(); ++j) {
+            const QVariant& v = l.at(pos.at(j));
+            qint64* c = chaves.data() + r * n + size_t(j) * 3;
+            if (v.isNull()) continue;
+            if (v.metaType().id() == QMetaType::QDateTime) {
+                const QDateTime d = v.toDateTime();
+                if (!d.isValid()) continue;
+                c[0] = 1;
+                c[1] = d.date().toJulianDay();
+                c[2] = d.time().msecsSinceStartOfDay();
+            } else {
+                c[0] = 1;
+                c[1] = v.toLongLong();
+            }
+        }
+    }
+    std::vector<size_t> ordem(linhas);
+    std::iota(ordem.begin(), ordem.end(), size_t(0));
+    std::stable_sort(ordem.begin(), ordem.end(), [&](size_t x, size_t y) {
+        return std::lexicographical_compare(chaves.begin() + qsizetype(x * n), chaves.begin() + qsizetype((x + 1) * n),
+                                            chaves.begin() + qsizetype(y * n), chaves.begin() + qsizetype((y + 1) * n));
+    });
+    QList<QVariantList> ordenadas;
+    ordenadas.reserve(qsizetype(linhas));
+    for (size_t i : ordem) ordenadas << std::move(t.linhas[qsizetype(i)]);
+    t.linhas = std::move(ordenadas);
+}
 
 } // namespace
 
@@ -292,7 +404,9 @@ SqlCondition MontaSQLCPR(const FiltroFinanceiro& f, const AmbienteGerador& a)
     const VarianteGerador v = varianteGerador(f);
     const SqlCondition w = filtroCprGerador(f, a);
     MontagemSql m;
-    m << QStringLiteral("SELECT * FROM (");
+    m << QStringLiteral("SELECT ") +
+             externaGerador(DatasetGerador::CPR, a.motor, {QStringLiteral("OrdemRazao"), QStringLiteral("MesV"), QStringLiteral("MesA")}) +
+             QStringLiteral(" FROM (");
     if (v == VarianteGerador::BaixasParciais) {
         m << QStringLiteral("SELECT ") + colunasCprGerador(v, true) + kDeCprGerador +
                  QStringLiteral(" JOIN VW_Rirod_ContPrBx_Ext CPRBX ON CPRBX.Ident_Cpr = CPR.Cpr_ident WHERE ")
@@ -304,7 +418,7 @@ SqlCondition MontaSQLCPR(const FiltroFinanceiro& f, const AmbienteGerador& a)
         if (v == VarianteGerador::Consolidado)
             m << QStringLiteral(" GROUP BY CPR.Tipodoc, CPR.Numdoc, CPR.Cliente, CPR.Tipo, CPR.Moeda");
     }
-    m << QStringLiteral(") Q") + ordemCprGerador(f, v);
+    m << QStringLiteral(") Q") + ordemGerador(DatasetGerador::CPR, f, a);
     return m.condicao();
 }
 
@@ -312,15 +426,18 @@ SqlCondition MontaSQLBaixas(const FiltroFinanceiro& f, const AmbienteGerador& a)
 {
     if (varianteGerador(f) == VarianteGerador::Consolidado) return {};
     MontagemSql m;
-    m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas, false) +
-             // PostgreSQL would hash every payment against the records; each
-             // record's payments are asked of it through their index.
+    const QString tipoLan = QStringLiteral("EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ");
+    m << QStringLiteral("SELECT ") + externaGerador(DatasetGerador::Baixas, a.motor, {}) + QStringLiteral(" FROM (SELECT ") +
+             colunasBxGerador(DatasetGerador::Baixas, false) +
+             // PostgreSQL takes the records' ids first (one array, computed
+             // once) and reads their payments by index; joined, it would
+             // join the view's names to every payment, or repeat them per record.
              (a.motor == db::Engine::PostgreSQL
-                  ? QStringLiteral(" FROM Rirod_ContaPR CPR CROSS JOIN LATERAL (SELECT * FROM VW_Rirod_ContPrBx_Ext V WHERE "
-                                   "V.Ident_Cpr = CPR.Cpr_ident OFFSET 0) Bx")
-                  : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident")) +
-             QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Rirod_Tipolan Tipolan WHERE Tipolan.Codigo = CPR.Tipolan) AND ")
-      << selecaoCprGerador(f, a) << QStringLiteral(") Q") + ordemBxGerador(f, true);
+                  ? QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx WHERE Bx.Ident_Cpr = ANY (ARRAY(SELECT CPR.Cpr_ident FROM "
+                                   "Rirod_ContaPR CPR WHERE ") + tipoLan
+                  : QStringLiteral(" FROM Rirod_ContaPR CPR JOIN VW_Rirod_ContPrBx_Ext Bx ON Bx.Ident_Cpr = CPR.Cpr_ident WHERE ") + tipoLan)
+      << selecaoCprGerador(f, a)
+      << (a.motor == db::Engine::PostgreSQL ? QStringLiteral("))) Q") : QStringLiteral(") Q")) + ordemGerador(DatasetGerador::Baixas, f, a);
     return m.condicao();
 }
 
@@ -341,11 +458,12 @@ SqlCondition MontaSQLBaixasPeriodo(const FiltroFinanceiro& f, const AmbienteGera
     const SqlCondition w = condicaoPeriodo(f, data) && CondicoesFinanceiras(g, QStringLiteral("Bx"), FonteFinanceira::Baixas, a.contas) &&
                            condicaoBloqueioTipoLan(QStringLiteral("Bx.Tipolan"), f.usuario);
     MontagemSql m;
-    m << QStringLiteral("SELECT * FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas2, f.cbConsolidado) +
+    m << QStringLiteral("SELECT ") + externaGerador(DatasetGerador::Baixas2, a.motor, {QStringLiteral("ObsLonga")}) +
+             QStringLiteral(" FROM (SELECT ") + colunasBxGerador(DatasetGerador::Baixas2, f.cbConsolidado) +
              QStringLiteral(" FROM VW_Rirod_ContPrBx_Ext Bx JOIN Rirod_Tipolan Tipolan ON Tipolan.Codigo = Bx.Tipolan WHERE ")
       << w;
     if (f.cbConsolidado) m << QStringLiteral(" GROUP BY Bx.Tipodoc, Bx.Numdoc, Bx.Cliente, Bx.Tipo, Bx.Dt_baixa, Bx.Portador");
-    m << QStringLiteral(") Q") + ordemBxGerador(f, false);
+    m << QStringLiteral(") Q") + ordemGerador(DatasetGerador::Baixas2, f, a);
     return m.condicao();
 }
 
@@ -393,18 +511,21 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
             case TipoCampoGerador::Moeda: l << leitores[i].valor(q, c); break;
             case TipoCampoGerador::DataHora: l << leitores[i].data(q, c); break;
             case TipoCampoGerador::Inteiro: {
-                const QVariant v = q.value(c);
+                const QVariant v = inteiroGerador(q, c);
                 l << (v.isNull() ? QVariant() : QVariant(v.toInt()));
                 break;
             }
             case TipoCampoGerador::Logico: {
-                const QVariant v = q.value(c);
+                const QVariant v = inteiroGerador(q, c);
                 l << (v.isNull() ? QVariant() : QVariant(v.toInt() != 0));
                 break;
             }
             default: {
-                const QVariant v = q.value(c);
-                l << (v.isNull() ? QVariant() : QVariant(v.toString().trimmed()));
+                // A text as the driver gives it; anything else as the query layer reads it.
+                const QVariant raw = q.qt().value(c);
+                if (raw.isNull()) l << QVariant();
+                else if (raw.metaType().id() == QMetaType::QString) l << QVariant(raw.toString().trimmed());
+                else l << QVariant(q.value(c).toString().trimmed());
             }
             }
         }
@@ -425,6 +546,7 @@ TabelaGerador LeDadosGerador(db::Database& db, DatasetGerador d, const SqlCondit
         }
         t.linhas << std::move(l);
     }
+    if (ordenadoPeloLeitorGerador(d, f, a)) ordenaLinhasGerador(t, f);
     return t;
 }
 

@@ -166,6 +166,7 @@ QList<CampoGerador> montaCamposBxGerador()
     QList<CampoGerador> c = montaCamposBaixaGerador(false);
     c.append({"moeda", T::Texto, 40, "Moeda"});
     c.append({"dataCambioBX", T::DataHora, 0, "Data Câmbio"});
+    c.append({"Mes", T::Inteiro, 0, "Mês da baixa"});
     c.append({"VALOR_CONVERTIDO", T::Numero, 0, "Valor com conversão", true});
     c.append({"MoedaConverter", T::Texto, 15, "Moeda Converter", true});
     return c;
