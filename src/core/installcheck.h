@@ -30,9 +30,10 @@ using InstallCheck = std::function<bool(const QString& what)>;
 void setInstallCheck(InstallCheck check);
 bool mayInstall(const QString& what);
 
-// The service registry, the hooks noted and the install check as they stand,
-// to be put back later: the test programs give each test of a process the
-// installation the process started with, as if it were the process's first.
+// The service registry and the install check as they stand, to be put back
+// later: the test programs give each test of a process the installation it
+// found at its start, as if it were the process's first. (The hooks noted
+// above stay as their own setters leave them, with the names noted.)
 struct Installation;
 std::shared_ptr<const Installation> saveInstallation();
 void restoreInstallation(const Installation& saved);

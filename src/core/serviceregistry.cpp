@@ -64,7 +64,6 @@ bool mayInstall(const QString& what) { return !installCheck() || installCheck()(
 
 struct Installation {
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
-    QStringList hooks;
     InstallCheck check;
     std::vector<InstallationRestore> parts;
 };
@@ -81,7 +80,7 @@ void addInstallationPart(std::function<InstallationRestore()> save) { installati
 
 std::shared_ptr<const Installation> saveInstallation()
 {
-    auto saved = std::make_shared<Installation>(Installation{services(), hooks(), installCheck(), {}});
+    auto saved = std::make_shared<Installation>(Installation{services(), installCheck(), {}});
     for (const auto& save : installationParts()) saved->parts.push_back(save());
     return saved;
 }
@@ -89,7 +88,6 @@ std::shared_ptr<const Installation> saveInstallation()
 void restoreInstallation(const Installation& saved)
 {
     services() = saved.services;
-    hooks() = saved.hooks;
     installCheck() = saved.check;
     for (const InstallationRestore& restore : saved.parts) restore();
 }

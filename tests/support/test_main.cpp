@@ -21,9 +21,9 @@ namespace {
 //   test leaves there (settings, logs, exported files) is never found by the
 //   next; the folders go with the process's when it ends (code may keep the
 //   path of an earlier one);
-// - with the services, hooks and install check the test found at its start
-//   (the process's, and what its suite's set-up installed): what a test
-//   installs or removes is put back when it ends.
+// - with the services, registered screens and install check the test found
+//   at its start (the process's, and what its suite's set-up installed):
+//   what a test installs or removes there is put back when it ends.
 class IsolamentoPorTeste : public ::testing::EmptyTestEventListener {
 public:
     explicit IsolamentoPorTeste(const QString& pastaDoProcesso) : m_base(pastaDoProcesso) {}
@@ -53,9 +53,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    // Each test program (each test under ctest) gets a temporary folder of its
-    // own: the per-machine settings, logs and exported files kept there by the
-    // program never leak from one test into another running beside it.
+    // Each test program (each group of tests under ctest) gets a temporary
+    // folder of its own, and each test a folder inside it (see above): the
+    // per-machine settings, logs and exported files kept there by the program
+    // never leak from one test into another, beside it or after it.
     // The databases built once for every test program stay in the shared one.
     if (qEnvironmentVariableIsEmpty("LAVRIX_TEST_TEMPLATES"))
         qputenv("LAVRIX_TEST_TEMPLATES", QFile::encodeName(QDir::tempPath() + QStringLiteral("/lavrix-test-templates")));
