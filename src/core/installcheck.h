@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <typeindex>
 
 namespace lavrix::core {
@@ -28,5 +29,17 @@ void noteHook(const QString& name, bool installed);
 using InstallCheck = std::function<bool(const QString& what)>;
 void setInstallCheck(InstallCheck check);
 bool mayInstall(const QString& what);
+
+// The service registry and the install check as they stand, to be put back
+// later: the test programs give each test of a process the installation it
+// found at its start, as if it were the process's first. (The hooks noted
+// above stay as their own setters leave them, with the names noted.)
+struct Installation;
+std::shared_ptr<const Installation> saveInstallation();
+void restoreInstallation(const Installation& saved);
+// Another registry of the program's implementations (the screens') joins
+// what saveInstallation keeps: `save` answers what puts back what it saw.
+using InstallationRestore = std::function<void()>;
+void addInstallationPart(std::function<InstallationRestore()> save);
 
 } // namespace lavrix::core

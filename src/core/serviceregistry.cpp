@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <unordered_map>
+#include <vector>
 
 namespace lavrix::core {
 
@@ -60,6 +61,36 @@ void noteHook(const QString& name, bool installed)
 void setInstallCheck(InstallCheck check) { installCheck() = std::move(check); }
 
 bool mayInstall(const QString& what) { return !installCheck() || installCheck()(what); }
+
+struct Installation {
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services;
+    InstallCheck check;
+    std::vector<InstallationRestore> parts;
+};
+
+namespace {
+std::vector<std::function<InstallationRestore()>>& installationParts()
+{
+    static std::vector<std::function<InstallationRestore()>> p;
+    return p;
+}
+} // namespace
+
+void addInstallationPart(std::function<InstallationRestore()> save) { installationParts().push_back(std::move(save)); }
+
+std::shared_ptr<const Installation> saveInstallation()
+{
+    auto saved = std::make_shared<Installation>(Installation{services(), installCheck(), {}});
+    for (const auto& save : installationParts()) saved->parts.push_back(save());
+    return saved;
+}
+
+void restoreInstallation(const Installation& saved)
+{
+    services() = saved.services;
+    installCheck() = saved.check;
+    for (const InstallationRestore& restore : saved.parts) restore();
+}
 
 QString notAvailableMessage() { return QStringLiteral("Esta função não está disponível nesta versão do Lavrix."); }
 

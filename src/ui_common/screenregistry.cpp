@@ -17,6 +17,14 @@ QHash<QString, ScreenFactory>& registry()
     static QHash<QString, ScreenFactory> r;
     return r;
 }
+
+// The registered screens are part of what core::saveInstallation keeps.
+const bool g_telasNaInstalacao = [] {
+    core::addInstallationPart([] {
+        return core::InstallationRestore([saved = registry()] { registry() = saved; });
+    });
+    return true;
+}();
 } // namespace
 
 QString ScreenRequest::argument() const

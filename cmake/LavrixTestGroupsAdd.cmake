@@ -1,0 +1,93 @@
+# Run by ctest (see LavrixTestGroups.cmake): lists a test program's tests and
+# writes the ctest file of its groups.
+cmake_minimum_required(VERSION 3.20)
+
+function(lavrix_write_test_groups)
+  cmake_parse_arguments(A "" "EXECUTABLE;WORKING_DIR;CTEST_FILE;TIMEOUT;GROUP_SIZE" "" ${ARGN})
+  execute_process(
+    COMMAND "${A_EXECUTABLE}" --gtest_list_tests
+    WORKING_DIRECTORY "${A_WORKING_DIR}"
+    TIMEOUT 60
+    OUTPUT_VARIABLE output
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Error listing the tests of ${A_EXECUTABLE} (${result}):\n${output}")
+  endif()
+  # Brackets and semicolons (in the parameters' comments) out of the way of
+  # CMake's lists.
+  string(REPLACE ";" "<s>" output "${output}")
+  string(REPLACE "[" "<o>" output "${output}")
+  string(REPLACE "]" "<c>" output "${output}")
+  string(REPLACE "\n" ";" lines "${output}")
+
+  set(keys "")
+  set(disabled "")
+  set(suite "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE " *#.*$" "" line "${line}")
+    if(line STREQUAL "")
+      continue()
+    endif()
+    if(NOT line MATCHES "^ ")
+      string(REGEX REPLACE "\\.$" "" suite "${line}")
+      continue()
+    endif()
+    string(STRIP "${line}" test)
+    set(full "${suite}.${test}")
+    if(suite MATCHES "(^|/)DISABLED_" OR test MATCHES "^DISABLED_")
+      list(APPEND disabled "${full}")
+      continue()
+    endif()
+    if(test MATCHES "/(sqlite|postgres)$")
+      set(key "${suite}.*/${CMAKE_MATCH_1}")
+    else()
+      set(key "${suite}.*")
+    endif()
+    list(FIND keys "${key}" index)
+    if(index EQUAL -1)
+      list(LENGTH keys index)
+      list(APPEND keys "${key}")
+      set(group_${index} "")
+    endif()
+    list(APPEND group_${index} "${full}")
+  endforeach()
+
+  set(env "QT_QPA_PLATFORM=offscreen;LAVRIX_TEST_GROUP=1")
+  set(script "")
+  set(index 0)
+  foreach(key IN LISTS keys)
+    set(members ${group_${index}})
+    math(EXPR index "${index} + 1")
+    list(LENGTH members count)
+    math(EXPR parts "(${count} + ${A_GROUP_SIZE} - 1) / ${A_GROUP_SIZE}")
+    set(part 0)
+    while(part LESS parts)
+      math(EXPR first "${part} * ${A_GROUP_SIZE}")
+      list(SUBLIST members ${first} ${A_GROUP_SIZE} chunk)
+      math(EXPR part "${part} + 1")
+      list(LENGTH chunk n)
+      if(n EQUAL 1)
+        set(name "${chunk}")
+        set(timeout ${A_TIMEOUT})
+      else()
+        set(name "${key}")
+        if(parts GREATER 1)
+          string(APPEND name " #${part}")
+        endif()
+        math(EXPR timeout "${A_TIMEOUT} * 2")
+      endif()
+      list(JOIN chunk ":" filter)
+      string(APPEND script
+        "add_test([=[${name}]=] \"${A_EXECUTABLE}\" [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY \"${A_WORKING_DIR}\""
+        " ENVIRONMENT [==[${env}]==] SKIP_RETURN_CODE 77 TIMEOUT ${timeout})\n")
+    endwhile()
+  endforeach()
+  foreach(full IN LISTS disabled)
+    string(REPLACE "DISABLED_" "" name "${full}")
+    string(APPEND script
+      "add_test([=[${name}]=] \"${A_EXECUTABLE}\" [==[--gtest_filter=${full}]==] --gtest_also_run_disabled_tests)\n"
+      "set_tests_properties([=[${name}]=] PROPERTIES DISABLED TRUE)\n")
+  endforeach()
+  file(WRITE "${A_CTEST_FILE}" "${script}")
+endfunction()
