@@ -289,6 +289,8 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
 std::vector<LinhaPlanilha> PlanilhaFaturamento::linhasBrutas() const
 {
     if (!m_aberta) return {};
+    // The guaranteed minimum's lines as written, in their order (Ordem).
+    if (m_ctx && m_ctx->tipos.minimo) return {m_ctx->minimo.cbegin(), m_ctx->minimo.cend()};
     return le(s("SELECT * FROM %1").arg(m_tabela));
 }
 
