@@ -293,6 +293,14 @@ TEST_P(FaturamentoFirmaTest, TheFiltersWithoutRowsAreLeftOutWithTheSameLines)
     };
     const QStringList semLinhas = tudo();
     ASSERT_GT(semLinhas.size(), 100);
+    if (engine() == db::Engine::PostgreSQL) {
+        // Inside a caller's transaction (the central's) the firm's worksheet
+        // puts back the planner setting it changes for its kinds.
+        db::Transaction externa(db());
+        PlanilhaFaturamento p(db());
+        ASSERT_TRUE(p.pesquisa(todos).pronta());
+        EXPECT_EQ(db().scalar(s("SELECT current_setting('enable_nestloop')")).toString(), s("on"));
+    }
     db().exec(s("DELETE FROM Rirod_CentralFat WHERE Usuario = 'ANA'"));
     db().exec(s("INSERT INTO Rirod_Contrato_FP_UFComarca (Ident_FatProcesso, UF) VALUES (-1, 'SP')"));
     db().exec(s("INSERT INTO rirod_contrato_fatprocesso_excecao (fat_ident, acao) VALUES (-1, 'TP1')"));

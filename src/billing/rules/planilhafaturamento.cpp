@@ -181,6 +181,20 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
     bool cancelada = false;
     {
         db::Transaction t(m_db);
+        // A worksheet of the whole firm reads most of its folders: on
+        // PostgreSQL its joins are then hashed, not probed folder by folder
+        // (the governing contract's OR makes the planner expect a few rows).
+        // Not with the conditions' place limits, whose per-folder subquery
+        // joins need their nested loops, nor for the guaranteed minimum. The
+        // setting lasts the kinds' statements and is put back after them.
+        const bool daFirma = m_db.engine() == db::Engine::PostgreSQL && !c.fatMinimo && c.cliente.isEmpty() &&
+                             c.contrato.isEmpty() && c.pasta.isEmpty() && c.clienteVinculado.isEmpty() &&
+                             !m_ctx->tipos.comLocaisCondicao;
+        QString nestloop;
+        if (daFirma) {
+            nestloop = m_db.scalar(s("SELECT current_setting('enable_nestloop')")).toString();
+            m_db.exec(s("SET LOCAL enable_nestloop = off"));
+        }
         qsizetype linhasMinimo = -1;
         for (int i = 0; i < total && !cancelada; ++i) {
             if (avanco && !avanco(i, total)) {
@@ -195,6 +209,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
             }
         }
         if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
+        if (daFirma) m_db.scalar(s("SELECT set_config('enable_nestloop', :v, true)"), {{s("v"), nestloop}});
         if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
         if (!cancelada) {
             t.commit();
