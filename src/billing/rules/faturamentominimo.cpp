@@ -188,10 +188,12 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
     return out;
 }
 
-QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx)
+QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx, QList<QList<int>>* grupos)
 {
     QList<LinhaPlanilha> linhas = LinhasFaturamentoMinimo(ctx.db, ctx.c);
-    if (!linhas.isEmpty()) insereLinhasMinimo(ctx, linhas);
+    QList<QList<int>> escritos;
+    if (!linhas.isEmpty()) escritos = insereLinhasMinimo(ctx, linhas);
+    if (grupos) *grupos = std::move(escritos);
     return linhas;
 }
 

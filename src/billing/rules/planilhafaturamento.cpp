@@ -39,9 +39,11 @@ const char* const kPlanilhaMoedas =
 
 struct PlanilhaFaturamento::Contexto {
     ContextoTipos tipos;
-    // The guaranteed minimum's lines as written (row Ordem is index):
-    // linhas() reads back only their order and client name.
+    // The guaranteed minimum's lines as written, and those of each row of
+    // the worksheet (row Ordem is index): linhas() reads back only the rows'
+    // order and client name.
     QList<LinhaPlanilha> minimo;
+    QList<QList<int>> gruposMinimo;
 };
 
 CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
@@ -202,7 +204,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
                 break;
             }
             if (etapas[size_t(i)] == 0) {
-                m_ctx->minimo = MontaFaturamentoMinimo(m_ctx->tipos);
+                m_ctx->minimo = MontaFaturamentoMinimo(m_ctx->tipos, &m_ctx->gruposMinimo);
                 linhasMinimo = m_ctx->minimo.size();
             } else {
                 aplicaTipo(etapas[size_t(i)]);
@@ -220,6 +222,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
     if (cancelada) {
         // The transaction rolled the lines back; the empty worksheet goes too.
         m_ctx->minimo.clear();
+        m_ctx->gruposMinimo.clear();
         fecha();
         return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
@@ -333,12 +336,16 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
         sql += s(" ORDER BY NomeCli, t.PRConta");
         todas.reserve(std::size_t(m_ctx->minimo.size()));
         db::Query q = base.select(sql);
+        // A row's lines share its order; among themselves they keep theirs.
         while (q.next()) {
-            const qsizetype i = q.value(0).toLongLong();
-            if (i < 0 || i >= m_ctx->minimo.size()) continue;
-            LinhaPlanilha l = m_ctx->minimo.at(i);
-            l.nomeCli = q.value(1).toString();
-            todas.push_back(std::move(l));
+            const qsizetype g = q.value(0).toLongLong();
+            if (g < 0 || g >= m_ctx->gruposMinimo.size()) continue;
+            const QString nome = q.value(1).toString();
+            for (const int i : m_ctx->gruposMinimo.at(g)) {
+                LinhaPlanilha l = m_ctx->minimo.at(i);
+                l.nomeCli = nome;
+                todas.push_back(std::move(l));
+            }
         }
         return doContrato(std::move(todas));
     }

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
@@ -171,7 +172,8 @@ QString criacaoPlanilha(const ContextoTipos& ctx)
                       .arg(ctx.tabela);
     if (ctx.porPasta) sql += s(", Codigo_pasta VARCHAR(50)");
     if (ctx.detalhe) sql += s(", NumPrc1 VARCHAR(50), vara_ VARCHAR(25), comarca VARCHAR(40), uf VARCHAR(3)");
-    // The guaranteed minimum's rows hold only what insereLinhasMinimo writes.
+    // The guaranteed minimum's rows hold only what insereLinhasMinimo writes
+    // (one per client, account and contract).
     if (ctx.minimo)
         sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT, Id_FatMinimo INTEGER NOT NULL, "
                  "ValorOr NUMERIC(19,4), Ordem INTEGER");
@@ -548,8 +550,25 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
     lote.finish();
 }
 
-void insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
+QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
 {
+    // One row per client, account and contract: the lines of a row share
+    // what the final selection orders and filters by.
+    const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
+    QHash<QString, int> porChave;
+    QList<QList<int>> grupos;
+    QList<int> primeiras;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaPlanilha& l = linhas[i];
+        const QString chave = parte(l.cliente) + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato);
+        auto it = porChave.constFind(chave);
+        if (it == porChave.cend()) {
+            it = porChave.insert(chave, int(grupos.size()));
+            grupos.append(QList<int>());
+            primeiras.append(i);
+        }
+        grupos[*it].append(i);
+    }
     const QString texto = s("TEXT");
     const QString inteiro = s("INTEGER");
     db::BulkInsert lote(ctx.db, ctx.tabela,
@@ -561,11 +580,13 @@ void insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
                          {s("Id_FatMinimo"), inteiro},
                          {s("Ordem"), inteiro}});
     auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    int ordem = 0;
-    for (const LinhaPlanilha& l : linhas)
+    for (int g = 0; g < primeiras.size(); ++g) {
+        const LinhaPlanilha& l = linhas[primeiras[g]];
         lote.add({l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta), l.idPasta.value_or(0),
-                  l.idFatMinimo.value_or(0), ordem++});
+                  l.idFatMinimo.value_or(0), g});
+    }
     lote.finish();
+    return grupos;
 }
 
 } // namespace lavrix::billing

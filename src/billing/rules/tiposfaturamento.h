@@ -91,11 +91,12 @@ void descricoesPorPasta(ContextoTipos& ctx);
 
 // Inserts the computed kinds' lines with bound values.
 void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
-// The guaranteed minimum's lines stay in memory: its worksheet rows hold
-// what the final selection reads of them (client and account, Ordem
-// numbering them from 0 as given) with the contract, kind, folder and rule,
-// not the texts and values.
-void insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
+// The guaranteed minimum's lines stay in memory: its worksheet holds one
+// row per client, account and contract of the lines (what the final
+// selection orders and filters by, with the first line's kind, folder and
+// rule), Ordem numbering the rows from 0. Answers each row's lines (their
+// indexes in linhas, in order).
+QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
 
 // Kind 10's accumulation of one movement value over its counting fees.
 struct FaixaPercentual {
