@@ -270,6 +270,50 @@ TEST_P(FaturamentoFirmaTest, ARunCancelledAtAnyStepLeavesNothingWritten)
     EXPECT_FALSE(inteira.linhas().empty());
 }
 
+// The conditions' places and exceptions and the guaranteed minimum's five
+// filters are tested only when their tables hold rows: with a row in each
+// that names no condition and no rule, the runs take the whole statements
+// and must write what they write without them.
+TEST_P(FaturamentoFirmaTest, TheFiltersWithoutRowsAreLeftOutWithTheSameLines)
+{
+    CriteriosFatCont todos;
+    todos.fatAtivos = todos.fatNovos = todos.fatEncerrados = todos.fatCond = todos.fatLitis = true;
+    todos.inicio = s("01/03/2026");
+    todos.fim = s("31/03/2026");
+    CriteriosFatCont porPasta = todos;
+    porPasta.umPorProcesso = true;
+    porPasta.detalharProcessos = true;
+    CriteriosFatCont minimo;
+    minimo.fatAtivos = minimo.fatEncerrados = minimo.fatMinimo = true;
+    minimo.mesAno = s("03/2026");
+    const auto tudo = [&] {
+        QStringList out = planilha(todos);
+        out << s("==") << planilha(porPasta) << s("==") << planilha(minimo) << s("==") << central();
+        return out;
+    };
+    const QStringList semLinhas = tudo();
+    ASSERT_GT(semLinhas.size(), 100);
+    if (engine() == db::Engine::PostgreSQL) {
+        // Inside a caller's transaction (the central's) the firm's worksheet
+        // puts back the planner setting it changes for its kinds.
+        db::Transaction externa(db());
+        PlanilhaFaturamento p(db());
+        ASSERT_TRUE(p.pesquisa(todos).pronta());
+        EXPECT_EQ(db().scalar(s("SELECT current_setting('enable_nestloop')")).toString(), s("on"));
+    }
+    db().exec(s("DELETE FROM Rirod_CentralFat WHERE Usuario = 'ANA'"));
+    db().exec(s("INSERT INTO Rirod_Contrato_FP_UFComarca (Ident_FatProcesso, UF) VALUES (-1, 'SP')"));
+    db().exec(s("INSERT INTO rirod_contrato_fatprocesso_excecao (fat_ident, acao) VALUES (-1, 'TP1')"));
+    db().exec(s("INSERT INTO Rirod_FatMinimo_Setor (Id_FatMinimo, Setor) VALUES (-1, 'S1')"));
+    db().exec(s("INSERT INTO Rirod_FatMinimo_TipoP (Id_FatMinimo, Id_TipoProcesso) VALUES (-1, -1)"));
+    db().exec(s("INSERT INTO Rirod_FatMinimo_Capitais (Id_FatMinimo, Id_Capitais) VALUES (-1, -1)"));
+    db().exec(s("INSERT INTO Rirod_FatMinimo_UF (Id_FatMinimo, UF) VALUES (-1, 'SP')"));
+    db().exec(s("INSERT INTO Rirod_FatMinimo_Tribunais (Id_FatMinimo, Codigo_Tribunal) VALUES (-1, 'TJSP')"));
+    const QStringList comLinhas = tudo();
+    ASSERT_EQ(comLinhas.size(), semLinhas.size());
+    for (int i = 0; i < semLinhas.size(); ++i) ASSERT_EQ(comLinhas[i], semLinhas[i]) << "linha " << i + 1;
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(FaturamentoFirmaTest);
 
 } // namespace

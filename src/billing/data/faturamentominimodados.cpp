@@ -3,6 +3,10 @@
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <tuple>
+
 namespace lavrix::billing::dados {
 
 using ::lavrix::text::s;
@@ -13,27 +17,53 @@ namespace {
 const char* const kFmGoverno = "C.Status = 1 AND P.Cliente = C.Cliente AND (P.Contrato = C.Numero OR "
                                "(COALESCE(P.Contrato, '') = '' AND C.Master = 1))";
 
-// The rule's five filters over P and the rule R; a filter without rows passes.
-QString fmFiltrosRegra()
+// The rule's five filters over P and the rule R; a filter without rows
+// passes. comLinhas names the filter tables that hold rows: a filter whose
+// table is empty passes every pair, so its tests are left out (each is two
+// subqueries per folder and rule).
+struct FmFiltro {
+    const char* tabela;
+    const char* teste;
+};
+const FmFiltro kFmFiltros[] = {
+    {"Rirod_FatMinimo_Setor", "WHERE x.Id_FatMinimo = R.Id AND x.Setor = P.Setor"},
+    {"Rirod_FatMinimo_TipoP", "JOIN Rirod_TipoP t ON t.Id_TipoProcesso = x.Id_TipoProcesso "
+                              "WHERE x.Id_FatMinimo = R.Id AND t.Codigo = P.TipoP"},
+    {"Rirod_FatMinimo_Capitais", "JOIN Rirod_Capitais cap ON cap.Id = x.Id_Capitais "
+                                 "WHERE x.Id_FatMinimo = R.Id AND cap.Cidade = P.Comarca"},
+    {"Rirod_FatMinimo_UF", "WHERE x.Id_FatMinimo = R.Id AND x.UF = P.UF"},
+    {"Rirod_FatMinimo_Tribunais", "WHERE x.Id_FatMinimo = R.Id AND x.Codigo_Tribunal = P.Tribunal"},
+};
+constexpr int kFmNumFiltros = int(sizeof(kFmFiltros) / sizeof(kFmFiltros[0]));
+
+QString fmFiltrosRegra(const bool* comLinhas = nullptr)
 {
-    auto filtro = [](const char* tabela, const char* teste) {
-        return s("(NOT EXISTS (SELECT 1 FROM %1 x WHERE x.Id_FatMinimo = R.Id) OR EXISTS (SELECT 1 FROM %1 x %2))")
-            .arg(s(tabela), s(teste));
-    };
-    return filtro("Rirod_FatMinimo_Setor", "WHERE x.Id_FatMinimo = R.Id AND x.Setor = P.Setor") + s(" AND ") +
-           filtro("Rirod_FatMinimo_TipoP", "JOIN Rirod_TipoP t ON t.Id_TipoProcesso = x.Id_TipoProcesso "
-                                           "WHERE x.Id_FatMinimo = R.Id AND t.Codigo = P.TipoP") +
-           s(" AND ") +
-           filtro("Rirod_FatMinimo_Capitais", "JOIN Rirod_Capitais cap ON cap.Id = x.Id_Capitais "
-                                              "WHERE x.Id_FatMinimo = R.Id AND cap.Cidade = P.Comarca") +
-           s(" AND ") + filtro("Rirod_FatMinimo_UF", "WHERE x.Id_FatMinimo = R.Id AND x.UF = P.UF") + s(" AND ") +
-           filtro("Rirod_FatMinimo_Tribunais", "WHERE x.Id_FatMinimo = R.Id AND x.Codigo_Tribunal = P.Tribunal");
+    QStringList partes;
+    for (int i = 0; i < kFmNumFiltros; ++i) {
+        if (comLinhas && !comLinhas[i]) continue;
+        partes << s("(NOT EXISTS (SELECT 1 FROM %1 x WHERE x.Id_FatMinimo = R.Id) OR EXISTS (SELECT 1 FROM %1 x %2))")
+                      .arg(s(kFmFiltros[i].tabela), s(kFmFiltros[i].teste));
+    }
+    return partes.isEmpty() ? s("1 = 1") : partes.join(s(" AND "));
+}
+
+// Which of the filter tables hold rows, in one statement.
+void fmFiltrosComLinhas(db::Database& db, bool* comLinhas)
+{
+    QStringList colunas;
+    for (int i = 0; i < kFmNumFiltros; ++i)
+        colunas << s("CASE WHEN EXISTS (SELECT 1 FROM %1) THEN 1 ELSE 0 END").arg(s(kFmFiltros[i].tabela));
+    db::Query q = db.select(s("SELECT ") + colunas.join(s(", ")));
+    const bool leu = q.next();
+    for (int i = 0; i < kFmNumFiltros; ++i) comLinhas[i] = !leu || q.value(i).toInt() != 0;
 }
 
 } // namespace
 
 QList<CandidatoFatMinimo> CandidatosFatMinimo(db::Database& db, const db::SqlCondition& filtroPainel)
 {
+    bool comLinhas[kFmNumFiltros];
+    fmFiltrosComLinhas(db, comLinhas);
     const QString sql =
         s("SELECT P.id_pasta, R.Id AS Id_FatMinimo, CASE WHEN P.StatusPrc = 'Ativo' THEN 0 ELSE 1 END AS Encerrada, "
           "P.Codigo_Comp, P.Cliente, P.Setor, P.NumPrc1, P.Varas, P.Comarca, P.UF, "
@@ -43,31 +73,41 @@ QList<CandidatoFatMinimo> CandidatosFatMinimo(db::Database& db, const db::SqlCon
           "FROM Rirod_FatMinimo_Pastas FP JOIN Rirod_Pastas P ON P.id_pasta = FP.Id_Pasta "
           "JOIN Rirod_Contratos C ON %1 JOIN Rirod_FatMinimo R ON R.Numero_Contrato = C.Numero "
           "WHERE (P.StatusPrc = 'Ativo' OR (P.StatusPrc = 'Encerrado' AND COALESCE(FP.ParticipaFatMinimo, 0) <> 0)) "
-          "AND %2%3 ORDER BY Encerrada, P.id_pasta, Id_FatMinimo")
-            .arg(s(kFmGoverno), fmFiltrosRegra(), filtroPainel.andClause(s("fm")));
+          "AND %2%3")
+            .arg(s(kFmGoverno), fmFiltrosRegra(comLinhas), filtroPainel.andClause(s("fm")));
     // Every other column follows from the folder and the rule, so one row
-    // per pair is what DISTINCT kept; the pairs come in order, equal ones
-    // side by side, and the engine is spared sorting the whole rows.
-    QList<CandidatoFatMinimo> out;
+    // per pair is what DISTINCT kept. The pairs are put in order here (active
+    // first, then by folder and rule: three integers), equal ones side by
+    // side, and the engine is spared sorting the whole rows.
+    QList<CandidatoFatMinimo> lidos;
     db::Query q = db.select(sql, filtroPainel.params(s("fm")));
+    const auto texto = [&](int i) { return q.value(i).toString(); };
     while (q.next()) {
         CandidatoFatMinimo c;
-        c.idPasta = q.toInt(s("id_pasta"));
-        c.idFatMinimo = q.toInt(s("Id_FatMinimo"));
+        c.idPasta = q.value(0).toInt();
+        c.idFatMinimo = q.value(1).toInt();
+        c.encerrada = q.value(2).toInt() != 0;
+        c.codigoComp = texto(3);
+        c.cliente = texto(4);
+        c.setor = texto(5);
+        c.numPrc1 = texto(6);
+        c.varas = texto(7);
+        c.comarca = texto(8);
+        c.uf = texto(9);
+        c.descricaoConta = texto(10);
+        c.mesAnoIni = texto(11);
+        c.mesesFaturados = q.value(12).toInt();
+        c.valorFaturado = q.money(13);
+        lidos << std::move(c);
+    }
+    const auto chave = [](const CandidatoFatMinimo& c) { return std::make_tuple(c.encerrada, c.idPasta, c.idFatMinimo); };
+    std::stable_sort(lidos.begin(), lidos.end(),
+                     [&](const CandidatoFatMinimo& a, const CandidatoFatMinimo& b) { return chave(a) < chave(b); });
+    QList<CandidatoFatMinimo> out;
+    out.reserve(lidos.size());
+    for (CandidatoFatMinimo& c : lidos) {
         if (!out.isEmpty() && out.back().idPasta == c.idPasta && out.back().idFatMinimo == c.idFatMinimo) continue;
-        c.encerrada = q.toInt(s("Encerrada")) != 0;
-        c.codigoComp = q.text(s("Codigo_Comp"));
-        c.cliente = q.text(s("Cliente"));
-        c.setor = q.text(s("Setor"));
-        c.numPrc1 = q.text(s("NumPrc1"));
-        c.varas = q.text(s("Varas"));
-        c.comarca = q.text(s("Comarca"));
-        c.uf = q.text(s("UF"));
-        c.descricaoConta = q.text(s("DescConta"));
-        c.mesAnoIni = q.text(s("MesAnoIni"));
-        c.mesesFaturados = q.toInt(s("MesesFaturados"));
-        c.valorFaturado = q.money(s("ValorFaturado"));
-        out << c;
+        out << std::move(c);
     }
     return out;
 }

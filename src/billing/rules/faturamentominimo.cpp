@@ -3,6 +3,7 @@
 #include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace lavrix::billing {
@@ -128,6 +129,8 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
     const auto historicos = dados::HistoricosFatMinimo(db, mesAno);
     const QHash<int, QStringList> contratos = dados::ContratosPastasFatMinimo(db, filtro);
 
+    // The discount's text, made once per rule (a regular expression trims it).
+    QHash<int, QString> textosDesconto;
     QList<LinhaPlanilha> out;
     out.reserve(candidatos.size());
     for (const dados::CandidatoFatMinimo& cand : candidatos) {
@@ -156,8 +159,11 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
             l.descricao1 = cand.encerrada ? s("Faturamento mínimo garantido - processo ") + cand.numPrc1 +
                                                 s(" inativo no mês ") + mesAno
                                           : s("Faturamento mensal - processo ") + cand.numPrc1 + s(" ativo no mês ") + mesAno;
-        if (cand.encerrada && regra->desconto != 0)
-            l.descricao2 = s(". Faturado com desconto de '") + fmTextoDesconto(regra->desconto) + s("'%");
+        if (cand.encerrada && regra->desconto != 0) {
+            auto texto = textosDesconto.constFind(regra->id);
+            if (texto == textosDesconto.cend()) texto = textosDesconto.insert(regra->id, fmTextoDesconto(regra->desconto));
+            l.descricao2 = s(". Faturado com desconto de '") + *texto + s("'%");
+        }
         l.valor = v->valor;
         l.tipo = 1;
         l.tipoFat = cand.encerrada ? 13 : 12;
@@ -182,10 +188,12 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
     return out;
 }
 
-QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx)
+QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx, QList<QList<int>>* grupos)
 {
     QList<LinhaPlanilha> linhas = LinhasFaturamentoMinimo(ctx.db, ctx.c);
-    if (!linhas.isEmpty()) insereLinhas(ctx, linhas);
+    QList<QList<int>> escritos;
+    if (!linhas.isEmpty()) escritos = insereLinhasMinimo(ctx, linhas);
+    if (grupos) *grupos = std::move(escritos);
     return linhas;
 }
 

@@ -59,8 +59,8 @@ std::optional<ValorFatMinimo> CalculaFatMinimo(const dados::RegraFatMinimo& r, c
 QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFatCont& c);
 
 // Adds the month's lines to the worksheet of the context (its guaranteed-
-// minimum columns present, Ordem numbering them from 0 as returned); answers
-// them.
-QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx);
+// minimum columns present; see insereLinhasMinimo, whose rows' lines go to
+// grupos when given); answers them.
+QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx, QList<QList<int>>* grupos = nullptr);
 
 } // namespace lavrix::billing

@@ -39,9 +39,11 @@ const char* const kPlanilhaMoedas =
 
 struct PlanilhaFaturamento::Contexto {
     ContextoTipos tipos;
-    // The guaranteed minimum's lines as written (row Ordem is index):
-    // linhas() reads back only their order and client name.
+    // The guaranteed minimum's lines as written, and those of each row of
+    // the worksheet (row Ordem is index): linhas() reads back only the rows'
+    // order and client name.
     QList<LinhaPlanilha> minimo;
+    QList<QList<int>> gruposMinimo;
 };
 
 CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
@@ -181,6 +183,20 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
     bool cancelada = false;
     {
         db::Transaction t(m_db);
+        // A worksheet of the whole firm reads most of its folders: on
+        // PostgreSQL its joins are then hashed, not probed folder by folder
+        // (the governing contract's OR makes the planner expect a few rows).
+        // Not with the conditions' place limits, whose per-folder subquery
+        // joins need their nested loops, nor for the guaranteed minimum. The
+        // setting lasts the kinds' statements and is put back after them.
+        const bool daFirma = m_db.engine() == db::Engine::PostgreSQL && !c.fatMinimo && c.cliente.isEmpty() &&
+                             c.contrato.isEmpty() && c.pasta.isEmpty() && c.clienteVinculado.isEmpty() &&
+                             !m_ctx->tipos.comLocaisCondicao;
+        QString nestloop;
+        if (daFirma) {
+            nestloop = m_db.scalar(s("SELECT current_setting('enable_nestloop')")).toString();
+            m_db.exec(s("SET LOCAL enable_nestloop = off"));
+        }
         qsizetype linhasMinimo = -1;
         for (int i = 0; i < total && !cancelada; ++i) {
             if (avanco && !avanco(i, total)) {
@@ -188,13 +204,14 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
                 break;
             }
             if (etapas[size_t(i)] == 0) {
-                m_ctx->minimo = MontaFaturamentoMinimo(m_ctx->tipos);
+                m_ctx->minimo = MontaFaturamentoMinimo(m_ctx->tipos, &m_ctx->gruposMinimo);
                 linhasMinimo = m_ctx->minimo.size();
             } else {
                 aplicaTipo(etapas[size_t(i)]);
             }
         }
         if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
+        if (daFirma) m_db.scalar(s("SELECT set_config('enable_nestloop', :v, true)"), {{s("v"), nestloop}});
         if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
         if (!cancelada) {
             t.commit();
@@ -205,6 +222,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
     if (cancelada) {
         // The transaction rolled the lines back; the empty worksheet goes too.
         m_ctx->minimo.clear();
+        m_ctx->gruposMinimo.clear();
         fecha();
         return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
@@ -289,6 +307,8 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
 std::vector<LinhaPlanilha> PlanilhaFaturamento::linhasBrutas() const
 {
     if (!m_aberta) return {};
+    // The guaranteed minimum's lines as written, in their order (Ordem).
+    if (m_ctx && m_ctx->tipos.minimo) return {m_ctx->minimo.cbegin(), m_ctx->minimo.cend()};
     return le(s("SELECT * FROM %1").arg(m_tabela));
 }
 
@@ -316,12 +336,16 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
         sql += s(" ORDER BY NomeCli, t.PRConta");
         todas.reserve(std::size_t(m_ctx->minimo.size()));
         db::Query q = base.select(sql);
+        // A row's lines share its order; among themselves they keep theirs.
         while (q.next()) {
-            const qsizetype i = q.value(0).toLongLong();
-            if (i < 0 || i >= m_ctx->minimo.size()) continue;
-            LinhaPlanilha l = m_ctx->minimo.at(i);
-            l.nomeCli = q.value(1).toString();
-            todas.push_back(std::move(l));
+            const qsizetype g = q.value(0).toLongLong();
+            if (g < 0 || g >= m_ctx->gruposMinimo.size()) continue;
+            const QString nome = q.value(1).toString();
+            for (const int i : m_ctx->gruposMinimo.at(g)) {
+                LinhaPlanilha l = m_ctx->minimo.at(i);
+                l.nomeCli = nome;
+                todas.push_back(std::move(l));
+            }
         }
         return doContrato(std::move(todas));
     }

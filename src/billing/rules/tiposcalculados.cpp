@@ -152,12 +152,12 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
             .arg(porContrato ? s("MAX(P.Setor)") : s("P.Setor"), descricao, A(ctx)) +
         pastaSel +
         s(" FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-        s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE 1 = 1") + Condicao() +
+        s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE 1 = 1") + Condicao(ctx) +
         s(" "
           "AND (COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0) "
           "AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' AND ") +
         (porContrato ? s("C.NaoAgrupaSetorFatFaixa = 1") : s("COALESCE(C.NaoAgrupaSetorFatFaixa, 0) <> 1")) +
-        F(ctx, {}) + s(" AND ") + S(ctx) + (porContrato ? QString() : E(ctx)) + s(" AND ") + R() +
+        F(ctx, {}) + s(" AND ") + S(ctx) + (porContrato ? QString() : E(ctx)) + s(" AND ") + R(ctx) +
         s(" GROUP BY P.Cliente%1, f.Franquia, f.Valor, C.Numero, f.FaixaIni, f.FaixaFim")
             .arg(porContrato ? QString() : s(", P.Setor")) +
         conta + pastaGrp +

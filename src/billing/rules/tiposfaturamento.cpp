@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
@@ -142,6 +143,12 @@ ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QS
                   {s("funi"), c.unidade + s("%")},
                   {s("fvinc"), c.clienteVinculado}};
     ctx.converte = [](const QString&, const QString&, Currency v) { return v; };
+    db::Query q = db.select(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Rirod_Contrato_FP_UFComarca) THEN 1 ELSE 0 END, "
+                              "CASE WHEN EXISTS (SELECT 1 FROM rirod_contrato_fatprocesso_excecao) THEN 1 ELSE 0 END"));
+    if (q.next()) {
+        ctx.comLocaisCondicao = q.value(0).toInt() != 0;
+        ctx.comExcecoesCondicao = q.value(1).toInt() != 0;
+    }
     return ctx;
 }
 
@@ -165,9 +172,11 @@ QString criacaoPlanilha(const ContextoTipos& ctx)
                       .arg(ctx.tabela);
     if (ctx.porPasta) sql += s(", Codigo_pasta VARCHAR(50)");
     if (ctx.detalhe) sql += s(", NumPrc1 VARCHAR(50), vara_ VARCHAR(25), comarca VARCHAR(40), uf VARCHAR(3)");
+    // The guaranteed minimum's rows hold only what insereLinhasMinimo writes
+    // (one per client, account and contract).
     if (ctx.minimo)
-        sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT NOT NULL, Id_FatMinimo INTEGER NOT NULL, "
-                 "ValorOr NUMERIC(19,4) NOT NULL, Ordem INTEGER");
+        sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT, Id_FatMinimo INTEGER NOT NULL, "
+                 "ValorOr NUMERIC(19,4), Ordem INTEGER");
     return sql + s(")");
 }
 
@@ -225,6 +234,8 @@ QString R()
              "OR u.UF = d.D_UF)))");
 }
 
+QString R(const ContextoTipos& ctx) { return ctx.comLocaisCondicao ? R() : s("1 = 1"); }
+
 QString A(const ContextoTipos& ctx)
 {
     return ctx.c.contaIdentificadora
@@ -238,6 +249,13 @@ QString Condicao()
     return s(" AND NOT EXISTS (SELECT 1 FROM rirod_contrato_fatprocesso_excecao x WHERE x.fat_ident = f.ident "
              "AND x.acao = P.TipoP)"
              " AND (COALESCE(f.Setor_Custo, '') = '' OR P.Setor LIKE f.Setor_Custo || '%')"
+             " AND (COALESCE(f.Acao, '') = '' OR f.Acao = P.TipoP) AND f.Valor > 0");
+}
+
+QString Condicao(const ContextoTipos& ctx)
+{
+    if (ctx.comExcecoesCondicao) return Condicao();
+    return s(" AND (COALESCE(f.Setor_Custo, '') = '' OR P.Setor LIKE f.Setor_Custo || '%')"
              " AND (COALESCE(f.Acao, '') = '' OR f.Acao = P.TipoP) AND f.Valor > 0");
 }
 
@@ -408,9 +426,9 @@ QString tiposOrigemCondicao(const ContextoTipos& ctx, const QString& faixa, bloc
 {
     using namespace blocos;
     return s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-           s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE ") + M1() + Condicao() + s(" AND ") +
+           s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE ") + M1() + Condicao(ctx) + s(" AND ") +
            faixa + F(ctx, {.conta = true, .pasta = pasta, .setor = true, .unidade = false}) + s(" AND ") + S(ctx) +
-           E(ctx) + s(" AND ") + R();
+           E(ctx) + s(" AND ") + R(ctx);
 }
 
 } // namespace
@@ -530,6 +548,45 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
         lote.add(v);
     }
     lote.finish();
+}
+
+QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
+{
+    // One row per client, account and contract: the lines of a row share
+    // what the final selection orders and filters by.
+    const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
+    QHash<QString, int> porChave;
+    QList<QList<int>> grupos;
+    QList<int> primeiras;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaPlanilha& l = linhas[i];
+        const QString chave = parte(l.cliente) + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato);
+        auto it = porChave.constFind(chave);
+        if (it == porChave.cend()) {
+            it = porChave.insert(chave, int(grupos.size()));
+            grupos.append(QList<int>());
+            primeiras.append(i);
+        }
+        grupos[*it].append(i);
+    }
+    const QString texto = s("TEXT");
+    const QString inteiro = s("INTEGER");
+    db::BulkInsert lote(ctx.db, ctx.tabela,
+                        {{s("Cliente"), texto},
+                         {s("Contrato"), texto},
+                         {s("TipoFat"), inteiro},
+                         {s("PRConta"), texto},
+                         {s("Id_Pasta"), inteiro},
+                         {s("Id_FatMinimo"), inteiro},
+                         {s("Ordem"), inteiro}});
+    auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    for (int g = 0; g < primeiras.size(); ++g) {
+        const LinhaPlanilha& l = linhas[primeiras[g]];
+        lote.add({l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta), l.idPasta.value_or(0),
+                  l.idFatMinimo.value_or(0), g});
+    }
+    lote.finish();
+    return grupos;
 }
 
 } // namespace lavrix::billing

@@ -27,6 +27,11 @@ struct ContextoTipos {
     bool detalhe = false;  // ... and the process detail columns
     bool minimo = false;   // guaranteed minimum: both, and the folder, rule, balance and original value
     db::Params params;     // filter values and period, named as the blocks use them
+    // Whether the conditions' place limits and exceptions hold any row (read
+    // once per run): without rows their tests pass every folder and are left
+    // out of the statements.
+    bool comLocaisCondicao = true;
+    bool comExcecoesCondicao = true;
     // Movement and claim values in the contract's currency (the run's rates).
     std::function<Currency(const QString& de, const QString& para, Currency valor)> converte;
 
@@ -60,10 +65,13 @@ QString F(const ContextoTipos& ctx, const Filtro& f);
 QString S(const ContextoTipos& ctx); // active status
 QString E(const ContextoTipos& ctx); // not-billable flag
 QString R();                         // city or state of the condition
+QString R(const ContextoTipos& ctx); // the same, "1 = 1" when no condition has places
 QString L();                         // latest process number
 QString A(const ContextoTipos& ctx); // account column
 // The condition's own tests: exceptions, sector prefix, process type, value.
 QString Condicao();
+// The same, without the exceptions' test when no condition has exceptions.
+QString Condicao(const ContextoTipos& ctx);
 } // namespace blocos
 
 // The kinds, in the worksheet's order.
@@ -83,6 +91,12 @@ void descricoesPorPasta(ContextoTipos& ctx);
 
 // Inserts the computed kinds' lines with bound values.
 void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
+// The guaranteed minimum's lines stay in memory: its worksheet holds one
+// row per client, account and contract of the lines (what the final
+// selection orders and filters by, with the first line's kind, folder and
+// rule), Ordem numbering the rows from 0. Answers each row's lines (their
+// indexes in linhas, in order).
+QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
 
 // Kind 10's accumulation of one movement value over its counting fees.
 struct FaixaPercentual {
