@@ -7,9 +7,12 @@
 #include <QSqlError>
 #include "platform/db/sqlitehandle.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <vector>
 
 namespace lavrix::db {
 
@@ -56,6 +59,78 @@ int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
         return sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
     }
     }
+}
+
+// A text as a quoted array element, backslash and double quote escaped, in
+// UTF-8 as the connection sends it (the text the server would have read
+// from arrayElement()).
+void bulkAppendQuoted(QByteArray& out, QStringView s)
+{
+    const qsizetype n = s.size();
+    const qsizetype base = out.size();
+    out.resize(base + 2 + 2 * n);
+    char* w = out.data() + base;
+    *w++ = '"';
+    const char16_t* p = s.utf16();
+    qsizetype i = 0;
+    for (; i < n && p[i] < 0x80; ++i) {
+        if (p[i] == u'\\' || p[i] == u'"') *w++ = '\\';
+        *w++ = char(p[i]);
+    }
+    if (i < n) {
+        // The rest holds other characters: converted whole, then escaped
+        // byte by byte (a quote or backslash byte is never inside a
+        // character's UTF-8 sequence).
+        const QByteArray resto = s.mid(i).toUtf8();
+        const qsizetype feito = w - (out.data() + base);
+        out.resize(base + feito + 2 * resto.size() + 1);
+        w = out.data() + base + feito;
+        for (const char c : resto) {
+            if (c == '\\' || c == '"') *w++ = '\\';
+            *w++ = c;
+        }
+    }
+    *w++ = '"';
+    out.resize(w - out.data());
+}
+
+template <typename N> void bulkAppendNumber(QByteArray& out, N n)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr - buf);
+}
+
+// One value as its array element: the same text as
+// arrayElement(toDbValue(PostgreSQL, v)), written straight into the
+// literal (no QString per value); a number goes bare.
+void bulkAppendElement(QByteArray& out, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        out.append("NULL", 4);
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QString: bulkAppendQuoted(out, *static_cast<const QString*>(v.constData())); return;
+    case QMetaType::Int: bulkAppendNumber(out, *static_cast<const int*>(v.constData())); return;
+    case QMetaType::UInt: bulkAppendNumber(out, *static_cast<const uint*>(v.constData())); return;
+    case QMetaType::LongLong: bulkAppendNumber(out, *static_cast<const qlonglong*>(v.constData())); return;
+    case QMetaType::ULongLong: bulkAppendNumber(out, *static_cast<const qulonglong*>(v.constData())); return;
+    case QMetaType::Bool: out.append(*static_cast<const bool*>(v.constData()) ? '1' : '0'); return;
+    default: {
+        const QVariant d = toDbValue(Engine::PostgreSQL, v);
+        if (!d.isValid() || d.isNull()) out.append("NULL", 4);
+        else bulkAppendQuoted(out, d.toString());
+    }
+    }
+}
+
+// The connection's libpq handle, or null when the driver gives none.
+PGconn* bulkPgConn(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0)) return nullptr;
+    return *static_cast<PGconn* const*>(h.data());
 }
 
 bool bulkKnownType(const QString& t)
@@ -128,21 +203,27 @@ void BulkInsert::buildSql()
     }
     // One array per column, unnested; with keys asked, the rows numbered as
     // sent and inserted in that order.
-    QStringList arrays, aliases;
-    for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        arrays << QStringLiteral("CAST(? AS %1[])").arg(m_columns[i].sqlType.toUpper());
-        aliases << QStringLiteral("c%1").arg(i);
-    }
-    if (m_keyColumn.isEmpty() && m_fixedNames.isEmpty()) {
-        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)").arg(m_table, lista, arrays.join(QStringLiteral(", ")));
-        return;
-    }
-    QStringList selecionados = aliases;
-    selecionados += m_fixedExpressions;
-    m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%5, ordem)")
-                .arg(m_table, lista, selecionados.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
-                     aliases.join(QStringLiteral(", ")));
-    if (!m_keyColumn.isEmpty()) m_sql += QStringLiteral(" ORDER BY ordem") + retorno;
+    // The statement is written with "?" (the text errors carry and the Qt
+    // driver's path takes) and with "$n" (sent through libpq).
+    const auto statement = [&](bool numerados) {
+        QStringList arrays, aliases;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            arrays << QStringLiteral("CAST(%1 AS %2[])")
+                          .arg(numerados ? QStringLiteral("$%1").arg(i + 1) : QStringLiteral("?"), m_columns[i].sqlType.toUpper());
+            aliases << QStringLiteral("c%1").arg(i);
+        }
+        if (m_keyColumn.isEmpty() && m_fixedNames.isEmpty())
+            return QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)").arg(m_table, lista, arrays.join(QStringLiteral(", ")));
+        QStringList selecionados = aliases;
+        selecionados += m_fixedExpressions;
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%5, ordem)")
+                          .arg(m_table, lista, selecionados.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
+                               aliases.join(QStringLiteral(", ")));
+        if (!m_keyColumn.isEmpty()) sql += QStringLiteral(" ORDER BY ordem") + retorno;
+        return sql;
+    };
+    m_sql = statement(false);
+    m_pgSql = statement(true).toUtf8();
 }
 
 QString BulkInsert::sqliteSql(int rows) const
@@ -179,7 +260,16 @@ void BulkInsert::add(const QVariantList& values)
         if (++m_pending >= m_rowsPerStatement) flush();
         return;
     }
-    for (int i = 0; i < values.size(); ++i) m_arrays[i] << arrayElement(toDbValue(Engine::PostgreSQL, values[i]));
+    for (int i = 0; i < values.size(); ++i) {
+        QByteArray& a = m_arrays[i];
+        if (m_pending == 0) {
+            a.resize(0); // keeps the capacity of the statement before
+            a.append('{');
+        } else {
+            a.append(',');
+        }
+        bulkAppendElement(a, values[i]);
+    }
     if (++m_pending >= m_rowsPerStatement) flush();
 }
 
@@ -244,15 +334,62 @@ void BulkInsert::flush()
         sendSqlite();
         return;
     }
-    QSqlQuery q(m_db.qt());
-    if (!q.prepare(m_sql)) m_db.raise(q.lastError(), m_sql);
-    for (int i = 0; i < m_arrays.size(); ++i) {
-        q.bindValue(i, QLatin1Char('{') + m_arrays[i].join(QLatin1Char(',')) + QLatin1Char('}'));
-        m_arrays[i].clear();
-    }
+    sendPostgres();
+}
+
+// The arrays go as the statement's parameters straight through libpq (one
+// round trip, the literals neither escaped again nor read by the SQL
+// parser); a driver that gives no handle takes them through Qt. Like any
+// new statement on the connection, this ends a forward-only query whose
+// rows were not all read.
+void BulkInsert::sendPostgres()
+{
+    for (QByteArray& a : m_arrays) a.append('}');
     m_pending = 0;
-    if (!q.exec()) m_db.raise(q.lastError(), m_sql);
-    if (!m_keyColumn.isEmpty()) takeKeys(q);
+    PGconn* conn = bulkPgConn(m_db.qt());
+    if (!conn) {
+        QSqlQuery q(m_db.qt());
+        if (!q.prepare(m_sql)) m_db.raise(q.lastError(), m_sql);
+        for (int i = 0; i < m_arrays.size(); ++i) q.bindValue(i, QString::fromUtf8(m_arrays[i]));
+        if (!q.exec()) m_db.raise(q.lastError(), m_sql);
+        if (!m_keyColumn.isEmpty()) takeKeys(q);
+        return;
+    }
+    std::vector<const char*> valores;
+    valores.reserve(m_arrays.size());
+    for (const QByteArray& a : m_arrays) valores.push_back(a.constData());
+    std::unique_ptr<PGresult, void (*)(PGresult*)> res(
+        PQexecParams(conn, m_pgSql.constData(), int(valores.size()), nullptr, valores.data(), nullptr, nullptr, 0), PQclear);
+    const ExecStatusType st = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        // The error as the Qt driver reports it: its text, the SQLSTATE as
+        // the native code (none when the connection is gone).
+        const char* estado = res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr;
+        const QString codigo = estado ? QString::fromLatin1(estado) : QString();
+        QString texto = QString::fromUtf8(PQerrorMessage(conn));
+        if (res) texto += QStringLiteral("(%1)").arg(codigo);
+        res.reset();
+        m_db.raise(QSqlError(QStringLiteral("QPSQL: Unable to create query"), texto, QSqlError::StatementError, codigo), m_sql);
+    }
+    if (m_keyColumn.isEmpty()) return;
+    // The keys typed as the driver types them (an int4 as int, an int8 as
+    // a long long), in the rows' order.
+    const int linhas = PQntuples(res.get());
+    const Oid tipo = PQftype(res.get(), 0);
+    QVariantList chaves;
+    chaves.reserve(linhas);
+    for (int r = 0; r < linhas; ++r) {
+        if (PQgetisnull(res.get(), r, 0)) {
+            chaves << QVariant();
+            continue;
+        }
+        const QByteArray texto = QByteArray::fromRawData(PQgetvalue(res.get(), r, 0), PQgetlength(res.get(), r, 0));
+        if (tipo == 20) chaves << QVariant(texto.toLongLong());
+        else if (tipo == 21 || tipo == 23) chaves << QVariant(texto.toInt());
+        else chaves << QVariant(QString::fromUtf8(texto));
+    }
+    std::sort(chaves.begin(), chaves.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+    m_keys += chaves;
 }
 
 void BulkInsert::finish()
