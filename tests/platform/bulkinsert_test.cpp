@@ -107,7 +107,7 @@ TEST_P(BulkInsertTest, AwkwardValuesArriveExactlyAndReadBack)
         {QVariant(), Currency::fromRaw(10050), std::numeric_limits<qlonglong>::min() + 1, QDateTime(), QDate(2024, 2, 29)},
         {QStringLiteral("Ação \"citação\" \\ São João ü € 中文 😀 fim\\"), Currency::fromRaw(7), 42,
          QDateTime(QDate(2026, 6, 15), QTime(8, 0, 0)), QDate(2026, 6, 15)},
-        {QStringLiteral("ç"), Currency::fromRaw(0), 1, QDateTime(), QDate()},
+        {QStringLiteral("ç"), Currency::fromRaw(0), 1, QDateTime(QDate(2026, 3, 1), QTime(0, 0, 0, 1)), QDate(950, 3, 1)},
         {QStringLiteral("{1,2}, NULL ,\"x\"} ' "), Currency::fromRaw(25), 2, QDateTime(), QDate()},
         {QStringLiteral(" espaços nas pontas "), Currency::fromRaw(1230000), 3, QDateTime(), QDate()},
         {QVariant(12345), Currency::fromRaw(-123456789), -7, QDateTime(), QDate()},

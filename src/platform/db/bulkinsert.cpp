@@ -1,7 +1,9 @@
 #include "platform/db/bulkinsert.h"
 
 #include "platform/db/query.h"
+#include "platform/money/currency.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -101,6 +103,47 @@ template <typename N> void bulkAppendNumber(QByteArray& out, N n)
     out.append(buf, r.ptr - buf);
 }
 
+// Two, three or four digits, zero-padded.
+char* bulkDigits(char* w, int n, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        w[i] = char('0' + n % 10);
+        n /= 10;
+    }
+    return w + width;
+}
+
+// A date as toDbValue() writes it ("yyyy-MM-dd"); years of four digits
+// only (others go the general way).
+char* bulkDate(char* w, const QDate& d)
+{
+    int y = 0, m = 0, dia = 0;
+    d.getDate(&y, &m, &dia);
+    w = bulkDigits(w, y, 4);
+    *w++ = '-';
+    w = bulkDigits(w, m, 2);
+    *w++ = '-';
+    return bulkDigits(w, dia, 2);
+}
+
+bool bulkPlainYear(const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999; }
+
+// Money as Currency::toString(4) writes it: sign, whole units, "." and
+// four decimals.
+void bulkAppendMoney(QByteArray& out, const Currency& c)
+{
+    const std::int64_t raw = c.raw();
+    const bool neg = raw < 0;
+    const std::uint64_t a = neg ? std::uint64_t(-(raw + 1)) + 1 : std::uint64_t(raw);
+    char buf[32];
+    char* w = buf;
+    if (neg) *w++ = '-';
+    w = std::to_chars(w, buf + sizeof buf, a / std::uint64_t(Currency::Scale)).ptr;
+    *w++ = '.';
+    w = bulkDigits(w, int(a % std::uint64_t(Currency::Scale)), 4);
+    out.append(buf, w - buf);
+}
+
 // One value as its array element: the same text as
 // arrayElement(toDbValue(PostgreSQL, v)), written straight into the
 // literal (no QString per value); a number goes bare.
@@ -117,11 +160,55 @@ void bulkAppendElement(QByteArray& out, const QVariant& v)
     case QMetaType::LongLong: bulkAppendNumber(out, *static_cast<const qlonglong*>(v.constData())); return;
     case QMetaType::ULongLong: bulkAppendNumber(out, *static_cast<const qulonglong*>(v.constData())); return;
     case QMetaType::Bool: out.append(*static_cast<const bool*>(v.constData()) ? '1' : '0'); return;
-    default: {
+    case QMetaType::QDate: {
+        const QDate& d = *static_cast<const QDate*>(v.constData());
+        if (!bulkPlainYear(d)) break;
+        char buf[16];
+        char* w = buf;
+        *w++ = '"';
+        w = bulkDate(w, d);
+        *w++ = '"';
+        out.append(buf, w - buf);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        // Local date and time, milliseconds only when there are some.
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        if (!dt.isValid()) break;
+        const QDate d = dt.date();
+        if (!bulkPlainYear(d)) break;
+        const QTime t = dt.time();
+        char buf[32];
+        char* w = buf;
+        *w++ = '"';
+        w = bulkDate(w, d);
+        *w++ = ' ';
+        w = bulkDigits(w, t.hour(), 2);
+        *w++ = ':';
+        w = bulkDigits(w, t.minute(), 2);
+        *w++ = ':';
+        w = bulkDigits(w, t.second(), 2);
+        if (t.msec()) {
+            *w++ = '.';
+            w = bulkDigits(w, t.msec(), 3);
+        }
+        *w++ = '"';
+        out.append(buf, w - buf);
+        return;
+    }
+    default:
+        if (v.metaType() == QMetaType::fromType<Currency>()) {
+            out.append('"');
+            bulkAppendMoney(out, *static_cast<const Currency*>(v.constData()));
+            out.append('"');
+            return;
+        }
+        break;
+    }
+    {
         const QVariant d = toDbValue(Engine::PostgreSQL, v);
         if (!d.isValid() || d.isNull()) out.append("NULL", 4);
         else bulkAppendQuoted(out, d.toString());
-    }
     }
 }
 
@@ -376,6 +463,22 @@ void BulkInsert::sendPostgres()
     // a long long), in the rows' order.
     const int linhas = PQntuples(res.get());
     const Oid tipo = PQftype(res.get(), 0);
+    const bool inteira = tipo == 20 || tipo == 21 || tipo == 23;
+    if (inteira) {
+        std::vector<qlonglong> numeros(linhas);
+        bool nulo = false;
+        for (int r = 0; r < linhas; ++r) {
+            nulo = nulo || PQgetisnull(res.get(), r, 0);
+            const char* t = PQgetvalue(res.get(), r, 0);
+            std::from_chars(t, t + PQgetlength(res.get(), r, 0), numeros[r]);
+        }
+        if (!nulo) {
+            if (!std::is_sorted(numeros.begin(), numeros.end())) std::sort(numeros.begin(), numeros.end());
+            m_keys.reserve(m_keys.size() + linhas);
+            for (const qlonglong n : numeros) m_keys << (tipo == 20 ? QVariant(n) : QVariant(int(n)));
+            return;
+        }
+    }
     QVariantList chaves;
     chaves.reserve(linhas);
     for (int r = 0; r < linhas; ++r) {
@@ -385,7 +488,7 @@ void BulkInsert::sendPostgres()
         }
         const QByteArray texto = QByteArray::fromRawData(PQgetvalue(res.get(), r, 0), PQgetlength(res.get(), r, 0));
         if (tipo == 20) chaves << QVariant(texto.toLongLong());
-        else if (tipo == 21 || tipo == 23) chaves << QVariant(texto.toInt());
+        else if (inteira) chaves << QVariant(texto.toInt());
         else chaves << QVariant(QString::fromUtf8(texto));
     }
     std::sort(chaves.begin(), chaves.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
