@@ -66,7 +66,7 @@ const QString& nomeMinusculoLimites(const QString& nome)
 {
     thread_local QString buffer;
     const qsizetype n = nome.size();
-    const char16_t* p = reinterpret_cast<const char16_t*>(nome.utf16());
+    const char16_t* p = reinterpret_cast<const char16_t*>(nome.constData());
     for (qsizetype i = 0; i < n; ++i)
         if (p[i] >= 0x80) {
             buffer = nome.toLower();
