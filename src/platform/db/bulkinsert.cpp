@@ -35,11 +35,43 @@ QSqlError bulkSqliteError(sqlite3* h, int code)
                      QString::number(code));
 }
 
+char* bulkDigits(char* w, int n, int width);
+char* bulkDate(char* w, const QDate& d);
+char* bulkDateTime(char* w, const QDateTime& dt);
+bool bulkPlainYear(const QDate& d);
+
+// A date, a date-time or money kept as given until bound (written then as
+// toDbValue() writes them, without a QString each); anything else converted
+// when added.
+bool bulkSqliteKeepsRaw(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return bulkPlainYear(*static_cast<const QDate*>(v.constData()));
+    case QMetaType::QDateTime: {
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        return dt.isValid() && bulkPlainYear(dt.date());
+    }
+    default: return v.metaType() == QMetaType::fromType<Currency>();
+    }
+}
+
 // One value bound as the SQLite driver binds it.
 int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, i);
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return sqlite3_bind_double(st, i, static_cast<const Currency*>(v.constData())->toDouble());
     switch (v.metaType().id()) {
+    case QMetaType::QDate: {
+        char buf[16];
+        const char* fim = bulkDate(buf, *static_cast<const QDate*>(v.constData()));
+        return sqlite3_bind_text(st, i, buf, int(fim - buf), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        char buf[32];
+        const char* fim = bulkDateTime(buf, *static_cast<const QDateTime*>(v.constData()));
+        return sqlite3_bind_text(st, i, buf, int(fim - buf), SQLITE_TRANSIENT);
+    }
     case QMetaType::QString: {
         const QString* s = static_cast<const QString*>(v.constData());
         if (s->isNull()) return sqlite3_bind_null(st, i);
@@ -128,6 +160,25 @@ char* bulkDate(char* w, const QDate& d)
 
 bool bulkPlainYear(const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999; }
 
+// A date-time as toDbValue() writes it: the local date and time,
+// milliseconds only when there are some. A four-digit year only.
+char* bulkDateTime(char* w, const QDateTime& dt)
+{
+    const QTime t = dt.time();
+    w = bulkDate(w, dt.date());
+    *w++ = ' ';
+    w = bulkDigits(w, t.hour(), 2);
+    *w++ = ':';
+    w = bulkDigits(w, t.minute(), 2);
+    *w++ = ':';
+    w = bulkDigits(w, t.second(), 2);
+    if (t.msec()) {
+        *w++ = '.';
+        w = bulkDigits(w, t.msec(), 3);
+    }
+    return w;
+}
+
 // Money as Currency::toString(4) writes it: sign, whole units, "." and
 // four decimals.
 void bulkAppendMoney(QByteArray& out, const Currency& c)
@@ -174,24 +225,11 @@ void bulkAppendElement(QByteArray& out, const QVariant& v)
     case QMetaType::QDateTime: {
         // Local date and time, milliseconds only when there are some.
         const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
-        if (!dt.isValid()) break;
-        const QDate d = dt.date();
-        if (!bulkPlainYear(d)) break;
-        const QTime t = dt.time();
+        if (!dt.isValid() || !bulkPlainYear(dt.date())) break;
         char buf[32];
         char* w = buf;
         *w++ = '"';
-        w = bulkDate(w, d);
-        *w++ = ' ';
-        w = bulkDigits(w, t.hour(), 2);
-        *w++ = ':';
-        w = bulkDigits(w, t.minute(), 2);
-        *w++ = ':';
-        w = bulkDigits(w, t.second(), 2);
-        if (t.msec()) {
-            *w++ = '.';
-            w = bulkDigits(w, t.msec(), 3);
-        }
+        w = bulkDateTime(w, dt);
         *w++ = '"';
         out.append(buf, w - buf);
         return;
@@ -343,7 +381,7 @@ void BulkInsert::add(const QVariantList& values)
         throw std::invalid_argument("a bulk row holds " + std::to_string(values.size()) + " values for " +
                                     std::to_string(m_columns.size()) + " columns");
     if (m_db.engine() == Engine::SQLite) {
-        for (const QVariant& v : values) m_sqliteValues << toDbValue(Engine::SQLite, v);
+        for (const QVariant& v : values) m_sqliteValues << (bulkSqliteKeepsRaw(v) ? v : toDbValue(Engine::SQLite, v));
         if (++m_pending >= m_rowsPerStatement) flush();
         return;
     }
