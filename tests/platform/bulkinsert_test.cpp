@@ -3,6 +3,8 @@
 #include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 
+#include <limits>
+
 using namespace lavrix;
 using namespace lavrix::db;
 
@@ -80,6 +82,88 @@ TEST_P(BulkInsertTest, KeysComeBackInTheRowsOrderAndFixedColumnsTakeTheirExpress
         EXPECT_EQ(q.text(QStringLiteral("fixo")), QStringLiteral("FX"));
     }
     EXPECT_THROW(lote.returnKeys(QStringLiteral("id")), std::logic_error);
+}
+
+// Values whose text the array literal must carry exactly: quotes and
+// backslashes before and after other characters, empty and NULL texts,
+// numbers given as texts or as numbers, money with cents, large integers,
+// dates and times; over several statements of the same buffers.
+TEST_P(BulkInsertTest, AwkwardValuesArriveExactlyAndReadBack)
+{
+    db().exec(QStringLiteral("CREATE TABLE estranha (n INTEGER, t TEXT, v NUMERIC(18,4), g NUMERIC(20,0), d TIMESTAMP, dia DATE)"));
+    struct Linha {
+        QVariant t;
+        Currency v;
+        qlonglong g;
+        QDateTime d;
+        QDate dia;
+    };
+    const QList<Linha> linhas = {
+        {QStringLiteral("\"\""), Currency::fromRaw(1), 0, QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0)), QDate(2026, 12, 31)},
+        {QStringLiteral("\\"), Currency::fromRaw(-1), -1, QDateTime(QDate(1999, 1, 1), QTime(12, 30, 45, 120)), QDate(1999, 1, 1)},
+        {QStringLiteral("a\\\"b\\"), Currency::fromRaw(123456789012300), 9007199254740993LL,
+         QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59)), QDate(2000, 2, 29)},
+        {QString(""), Currency::fromRaw(-99), std::numeric_limits<qlonglong>::max(), QDateTime(), QDate()},
+        {QVariant(), Currency::fromRaw(10050), std::numeric_limits<qlonglong>::min() + 1, QDateTime(), QDate(2024, 2, 29)},
+        {QStringLiteral("Ação \"citação\" \\ São João ü € 中文 😀 fim\\"), Currency::fromRaw(7), 42,
+         QDateTime(QDate(2026, 6, 15), QTime(8, 0, 0)), QDate(2026, 6, 15)},
+        {QStringLiteral("ç"), Currency::fromRaw(0), 1, QDateTime(QDate(2026, 3, 1), QTime(0, 0, 0, 1)), QDate(950, 3, 1)},
+        {QStringLiteral("{1,2}, NULL ,\"x\"} ' "), Currency::fromRaw(25), 2, QDateTime(), QDate()},
+        {QStringLiteral(" espaços nas pontas "), Currency::fromRaw(1230000), 3, QDateTime(), QDate()},
+        {QVariant(12345), Currency::fromRaw(-123456789), -7, QDateTime(), QDate()},
+        {QVariant(qlonglong(-9876543210LL)), Currency::fromRaw(5), 8, QDateTime(), QDate()},
+    };
+    BulkInsert lote(db(), QStringLiteral("estranha"),
+                    {{QStringLiteral("n"), QStringLiteral("INTEGER")},
+                     {QStringLiteral("t"), QStringLiteral("TEXT")},
+                     {QStringLiteral("v"), QStringLiteral("NUMERIC")},
+                     {QStringLiteral("g"), QStringLiteral("NUMERIC")},
+                     {QStringLiteral("d"), QStringLiteral("TIMESTAMP")},
+                     {QStringLiteral("dia"), QStringLiteral("DATE")}},
+                    4);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const Linha& l = linhas[i];
+        lote.add({i % 2 ? QVariant(qlonglong(i)) : QVariant(i), l.t, QVariant::fromValue(l.v), l.g,
+                  l.d.isValid() ? QVariant(l.d) : QVariant(), l.dia.isValid() ? QVariant(l.dia) : QVariant()});
+    }
+    lote.finish();
+
+    if (engine() == Engine::PostgreSQL) {
+        // The rows equal those of the array literals the Qt driver was
+        // given before: arrayElement() of each value, joined, bound as text.
+        db().exec(QStringLiteral("CREATE TABLE estranha_qt (LIKE estranha)"));
+        QList<QStringList> arrays(6);
+        for (int i = 0; i < linhas.size(); ++i) {
+            const Linha& l = linhas[i];
+            const QVariantList valores = {i % 2 ? QVariant(qlonglong(i)) : QVariant(i), l.t, QVariant::fromValue(l.v), l.g,
+                                          l.d.isValid() ? QVariant(l.d) : QVariant(), l.dia.isValid() ? QVariant(l.dia) : QVariant()};
+            for (int c = 0; c < 6; ++c) arrays[c] << BulkInsert::arrayElement(toDbValue(Engine::PostgreSQL, valores[c]));
+        }
+        Params p;
+        for (int c = 0; c < 6; ++c) p[QStringLiteral("a%1").arg(c)] = QLatin1Char('{') + arrays[c].join(QLatin1Char(',')) + QLatin1Char('}');
+        db().exec(QStringLiteral("INSERT INTO estranha_qt SELECT * FROM unnest(CAST(:a0 AS INTEGER[]), CAST(:a1 AS TEXT[]), "
+                                 "CAST(:a2 AS NUMERIC[]), CAST(:a3 AS NUMERIC[]), CAST(:a4 AS TIMESTAMP[]), CAST(:a5 AS DATE[]))"),
+                  p);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM estranha EXCEPT ALL SELECT * FROM estranha_qt) x")).toInt(), 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM estranha_qt EXCEPT ALL SELECT * FROM estranha) x")).toInt(), 0);
+    }
+
+    Query q = db().select(QStringLiteral("SELECT n, t, v, CAST(g AS TEXT) AS g, d, dia FROM estranha ORDER BY n"));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const Linha& l = linhas[i];
+        ASSERT_TRUE(q.next()) << i;
+        EXPECT_EQ(q.toInt(QStringLiteral("n")), i);
+        EXPECT_EQ(q.isNull(QStringLiteral("t")), l.t.isNull()) << i;
+        if (!l.t.isNull()) EXPECT_EQ(q.text(QStringLiteral("t")), l.t.toString()) << i;
+        EXPECT_EQ(q.money(QStringLiteral("v")), l.v) << i;
+        // Read as text: a large integer read as a number would come as a double.
+        EXPECT_EQ(q.text(QStringLiteral("g")), QString::number(l.g)) << i;
+        EXPECT_EQ(q.isNull(QStringLiteral("d")), !l.d.isValid()) << i;
+        if (l.d.isValid()) EXPECT_EQ(q.dateTime(QStringLiteral("d")), l.d) << i;
+        EXPECT_EQ(q.isNull(QStringLiteral("dia")), !l.dia.isValid()) << i;
+        if (l.dia.isValid()) EXPECT_EQ(q.date(QStringLiteral("dia")), l.dia) << i;
+    }
+    EXPECT_FALSE(q.next());
 }
 
 // A refused row raises the engine's own error, classified as a statement's

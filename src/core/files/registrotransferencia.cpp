@@ -69,10 +69,16 @@ const QDateTime& marcoZero()
 QString DeWindows1252(QByteArrayView bytes)
 {
     QString s;
-    s.reserve(bytes.size());
+    if (bytes.isEmpty()) {
+        s.reserve(0);
+        return s;
+    }
+    // Written in place: every file field passes here.
+    s.resize(bytes.size());
+    QChar* w = s.data();
     for (char ch : bytes) {
         const quint8 b = quint8(ch);
-        s.append(b >= 0x80 && b < 0xA0 ? QChar(leiaute_transferencia::kPagina1252Transferencia[b - 0x80]) : QChar(b));
+        *w++ = b >= 0x80 && b < 0xA0 ? QChar(leiaute_transferencia::kPagina1252Transferencia[b - 0x80]) : QChar(b);
     }
     return s;
 }

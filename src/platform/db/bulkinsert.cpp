@@ -1,15 +1,20 @@
 #include "platform/db/bulkinsert.h"
 
 #include "platform/db/query.h"
+#include "platform/money/currency.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include "platform/db/sqlitehandle.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <vector>
 
 namespace lavrix::db {
 
@@ -30,11 +35,43 @@ QSqlError bulkSqliteError(sqlite3* h, int code)
                      QString::number(code));
 }
 
+char* bulkDigits(char* w, int n, int width);
+char* bulkDate(char* w, const QDate& d);
+char* bulkDateTime(char* w, const QDateTime& dt);
+bool bulkPlainYear(const QDate& d);
+
+// A date, a date-time or money kept as given until bound (written then as
+// toDbValue() writes them, without a QString each); anything else converted
+// when added.
+bool bulkSqliteKeepsRaw(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return bulkPlainYear(*static_cast<const QDate*>(v.constData()));
+    case QMetaType::QDateTime: {
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        return dt.isValid() && bulkPlainYear(dt.date());
+    }
+    default: return v.metaType() == QMetaType::fromType<Currency>();
+    }
+}
+
 // One value bound as the SQLite driver binds it.
 int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, i);
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return sqlite3_bind_double(st, i, static_cast<const Currency*>(v.constData())->toDouble());
     switch (v.metaType().id()) {
+    case QMetaType::QDate: {
+        char buf[16];
+        const char* fim = bulkDate(buf, *static_cast<const QDate*>(v.constData()));
+        return sqlite3_bind_text(st, i, buf, int(fim - buf), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        char buf[32];
+        const char* fim = bulkDateTime(buf, *static_cast<const QDateTime*>(v.constData()));
+        return sqlite3_bind_text(st, i, buf, int(fim - buf), SQLITE_TRANSIENT);
+    }
     case QMetaType::QString: {
         const QString* s = static_cast<const QString*>(v.constData());
         if (s->isNull()) return sqlite3_bind_null(st, i);
@@ -56,6 +93,169 @@ int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
         return sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
     }
     }
+}
+
+// A text as a quoted array element, backslash and double quote escaped, in
+// UTF-8 as the connection sends it (the text the server would have read
+// from arrayElement()).
+void bulkAppendQuoted(QByteArray& out, QStringView s)
+{
+    const qsizetype n = s.size();
+    const qsizetype base = out.size();
+    out.resize(base + 2 + 2 * n);
+    char* w = out.data() + base;
+    *w++ = '"';
+    const char16_t* p = s.utf16();
+    qsizetype i = 0;
+    for (; i < n && p[i] < 0x80; ++i) {
+        if (p[i] == u'\\' || p[i] == u'"') *w++ = '\\';
+        *w++ = char(p[i]);
+    }
+    if (i < n) {
+        // The rest holds other characters: converted whole, then escaped
+        // byte by byte (a quote or backslash byte is never inside a
+        // character's UTF-8 sequence).
+        const QByteArray resto = s.mid(i).toUtf8();
+        const qsizetype feito = w - (out.data() + base);
+        out.resize(base + feito + 2 * resto.size() + 1);
+        w = out.data() + base + feito;
+        for (const char c : resto) {
+            if (c == '\\' || c == '"') *w++ = '\\';
+            *w++ = c;
+        }
+    }
+    *w++ = '"';
+    out.resize(w - out.data());
+}
+
+template <typename N> void bulkAppendNumber(QByteArray& out, N n)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr - buf);
+}
+
+// Two, three or four digits, zero-padded.
+char* bulkDigits(char* w, int n, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        w[i] = char('0' + n % 10);
+        n /= 10;
+    }
+    return w + width;
+}
+
+// A date as toDbValue() writes it ("yyyy-MM-dd"); years of four digits
+// only (others go the general way).
+char* bulkDate(char* w, const QDate& d)
+{
+    int y = 0, m = 0, dia = 0;
+    d.getDate(&y, &m, &dia);
+    w = bulkDigits(w, y, 4);
+    *w++ = '-';
+    w = bulkDigits(w, m, 2);
+    *w++ = '-';
+    return bulkDigits(w, dia, 2);
+}
+
+bool bulkPlainYear(const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999; }
+
+// A date-time as toDbValue() writes it: the local date and time,
+// milliseconds only when there are some. A four-digit year only.
+char* bulkDateTime(char* w, const QDateTime& dt)
+{
+    const QTime t = dt.time();
+    w = bulkDate(w, dt.date());
+    *w++ = ' ';
+    w = bulkDigits(w, t.hour(), 2);
+    *w++ = ':';
+    w = bulkDigits(w, t.minute(), 2);
+    *w++ = ':';
+    w = bulkDigits(w, t.second(), 2);
+    if (t.msec()) {
+        *w++ = '.';
+        w = bulkDigits(w, t.msec(), 3);
+    }
+    return w;
+}
+
+// Money as Currency::toString(4) writes it: sign, whole units, "." and
+// four decimals.
+void bulkAppendMoney(QByteArray& out, const Currency& c)
+{
+    const std::int64_t raw = c.raw();
+    const bool neg = raw < 0;
+    const std::uint64_t a = neg ? std::uint64_t(-(raw + 1)) + 1 : std::uint64_t(raw);
+    char buf[32];
+    char* w = buf;
+    if (neg) *w++ = '-';
+    w = std::to_chars(w, buf + sizeof buf, a / std::uint64_t(Currency::Scale)).ptr;
+    *w++ = '.';
+    w = bulkDigits(w, int(a % std::uint64_t(Currency::Scale)), 4);
+    out.append(buf, w - buf);
+}
+
+// One value as its array element: the same text as
+// arrayElement(toDbValue(PostgreSQL, v)), written straight into the
+// literal (no QString per value); a number goes bare.
+void bulkAppendElement(QByteArray& out, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        out.append("NULL", 4);
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QString: bulkAppendQuoted(out, *static_cast<const QString*>(v.constData())); return;
+    case QMetaType::Int: bulkAppendNumber(out, *static_cast<const int*>(v.constData())); return;
+    case QMetaType::UInt: bulkAppendNumber(out, *static_cast<const uint*>(v.constData())); return;
+    case QMetaType::LongLong: bulkAppendNumber(out, *static_cast<const qlonglong*>(v.constData())); return;
+    case QMetaType::ULongLong: bulkAppendNumber(out, *static_cast<const qulonglong*>(v.constData())); return;
+    case QMetaType::Bool: out.append(*static_cast<const bool*>(v.constData()) ? '1' : '0'); return;
+    case QMetaType::QDate: {
+        const QDate& d = *static_cast<const QDate*>(v.constData());
+        if (!bulkPlainYear(d)) break;
+        char buf[16];
+        char* w = buf;
+        *w++ = '"';
+        w = bulkDate(w, d);
+        *w++ = '"';
+        out.append(buf, w - buf);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        // Local date and time, milliseconds only when there are some.
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        if (!dt.isValid() || !bulkPlainYear(dt.date())) break;
+        char buf[32];
+        char* w = buf;
+        *w++ = '"';
+        w = bulkDateTime(w, dt);
+        *w++ = '"';
+        out.append(buf, w - buf);
+        return;
+    }
+    default:
+        if (v.metaType() == QMetaType::fromType<Currency>()) {
+            out.append('"');
+            bulkAppendMoney(out, *static_cast<const Currency*>(v.constData()));
+            out.append('"');
+            return;
+        }
+        break;
+    }
+    {
+        const QVariant d = toDbValue(Engine::PostgreSQL, v);
+        if (!d.isValid() || d.isNull()) out.append("NULL", 4);
+        else bulkAppendQuoted(out, d.toString());
+    }
+}
+
+// The connection's libpq handle, or null when the driver gives none.
+PGconn* bulkPgConn(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0)) return nullptr;
+    return *static_cast<PGconn* const*>(h.data());
 }
 
 bool bulkKnownType(const QString& t)
@@ -128,21 +328,27 @@ void BulkInsert::buildSql()
     }
     // One array per column, unnested; with keys asked, the rows numbered as
     // sent and inserted in that order.
-    QStringList arrays, aliases;
-    for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        arrays << QStringLiteral("CAST(? AS %1[])").arg(m_columns[i].sqlType.toUpper());
-        aliases << QStringLiteral("c%1").arg(i);
-    }
-    if (m_keyColumn.isEmpty() && m_fixedNames.isEmpty()) {
-        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)").arg(m_table, lista, arrays.join(QStringLiteral(", ")));
-        return;
-    }
-    QStringList selecionados = aliases;
-    selecionados += m_fixedExpressions;
-    m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%5, ordem)")
-                .arg(m_table, lista, selecionados.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
-                     aliases.join(QStringLiteral(", ")));
-    if (!m_keyColumn.isEmpty()) m_sql += QStringLiteral(" ORDER BY ordem") + retorno;
+    // The statement is written with "?" (the text errors carry and the Qt
+    // driver's path takes) and with "$n" (sent through libpq).
+    const auto statement = [&](bool numerados) {
+        QStringList arrays, aliases;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            arrays << QStringLiteral("CAST(%1 AS %2[])")
+                          .arg(numerados ? QStringLiteral("$%1").arg(i + 1) : QStringLiteral("?"), m_columns[i].sqlType.toUpper());
+            aliases << QStringLiteral("c%1").arg(i);
+        }
+        if (m_keyColumn.isEmpty() && m_fixedNames.isEmpty())
+            return QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)").arg(m_table, lista, arrays.join(QStringLiteral(", ")));
+        QStringList selecionados = aliases;
+        selecionados += m_fixedExpressions;
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) WITH ORDINALITY AS u(%5, ordem)")
+                          .arg(m_table, lista, selecionados.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
+                               aliases.join(QStringLiteral(", ")));
+        if (!m_keyColumn.isEmpty()) sql += QStringLiteral(" ORDER BY ordem") + retorno;
+        return sql;
+    };
+    m_sql = statement(false);
+    m_pgSql = statement(true).toUtf8();
 }
 
 QString BulkInsert::sqliteSql(int rows) const
@@ -175,11 +381,20 @@ void BulkInsert::add(const QVariantList& values)
         throw std::invalid_argument("a bulk row holds " + std::to_string(values.size()) + " values for " +
                                     std::to_string(m_columns.size()) + " columns");
     if (m_db.engine() == Engine::SQLite) {
-        for (const QVariant& v : values) m_sqliteValues << toDbValue(Engine::SQLite, v);
+        for (const QVariant& v : values) m_sqliteValues << (bulkSqliteKeepsRaw(v) ? v : toDbValue(Engine::SQLite, v));
         if (++m_pending >= m_rowsPerStatement) flush();
         return;
     }
-    for (int i = 0; i < values.size(); ++i) m_arrays[i] << arrayElement(toDbValue(Engine::PostgreSQL, values[i]));
+    for (int i = 0; i < values.size(); ++i) {
+        QByteArray& a = m_arrays[i];
+        if (m_pending == 0) {
+            a.resize(0); // keeps the capacity of the statement before
+            a.append('{');
+        } else {
+            a.append(',');
+        }
+        bulkAppendElement(a, values[i]);
+    }
     if (++m_pending >= m_rowsPerStatement) flush();
 }
 
@@ -244,15 +459,78 @@ void BulkInsert::flush()
         sendSqlite();
         return;
     }
-    QSqlQuery q(m_db.qt());
-    if (!q.prepare(m_sql)) m_db.raise(q.lastError(), m_sql);
-    for (int i = 0; i < m_arrays.size(); ++i) {
-        q.bindValue(i, QLatin1Char('{') + m_arrays[i].join(QLatin1Char(',')) + QLatin1Char('}'));
-        m_arrays[i].clear();
-    }
+    sendPostgres();
+}
+
+// The arrays go as the statement's parameters straight through libpq (one
+// round trip, the literals neither escaped again nor read by the SQL
+// parser); a driver that gives no handle takes them through Qt. Like any
+// new statement on the connection, this ends a forward-only query whose
+// rows were not all read.
+void BulkInsert::sendPostgres()
+{
+    for (QByteArray& a : m_arrays) a.append('}');
     m_pending = 0;
-    if (!q.exec()) m_db.raise(q.lastError(), m_sql);
-    if (!m_keyColumn.isEmpty()) takeKeys(q);
+    PGconn* conn = bulkPgConn(m_db.qt());
+    if (!conn) {
+        QSqlQuery q(m_db.qt());
+        if (!q.prepare(m_sql)) m_db.raise(q.lastError(), m_sql);
+        for (int i = 0; i < m_arrays.size(); ++i) q.bindValue(i, QString::fromUtf8(m_arrays[i]));
+        if (!q.exec()) m_db.raise(q.lastError(), m_sql);
+        if (!m_keyColumn.isEmpty()) takeKeys(q);
+        return;
+    }
+    std::vector<const char*> valores;
+    valores.reserve(m_arrays.size());
+    for (const QByteArray& a : m_arrays) valores.push_back(a.constData());
+    std::unique_ptr<PGresult, void (*)(PGresult*)> res(
+        PQexecParams(conn, m_pgSql.constData(), int(valores.size()), nullptr, valores.data(), nullptr, nullptr, 0), PQclear);
+    const ExecStatusType st = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        // The error as the Qt driver reports it: its text, the SQLSTATE as
+        // the native code (none when the connection is gone).
+        const char* estado = res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr;
+        const QString codigo = estado ? QString::fromLatin1(estado) : QString();
+        QString texto = QString::fromUtf8(PQerrorMessage(conn));
+        if (res) texto += QStringLiteral("(%1)").arg(codigo);
+        res.reset();
+        m_db.raise(QSqlError(QStringLiteral("QPSQL: Unable to create query"), texto, QSqlError::StatementError, codigo), m_sql);
+    }
+    if (m_keyColumn.isEmpty()) return;
+    // The keys typed as the driver types them (an int4 as int, an int8 as
+    // a long long), in the rows' order.
+    const int linhas = PQntuples(res.get());
+    const Oid tipo = PQftype(res.get(), 0);
+    const bool inteira = tipo == 20 || tipo == 21 || tipo == 23;
+    if (inteira) {
+        std::vector<qlonglong> numeros(linhas);
+        bool nulo = false;
+        for (int r = 0; r < linhas; ++r) {
+            nulo = nulo || PQgetisnull(res.get(), r, 0);
+            const char* t = PQgetvalue(res.get(), r, 0);
+            std::from_chars(t, t + PQgetlength(res.get(), r, 0), numeros[r]);
+        }
+        if (!nulo) {
+            if (!std::is_sorted(numeros.begin(), numeros.end())) std::sort(numeros.begin(), numeros.end());
+            m_keys.reserve(m_keys.size() + linhas);
+            for (const qlonglong n : numeros) m_keys << (tipo == 20 ? QVariant(n) : QVariant(int(n)));
+            return;
+        }
+    }
+    QVariantList chaves;
+    chaves.reserve(linhas);
+    for (int r = 0; r < linhas; ++r) {
+        if (PQgetisnull(res.get(), r, 0)) {
+            chaves << QVariant();
+            continue;
+        }
+        const QByteArray texto = QByteArray::fromRawData(PQgetvalue(res.get(), r, 0), PQgetlength(res.get(), r, 0));
+        if (tipo == 20) chaves << QVariant(texto.toLongLong());
+        else if (inteira) chaves << QVariant(texto.toInt());
+        else chaves << QVariant(QString::fromUtf8(texto));
+    }
+    std::sort(chaves.begin(), chaves.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+    m_keys += chaves;
 }
 
 void BulkInsert::finish()

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/database.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSqlQuery>
 #include <QStringList>
@@ -61,6 +62,7 @@ private:
     QString sqliteSql(int rows) const;
     void takeKeys(QSqlQuery& q);
     void sendSqlite();
+    void sendPostgres();
     struct FinalizaSqlite {
         void operator()(sqlite3_stmt* st) const;
     };
@@ -75,7 +77,10 @@ private:
     QVariantList m_keys;
     int m_rowsPerStatement;
     int m_pending = 0;
-    QList<QStringList> m_arrays;        // PostgreSQL: one element list per column
+    // PostgreSQL: one array literal per column, in UTF-8 as the server
+    // reads it, built as rows arrive ("{" and the elements; "}" on sending).
+    QList<QByteArray> m_arrays;
+    QByteArray m_pgSql;                 // PostgreSQL: the statement with $n parameters
     QVariantList m_sqliteValues;        // SQLite: the values of the rows not yet sent
     // SQLite: the full statement, prepared once on the connection's handle
     // (values bound there directly: a row is not one Qt binding per value).

@@ -187,6 +187,7 @@ ResultadoTransferencia ImportaTransferencia(db::Database& db, TipoTransferencia 
     // First every record read and checked (the run's total held as it grows),
     // then the accepted ones stored together.
     QList<Pendente> pendentes;
+    pendentes.reserve(qsizetype(registros)); // one per record at most: no moves as the list grows
     Currency acumulado;
     for (int posicao = 1;; ++posicao) {
         const QByteArray bytes = arquivo.read(core::kTamanhoRegistroTransferencia);
