@@ -4,8 +4,9 @@
 // commission payable to release. Built once per engine (SQLite always,
 // PostgreSQL when the test server is given); each run puts the 1 000 back
 // to released outside the clock, then reads them and settles them as the
-// dialog does (one transaction for the batch, each record undone whole on
-// its own failure); the time is printed against the 1 s goal.
+// dialog does (one transaction for the batch, the records written a block
+// at a time, a failed block again record by record, each record undone
+// whole on its own failure); the time is printed against the 1 s goal.
 #include "core/routines/leiturasdaexecucao.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
