@@ -355,11 +355,22 @@ QList<int> InsereBaixas(db::Database& db, const QList<db::Params>& colunas)
         }
     }
     if (porCPR.size() != colunas.size()) throw std::invalid_argument("InsereBaixas: records not distinct");
-    // Each payment's lines as rateiaBaixaLida writes them, all in one statement.
+    // Each payment's lines as rateiaBaixaLida writes them, up to 500 lines a
+    // statement (SQLite binds at most 32 766 values in one).
     QList<int> chaves;
     QStringList linhasSql;
     db::Params linhasValores;
     int n = 0;
+    auto gravaLinhasDasBaixas = [&] {
+        if (n == 0) return;
+        db.exec(s("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, "
+                  "CodCusteio) VALUES ") +
+                    linhasSql.join(s(", ")),
+                linhasValores);
+        linhasSql.clear();
+        linhasValores.clear();
+        n = 0;
+    };
     for (const db::Params& c : colunas) {
         const BaixaParaRateio& bx = porCPR[c.value(s("Ident_Cpr")).toInt()];
         chaves << bx.bIdent;
@@ -376,14 +387,10 @@ QList<int> InsereBaixas(db::Database& db, const QList<db::Params>& colunas)
             linhasValores.insert(s("tipolan%1").arg(n), linha.tipoLan);
             linhasValores.insert(s("tipocusteio%1").arg(n), linha.tipoCusteio);
             linhasValores.insert(s("codcusteio%1").arg(n), linha.codCusteio);
-            ++n;
+            if (++n == 500) gravaLinhasDasBaixas();
         }
     }
-    if (n > 0)
-        db.exec(s("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, "
-                  "CodCusteio) VALUES ") +
-                    linhasSql.join(s(", ")),
-                linhasValores);
+    gravaLinhasDasBaixas();
     t.commit();
     return chaves;
 }
