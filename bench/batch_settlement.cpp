@@ -4,8 +4,9 @@
 // commission payable to release. Built once per engine (SQLite always,
 // PostgreSQL when the test server is given); each run puts the 1 000 back
 // to released outside the clock, then reads them and settles them as the
-// dialog does (one transaction for the batch, each record undone whole on
-// its own failure); the time is printed against the 1 s goal.
+// dialog does (one transaction for the batch, the records written a block
+// at a time, a failed block again record by record, each record undone
+// whole on its own failure); the time is printed against the 1 s goal.
 #include "core/routines/leiturasdaexecucao.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
@@ -97,11 +98,28 @@ void BM_BaixaPorSelecao(benchmark::State& state, db::Engine engine)
         const QSet<QString> recorrentes = TiposLanRecorrentes(db);
         const QList<CPRLiberapgFX> registros = LeCPRsLiberapgFX(db, selecionados);
         LoteLiberapgFX lote(db, registros);
+        // As the dialog: a block of records at a time, one by one if the block fails.
+        QList<GravacaoLiberapgFX> bloco;
+        auto gravaBloco = [&] {
+            if (bloco.size() > 1 && BaixaBlocoLiberapgFX(db, bloco))
+                baixadas += int(bloco.size());
+            else
+                for (const GravacaoLiberapgFX& g : bloco)
+                    if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
+            bloco.clear();
+        };
         for (const CPRLiberapgFX& r : registros) {
             const GravacaoLiberapgFX g = GravacaoDaCPRLiberapgFX(db, r, d, contexto, modofx::Selecao,
                                                                  QStringLiteral("BENCH"), d.dtBaixa, recorrentes);
-            if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
+            if (!EmBlocoLiberapgFX(g)) {
+                gravaBloco();
+                if (BaixaCPRLiberapgFX(db, g).gravado) ++baixadas;
+                continue;
+            }
+            bloco << g;
+            if (bloco.size() >= kRegistrosPorBlocoLiberapgFX) gravaBloco();
         }
+        gravaBloco();
         lote.confirma();
     }
     if (baixadas != kSelecionados) state.SkipWithError("not every selected record was settled");

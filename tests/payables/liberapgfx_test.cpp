@@ -2,8 +2,9 @@
 // dialog through its controls on both engines: the edge cases of a batch,
 // a record failing at its insert, another payment between the read and the
 // update, a long history, the refusals before the question, the
-// recurrence, the screen's grid cleared and searched again, and a batch
-// cancelled half way.
+// recurrence, the screen's grid cleared and searched again, a batch
+// cancelled half way, and a block of records against each record's own
+// settlement.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "liberapgfixture.h"
@@ -382,6 +383,122 @@ TEST_P(LiberapgFXTest, TheRecordChangedOnAnotherConnectionIsLeftAlone)
     EXPECT_FALSE(BaixaCPRLiberapgFX(db(), g).gravado);
     EXPECT_EQ(pagamentos(k), 0);
     EXPECT_EQ(coluna(k, "Valor_pg").toDouble(), 25.0);
+}
+
+// The written rows of a run, keys left out (a payment by its record, its
+// lines by their payment's record; audit rows without key and moments).
+QStringList linhasEscritasLiberapgFX(db::Database& db)
+{
+    QStringList r;
+    auto tabela = [&](const char* titulo, const QString& sql, const QSet<QString>& fora) {
+        db::Query q = db.select(sql);
+        while (q.next()) {
+            QStringList valores{QString::fromLatin1(titulo)};
+            for (int i = 0; i < q.columnCount(); ++i) {
+                const QString nome = q.columnName(i).toLower();
+                if (fora.contains(nome)) continue;
+                const QVariant v = q.value(i);
+                valores << nome + "=" + (v.isNull() ? QString("<nulo>") : v.toString());
+            }
+            r << valores.join("|");
+        }
+    };
+    // A recurrence's new record takes a key of its own in each run.
+    tabela("cpr", "SELECT * FROM Rirod_ContaPR ORDER BY Cpr_ident", {"cpr_ident"});
+    tabela("baixa", "SELECT * FROM Rirod_ContPrBx ORDER BY Ident_Cpr", {"b_ident"});
+    tabela("rateio",
+           "SELECT B.Ident_Cpr, L.Setor, L.Valor_R, L.Unidade, L.TipoLan, L.TipoCusteio, L.CodCusteio "
+           "FROM Rirod_Rateio_CB_Setor L JOIN Rirod_ContPrBx B ON B.B_Ident = L.Rateio_Or ORDER BY B.Ident_Cpr, L.Ident_Rat",
+           {});
+    tabela("auditoria", "SELECT * FROM Rirod_AUDIT ORDER BY id_audit", {"id_audit", "hora", "horaservidor"});
+    return r;
+}
+
+TEST_P(LiberapgFXTest, ABlockOfRecordsWritesWhatEachRecordsOwnSettlementWrites)
+{
+    db().exec("UPDATE Rirod_Default_ SET LanComissao = 'COMIS'");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S2', 'Trabalhista', 1)");
+    core::datamGer().RefreshSistema();
+    QList<int> idents;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray n = QByteArray::number(700 + i);
+        const bool pagar = i % 7 == 3;
+        const int k = cpr({.numero = n.constData(),
+                           .tipo = pagar ? "P" : "R",
+                           .valor = i % 5 == 1 ? "333.3333" : "100",
+                           .valorPg = i % 4 == 2 ? "30" : "0",
+                           .status = i % 4 == 2 ? 3 : 2,
+                           .tipolan = pagar ? "DESP" : i % 50 == 7 ? "MENS" : "HON",
+                           .boleto = i == 150 ? 11 : 0});
+        idents << k;
+        if (i % 3 == 0) {
+            db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :k", {{"k", k}});
+            db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 60, :k), "
+                      "('S2', 40.0001, :k)",
+                      {{"k", k}});
+        }
+        if (i % 2 == 0)
+            db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Valor_Or, "
+                      "Valor_pg, Moeda, Status, Origem_cpr) VALUES ('COM', :n, 'C1', 'P', 'COMIS', 'S1', 10, 10, 0, "
+                      "'R$', :s, :k)",
+                      {{"n", "C" + n}, {"s", i % 8 == 4 ? 4 : 0}, {"k", k}});
+    }
+    const int alterada = idents[120];
+    const DigitadoLiberapgFX d{"DEP", "1", "BB", "", QDate(2026, 3, 16).startOfDay(), {}};
+    ContextoValorLiberapgFX contexto;
+    contexto.conta = d.portador;
+    contexto.moedaConta = MoedaDaConta(db(), d.portador);
+    contexto.dtBaixa = d.dtBaixa;
+    contexto.hoje = QDate(2026, 3, 16);
+    db::Database outra = secondConnection();
+    int blocosGravados = 0;
+    auto executa = [&](bool emBlocos) {
+        const QSet<QString> recorrentes = TiposLanRecorrentes(db());
+        const QList<CPRLiberapgFX> registros = LeCPRsLiberapgFX(db(), idents);
+        // Another user's payment after the read: that record is left alone.
+        outra.exec("UPDATE Rirod_ContaPR SET Valor_pg = 25, Status = 3 WHERE Cpr_ident = :k", {{"k", alterada}});
+        db::Transaction todo(db());
+        int baixadas = 0;
+        {
+            LoteLiberapgFX lote(db(), registros);
+            QList<GravacaoLiberapgFX> bloco;
+            auto gravaBloco = [&] {
+                if (bloco.size() > 1 && BaixaBlocoLiberapgFX(db(), bloco)) {
+                    baixadas += int(bloco.size());
+                    ++blocosGravados;
+                } else
+                    for (const GravacaoLiberapgFX& g : bloco) baixadas += BaixaCPRLiberapgFX(db(), g).gravado ? 1 : 0;
+                bloco.clear();
+            };
+            for (int i = 0; i < registros.size(); ++i) {
+                const GravacaoLiberapgFX g = GravacaoDaCPRLiberapgFX(db(), registros[i], d, contexto, modofx::Selecao,
+                                                                     "U1", d.dtBaixa.addSecs(i), recorrentes);
+                if (!emBlocos || !EmBlocoLiberapgFX(g)) {
+                    gravaBloco();
+                    baixadas += BaixaCPRLiberapgFX(db(), g).gravado ? 1 : 0;
+                    continue;
+                }
+                bloco << g;
+                if (bloco.size() >= kRegistrosPorBlocoLiberapgFX) gravaBloco();
+            }
+            gravaBloco();
+            lote.confirma();
+        }
+        QStringList linhas = linhasEscritasLiberapgFX(db());
+        linhas.prepend(QString("baixadas=%1").arg(baixadas));
+        todo.rollback();
+        outra.exec("UPDATE Rirod_ContaPR SET Valor_pg = 0, Status = 2 WHERE Cpr_ident = :k", {{"k", alterada}});
+        return linhas;
+    };
+    const QStringList umAUm = executa(false);
+    const QStringList emBlocos = executa(true);
+    EXPECT_EQ(umAUm.first(), "baixadas=299");
+    // The block with the changed record went one by one; the others whole.
+    EXPECT_GE(blocosGravados, 2);
+    EXPECT_GT(umAUm.filter("rateio|").size(), 150);
+    EXPECT_EQ(umAUm.size(), emBlocos.size());
+    for (int i = 0; i < std::min(umAUm.size(), emBlocos.size()); ++i)
+        ASSERT_EQ(umAUm[i].toStdString(), emBlocos[i].toStdString()) << i;
 }
 
 TEST_P(LiberapgFXTest, ALongHistoryGrowsByOneLine)

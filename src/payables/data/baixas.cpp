@@ -103,7 +103,7 @@ std::optional<Baixa> LeBaixa(db::Database& db, int bIdent)
     return b;
 }
 
-int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria)
+db::Params ColunasInsercaoBaixa(const Baixa& b)
 {
     db::Params c = colunasEditadasBaixa(b);
     c.insert(sbx("Codigo_Comp"), textoOuNuloBaixa(b.codigoComp));
@@ -112,6 +112,12 @@ int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autori
     c.insert(sbx("Exportado_Keltra"), b.exportadoKeltra);
     c.insert(sbx("Desconto"), b.desconto.toVariant());
     c.insert(sbx("BxGerBoleto"), b.bxGerBoleto);
+    return c;
+}
+
+int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria)
+{
+    const db::Params c = ColunasInsercaoBaixa(b);
     db::Transaction t(db);
     AuditaBaixa(db, b, autoria);
     const int chave = InsereBaixa(db, c);

@@ -54,6 +54,8 @@ void AuditaBaixa(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria);
 // A new payment through the ledger's writer, with its audit row; answers
 // the key the insert returned.
 int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria);
+// The columns that insert writes (InsereBaixa's input).
+db::Params ColunasInsercaoBaixa(const Baixa& b);
 // The edited payment by B_Ident: every column the screen edits (not the
 // import, export, discount and slip columns), with its audit row.
 void AtualizaBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace lavrix::payables {
 
@@ -318,6 +319,152 @@ ResultadoAtualizacao AtualizaCPR(db::Database& db, int cprIdent, const db::Param
                                    .arg(sets.join(s(", ")), condicoes.join(s(" AND "))),
                                valores);
     return linhas == 0 ? ResultadoAtualizacao::AlteradoPorOutro : ResultadoAtualizacao::Gravado;
+}
+
+QList<int> InsereBaixas(db::Database& db, const QList<db::Params>& colunas)
+{
+    if (colunas.isEmpty()) return {};
+    const QString tabela = s("Rirod_ContPrBx");
+    const QStringList nomes = colunas.first().keys();
+    const QSet<QString> existentes = colunasDe(db, tabela);
+    QStringList tuplas;
+    db::Params valores;
+    for (int r = 0; r < colunas.size(); ++r) {
+        const db::Params& c = colunas[r];
+        confereColunas(existentes, c, tabela);
+        if (c.keys() != nomes) throw std::invalid_argument("InsereBaixas: payments with different columns");
+        QStringList marcadores;
+        for (int i = 0; i < nomes.size(); ++i) {
+            const QString nome = s("v%1_%2").arg(r).arg(i);
+            marcadores << s(":") + nome;
+            valores.insert(nome, c.value(nomes[i]));
+        }
+        tuplas << s("(") + marcadores.join(s(", ")) + s(")");
+    }
+    db::Transaction t(db);
+    // Matched back by their records: RETURNING promises no order.
+    QHash<int, BaixaParaRateio> porCPR;
+    {
+        db::Query q = db.select(s("INSERT INTO %1 (%2) VALUES %3 RETURNING %4")
+                                    .arg(tabela, nomes.join(s(", ")), tuplas.join(s(", ")),
+                                         QLatin1String(kBaixaParaRateio)),
+                                valores);
+        while (q.next()) {
+            const BaixaParaRateio bx = leBaixaParaRateio(q);
+            porCPR.insert(bx.cpr, bx);
+        }
+    }
+    if (porCPR.size() != colunas.size()) throw std::invalid_argument("InsereBaixas: records not distinct");
+    // Each payment's lines as rateiaBaixaLida writes them, up to 500 lines a
+    // statement (SQLite binds at most 32 766 values in one).
+    QList<int> chaves;
+    QStringList linhasSql;
+    db::Params linhasValores;
+    int n = 0;
+    auto gravaLinhasDasBaixas = [&] {
+        if (n == 0) return;
+        db.exec(s("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, "
+                  "CodCusteio) VALUES ") +
+                    linhasSql.join(s(", ")),
+                linhasValores);
+        linhasSql.clear();
+        linhasValores.clear();
+        n = 0;
+    };
+    for (const db::Params& c : colunas) {
+        const BaixaParaRateio& bx = porCPR[c.value(s("Ident_Cpr")).toInt()];
+        chaves << bx.bIdent;
+        if (bx.cpr <= 0) throw std::invalid_argument("InsereBaixas: a payment without record");
+        if (bx.temLinhas || bx.rateada != 1) continue;
+        for (const LinhaRateioDaCPR& l : linhasRateioDaCPR(db, bx.cpr)) {
+            LinhaRateio linha = l.linha;
+            if (!l.valorCPR.isZero()) linha.valor = mulDiv(linha.valor, bx.valor, l.valorCPR, Rounding::HalfAwayFromZero);
+            linhasSql << s("(:setor%1, :valor%1, :origem%1, :unidade%1, :tipolan%1, :tipocusteio%1, :codcusteio%1)").arg(n);
+            linhasValores.insert(s("setor%1").arg(n), linha.setor);
+            linhasValores.insert(s("valor%1").arg(n), linha.valor.toVariant());
+            linhasValores.insert(s("origem%1").arg(n), bx.bIdent);
+            linhasValores.insert(s("unidade%1").arg(n), linha.unidade);
+            linhasValores.insert(s("tipolan%1").arg(n), linha.tipoLan);
+            linhasValores.insert(s("tipocusteio%1").arg(n), linha.tipoCusteio);
+            linhasValores.insert(s("codcusteio%1").arg(n), linha.codCusteio);
+            if (++n == 500) gravaLinhasDasBaixas();
+        }
+    }
+    gravaLinhasDasBaixas();
+    t.commit();
+    return chaves;
+}
+
+namespace gravacaocpr {
+
+// The SQL types of the columns AtualizaCPRs compares and writes (a value
+// list's column is typed on PostgreSQL; on SQLite the table column's
+// affinity applies, as in AtualizaCPR).
+QString tipoColunaAtualizacaoCPR(const QString& coluna)
+{
+    static const QHash<QString, QString> tipos{{s("status"), s("INTEGER")},
+                                               {s("baixado"), s("INTEGER")},
+                                               {s("status_envio_pagfor"), s("INTEGER")},
+                                               {s("valor"), s("NUMERIC")},
+                                               {s("valor_pg"), s("NUMERIC")},
+                                               {s("dt_baixa"), s("TIMESTAMP")}};
+    const QString tipo = tipos.value(coluna.toLower());
+    if (tipo.isEmpty()) throw std::invalid_argument("AtualizaCPRs: a column of no known type");
+    return tipo;
+}
+
+} // namespace gravacaocpr
+
+bool AtualizaCPRs(db::Database& db, const QList<AtualizacaoCPR>& atualizacoes)
+{
+    if (atualizacoes.isEmpty()) return true;
+    const bool pg = db.engine() == db::Engine::PostgreSQL;
+    auto tipado = [pg](const QString& marcador, const QString& tipo) {
+        return pg ? s("CAST(:%1 AS %2)").arg(marcador, tipo) : s(":") + marcador;
+    };
+    QStringList lidos;
+    for (auto it = atualizacoes.first().lidos.cbegin(); it != atualizacoes.first().lidos.cend(); ++it) {
+        const QString nome = it.key().toLower();
+        if (nome == s("historico") || nome == s("obs") || nome == s("cpr_ident")) continue;
+        lidos << it.key();
+    }
+    const QStringList novos = atualizacoes.first().novos.keys();
+    QStringList tiposLidos, tiposNovos;
+    for (const QString& c : lidos) tiposLidos << tipoColunaAtualizacaoCPR(c);
+    for (const QString& c : novos) tiposNovos << tipoColunaAtualizacaoCPR(c);
+    QStringList nomesV{s("k"), s("linha")};
+    for (int i = 0; i < novos.size(); ++i) nomesV << s("n%1").arg(i);
+    for (int i = 0; i < lidos.size(); ++i) nomesV << s("o%1").arg(i);
+    QStringList tuplas;
+    db::Params valores;
+    for (int r = 0; r < atualizacoes.size(); ++r) {
+        const AtualizacaoCPR& a = atualizacoes[r];
+        if (a.novos.keys() != novos) throw std::invalid_argument("AtualizaCPRs: records with different columns");
+        QStringList m{tipado(s("k%1").arg(r), s("INTEGER")), tipado(s("l%1").arg(r), s("TEXT"))};
+        valores.insert(s("k%1").arg(r), a.cprIdent);
+        valores.insert(s("l%1").arg(r), a.linhaHistorico);
+        for (int i = 0; i < novos.size(); ++i) {
+            m << tipado(s("n%1_%2").arg(r).arg(i), tiposNovos[i]);
+            valores.insert(s("n%1_%2").arg(r).arg(i), a.novos.value(novos[i]));
+        }
+        for (int i = 0; i < lidos.size(); ++i) {
+            if (!a.lidos.contains(lidos[i])) throw std::invalid_argument("AtualizaCPRs: records with different reads");
+            m << tipado(s("o%1_%2").arg(r).arg(i), tiposLidos[i]);
+            valores.insert(s("o%1_%2").arg(r).arg(i), a.lidos.value(lidos[i]));
+        }
+        tuplas << s("(") + m.join(s(", ")) + s(")");
+    }
+    QStringList sets, condicoes{s("Rirod_ContaPR.Cpr_ident = V.k")};
+    for (int i = 0; i < novos.size(); ++i) sets << s("%1 = V.n%2").arg(novos[i]).arg(i);
+    // As acrescentaHistoricoSql, each record's own line (none: unchanged).
+    sets << s("Historico = CASE WHEN V.linha = '' THEN Historico ELSE COALESCE(Historico, '') || V.linha END");
+    const QString igual = mesmoValor(db.engine());
+    for (int i = 0; i < lidos.size(); ++i) condicoes << s("Rirod_ContaPR.%1 %2 V.o%3").arg(lidos[i], igual).arg(i);
+    const int linhas = db.exec(s("WITH V (%1) AS (VALUES %2) UPDATE Rirod_ContaPR SET %3 FROM V WHERE %4")
+                                   .arg(nomesV.join(s(", ")), tuplas.join(s(", ")), sets.join(s(", ")),
+                                        condicoes.join(s(" AND "))),
+                               valores);
+    return linhas == atualizacoes.size();
 }
 
 QList<int> CPRsComStatusIncorreto(db::Database& db, const QString& tipo)

@@ -17,6 +17,11 @@ int InsereCPR(db::Database& db, const db::Params& colunas);
 // The same for a payment: with its record's lines in proportion, or
 // without record its sector's default formula.
 int InsereBaixa(db::Database& db, const db::Params& colunas);
+// Several payments of distinct records (Ident_Cpr above 0), each as
+// InsereBaixa writes it, in a statement for the payments and one for their
+// apportionment lines; the keys in the order given. Every payment names the
+// same columns.
+QList<int> InsereBaixas(db::Database& db, const QList<db::Params>& colunas);
 
 // The default apportionment of an inserted record: with Ident_Rate 0 and no
 // lines, one line per detail of the active default formula of its sector
@@ -48,6 +53,18 @@ enum class ResultadoAtualizacao { Gravado, AlteradoPorOutro };
 // appended by the database.
 ResultadoAtualizacao AtualizaCPR(db::Database& db, int cprIdent, const db::Params& lidos,
                                  const db::Params& novos, const QString& linhaHistorico = {});
+
+// Several records updated as AtualizaCPR updates each, in one statement:
+// every one names the same read and new columns, among Status, Baixado,
+// Valor, Valor_pg, status_envio_pagfor and Dt_baixa (others throw
+// std::invalid_argument). False when any record no longer holds its read
+// values: the others may be written, so the caller undoes the whole.
+struct AtualizacaoCPR {
+    int cprIdent = 0;
+    db::Params lidos, novos;
+    QString linhaHistorico;
+};
+bool AtualizaCPRs(db::Database& db, const QList<AtualizacaoCPR>& atualizacoes);
 
 // The records of a kind ("P"/"R") in status 2 although they have payments.
 QList<int> CPRsComStatusIncorreto(db::Database& db, const QString& tipo);

@@ -147,6 +147,42 @@ GravacaoLiberapgFX GravacaoDaCPRLiberapgFX(db::Database& db, const CPRLiberapgFX
     return g;
 }
 
+namespace {
+
+// The payment of a record as BaixaCPRLiberapgFX writes it.
+Baixa pagamentoLiberapgFX(const GravacaoLiberapgFX& g)
+{
+    Baixa pagamento = g.pagamento;
+    pagamento.identCpr = g.registro.cpr.ident;
+    return pagamento;
+}
+
+// The record's update as BaixaCPRLiberapgFX writes it.
+AtualizacaoCPR atualizacaoLiberapgFX(const GravacaoLiberapgFX& g, const Baixa& pagamento)
+{
+    const CPRLiberapg& cpr = g.registro.cpr;
+    return {cpr.ident,
+            g.registro.lidos,
+            {{s("Baixado"), 1},
+             {s("Dt_baixa"), pagamento.dtBaixa},
+             {s("Status"), 4},
+             {s("Valor_pg"), cpr.valor.toVariant()}},
+            linhaHistorico(TextoHistoricoLiberapgFX(g.modo), g.agora, g.usuario)};
+}
+
+// What follows the record's update: a payable's expenses given the account
+// and the commissions by the record's value over the payment's.
+void completaBaixaLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g, const Baixa& pagamento)
+{
+    const CPRLiberapg& cpr = g.registro.cpr;
+    if (cpr.pagar()) AtribuiContaDebitesCPR(db, cpr.ident, pagamento.portador);
+    const Currency valorBaixa = pagamento.valor.value_or(Currency());
+    const double proporcao = valorBaixa.isZero() ? 0.0 : cpr.valor.toDouble() / valorBaixa.toDouble();
+    core::AlteraComissao(core::alteracaocomissao::Libera, cpr.ident, proporcao, cpr.tipolan, cpr.tipo, g.agora);
+}
+
+} // namespace
+
 ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g)
 {
     const CPRLiberapg& cpr = g.registro.cpr;
@@ -156,24 +192,14 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
         // savepoints, and the audit rows a batch keeps for it are dropped.
         core::AuditoriaDaExecucao::Trecho auditoria(db);
         db::Transaction t(db, db::Transaction::Nesting::Whole);
-        Baixa pagamento = g.pagamento;
-        pagamento.identCpr = cpr.ident;
+        const Baixa pagamento = pagamentoLiberapgFX(g);
         r.bIdent = InsereBaixaTela(db, pagamento, {g.usuario, s("Inserir")});
         // The record as it was read before the loop: another user's payment
         // since then leaves it alone.
-        const db::Params& lidos = g.registro.lidos;
-        const db::Params novos{{s("Baixado"), 1},
-                               {s("Dt_baixa"), pagamento.dtBaixa},
-                               {s("Status"), 4},
-                               {s("Valor_pg"), cpr.valor.toVariant()}};
-        const QString linha = linhaHistorico(TextoHistoricoLiberapgFX(g.modo), g.agora, g.usuario);
-        if (AtualizaCPR(db, cpr.ident, lidos, novos, linha) == ResultadoAtualizacao::AlteradoPorOutro)
+        const AtualizacaoCPR a = atualizacaoLiberapgFX(g, pagamento);
+        if (AtualizaCPR(db, a.cprIdent, a.lidos, a.novos, a.linhaHistorico) == ResultadoAtualizacao::AlteradoPorOutro)
             throw AlteradaLiberapgFX();
-        if (cpr.pagar()) AtribuiContaDebitesCPR(db, cpr.ident, pagamento.portador);
-        // The commissions by the record's value over the payment's.
-        const Currency valorBaixa = pagamento.valor.value_or(Currency());
-        const double proporcao = valorBaixa.isZero() ? 0.0 : cpr.valor.toDouble() / valorBaixa.toDouble();
-        core::AlteraComissao(core::alteracaocomissao::Libera, cpr.ident, proporcao, cpr.tipolan, cpr.tipo, g.agora);
+        completaBaixaLiberapgFX(db, g, pagamento);
         // As for a single payment, a record already partly paid makes no new one.
         if (cpr.status == 2 && g.recorrente) {
             try {
@@ -189,6 +215,44 @@ ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgF
         return r;
     } catch (const AlteradaLiberapgFX&) {
         return {};
+    }
+}
+
+bool EmBlocoLiberapgFX(const GravacaoLiberapgFX& g)
+{
+    const CPRLiberapg& cpr = g.registro.cpr;
+    return !(cpr.status == 2 && g.recorrente) && cpr.codigoBoleto <= 0;
+}
+
+bool BaixaBlocoLiberapgFX(db::Database& db, const QList<GravacaoLiberapgFX>& bloco)
+{
+    if (bloco.isEmpty()) return true;
+    QList<Baixa> pagamentos;
+    QList<db::Params> colunas;
+    QList<AtualizacaoCPR> atualizacoes;
+    QSet<int> registros;
+    for (const GravacaoLiberapgFX& g : bloco) {
+        if (!EmBlocoLiberapgFX(g) || registros.contains(g.registro.cpr.ident)) return false;
+        registros.insert(g.registro.cpr.ident);
+        pagamentos << pagamentoLiberapgFX(g);
+        colunas << ColunasInsercaoBaixa(pagamentos.last());
+        atualizacoes << atualizacaoLiberapgFX(g, pagamentos.last());
+    }
+    try {
+        core::AuditoriaDaExecucao::Trecho auditoria(db);
+        db::Transaction t(db, db::Transaction::Nesting::Whole);
+        InsereBaixas(db, colunas);
+        if (!AtualizaCPRs(db, atualizacoes)) return false; // the block undone
+        for (int i = 0; i < bloco.size(); ++i) {
+            AuditaBaixa(db, pagamentos[i], {bloco[i].usuario, s("Inserir")});
+            completaBaixaLiberapgFX(db, bloco[i], pagamentos[i]);
+        }
+        t.commit();
+        auditoria.confirma();
+        return true;
+    } catch (...) {
+        // Each record again on its own, where its failure is told.
+        return false;
     }
 }
 

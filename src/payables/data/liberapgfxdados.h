@@ -87,6 +87,21 @@ inline constexpr const char* MsgCPRAlteradaLiberapgFX = "A CPR foi alterada por 
 // caller; a record changed by another user answers gravado false.
 ResultadoLiberapgFX BaixaCPRLiberapgFX(db::Database& db, const GravacaoLiberapgFX& g);
 
+// Whether a record's settlement may go in a block (BaixaBlocoLiberapgFX):
+// no recurrence to make and no slip to close.
+bool EmBlocoLiberapgFX(const GravacaoLiberapgFX& g);
+// How many records a block holds.
+inline constexpr int kRegistrosPorBlocoLiberapgFX = 100;
+// The records' settlements (each EmBlocoLiberapgFX, distinct records) as
+// BaixaCPRLiberapgFX writes each, in one savepoint: the payments, their
+// apportionment lines and the records' updates in a statement each for the
+// block, then each record's expenses account and commissions, the audit
+// rows in the same order. A record changed since it was read, or any
+// failure, undoes the whole block and answers false: the caller then
+// settles its records one by one (BaixaCPRLiberapgFX), which tells which
+// one failed and why.
+bool BaixaBlocoLiberapgFX(db::Database& db, const QList<GravacaoLiberapgFX>& bloco);
+
 // One batch of settlements: the look-ups (the currencies' quotes) read once,
 // the records' apportionment lines and commissions read together (each
 // commission still checked against its read when released), the audit rows kept and

@@ -17,6 +17,8 @@
 #include "payables/data/liberapgfxdados.h"
 #include "payables/screens/telaliberapg.h"
 
+#include <functional>
+#include <optional>
 #include <QDialog>
 #include <QPointer>
 
@@ -87,7 +89,16 @@ private:
     void baixa();
     // One record inside the batch's transaction (counted in baixadas); false
     // stops the batch (a lost connection).
-    bool baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d, int& baixadas);
+    // Checks 1 to 5: the record's settlement, or none. A refusal is told
+    // after antesDaRecusa has written the records before it (false from it
+    // stops the batch: parar).
+    std::optional<GravacaoLiberapgFX> preparaRegistro(db::Database& db, const CPRLiberapgFX& r,
+                                                      const DigitadoLiberapgFX& d,
+                                                      const std::function<bool()>& antesDaRecusa, bool& parar);
+    bool gravaRegistro(db::Database& db, const GravacaoLiberapgFX& g, int& baixadas);
+    // The records held for a block, written together (or, failing, one by
+    // one through gravaRegistro); false stops the batch.
+    bool gravaBloco(db::Database& db, QList<GravacaoLiberapgFX>& bloco, int& baixadas);
     void recusa(const QString& motivo, const QString& par2 = {}, const QString& cliente = {}, Currency valor = {});
     TForm_cpr* telaCpr() const;
 

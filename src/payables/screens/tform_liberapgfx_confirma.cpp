@@ -162,8 +162,23 @@ void TForm_LiberapgFX::baixa()
     {
         LoteLiberapgFX lote(db, registros); // a cancelled or stopped batch writes nothing
         int feitos = 0;
+        // The checked records are written a block at a time; one that cannot
+        // join a block is written on its own, after the block before it.
+        QList<GravacaoLiberapgFX> bloco;
         for (const CPRLiberapgFX& r : registros) {
-            if (!baixaRegistro(db, r, d, baixadas)) return;
+            // A refusal's audit row and message come after the records before it, as each was written.
+            bool parar = false;
+            const std::optional<GravacaoLiberapgFX> g =
+                preparaRegistro(db, r, d, [&] { return gravaBloco(db, bloco, baixadas); }, parar);
+            if (parar) return;
+            if (g) {
+                if (EmBlocoLiberapgFX(*g)) {
+                    bloco << *g;
+                    if (bloco.size() >= kRegistrosPorBlocoLiberapgFX && !gravaBloco(db, bloco, baixadas)) return;
+                } else if (!gravaBloco(db, bloco, baixadas) || !gravaRegistro(db, *g, baixadas)) {
+                    return;
+                }
+            }
             if (!pnlProgresso->avanca(++feitos)) {
                 lote.desfaz();
                 ui::information(scf("Baixa cancelada: nenhuma conta foi baixada."));
@@ -171,6 +186,7 @@ void TForm_LiberapgFX::baixa()
                 return;
             }
         }
+        if (!gravaBloco(db, bloco, baixadas)) return;
         lote.confirma();
     }
     m_baixadas = baixadas;
@@ -182,24 +198,46 @@ void TForm_LiberapgFX::baixa()
     accept();
 }
 
-bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, const DigitadoLiberapgFX& d,
-                                     int& baixadas)
+bool TForm_LiberapgFX::gravaBloco(db::Database& db, QList<GravacaoLiberapgFX>& bloco, int& baixadas)
+{
+    const QList<GravacaoLiberapgFX> gravacoes = std::exchange(bloco, {});
+    if (gravacoes.size() > 1 && BaixaBlocoLiberapgFX(db, gravacoes)) {
+        baixadas += int(gravacoes.size());
+        return true;
+    }
+    for (const GravacaoLiberapgFX& g : gravacoes)
+        if (!gravaRegistro(db, g, baixadas)) return false;
+    return true;
+}
+
+std::optional<GravacaoLiberapgFX> TForm_LiberapgFX::preparaRegistro(db::Database& db, const CPRLiberapgFX& r,
+                                                                    const DigitadoLiberapgFX& d,
+                                                                    const std::function<bool()>& antesDaRecusa,
+                                                                    bool& parar)
 {
     const CPRLiberapg& c = r.cpr;
     const QString ident = QString::number(c.ident);
     // 1. A transfer to the chosen account.
     if (r.transferenciaParaConta(d.portador)) {
+        if (!antesDaRecusa()) {
+            parar = true;
+            return std::nullopt;
+        }
         recusa(scf("Erro banco transf"), c.numdoc, ident);
         ui::error(MensagemTransferenciaLiberapgFX(c.numdoc));
-        return true;
+        return std::nullopt;
     }
     // 2. Incomplete or no longer eligible.
-    if (!r.completa()) return true;
+    if (!r.completa()) return std::nullopt;
     // 3. Duplicates.
     if (m_verificaDuplicidade && CPRLiberapgDuplicada(db, c)) {
+        if (!antesDaRecusa()) {
+            parar = true;
+            return std::nullopt;
+        }
         recusa(scf("Duplicidade"), c.numdoc, ident);
         ui::information(MensagemDuplicidadeLiberapgFX(c));
-        return true;
+        return std::nullopt;
     }
     // 4 and 5. The balance in the payment's currency.
     ContextoValorLiberapgFX contexto;
@@ -210,8 +248,13 @@ bool TForm_LiberapgFX::baixaRegistro(db::Database& db, const CPRLiberapgFX& r, c
     contexto.dtBaixa = d.dtBaixa;
     const QDateTime agora = core::systemClock().now();
     contexto.hoje = agora.date();
-    const GravacaoLiberapgFX g =
-        GravacaoDaCPRLiberapgFX(db, r, d, contexto, m_modo, core::session().userCode, agora, m_recorrentes);
+    return GravacaoDaCPRLiberapgFX(db, r, d, contexto, m_modo, core::session().userCode, agora, m_recorrentes);
+}
+
+bool TForm_LiberapgFX::gravaRegistro(db::Database& db, const GravacaoLiberapgFX& g, int& baixadas)
+{
+    const CPRLiberapg& c = g.registro.cpr;
+    const QString ident = QString::number(c.ident);
     // 6 to 9. The record's transaction.
     try {
         if (!BaixaCPRLiberapgFX(db, g).gravado) {
