@@ -26,7 +26,23 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSettings>
+#include <gtest/gtest.h>
 #include <memory>
+
+namespace {
+
+// The subsystems register once a process, before the first journey starts, so
+// the installation every journey starts from (and gets back when it ends, as
+// the test programme puts it back after each test) holds them all.
+class SubsistemasDaJornada : public ::testing::Environment {
+public:
+    void SetUp() override { lavrix::app::registerSubsystems(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const subsistemasDaJornada =
+    ::testing::AddGlobalTestEnvironment(new SubsistemasDaJornada);
+
+} // namespace
 
 namespace lavrix::test {
 
