@@ -28,6 +28,18 @@ namespace {
 
 using invoices::DocumentoNFSe;
 
+// The item of a new invoice that replaces none: the document's own taxes.
+void itemDoDocumento(ItemNotaImportada& item, const DocumentoNFSe& d)
+{
+    item.descricao = QStringLiteral("-");
+    item.iss = d.valorIss;
+    item.inss = d.valorInss;
+    item.csll = d.valorCsll;
+    item.irrf = d.valorIr;
+    item.pis = d.valorPis;
+    item.cofins = d.valorCofins;
+}
+
 // A stop of the whole run: its warning (empty when the user was told already).
 struct ParadaImportacaoNFSe {
     QString mensagem;
@@ -563,13 +575,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     const invoices::NotaEscritaNFSe colunas = ColunasNFSeNotaImportada(n);
     if (m_ctx.gravacaoEmLote && d.nfseSubstituida.isEmpty() && !m_unidade && invoices::GuardaSoDocumentoNFSe(g, colunas)) {
         registraNota(n.numero, n.numeroNFSe.left(20), unidade);
-        item.descricao = QStringLiteral("-");
-        item.iss = d.valorIss;
-        item.inss = d.valorInss;
-        item.csll = d.valorCsll;
-        item.irrf = d.valorIr;
-        item.pis = d.valorPis;
-        item.cofins = d.valorCofins;
+        itemDoDocumento(item, d);
         m_emEspera.append({n, g, colunas, item, m_antes});
         linha(d, d.numero, QStringLiteral("Importado com sucesso"));
         ++m_r.importadas;
@@ -601,13 +607,7 @@ void ExecucaoImportacaoNFSe::insereNota(const DocumentoNFSe& d, const QString& u
     if (!invoices::GravaXMLNFSe(m_db, g)) throw ParadaImportacaoNFSe{};
 
     if (substituida.isEmpty()) {
-        item.descricao = QStringLiteral("-");
-        item.iss = d.valorIss;
-        item.inss = d.valorInss;
-        item.csll = d.valorCsll;
-        item.irrf = d.valorIr;
-        item.pis = d.valorPis;
-        item.cofins = d.valorCofins;
+        itemDoDocumento(item, d);
         InsereItemNotaImportada(m_db, item);
     }
     linha(d, d.numero, QStringLiteral("Importado com sucesso"));

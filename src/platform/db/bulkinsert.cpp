@@ -55,8 +55,10 @@ bool bulkSqliteKeepsRaw(const QVariant& v)
     }
 }
 
+} // namespace
+
 // One value bound as the SQLite driver binds it.
-int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
+int bindSqliteValue(sqlite3_stmt* st, int i, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, i);
     if (v.metaType() == QMetaType::fromType<Currency>())
@@ -94,6 +96,8 @@ int bulkSqliteBind(sqlite3_stmt* st, int i, const QVariant& v)
     }
     }
 }
+
+namespace {
 
 // A text as a quoted array element, backslash and double quote escaped, in
 // UTF-8 as the connection sends it (the text the server would have read
@@ -431,7 +435,7 @@ void BulkInsert::sendSqlite()
         st = novo;
     }
     for (int i = 0; i < m_sqliteValues.size(); ++i)
-        if (const int rc = bulkSqliteBind(st, i + 1, m_sqliteValues[i]); rc != SQLITE_OK) {
+        if (const int rc = bindSqliteValue(st, i + 1, m_sqliteValues[i]); rc != SQLITE_OK) {
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
             m_sqliteValues.clear();

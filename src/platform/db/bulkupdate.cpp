@@ -46,32 +46,6 @@ QSqlError atualizacaoErroSqlite(sqlite3* h, int code)
                      QString::number(code));
 }
 
-// One value bound as the SQLite driver binds it (see BulkInsert).
-int atualizacaoLigaSqlite(sqlite3_stmt* st, int i, const QVariant& v)
-{
-    if (atualizacaoNula(v)) return sqlite3_bind_null(st, i);
-    switch (v.metaType().id()) {
-    case QMetaType::QString: {
-        const QString* s = static_cast<const QString*>(v.constData());
-        return sqlite3_bind_text16(st, i, s->utf16(), int(s->size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
-        return sqlite3_bind_blob(st, i, b->constData(), int(b->size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::Int:
-    case QMetaType::Bool: return sqlite3_bind_int(st, i, v.toInt());
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return sqlite3_bind_int64(st, i, v.toLongLong());
-    case QMetaType::Double: return sqlite3_bind_double(st, i, v.toDouble());
-    default: {
-        const QString s = v.toString();
-        return sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
-    }
-}
-
 } // namespace
 
 void BulkUpdate::FinalizaSqliteUpdate::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
@@ -209,7 +183,7 @@ void BulkUpdate::sendSqlite()
     for (qsizetype r = 0; r < linhas.size(); ++r) {
         const QVariantList& linha = linhas[r];
         for (int i = 0; i < linha.size(); ++i)
-            if (const int rc = atualizacaoLigaSqlite(st, i + 1, linha[i]); rc != SQLITE_OK) {
+            if (const int rc = bindSqliteValue(st, i + 1, linha[i]); rc != SQLITE_OK) {
                 sqlite3_reset(st);
                 sqlite3_clear_bindings(st);
                 m_db.raise(atualizacaoErroSqlite(h, rc), m_sql);

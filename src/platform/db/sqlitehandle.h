@@ -14,4 +14,9 @@ inline sqlite3* sqliteHandle(const QSqlDatabase& db)
     return nullptr;
 }
 
+// One value bound to a prepared SQLite statement as the Qt SQLite driver
+// binds it (NULL for no value or a null text or bytes; dates, date-times and
+// money as the connection writes them); the bulk writers share it.
+int bindSqliteValue(sqlite3_stmt* st, int index, const QVariant& v);
+
 } // namespace lavrix::db
