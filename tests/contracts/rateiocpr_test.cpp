@@ -375,6 +375,104 @@ TEST_P(RateioCprTest, AFirmSizedRunWritesTheSameRowsAsOneReceivableAtATime)
     }
 }
 
+TEST_P(RateioCprTest, BlocksOfReceivablesWriteWhatEachReceivablesOwnWritesWrite)
+{
+    // 300 receivables of 60 clients (some settled with payments, some
+    // already apportioned, one failing on its links) over 900 sheets: the
+    // run in blocks against the run one receivable at a time.
+    db::Transaction carga(db());
+    for (int k = 4; k <= 60; ++k)
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES (:c, :c, :c)", {{"c", QString("C%1").arg(k)}});
+    QList<int> contas;
+    for (int i = 0; i < 300; ++i) {
+        const bool baixada = i % 13 == 0;
+        const int id = conta(QString("F%1").arg(i), QString("C%1").arg(1 + i % 60), i % 3 ? "1000" : "333.33", baixada);
+        if (baixada) {
+            pagamento(id, "700");
+            pagamento(id, "300");
+        }
+        if (i % 17 == 0) {
+            insereRateioConta(db(), id, "S2", reaisRateio("1"));
+            db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1, Historico = 'antes' WHERE Cpr_ident = :id", {{"id", id}});
+        }
+        contas << id;
+    }
+    const char* advogados[] = {"ANA", "BIA", "ZE"};
+    const char* setores[] = {"S1", "S2", "S3", ""};
+    for (int i = 0; i < 900; ++i)
+        ficha(QString("C%1").arg(1 + (i * 7) % 60), advogados[i % 3], setores[(i / 2) % 4],
+              QString("0%1:%2").arg(1 + i % 8).arg(i % 2 ? "30" : "15"), 1 + i % 28, "0", "0", i % 11 ? 0 : 2);
+    carga.commit();
+    const int falha = contas[77];
+    if (engine() == db::Engine::SQLite) {
+        db().exec(QString("CREATE TRIGGER falha_bloco BEFORE INSERT ON Rirod_RateioCPRFT_Hist WHEN NEW.cpr_ident = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'falha'); END")
+                      .arg(falha));
+    } else {
+        db().execBatch(QString("CREATE FUNCTION falha_bloco() RETURNS trigger AS $$ BEGIN IF NEW.cpr_ident = %1 THEN "
+                               "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+                               "CREATE TRIGGER falha_bloco BEFORE INSERT ON Rirod_RateioCPRFT_Hist FOR EACH ROW "
+                               "EXECUTE FUNCTION falha_bloco();")
+                           .arg(falha));
+    }
+    const auto retrato = [this] {
+        QStringList l;
+        for (const char* sql :
+             {"SELECT Rateio_Or, Setor, Valor_R FROM Rirod_Rateio_CPR_Setor ORDER BY Rateio_Or, Ident_Rat",
+              "SELECT B.Ident_Cpr, R.Setor, R.Valor_R FROM Rirod_Rateio_CB_Setor R JOIN Rirod_ContPrBx B ON B.B_Ident = "
+              "R.Rateio_Or ORDER BY B.Ident_Cpr, B.B_Ident, R.Setor",
+              "SELECT Cpr_ident, Ident_Rate, Historico FROM Rirod_ContaPR ORDER BY Cpr_ident",
+              "SELECT Ident_Cpr, B_Ident, Ident_Rate FROM Rirod_ContPrBx ORDER BY B_Ident",
+              "SELECT Numero, Cpr_Ident_Fixa, Status, Hist, Fatura FROM Rirod_FichaT ORDER BY Numero",
+              "SELECT cpr_ident, numero_ft, usuario, cancelado FROM Rirod_RateioCPRFT_Hist ORDER BY id",
+              "SELECT usuario, Arquivo, Operacao, par1, par2, Cliente, valor FROM Rirod_AUDIT ORDER BY id_audit"}) {
+            db::Query q = db().select(sql);
+            while (q.next()) {
+                QStringList linha;
+                for (int c = 0; c < q.columnCount(); ++c) linha << q.value(c).toString();
+                l << linha.join('|');
+            }
+        }
+        return l;
+    };
+    for (const bool regerar : {false, true}) {
+        SCOPED_TRACE(regerar ? "regenerating" : "first run");
+        PedidoRateioHoras p = pedido(contas);
+        p.regerar = regerar;
+        p.ratearBaixada = regerar;
+        QList<int> feitas;
+        p.avanca = [&feitas](int n, int) {
+            feitas << n;
+            return true;
+        };
+        p.contasPorBloco = 1;
+        QStringList antes;
+        QList<int> falhasAntes;
+        {
+            db::Transaction t(db());
+            const ResultadoRateioHoras r = rateiaPorHoras(db(), p);
+            EXPECT_TRUE(r.alterou);
+            falhasAntes = r.falhas;
+            antes = retrato();
+            t.rollback();
+        }
+        EXPECT_EQ(falhasAntes, QList<int>{falha});
+        p.contasPorBloco = 50;
+        feitas.clear();
+        db::Transaction t(db());
+        const ResultadoRateioHoras r = rateiaPorHoras(db(), p);
+        EXPECT_TRUE(r.alterou);
+        EXPECT_EQ(r.falhas, falhasAntes);
+        EXPECT_EQ(r.blocosRefeitos, 1); // only the failing receivable's block
+        const QStringList depois = retrato();
+        t.rollback();
+        EXPECT_GT(depois.size(), 2000);
+        EXPECT_EQ(depois, antes);
+        EXPECT_EQ(feitas.size(), 300);
+        EXPECT_EQ(feitas.last(), 300);
+    }
+}
+
 TEST_P(RateioCprTest, ACancelledRunLeavesEveryReceivableAsItWas)
 {
     const int a = conta("F1", "C1", "100");

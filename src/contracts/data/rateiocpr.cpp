@@ -6,6 +6,7 @@
 #include "platform/text/texthelpers.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace lavrix::contracts {
 
@@ -361,6 +362,48 @@ void insereRateiosPagamento(db::Database& db, int pagamento, const QList<QPair<Q
     insereLinhasSetorRateio(db, s("Rirod_Rateio_CB_Setor"), pagamento, linhas);
 }
 
+void gravaRateiosDasContas(db::Database& db, const QList<RateioContaDoBloco>& contas)
+{
+    // The rows of every receivable in the block's order, up to 100 a
+    // statement (their keys ascend in that order), then the marks with their
+    // notes, one statement per note and up to 200 receivables.
+    constexpr int kLinhasPorInstrucao = 100;
+    constexpr int kContasPorMarca = 200;
+    QList<std::tuple<int, QString, Currency>> linhas;
+    QHash<QString, QVariantList> porNota;
+    QStringList notas;
+    for (const RateioContaDoBloco& c : contas) {
+        for (const auto& l : c.linhas) linhas << std::make_tuple(c.cprIdent, l.first, l.second);
+        if (!porNota.contains(c.nota)) notas << c.nota;
+        porNota[c.nota] << c.cprIdent;
+    }
+    for (int inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInstrucao) {
+        QStringList valores;
+        db::Params p;
+        for (int i = inicio; i < std::min<int>(int(linhas.size()), inicio + kLinhasPorInstrucao); ++i) {
+            const QString n = QString::number(i - inicio);
+            valores << s("(:setor") + n + s(", :valor") + n + s(", :id") + n + s(")");
+            p.insert(s("setor") + n, std::get<1>(linhas[i]));
+            p.insert(s("valor") + n, std::get<2>(linhas[i]).toVariant());
+            p.insert(s("id") + n, std::get<0>(linhas[i]));
+        }
+        db.exec(s("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ") + valores.join(s(", ")), p);
+    }
+    for (const QString& nota : notas) {
+        const QVariantList& ids = porNota[nota];
+        for (int inicio = 0; inicio < ids.size(); inicio += kContasPorMarca) {
+            const SqlCondition naParte = SqlCondition::in(s("Cpr_ident"), ids.mid(inicio, kContasPorMarca));
+            db::Params p = naParte.params();
+            p.insert(s("l"), nota);
+            p.insert(s("quebra"), s("\r"));
+            db.exec(s("UPDATE Rirod_ContaPR SET Ident_Rate = 1, Historico = CASE WHEN Historico IS NULL OR Historico = '' "
+                      "THEN :l ELSE Historico || :quebra || :l END WHERE ")
+                        + naParte.text(),
+                    p);
+        }
+    }
+}
+
 void marcaContaRateadaComNota(db::Database& db, int cprIdent, int identRate, const QString& linha)
 {
     db.exec(s("UPDATE Rirod_ContaPR SET Ident_Rate = :r, Historico = CASE WHEN Historico IS NULL OR Historico = '' "
@@ -460,6 +503,71 @@ void vinculaFichasDaConta(db::Database& db, const QList<int>& numeros, int cprId
             const QString n = s("n") + QString::number(k);
             linhas << s("(:cpr, :") + n + s(", %1, :u, 0)").arg(agora);
             i.insert(n, parte[k]);
+        }
+        db.exec(s("INSERT INTO Rirod_RateioCPRFT_Hist (cpr_ident, numero_ft, data, usuario, cancelado) VALUES ")
+                    + linhas.join(s(", ")),
+                i);
+    }
+}
+
+void vinculaFichasDasContas(db::Database& db, const QList<VinculoFichasDoBloco>& vinculos, const QString& usuario)
+{
+    // (sheet, receivable, invoice, note) in the receivables' and then the
+    // sheets' order, up to 200 sheets a statement.
+    constexpr int kFichasPorInstrucao = 200;
+    struct Par {
+        int numero, cpr;
+        const VinculoFichasDoBloco* v;
+    };
+    QList<Par> pares;
+    for (const VinculoFichasDoBloco& v : vinculos)
+        for (int n : v.numeros) pares << Par{n, v.cprIdent, &v};
+    const bool pg = db.engine() == db::Engine::PostgreSQL;
+    auto tipado = [pg](const QString& marcador, const char* tipo) {
+        return pg ? s("CAST(:%1 AS %2)").arg(marcador, QString::fromLatin1(tipo)) : s(":") + marcador;
+    };
+    const QString agora = db.dialect().now();
+    for (int inicio = 0; inicio < pares.size(); inicio += kFichasPorInstrucao) {
+        const int fim = std::min<int>(int(pares.size()), inicio + kFichasPorInstrucao);
+        // The sheets: each its receivable, its status, its note and invoice.
+        QStringList tuplas;
+        db::Params p{{s("quebra"), s("\n")}};
+        for (int k = inicio; k < fim; ++k) {
+            const QString i = QString::number(k - inicio);
+            tuplas << s("(") + tipado(s("n") + i, "INTEGER") + s(", ") + tipado(s("c") + i, "INTEGER") + s(", ")
+                          + tipado(s("t") + i, "TEXT") + s(", ") + tipado(s("f") + i, "TEXT") + s(")");
+            p.insert(s("n") + i, pares[k].numero);
+            p.insert(s("c") + i, pares[k].cpr);
+            p.insert(s("t") + i, pares[k].v->nota);
+            p.insert(s("f") + i, pares[k].v->fatura);
+        }
+        db.exec(s("WITH V (n, cpr, nota, fatura) AS (VALUES ") + tuplas.join(s(", "))
+                    + s(") UPDATE Rirod_FichaT SET Cpr_Ident_Fixa = V.cpr, Status = CASE WHEN Status = 2 THEN 2 ELSE 1 END, "
+                        "Hist = CASE WHEN Hist IS NULL OR Hist = '' THEN V.nota ELSE Hist || :quebra || V.nota END, "
+                        "Fatura = V.fatura FROM V WHERE Rirod_FichaT.Numero = V.n"),
+                p);
+        // The history: the active rows of each (receivable, sheet) cancelled,
+        // then one new row per sheet.
+        QList<SqlCondition> grupos;
+        for (int k = inicio; k < fim;) {
+            const int cpr = pares[k].cpr;
+            QVariantList numeros;
+            for (; k < fim && pares[k].cpr == cpr; ++k) numeros << pares[k].numero;
+            grupos << (SqlCondition::equals(s("cpr_ident"), cpr) && SqlCondition::in(s("numero_ft"), numeros));
+        }
+        const SqlCondition doHistorico = SqlCondition::anyOf(grupos);
+        db::Params c = doHistorico.params();
+        c.insert(s("u"), usuario);
+        db.exec(s("UPDATE Rirod_RateioCPRFT_Hist SET cancelado = 1, datacancelado = %1, usuariocancelado = :u "
+                  "WHERE cancelado = 0 AND ").arg(agora) + doHistorico.text(),
+                c);
+        QStringList linhas;
+        db::Params i{{s("u"), usuario}};
+        for (int k = inicio; k < fim; ++k) {
+            const QString n = QString::number(k - inicio);
+            linhas << s("(:c") + n + s(", :n") + n + s(", %1, :u, 0)").arg(agora);
+            i.insert(s("c") + n, pares[k].cpr);
+            i.insert(s("n") + n, pares[k].numero);
         }
         db.exec(s("INSERT INTO Rirod_RateioCPRFT_Hist (cpr_ident, numero_ft, data, usuario, cancelado) VALUES ")
                     + linhas.join(s(", ")),

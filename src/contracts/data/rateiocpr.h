@@ -131,6 +131,26 @@ void desmarcaPagamentosRateados(db::Database& db, int cprIdent);
 // Appends a line to the receivable's Historico (carriage return between lines).
 void acrescentaHistoricoConta(db::Database& db, int cprIdent, const QString& linha);
 
+// A block's writes gathered across receivables: each receivable's sector
+// rows with the note of its mark (gravaRateiosDasContas), and the sheets it
+// links with their invoice number and note (vinculaFichasDasContas). Both
+// write what insereRateiosConta with marcaContaRateadaComNota(…, 1, nota),
+// and vinculaFichasDaConta, would write receivable by receivable, in the
+// same order, in a few statements for the whole block. The receivables are
+// distinct.
+struct RateioContaDoBloco {
+    int cprIdent = 0;
+    QList<QPair<QString, Currency>> linhas;
+    QString nota;
+};
+void gravaRateiosDasContas(db::Database& db, const QList<RateioContaDoBloco>& contas);
+struct VinculoFichasDoBloco {
+    int cprIdent = 0;
+    QList<int> numeros;
+    QString fatura, nota;
+};
+void vinculaFichasDasContas(db::Database& db, const QList<VinculoFichasDoBloco>& vinculos, const QString& usuario);
+
 // Time-sheet links.
 // Links a sheet to the receivable: Cpr_Ident_Fixa, Status 1 unless 2, the
 // note; the invoice number too when given.

@@ -5,6 +5,7 @@
 #include "platform/text/texthelpers.h"
 
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <tuple>
 
@@ -114,11 +115,15 @@ bool gravaNaConta(db::Database& db, const ContaRateio& conta, const QList<SetorR
 {
     if (setores.isEmpty()) return false;
     const QList<Currency> valores = distribuiValor(conta.valor, setores);
-    insereRateiosConta(db, conta.id, linhasSetores(setores, valores));
+    if (o.adiados) {
+        o.adiados->append(RateioContaDoBloco{conta.id, linhasSetores(setores, valores), notaRateio(o, false)});
+    } else {
+        insereRateiosConta(db, conta.id, linhasSetores(setores, valores));
+    }
     for (int i = 0; i < setores.size(); ++i)
         core::GravaSegNaConexao(db, o.usuario, s("Rirod_Rateio_CPR_Setor"), s("Inserir"), QString::number(conta.id),
                                 setores[i].setor, QString(), valores[i]);
-    marcaContaRateadaComNota(db, conta.id, 1, notaRateio(o, false));
+    if (!o.adiados) marcaContaRateadaComNota(db, conta.id, 1, notaRateio(o, false));
     auditaNotaConta(db, conta, o);
     return true;
 }
@@ -166,11 +171,11 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
 {
     ResultadoRateioHoras r;
     const int total = int(pedido.contas.size());
-    // The run in one transaction (each receivable a savepoint of its own);
-    // the receivables and their clients' sheets read once, up front.
+    // The run in one transaction (each block of receivables a savepoint of
+    // its own); the receivables and their clients' sheets read once, up front.
     db::Transaction execucao(db);
     // The run's audit rows kept in memory and written in order before the
-    // commit; a receivable that fails drops its own.
+    // commit; a block or receivable that fails drops its own.
     core::AuditoriaDaExecucao auditoria(db);
     const QHash<int, ContaRateio> contas = contasRateioPorId(db, pedido.contas);
     QStringList clientes;
@@ -179,62 +184,113 @@ ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& p
     QHash<QString, QList<FichaDaExecucaoRateio>> fichas =
         fichasRateioDosClientes(db, clientes, pedido.inicioFichas, pedido.fimFichas);
     int lote = 0;
-    for (int i = 0; i < total; ++i) {
+    // One receivable's work: its rows written, or gathered in the block's
+    // lists when given; the sheets it links are marked taken at once, so the
+    // next receivables of the block find them so.
+    const auto trataConta = [&](int i, QList<RateioContaDoBloco>* rateios, QList<VinculoFichasDoBloco>* vinculos,
+                                QList<FichaDaExecucaoRateio*>& vinculadasAgora) {
         const int id = pedido.contas[i];
         const bool ultima = i + 1 == total;
+        const auto conta = contas.constFind(id);
+        if (conta == contas.cend()) return;
+        SelecaoFichasConta sel{conta->cliente, conta->contrato, conta->conta, pedido.porConta, pedido.inicioFichas,
+                               pedido.fimFichas};
+        QList<FichaHoras> horas;
+        QList<FichaDaExecucaoRateio*> livres;
+        for (FichaDaExecucaoRateio& f : fichas[conta->cliente]) {
+            if (!fichaNaSelecao(f, sel)) continue;
+            if (f.comAdvogado) horas << f.horas;
+            if (!f.vinculada && (pedido.vinculaComFatura || !f.comFatura)) livres << &f;
+        }
+        const QList<SetorRateio> setores = setoresPorHoras(horas);
+        bool alterou = false;
+        if (!setores.isEmpty()) {
+            OpcoesGravacaoRateio o;
+            o.ratearBaixada = pedido.ratearBaixada;
+            o.apagaAnteriores = pedido.regerar;
+            o.usuario = pedido.usuario;
+            o.agora = pedido.agora;
+            o.adiados = rateios;
+            alterou = gravaRateioConta(db, *conta, setores, o);
+        }
+        if (!livres.isEmpty()) {
+            if (lote == 0) lote = tamanhoLote(int(livres.size()), total);
+            if (!ultima) livres = livres.mid(0, lote);
+            const QString nota = s("Valor dessa FT rateado na fatura ") + conta->numDoc + s(" por ") + pedido.usuario
+                                 + s(" em ") + pedido.agora.toString(s("dd/MM/yyyy hh:mm:ss"));
+            QList<int> numeros;
+            for (FichaDaExecucaoRateio* f : livres) {
+                numeros << f->horas.numero;
+                vinculadasAgora << f;
+                if (vinculos) f->vinculada = true;
+            }
+            if (vinculos)
+                vinculos->append(VinculoFichasDoBloco{id, numeros, conta->numDoc, nota});
+            else
+                vinculaFichasDaConta(db, numeros, id, conta->numDoc, nota, pedido.usuario);
+            alterou = true;
+        }
+        r.alterou = r.alterou || alterou;
+    };
+    // One receivable under its own savepoint: a failure leaves it as it was.
+    const auto umaConta = [&](int i) {
         QList<FichaDaExecucaoRateio*> vinculadasAgora;
         try {
             core::AuditoriaDaExecucao::Trecho auditoriaConta(db);
             db::Transaction t(db);
-            const auto conta = contas.constFind(id);
-            if (conta != contas.cend()) {
-                SelecaoFichasConta sel{conta->cliente, conta->contrato, conta->conta, pedido.porConta, pedido.inicioFichas,
-                                       pedido.fimFichas};
-                QList<FichaHoras> horas;
-                QList<FichaDaExecucaoRateio*> livres;
-                for (FichaDaExecucaoRateio& f : fichas[conta->cliente]) {
-                    if (!fichaNaSelecao(f, sel)) continue;
-                    if (f.comAdvogado) horas << f.horas;
-                    if (!f.vinculada && (pedido.vinculaComFatura || !f.comFatura)) livres << &f;
-                }
-                const QList<SetorRateio> setores = setoresPorHoras(horas);
-                bool alterou = false;
-                if (!setores.isEmpty()) {
-                    OpcoesGravacaoRateio o;
-                    o.ratearBaixada = pedido.ratearBaixada;
-                    o.apagaAnteriores = pedido.regerar;
-                    o.usuario = pedido.usuario;
-                    o.agora = pedido.agora;
-                    alterou = gravaRateioConta(db, *conta, setores, o);
-                }
-                if (!livres.isEmpty()) {
-                    if (lote == 0) lote = tamanhoLote(int(livres.size()), total);
-                    if (!ultima) livres = livres.mid(0, lote);
-                    const QString nota = s("Valor dessa FT rateado na fatura ") + conta->numDoc + s(" por ") + pedido.usuario
-                                         + s(" em ") + pedido.agora.toString(s("dd/MM/yyyy hh:mm:ss"));
-                    QList<int> numeros;
-                    for (FichaDaExecucaoRateio* f : livres) {
-                        numeros << f->horas.numero;
-                        vinculadasAgora << f;
-                    }
-                    vinculaFichasDaConta(db, numeros, id, conta->numDoc, nota, pedido.usuario);
-                    alterou = true;
-                }
-                r.alterou = r.alterou || alterou;
-            }
+            trataConta(i, nullptr, nullptr, vinculadasAgora);
             t.commit();
             auditoriaConta.confirma();
             // Linked now: the next receivables find them taken.
             for (FichaDaExecucaoRateio* f : vinculadasAgora) f->vinculada = true;
         } catch (const std::exception&) {
-            r.falhas << id;
+            r.falhas << pedido.contas[i];
         }
-        if (pedido.avanca && !pedido.avanca(i + 1, total)) {
-            execucao.rollback();
-            ResultadoRateioHoras cancelado;
-            cancelado.cancelado = true;
-            return cancelado;
+    };
+    const int porBloco = std::max(1, pedido.contasPorBloco);
+    for (int inicio = 0; inicio < total;) {
+        // The block: up to porBloco distinct receivables.
+        int fim = inicio;
+        QSet<int> doBloco;
+        while (fim < total && fim - inicio < porBloco && !doBloco.contains(pedido.contas[fim])) doBloco << pedido.contas[fim++];
+        if (fim - inicio == 1 || porBloco == 1) {
+            umaConta(inicio);
+        } else {
+            const int loteAntes = lote;
+            const bool alterouAntes = r.alterou;
+            QList<FichaDaExecucaoRateio*> vinculadasAgora;
+            bool gravado = false;
+            try {
+                core::AuditoriaDaExecucao::Trecho auditoriaBloco(db);
+                db::Transaction t(db);
+                QList<RateioContaDoBloco> rateios;
+                QList<VinculoFichasDoBloco> vinculos;
+                for (int i = inicio; i < fim; ++i) trataConta(i, &rateios, &vinculos, vinculadasAgora);
+                gravaRateiosDasContas(db, rateios);
+                vinculaFichasDasContas(db, vinculos, pedido.usuario);
+                t.commit();
+                auditoriaBloco.confirma();
+                gravado = true;
+            } catch (const std::exception&) {
+            }
+            if (!gravado) {
+                // As it was before the block; then each receivable on its own.
+                for (FichaDaExecucaoRateio* f : vinculadasAgora) f->vinculada = false;
+                lote = loteAntes;
+                r.alterou = alterouAntes;
+                ++r.blocosRefeitos;
+                for (int i = inicio; i < fim; ++i) umaConta(i);
+            }
         }
+        for (int i = inicio; i < fim; ++i) {
+            if (pedido.avanca && !pedido.avanca(i + 1, total)) {
+                execucao.rollback();
+                ResultadoRateioHoras cancelado;
+                cancelado.cancelado = true;
+                return cancelado;
+            }
+        }
+        inicio = fim;
     }
     auditoria.grava();
     execucao.commit();

@@ -52,6 +52,9 @@ struct OpcoesGravacaoRateio {
     bool porValores = false;        // the notes' wording
     QString usuario;
     QDateTime agora;
+    // When given, the receivable's own sector rows and its mark with the
+    // note are gathered here (for gravaRateiosDasContas) instead of written.
+    QList<RateioContaDoBloco>* adiados = nullptr;
 };
 
 // Writes the sector rows of the receivable (its payments when settled),
@@ -72,15 +75,24 @@ struct PedidoRateioHoras {
     QDateTime agora;
     // After each receivable with the count done and the total; false cancels the run.
     std::function<bool(int feitas, int total)> avanca;
+    // Receivables written together under one savepoint, their rows in a few
+    // statements; a block that fails is redone receivable by receivable.
+    // 1: each receivable on its own, with its own statements.
+    int contasPorBloco = 50;
 };
 struct ResultadoRateioHoras {
     bool alterou = false;
     QList<int> falhas; // receivables left as they were
     bool cancelado = false; // nothing of the run stays
+    int blocosRefeitos = 0; // blocks that failed and were redone receivable by receivable
 };
 // The receivables and their clients' sheets of the period are read once
 // (contasRateioPorId, fichasRateioDosClientes); a sheet linked by one
 // receivable is no longer free for the next.
+// The receivables are written in blocks (contasPorBloco); a block that
+// fails is rolled back and redone one receivable at a time, so that the
+// failing one is left as it was and reported, as a run of single
+// receivables would; the progress is told after each block.
 ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& pedido);
 
 // The installation links invoiced sheets too (and the value mode is its default).
