@@ -158,6 +158,62 @@ TEST_P(PlanilhaFaturamentoTest, MovementFeesReachBackToTheSettingsDate)
     EXPECT_EQ(total, Currency(45 * 300));
 }
 
+// The movement and accumulative-band kinds read their rows by column
+// position: every column a line takes lands in its own field, with the
+// per-folder detail, the summary columns and the folder in the description.
+TEST_P(PlanilhaFaturamentoTest, MovementAndBandLinesTakeEachColumnIntoItsField)
+{
+    cliente("C1", "Alfa");
+    contrato("K9", "C1");
+    pasta(s("P1"), "C1", s("K9"), "S7", s("Campinas"));
+    db().exec(s("UPDATE Rirod_Pastas SET Descricao = 'Ação revisional', OutraParte = 'Beta', NumPrc2 = '222'"));
+    db().exec(s("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência')"));
+    db().exec(s("INSERT INTO Rirod_Proc_Contrato (Contrato, Tipo, Codigo, Valor, Tipo_Valor, Sobre) "
+                "VALUES ('K9', 'Movimentacao', 'AUD', 300, 'Valor', 'Movimentacao')"));
+    db().exec(s("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Valor) VALUES ('P1', :d, 'AUD', 0)"),
+              {{s("d"), QDateTime(QDate(2026, 1, 5), QTime(9, 0))}});
+    condicao("K9", 100, 0, 1, 5, "Faixa Acumulativa");
+
+    CriteriosFatCont c = janeiro();
+    c.umPorProcesso = c.detalharProcessos = true;
+    c.perfil = s("Brisco");
+    auto linhas = tipo(9, c);
+    ASSERT_EQ(linhas.size(), 1u);
+    const LinhaPlanilha& m = linhas[0];
+    EXPECT_EQ(m.cliente, s("C1"));
+    EXPECT_EQ(m.setor, s("S7"));
+    EXPECT_EQ(m.contrato, s("K9"));
+    EXPECT_EQ(m.codigoPasta, s("P1"));
+    EXPECT_EQ(m.numPrc1, s("000P1"));
+    EXPECT_EQ(m.vara, s("V1"));
+    EXPECT_EQ(m.comarca, s("Campinas"));
+    EXPECT_EQ(m.uf, s("SP"));
+    EXPECT_EQ(m.descricao1, s("Referente a Movimentação: Audiência na data de 05/01/2026 Ocorrida no processo 222, "
+                              "Outra parte: Beta"));
+    EXPECT_EQ(m.processo, s("222"));
+    EXPECT_EQ(m.movimentacao, s("Audiência"));
+    EXPECT_EQ(m.datamov.date(), QDate(2026, 1, 5));
+    EXPECT_TRUE(m.prConta.isEmpty());
+    EXPECT_EQ(*m.valor, Currency(300));
+
+    linhas = tipo(6, c);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].setor, s("S7"));
+    EXPECT_EQ(linhas[0].contrato, s("K9"));
+    EXPECT_EQ(linhas[0].codigoPasta, s("P1"));
+    EXPECT_EQ(linhas[0].numPrc1, s("000P1"));
+    EXPECT_EQ(linhas[0].comarca, s("Campinas"));
+    EXPECT_EQ(*linhas[0].valor, Currency(100));
+
+    CriteriosFatCont pastas = janeiro();
+    pastas.substituirPorPastas = true;
+    linhas = tipo(9, pastas);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].descricao1, s("Fatura Referente a Movimentação: Audiência na data de 05/01/2026 Ocorrida na "
+                                      "Pasta/projeto P1 Ação revisional"));
+    EXPECT_TRUE(linhas[0].codigoPasta.isEmpty());
+}
+
 TEST_P(PlanilhaFaturamentoTest, MovementFeesTakeEveryHourOfThePeriodsDays)
 {
     cliente("C1", "Alfa");

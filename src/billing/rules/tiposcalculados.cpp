@@ -19,39 +19,68 @@ namespace {
 
 bool calcPerfil(const ContextoTipos& ctx, DiferencaFaturamento d) { return TemAjusteFaturamento(ctx.c.perfil, d); }
 
-// The folder columns every computed kind reads.
-QString calcColunasPasta()
+// The folder columns every computed kind reads; the process type and the
+// registration date only for the kinds that test them after the statement.
+QString calcColunasPasta(bool comTipoCadastro = true)
 {
     return s("P.Cliente, P.Setor, P.Codigo_Comp, P.Descricao AS DescPasta, P.OutraParte, P.NumPrc1, P.Varas, "
-             "P.Comarca, P.UF, P.ValorCausa, P.TipoP, P.Dt_Cad, COALESCE(P.Moeda, 'R$') AS MoedaPasta, "
+             "P.Comarca, P.UF, P.ValorCausa, ") +
+           (comTipoCadastro ? s("P.TipoP, P.Dt_Cad, ") : QString()) +
+           s("COALESCE(P.Moeda, 'R$') AS MoedaPasta, "
              "COALESCE(C.Moeda, 'R$') AS MoedaContrato, C.Numero, ") +
            blocos::L() + s(" AS Ultimo");
 }
 
+// The positions of the folder columns and the movement columns a kind's
+// rows are read by, found once per statement (a row read by name would
+// build and look up every name again on each of hundreds of thousands of
+// rows). A column the statement lacks is -1 and is never read.
+struct CalcColunas {
+    int cliente, setor, numero, codigoComp, numPrc1, varas, comarca, uf, outraParte, descPasta;
+    int moedaPasta, moedaContrato, ultimo, descMov, dataMov, conta;
+
+    explicit CalcColunas(const db::Query& q)
+        : cliente(q.columnIndex(s("Cliente"))), setor(q.columnIndex(s("Setor"))), numero(q.columnIndex(s("Numero"))),
+          codigoComp(q.columnIndex(s("Codigo_Comp"))), numPrc1(q.columnIndex(s("NumPrc1"))),
+          varas(q.columnIndex(s("Varas"))), comarca(q.columnIndex(s("Comarca"))), uf(q.columnIndex(s("UF"))),
+          outraParte(q.columnIndex(s("OutraParte"))), descPasta(q.columnIndex(s("DescPasta"))),
+          moedaPasta(q.columnIndex(s("MoedaPasta"))), moedaContrato(q.columnIndex(s("MoedaContrato"))),
+          ultimo(q.columnIndex(s("Ultimo"))), descMov(q.columnIndex(s("DescMov"))),
+          dataMov(q.columnIndex(s("DataMov"))), conta(q.columnIndex(s("Conta")))
+    {
+    }
+};
+
+QString calcTexto(const db::Query& q, int i) { return q.value(i).toString(); }
+bool calcNulo(const db::Query& q, int i) { return q.value(i).isNull(); }
+QString calcConta(const db::Query& q, const CalcColunas& k) { return calcNulo(q, k.conta) ? QString() : calcTexto(q, k.conta); }
+
 // A line of the folder of the current row, the per-folder columns filled
 // when the worksheet has them.
-LinhaPlanilha calcLinhaPasta(const ContextoTipos& ctx, db::Query& q, const QString& semProcesso)
+LinhaPlanilha calcLinhaPasta(const ContextoTipos& ctx, const db::Query& q, const CalcColunas& k,
+                             const QString& semProcesso)
 {
     LinhaPlanilha l;
-    l.cliente = q.text(s("Cliente"));
-    l.setor = q.text(s("Setor"));
-    l.contrato = q.text(s("Numero"));
+    l.cliente = calcTexto(q, k.cliente);
+    l.setor = calcTexto(q, k.setor);
+    l.contrato = calcTexto(q, k.numero);
     if (ctx.porPasta) {
-        l.codigoPasta = q.text(s("Codigo_Comp"));
+        l.codigoPasta = calcTexto(q, k.codigoComp);
         if (ctx.detalhe) {
-            l.numPrc1 = q.isNull(s("NumPrc1")) ? semProcesso : q.text(s("NumPrc1"));
-            l.vara = q.text(s("Varas"));
-            l.comarca = q.text(s("Comarca"));
-            l.uf = q.text(s("UF"));
+            const QVariant prc = q.value(k.numPrc1);
+            l.numPrc1 = prc.isNull() ? semProcesso : prc.toString();
+            l.vara = calcTexto(q, k.varas);
+            l.comarca = calcTexto(q, k.comarca);
+            l.uf = calcTexto(q, k.uf);
         }
     }
     return l;
 }
 
-Currency calcConvertido(const ContextoTipos& ctx, db::Query& q, Currency v)
+Currency calcConvertido(const ContextoTipos& ctx, const db::Query& q, const CalcColunas& k, Currency v)
 {
     if (!ctx.c.multiplasMoedas) return v;
-    return ctx.converte(q.text(s("MoedaPasta")), q.text(s("MoedaContrato")), v);
+    return ctx.converte(calcTexto(q, k.moedaPasta), calcTexto(q, k.moedaContrato), v);
 }
 
 Currency calcPercentual(Currency base, Currency percentual)
@@ -60,31 +89,33 @@ Currency calcPercentual(Currency base, Currency percentual)
 }
 
 // " Ocorrida no processo <L>, Outra parte: <...>", empty without a process.
-QString calcCaudaProcesso(db::Query& q, bool comOutraParte)
+QString calcCaudaProcesso(const db::Query& q, const CalcColunas& k, bool comOutraParte)
 {
-    if (q.isNull(s("Ultimo"))) return {};
-    QString t = s(" Ocorrida no processo ") + q.text(s("Ultimo"));
+    const QVariant ultimo = q.value(k.ultimo);
+    if (ultimo.isNull()) return {};
+    QString t = s(" Ocorrida no processo ") + ultimo.toString();
     if (comOutraParte) {
-        const QString outra = q.text(s("OutraParte"));
+        const QString outra = calcTexto(q, k.outraParte);
         t += s(", Outra parte: ") + (outra.isEmpty() ? s("Não informada") : outra);
     }
     return t;
 }
 
-QString calcCaudaPasta(db::Query& q)
+QString calcCaudaPasta(const db::Query& q, const CalcColunas& k)
 {
-    return s(" Ocorrida na Pasta/projeto ") + q.text(s("Codigo_Comp")) + s(" ") + q.text(s("DescPasta"));
+    return s(" Ocorrida na Pasta/projeto ") + calcTexto(q, k.codigoComp) + s(" ") + calcTexto(q, k.descPasta);
 }
 
-QString calcDescricaoMovimento(const ContextoTipos& ctx, db::Query& q, VarianteDescricao v)
+QString calcDescricaoMovimento(const ContextoTipos& ctx, const db::Query& q, const CalcColunas& k,
+                               VarianteDescricao v)
 {
-    const QString base = s(" Movimentação: ") + q.text(s("DescMov")) + s(" na data de ") +
-                         q.dateTime(s("DataMov")).date().toString(s("dd/MM/yyyy"));
+    if (v == VarianteDescricao::Nenhuma) return {};
+    const QString base = s(" Movimentação: ") + calcTexto(q, k.descMov) + s(" na data de ") +
+                         q.dateTime(k.dataMov).date().toString(s("dd/MM/yyyy"));
     if (v == VarianteDescricao::A)
         return s("Fatura Referente a") + base +
-               (ctx.c.substituirPorPastas ? calcCaudaPasta(q) : calcCaudaProcesso(q, true));
-    if (v == VarianteDescricao::B) return s("Referente a") + base + calcCaudaProcesso(q, true);
-    return {};
+               (ctx.c.substituirPorPastas ? calcCaudaPasta(q, k) : calcCaudaProcesso(q, k, true));
+    return s("Referente a") + base + calcCaudaProcesso(q, k, true);
 }
 
 // Whether a fee code covers a movement code: equal, or a group code ending
@@ -166,27 +197,34 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
     db::Query q = ctx.db.select(sql, ctx.params);
     // Rows are read whole before any insert: a statement run while a query
     // is being read would cut it short on PostgreSQL.
+    const CalcColunas k(q);
+    const int cTotal = q.columnIndex(s("Total"));
+    const int cFranquia = q.columnIndex(s("Franquia"));
+    const int cIni = q.columnIndex(s("Ini"));
+    const int cFim = q.columnIndex(s("Fim"));
+    const int cValorFaixa = q.columnIndex(s("ValorFaixa"));
+    const int cDescricao = q.columnIndex(s("Descricao"));
+    const QString semProcesso = s("Processo Não informado");
     QList<LinhaPlanilha> novas;
     QString chaveAnterior;
     int restante = 0;
     int franquia = 0;
     while (q.next()) {
-        const QString chave = q.text(s("Numero")) + (porContrato ? QString() : s("\x1f") + q.text(s("Setor")));
+        const QString chave = calcTexto(q, k.numero) + (porContrato ? QString() : s("\x1f") + calcTexto(q, k.setor));
         if (chave != chaveAnterior) {
-            restante = q.toInt(s("Total"));
-            franquia = q.toInt(s("Franquia"));
+            restante = q.value(cTotal).toInt();
+            franquia = q.value(cFranquia).toInt();
             chaveAnterior = chave;
         }
-        const int n = std::min(q.toInt(s("Fim")) - q.toInt(s("Ini")) + 1, restante);
-        Currency valor = q.money(s("ValorFaixa")) * std::int64_t(n - franquia);
+        const int n = std::min(q.value(cFim).toInt() - q.value(cIni).toInt() + 1, restante);
+        Currency valor = q.money(cValorFaixa) * std::int64_t(n - franquia);
         if (valor < Currency()) valor = Currency();
-        LinhaPlanilha l = calcLinhaPasta(ctx, q, s("Processo Não informado"));
-        l.setor = q.text(s("Setor"));
-        l.descricao1 = q.text(s("Descricao")) + s(", sendo ") + QString::number(n) + s(" nesta faixa.");
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, k, semProcesso);
+        l.descricao1 = calcTexto(q, cDescricao) + s(", sendo ") + QString::number(n) + s(" nesta faixa.");
         l.valor = valor;
         l.tipo = 0;
         l.tipoFat = porContrato ? 7 : 6;
-        l.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
+        l.prConta = calcConta(q, k);
         novas.append(l);
         restante -= n;
         franquia = std::max(franquia - n, 0);
@@ -215,9 +253,9 @@ void tipo7FaixaAcumulativaContrato(ContextoTipos& ctx) { calcFaixaAcumulativa(ct
 void tipo9Movimentos(ContextoTipos& ctx)
 {
     using namespace blocos;
-    QString sql = s("SELECT ") + calcColunasPasta() + s(", ") + A(ctx) +
-                  s(" AS Conta, M.Ident, M.Data AS DataMov, M.Valor AS ValorMov, M.CodMov, cm.Descricao AS DescMov, "
-                    "CT.Codigo AS CodigoTaxa, CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, CT.ValorFinal "
+    QString sql = s("SELECT ") + calcColunasPasta(false) + s(", ") + A(ctx) +
+                  s(" AS Conta, M.Ident, M.Data AS DataMov, M.Valor AS ValorMov, cm.Descricao AS DescMov, "
+                    "CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, CT.ValorFinal "
                     "FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
                   G() +
                   s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
@@ -234,32 +272,43 @@ void tipo9Movimentos(ContextoTipos& ctx)
     db::Query q = ctx.db.select(sql, p);
     const bool guardaIdent = calcPerfil(ctx, DiferencaFaturamento::IdentMovimento) || ctx.dataFatMov.isValid();
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
+    const CalcColunas k(q);
+    const int cValorMov = q.columnIndex(s("ValorMov"));
+    const int cValorCausa = q.columnIndex(s("ValorCausa"));
+    const int cSobre = q.columnIndex(s("Sobre"));
+    const int cValorInicial = q.columnIndex(s("ValorInicial"));
+    const int cValorFinal = q.columnIndex(s("ValorFinal"));
+    const int cTaxa = q.columnIndex(s("Taxa"));
+    const int cTipoValor = q.columnIndex(s("Tipo_Valor"));
+    const int cIdent = q.columnIndex(s("Ident"));
+    const QString semProcesso = s("Processo não informado");
+    const VarianteDescricao variante = ctx.variante();
     QList<LinhaPlanilha> novas;
     while (q.next()) {
-        const Currency valorMov = calcConvertido(ctx, q, q.money(s("ValorMov")));
-        const Currency causa = calcConvertido(ctx, q, q.money(s("ValorCausa")));
-        const QString sobre = q.text(s("Sobre"));
+        const Currency valorMov = calcConvertido(ctx, q, k, q.money(cValorMov));
+        const Currency causa = calcConvertido(ctx, q, k, q.money(cValorCausa));
+        const QString sobre = calcTexto(q, cSobre);
         const Currency base = sobre == QLatin1String("Mov/Faixa_Sob_Mov") ? valorMov : causa;
-        if (!calcFaixaValor(q.money(s("ValorInicial")), q.money(s("ValorFinal")), base)) continue;
-        const Currency taxa = q.money(s("Taxa"));
+        if (!calcFaixaValor(q.money(cValorInicial), q.money(cValorFinal), base)) continue;
+        const Currency taxa = q.money(cTaxa);
         Currency valor = taxa;
-        if (q.text(s("Tipo_Valor")) == QLatin1String("Percentual")) {
+        if (calcTexto(q, cTipoValor) == QLatin1String("Percentual")) {
             if (sobre == QLatin1String("Movimentacao") || sobre == QLatin1String("Mov/Faixa_Sob_Mov"))
                 valor = calcPercentual(valorMov, taxa);
             else if (sobre == QLatin1String("Projeto Pedido"))
                 valor = calcPercentual(causa, taxa);
         }
-        LinhaPlanilha l = calcLinhaPasta(ctx, q, s("Processo não informado"));
-        l.descricao1 = calcDescricaoMovimento(ctx, q, ctx.variante());
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, k, semProcesso);
+        l.descricao1 = calcDescricaoMovimento(ctx, q, k, variante);
         l.valor = valor;
         l.tipo = 6;
         l.tipoFat = 9;
-        l.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
-        if (guardaIdent) l.identProcMov = q.toInt(s("Ident"));
+        l.prConta = calcConta(q, k);
+        if (guardaIdent) l.identProcMov = q.value(cIdent).toInt();
         if (resumo) {
-            l.processo = q.isNull(s("Ultimo")) ? s("") : q.text(s("Ultimo"));
-            l.movimentacao = q.text(s("DescMov"));
-            l.datamov = q.dateTime(s("DataMov"));
+            l.processo = calcNulo(q, k.ultimo) ? s("") : calcTexto(q, k.ultimo);
+            l.movimentacao = calcTexto(q, k.descMov);
+            l.datamov = q.dateTime(k.dataMov);
         }
         novas.append(l);
     }
@@ -300,13 +349,14 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
     QList<LinhaQm> linhas;
     QSet<QString> chavesEspecificas;
     db::Query q = ctx.db.select(sql, p);
+    const CalcColunas k(q);
     while (q.next()) {
         LinhaQm r;
         r.ident = q.toInt(s("Ident"));
         r.contrato = q.text(s("Numero")).trimmed();
         r.tipoTaxa = q.text(s("TipoTaxa")).trimmed();
         r.tipoPasta = q.text(s("TipoP")).trimmed();
-        r.valor = calcConvertido(ctx, q, q.money(s("ValorMov")));
+        r.valor = calcConvertido(ctx, q, k, q.money(s("ValorMov")));
         r.faixa = {q.money(s("ValorInicial")), q.money(s("ValorFinal")), q.money(s("Taxa"))};
         const QDate data = q.dateTime(s("DataMov")).date();
         const QDate cadastro = q.dateTime(s("Dt_Cad")).date();
@@ -323,8 +373,8 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
         if (!r.tipoTaxa.isEmpty())
             chavesEspecificas.insert(r.contrato + s(";") + QString::number(r.ident) + s(";") + r.tipoTaxa);
         if (r.geraLinha) {
-            r.linha = calcLinhaPasta(ctx, q, s("Processo não informado"));
-            r.linha.descricao1 = calcDescricaoMovimento(ctx, q, VarianteDescricao::A);
+            r.linha = calcLinhaPasta(ctx, q, k, s("Processo não informado"));
+            r.linha.descricao1 = calcDescricaoMovimento(ctx, q, k, VarianteDescricao::A);
             r.linha.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
         }
         linhas.append(r);
@@ -370,20 +420,21 @@ void tipo11Fases(ContextoTipos& ctx)
                           "WHERE (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                         F(ctx, {}) + E(ctx) + s(" ORDER BY P.Codigo_Comp, CT.ident");
     db::Query q = ctx.db.select(sql, ctx.params);
+    const CalcColunas k(q);
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
     QList<LinhaPlanilha> novas;
     while (q.next()) {
-        const Currency causa = calcConvertido(ctx, q, q.money(s("ValorCausa")));
+        const Currency causa = calcConvertido(ctx, q, k, q.money(s("ValorCausa")));
         if (!calcFaixaValor(q.money(s("ValorInicial")), q.money(s("ValorFinal")), causa)) continue;
         const Currency taxa = q.money(s("Taxa"));
         const bool percentual = q.text(s("Tipo_Valor")) == QLatin1String("Percentual") &&
                                 q.text(s("Sobre")) == QLatin1String("Projeto Pedido");
-        LinhaPlanilha l = calcLinhaPasta(ctx, q, s("Processo não informado"));
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, k, s("Processo não informado"));
         const QString fase = q.text(s("Fase"));
         switch (ctx.variante()) {
         case VarianteDescricao::A:
             l.descricao1 = s("Fatura referente a processo em fase de: ") + fase +
-                           (ctx.c.substituirPorPastas ? calcCaudaPasta(q) : calcCaudaProcesso(q, false));
+                           (ctx.c.substituirPorPastas ? calcCaudaPasta(q, k) : calcCaudaProcesso(q, k, false));
             break;
         case VarianteDescricao::B:
             l.descricao1 = s("Referente a processo em fase de: ") + fase + s(" Ocorrida no processo ") + q.text(s("Ultimo"));
