@@ -1,6 +1,7 @@
 #pragma once
 // Gives each harness a private folder in memory (/dev/shm when there is
-// one) for the files its reader opens by name.
+// one) for the files its reader opens by name, removed when the process
+// ends (it holds the harness's database: a few MB of memory each run).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -9,15 +10,21 @@
 
 namespace lavrix::fuzz {
 
+struct PastaDoProcesso {
+    QString caminho;
+    ~PastaDoProcesso() { QDir(caminho).removeRecursively(); }
+};
+
+// Made before the database that lives in it, so removed after it closes.
 inline QString pasta()
 {
-    static const QString p = [] {
+    static const PastaDoProcesso p = [] {
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         const QString d = base + QStringLiteral("/lavrix-fuzz-") + QString::number(getpid());
         QDir().mkpath(d);
-        return d;
+        return PastaDoProcesso{d};
     }();
-    return p;
+    return p.caminho;
 }
 
 inline QString escreve(const QString& nome, const char* dados, size_t tamanho)
