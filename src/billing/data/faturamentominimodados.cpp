@@ -226,7 +226,8 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
     if (contratos.empty()) return {};
     for (const RegraFatMinimo& r : regras) {
         if (!r.comContrato) continue;
-        for (const int i : porNumero.value(r.numeroContrato)) contratos[size_t(i)].regras.append(r.id);
+        if (const auto k = porNumero.constFind(r.numeroContrato); k != porNumero.cend())
+            for (const int i : *k) contratos[size_t(i)].regras.append(r.id);
     }
 
     // The rules whose filter tables hold rows for them pass a folder only
@@ -279,7 +280,7 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
         if (q.size() > 0) pastas.reserve(size_t(q.size()));
         const auto texto = [&](int i) { return q.value(i).toString(); };
         while (q.next()) {
-            FmPasta p;
+            FmPasta& p = pastas.emplace_back();
             CandidatoFatMinimo& c = p.dados;
             c.idPasta = q.value(0).toInt();
             c.encerrada = q.value(1).toInt() != 0;
@@ -296,7 +297,6 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
             c.valorFaturado = q.money(12);
             p.contrato = texto(13);
             p.tipoContrato = q.value(14).toInt();
-            pastas.push_back(std::move(p));
         }
     }
     // Active folders first, then by folder (each folder's rules follow in order).
@@ -312,26 +312,30 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
     out.reserve(qsizetype(pastas.size()));
     std::vector<int> governam;
     std::vector<int> ids;
-    int anterior = -1;
+    bool primeira = true;
+    int anterior = 0;
     for (const int i : ordem) {
         FmPasta& p = pastas[size_t(i)];
         // A folder has one settings row (a unique index): a second is left out.
-        if (anterior >= 0 && pastas[size_t(anterior)].dados.idPasta == p.dados.idPasta) continue;
-        anterior = i;
+        if (!primeira && anterior == p.dados.idPasta) continue;
+        primeira = false;
+        anterior = p.dados.idPasta;
         // Its own contract of its client, or (no contract or an empty one)
         // each master contract of its client.
         governam.clear();
         if (p.tipoContrato != 0)
-            for (const int k : porNumero.value(p.contrato))
-                if (contratos[size_t(k)].cliente == p.dados.cliente) governam.push_back(k);
+            if (const auto proprio = porNumero.constFind(p.contrato); proprio != porNumero.cend())
+                for (const int k : *proprio)
+                    if (contratos[size_t(k)].cliente == p.dados.cliente) governam.push_back(k);
         if (p.tipoContrato != 1)
-            for (const int k : mastersPorCliente.value(p.dados.cliente)) governam.push_back(k);
+            if (const auto masters = mastersPorCliente.constFind(p.dados.cliente); masters != mastersPorCliente.cend())
+                governam.insert(governam.end(), masters->cbegin(), masters->cend());
         if (governam.empty()) continue;
         std::sort(governam.begin(), governam.end());
         governam.erase(std::unique(governam.begin(), governam.end()), governam.end());
         ids.clear();
         for (const int k : governam)
-            for (const int r : contratos[size_t(k)].regras)
+            for (const int r : std::as_const(contratos[size_t(k)].regras))
                 if (!regrasFiltradas.contains(r) || paresAprovados.contains((qint64(p.dados.idPasta) << 32) | quint32(r)))
                     ids.push_back(r);
         if (ids.empty()) continue;
@@ -342,11 +346,14 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
         for (const int k : governam)
             if (numeros.isEmpty() || numeros.back() != contratos[size_t(k)].numero) numeros << contratos[size_t(k)].numero;
         p.dados.contratos = numeros;
-        for (const int r : ids) {
+        // The last rule takes the folder's row itself.
+        for (size_t j = 0; j + 1 < ids.size(); ++j) {
             CandidatoFatMinimo c = p.dados;
-            c.idFatMinimo = r;
+            c.idFatMinimo = ids[j];
             out << std::move(c);
         }
+        p.dados.idFatMinimo = ids.back();
+        out << std::move(p.dados);
     }
     return out;
 }

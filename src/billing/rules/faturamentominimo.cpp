@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <map>
 
 namespace lavrix::billing {
 
@@ -142,17 +143,25 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
     const QString inativoAntes = s("Faturamento mínimo garantido - processo ");
     const QString inativoDepois = s(" inativo no mês ") + mesAno;
     const QString semProcesso = s("Processo Não informado");
-    // The discount's text, made once per rule (a regular expression trims it).
-    QHash<int, QString> textosDesconto;
+    // The discount's text, made once per percentage (a regular expression trims it).
+    std::map<double, QString> textosDesconto;
     // Most folders start in one of a few months: each text is read once.
     QHash<QString, std::optional<int>> inicios;
+    QString ultimoInicio;
+    std::optional<int> inicio;
+    bool primeiro = true;
     QList<LinhaPlanilha> out;
     out.reserve(candidatos.size());
     for (const dados::CandidatoFatMinimo& cand : candidatos) {
         // A folder whose first month is still ahead (or unreadable) waits.
-        auto inicio = inicios.constFind(cand.mesAnoIni);
-        if (inicio == inicios.cend()) inicio = inicios.insert(cand.mesAnoIni, NumeroMesAno(cand.mesAnoIni));
-        if (!*inicio || **inicio > mes) continue;
+        if (primeiro || cand.mesAnoIni != ultimoInicio) {
+            auto lido = inicios.constFind(cand.mesAnoIni);
+            if (lido == inicios.cend()) lido = inicios.insert(cand.mesAnoIni, NumeroMesAno(cand.mesAnoIni));
+            inicio = *lido;
+            ultimoInicio = cand.mesAnoIni;
+            primeiro = false;
+        }
+        if (!inicio || *inicio > mes) continue;
         const auto regra = regras.constFind(cand.idFatMinimo);
         if (regra == regras.cend()) continue;
         SituacaoFatMinimo st;
@@ -178,9 +187,11 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
             l.descricao1.append(antes).append(cand.numPrc1).append(depois);
         }
         if (cand.encerrada && regra->desconto != 0) {
-            auto texto = textosDesconto.constFind(regra->id);
-            if (texto == textosDesconto.cend()) texto = textosDesconto.insert(regra->id, fmTextoDesconto(regra->desconto));
-            l.descricao2 = s(". Faturado com desconto de '") + *texto + s("'%");
+            auto texto = textosDesconto.find(regra->desconto);
+            if (texto == textosDesconto.end())
+                texto = textosDesconto.emplace(regra->desconto, s(". Faturado com desconto de '") +
+                                                                    fmTextoDesconto(regra->desconto) + s("'%")).first;
+            l.descricao2 = texto->second;
         }
         l.valor = v->valor;
         l.tipo = 1;
