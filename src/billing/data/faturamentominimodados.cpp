@@ -164,8 +164,7 @@ std::map<ChaveFatMinimo, HistoricoFatMinimo> HistoricosFatMinimo(db::Database& d
     db::Query q = db.select(s("SELECT m.Id_Pasta, m.Id_FatMinimo, COUNT(*) AS Meses, SUM(COALESCE(m.ValorOr, 0)) AS ValorOr, "
                               "MAX(CASE WHEN SUBSTR(m.MesAnoFat, 1, 2) = :mm AND SUBSTR(m.MesAnoFat, 4, 4) = :aaaa "
                               "THEN 1 ELSE 0 END) AS NoMes, MAX(CASE WHEN m.FatSaldo <> 0 THEN 1 ELSE 0 END) AS Saldo "
-                              "FROM Rirod_FatMinimo_CPR m JOIN Rirod_FatMinimo_Pastas FP ON FP.Id_Pasta = m.Id_Pasta "
-                              "WHERE m.Cancelada = 0 GROUP BY m.Id_Pasta, m.Id_FatMinimo"),
+                              "FROM Rirod_FatMinimo_CPR m WHERE m.Cancelada = 0 GROUP BY m.Id_Pasta, m.Id_FatMinimo"),
                             {{s("mm"), mesAno.left(2)}, {s("aaaa"), mesAno.mid(3, 4)}});
     while (q.next()) {
         HistoricoFatMinimo h;

@@ -76,7 +76,8 @@ struct HistoricoFatMinimo {
     bool faturouSaldo = false; // a line billed the whole remaining period
 };
 using ChaveFatMinimo = std::pair<int, int>; // folder id, rule id
-// Of every folder with a settings row; mesAno "MM/YYYY".
+// Of every folder (only those with a settings row are asked for; leaving
+// the others out would cost a join); mesAno "MM/YYYY".
 std::map<ChaveFatMinimo, HistoricoFatMinimo> HistoricosFatMinimo(db::Database& db, const QString& mesAno);
 
 // The active contracts governing each folder: its own, or each active
