@@ -266,7 +266,7 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
     {
         db::Query q = db.select(
             s("SELECT P.id_pasta, CASE WHEN P.StatusPrc = 'Ativo' THEN 0 ELSE 1 END AS Encerrada, P.Codigo_Comp, P.Cliente, "
-              "P.Setor, P.NumPrc1, P.Varas, P.Comarca, P.UF, COALESCE(PC.Descricao, 'Nenhuma informada') AS DescConta, "
+              "P.Setor, P.NumPrc1, P.Varas, P.Comarca, P.UF, PC.Descricao AS DescConta, "
               "FP.MesAnoIni, COALESCE(FP.MesesFaturados, 0) AS MesesFaturados, "
               "COALESCE(FP.ValorFaturado, 0) AS ValorFaturado, P.Contrato, "
               "CASE WHEN P.Contrato IS NULL THEN 0 WHEN P.Contrato = '' THEN 2 ELSE 1 END AS TipoContrato "
@@ -278,6 +278,7 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
             filtroPastas.params(s("fp")));
         if (q.size() > 0) pastas.reserve(size_t(q.size()));
         const auto texto = [&](int i) { return q.value(i).toString(); };
+        const QString nenhumaConta = s("Nenhuma informada");
         while (q.next()) {
             FmPasta& p = pastas.emplace_back();
             CandidatoFatMinimo& c = p.dados;
@@ -290,7 +291,9 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
             c.varas = texto(6);
             c.comarca = texto(7);
             c.uf = texto(8);
-            c.descricaoConta = texto(9);
+            // No account's description: the one text, not one per folder.
+            const QVariant conta = q.value(9);
+            c.descricaoConta = conta.isNull() ? nenhumaConta : conta.toString();
             c.mesAnoIni = texto(10);
             c.mesesFaturados = q.value(11).toInt();
             c.valorFaturado = q.money(12);

@@ -177,7 +177,7 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
         const std::optional<ValorFatMinimo> v = CalculaFatMinimo(*regra, st);
         if (!v || cand.contratos.isEmpty()) continue;
 
-        LinhaPlanilha l;
+        LinhaPlanilha& l = out.emplaceBack();
         l.cliente = cand.cliente;
         l.setor = cand.setor;
         if (!cand.numPrc1.isEmpty()) {
@@ -209,13 +209,13 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
         l.valorOr = v->valorOr;
         // One line per governing contract (a folder without a contract: each
         // active master contract of its client).
-        const qsizetype ultimo = cand.contratos.size() - 1;
-        for (qsizetype i = 0; i < ultimo; ++i) {
-            l.contrato = cand.contratos.at(i);
-            out << l;
+        // The line is made in place; the other contracts' are its copies.
+        l.contrato = cand.contratos.at(0);
+        for (qsizetype i = 1; i < cand.contratos.size(); ++i) {
+            LinhaPlanilha copia = out.back();
+            copia.contrato = cand.contratos.at(i);
+            out << std::move(copia);
         }
-        l.contrato = cand.contratos.at(ultimo);
-        out << std::move(l);
     }
     return out;
 }
