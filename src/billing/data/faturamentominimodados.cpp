@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <deque>
 #include <tuple>
 #include <vector>
 
@@ -262,7 +263,8 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
         QString contrato;
         int tipoContrato = 0;
     };
-    std::vector<FmPasta> pastas;
+    // In blocks: the rows are not moved as they come (the count is not known).
+    std::deque<FmPasta> pastas;
     {
         db::Query q = db.select(
             s("SELECT P.id_pasta, CASE WHEN P.StatusPrc = 'Ativo' THEN 0 ELSE 1 END AS Encerrada, P.Codigo_Comp, P.Cliente, "
@@ -276,7 +278,6 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
               "WHERE %1 AND P.Cliente IS NOT NULL%2")
                 .arg(s(kFmParticipa), filtroPastas.andClause(s("fp"))),
             filtroPastas.params(s("fp")));
-        if (q.size() > 0) pastas.reserve(size_t(q.size()));
         const auto texto = [&](int i) { return q.value(i).toString(); };
         const QString nenhumaConta = s("Nenhuma informada");
         while (q.next()) {
