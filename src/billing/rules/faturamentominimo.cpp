@@ -131,8 +131,8 @@ std::optional<ValorFatMinimo> CalculaFatMinimo(const dados::RegraFatMinimo& r, c
 namespace {
 
 // The lines of the month mes ("MM/YYYY" mesAno) of the candidates, each with
-// its folder's contracts.
-QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos,
+// its folder's contracts; the candidates' texts move into the lines.
+QList<LinhaPlanilha> fmLinhas(QList<dados::CandidatoFatMinimo> candidatos,
                               const QHash<int, dados::RegraFatMinimo>& regras,
                               const std::map<dados::ChaveFatMinimo, dados::HistoricoFatMinimo>& historicos, int mes,
                               const QString& mesAno)
@@ -152,7 +152,7 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
     bool primeiro = true;
     QList<LinhaPlanilha> out;
     out.reserve(candidatos.size());
-    for (const dados::CandidatoFatMinimo& cand : candidatos) {
+    for (dados::CandidatoFatMinimo& cand : candidatos) {
         // A folder whose first month is still ahead (or unreadable) waits.
         if (primeiro || cand.mesAnoIni != ultimoInicio) {
             auto lido = inicios.constFind(cand.mesAnoIni);
@@ -178,8 +178,8 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
         if (!v || cand.contratos.isEmpty()) continue;
 
         LinhaPlanilha& l = out.emplaceBack();
-        l.cliente = cand.cliente;
-        l.setor = cand.setor;
+        l.cliente = std::move(cand.cliente);
+        l.setor = std::move(cand.setor);
         if (!cand.numPrc1.isEmpty()) {
             const QString& antes = cand.encerrada ? inativoAntes : ativoAntes;
             const QString& depois = cand.encerrada ? inativoDepois : ativoDepois;
@@ -196,13 +196,13 @@ QList<LinhaPlanilha> fmLinhas(const QList<dados::CandidatoFatMinimo>& candidatos
         l.valor = v->valor;
         l.tipo = 1;
         l.tipoFat = cand.encerrada ? 13 : 12;
-        l.prConta = cand.descricaoConta;
+        l.prConta = std::move(cand.descricaoConta);
         l.processo = cand.numPrc1.isEmpty() ? QString() : cand.numPrc1;
-        l.codigoPasta = cand.codigoComp;
-        l.numPrc1 = cand.numPrc1.isEmpty() ? semProcesso : cand.numPrc1;
-        l.vara = cand.varas;
-        l.comarca = cand.comarca;
-        l.uf = cand.uf;
+        l.codigoPasta = std::move(cand.codigoComp);
+        l.numPrc1 = cand.numPrc1.isEmpty() ? semProcesso : std::move(cand.numPrc1);
+        l.vara = std::move(cand.varas);
+        l.comarca = std::move(cand.comarca);
+        l.uf = std::move(cand.uf);
         l.idPasta = cand.idPasta;
         l.idFatMinimo = cand.idFatMinimo;
         l.fatSaldo = v->fatSaldo;
@@ -229,10 +229,10 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
     const QString mesAno = c.mesAno.trimmed();
     const QHash<int, dados::RegraFatMinimo> regras = dados::RegrasFatMinimo(db);
     if (regras.isEmpty()) return {};
-    const QList<dados::CandidatoFatMinimo> candidatos =
+    QList<dados::CandidatoFatMinimo> candidatos =
         dados::LeCandidatosFatMinimo(db, FiltroPainelPastasFatMinimo(c), FiltroPainelContratosFatMinimo(c), regras);
     if (candidatos.isEmpty()) return {};
-    return fmLinhas(candidatos, regras, dados::HistoricosFatMinimo(db, mesAno), *mes, mesAno);
+    return fmLinhas(std::move(candidatos), regras, dados::HistoricosFatMinimo(db, mesAno), *mes, mesAno);
 }
 
 QList<LinhaPlanilha> LinhasFaturamentoMinimoPelaJuncao(db::Database db, const CriteriosFatCont& c)
@@ -247,7 +247,7 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimoPelaJuncao(db::Database db, const Cr
     const auto historicos = dados::HistoricosFatMinimo(db, mesAno);
     const QHash<int, QStringList> contratos = dados::ContratosPastasFatMinimo(db, filtro);
     for (dados::CandidatoFatMinimo& cand : candidatos) cand.contratos = contratos.value(cand.idPasta);
-    return fmLinhas(candidatos, regras, historicos, *mes, mesAno);
+    return fmLinhas(std::move(candidatos), regras, historicos, *mes, mesAno);
 }
 
 QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx, QList<QList<int>>* grupos)
