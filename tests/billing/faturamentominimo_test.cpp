@@ -427,8 +427,10 @@ TEST_P(FaturamentoMinimoTest, TheJoinInMemoryGivesTheWholeJoinsLines)
         }
     };
     compara("no filter rows", 150);
-    // Filters of some rules: a sector, a state no folder is in, a court.
+    // Filters of some rules: a sector, a state no folder is in, a court;
+    // and a row of no rule.
     db().exec("INSERT INTO Rirod_FatMinimo_Setor (Id_FatMinimo, Setor) SELECT Id, 'S1' FROM Rirod_FatMinimo WHERE Id % 3 = 0");
+    db().exec("INSERT INTO Rirod_FatMinimo_UF (Id_FatMinimo, UF) VALUES (NULL, 'SP')");
     db().exec("INSERT INTO Rirod_FatMinimo_UF (Id_FatMinimo, UF) SELECT Id, 'RJ' FROM Rirod_FatMinimo WHERE Id % 7 = 0");
     db().exec("INSERT INTO Rirod_FatMinimo_Tribunais (Id_FatMinimo, Codigo_Tribunal) SELECT Id, 'TJSP' FROM Rirod_FatMinimo "
               "WHERE Id % 4 = 1");

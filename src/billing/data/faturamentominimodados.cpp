@@ -239,7 +239,8 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
     if (std::find(std::begin(comLinhas), std::end(comLinhas), true) != std::end(comLinhas)) {
         QStringList comRegra;
         for (int i = 0; i < kFmNumFiltros; ++i)
-            if (comLinhas[i]) comRegra << s("SELECT Id_FatMinimo FROM %1").arg(s(kFmFiltros[i].tabela));
+            if (comLinhas[i])
+                comRegra << s("SELECT Id_FatMinimo FROM %1 WHERE Id_FatMinimo IS NOT NULL").arg(s(kFmFiltros[i].tabela));
         const QString regrasComFiltro = comRegra.join(s(" UNION "));
         db::Query r = db.select(regrasComFiltro);
         while (r.next()) regrasFiltradas.insert(r.value(0).toInt());
