@@ -338,6 +338,105 @@ TEST_P(FaturamentoMinimoTest, AGeneratedMonthIsNotOfferedNorBilledAgain)
     ASSERT_EQ(planilha.linhas().size(), 1u);
 }
 
+// Over a few hundred folders (contracts of other clients, masters, an empty
+// contract number, inactive contracts, contracts without client, rules
+// without contract, folders without a settings row or starting later,
+// months billed, cancelled and billed as a balance, accounts with
+// descriptions), the folders' join in memory gives, line for line and in
+// order, what the whole join in the engine gives: every panel filter, with
+// the rules' filter tables empty and holding rows.
+TEST_P(FaturamentoMinimoTest, TheJoinInMemoryGivesTheWholeJoinsLines)
+{
+    const auto serie = [&](int n, const QString& sql) {
+        db().exec(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n) + sql);
+    };
+    serie(12, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'X' || i, 'X' || i, 'Cliente X' || (13 - i) FROM n");
+    serie(36, "INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Master, PRConta) SELECT 'K' || i, "
+              "CASE WHEN i = 36 THEN NULL ELSE 'X' || ((i - 1) % 12 + 1) END, CASE WHEN i % 11 = 0 THEN 0 ELSE 1 END, "
+              "CASE WHEN i % 3 = 0 OR i = 36 THEN 1 ELSE 0 END, CASE WHEN i % 4 = 0 THEN 'A1' END FROM n");
+    db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Master) VALUES ('', 'X2', 1, 0)");
+    serie(36, "INSERT INTO Rirod_FatMinimo (Numero_Contrato, TipoMinimo, ValorMinimoFat, PeriodoMinimoFat, Acumulado, "
+              "Desconto) SELECT 'K' || i, i % 2, 1200.5, 5, CASE WHEN i % 4 < 2 THEN 1 ELSE 0 END, "
+              "CASE WHEN i % 3 = 0 THEN 12.5 ELSE 0 END FROM n WHERE i % 5 <> 2 "
+              "UNION ALL SELECT 'K' || i, 0, 300, 0, 0, 7 FROM n WHERE i % 6 = 0");
+    db().exec("INSERT INTO Rirod_FatMinimo (Numero_Contrato, TipoMinimo, ValorMinimoFat) VALUES (NULL, 0, 100), "
+              "('K99', 0, 100), ('', 1, 0)");
+    db().exec("INSERT INTO Rirod_FatMinimo_Valores (Id_FatMinimo, FaixaIni, FaixaFim, Valor) SELECT Id, 1, 3, 400.33 "
+              "FROM Rirod_FatMinimo UNION ALL SELECT Id, 4, 12, 250 FROM Rirod_FatMinimo WHERE Id % 2 = 0");
+    // Folder i: contract K((i - 1) % 36 + 1) of its client, every 13th of
+    // another client, every 7th none, every 7th from the 1st an empty text.
+    serie(300, "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status, StatusPrc, NumPrc1, "
+               "Comarca, UF, Varas, Tribunal, Unidade, PRConta) SELECT 'P' || i, 'P' || i, '1', "
+               "CASE WHEN i % 37 = 0 THEN NULL WHEN i % 13 = 0 THEN 'X' || (i % 12 + 1) "
+               "ELSE 'X' || ((i - 1) % 36 % 12 + 1) END, "
+               "CASE WHEN i % 7 = 0 THEN NULL WHEN i % 7 = 1 THEN '' ELSE 'K' || ((i - 1) % 36 + 1) END, 'S' || (i % 3), "
+               "'Ativa', CASE WHEN i % 10 = 0 THEN 'Encerrado' WHEN i % 23 = 0 THEN 'Suspenso' ELSE 'Ativo' END, "
+               "CASE WHEN i % 11 = 0 THEN NULL ELSE '000' || i END, CASE WHEN i % 2 = 0 THEN 'Campinas' ELSE 'Santos' END, "
+               "'SP', 'V' || (i % 2), CASE WHEN i % 3 = 0 THEN 'TJSP' ELSE 'TJRJ' END, "
+               "CASE i % 4 WHEN 0 THEN 'U1' WHEN 1 THEN NULL ELSE 'U2' END, CASE WHEN i % 5 = 0 THEN 'A1' END FROM n");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Descricao) SELECT 'A1', Codigo, 'Conta de ' || Codigo "
+              "FROM Rirod_CliFor WHERE Codigo LIKE 'X%' AND Codigo <> 'X5'");
+    db().exec("INSERT INTO Rirod_FatMinimo_Pastas (Id_Pasta, MesAnoIni, MesesFaturados, ValorFaturado, ParticipaFatMinimo) "
+              "SELECT id_pasta, CASE WHEN id_pasta % 17 = 0 THEN '05/2026' WHEN id_pasta % 29 = 0 THEN 'xx' "
+              "ELSE '01/2025' END, id_pasta % 5, 100 * (id_pasta % 4), CASE WHEN id_pasta % 20 = 0 THEN 0 ELSE 1 END "
+              "FROM Rirod_Pastas WHERE id_pasta % 19 <> 0");
+    db().exec("INSERT INTO Rirod_FatMinimo_CPR (Cpr_Ident, Id_Pasta, MesAnoFat, Cancelada, FatSaldo, Id_FatMinimo, Valor, "
+              "ValorOr) SELECT 1, p.id_pasta, m.mes, CASE WHEN p.id_pasta % 9 = 0 THEN 1 ELSE 0 END, "
+              "CASE WHEN p.id_pasta % 8 = 0 THEN 1 ELSE 0 END, r.Id, 400.33, 400.33 FROM Rirod_Pastas p "
+              "JOIN Rirod_FatMinimo r ON r.Numero_Contrato = p.Contrato CROSS JOIN (SELECT '01/2026' AS mes "
+              "UNION ALL SELECT '03/2026') m WHERE p.id_pasta % 3 = 0 AND (m.mes = '01/2026' OR p.id_pasta % 2 = 0)");
+
+    const auto texto = [](const std::optional<Currency>& v) { return v ? v->toString(4) : QString("-"); };
+    const auto lista = [&](const QList<LinhaPlanilha>& linhas) {
+        QStringList out;
+        for (const LinhaPlanilha& l : linhas)
+            out << QStringList{l.cliente, l.setor, l.descricao1, l.descricao2, texto(l.valor), l.contrato,
+                               QString::number(l.tipo), QString::number(l.tipoFat), l.prConta,
+                               l.processo.isNull() ? "(nulo)" : l.processo, l.codigoPasta, l.numPrc1, l.vara, l.comarca,
+                               l.uf, QString::number(l.idPasta.value_or(-1)), QString::number(l.idFatMinimo.value_or(-1)),
+                               l.fatSaldo ? "1" : "0", texto(l.valorOr)}
+                       .join('|');
+        return out;
+    };
+    QList<std::pair<const char*, CriteriosFatCont>> casos;
+    const auto caso = [&](const char* nome, auto muda) {
+        CriteriosFatCont c = marco();
+        muda(c);
+        casos.append({nome, c});
+    };
+    caso("the whole firm", [](CriteriosFatCont&) {});
+    caso("client equal", [](CriteriosFatCont& c) { c.cliente = "X1"; c.clienteIgual = true; });
+    caso("client prefix", [](CriteriosFatCont& c) { c.cliente = "X1"; });
+    caso("bound client", [](CriteriosFatCont& c) { c.clienteVinculado = "X3"; });
+    caso("account", [](CriteriosFatCont& c) { c.conta = "A1"; });
+    caso("folder", [](CriteriosFatCont& c) { c.pasta = "P1%"; });
+    caso("sector", [](CriteriosFatCont& c) { c.setor = "S1"; });
+    caso("unit", [](CriteriosFatCont& c) { c.unidade = "U1"; });
+    caso("April", [](CriteriosFatCont& c) { c.mesAno = "04/2026"; });
+
+    const auto compara = [&](const char* etapa, int minimoLinhas) {
+        SCOPED_TRACE(etapa);
+        for (const auto& [nome, c] : casos) {
+            SCOPED_TRACE(nome);
+            const QStringList antes = lista(LinhasFaturamentoMinimoPelaJuncao(db(), c));
+            const QStringList agora = lista(LinhasFaturamentoMinimo(db(), c));
+            EXPECT_EQ(agora, antes);
+            if (c.cliente.isEmpty() && c.pasta.isEmpty() && c.clienteVinculado.isEmpty() && c.conta.isEmpty() &&
+                c.setor.isEmpty() && c.unidade.isEmpty() && c.mesAno == "03/2026")
+                EXPECT_GE(antes.size(), minimoLinhas);
+        }
+    };
+    compara("no filter rows", 150);
+    // Filters of some rules: a sector, a state no folder is in, a court;
+    // and a row of no rule.
+    db().exec("INSERT INTO Rirod_FatMinimo_Setor (Id_FatMinimo, Setor) SELECT Id, 'S1' FROM Rirod_FatMinimo WHERE Id % 3 = 0");
+    db().exec("INSERT INTO Rirod_FatMinimo_UF (Id_FatMinimo, UF) VALUES (NULL, 'SP')");
+    db().exec("INSERT INTO Rirod_FatMinimo_UF (Id_FatMinimo, UF) SELECT Id, 'RJ' FROM Rirod_FatMinimo WHERE Id % 7 = 0");
+    db().exec("INSERT INTO Rirod_FatMinimo_Tribunais (Id_FatMinimo, Codigo_Tribunal) SELECT Id, 'TJSP' FROM Rirod_FatMinimo "
+              "WHERE Id % 4 = 1");
+    compara("filter rows", 100);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(FaturamentoMinimoTest);
 
 } // namespace

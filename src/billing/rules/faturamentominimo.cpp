@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <map>
 
 namespace lavrix::billing {
 
@@ -51,7 +52,7 @@ std::optional<QString> ValidaMesAnoFatMinimo(const QString& mesAno)
     return std::nullopt;
 }
 
-db::SqlCondition FiltroPainelFatMinimo(const CriteriosFatCont& c)
+db::SqlCondition FiltroPainelPastasFatMinimo(const CriteriosFatCont& c)
 {
     using db::SqlCondition;
     SqlCondition f;
@@ -59,13 +60,23 @@ db::SqlCondition FiltroPainelFatMinimo(const CriteriosFatCont& c)
         f &= c.clienteIgual ? SqlCondition::equals(s("P.Cliente"), c.cliente)
                             : SqlCondition(s("P.Cliente LIKE ?"), {c.cliente + s("%")});
     if (!c.clienteVinculado.isEmpty()) f &= SqlCondition::equals(s("P.Cliente"), c.clienteVinculado);
-    if (!c.conta.isEmpty())
-        f &= SqlCondition::equals(s("C.PRConta"), c.conta) && SqlCondition::equals(s("P.PRConta"), c.conta);
+    if (!c.conta.isEmpty()) f &= SqlCondition::equals(s("P.PRConta"), c.conta);
     if (!c.pasta.isEmpty()) f &= SqlCondition(s("P.Codigo_Comp LIKE ?"), {c.pasta});
     if (!c.setor.isEmpty()) f &= SqlCondition(s("P.Setor LIKE ?"), {c.setor + s("%")});
     if (!c.unidade.isEmpty())
         f &= SqlCondition(s("(P.Unidade LIKE ? OR COALESCE(P.Unidade, '') = '')"), {c.unidade + s("%")});
     return f;
+}
+
+db::SqlCondition FiltroPainelContratosFatMinimo(const CriteriosFatCont& c)
+{
+    if (c.conta.isEmpty()) return {};
+    return db::SqlCondition::equals(s("C.PRConta"), c.conta);
+}
+
+db::SqlCondition FiltroPainelFatMinimo(const CriteriosFatCont& c)
+{
+    return FiltroPainelContratosFatMinimo(c) && FiltroPainelPastasFatMinimo(c);
 }
 
 std::optional<Currency> ValorMesFatMinimo(const dados::RegraFatMinimo& r, int k)
@@ -117,26 +128,40 @@ std::optional<ValorFatMinimo> CalculaFatMinimo(const dados::RegraFatMinimo& r, c
     return std::nullopt;
 }
 
-QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFatCont& c)
-{
-    const std::optional<int> mes = NumeroMesAno(c.mesAno);
-    if (!mes) return {};
-    const QString mesAno = c.mesAno.trimmed();
-    const db::SqlCondition filtro = FiltroPainelFatMinimo(c);
-    const QList<dados::CandidatoFatMinimo> candidatos = dados::CandidatosFatMinimo(db, filtro);
-    if (candidatos.isEmpty()) return {};
-    const QHash<int, dados::RegraFatMinimo> regras = dados::RegrasFatMinimo(db);
-    const auto historicos = dados::HistoricosFatMinimo(db, mesAno);
-    const QHash<int, QStringList> contratos = dados::ContratosPastasFatMinimo(db, filtro);
+namespace {
 
-    // The discount's text, made once per rule (a regular expression trims it).
-    QHash<int, QString> textosDesconto;
+// The lines of the month mes ("MM/YYYY" mesAno) of the candidates, each with
+// its folder's contracts; the candidates' texts move into the lines.
+QList<LinhaPlanilha> fmLinhas(QList<dados::CandidatoFatMinimo> candidatos,
+                              const QHash<int, dados::RegraFatMinimo>& regras,
+                              const std::map<dados::ChaveFatMinimo, dados::HistoricoFatMinimo>& historicos, int mes,
+                              const QString& mesAno)
+{
+    // The texts' fixed parts, made once.
+    const QString ativoAntes = s("Faturamento mensal - processo ");
+    const QString ativoDepois = s(" ativo no mês ") + mesAno;
+    const QString inativoAntes = s("Faturamento mínimo garantido - processo ");
+    const QString inativoDepois = s(" inativo no mês ") + mesAno;
+    const QString semProcesso = s("Processo Não informado");
+    // The discount's text, made once per percentage (a regular expression trims it).
+    std::map<double, QString> textosDesconto;
+    // Most folders start in one of a few months: each text is read once.
+    QHash<QString, std::optional<int>> inicios;
+    QString ultimoInicio;
+    std::optional<int> inicio;
+    bool primeiro = true;
     QList<LinhaPlanilha> out;
     out.reserve(candidatos.size());
-    for (const dados::CandidatoFatMinimo& cand : candidatos) {
+    for (dados::CandidatoFatMinimo& cand : candidatos) {
         // A folder whose first month is still ahead (or unreadable) waits.
-        const std::optional<int> inicio = NumeroMesAno(cand.mesAnoIni);
-        if (!inicio || *inicio > *mes) continue;
+        if (primeiro || cand.mesAnoIni != ultimoInicio) {
+            auto lido = inicios.constFind(cand.mesAnoIni);
+            if (lido == inicios.cend()) lido = inicios.insert(cand.mesAnoIni, NumeroMesAno(cand.mesAnoIni));
+            inicio = *lido;
+            ultimoInicio = cand.mesAnoIni;
+            primeiro = false;
+        }
+        if (!inicio || *inicio > mes) continue;
         const auto regra = regras.constFind(cand.idFatMinimo);
         if (regra == regras.cend()) continue;
         SituacaoFatMinimo st;
@@ -150,42 +175,79 @@ QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFat
             st.faturouSaldo = h->second.faturouSaldo;
         }
         const std::optional<ValorFatMinimo> v = CalculaFatMinimo(*regra, st);
-        if (!v) continue;
+        if (!v || cand.contratos.isEmpty()) continue;
 
-        LinhaPlanilha l;
-        l.cliente = cand.cliente;
-        l.setor = cand.setor;
-        if (!cand.numPrc1.isEmpty())
-            l.descricao1 = cand.encerrada ? s("Faturamento mínimo garantido - processo ") + cand.numPrc1 +
-                                                s(" inativo no mês ") + mesAno
-                                          : s("Faturamento mensal - processo ") + cand.numPrc1 + s(" ativo no mês ") + mesAno;
+        LinhaPlanilha& l = out.emplaceBack();
+        l.cliente = std::move(cand.cliente);
+        l.setor = std::move(cand.setor);
+        if (!cand.numPrc1.isEmpty()) {
+            const QString& antes = cand.encerrada ? inativoAntes : ativoAntes;
+            const QString& depois = cand.encerrada ? inativoDepois : ativoDepois;
+            l.descricao1.reserve(antes.size() + cand.numPrc1.size() + depois.size());
+            l.descricao1.append(antes).append(cand.numPrc1).append(depois);
+        }
         if (cand.encerrada && regra->desconto != 0) {
-            auto texto = textosDesconto.constFind(regra->id);
-            if (texto == textosDesconto.cend()) texto = textosDesconto.insert(regra->id, fmTextoDesconto(regra->desconto));
-            l.descricao2 = s(". Faturado com desconto de '") + *texto + s("'%");
+            auto texto = textosDesconto.find(regra->desconto);
+            if (texto == textosDesconto.end())
+                texto = textosDesconto.emplace(regra->desconto, s(". Faturado com desconto de '") +
+                                                                    fmTextoDesconto(regra->desconto) + s("'%")).first;
+            l.descricao2 = texto->second;
         }
         l.valor = v->valor;
         l.tipo = 1;
         l.tipoFat = cand.encerrada ? 13 : 12;
-        l.prConta = cand.descricaoConta;
+        l.prConta = std::move(cand.descricaoConta);
         l.processo = cand.numPrc1.isEmpty() ? QString() : cand.numPrc1;
-        l.codigoPasta = cand.codigoComp;
-        l.numPrc1 = cand.numPrc1.isEmpty() ? s("Processo Não informado") : cand.numPrc1;
-        l.vara = cand.varas;
-        l.comarca = cand.comarca;
-        l.uf = cand.uf;
+        l.codigoPasta = std::move(cand.codigoComp);
+        l.numPrc1 = cand.numPrc1.isEmpty() ? semProcesso : std::move(cand.numPrc1);
+        l.vara = std::move(cand.varas);
+        l.comarca = std::move(cand.comarca);
+        l.uf = std::move(cand.uf);
         l.idPasta = cand.idPasta;
         l.idFatMinimo = cand.idFatMinimo;
         l.fatSaldo = v->fatSaldo;
         l.valorOr = v->valorOr;
         // One line per governing contract (a folder without a contract: each
         // active master contract of its client).
-        for (const QString& numero : contratos.value(cand.idPasta)) {
-            l.contrato = numero;
-            out << l;
+        // The line is made in place; the other contracts' are its copies.
+        l.contrato = cand.contratos.at(0);
+        for (qsizetype i = 1; i < cand.contratos.size(); ++i) {
+            LinhaPlanilha copia = out.back();
+            copia.contrato = cand.contratos.at(i);
+            out << std::move(copia);
         }
     }
     return out;
+}
+
+} // namespace
+
+QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFatCont& c)
+{
+    const std::optional<int> mes = NumeroMesAno(c.mesAno);
+    if (!mes) return {};
+    const QString mesAno = c.mesAno.trimmed();
+    const QHash<int, dados::RegraFatMinimo> regras = dados::RegrasFatMinimo(db);
+    if (regras.isEmpty()) return {};
+    QList<dados::CandidatoFatMinimo> candidatos =
+        dados::LeCandidatosFatMinimo(db, FiltroPainelPastasFatMinimo(c), FiltroPainelContratosFatMinimo(c), regras);
+    if (candidatos.isEmpty()) return {};
+    return fmLinhas(std::move(candidatos), regras, dados::HistoricosFatMinimo(db, mesAno), *mes, mesAno);
+}
+
+QList<LinhaPlanilha> LinhasFaturamentoMinimoPelaJuncao(db::Database db, const CriteriosFatCont& c)
+{
+    const std::optional<int> mes = NumeroMesAno(c.mesAno);
+    if (!mes) return {};
+    const QString mesAno = c.mesAno.trimmed();
+    const db::SqlCondition filtro = FiltroPainelFatMinimo(c);
+    QList<dados::CandidatoFatMinimo> candidatos = dados::CandidatosFatMinimo(db, filtro);
+    if (candidatos.isEmpty()) return {};
+    const QHash<int, dados::RegraFatMinimo> regras = dados::RegrasFatMinimo(db);
+    const auto historicos = dados::HistoricosFatMinimo(db, mesAno);
+    const QHash<int, QStringList> contratos = dados::ContratosPastasFatMinimo(db, filtro);
+    for (dados::CandidatoFatMinimo& cand : candidatos) cand.contratos = contratos.value(cand.idPasta);
+    return fmLinhas(std::move(candidatos), regras, historicos, *mes, mesAno);
 }
 
 QList<LinhaPlanilha> MontaFaturamentoMinimo(ContextoTipos& ctx, QList<QList<int>>* grupos)

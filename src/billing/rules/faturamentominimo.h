@@ -31,6 +31,10 @@ std::optional<QString> ValidaMesAnoFatMinimo(const QString& mesAno);
 // the folder), folder (LIKE as typed), sector (prefix), business unit
 // (prefix, or a folder without one), the user's bound client.
 db::SqlCondition FiltroPainelFatMinimo(const CriteriosFatCont& c);
+// Its parts over P (every filter but the account's contract side) and
+// over C (the contract's account); together they are FiltroPainelFatMinimo.
+db::SqlCondition FiltroPainelPastasFatMinimo(const CriteriosFatCont& c);
+db::SqlCondition FiltroPainelContratosFatMinimo(const CriteriosFatCont& c);
 
 // What a folder has billed under a rule, seen from the billing month.
 struct SituacaoFatMinimo {
@@ -57,6 +61,10 @@ std::optional<ValorFatMinimo> CalculaFatMinimo(const dados::RegraFatMinimo& r, c
 // The worksheet lines of the month c.mesAno: active folders before closed
 // ones, one line per governing contract of the folder.
 QList<LinhaPlanilha> LinhasFaturamentoMinimo(db::Database db, const CriteriosFatCont& c);
+// The same lines from the whole join in the engine (dados::CandidatosFatMinimo
+// and dados::ContratosPastasFatMinimo): slower, the form the folders' join
+// in memory is held against.
+QList<LinhaPlanilha> LinhasFaturamentoMinimoPelaJuncao(db::Database db, const CriteriosFatCont& c);
 
 // Adds the month's lines to the worksheet of the context (its guaranteed-
 // minimum columns present; see insereLinhasMinimo, whose rows' lines go to

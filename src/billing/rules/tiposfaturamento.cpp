@@ -554,13 +554,17 @@ QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanil
 {
     // One row per client, account and contract: the lines of a row share
     // what the final selection orders and filters by.
-    const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
+    // The key is built in one text (a firm's month has 100 000 lines); a
+    // null part is told from an empty one.
     QHash<QString, int> porChave;
     QList<QList<int>> grupos;
     QList<int> primeiras;
+    QString chave;
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaPlanilha& l = linhas[i];
-        const QString chave = parte(l.cliente) + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato);
+        chave.resize(0); // keeps its room
+        for (const QString* parte : {&l.cliente, &l.prConta, &l.contrato})
+            chave.append(QChar(parte->isNull() ? 1 : 2)).append(*parte).append(QChar(0));
         auto it = porChave.constFind(chave);
         if (it == porChave.cend()) {
             it = porChave.insert(chave, int(grupos.size()));
