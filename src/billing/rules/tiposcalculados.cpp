@@ -1,7 +1,7 @@
 // The kinds the program computes: the accumulative bands (6, 7), the fees
 // per movement (9), the percentage bands per movement (10) and the fees per
 // phase (11), and the per-folder descriptions. Each reads its qualifying
-// rows with bound values and inserts its lines one by one.
+// rows with bound values and keeps or inserts its lines (guardaLinhas).
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/rules/tiposfaturamento.h"
 #include "platform/money/exactamount.h"
@@ -229,7 +229,7 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
         restante -= n;
         franquia = std::max(franquia - n, 0);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 } // namespace
@@ -312,7 +312,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
         }
         novas.append(l);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 void tipo10FaixasPercentuais(ContextoTipos& ctx)
@@ -405,7 +405,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
         l.identProcMov = r.ident;
         novas.append(l);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 void tipo11Fases(ContextoTipos& ctx)
@@ -452,7 +452,7 @@ void tipo11Fases(ContextoTipos& ctx)
         }
         novas.append(l);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 void descricoesPorPasta(ContextoTipos& ctx)

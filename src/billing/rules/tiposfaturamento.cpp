@@ -65,7 +65,34 @@ void tiposInsereAgrupada(ContextoTipos& ctx, const InsercaoAgrupada& a)
                             .arg(blocos::A(ctx), a.processo, a.movimentacao) +
                         pastaSel + s(" ") + a.origem + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) + pastaGrp +
                         (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
-    ctx.db.exec(sql, ctx.params);
+    if (!ctx.emMemoria || ctx.agrupadasNaTabela) {
+        ctx.linhasInseridas += ctx.db.exec(sql, ctx.params);
+        return;
+    }
+    // The same rows read as the worksheet's columns would hold them (only
+    // those of a worksheet neither per folder nor of the minimum).
+    const QString selecao = s("SELECT P.Cliente, %1, %2, %3, C.Numero, %4, %5, %6 ")
+                                .arg(a.setor, a.descricao, a.valor, blocos::A(ctx), a.processo, a.movimentacao) +
+                            a.origem + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) +
+                            (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
+    db::Query q = ctx.db.select(selecao, ctx.params);
+    const auto texto = [&](int i) { return q.value(i).toString(); };
+    QList<LinhaPlanilha> linhas;
+    while (q.next()) {
+        LinhaPlanilha l;
+        l.cliente = texto(0);
+        l.setor = texto(1);
+        l.descricao1 = texto(2);
+        if (!q.value(3).isNull()) l.valor = q.money(3);
+        l.contrato = texto(4);
+        l.tipo = a.tipo;
+        l.tipoFat = a.tipoFat;
+        l.prConta = texto(5);
+        l.processo = texto(6);
+        l.movimentacao = texto(7);
+        linhas.append(std::move(l));
+    }
+    guardaLinhas(ctx, std::move(linhas));
 }
 
 // "Fatura referente a <n> processos ativos no período de <i> a <f>" and its kin.
@@ -142,6 +169,7 @@ ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QS
                   {s("fset"), c.setor + s("%")},
                   {s("funi"), c.unidade + s("%")},
                   {s("fvinc"), c.clienteVinculado}};
+    ctx.emMemoria = !ctx.porPasta && !ctx.minimo;
     ctx.converte = [](const QString&, const QString&, Currency v) { return v; };
     db::Query q = db.select(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Rirod_Contrato_FP_UFComarca) THEN 1 ELSE 0 END, "
                               "CASE WHEN EXISTS (SELECT 1 FROM rirod_contrato_fatprocesso_excecao) THEN 1 ELSE 0 END"));
@@ -177,6 +205,9 @@ QString criacaoPlanilha(const ContextoTipos& ctx)
     if (ctx.minimo)
         sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT, Id_FatMinimo INTEGER NOT NULL, "
                  "ValorOr NUMERIC(19,4), Ordem INTEGER");
+    // A row of lines kept in memory (see insereGruposMemoria); NULL on a line.
+    else if (ctx.emMemoria)
+        sql += s(", Ordem INTEGER");
     return sql + s(")");
 }
 
@@ -548,6 +579,57 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
         lote.add(v);
     }
     lote.finish();
+}
+
+void guardaLinhas(ContextoTipos& ctx, QList<LinhaPlanilha> linhas)
+{
+    if (!ctx.emMemoria) {
+        insereLinhas(ctx, linhas);
+        return;
+    }
+    if (linhas.isEmpty()) return;
+    ctx.lotesMemoria.append({ctx.linhasInseridas, ctx.memoria.size()});
+    if (ctx.memoria.isEmpty())
+        ctx.memoria = std::move(linhas);
+    else
+        ctx.memoria.append(std::move(linhas));
+}
+
+QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
+{
+    const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
+    const QList<LinhaPlanilha>& linhas = ctx.memoria;
+    QHash<QString, int> porChave;
+    QList<QList<int>> grupos;
+    QList<int> primeiras;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaPlanilha& l = linhas[i];
+        const QChar grupo = l.tipoFat >= 1 && l.tipoFat <= 3 ? QLatin1Char('A') : QLatin1Char('M');
+        const QString chave =
+            l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) + grupo;
+        auto it = porChave.constFind(chave);
+        if (it == porChave.cend()) {
+            it = porChave.insert(chave, int(grupos.size()));
+            grupos.append(QList<int>());
+            primeiras.append(i);
+        }
+        grupos[*it].append(i);
+    }
+    const QString texto = s("TEXT");
+    const QString inteiro = s("INTEGER");
+    db::BulkInsert lote(ctx.db, ctx.tabela,
+                        {{s("Cliente"), texto},
+                         {s("Contrato"), texto},
+                         {s("TipoFat"), inteiro},
+                         {s("PRConta"), texto},
+                         {s("Ordem"), inteiro}});
+    auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    for (int g = 0; g < primeiras.size(); ++g) {
+        const LinhaPlanilha& l = linhas[primeiras[g]];
+        lote.add({l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta), g});
+    }
+    lote.finish();
+    return grupos;
 }
 
 QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
