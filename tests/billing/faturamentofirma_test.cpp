@@ -320,8 +320,9 @@ TEST_P(FaturamentoFirmaTest, TheFiltersWithoutRowsAreLeftOutWithTheSameLines)
 // same client name and account, the same lines in each run of those), the
 // same raw lines and contracts with lines. With accounts, two clients of
 // one name, the active clients only, one contract, one client, the
-// apportionment (equal lines added up), the central's way (the grouped
-// kinds in the table) and a line written into the table after the search.
+// apportionment (equal lines added up) and a line written into the table
+// after the search. The central's way (no more lines of a group once a
+// contract has one) finds the same contracts with lines and answers no line.
 TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
 {
     db().exec(s("UPDATE Rirod_CliFor SET Razao = 'Cliente 9' WHERE Codigo = 'C3'"));
@@ -395,6 +396,11 @@ TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
             return g.join(QLatin1Char(';')) + s(" / ") + m.join(QLatin1Char(';'));
         };
         EXPECT_EQ(contratos(agora), contratos(antes));
+        if (soContratos) {
+            EXPECT_TRUE(agora.linhas().empty());
+            EXPECT_TRUE(agora.linhasBrutas().empty());
+            return;
+        }
         EXPECT_EQ(ordenadas(agora.linhasBrutas()), ordenadas(antes.linhasBrutas()));
         if (linhaDepois)
             for (const PlanilhaFaturamento* p : {&antes, &agora})
@@ -409,8 +415,10 @@ TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
         // A second reading answers the same.
         EXPECT_EQ(emOrdem(agora.linhas()), obtidas);
     };
-    for (const auto& [nome, c] : casos) compara(nome, c, false, false);
-    compara("central", ativos, true, false);
+    for (const auto& [nome, c] : casos) {
+        compara(nome, c, false, false);
+        compara((s("central, ") + s(nome)).toUtf8().constData(), c, true, false);
+    }
     compara("linha depois", contas, false, true);
     db().exec(s("UPDATE Rirod_Default_ SET Gerar_Fat_Com_Rateio = 1"));
     compara("rateio", contas, false, false);

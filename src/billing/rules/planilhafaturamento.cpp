@@ -116,8 +116,8 @@ ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFatCont& c)
     m_fim = fim;
     m_ctx = std::make_shared<Contexto>();
     m_ctx->tipos = montaContexto(m_db, c, m_tabela, inicio, fim);
-    if (m_linhasNaTabela) m_ctx->tipos.emMemoria = false;
-    m_ctx->tipos.agrupadasNaTabela = m_soContratos;
+    if (m_linhasNaTabela || m_soContratos) m_ctx->tipos.emMemoria = false;
+    m_ctx->tipos.soContratos = m_soContratos && !c.fatMinimo;
     const QVariant dataFatMov = m_db.scalar(s("SELECT DataFatMov FROM Rirod_Default_ ORDER BY Id LIMIT 1"));
     m_ctx->tipos.dataFatMov = dataFatMov.toDateTime().date();
     if (!m_ctx->tipos.dataFatMov.isValid()) m_ctx->tipos.dataFatMov = dataFatMov.toDate();
@@ -140,6 +140,8 @@ ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFatCont& c)
         };
     }
     m_db.exec(criacaoPlanilha(m_ctx->tipos));
+    // Each kind looks up the contracts that have lines.
+    if (m_ctx->tipos.soContratos) m_db.exec(s("CREATE INDEX %1_contrato ON %1 (Contrato, Cliente)").arg(m_tabela));
     m_aberta = true;
     return {};
 }
@@ -319,7 +321,7 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
 
 std::vector<LinhaPlanilha> PlanilhaFaturamento::linhasBrutas() const
 {
-    if (!m_aberta) return {};
+    if (!m_aberta || m_ctx->tipos.soContratos) return {};
     // The guaranteed minimum's lines as written, in their order (Ordem).
     if (m_ctx && m_ctx->tipos.minimo) return {m_ctx->minimo.cbegin(), m_ctx->minimo.cend()};
     if (m_ctx && !m_ctx->tipos.memoria.isEmpty()) {
@@ -418,7 +420,7 @@ std::optional<std::vector<LinhaPlanilha>> PlanilhaFaturamento::linhasDaMemoria()
 
 std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
 {
-    if (!m_aberta) return {};
+    if (!m_aberta || m_ctx->tipos.soContratos) return {};
     const ContextoTipos& ctx = m_ctx->tipos;
     QString extras;
     if (ctx.porPasta) extras += s(", t.Codigo_pasta");

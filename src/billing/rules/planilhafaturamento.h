@@ -95,9 +95,10 @@ public:
     // it, as every worksheet did before they stayed in memory (the
     // comparison with the former path); from the next search on.
     void setLinhasNaTabela(bool naTabela) { m_linhasNaTabela = naTabela; }
-    // For a caller that reads only contratosComLinhas: the grouped kinds'
-    // lines go into the table, the computed kinds' stay in memory (linhas()
-    // still answers every line, the slower way).
+    // For a caller that reads only contratosComLinhas (from the next search
+    // on): once a contract and client have a line of a group of kinds, the
+    // group's later kinds look for no more of theirs. linhas() and
+    // linhasBrutas() then answer nothing.
     void setSoContratosComLinhas(bool so) { m_soContratos = so; }
 
 private:

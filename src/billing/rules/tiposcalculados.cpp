@@ -184,6 +184,7 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
         pastaSel +
         s(" FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
         s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE 1 = 1") + Condicao(ctx) +
+        SemLinhaDoGrupo(ctx, porContrato ? 7 : 6) +
         s(" "
           "AND (COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0) "
           "AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' AND ") +
@@ -265,7 +266,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
                   s(" AND ") + calcCodigoCobreSql() +
                   s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
-                  F(ctx, {}) + E(ctx);
+                  F(ctx, {}) + E(ctx) + SemLinhaDoGrupo(ctx, 9);
     if (calcPerfil(ctx, DiferencaFaturamento::FaixasPercentuais)) sql += s(" AND COALESCE(CT.DiasF, 0) = 0");
     sql += s(" ORDER BY M.Ident, CT.ident");
     db::Params p = calcParamsMovimentos(ctx);
@@ -332,7 +333,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
                           "AND COALESCE(M.Faturada, 0) = 0 AND ") +
                         calcPeriodoMovimentos() +
                         s(" AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
-                        F(ctx, {}) + s(" ORDER BY M.Ident, CT.ValorInicial");
+                        F(ctx, {}) + SemLinhaDoGrupo(ctx, 10) + s(" ORDER BY M.Ident, CT.ValorInicial");
     db::Params p = calcParamsMovimentos(ctx);
 
     struct LinhaQm {
@@ -418,7 +419,7 @@ void tipo11Fases(ContextoTipos& ctx)
                         s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Fase Projeto' "
                           "AND CT.Codigo = P.FaseP JOIN Rirod_FaseP fp ON fp.Codigo = P.FaseP "
                           "WHERE (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
-                        F(ctx, {}) + E(ctx) + s(" ORDER BY P.Codigo_Comp, CT.ident");
+                        F(ctx, {}) + E(ctx) + SemLinhaDoGrupo(ctx, 11) + s(" ORDER BY P.Codigo_Comp, CT.ident");
     db::Query q = ctx.db.select(sql, ctx.params);
     const CalcColunas k(q);
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);

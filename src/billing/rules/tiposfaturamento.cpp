@@ -57,15 +57,17 @@ void tiposInsereAgrupada(ContextoTipos& ctx, const InsercaoAgrupada& a)
         if (!a.flag.isEmpty()) pastaGrp += s(", ") + a.flag;
         pastaGrp += a.grupoPasta;
     }
+    // The co-litigation's contract is another client's: its line is the folder's client's.
+    const QString semLinha = blocos::SemLinhaDoGrupo(ctx, a.tipoFat, a.tipoFat == 8 ? s("P.Cliente") : s("C.Cliente"));
     const QString sql = s("INSERT INTO %1 (%2) SELECT P.Cliente, %3, %4, NULL, NULL, %5, C.Numero, %6, %7, %8, %9, %10, "
                           "NULL, NULL")
                             .arg(ctx.tabela, colunasPlanilha(ctx), a.setor, a.descricao, a.valor)
                             .arg(a.tipo)
                             .arg(a.tipoFat)
                             .arg(blocos::A(ctx), a.processo, a.movimentacao) +
-                        pastaSel + s(" ") + a.origem + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) + pastaGrp +
+                        pastaSel + s(" ") + a.origem + semLinha + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) + pastaGrp +
                         (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
-    if (!ctx.emMemoria || ctx.agrupadasNaTabela) {
+    if (!ctx.emMemoria) {
         ctx.linhasInseridas += ctx.db.exec(sql, ctx.params);
         return;
     }
@@ -73,7 +75,7 @@ void tiposInsereAgrupada(ContextoTipos& ctx, const InsercaoAgrupada& a)
     // those of a worksheet neither per folder nor of the minimum).
     const QString selecao = s("SELECT P.Cliente, %1, %2, %3, C.Numero, %4, %5, %6 ")
                                 .arg(a.setor, a.descricao, a.valor, blocos::A(ctx), a.processo, a.movimentacao) +
-                            a.origem + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) +
+                            a.origem + semLinha + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) +
                             (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
     db::Query q = ctx.db.select(selecao, ctx.params);
     const auto texto = [&](int i) { return q.value(i).toString(); };
@@ -170,6 +172,7 @@ ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QS
                   {s("funi"), c.unidade + s("%")},
                   {s("fvinc"), c.clienteVinculado}};
     ctx.emMemoria = !ctx.porPasta && !ctx.minimo;
+    ctx.soContratos = false;
     ctx.converte = [](const QString&, const QString&, Currency v) { return v; };
     db::Query q = db.select(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Rirod_Contrato_FP_UFComarca) THEN 1 ELSE 0 END, "
                               "CASE WHEN EXISTS (SELECT 1 FROM rirod_contrato_fatprocesso_excecao) THEN 1 ELSE 0 END"));
@@ -288,6 +291,13 @@ QString Condicao(const ContextoTipos& ctx)
     if (ctx.comExcecoesCondicao) return Condicao();
     return s(" AND (COALESCE(f.Setor_Custo, '') = '' OR P.Setor LIKE f.Setor_Custo || '%')"
              " AND (COALESCE(f.Acao, '') = '' OR f.Acao = P.TipoP) AND f.Valor > 0");
+}
+
+QString SemLinhaDoGrupo(const ContextoTipos& ctx, int tipoFat, const QString& cliente)
+{
+    if (!ctx.soContratos) return {};
+    return s(" AND NOT EXISTS (SELECT 1 FROM %1 x WHERE x.Contrato = C.Numero AND x.Cliente = %2 AND x.TipoFat %3)")
+        .arg(ctx.tabela, cliente, tipoFat >= 1 && tipoFat <= 3 ? s("BETWEEN 1 AND 3") : s("NOT BETWEEN 1 AND 3"));
 }
 
 QString L()

@@ -39,11 +39,12 @@ struct ContextoTipos {
     // statement of the run reads its lines there). The table then holds one
     // row per group of lines (see insereGruposMemoria).
     bool emMemoria = false;
-    // ... but the grouped kinds (1 to 5, 8) still insert theirs, which the
-    // engine does without handing them over: a run that reads back only
-    // the contracts with lines (contratosComLinhas).
-    bool agrupadasNaTabela = false;
     QList<LinhaPlanilha> memoria;
+    // A run that reads back only which contracts have lines (the central):
+    // every line goes into the table, and each kind leaves out the folders
+    // of a contract and client that already have a line of its group of
+    // kinds (1 to 3, the others), which would add no contract.
+    bool soContratos = false;
     // The lines the kinds inserted, and where each kind's lines kept in
     // memory fall among them: (lines inserted before, first index in
     // memoria), so the raw lines keep the kinds' order.
@@ -89,6 +90,9 @@ QString A(const ContextoTipos& ctx); // account column
 QString Condicao();
 // The same, without the exceptions' test when no condition has exceptions.
 QString Condicao(const ContextoTipos& ctx);
+// " AND" the contract C and the line's client have no line yet of the
+// group of tipoFat (only when soContratos; empty otherwise).
+QString SemLinhaDoGrupo(const ContextoTipos& ctx, int tipoFat, const QString& cliente = QStringLiteral("C.Cliente"));
 } // namespace blocos
 
 // The kinds, in the worksheet's order.
