@@ -612,11 +612,22 @@ QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
     QHash<QString, int> porChave;
     QList<QList<int>> grupos;
     QList<int> primeiras;
+    const auto doGrupoA = [](const LinhaPlanilha& l) { return l.tipoFat >= 1 && l.tipoFat <= 3; };
+    // A kind gives a contract's lines one after another: a line of the
+    // previous line's row is known without building its key.
+    const auto mesmaLinha = [&](const LinhaPlanilha& a, const LinhaPlanilha& b) {
+        return a.cliente == b.cliente && a.prConta.isNull() == b.prConta.isNull() && a.prConta == b.prConta &&
+               a.contrato.isNull() == b.contrato.isNull() && a.contrato == b.contrato && doGrupoA(a) == doGrupoA(b);
+    };
+    int anterior = -1;
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaPlanilha& l = linhas[i];
-        const QChar grupo = l.tipoFat >= 1 && l.tipoFat <= 3 ? QLatin1Char('A') : QLatin1Char('M');
-        const QString chave =
-            l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) + grupo;
+        if (anterior >= 0 && mesmaLinha(l, linhas[primeiras[anterior]])) {
+            grupos[anterior].append(i);
+            continue;
+        }
+        const QString chave = l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) +
+                              (doGrupoA(l) ? QLatin1Char('A') : QLatin1Char('M'));
         auto it = porChave.constFind(chave);
         if (it == porChave.cend()) {
             it = porChave.insert(chave, int(grupos.size()));
@@ -624,6 +635,7 @@ QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
             primeiras.append(i);
         }
         grupos[*it].append(i);
+        anterior = *it;
     }
     const QString texto = s("TEXT");
     const QString inteiro = s("INTEGER");
