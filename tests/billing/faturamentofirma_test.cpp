@@ -320,8 +320,8 @@ TEST_P(FaturamentoFirmaTest, TheFiltersWithoutRowsAreLeftOutWithTheSameLines)
 // same client name and account, the same lines in each run of those), the
 // same raw lines and contracts with lines. With accounts, two clients of
 // one name, the active clients only, one contract, one client, the
-// apportionment (equal lines added up) and a line written into the table
-// after the search. The central's way (no more lines of a group once a
+// apportionment (equal lines added up), a line written into the table after
+// the search and kinds run alone. The central's way (no more lines of a group once a
 // contract has one) finds the same contracts with lines and answers no line.
 TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
 {
@@ -420,6 +420,22 @@ TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
         compara((s("central, ") + s(nome)).toUtf8().constData(), c, true, false);
     }
     compara("linha depois", contas, false, true);
+    {
+        // Kinds run alone, the lines read between them too.
+        SCOPED_TRACE("tipos avulsos");
+        PlanilhaFaturamento antes(db());
+        antes.setLinhasNaTabela(true);
+        PlanilhaFaturamento agora(db());
+        ASSERT_TRUE(antes.abre(contas).pronta());
+        ASSERT_TRUE(agora.abre(contas).pronta());
+        for (const int tipo : {9, 1, 6}) {
+            antes.aplicaTipo(tipo);
+            agora.aplicaTipo(tipo);
+            const QStringList esperadas = emOrdem(antes.linhas());
+            ASSERT_FALSE(esperadas.isEmpty()) << tipo;
+            EXPECT_EQ(emOrdem(agora.linhas()), esperadas) << tipo;
+        }
+    }
     db().exec(s("UPDATE Rirod_Default_ SET Gerar_Fat_Com_Rateio = 1"));
     compara("rateio", contas, false, false);
 }

@@ -48,8 +48,10 @@ struct PlanilhaFaturamento::Contexto {
     QList<LinhaPlanilha> minimo;
     QList<QList<int>> gruposMinimo;
     // The lines of each worksheet row of the lines kept in memory (row Ordem
-    // is index; see insereGruposMemoria).
+    // is index; see insereGruposMemoria), written for the first comGrupos
+    // lines of memoria.
     QList<QList<int>> gruposMemoria;
+    qsizetype comGrupos = 0;
 };
 
 CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
@@ -221,8 +223,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
             }
         }
         if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
-        if (!cancelada && m_ctx->tipos.emMemoria && !m_ctx->tipos.memoria.isEmpty())
-            m_ctx->gruposMemoria = insereGruposMemoria(m_ctx->tipos);
+        if (!cancelada) escreveGrupos();
         if (daFirma) m_db.scalar(s("SELECT set_config('enable_nestloop', :v, true)"), {{s("v"), nestloop}});
         if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
         if (!cancelada) {
@@ -238,6 +239,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
         m_ctx->tipos.memoria.clear();
         m_ctx->tipos.lotesMemoria.clear();
         m_ctx->gruposMemoria.clear();
+        m_ctx->comGrupos = 0;
         fecha();
         return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
@@ -248,6 +250,7 @@ PlanilhaFaturamento::ContratosComLinhas PlanilhaFaturamento::contratosComLinhas(
 {
     ContratosComLinhas out;
     if (!m_aberta) return out;
+    escreveGrupos();
     // Every line linhas() keeps (equal lines added up still leave one).
     QString sql = s("SELECT DISTINCT t.Contrato, t.Cliente, CASE WHEN t.TipoFat BETWEEN 1 AND 3 THEN 0 ELSE 1 END AS Grupo "
                     "FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente")
@@ -362,6 +365,20 @@ void PlanilhaFaturamento::despejaMemoria() const
     ctx.memoria.clear();
     ctx.lotesMemoria.clear();
     m_ctx->gruposMemoria.clear();
+    m_ctx->comGrupos = 0;
+}
+
+void PlanilhaFaturamento::escreveGrupos() const
+{
+    // Once per search, and again for lines a kind run alone added since.
+    ContextoTipos& ctx = m_ctx->tipos;
+    if (ctx.memoria.size() == m_ctx->comGrupos) return;
+    db::Database base = m_db;
+    db::Transaction t(base);
+    if (m_ctx->comGrupos > 0) base.exec(s("DELETE FROM %1 WHERE Ordem IS NOT NULL").arg(m_tabela));
+    m_ctx->gruposMemoria = insereGruposMemoria(ctx);
+    t.commit();
+    m_ctx->comGrupos = ctx.memoria.size();
 }
 
 std::optional<std::vector<LinhaPlanilha>> PlanilhaFaturamento::linhasDaMemoria() const
@@ -457,6 +474,7 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
     }
     if (!ctx.memoria.isEmpty()) {
         // Equal lines added up by the engine: they go into the table first.
+        if (!rateio) escreveGrupos();
         if (rateio) despejaMemoria();
         else if (std::optional<std::vector<LinhaPlanilha>> l = linhasDaMemoria()) return doContrato(std::move(*l));
         else despejaMemoria();

@@ -108,6 +108,8 @@ private:
     std::optional<std::vector<LinhaPlanilha>> linhasDaMemoria() const;
     // Moves the lines kept in memory into the table.
     void despejaMemoria() const;
+    // Writes the rows of the lines kept in memory that have none yet.
+    void escreveGrupos() const;
     // The lines of the criteria's contract among those given (all without one).
     std::vector<LinhaPlanilha> doContrato(std::vector<LinhaPlanilha> todas) const;
 
