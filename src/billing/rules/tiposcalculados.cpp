@@ -188,7 +188,7 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
         s(" "
           "AND (COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0) "
           "AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' AND ") +
-        (porContrato ? s("C.NaoAgrupaSetorFatFaixa = 1") : s("(C.NaoAgrupaSetorFatFaixa IS NULL OR C.NaoAgrupaSetorFatFaixa <> 1)")) +
+        (porContrato ? s("C.NaoAgrupaSetorFatFaixa = 1") : s("COALESCE(C.NaoAgrupaSetorFatFaixa, 0) <> 1")) +
         F(ctx, {}) + s(" AND ") + S(ctx) + (porContrato ? QString() : E(ctx)) + s(" AND ") + R(ctx) +
         s(" GROUP BY P.Cliente%1, f.Franquia, f.Valor, C.Numero, f.FaixaIni, f.FaixaFim")
             .arg(porContrato ? QString() : s(", P.Setor")) +

@@ -226,7 +226,7 @@ QString G()
 
 QString M1()
 {
-    return s("(C.C_Fat_So_principal IS NULL OR C.C_Fat_So_principal = 0 OR (C.C_Fat_So_principal = 1 AND NOT EXISTS "
+    return s("(COALESCE(C.C_Fat_So_principal, 0) = 0 OR (C.C_Fat_So_principal = 1 AND NOT EXISTS "
              "(SELECT 1 FROM Rirod_ProcLink lk WHERE lk.Apenso = P.Codigo_Comp)))");
 }
 
@@ -346,7 +346,7 @@ void tipo1Ativos(ContextoTipos& ctx)
     }
     if (tiposPerfil(ctx, DiferencaFaturamento::ColunasResumo)) a.movimentacao = tiposResumoPeriodo(s("ativos"));
     a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-               s(" WHERE C.Fat_Proj_Ativo > 0 AND ") + M1() +
+               s(" WHERE COALESCE(C.Fat_Proj_Ativo, 0) > 0 AND ") + M1() +
                F(ctx, {.conta = true, .pasta = Pasta::Like, .setor = true, .unidade = false}) + s(" AND ") + periodo;
     a.grupo = s("C.Numero, P.Setor, P.Cliente");
     tiposInsereAgrupada(ctx, a);
@@ -381,7 +381,7 @@ void tipo2Encerrados(ContextoTipos& ctx)
     const QString encerrado = ctx.c.statusProcesso ? s("P.StatusPrc = 'Encerrado'")
                                                    : s("P.Status IN ('Inativa', 'Devolvida Cli.')");
     a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-               s(" WHERE C.Fat_Proj_Encer > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Saida")) +
+               s(" WHERE COALESCE(C.Fat_Proj_Encer, 0) > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Saida")) +
                s(" AND ") + M1() + F(ctx, {}) + s(" AND ") + encerrado + E(ctx);
     a.grupo = s("P.Setor, P.Cliente, C.Numero");
     tiposInsereAgrupada(ctx, a);
@@ -399,7 +399,7 @@ void tipo3Novos(ContextoTipos& ctx)
             s("SELECT P.NumPrc1, %1 AS DataCad, C.ImpNovos, SUM(C.Fat_Proj_Novos) AS Soma FROM Rirod_Pastas P "
               "JOIN Rirod_Contratos C ON ")
                     .arg(dataCadastro) +
-                G() + s(" WHERE C.Fat_Proj_Ativo > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Cad")) +
+                G() + s(" WHERE COALESCE(C.Fat_Proj_Ativo, 0) > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Cad")) +
                 s(" AND ") + M1() + F(ctx, {}) + s(" AND ") + S(ctx) + s(" GROUP BY P.NumPrc1, %1, C.ImpNovos").arg(cadastro),
             ctx.params);
         struct Extensao {
@@ -450,7 +450,7 @@ void tipo3Novos(ContextoTipos& ctx)
     }
     if (tiposPerfil(ctx, DiferencaFaturamento::ColunasResumo)) a.movimentacao = tiposResumoPeriodo(s("Novos"));
     a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-               s(" WHERE C.Fat_Proj_Novos > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Cad")) + s(" AND ") +
+               s(" WHERE COALESCE(C.Fat_Proj_Novos, 0) > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Cad")) + s(" AND ") +
                M1() + F(ctx, {.conta = true, .pasta = Pasta::Like, .setor = true, .unidade = false}) + s(" AND ") +
                S(ctx) + F(ctx, {.conta = false, .pasta = Pasta::Nenhuma, .setor = false, .unidade = true}) + E(ctx);
     a.grupo = s("P.Setor, P.Cliente, C.Numero");
