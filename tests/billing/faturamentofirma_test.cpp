@@ -314,6 +314,132 @@ TEST_P(FaturamentoFirmaTest, TheFiltersWithoutRowsAreLeftOutWithTheSameLines)
     for (int i = 0; i < semLinhas.size(); ++i) ASSERT_EQ(comLinhas[i], semLinhas[i]) << "linha " << i + 1;
 }
 
+// The kinds' lines kept in memory against the former path, which wrote them
+// into the worksheet table and read them back: the same lines in the same
+// order (on PostgreSQL, whose sort does not keep the order of lines with the
+// same client name and account, the same lines in each run of those), the
+// same raw lines and contracts with lines. With accounts, two clients of
+// one name, the active clients only, one contract, one client, the
+// apportionment (equal lines added up), a line written into the table after
+// the search and kinds run alone. The central's way (no more lines of a group once a
+// contract has one) finds the same contracts with lines and answers no line.
+TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
+{
+    db().exec(s("UPDATE Rirod_CliFor SET Razao = 'Cliente 9' WHERE Codigo = 'C3'"));
+    db().exec(s("UPDATE Rirod_Pastas SET PRConta = 'A' || (id_pasta % 2) WHERE id_pasta % 3 = 0"));
+    serie(12, s("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Descricao) SELECT 'A0', 'C' || i, 'Conta zero' FROM n "
+                "UNION ALL SELECT 'A1', 'C' || i, 'Conta um ' || i FROM n WHERE i % 2 = 0"));
+    const auto texto = [](const LinhaPlanilha& l) {
+        return QStringList{l.cliente, l.nomeCli, l.setor, l.descricao1, l.descricao2, l.descricao3,
+                           l.valor ? l.valor->toString(4) : s("-"), l.contrato, QString::number(l.tipo),
+                           QString::number(l.tipoFat), l.prConta, l.processo, l.movimentacao,
+                           l.datamov.toString(s("yyyy-MM-dd HH:mm:ss.zzz")),
+                           l.identProcMov ? QString::number(*l.identProcMov) : s("-"), l.codigoPasta}
+            .join(QLatin1Char('|'));
+    };
+    // In order; on PostgreSQL each run of one client name and account sorted.
+    const auto emOrdem = [&](const std::vector<LinhaPlanilha>& linhas) {
+        QStringList out;
+        QStringList corrida;
+        QString chave;
+        const auto fecha = [&] {
+            if (engine() == db::Engine::PostgreSQL) corrida.sort();
+            out << corrida;
+            corrida.clear();
+        };
+        for (const LinhaPlanilha& l : linhas) {
+            const QString k = l.nomeCli + QChar(0) + (l.prConta.isNull() ? s("-") : s("+") + l.prConta);
+            if (k != chave) fecha();
+            chave = k;
+            corrida << texto(l);
+        }
+        fecha();
+        return out;
+    };
+    const auto ordenadas = [&](const std::vector<LinhaPlanilha>& linhas) {
+        QStringList out;
+        for (const LinhaPlanilha& l : linhas) out << texto(l);
+        if (engine() == db::Engine::PostgreSQL) out.sort();
+        return out;
+    };
+    CriteriosFatCont todos;
+    todos.fatAtivos = todos.fatNovos = todos.fatEncerrados = todos.fatCond = todos.fatLitis = true;
+    todos.inicio = s("01/03/2026");
+    todos.fim = s("31/03/2026");
+    CriteriosFatCont contas = todos;
+    contas.contaIdentificadora = true;
+    CriteriosFatCont ativos = contas;
+    ativos.somenteClientesAtivos = true;
+    CriteriosFatCont umContrato = todos;
+    umContrato.contrato = s("K6");
+    CriteriosFatCont umCliente = contas;
+    umCliente.cliente = s("C4");
+    umCliente.clienteIgual = true;
+    CriteriosFatCont condicoes = todos;
+    condicoes.fatAtivos = condicoes.fatNovos = condicoes.fatEncerrados = condicoes.fatLitis = false;
+    const std::vector<std::pair<const char*, CriteriosFatCont>> casos = {
+        {"todos", todos},           {"contas", contas},       {"ativos", ativos},
+        {"um contrato", umContrato}, {"um cliente", umCliente}, {"condicoes", condicoes}};
+    const auto compara = [&](const char* nome, const CriteriosFatCont& c, bool soContratos, bool linhaDepois) {
+        SCOPED_TRACE(nome);
+        PlanilhaFaturamento antes(db());
+        antes.setLinhasNaTabela(true);
+        PlanilhaFaturamento agora(db());
+        agora.setSoContratosComLinhas(soContratos);
+        ASSERT_TRUE(antes.pesquisa(c).pronta());
+        ASSERT_TRUE(agora.pesquisa(c).pronta());
+        const auto contratos = [](const PlanilhaFaturamento& p) {
+            const PlanilhaFaturamento::ContratosComLinhas k = p.contratosComLinhas();
+            QStringList g(k.grupos.cbegin(), k.grupos.cend()), m(k.condicoes.cbegin(), k.condicoes.cend());
+            g.sort();
+            m.sort();
+            return g.join(QLatin1Char(';')) + s(" / ") + m.join(QLatin1Char(';'));
+        };
+        EXPECT_EQ(contratos(agora), contratos(antes));
+        if (soContratos) {
+            EXPECT_TRUE(agora.linhas().empty());
+            EXPECT_TRUE(agora.linhasBrutas().empty());
+            return;
+        }
+        EXPECT_EQ(ordenadas(agora.linhasBrutas()), ordenadas(antes.linhasBrutas()));
+        if (linhaDepois)
+            for (const PlanilhaFaturamento* p : {&antes, &agora})
+                db().exec(s("INSERT INTO %1 (Cliente, Setor, Descricao1, Valor, Contrato, Tipo, TipoFat) VALUES "
+                            "('C4', 'S1', 'depois', 10, 'K4', 0, 11)")
+                              .arg(p->tabela()));
+        const QStringList esperadas = emOrdem(antes.linhas());
+        ASSERT_GT(esperadas.size(), 3);
+        const QStringList obtidas = emOrdem(agora.linhas());
+        ASSERT_EQ(obtidas.size(), esperadas.size());
+        for (int i = 0; i < esperadas.size(); ++i) ASSERT_EQ(obtidas[i], esperadas[i]) << "linha " << i + 1;
+        // A second reading answers the same.
+        EXPECT_EQ(emOrdem(agora.linhas()), obtidas);
+    };
+    for (const auto& [nome, c] : casos) {
+        compara(nome, c, false, false);
+        compara((s("central, ") + s(nome)).toUtf8().constData(), c, true, false);
+    }
+    compara("linha depois", contas, false, true);
+    {
+        // Kinds run alone, the lines read between them too.
+        SCOPED_TRACE("tipos avulsos");
+        PlanilhaFaturamento antes(db());
+        antes.setLinhasNaTabela(true);
+        PlanilhaFaturamento agora(db());
+        ASSERT_TRUE(antes.abre(contas).pronta());
+        ASSERT_TRUE(agora.abre(contas).pronta());
+        for (const int tipo : {9, 1, 6}) {
+            antes.aplicaTipo(tipo);
+            agora.aplicaTipo(tipo);
+            const QStringList esperadas = emOrdem(antes.linhas());
+            ASSERT_FALSE(esperadas.isEmpty()) << tipo;
+            EXPECT_EQ(emOrdem(agora.linhas()), esperadas) << tipo;
+        }
+    }
+    db().exec(s("UPDATE Rirod_Default_ SET Gerar_Fat_Com_Rateio = 1"));
+    compara("rateio", contas, false, false);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(FaturamentoFirmaTest);
 
 } // namespace

@@ -42,8 +42,11 @@ SqlCondition condicaoContratos(const QString& tipo, const FiltroContratosCentral
         cond &= SqlCondition::startsWith(s("c.Unidade"), f.unidade) || SqlCondition(s("c.Unidade IS NULL OR c.Unidade = ''"));
     const QVariantList b = variantes(f.diasUteis);
     const QVariantList c = variantes(f.diasCorridos);
-    const SqlCondition geral(s("COALESCE(c.UsaDataFatGeral, 0) = 1 AND COALESCE(c.UsaDataFat%1, 0) = 0").arg(k));
-    const SqlCondition proprio(s("COALESCE(c.UsaDataFat%1, 0) = 1").arg(k));
+    // The flags tested on the plain columns (a NULL flag is 0), which
+    // PostgreSQL estimates from their statistics: through COALESCE it expects
+    // a contract or two and probes every folder of each.
+    const SqlCondition geral(s("c.UsaDataFatGeral = 1 AND (c.UsaDataFat%1 IS NULL OR c.UsaDataFat%1 = 0)").arg(k));
+    const SqlCondition proprio(s("c.UsaDataFat%1 = 1").arg(k));
     cond &= SqlCondition::anyOf({
         geral && SqlCondition(s("c.TipoDataFatGeral = 0")) && SqlCondition::in(s("c.DataFatGeral"), b),
         geral && SqlCondition(s("c.TipoDataFatGeral = 1")) && SqlCondition::in(s("c.DataFatGeral"), c),
@@ -231,14 +234,13 @@ std::vector<CandidatoProjeto> candidatosProjetos(db::Database& db, const FiltroC
     const QString daPasta[2] = {
         s("JOIN Rirod_Pastas p ON p.Contrato = c.Numero "),
         s("JOIN Rirod_Pastas p ON p.Cliente = c.Cliente AND (p.Contrato IS NULL OR p.Contrato = '') "
-          "AND COALESCE(c.Master, 0) = 1 "),
+          "AND c.Master = 1 "),
     };
     const SqlCondition movimento =
         SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_Proc_Contrato r WHERE r.Contrato = c.Numero)")) &&
         SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_ProcMov m WHERE m.Codigo_Comp = p.Codigo_Comp AND m.Data >= ? AND m.Data < ?)"),
                      {centralfat::inicioDia(de), centralfat::inicioDia(ate.addDays(1))});
-    const SqlCondition grupos(s("COALESCE(c.Fat_Proj_Ativo, 0) > 0 OR COALESCE(c.Fat_Proj_Novos, 0) > 0 OR "
-                                "COALESCE(c.Fat_Proj_Encer, 0) > 0"));
+    const SqlCondition grupos(s("c.Fat_Proj_Ativo > 0 OR c.Fat_Proj_Novos > 0 OR c.Fat_Proj_Encer > 0"));
     std::vector<CandidatoProjeto> out;
     for (const bool porCondicoes : {true, false}) {
         const SqlCondition w = cond && (porCondicoes ? movimento : grupos);

@@ -230,6 +230,7 @@ std::optional<std::vector<dados::CandidatoProjeto>> projetosComPlanilha(
     bool porContrato = false;
     {
         PlanilhaFaturamento planilha(db, s("fatcentral"));
+        planilha.setSoContratosComLinhas(true);
         const ResultadoPesquisa r = planilha.pesquisa(k, avanco);
         if (r.situacao == ResultadoPesquisa::Situacao::Cancelada) return std::nullopt;
         if (r.pronta()) comLinhas = planilha.contratosComLinhas();

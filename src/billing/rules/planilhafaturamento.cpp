@@ -13,7 +13,10 @@
 
 #include <QHash>
 #include <atomic>
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace lavrix::billing {
 
@@ -44,6 +47,11 @@ struct PlanilhaFaturamento::Contexto {
     // order and client name.
     QList<LinhaPlanilha> minimo;
     QList<QList<int>> gruposMinimo;
+    // The lines of each worksheet row of the lines kept in memory (row Ordem
+    // is index; see insereGruposMemoria), written for the first comGrupos
+    // lines of memoria.
+    QList<QList<int>> gruposMemoria;
+    qsizetype comGrupos = 0;
 };
 
 CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
@@ -110,6 +118,8 @@ ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFatCont& c)
     m_fim = fim;
     m_ctx = std::make_shared<Contexto>();
     m_ctx->tipos = montaContexto(m_db, c, m_tabela, inicio, fim);
+    if (m_linhasNaTabela || m_soContratos) m_ctx->tipos.emMemoria = false;
+    m_ctx->tipos.soContratos = m_soContratos && !c.fatMinimo;
     const QVariant dataFatMov = m_db.scalar(s("SELECT DataFatMov FROM Rirod_Default_ ORDER BY Id LIMIT 1"));
     m_ctx->tipos.dataFatMov = dataFatMov.toDateTime().date();
     if (!m_ctx->tipos.dataFatMov.isValid()) m_ctx->tipos.dataFatMov = dataFatMov.toDate();
@@ -132,6 +142,8 @@ ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFatCont& c)
         };
     }
     m_db.exec(criacaoPlanilha(m_ctx->tipos));
+    // Each kind looks up the contracts that have lines.
+    if (m_ctx->tipos.soContratos) m_db.exec(s("CREATE INDEX %1_contrato ON %1 (Contrato, Cliente)").arg(m_tabela));
     m_aberta = true;
     return {};
 }
@@ -211,6 +223,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
             }
         }
         if (!cancelada && c.umPorProcesso && !c.fatMinimo) descricoesPorPasta(m_ctx->tipos);
+        if (!cancelada) escreveGrupos();
         if (daFirma) m_db.scalar(s("SELECT set_config('enable_nestloop', :v, true)"), {{s("v"), nestloop}});
         if (!cancelada && avanco && !avanco(total, total)) cancelada = true;
         if (!cancelada) {
@@ -223,6 +236,10 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
         // The transaction rolled the lines back; the empty worksheet goes too.
         m_ctx->minimo.clear();
         m_ctx->gruposMinimo.clear();
+        m_ctx->tipos.memoria.clear();
+        m_ctx->tipos.lotesMemoria.clear();
+        m_ctx->gruposMemoria.clear();
+        m_ctx->comGrupos = 0;
         fecha();
         return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
@@ -233,6 +250,7 @@ PlanilhaFaturamento::ContratosComLinhas PlanilhaFaturamento::contratosComLinhas(
 {
     ContratosComLinhas out;
     if (!m_aberta) return out;
+    escreveGrupos();
     // Every line linhas() keeps (equal lines added up still leave one).
     QString sql = s("SELECT DISTINCT t.Contrato, t.Cliente, CASE WHEN t.TipoFat BETWEEN 1 AND 3 THEN 0 ELSE 1 END AS Grupo "
                     "FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente")
@@ -306,15 +324,120 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
 
 std::vector<LinhaPlanilha> PlanilhaFaturamento::linhasBrutas() const
 {
-    if (!m_aberta) return {};
+    if (!m_aberta || m_ctx->tipos.soContratos) return {};
     // The guaranteed minimum's lines as written, in their order (Ordem).
     if (m_ctx && m_ctx->tipos.minimo) return {m_ctx->minimo.cbegin(), m_ctx->minimo.cend()};
+    if (m_ctx && !m_ctx->tipos.memoria.isEmpty()) {
+        // The table's lines with each kind's lines kept in memory where the
+        // kind came among them.
+        const QList<LinhaPlanilha>& memoria = m_ctx->tipos.memoria;
+        const QList<std::pair<int, qsizetype>>& lotes = m_ctx->tipos.lotesMemoria;
+        std::vector<LinhaPlanilha> tabela = le(s("SELECT * FROM %1 WHERE Ordem IS NULL").arg(m_tabela));
+        std::vector<LinhaPlanilha> out;
+        out.reserve(tabela.size() + std::size_t(memoria.size()));
+        qsizetype lote = 0;
+        const auto ateLinha = [&](std::size_t n) {
+            for (; lote < lotes.size() && std::size_t(lotes[lote].first) <= n; ++lote) {
+                const qsizetype fim = lote + 1 < lotes.size() ? lotes[lote + 1].second : memoria.size();
+                for (qsizetype i = lotes[lote].second; i < fim; ++i) out.push_back(memoria[i]);
+            }
+        };
+        for (std::size_t r = 0; r < tabela.size(); ++r) {
+            ateLinha(r);
+            out.push_back(std::move(tabela[r]));
+        }
+        ateLinha(std::numeric_limits<std::size_t>::max());
+        return out;
+    }
     return le(s("SELECT * FROM %1").arg(m_tabela));
+}
+
+void PlanilhaFaturamento::despejaMemoria() const
+{
+    // The lines go into the table as the kinds would have written them, in
+    // place of their groups' rows.
+    ContextoTipos& ctx = m_ctx->tipos;
+    db::Database base = m_db;
+    db::Transaction t(base);
+    base.exec(s("DELETE FROM %1 WHERE Ordem IS NOT NULL").arg(m_tabela));
+    insereLinhas(ctx, ctx.memoria);
+    t.commit();
+    ctx.memoria.clear();
+    ctx.lotesMemoria.clear();
+    m_ctx->gruposMemoria.clear();
+    m_ctx->comGrupos = 0;
+}
+
+void PlanilhaFaturamento::escreveGrupos() const
+{
+    // Once per search, and again for lines a kind run alone added since.
+    ContextoTipos& ctx = m_ctx->tipos;
+    if (ctx.memoria.size() == m_ctx->comGrupos) return;
+    db::Database base = m_db;
+    db::Transaction t(base);
+    if (m_ctx->comGrupos > 0) base.exec(s("DELETE FROM %1 WHERE Ordem IS NOT NULL").arg(m_tabela));
+    m_ctx->gruposMemoria = insereGruposMemoria(ctx);
+    t.commit();
+    m_ctx->comGrupos = ctx.memoria.size();
+}
+
+std::optional<std::vector<LinhaPlanilha>> PlanilhaFaturamento::linhasDaMemoria() const
+{
+    const QList<LinhaPlanilha>& memoria = m_ctx->tipos.memoria;
+    const QList<QList<int>>& grupos = m_ctx->gruposMemoria;
+    // The engine orders the groups' rows as it ordered the lines (by client
+    // name and account); the lines of rows it puts side by side with the
+    // same name and account keep the order the kinds gave them, as its
+    // stable sort of the lines did.
+    QString sql = s("SELECT t.Ordem, cf.Razao AS NomeCli, t.PRConta FROM %1 t LEFT JOIN Rirod_CliFor cf "
+                    "ON cf.Codigo = t.Cliente")
+                      .arg(m_tabela);
+    if (m_criterios.somenteClientesAtivos) sql += s(" WHERE cf.Status = 'Ativo'");
+    sql += s(" ORDER BY NomeCli, t.PRConta");
+    db::Database base = m_db;
+    db::Query q = base.select(sql);
+    std::vector<LinhaPlanilha> out;
+    out.reserve(std::size_t(memoria.size()));
+    std::vector<int> empate;
+    QVariant nome, conta;
+    const auto despeja = [&] {
+        if (empate.empty()) return;
+        std::sort(empate.begin(), empate.end());
+        const QString n = nome.toString();
+        for (const int i : empate) {
+            LinhaPlanilha l = memoria.at(i);
+            l.nomeCli = n;
+            out.push_back(std::move(l));
+        }
+        empate.clear();
+    };
+    const auto igual = [](const QVariant& a, const QVariant& b) {
+        return a.isNull() == b.isNull() && a.toString() == b.toString();
+    };
+    bool primeira = true;
+    while (q.next()) {
+        const QVariant ordem = q.value(0);
+        // A line written into the table since: it takes the table's way.
+        if (ordem.isNull()) return std::nullopt;
+        const qsizetype g = ordem.toLongLong();
+        if (g < 0 || g >= grupos.size()) continue;
+        const QVariant n = q.value(1), c = q.value(2);
+        if (primeira || !igual(n, nome) || !igual(c, conta)) {
+            despeja();
+            nome = n;
+            conta = c;
+            primeira = false;
+        }
+        const QList<int>& linhas = grupos.at(g);
+        empate.insert(empate.end(), linhas.cbegin(), linhas.cend());
+    }
+    despeja();
+    return out;
 }
 
 std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
 {
-    if (!m_aberta) return {};
+    if (!m_aberta || m_ctx->tipos.soContratos) return {};
     const ContextoTipos& ctx = m_ctx->tipos;
     QString extras;
     if (ctx.porPasta) extras += s(", t.Codigo_pasta");
@@ -348,6 +471,13 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
             }
         }
         return doContrato(std::move(todas));
+    }
+    if (!ctx.memoria.isEmpty()) {
+        // Equal lines added up by the engine: they go into the table first.
+        if (!rateio) escreveGrupos();
+        if (rateio) despejaMemoria();
+        else if (std::optional<std::vector<LinhaPlanilha>> l = linhasDaMemoria()) return doContrato(std::move(*l));
+        else despejaMemoria();
     }
     if (rateio) {
         sql = s("SELECT t.Cliente, MAX(t.Setor) AS Setor, SUM(t.Valor) AS Valor, MAX(cf.Razao) AS NomeCli, ") + comuns +

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lavrix::billing {
@@ -90,15 +91,33 @@ public:
     void fecha(); // drops the worksheet; errors ignored
 
     void setContratoPadrao(ContratoPadrao f) { m_contratoPadrao = std::move(f); }
+    // The kinds' lines written into the worksheet table and read back from
+    // it, as every worksheet did before they stayed in memory (the
+    // comparison with the former path); from the next search on.
+    void setLinhasNaTabela(bool naTabela) { m_linhasNaTabela = naTabela; }
+    // For a caller that reads only contratosComLinhas (from the next search
+    // on): once a contract and client have a line of a group of kinds, the
+    // group's later kinds look for no more of theirs. linhas() and
+    // linhasBrutas() then answer nothing.
+    void setSoContratosComLinhas(bool so) { m_soContratos = so; }
 
 private:
     std::vector<LinhaPlanilha> le(const QString& sql) const;
+    // The final selection of the lines kept in memory; nullopt when the
+    // table holds lines too (written after the search).
+    std::optional<std::vector<LinhaPlanilha>> linhasDaMemoria() const;
+    // Moves the lines kept in memory into the table.
+    void despejaMemoria() const;
+    // Writes the rows of the lines kept in memory that have none yet.
+    void escreveGrupos() const;
     // The lines of the criteria's contract among those given (all without one).
     std::vector<LinhaPlanilha> doContrato(std::vector<LinhaPlanilha> todas) const;
 
     db::Database m_db;
     QString m_tabela;
     bool m_aberta = false;
+    bool m_linhasNaTabela = false;
+    bool m_soContratos = false;
     CriteriosFatCont m_criterios;
     QDate m_inicio;
     QDate m_fim;

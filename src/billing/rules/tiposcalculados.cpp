@@ -1,7 +1,7 @@
 // The kinds the program computes: the accumulative bands (6, 7), the fees
 // per movement (9), the percentage bands per movement (10) and the fees per
 // phase (11), and the per-folder descriptions. Each reads its qualifying
-// rows with bound values and inserts its lines one by one.
+// rows with bound values and keeps or inserts its lines (guardaLinhas).
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/rules/tiposfaturamento.h"
 #include "platform/money/exactamount.h"
@@ -184,6 +184,7 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
         pastaSel +
         s(" FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
         s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE 1 = 1") + Condicao(ctx) +
+        SemLinhaDoGrupo(ctx, porContrato ? 7 : 6) +
         s(" "
           "AND (COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0) "
           "AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' AND ") +
@@ -229,7 +230,7 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
         restante -= n;
         franquia = std::max(franquia - n, 0);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 } // namespace
@@ -265,7 +266,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
                   s(" AND ") + calcCodigoCobreSql() +
                   s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
-                  F(ctx, {}) + E(ctx);
+                  F(ctx, {}) + E(ctx) + SemLinhaDoGrupo(ctx, 9);
     if (calcPerfil(ctx, DiferencaFaturamento::FaixasPercentuais)) sql += s(" AND COALESCE(CT.DiasF, 0) = 0");
     sql += s(" ORDER BY M.Ident, CT.ident");
     db::Params p = calcParamsMovimentos(ctx);
@@ -312,7 +313,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
         }
         novas.append(l);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 void tipo10FaixasPercentuais(ContextoTipos& ctx)
@@ -332,7 +333,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
                           "AND COALESCE(M.Faturada, 0) = 0 AND ") +
                         calcPeriodoMovimentos() +
                         s(" AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
-                        F(ctx, {}) + s(" ORDER BY M.Ident, CT.ValorInicial");
+                        F(ctx, {}) + SemLinhaDoGrupo(ctx, 10) + s(" ORDER BY M.Ident, CT.ValorInicial");
     db::Params p = calcParamsMovimentos(ctx);
 
     struct LinhaQm {
@@ -405,7 +406,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
         l.identProcMov = r.ident;
         novas.append(l);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 void tipo11Fases(ContextoTipos& ctx)
@@ -418,7 +419,7 @@ void tipo11Fases(ContextoTipos& ctx)
                         s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Fase Projeto' "
                           "AND CT.Codigo = P.FaseP JOIN Rirod_FaseP fp ON fp.Codigo = P.FaseP "
                           "WHERE (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
-                        F(ctx, {}) + E(ctx) + s(" ORDER BY P.Codigo_Comp, CT.ident");
+                        F(ctx, {}) + E(ctx) + SemLinhaDoGrupo(ctx, 11) + s(" ORDER BY P.Codigo_Comp, CT.ident");
     db::Query q = ctx.db.select(sql, ctx.params);
     const CalcColunas k(q);
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
@@ -452,7 +453,7 @@ void tipo11Fases(ContextoTipos& ctx)
         }
         novas.append(l);
     }
-    insereLinhas(ctx, novas);
+    guardaLinhas(ctx, std::move(novas));
 }
 
 void descricoesPorPasta(ContextoTipos& ctx)

@@ -57,15 +57,44 @@ void tiposInsereAgrupada(ContextoTipos& ctx, const InsercaoAgrupada& a)
         if (!a.flag.isEmpty()) pastaGrp += s(", ") + a.flag;
         pastaGrp += a.grupoPasta;
     }
+    // The co-litigation's contract is another client's: its line is the folder's client's.
+    const QString semLinha = blocos::SemLinhaDoGrupo(ctx, a.tipoFat, a.tipoFat == 8 ? s("P.Cliente") : s("C.Cliente"));
     const QString sql = s("INSERT INTO %1 (%2) SELECT P.Cliente, %3, %4, NULL, NULL, %5, C.Numero, %6, %7, %8, %9, %10, "
                           "NULL, NULL")
                             .arg(ctx.tabela, colunasPlanilha(ctx), a.setor, a.descricao, a.valor)
                             .arg(a.tipo)
                             .arg(a.tipoFat)
                             .arg(blocos::A(ctx), a.processo, a.movimentacao) +
-                        pastaSel + s(" ") + a.origem + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) + pastaGrp +
+                        pastaSel + s(" ") + a.origem + semLinha + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) + pastaGrp +
                         (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
-    ctx.db.exec(sql, ctx.params);
+    if (!ctx.emMemoria) {
+        ctx.linhasInseridas += ctx.db.exec(sql, ctx.params);
+        return;
+    }
+    // The same rows read as the worksheet's columns would hold them (only
+    // those of a worksheet neither per folder nor of the minimum).
+    const QString selecao = s("SELECT P.Cliente, %1, %2, %3, C.Numero, %4, %5, %6 ")
+                                .arg(a.setor, a.descricao, a.valor, blocos::A(ctx), a.processo, a.movimentacao) +
+                            a.origem + semLinha + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) +
+                            (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
+    db::Query q = ctx.db.select(selecao, ctx.params);
+    const auto texto = [&](int i) { return q.value(i).toString(); };
+    QList<LinhaPlanilha> linhas;
+    while (q.next()) {
+        LinhaPlanilha l;
+        l.cliente = texto(0);
+        l.setor = texto(1);
+        l.descricao1 = texto(2);
+        if (!q.value(3).isNull()) l.valor = q.money(3);
+        l.contrato = texto(4);
+        l.tipo = a.tipo;
+        l.tipoFat = a.tipoFat;
+        l.prConta = texto(5);
+        l.processo = texto(6);
+        l.movimentacao = texto(7);
+        linhas.append(std::move(l));
+    }
+    guardaLinhas(ctx, std::move(linhas));
 }
 
 // "Fatura referente a <n> processos ativos no período de <i> a <f>" and its kin.
@@ -142,6 +171,8 @@ ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QS
                   {s("fset"), c.setor + s("%")},
                   {s("funi"), c.unidade + s("%")},
                   {s("fvinc"), c.clienteVinculado}};
+    ctx.emMemoria = !ctx.porPasta && !ctx.minimo;
+    ctx.soContratos = false;
     ctx.converte = [](const QString&, const QString&, Currency v) { return v; };
     db::Query q = db.select(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Rirod_Contrato_FP_UFComarca) THEN 1 ELSE 0 END, "
                               "CASE WHEN EXISTS (SELECT 1 FROM rirod_contrato_fatprocesso_excecao) THEN 1 ELSE 0 END"));
@@ -177,6 +208,9 @@ QString criacaoPlanilha(const ContextoTipos& ctx)
     if (ctx.minimo)
         sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT, Id_FatMinimo INTEGER NOT NULL, "
                  "ValorOr NUMERIC(19,4), Ordem INTEGER");
+    // A row of lines kept in memory (see insereGruposMemoria); NULL on a line.
+    else if (ctx.emMemoria)
+        sql += s(", Ordem INTEGER");
     return sql + s(")");
 }
 
@@ -257,6 +291,13 @@ QString Condicao(const ContextoTipos& ctx)
     if (ctx.comExcecoesCondicao) return Condicao();
     return s(" AND (COALESCE(f.Setor_Custo, '') = '' OR P.Setor LIKE f.Setor_Custo || '%')"
              " AND (COALESCE(f.Acao, '') = '' OR f.Acao = P.TipoP) AND f.Valor > 0");
+}
+
+QString SemLinhaDoGrupo(const ContextoTipos& ctx, int tipoFat, const QString& cliente)
+{
+    if (!ctx.soContratos) return {};
+    return s(" AND NOT EXISTS (SELECT 1 FROM %1 x WHERE x.Contrato = C.Numero AND x.Cliente = %2 AND x.TipoFat %3)")
+        .arg(ctx.tabela, cliente, tipoFat >= 1 && tipoFat <= 3 ? s("BETWEEN 1 AND 3") : s("NOT BETWEEN 1 AND 3"));
 }
 
 QString L()
@@ -548,6 +589,69 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
         lote.add(v);
     }
     lote.finish();
+}
+
+void guardaLinhas(ContextoTipos& ctx, QList<LinhaPlanilha> linhas)
+{
+    if (!ctx.emMemoria) {
+        insereLinhas(ctx, linhas);
+        return;
+    }
+    if (linhas.isEmpty()) return;
+    ctx.lotesMemoria.append({ctx.linhasInseridas, ctx.memoria.size()});
+    if (ctx.memoria.isEmpty())
+        ctx.memoria = std::move(linhas);
+    else
+        ctx.memoria.append(std::move(linhas));
+}
+
+QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
+{
+    const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
+    const QList<LinhaPlanilha>& linhas = ctx.memoria;
+    QHash<QString, int> porChave;
+    QList<QList<int>> grupos;
+    QList<int> primeiras;
+    const auto doGrupoA = [](const LinhaPlanilha& l) { return l.tipoFat >= 1 && l.tipoFat <= 3; };
+    // A kind gives a contract's lines one after another: a line of the
+    // previous line's row is known without building its key.
+    const auto mesmaLinha = [&](const LinhaPlanilha& a, const LinhaPlanilha& b) {
+        return a.cliente == b.cliente && a.prConta.isNull() == b.prConta.isNull() && a.prConta == b.prConta &&
+               a.contrato.isNull() == b.contrato.isNull() && a.contrato == b.contrato && doGrupoA(a) == doGrupoA(b);
+    };
+    int anterior = -1;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaPlanilha& l = linhas[i];
+        if (anterior >= 0 && mesmaLinha(l, linhas[primeiras[anterior]])) {
+            grupos[anterior].append(i);
+            continue;
+        }
+        const QString chave = l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) +
+                              (doGrupoA(l) ? QLatin1Char('A') : QLatin1Char('M'));
+        auto it = porChave.constFind(chave);
+        if (it == porChave.cend()) {
+            it = porChave.insert(chave, int(grupos.size()));
+            grupos.append(QList<int>());
+            primeiras.append(i);
+        }
+        grupos[*it].append(i);
+        anterior = *it;
+    }
+    const QString texto = s("TEXT");
+    const QString inteiro = s("INTEGER");
+    db::BulkInsert lote(ctx.db, ctx.tabela,
+                        {{s("Cliente"), texto},
+                         {s("Contrato"), texto},
+                         {s("TipoFat"), inteiro},
+                         {s("PRConta"), texto},
+                         {s("Ordem"), inteiro}});
+    auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    for (int g = 0; g < primeiras.size(); ++g) {
+        const LinhaPlanilha& l = linhas[primeiras[g]];
+        lote.add({l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta), g});
+    }
+    lote.finish();
+    return grupos;
 }
 
 QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace lavrix::billing {
 
@@ -32,6 +33,23 @@ struct ContextoTipos {
     // out of the statements.
     bool comLocaisCondicao = true;
     bool comExcecoesCondicao = true;
+    // The kinds' lines stay in memory, in the order the kinds give them,
+    // instead of going into the worksheet table to be read back (a worksheet
+    // neither one line per folder nor of the guaranteed minimum: no later
+    // statement of the run reads its lines there). The table then holds one
+    // row per group of lines (see insereGruposMemoria).
+    bool emMemoria = false;
+    QList<LinhaPlanilha> memoria;
+    // A run that reads back only which contracts have lines (the central):
+    // every line goes into the table, and each kind leaves out the folders
+    // of a contract and client that already have a line of its group of
+    // kinds (1 to 3, the others), which would add no contract.
+    bool soContratos = false;
+    // The lines the kinds inserted, and where each kind's lines kept in
+    // memory fall among them: (lines inserted before, first index in
+    // memoria), so the raw lines keep the kinds' order.
+    int linhasInseridas = 0;
+    QList<std::pair<int, qsizetype>> lotesMemoria;
     // Movement and claim values in the contract's currency (the run's rates).
     std::function<Currency(const QString& de, const QString& para, Currency valor)> converte;
 
@@ -72,6 +90,9 @@ QString A(const ContextoTipos& ctx); // account column
 QString Condicao();
 // The same, without the exceptions' test when no condition has exceptions.
 QString Condicao(const ContextoTipos& ctx);
+// " AND" the contract C and the line's client have no line yet of the
+// group of tipoFat (only when soContratos; empty otherwise).
+QString SemLinhaDoGrupo(const ContextoTipos& ctx, int tipoFat, const QString& cliente = QStringLiteral("C.Cliente"));
 } // namespace blocos
 
 // The kinds, in the worksheet's order.
@@ -91,6 +112,14 @@ void descricoesPorPasta(ContextoTipos& ctx);
 
 // Inserts the computed kinds' lines with bound values.
 void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
+// A kind's lines: kept in memory (emMemoria) or inserted.
+void guardaLinhas(ContextoTipos& ctx, QList<LinhaPlanilha> linhas);
+// The lines kept in memory get one worksheet row per client, account,
+// contract and group of kinds (1 to 3, the others), with the first line's
+// kind and Ordem numbering the rows from 0: what the final selection
+// orders and filters by and what contratosComLinhas reads. Answers each
+// row's lines (their indexes in memoria, in order).
+QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx);
 // The guaranteed minimum's lines stay in memory: its worksheet holds one
 // row per client, account and contract of the lines (what the final
 // selection orders and filters by, with the first line's kind, folder and
