@@ -69,6 +69,19 @@ void fmFiltrosComLinhas(db::Database& db, bool* comLinhas)
     for (int i = 0; i < kFmNumFiltros; ++i) comLinhas[i] = !leu || q.value(i).toInt() != 0;
 }
 
+// The folder's texts of a candidate, from the column at `de` on: Codigo_Comp,
+// Cliente, Setor, NumPrc1, Varas, Comarca, UF, in that order.
+void fmLeTextosPasta(const db::Query& q, int de, CandidatoFatMinimo& c)
+{
+    c.codigoComp = q.value(de).toString();
+    c.cliente = q.value(de + 1).toString();
+    c.setor = q.value(de + 2).toString();
+    c.numPrc1 = q.value(de + 3).toString();
+    c.varas = q.value(de + 4).toString();
+    c.comarca = q.value(de + 5).toString();
+    c.uf = q.value(de + 6).toString();
+}
+
 } // namespace
 
 QList<CandidatoFatMinimo> CandidatosFatMinimo(db::Database& db, const db::SqlCondition& filtroPainel)
@@ -96,13 +109,7 @@ QList<CandidatoFatMinimo> CandidatosFatMinimo(db::Database& db, const db::SqlCon
         c.idPasta = q.value(0).toInt();
         c.idFatMinimo = q.value(1).toInt();
         c.encerrada = q.value(2).toInt() != 0;
-        c.codigoComp = texto(3);
-        c.cliente = texto(4);
-        c.setor = texto(5);
-        c.numPrc1 = texto(6);
-        c.varas = texto(7);
-        c.comarca = texto(8);
-        c.uf = texto(9);
+        fmLeTextosPasta(q, 3, c);
         c.descricaoConta = texto(10);
         c.mesAnoIni = texto(11);
         c.mesesFaturados = q.value(12).toInt();
@@ -286,13 +293,7 @@ QList<CandidatoFatMinimo> LeCandidatosFatMinimo(db::Database& db, const db::SqlC
             CandidatoFatMinimo& c = p.dados;
             c.idPasta = q.value(0).toInt();
             c.encerrada = q.value(1).toInt() != 0;
-            c.codigoComp = texto(2);
-            c.cliente = texto(3);
-            c.setor = texto(4);
-            c.numPrc1 = texto(5);
-            c.varas = texto(6);
-            c.comarca = texto(7);
-            c.uf = texto(8);
+            fmLeTextosPasta(q, 2, c);
             // No account's description: the one text, not one per folder.
             const QVariant conta = q.value(9);
             c.descricaoConta = conta.isNull() ? nenhumaConta : conta.toString();
