@@ -605,13 +605,58 @@ void guardaLinhas(ContextoTipos& ctx, QList<LinhaPlanilha> linhas)
         ctx.memoria.append(std::move(linhas));
 }
 
+namespace {
+
+// The groups of the worksheet's lines that share one row of the session's
+// table: each key's line indexes, in the order of their first lines.
+struct GruposDeLinhas {
+    QHash<QString, int> porChave;
+    QList<QList<int>> grupos;
+    QList<int> primeiras;
+
+    int adiciona(const QString& chave, int linha)
+    {
+        auto it = porChave.constFind(chave);
+        if (it == porChave.cend()) {
+            it = porChave.insert(chave, int(grupos.size()));
+            grupos.append(QList<int>());
+            primeiras.append(linha);
+        }
+        grupos[*it].append(linha);
+        return *it;
+    }
+
+    // One row per group, from its first line (the group's number in Ordem);
+    // the minimum's rows also name the folder and the rule.
+    QList<QList<int>> escreve(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas, bool doMinimo) const
+    {
+        const QString texto = s("TEXT");
+        const QString inteiro = s("INTEGER");
+        QList<db::BulkInsert::Column> colunas{
+            {s("Cliente"), texto}, {s("Contrato"), texto}, {s("TipoFat"), inteiro}, {s("PRConta"), texto}};
+        if (doMinimo) colunas << db::BulkInsert::Column{s("Id_Pasta"), inteiro} << db::BulkInsert::Column{s("Id_FatMinimo"), inteiro};
+        colunas << db::BulkInsert::Column{s("Ordem"), inteiro};
+        db::BulkInsert lote(ctx.db, ctx.tabela, colunas);
+        auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+        for (int g = 0; g < primeiras.size(); ++g) {
+            const LinhaPlanilha& l = linhas[primeiras[g]];
+            QVariantList valores{l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta)};
+            if (doMinimo) valores << l.idPasta.value_or(0) << l.idFatMinimo.value_or(0);
+            valores << g;
+            lote.add(valores);
+        }
+        lote.finish();
+        return grupos;
+    }
+};
+
+} // namespace
+
 QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
 {
     const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
     const QList<LinhaPlanilha>& linhas = ctx.memoria;
-    QHash<QString, int> porChave;
-    QList<QList<int>> grupos;
-    QList<int> primeiras;
+    GruposDeLinhas grupos;
     const auto doGrupoA = [](const LinhaPlanilha& l) { return l.tipoFat >= 1 && l.tipoFat <= 3; };
     // A kind gives a contract's lines one after another: a line of the
     // previous line's row is known without building its key.
@@ -622,36 +667,15 @@ QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
     int anterior = -1;
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaPlanilha& l = linhas[i];
-        if (anterior >= 0 && mesmaLinha(l, linhas[primeiras[anterior]])) {
-            grupos[anterior].append(i);
+        if (anterior >= 0 && mesmaLinha(l, linhas[grupos.primeiras[anterior]])) {
+            grupos.grupos[anterior].append(i);
             continue;
         }
         const QString chave = l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) +
                               (doGrupoA(l) ? QLatin1Char('A') : QLatin1Char('M'));
-        auto it = porChave.constFind(chave);
-        if (it == porChave.cend()) {
-            it = porChave.insert(chave, int(grupos.size()));
-            grupos.append(QList<int>());
-            primeiras.append(i);
-        }
-        grupos[*it].append(i);
-        anterior = *it;
+        anterior = grupos.adiciona(chave, i);
     }
-    const QString texto = s("TEXT");
-    const QString inteiro = s("INTEGER");
-    db::BulkInsert lote(ctx.db, ctx.tabela,
-                        {{s("Cliente"), texto},
-                         {s("Contrato"), texto},
-                         {s("TipoFat"), inteiro},
-                         {s("PRConta"), texto},
-                         {s("Ordem"), inteiro}});
-    auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    for (int g = 0; g < primeiras.size(); ++g) {
-        const LinhaPlanilha& l = linhas[primeiras[g]];
-        lote.add({l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta), g});
-    }
-    lote.finish();
-    return grupos;
+    return grupos.escreve(ctx, linhas, false);
 }
 
 QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
@@ -660,41 +684,16 @@ QList<QList<int>> insereLinhasMinimo(ContextoTipos& ctx, const QList<LinhaPlanil
     // what the final selection orders and filters by.
     // The key is built in one text (a firm's month has 100 000 lines); a
     // null part is told from an empty one.
-    QHash<QString, int> porChave;
-    QList<QList<int>> grupos;
-    QList<int> primeiras;
+    GruposDeLinhas grupos;
     QString chave;
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaPlanilha& l = linhas[i];
         chave.resize(0); // keeps its room
         for (const QString* parte : {&l.cliente, &l.prConta, &l.contrato})
             chave.append(QChar(parte->isNull() ? 1 : 2)).append(*parte).append(QChar(0));
-        auto it = porChave.constFind(chave);
-        if (it == porChave.cend()) {
-            it = porChave.insert(chave, int(grupos.size()));
-            grupos.append(QList<int>());
-            primeiras.append(i);
-        }
-        grupos[*it].append(i);
+        grupos.adiciona(chave, i);
     }
-    const QString texto = s("TEXT");
-    const QString inteiro = s("INTEGER");
-    db::BulkInsert lote(ctx.db, ctx.tabela,
-                        {{s("Cliente"), texto},
-                         {s("Contrato"), texto},
-                         {s("TipoFat"), inteiro},
-                         {s("PRConta"), texto},
-                         {s("Id_Pasta"), inteiro},
-                         {s("Id_FatMinimo"), inteiro},
-                         {s("Ordem"), inteiro}});
-    auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    for (int g = 0; g < primeiras.size(); ++g) {
-        const LinhaPlanilha& l = linhas[primeiras[g]];
-        lote.add({l.cliente, nulo(l.contrato), l.tipoFat, nulo(l.prConta), l.idPasta.value_or(0),
-                  l.idFatMinimo.value_or(0), g});
-    }
-    lote.finish();
-    return grupos;
+    return grupos.escreve(ctx, linhas, true);
 }
 
 } // namespace lavrix::billing
