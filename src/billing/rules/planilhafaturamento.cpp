@@ -52,6 +52,15 @@ struct PlanilhaFaturamento::Contexto {
     // lines of memoria.
     QList<QList<int>> gruposMemoria;
     qsizetype comGrupos = 0;
+
+    // The kinds' lines kept in memory and their rows' groups dropped.
+    void esqueceMemoria()
+    {
+        tipos.memoria.clear();
+        tipos.lotesMemoria.clear();
+        gruposMemoria.clear();
+        comGrupos = 0;
+    }
 };
 
 CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
@@ -236,10 +245,7 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c, const
         // The transaction rolled the lines back; the empty worksheet goes too.
         m_ctx->minimo.clear();
         m_ctx->gruposMinimo.clear();
-        m_ctx->tipos.memoria.clear();
-        m_ctx->tipos.lotesMemoria.clear();
-        m_ctx->gruposMemoria.clear();
-        m_ctx->comGrupos = 0;
+        m_ctx->esqueceMemoria();
         fecha();
         return {ResultadoPesquisa::Situacao::Cancelada, s("Pesquisa cancelada.")};
     }
@@ -362,10 +368,7 @@ void PlanilhaFaturamento::despejaMemoria() const
     base.exec(s("DELETE FROM %1 WHERE Ordem IS NOT NULL").arg(m_tabela));
     insereLinhas(ctx, ctx.memoria);
     t.commit();
-    ctx.memoria.clear();
-    ctx.lotesMemoria.clear();
-    m_ctx->gruposMemoria.clear();
-    m_ctx->comGrupos = 0;
+    m_ctx->esqueceMemoria();
 }
 
 void PlanilhaFaturamento::escreveGrupos() const
