@@ -147,21 +147,13 @@ QList<LinhaPlanilha> fmLinhas(QList<dados::CandidatoFatMinimo> candidatos,
     std::map<double, QString> textosDesconto;
     // Most folders start in one of a few months: each text is read once.
     QHash<QString, std::optional<int>> inicios;
-    QString ultimoInicio;
-    std::optional<int> inicio;
-    bool primeiro = true;
     QList<LinhaPlanilha> out;
     out.reserve(candidatos.size());
     for (dados::CandidatoFatMinimo& cand : candidatos) {
         // A folder whose first month is still ahead (or unreadable) waits.
-        if (primeiro || cand.mesAnoIni != ultimoInicio) {
-            auto lido = inicios.constFind(cand.mesAnoIni);
-            if (lido == inicios.cend()) lido = inicios.insert(cand.mesAnoIni, NumeroMesAno(cand.mesAnoIni));
-            inicio = *lido;
-            ultimoInicio = cand.mesAnoIni;
-            primeiro = false;
-        }
-        if (!inicio || *inicio > mes) continue;
+        auto inicio = inicios.constFind(cand.mesAnoIni);
+        if (inicio == inicios.cend()) inicio = inicios.insert(cand.mesAnoIni, NumeroMesAno(cand.mesAnoIni));
+        if (!*inicio || **inicio > mes) continue;
         const auto regra = regras.constFind(cand.idFatMinimo);
         if (regra == regras.cend()) continue;
         SituacaoFatMinimo st;
