@@ -323,14 +323,36 @@ TEST_P(FaturamentoFirmaTest, TheFiltersWithoutRowsAreLeftOutWithTheSameLines)
 // apportionment (equal lines added up), a line written into the table after
 // the search and kinds run alone. The central's way (no more lines of a group once a
 // contract has one) finds the same contracts with lines and answers no line.
+// The kinds counted once for the whole firm (active folders, conditions,
+// bands of processes, accumulative bands by sector) give their statements'
+// lines, in the statements' order on the embedded engine: with sectors
+// NULL, empty, in lower case and accented, folders with an empty contract,
+// a client's two masters, a contract number in lower case, a contract
+// billing no folder, two equal conditions of one contract, a franchise NULL
+// beside one of 0, the profiles that change the descriptions, the
+// billable folders and the bands, and the process's status; then with what
+// sends a kind back to its statement (a condition or band limited to a
+// sector or an action, two bands of a contract starting alike).
 TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
 {
     db().exec(s("UPDATE Rirod_CliFor SET Razao = 'Cliente 9' WHERE Codigo = 'C3'"));
+    db().exec(s("UPDATE Rirod_Pastas SET Setor = CASE WHEN id_pasta % 13 = 0 THEN NULL WHEN id_pasta % 17 = 0 THEN '' "
+                "WHEN id_pasta % 19 = 0 THEN 's1' WHEN id_pasta % 29 = 0 THEN 'Ábaco' ELSE Setor END"));
+    db().exec(s("UPDATE Rirod_Pastas SET Contrato = '' WHERE id_pasta % 23 = 0"));
+    db().exec(s("UPDATE Rirod_Pastas SET naocobra = 1 WHERE id_pasta % 31 = 0"));
+    db().exec(s("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Master, Fat_Proj_Ativo) VALUES ('k30', 'C2', 1, 1, 5)"));
+    db().exec(s("UPDATE Rirod_Contratos SET C_Fat_So_principal = 2 WHERE Numero = 'K5'"));
+    db().exec(s("INSERT INTO rirod_contrato_fatprocesso (Contrato, Valor, Franquia, FaixaIni, FaixaFim, Tipo_FaixaSomada) "
+                "VALUES ('k30', 40, 0, 1, 2, 'Faixa Acumulativa'), ('k30', 30, NULL, 3, 9, 'Faixa Acumulativa'), "
+                "('K3', 25, 2, 1, 50, 'Faixa Acumulativa'), ('K1', 50.5, 0, 0, 0, 'Normal'), "
+                "('K4', 12.25, NULL, 0, 0, 'Normal'), ('K4', 12.25, 0, 0, 0, 'Normal'), ('K5', 9, 0, 0, 0, 'Normal'), "
+                "('K8', 44, 1, 2, 6, 'Faixa de Processos')"));
+    db().exec(s("UPDATE Rirod_Pastas SET Contrato = 'k30' WHERE Cliente = 'C2' AND id_pasta % 2 = 0"));
     db().exec(s("UPDATE Rirod_Pastas SET PRConta = 'A' || (id_pasta % 2) WHERE id_pasta % 3 = 0"));
     serie(12, s("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Descricao) SELECT 'A0', 'C' || i, 'Conta zero' FROM n "
                 "UNION ALL SELECT 'A1', 'C' || i, 'Conta um ' || i FROM n WHERE i % 2 = 0"));
     const auto texto = [](const LinhaPlanilha& l) {
-        return QStringList{l.cliente, l.nomeCli, l.setor, l.descricao1, l.descricao2, l.descricao3,
+        return QStringList{l.cliente, l.nomeCli, l.setor.isNull() ? s("(nulo)") : l.setor, l.descricao1, l.descricao2, l.descricao3,
                            l.valor ? l.valor->toString(4) : s("-"), l.contrato, QString::number(l.tipo),
                            QString::number(l.tipoFat), l.prConta, l.processo, l.movimentacao,
                            l.datamov.toString(s("yyyy-MM-dd HH:mm:ss.zzz")),
@@ -377,9 +399,19 @@ TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
     umCliente.clienteIgual = true;
     CriteriosFatCont condicoes = todos;
     condicoes.fatAtivos = condicoes.fatNovos = condicoes.fatEncerrados = condicoes.fatLitis = false;
+    CriteriosFatCont processos = todos;
+    processos.statusProcesso = true;
+    const auto comPerfil = [&](const char* perfil) {
+        CriteriosFatCont c = todos;
+        c.perfil = s(perfil);
+        return c;
+    };
     const std::vector<std::pair<const char*, CriteriosFatCont>> casos = {
         {"todos", todos},           {"contas", contas},       {"ativos", ativos},
-        {"um contrato", umContrato}, {"um cliente", umCliente}, {"condicoes", condicoes}};
+        {"um contrato", umContrato}, {"um cliente", umCliente}, {"condicoes", condicoes},
+        {"status do processo", processos}, {"colunas de resumo", comPerfil("Brisco")},
+        {"sem descricoes", comPerfil("Ulvest")}, {"nao cobra", comPerfil("Erlum")},
+        {"faixa sempre fixa", comPerfil("Pirk")}};
     const auto compara = [&](const char* nome, const CriteriosFatCont& c, bool soContratos, bool linhaDepois) {
         SCOPED_TRACE(nome);
         PlanilhaFaturamento antes(db());
@@ -436,8 +468,71 @@ TEST_P(FaturamentoFirmaTest, TheKindsLinesKeptInMemoryAreTheLinesTheTableGave)
             EXPECT_EQ(emOrdem(agora.linhas()), esperadas) << tipo;
         }
     }
+    db().exec(s("INSERT INTO rirod_contrato_fatprocesso (Contrato, Valor, Franquia, FaixaIni, FaixaFim, Tipo_FaixaSomada, "
+                "Setor_Custo) VALUES ('K2', 60, 0, 21, 40, 'Faixa Acumulativa', 'S1'), ('K2', 15, 0, 0, 0, 'Normal', 'S')"));
+    compara("condicoes de um setor", todos, false, false);
+    db().exec(s("DELETE FROM rirod_contrato_fatprocesso WHERE Setor_Custo IS NOT NULL"));
+    db().exec(s("INSERT INTO rirod_contrato_fatprocesso (Contrato, Valor, Franquia, FaixaIni, FaixaFim, Tipo_FaixaSomada, "
+                "Acao) VALUES ('K6', 11, 0, 1, 40, 'Faixa de Processos', 'Trabalhista')"));
+    compara("condicao de uma acao", todos, false, false);
+    db().exec(s("DELETE FROM rirod_contrato_fatprocesso WHERE Acao IS NOT NULL"));
+    db().exec(s("INSERT INTO rirod_contrato_fatprocesso (Contrato, Valor, Franquia, FaixaIni, FaixaFim, Tipo_FaixaSomada) "
+                "VALUES ('K4', 70, 0, 1, 2, 'Faixa Acumulativa')"));
+    compara("faixas de um mesmo inicio", condicoes, false, false);
     db().exec(s("UPDATE Rirod_Default_ SET Gerar_Fat_Com_Rateio = 1"));
     compara("rateio", contas, false, false);
+}
+
+// The firm's fees per movement read the period's movements first and only
+// those a fee's code covers; each client's worksheet reads its folders'
+// movements: every client's lines of the firm are its own worksheet's, in
+// the same order. With a fee without code (for the movements without one),
+// a group code, and an inactive contract's code.
+TEST_P(FaturamentoFirmaTest, TheFirmsMovementFeesAreEachClientsOwn)
+{
+    db().exec(s("INSERT INTO Rirod_Proc_Contrato (Contrato, Tipo, Codigo, Valor, Tipo_Valor, Sobre) VALUES "
+                "('K7', 'Movimentacao', '', 13, 'Valor', 'Movimentacao'), "
+                "('K7', 'Movimentacao', NULL, 4, 'Percentual', 'Movimentacao'), "
+                "('K23', 'Movimentacao', 'ZZZ', 99, 'Valor', 'Movimentacao')"));
+    db().exec(s("UPDATE Rirod_ProcMov SET CodMov = CASE WHEN Ident % 17 = 0 THEN NULL WHEN Ident % 19 = 0 THEN '' "
+                "WHEN Ident % 23 = 0 THEN 'ZZZ' ELSE CodMov END"));
+    CriteriosFatCont c;
+    c.fatCond = true;
+    c.inicio = s("01/03/2026");
+    c.fim = s("31/03/2026");
+    const auto movimentos = [&](const CriteriosFatCont& criterios) {
+        PlanilhaFaturamento p(db());
+        EXPECT_TRUE(p.abre(criterios).pronta());
+        p.aplicaTipo(9);
+        QStringList out;
+        for (const LinhaPlanilha& l : p.linhasBrutas())
+            out << (QStringList{l.cliente, l.setor, l.descricao1, l.valor ? l.valor->toString(4) : s("-"), l.contrato,
+                                l.identProcMov ? QString::number(*l.identProcMov) : s("-")}
+                        .join(QLatin1Char('|')));
+        return out;
+    };
+    const QStringList firma = movimentos(c);
+    ASSERT_GT(firma.size(), 20);
+    int contadas = 0;
+    for (int i = 1; i <= 12; ++i) {
+        CriteriosFatCont umCliente = c;
+        umCliente.cliente = s("C%1").arg(i);
+        umCliente.clienteIgual = true;
+        QStringList daFirma;
+        for (const QString& l : firma)
+            if (l.section(QLatin1Char('|'), 0, 0) == umCliente.cliente) daFirma << l;
+        EXPECT_EQ(daFirma, movimentos(umCliente)) << i;
+        contadas += int(daFirma.size());
+    }
+    EXPECT_EQ(contadas, firma.size());
+    const auto comValor = [&](const char* valor) {
+        return std::any_of(firma.cbegin(), firma.cend(),
+                           [&](const QString& l) { return l.section(QLatin1Char('|'), 3, 3) == s(valor); });
+    };
+    // The fee without code billed the movements without one; the inactive
+    // contract's code billed nothing.
+    EXPECT_TRUE(comValor("13.0000"));
+    EXPECT_FALSE(comValor("99.0000"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(FaturamentoFirmaTest);

@@ -43,3 +43,7 @@ struct LinhaPlanilha {
 };
 
 } // namespace lavrix::billing
+
+// Texts, a date-time and plain values only: a firm's month holds hundreds of
+// thousands of lines, and their lists grow by moving memory, not line by line.
+Q_DECLARE_TYPEINFO(lavrix::billing::LinhaPlanilha, Q_RELOCATABLE_TYPE);

@@ -336,7 +336,7 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhasBrutas() const
     if (m_ctx && !m_ctx->tipos.memoria.isEmpty()) {
         // The table's lines with each kind's lines kept in memory where the
         // kind came among them.
-        const QList<LinhaPlanilha>& memoria = m_ctx->tipos.memoria;
+        const LinhasEmMemoria& memoria = m_ctx->tipos.memoria;
         const QList<std::pair<int, qsizetype>>& lotes = m_ctx->tipos.lotesMemoria;
         std::vector<LinhaPlanilha> tabela = le(s("SELECT * FROM %1 WHERE Ordem IS NULL").arg(m_tabela));
         std::vector<LinhaPlanilha> out;
@@ -366,7 +366,7 @@ void PlanilhaFaturamento::despejaMemoria() const
     db::Database base = m_db;
     db::Transaction t(base);
     base.exec(s("DELETE FROM %1 WHERE Ordem IS NOT NULL").arg(m_tabela));
-    insereLinhas(ctx, ctx.memoria);
+    for (const QList<LinhaPlanilha>& lote : ctx.memoria.lotes()) insereLinhas(ctx, lote);
     t.commit();
     m_ctx->esqueceMemoria();
 }
@@ -386,7 +386,7 @@ void PlanilhaFaturamento::escreveGrupos() const
 
 std::optional<std::vector<LinhaPlanilha>> PlanilhaFaturamento::linhasDaMemoria() const
 {
-    const QList<LinhaPlanilha>& memoria = m_ctx->tipos.memoria;
+    const LinhasEmMemoria& memoria = m_ctx->tipos.memoria;
     const QList<QList<int>>& grupos = m_ctx->gruposMemoria;
     // The engine orders the groups' rows as it ordered the lines (by client
     // name and account); the lines of rows it puts side by side with the

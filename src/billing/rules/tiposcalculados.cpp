@@ -3,12 +3,14 @@
 // phase (11), and the per-folder descriptions. Each reads its qualifying
 // rows with bound values and keeps or inserts its lines (guardaLinhas).
 #include "billing/rules/ajustefaturamento.h"
+#include "billing/rules/contagemfirma.h"
 #include "billing/rules/tiposfaturamento.h"
 #include "platform/money/exactamount.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 
 namespace lavrix::billing {
@@ -19,16 +21,21 @@ namespace {
 
 bool calcPerfil(const ContextoTipos& ctx, DiferencaFaturamento d) { return TemAjusteFaturamento(ctx.c.perfil, d); }
 
-// The folder columns every computed kind reads; the process type and the
-// registration date only for the kinds that test them after the statement.
-QString calcColunasPasta(bool comTipoCadastro = true)
+// The folder columns a computed kind reads: the folder's code and
+// description only where a line names its folder, the process detail only
+// for the detailed per-folder lines, the other party only where the
+// description tells it, the currencies only with several currencies, and
+// the process type and registration date only for the kinds that test them
+// after the statement (a firm's month reads tens of thousands of rows).
+QString calcColunasPasta(const ContextoTipos& ctx, bool comTipoCadastro, bool comOutraParte)
 {
-    return s("P.Cliente, P.Setor, P.Codigo_Comp, P.Descricao AS DescPasta, P.OutraParte, P.NumPrc1, P.Varas, "
-             "P.Comarca, P.UF, P.ValorCausa, ") +
-           (comTipoCadastro ? s("P.TipoP, P.Dt_Cad, ") : QString()) +
-           s("COALESCE(P.Moeda, 'R$') AS MoedaPasta, "
-             "COALESCE(C.Moeda, 'R$') AS MoedaContrato, C.Numero, ") +
-           blocos::L() + s(" AS Ultimo");
+    QString out = s("P.Cliente, P.Setor, P.ValorCausa, ");
+    if (ctx.porPasta || ctx.c.substituirPorPastas) out += s("P.Codigo_Comp, P.Descricao AS DescPasta, ");
+    if (comOutraParte) out += s("P.OutraParte, ");
+    if (ctx.detalhe) out += s("P.NumPrc1, P.Varas, P.Comarca, P.UF, ");
+    if (comTipoCadastro) out += s("P.TipoP, P.Dt_Cad, ");
+    if (ctx.c.multiplasMoedas) out += s("COALESCE(P.Moeda, 'R$') AS MoedaPasta, COALESCE(C.Moeda, 'R$') AS MoedaContrato, ");
+    return out + s("C.Numero, ") + blocos::L() + s(" AS Ultimo");
 }
 
 // The positions of the folder columns and the movement columns a kind's
@@ -106,12 +113,25 @@ QString calcCaudaPasta(const db::Query& q, const CalcColunas& k)
     return s(" Ocorrida na Pasta/projeto ") + calcTexto(q, k.codigoComp) + s(" ") + calcTexto(q, k.descPasta);
 }
 
+// "dd/MM/yyyy" of a date (empty when invalid), without the locale's
+// formatter: a firm's month describes tens of thousands of movements.
+QString calcDataBr(const QDate& d)
+{
+    if (!d.isValid()) return {};
+    const int y = d.year();
+    if (y < 1000 || y > 9999) return d.toString(s("dd/MM/yyyy"));
+    char b[10] = {char('0' + d.day() / 10), char('0' + d.day() % 10), '/', char('0' + d.month() / 10),
+                  char('0' + d.month() % 10), '/', char('0' + y / 1000), char('0' + y / 100 % 10),
+                  char('0' + y / 10 % 10), char('0' + y % 10)};
+    return QString::fromLatin1(b, 10);
+}
+
 QString calcDescricaoMovimento(const ContextoTipos& ctx, const db::Query& q, const CalcColunas& k,
                                VarianteDescricao v)
 {
     if (v == VarianteDescricao::Nenhuma) return {};
     const QString base = s(" Movimentação: ") + calcTexto(q, k.descMov) + s(" na data de ") +
-                         q.dateTime(k.dataMov).date().toString(s("dd/MM/yyyy"));
+                         calcDataBr(q.dateTime(k.dataMov).date());
     if (v == VarianteDescricao::A)
         return s("Fatura Referente a") + base +
                (ctx.c.substituirPorPastas ? calcCaudaPasta(q, k) : calcCaudaProcesso(q, k, true));
@@ -133,7 +153,10 @@ QString calcPeriodoMovimentos() { return s("M.Data >= :movi AND M.Data < :movf")
 // The movement kinds join the movements last ("CROSS JOIN", which the
 // embedded engine keeps in order and the server still reorders): read
 // folder by folder through the folder and date index, one client's
-// contract reads its folders' movements instead of every movement.
+// contract reads its folders' movements instead of every movement. A
+// firm's month (no client or folder asked) reads the period's movements
+// first, through the date index, and only those whose code a fee covers go
+// on to their folders (see calcCodigosCobertos).
 
 // calcCodigoCobre in the statement (fee CT, movement M), so the movements
 // no fee of theirs covers are never read.
@@ -141,6 +164,36 @@ QString calcCodigoCobreSql()
 {
     return s("(COALESCE(CT.Codigo, '') = COALESCE(M.CodMov, '') OR (SUBSTR(CT.Codigo, LENGTH(CT.Codigo), 1) = '.' "
              "AND SUBSTR(M.CodMov, 1, LENGTH(CT.Codigo)) = CT.Codigo))");
+}
+
+// The movement codes the active contracts' movement fees cover, as a test
+// of M alone that calcCodigoCobreSql implies: a code, a group code ending
+// in "." and the codes beginning with it, no code for the movements without
+// one. Empty (no test) past a hundred codes.
+QString calcCodigosCobertos(ContextoTipos& ctx, db::Params& p)
+{
+    db::Query q = ctx.db.select(s("SELECT DISTINCT CT.Codigo FROM Rirod_Proc_Contrato CT JOIN Rirod_Contratos C ON "
+                                  "C.Numero = CT.Contrato WHERE CT.Tipo = 'Movimentacao' AND C.Status = 1"));
+    QStringList exatos, testes;
+    bool semCodigo = false;
+    int n = 0;
+    while (q.next()) {
+        const QString codigo = q.value(0).toString();
+        if (codigo.isEmpty()) {
+            semCodigo = true;
+            continue;
+        }
+        if (++n > 100) return {};
+        const QString nome = s("cob%1").arg(n);
+        p.insert(nome, codigo);
+        if (codigo.endsWith(QLatin1Char('.')))
+            testes << s("SUBSTR(M.CodMov, 1, LENGTH(:%1)) = :%1").arg(nome);
+        else
+            exatos << s(":") + nome;
+    }
+    if (!exatos.isEmpty()) testes.prepend(s("M.CodMov IN (%1)").arg(exatos.join(s(", "))));
+    if (semCodigo) testes << s("COALESCE(M.CodMov, '') = ''");
+    return testes.isEmpty() ? s("1 = 0") : s("(") + testes.join(s(" OR ")) + s(")");
 }
 
 db::Params calcParamsMovimentos(const ContextoTipos& ctx)
@@ -208,27 +261,21 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
     const QString semProcesso = s("Processo Não informado");
     QList<LinhaPlanilha> novas;
     QString chaveAnterior;
-    int restante = 0;
-    int franquia = 0;
+    CaminhoFaixas caminho;
     while (q.next()) {
         const QString chave = calcTexto(q, k.numero) + (porContrato ? QString() : s("\x1f") + calcTexto(q, k.setor));
         if (chave != chaveAnterior) {
-            restante = q.value(cTotal).toInt();
-            franquia = q.value(cFranquia).toInt();
+            caminho.inicia(q.value(cTotal).toInt(), q.value(cFranquia).toInt());
             chaveAnterior = chave;
         }
-        const int n = std::min(q.value(cFim).toInt() - q.value(cIni).toInt() + 1, restante);
-        Currency valor = q.money(cValorFaixa) * std::int64_t(n - franquia);
-        if (valor < Currency()) valor = Currency();
+        const auto [n, valor] = caminho.passo(q.value(cIni).toInt(), q.value(cFim).toInt(), q.money(cValorFaixa));
         LinhaPlanilha l = calcLinhaPasta(ctx, q, k, semProcesso);
         l.descricao1 = calcTexto(q, cDescricao) + s(", sendo ") + QString::number(n) + s(" nesta faixa.");
         l.valor = valor;
         l.tipo = 0;
         l.tipoFat = porContrato ? 7 : 6;
         l.prConta = calcConta(q, k);
-        novas.append(l);
-        restante -= n;
-        franquia = std::max(franquia - n, 0);
+        novas.append(std::move(l));
     }
     guardaLinhas(ctx, std::move(novas));
 }
@@ -247,29 +294,40 @@ Currency acumulaFaixas(Currency v, const QList<FaixaPercentual>& faixas)
     return total;
 }
 
-void tipo6FaixaAcumulativaSetor(ContextoTipos& ctx) { calcFaixaAcumulativa(ctx, false); }
+void tipo6FaixaAcumulativaSetor(ContextoTipos& ctx)
+{
+    if (std::optional<QList<LinhaPlanilha>> l = LinhasDaContagem(ctx, 6)) {
+        guardaLinhas(ctx, std::move(*l));
+        return;
+    }
+    calcFaixaAcumulativa(ctx, false);
+}
 
 void tipo7FaixaAcumulativaContrato(ContextoTipos& ctx) { calcFaixaAcumulativa(ctx, true); }
 
 void tipo9Movimentos(ContextoTipos& ctx)
 {
     using namespace blocos;
-    QString sql = s("SELECT ") + calcColunasPasta(false) + s(", ") + A(ctx) +
+    db::Params p = calcParamsMovimentos(ctx);
+    const QString cobertos = ctx.c.cliente.isEmpty() && ctx.c.clienteVinculado.isEmpty() && ctx.c.pasta.isEmpty()
+                                 ? calcCodigosCobertos(ctx, p)
+                                 : QString();
+    const QString pastaContrato = s("Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+                                  s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao'");
+    QString sql = s("SELECT ") + calcColunasPasta(ctx, false, true) + s(", ") + A(ctx) +
                   s(" AS Conta, M.Ident, M.Data AS DataMov, M.Valor AS ValorMov, cm.Descricao AS DescMov, "
-                    "CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, CT.ValorFinal "
-                    "FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
-                  G() +
-                  s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
-                    "CROSS JOIN Rirod_ProcMov M LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
+                    "CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, CT.ValorFinal FROM ") +
+                  (cobertos.isEmpty() ? pastaContrato + s(" CROSS JOIN Rirod_ProcMov M")
+                                      : s("Rirod_ProcMov M CROSS JOIN ") + pastaContrato) +
+                  s(" LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
                     "WHERE M.Codigo_Comp = P.Codigo_Comp AND COALESCE(M.Faturada, 0) = 0 AND ") +
-                  calcPeriodoMovimentos() +
+                  calcPeriodoMovimentos() + (cobertos.isEmpty() ? QString() : s(" AND ") + cobertos) +
                   s(" AND ") + calcCodigoCobreSql() +
                   s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                   F(ctx, {}) + E(ctx) + SemLinhaDoGrupo(ctx, 9);
     if (calcPerfil(ctx, DiferencaFaturamento::FaixasPercentuais)) sql += s(" AND COALESCE(CT.DiasF, 0) = 0");
     sql += s(" ORDER BY M.Ident, CT.ident");
-    db::Params p = calcParamsMovimentos(ctx);
     db::Query q = ctx.db.select(sql, p);
     const bool guardaIdent = calcPerfil(ctx, DiferencaFaturamento::IdentMovimento) || ctx.dataFatMov.isValid();
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
@@ -311,7 +369,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
             l.movimentacao = calcTexto(q, k.descMov);
             l.datamov = q.dateTime(k.dataMov);
         }
-        novas.append(l);
+        novas.append(std::move(l));
     }
     guardaLinhas(ctx, std::move(novas));
 }
@@ -321,7 +379,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
     using namespace blocos;
     // The client filter of this kind: the contract's client when "Igual",
     // the folder's otherwise.
-    const QString sql = s("SELECT ") + calcColunasPasta() + s(", ") + A(ctx) +
+    const QString sql = s("SELECT ") + calcColunasPasta(ctx, true, true) + s(", ") + A(ctx) +
                         s(" AS Conta, M.Ident, M.Data AS DataMov, M.Valor AS ValorMov, M.CodMov, M.Descisao, "
                           "cm.Descricao AS DescMov, CT.Codigo AS CodigoTaxa, CT.Decisao, CT.Valor AS Taxa, CT.Sobre, "
                           "CT.ValorInicial, CT.ValorFinal, CT.DiasI, CT.DiasF, COALESCE(CT.Codigo_TipoP, '') AS TipoTaxa "
@@ -404,7 +462,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
         l.tipo = 6;
         l.tipoFat = 10;
         l.identProcMov = r.ident;
-        novas.append(l);
+        novas.append(std::move(l));
     }
     guardaLinhas(ctx, std::move(novas));
 }
@@ -412,7 +470,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
 void tipo11Fases(ContextoTipos& ctx)
 {
     using namespace blocos;
-    const QString sql = s("SELECT ") + calcColunasPasta() + s(", ") + A(ctx) +
+    const QString sql = s("SELECT ") + calcColunasPasta(ctx, false, false) + s(", ") + A(ctx) +
                         s(" AS Conta, fp.Descricao AS Fase, CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, "
                           "CT.ValorFinal FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
                         G() +
@@ -423,22 +481,28 @@ void tipo11Fases(ContextoTipos& ctx)
     db::Query q = ctx.db.select(sql, ctx.params);
     const CalcColunas k(q);
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
+    // Columns by position, found once (a firm's month has a row per folder).
+    const int cValorCausa = q.columnIndex(s("ValorCausa")), cValorInicial = q.columnIndex(s("ValorInicial")),
+              cValorFinal = q.columnIndex(s("ValorFinal")), cTaxa = q.columnIndex(s("Taxa")),
+              cTipoValor = q.columnIndex(s("Tipo_Valor")), cSobre = q.columnIndex(s("Sobre")),
+              cFase = q.columnIndex(s("Fase"));
+    const QString semProcesso = s("Processo não informado");
     QList<LinhaPlanilha> novas;
     while (q.next()) {
-        const Currency causa = calcConvertido(ctx, q, k, q.money(s("ValorCausa")));
-        if (!calcFaixaValor(q.money(s("ValorInicial")), q.money(s("ValorFinal")), causa)) continue;
-        const Currency taxa = q.money(s("Taxa"));
-        const bool percentual = q.text(s("Tipo_Valor")) == QLatin1String("Percentual") &&
-                                q.text(s("Sobre")) == QLatin1String("Projeto Pedido");
-        LinhaPlanilha l = calcLinhaPasta(ctx, q, k, s("Processo não informado"));
-        const QString fase = q.text(s("Fase"));
+        const Currency causa = calcConvertido(ctx, q, k, q.money(cValorCausa));
+        if (!calcFaixaValor(q.money(cValorInicial), q.money(cValorFinal), causa)) continue;
+        const Currency taxa = q.money(cTaxa);
+        const bool percentual = calcTexto(q, cTipoValor) == QLatin1String("Percentual") &&
+                                calcTexto(q, cSobre) == QLatin1String("Projeto Pedido");
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, k, semProcesso);
+        const QString fase = calcTexto(q, cFase);
         switch (ctx.variante()) {
         case VarianteDescricao::A:
             l.descricao1 = s("Fatura referente a processo em fase de: ") + fase +
                            (ctx.c.substituirPorPastas ? calcCaudaPasta(q, k) : calcCaudaProcesso(q, k, false));
             break;
         case VarianteDescricao::B:
-            l.descricao1 = s("Referente a processo em fase de: ") + fase + s(" Ocorrida no processo ") + q.text(s("Ultimo"));
+            l.descricao1 = s("Referente a processo em fase de: ") + fase + s(" Ocorrida no processo ") + calcTexto(q, k.ultimo);
             break;
         case VarianteDescricao::Nenhuma:
             break;
@@ -446,12 +510,12 @@ void tipo11Fases(ContextoTipos& ctx)
         l.valor = percentual ? calcPercentual(causa, taxa) : taxa;
         l.tipo = 0;
         l.tipoFat = 11;
-        l.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
+        l.prConta = calcConta(q, k);
         if (resumo) {
-            l.processo = q.isNull(s("Ultimo")) ? s("") : q.text(s("Ultimo"));
+            l.processo = calcNulo(q, k.ultimo) ? s("") : calcTexto(q, k.ultimo);
             l.movimentacao = fase;
         }
-        novas.append(l);
+        novas.append(std::move(l));
     }
     guardaLinhas(ctx, std::move(novas));
 }

@@ -1,6 +1,8 @@
 #include "billing/rules/tiposfaturamento.h"
 
+#include "billing/data/contagemfirmadados.h"
 #include "billing/rules/ajustefaturamento.h"
+#include "billing/rules/contagemfirma.h"
 #include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -111,17 +113,10 @@ QString tiposDentroPeriodo(const ContextoTipos& ctx, const QString& coluna)
     return tiposData(ctx, coluna) + s(" BETWEEN :datai AND :dataf");
 }
 
-QString tiposFaixaCondicao() { return s("(COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0)"); }
+QString tiposFaixaCondicao() { return dados::FaixaCondicaoSql(); }
 
 // The franchise and band tails of the condition descriptions.
-QString tiposCaudas()
-{
-    return s(" || CASE WHEN COALESCE(f.Franquia, 0) > 0 THEN ' sendo ' || CAST(f.Franquia AS VARCHAR(12)) || "
-             "' Processo(s) em Franquia.' ELSE '' END || CASE WHEN %1 THEN ' na faixa entre ' || "
-             "CAST(COALESCE(f.FaixaIni, 0) AS VARCHAR(12)) || ' e ' || CAST(COALESCE(f.FaixaFim, 0) AS VARCHAR(12)) "
-             "ELSE '' END")
-        .arg(tiposFaixaCondicao());
-}
+QString tiposCaudas() { return dados::CaudasCondicaoSql(); }
 
 QString tiposHavingCondicao()
 {
@@ -311,6 +306,10 @@ QString L()
 
 void tipo1Ativos(ContextoTipos& ctx)
 {
+    if (std::optional<QList<LinhaPlanilha>> l = LinhasDaContagem(ctx, 1)) {
+        guardaLinhas(ctx, std::move(*l));
+        return;
+    }
     using namespace blocos;
     const QString unidadeE = F(ctx, {.conta = false, .pasta = Pasta::Nenhuma, .setor = false, .unidade = true}) + E(ctx);
     QString periodo;
@@ -476,6 +475,10 @@ QString tiposOrigemCondicao(const ContextoTipos& ctx, const QString& faixa, bloc
 
 void tipo4Condicoes(ContextoTipos& ctx)
 {
+    if (std::optional<QList<LinhaPlanilha>> l = LinhasDaContagem(ctx, 4)) {
+        guardaLinhas(ctx, std::move(*l));
+        return;
+    }
     using namespace blocos;
     InsercaoAgrupada a;
     a.tipo = 4;
@@ -496,6 +499,10 @@ void tipo4Condicoes(ContextoTipos& ctx)
 
 void tipo5FaixaFixa(ContextoTipos& ctx)
 {
+    if (std::optional<QList<LinhaPlanilha>> l = LinhasDaContagem(ctx, 5)) {
+        guardaLinhas(ctx, std::move(*l));
+        return;
+    }
     using namespace blocos;
     InsercaoAgrupada a;
     a.tipo = 4;
@@ -599,10 +606,7 @@ void guardaLinhas(ContextoTipos& ctx, QList<LinhaPlanilha> linhas)
     }
     if (linhas.isEmpty()) return;
     ctx.lotesMemoria.append({ctx.linhasInseridas, ctx.memoria.size()});
-    if (ctx.memoria.isEmpty())
-        ctx.memoria = std::move(linhas);
-    else
-        ctx.memoria.append(std::move(linhas));
+    ctx.memoria.append(std::move(linhas));
 }
 
 namespace {
@@ -628,7 +632,8 @@ struct GruposDeLinhas {
 
     // One row per group, from its first line (the group's number in Ordem);
     // the minimum's rows also name the folder and the rule.
-    QList<QList<int>> escreve(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas, bool doMinimo) const
+    template <class Linhas>
+    QList<QList<int>> escreve(ContextoTipos& ctx, const Linhas& linhas, bool doMinimo) const
     {
         const QString texto = s("TEXT");
         const QString inteiro = s("INTEGER");
@@ -655,7 +660,7 @@ struct GruposDeLinhas {
 QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
 {
     const auto parte = [](const QString& t) { return t.isNull() ? s("\x01") : s("\x02") + t; };
-    const QList<LinhaPlanilha>& linhas = ctx.memoria;
+    const LinhasEmMemoria& linhas = ctx.memoria;
     GruposDeLinhas grupos;
     const auto doGrupoA = [](const LinhaPlanilha& l) { return l.tipoFat >= 1 && l.tipoFat <= 3; };
     // A kind gives a contract's lines one after another: a line of the
@@ -665,16 +670,19 @@ QList<QList<int>> insereGruposMemoria(ContextoTipos& ctx)
                a.contrato.isNull() == b.contrato.isNull() && a.contrato == b.contrato && doGrupoA(a) == doGrupoA(b);
     };
     int anterior = -1;
-    for (int i = 0; i < linhas.size(); ++i) {
-        const LinhaPlanilha& l = linhas[i];
-        if (anterior >= 0 && mesmaLinha(l, linhas[grupos.primeiras[anterior]])) {
-            grupos.grupos[anterior].append(i);
-            continue;
+    const LinhaPlanilha* primeiraAnterior = nullptr; // the first line of the previous line's row
+    int i = 0;
+    for (const QList<LinhaPlanilha>& lote : linhas.lotes())
+        for (const LinhaPlanilha& l : lote) {
+            if (primeiraAnterior && mesmaLinha(l, *primeiraAnterior)) {
+                grupos.grupos[anterior].append(i++);
+                continue;
+            }
+            const QString chave = l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) +
+                                  (doGrupoA(l) ? QLatin1Char('A') : QLatin1Char('M'));
+            anterior = grupos.adiciona(chave, i++);
+            primeiraAnterior = &linhas[grupos.primeiras[anterior]];
         }
-        const QString chave = l.cliente + QChar(0) + parte(l.prConta) + QChar(0) + parte(l.contrato) + QChar(0) +
-                              (doGrupoA(l) ? QLatin1Char('A') : QLatin1Char('M'));
-        anterior = grupos.adiciona(chave, i);
-    }
     return grupos.escreve(ctx, linhas, false);
 }
 

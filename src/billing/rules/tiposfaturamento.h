@@ -10,12 +10,78 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace lavrix::billing {
 
 enum class VarianteDescricao { A, B, Nenhuma };
+
+struct ContagemFirma; // see contagemfirma.h
+
+// The walk over a contract's (and sector's) accumulative bands in the order
+// of their start: each band takes the folders the former ones left, up to
+// its width, and the franchise is taken from the first bands.
+class CaminhoFaixas {
+public:
+    // A contract (and sector) starts with its folders and franchise.
+    void inicia(int total, int franquia)
+    {
+        m_restante = total;
+        m_franquia = franquia;
+    }
+    // The band's folders and amount.
+    std::pair<int, Currency> passo(int ini, int fim, Currency valorFaixa)
+    {
+        const int n = std::min(fim - ini + 1, m_restante);
+        Currency valor = valorFaixa * std::int64_t(n - m_franquia);
+        if (valor < Currency()) valor = Currency();
+        m_restante -= n;
+        m_franquia = std::max(m_franquia - n, 0);
+        return {n, valor};
+    }
+
+private:
+    int m_restante = 0;
+    int m_franquia = 0;
+};
+
+// The kinds' lines kept in memory, each kind's batch in the list it gave (a
+// firm's month holds hundreds of thousands of lines: they are not moved
+// into one list), read by their index across the batches.
+class LinhasEmMemoria {
+public:
+    void append(QList<LinhaPlanilha> linhas)
+    {
+        if (linhas.isEmpty()) return;
+        m_inicios.append(m_total);
+        m_total += linhas.size();
+        m_lotes.append(std::move(linhas));
+    }
+    qsizetype size() const { return m_total; }
+    bool isEmpty() const { return m_total == 0; }
+    void clear()
+    {
+        m_lotes.clear();
+        m_inicios.clear();
+        m_total = 0;
+    }
+    const LinhaPlanilha& operator[](qsizetype i) const
+    {
+        const qsizetype lote = std::upper_bound(m_inicios.cbegin(), m_inicios.cend(), i) - m_inicios.cbegin() - 1;
+        return m_lotes[lote][i - m_inicios[lote]];
+    }
+    const LinhaPlanilha& at(qsizetype i) const { return (*this)[i]; }
+    const QList<QList<LinhaPlanilha>>& lotes() const { return m_lotes; }
+
+private:
+    QList<QList<LinhaPlanilha>> m_lotes;
+    QList<qsizetype> m_inicios;
+    qsizetype m_total = 0;
+};
 
 struct ContextoTipos {
     db::Database db;
@@ -39,7 +105,7 @@ struct ContextoTipos {
     // statement of the run reads its lines there). The table then holds one
     // row per group of lines (see insereGruposMemoria).
     bool emMemoria = false;
-    QList<LinhaPlanilha> memoria;
+    LinhasEmMemoria memoria;
     // A run that reads back only which contracts have lines (the central):
     // every line goes into the table, and each kind leaves out the folders
     // of a contract and client that already have a line of its group of
@@ -50,6 +116,10 @@ struct ContextoTipos {
     // memoria), so the raw lines keep the kinds' order.
     int linhasInseridas = 0;
     QList<std::pair<int, qsizetype>> lotesMemoria;
+    // The folders counted once for the counted kinds (see contagemfirma.h),
+    // read at the first kind that uses them.
+    std::shared_ptr<const ContagemFirma> contagem;
+    bool contagemLida = false;
     // Movement and claim values in the contract's currency (the run's rates).
     std::function<Currency(const QString& de, const QString& para, Currency valor)> converte;
 
