@@ -154,7 +154,7 @@ QString calcPeriodoMovimentos() { return s("M.Data >= :movi AND M.Data < :movf")
 // embedded engine keeps in order and the server still reorders): read
 // folder by folder through the folder and date index, one client's
 // contract reads its folders' movements instead of every movement. A
-// firm's month (no client or folder asked) reads the period's movements
+// firm's worksheet (no client or folder asked) reads the period's movements
 // first, through the date index, and only those whose code a fee covers go
 // on to their folders (see calcCodigosCobertos).
 
@@ -309,7 +309,10 @@ void tipo9Movimentos(ContextoTipos& ctx)
 {
     using namespace blocos;
     db::Params p = calcParamsMovimentos(ctx);
-    const QString cobertos = ctx.c.cliente.isEmpty() && ctx.c.clienteVinculado.isEmpty() && ctx.c.pasta.isEmpty()
+    // The central's run leaves out the contracts that have a line already:
+    // read folder by folder, it skips their movements unread.
+    const QString cobertos = ctx.c.cliente.isEmpty() && ctx.c.clienteVinculado.isEmpty() && ctx.c.pasta.isEmpty() &&
+                                     !ctx.soContratos
                                  ? calcCodigosCobertos(ctx, p)
                                  : QString();
     const QString pastaContrato = s("Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
