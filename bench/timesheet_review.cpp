@@ -115,11 +115,73 @@ void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
 
+// The floor with the writes: the same reads, then the rows the run writes
+// by plain SQL in one statement, rolled back after each timed iteration:
+// every listed sheet's written columns set (the sheet's own values, the
+// folder's contract where the run puts it). The run's read floor leaves the
+// writes out, so its ratio there measures them too.
+void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
+    std::vector<bench::InstrucaoPiso> instrucoes{
+        {QStringLiteral("SELECT Numero, Advogado, Cliente, Pasta, Data, Tipo, Tempo, TempoSimplificado, Status, Valor, "
+                        "ValorT, ValorT_Se_Faturavel, Setor, Usuario, Revisado_FT, possui_obs FROM Rirod_FichaT"), {}},
+        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato FROM Rirod_Pastas"), {}},
+        {QStringLiteral("SELECT Numero, Cliente, Status, Tipo_Cli, Fichat, Limite_Ft, Quant_Lim_Ft, valor_teto, "
+                        "HorasLancadas, Dt_Inicio FROM Rirod_Contratos"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_Ft_Contrato"), {}},
+        {QStringLiteral("SELECT Codigo, Nome, Razao FROM Rirod_CliFor"), {}},
+        {QStringLiteral("UPDATE Rirod_FichaT SET Tipo = Tipo, TempoSimplificado = TempoSimplificado, Tempo = Tempo, "
+                        "Tempoold = Tempoold, Quant = Quant, TipoF = TipoF, Valor = Valor, ValorT = ValorT, "
+                        "ValorT_Se_Faturavel = ValorT_Se_Faturavel, Status = Status, Hist = Hist, Obs = Obs, "
+                        "Setor = Setor, Unidade = Unidade, PRConta = PRConta, Codigo_Comp = Codigo_Comp, "
+                        "Usuario = Usuario, Revisado_FT = Revisado_FT, possui_obs = possui_obs, "
+                        "Solicitante = Solicitante, Hora_inicio = Hora_inicio, HoraFim = HoraFim, moeda = moeda, "
+                        "Instancia = Instancia, FT_Tornel = FT_Tornel, contrato = (SELECT p.Contrato FROM "
+                        "Rirod_Pastas p WHERE p.Codigo_Comp = Rirod_FichaT.Pasta)"), {}}};
+    for (auto _ : state) {
+        db::Transaction t(banco);
+        benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+        state.PauseTiming();
+        t.rollback();
+        state.ResumeTiming();
+    }
+}
+
+// The limit lines and the read floor's ratio, then the ratio to the floor
+// with the writes.
+class ColetorRevisao : public bench::ColetorComLimite {
+public:
+    using ColetorComLimite::ColetorComLimite;
+    void Finalize() override
+    {
+        ColetorComLimite::Finalize();
+        for (const auto& [nome, segundos] : tempos)
+            for (const auto& [piso, sp] : pisos)
+                if (piso == bench::nomePiso(nome) + "/com_escrita")
+                    std::printf("%s: %.1f ms, piso com escrita %.1f ms, razão %.1f\n", nome.c_str(), segundos * 1000,
+                                sp * 1000, sp > 0 ? segundos / sp : 0.0);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The limit of the whole run: 2 s over the 10 000 listed sheets.
-    return bench::executaCasos(argc, argv, "BM_RecalculaContratos", casosRevisao, BM_RecalculaContratos,
-                               kMetaPorFicha * kFichasRevisao, 1, BM_PisoRecalculaContratos);
+    ColetorRevisao reporter(kMetaPorFicha * kFichasRevisao);
+    return bench::executa(argc, argv, reporter, [] {
+        for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+            for (const CasoRevisao& caso : casosRevisao) {
+                const std::string nome = std::string("BM_RecalculaContratos/") + nomeMotor + "/" + caso.nome;
+                benchmark::RegisterBenchmark(nome.c_str(), BM_RecalculaContratos, engine, &caso)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+                bench::registraPiso(nome, BM_PisoRecalculaContratos, 1, engine, &caso);
+                benchmark::RegisterBenchmark((bench::nomePiso(nome) + "/com_escrita").c_str(),
+                                             BM_PisoEscritaRecalculaContratos, engine)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+            }
+    });
 }

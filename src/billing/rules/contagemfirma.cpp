@@ -140,6 +140,7 @@ QList<LinhaPlanilha> tipo1(const ContextoTipos& ctx, const ContagemFirma& k)
     QList<LinhaPlanilha> out;
     // A period that ends before it starts bills nothing.
     if (ctx.inicio > ctx.fim) return out;
+    out.reserve(qsizetype(k.grupos.size()));
     const VarianteDescricao v = ctx.variante();
     const bool resumo = TemAjusteFaturamento(ctx.c.perfil, DiferencaFaturamento::ColunasResumo);
     const QString cabeca = s("Fatura referente a ");
@@ -270,6 +271,7 @@ std::optional<QList<LinhaPlanilha>> tipo6(const ContextoTipos& ctx, const Contag
                std::make_tuple(b.contrato, b.setor, b.f->faixaIni.value_or(0));
     });
     QList<LinhaPlanilha> out;
+    out.reserve(qsizetype(grupos.size()));
     CaminhoFaixas caminho;
     const GrupoCondicao* anterior = nullptr;
     for (const GrupoCondicao& g : grupos) {
