@@ -99,12 +99,11 @@ void BM_RecalculaContratos(benchmark::State& state, db::Engine engine, const Cas
     core::installService<core::RegrasContrato>(nullptr);
 }
 
-// The floor: the listed sheets with their folders, contracts, contract
-// rates and clients, by plain bound SQL, one statement per table.
-void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const CasoRevisao*)
+// The floor's reads: the listed sheets with their folders, contracts,
+// contract rates and clients, by plain bound SQL, one statement per table.
+std::vector<bench::InstrucaoPiso> leiturasPisoRevisao()
 {
-    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
-    const std::vector<bench::InstrucaoPiso> instrucoes{
+    return {
         {QStringLiteral("SELECT Numero, Advogado, Cliente, Pasta, Data, Tipo, Tempo, TempoSimplificado, Status, Valor, "
                         "ValorT, ValorT_Se_Faturavel, Setor, Usuario, Revisado_FT, possui_obs FROM Rirod_FichaT"), {}},
         {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato FROM Rirod_Pastas"), {}},
@@ -112,6 +111,12 @@ void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const
                         "HorasLancadas, Dt_Inicio FROM Rirod_Contratos"), {}},
         {QStringLiteral("SELECT * FROM Rirod_Ft_Contrato"), {}},
         {QStringLiteral("SELECT Codigo, Nome, Razao FROM Rirod_CliFor"), {}}};
+}
+
+void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const CasoRevisao*)
+{
+    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
+    const std::vector<bench::InstrucaoPiso> instrucoes = leiturasPisoRevisao();
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
 
@@ -123,14 +128,8 @@ void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const
 void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
-    std::vector<bench::InstrucaoPiso> instrucoes{
-        {QStringLiteral("SELECT Numero, Advogado, Cliente, Pasta, Data, Tipo, Tempo, TempoSimplificado, Status, Valor, "
-                        "ValorT, ValorT_Se_Faturavel, Setor, Usuario, Revisado_FT, possui_obs FROM Rirod_FichaT"), {}},
-        {QStringLiteral("SELECT Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato FROM Rirod_Pastas"), {}},
-        {QStringLiteral("SELECT Numero, Cliente, Status, Tipo_Cli, Fichat, Limite_Ft, Quant_Lim_Ft, valor_teto, "
-                        "HorasLancadas, Dt_Inicio FROM Rirod_Contratos"), {}},
-        {QStringLiteral("SELECT * FROM Rirod_Ft_Contrato"), {}},
-        {QStringLiteral("SELECT Codigo, Nome, Razao FROM Rirod_CliFor"), {}},
+    std::vector<bench::InstrucaoPiso> instrucoes = leiturasPisoRevisao();
+    instrucoes.push_back(
         {QStringLiteral("UPDATE Rirod_FichaT SET Tipo = Tipo, TempoSimplificado = TempoSimplificado, Tempo = Tempo, "
                         "Tempoold = Tempoold, Quant = Quant, TipoF = TipoF, Valor = Valor, ValorT = ValorT, "
                         "ValorT_Se_Faturavel = ValorT_Se_Faturavel, Status = Status, Hist = Hist, Obs = Obs, "
@@ -138,7 +137,8 @@ void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine
                         "Usuario = Usuario, Revisado_FT = Revisado_FT, possui_obs = possui_obs, "
                         "Solicitante = Solicitante, Hora_inicio = Hora_inicio, HoraFim = HoraFim, moeda = moeda, "
                         "Instancia = Instancia, FT_Tornel = FT_Tornel, contrato = (SELECT p.Contrato FROM "
-                        "Rirod_Pastas p WHERE p.Codigo_Comp = Rirod_FichaT.Pasta)"), {}}};
+                        "Rirod_Pastas p WHERE p.Codigo_Comp = Rirod_FichaT.Pasta)"),
+         {}});
     for (auto _ : state) {
         db::Transaction t(banco);
         benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
