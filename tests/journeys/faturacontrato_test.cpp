@@ -1,7 +1,8 @@
 // A contract invoice from the worksheet: the billing menu opens the contract
-// billing screen, the search lists the client's active folders, and the
-// "Detalhes" tab turns the selected line into one receivable and its
-// service-invoice draft, and its cancellation tab cancels it.
+// billing screen, the firm's search lists the client's active folders and
+// its conditions, and the "Detalhes" tab turns the selected line into one
+// receivable and its service-invoice draft, and its cancellation tab
+// cancels it.
 #include "jornada.h"
 
 #include "billing/screens/tform_fatcont.h"
@@ -23,6 +24,8 @@ TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
     db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Fat_Proj_Ativo) VALUES ('K1', 'C1', 1, 25)");
     db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status) VALUES "
               "('P1', 'P1', '1', 'C1', 'K1', 'S1', 'Ativa')");
+    db().exec("INSERT INTO rirod_contrato_fatprocesso (Contrato, Valor, Franquia, FaixaIni, FaixaFim, Tipo_FaixaSomada) "
+              "VALUES ('K1', 40, 0, 0, 0, 'Normal')");
     db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
     db().exec("UPDATE Rirod_Default_ SET UltimaNotaFiscal = '100'");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
@@ -32,9 +35,18 @@ TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
     type(tela, "MaskEdit1", "01012026");
     type(tela, "MaskEdit2", "31012026");
     find<QCheckBox>(tela, "FatAtivos")->click();
+    find<QCheckBox>(tela, "FatCond")->click();
     ASSERT_TRUE(click(tela, "Button1"));
     auto* grade = find<QTableWidget>(tela, "DBGrid1");
-    ASSERT_EQ(grade->rowCount(), 1);
+    // The active folder's line, then the condition's, unit and band (a
+    // condition without a band is both).
+    ASSERT_EQ(grade->rowCount(), 3);
+    const QStringList linhas = {
+        QStringLiteral("25,00|Fatura referente a 1 processos ativos no período de 01/01/2026 a 31/01/2026 - Contrato: K1."),
+        QStringLiteral("40,00|Fatura referente ao total de  1 processo(s) condicionado(s) ao valor unitário de 40.00"),
+        QStringLiteral("40,00|Fatura referente ao total de  1 processo(s) no valor total de 40.00")};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(grade->item(i, 3)->text() + QLatin1Char('|') + grade->item(i, 4)->text(), linhas[i]) << i;
     ASSERT_TRUE(find<QWidget>(tela, "PainelGeracao")->isVisibleTo(tela));
     grade->selectRow(0);
 
