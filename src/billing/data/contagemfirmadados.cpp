@@ -81,9 +81,9 @@ QList<ContratoFirma> LeContratosFirma(db::Database& db, bool faixaSempreFixa)
     const QString tipo5 = faixaSempreFixa ? faixa : s("(NOT %1 OR f.Tipo_FaixaSomada = 'Faixa de Processos')").arg(faixa);
     db::Query q = db.select(
         s("SELECT f.Contrato, f.Franquia, f.FaixaIni, f.FaixaFim, f.Valor, "
-          "CASE WHEN f.Valor > 0 AND (NOT %1 OR f.Tipo_FaixaSomada = 'Normal') THEN 1 ELSE 0 END, "
-          "CASE WHEN f.Valor > 0 AND %2 THEN 1 ELSE 0 END, "
-          "CASE WHEN f.Valor > 0 AND %1 AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' THEN 1 ELSE 0 END, "
+          "CASE WHEN NOT %1 OR f.Tipo_FaixaSomada = 'Normal' THEN 1 ELSE 0 END, "
+          "CASE WHEN %2 THEN 1 ELSE 0 END, "
+          "CASE WHEN %1 AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' THEN 1 ELSE 0 END, "
           "CASE WHEN COALESCE(f.Setor_Custo, '') = '' AND COALESCE(f.Acao, '') = '' THEN 0 ELSE 1 END, "
           "ValorTexto(f.Valor), ''%3 "
           "FROM rirod_contrato_fatprocesso f JOIN Rirod_Contratos C ON C.Numero = f.Contrato "

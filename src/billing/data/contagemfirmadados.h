@@ -46,9 +46,10 @@ struct CondicaoFirma {
     std::optional<int> faixaIni;
     std::optional<int> faixaFim;
     Currency valor;
-    bool doTipo4 = false; // amount over zero and no band, or a "Normal" band
-    bool doTipo5 = false; // amount over zero and a band of processes (or every band, fixed)
-    bool doTipo6 = false; // amount over zero and an accumulative band
+    // Read only with an amount over zero: the kinds' band tests.
+    bool doTipo4 = false; // no band, or a "Normal" band
+    bool doTipo5 = false; // no band or a band of processes (every band, fixed)
+    bool doTipo6 = false; // an accumulative band
     bool restrita = false; // limited to a cost sector or an action
     QString valorTexto;    // the amount as the descriptions show it
     QString caudas;        // " sendo <n> Processo(s) em Franquia." and " na faixa entre <i> e <f>"

@@ -129,10 +129,11 @@ bool passaCondicao(const dados::CondicaoFirma& f, int n)
            (!comFaixa(f) || (n >= f.faixaIni.value_or(0) && n <= f.faixaFim.value_or(0)));
 }
 
+// The period as the statements bind it.
 QString periodo(const ContextoTipos& ctx)
 {
-    return s(" processos ativos no período de ") + ctx.inicio.toString(s("dd/MM/yyyy")) + s(" a ") +
-           ctx.fim.toString(s("dd/MM/yyyy"));
+    return s(" processos ativos no período de ") + ctx.params.value(s("txti")).toString() + s(" a ") +
+           ctx.params.value(s("txtf")).toString();
 }
 
 QList<LinhaPlanilha> tipo1(const ContextoTipos& ctx, const ContagemFirma& k)

@@ -476,11 +476,13 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
         return doContrato(std::move(todas));
     }
     if (!ctx.memoria.isEmpty()) {
-        // Equal lines added up by the engine: they go into the table first.
-        if (!rateio) escreveGrupos();
-        if (rateio) despejaMemoria();
-        else if (std::optional<std::vector<LinhaPlanilha>> l = linhasDaMemoria()) return doContrato(std::move(*l));
-        else despejaMemoria();
+        // Equal lines added up by the engine go into the table first, and so
+        // do the lines when the table holds lines written after the search.
+        if (!rateio) {
+            escreveGrupos();
+            if (std::optional<std::vector<LinhaPlanilha>> l = linhasDaMemoria()) return doContrato(std::move(*l));
+        }
+        despejaMemoria();
     }
     if (rateio) {
         sql = s("SELECT t.Cliente, MAX(t.Setor) AS Setor, SUM(t.Valor) AS Valor, MAX(cf.Razao) AS NomeCli, ") + comuns +

@@ -113,16 +113,11 @@ QString tiposDentroPeriodo(const ContextoTipos& ctx, const QString& coluna)
     return tiposData(ctx, coluna) + s(" BETWEEN :datai AND :dataf");
 }
 
-QString tiposFaixaCondicao() { return dados::FaixaCondicaoSql(); }
-
-// The franchise and band tails of the condition descriptions.
-QString tiposCaudas() { return dados::CaudasCondicaoSql(); }
-
 QString tiposHavingCondicao()
 {
     return s("COUNT(*) - COALESCE(f.Franquia, 0) > 0 AND (NOT %1 OR COUNT(*) BETWEEN COALESCE(f.FaixaIni, 0) "
              "AND COALESCE(f.FaixaFim, 0))")
-        .arg(tiposFaixaCondicao());
+        .arg(dados::FaixaCondicaoSql());
 }
 
 } // namespace
@@ -487,10 +482,10 @@ void tipo4Condicoes(ContextoTipos& ctx)
     const QString corpo = s(" || %1 || ' processo(s) condicionado(s) ao valor %2 de ' || ValorTexto(f.Valor)")
                               .arg(s(kTiposContagem));
     if (ctx.variante() == VarianteDescricao::A)
-        a.descricao = s("'Fatura referente ao total de  '") + corpo.arg(s("unitário")) + tiposCaudas();
+        a.descricao = s("'Fatura referente ao total de  '") + corpo.arg(s("unitário")) + dados::CaudasCondicaoSql();
     else if (ctx.variante() == VarianteDescricao::B)
-        a.descricao = s("'Referente ao total de '") + corpo.arg(s("unitario")) + tiposCaudas();
-    a.origem = tiposOrigemCondicao(ctx, s("(NOT %1 OR f.Tipo_FaixaSomada = 'Normal')").arg(tiposFaixaCondicao()),
+        a.descricao = s("'Referente ao total de '") + corpo.arg(s("unitario")) + dados::CaudasCondicaoSql();
+    a.origem = tiposOrigemCondicao(ctx, s("(NOT %1 OR f.Tipo_FaixaSomada = 'Normal')").arg(dados::FaixaCondicaoSql()),
                                    blocos::Pasta::Igual);
     a.grupo = s("P.Cliente, P.Setor, f.Franquia, f.Valor, f.FaixaIni, f.FaixaFim, C.Numero");
     a.having = tiposHavingCondicao();
@@ -512,12 +507,12 @@ void tipo5FaixaFixa(ContextoTipos& ctx)
     a.semProcesso = s("Processo Não informado");
     const QString corpo = s(" || %1 || ' processo(s) no valor total de ' || ValorTexto(f.Valor)").arg(s(kTiposContagem));
     if (ctx.variante() == VarianteDescricao::A)
-        a.descricao = s("'Fatura referente ao total de  '") + corpo + tiposCaudas();
+        a.descricao = s("'Fatura referente ao total de  '") + corpo + dados::CaudasCondicaoSql();
     else if (ctx.variante() == VarianteDescricao::B)
-        a.descricao = s("'Referente ao total de  '") + corpo + tiposCaudas();
+        a.descricao = s("'Referente ao total de  '") + corpo + dados::CaudasCondicaoSql();
     const QString faixa = tiposPerfil(ctx, DiferencaFaturamento::FaixaSempreFixa)
-                              ? tiposFaixaCondicao()
-                              : s("(NOT %1 OR f.Tipo_FaixaSomada = 'Faixa de Processos')").arg(tiposFaixaCondicao());
+                              ? dados::FaixaCondicaoSql()
+                              : s("(NOT %1 OR f.Tipo_FaixaSomada = 'Faixa de Processos')").arg(dados::FaixaCondicaoSql());
     a.origem = tiposOrigemCondicao(ctx, faixa, blocos::Pasta::Like);
     a.grupo = s("P.Cliente, f.Franquia, f.Valor, f.FaixaIni, f.FaixaFim, C.Numero");
     a.having = tiposHavingCondicao();
