@@ -84,6 +84,46 @@ TEST_P(BulkInsertTest, KeysComeBackInTheRowsOrderAndFixedColumnsTakeTheirExpress
     EXPECT_THROW(lote.returnKeys(QStringLiteral("id")), std::logic_error);
 }
 
+// Writers of the same rows one after the other (the later ones take the
+// earlier one's statement on SQLite): each writes its own values and keys,
+// none left from before, also after the table is made again with its
+// columns in another order and after the connection reopens.
+TEST_P(BulkInsertTest, WritersOneAfterAnotherWriteTheirOwnRows)
+{
+    const auto escreve = [&](int primeiro) {
+        BulkInsert lote(db(), QStringLiteral("serie"), {{QStringLiteral("t"), QStringLiteral("TEXT")}, {QStringLiteral("n"), QStringLiteral("INTEGER")}}, 2);
+        lote.returnKeys(QStringLiteral("id"));
+        lote.add({QStringLiteral("a%1").arg(primeiro), primeiro});
+        lote.add({QVariant(), QVariant()});
+        lote.add({QStringLiteral("c%1").arg(primeiro), primeiro + 2});
+        lote.add({QStringLiteral("d%1").arg(primeiro), QVariant()});
+        lote.finish();
+        return lote.keys();
+    };
+    const auto linhas = [&](const QVariantList& chaves) {
+        QStringList l;
+        for (const QVariant& k : chaves) {
+            Query q = db().select(QStringLiteral("SELECT t, n FROM serie WHERE id = :id"), {{QStringLiteral("id"), k}});
+            if (!q.next()) return QStringList{QStringLiteral("falta %1").arg(k.toLongLong())};
+            l << (q.isNull(QStringLiteral("t")) ? QStringLiteral("-") : q.text(QStringLiteral("t"))) + QLatin1Char('/') +
+                     (q.isNull(QStringLiteral("n")) ? QStringLiteral("-") : q.text(QStringLiteral("n")));
+        }
+        return l;
+    };
+    const auto cria = [&](const char* colunas) {
+        db().execBatch(db().dialect().expand(QStringLiteral("CREATE TABLE serie (id {{IDENTITY}}, %1)").arg(QLatin1String(colunas))));
+    };
+    cria("t TEXT, n INTEGER");
+    EXPECT_EQ(linhas(escreve(1)), (QStringList{"a1/1", "-/-", "c1/3", "d1/-"}));
+    EXPECT_EQ(linhas(escreve(5)), (QStringList{"a5/5", "-/-", "c5/7", "d5/-"}));
+    db().exec(QStringLiteral("DROP TABLE serie"));
+    cria("n INTEGER, x TEXT, t TEXT");
+    EXPECT_EQ(linhas(escreve(10)), (QStringList{"a10/10", "-/-", "c10/12", "d10/-"}));
+    db().reopen();
+    EXPECT_EQ(linhas(escreve(20)), (QStringList{"a20/20", "-/-", "c20/22", "d20/-"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM serie WHERE x IS NOT NULL")).toInt(), 0);
+}
+
 // Values whose text the array literal must carry exactly: quotes and
 // backslashes before and after other characters, empty and NULL texts,
 // numbers given as texts or as numbers, money with cents, large integers,

@@ -88,7 +88,7 @@ public:
     ExecucaoImportacaoNFSe(db::Database& db, const ContextoImportacaoNFSe& ctx, ResultadoImportacaoNFSe& r,
                            const QList<DocumentoNFSe>& documentos)
         : m_db(db), m_ctx(ctx), m_r(r), m_unidades(LeUnidadesImportacaoNFSe(db)), m_clientes(ctx.gravacaoEmLote ? indiceClientes(db, documentos) : LeIndiceClientesNFSe(db)),
-          m_cnae(LeCodigosCNAE(db))
+          m_cnae(LeCodigosCNAE(db)), m_limitesNota(db, QStringLiteral("Rirod_NotaF"))
     {
         QStringList numeros;
         for (const DocumentoNFSe& d : documentos) {
@@ -199,6 +199,7 @@ private:
     QList<UnidadeImportacaoNFSe> m_unidades;
     IndiceClientesNFSe m_clientes;
     QStringList m_cnae;
+    core::LimitesColunas m_limitesNota; // the invoice columns' sizes, read once per run
     QHash<QString, QList<NotaComNFSe>> m_notas; // by NFS-e number, as stored
     QHash<QString, DadosNFUnidade> m_dadosUnidade;
     QHash<QString, bool> m_servicos;
@@ -414,8 +415,7 @@ void ExecucaoImportacaoNFSe::importa(const DocumentoNFSe& d)
         return;
     }
     const auto valor = [](const char* coluna, Currency v) { return core::ValorColuna{QLatin1String(coluna), QVariant::fromValue(v)}; };
-    if (const auto fora = core::ValorForaDaColuna(
-            m_db, QStringLiteral("Rirod_NotaF"),
+    if (const auto fora = m_limitesNota.foraDaColuna(
             {valor("Valor", d.valorServicos), valor("Desconto", d.descontoIncondicionado), valor("Valor_ISS", d.valorIss),
              valor("Valor_ISS", d.valorIssRetido), valor("Valor_IR", d.valorIr), valor("Valor_CSLL", d.valorCsll),
              valor("Valor_COFINS", d.valorCofins), valor("Valor_PIS", d.valorPis), valor("Valor", d.valorInss),

@@ -1,6 +1,7 @@
 #include "platform/db/bulkinsert.h"
 
 #include "platform/db/query.h"
+#include "platform/db/statementcache.h"
 #include "platform/money/currency.h"
 
 #include <QDateTime>
@@ -412,7 +413,11 @@ void BulkInsert::takeKeys(QSqlQuery& q)
     m_keys += chaves;
 }
 
-void BulkInsert::FinalizaSqlite::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+void BulkInsert::FinalizaSqlite::operator()(sqlite3_stmt* st) const
+{
+    if (const auto c = cache.lock()) c->giveSqlite(sql, st, generation);
+    else sqlite3_finalize(st);
+}
 
 void BulkInsert::sendSqlite()
 {
@@ -424,14 +429,19 @@ void BulkInsert::sendSqlite()
     std::unique_ptr<sqlite3_stmt, FinalizaSqlite> curta;
     sqlite3_stmt* st = cheia ? m_query.get() : nullptr;
     if (!st) {
-        sqlite3_stmt* novo = nullptr;
-        const int rc = sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &novo, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(novo);
-            m_db.raise(bulkSqliteError(h, rc), sql);
+        const auto cache = cheia ? m_db.statementCache() : nullptr;
+        sqlite3_stmt* novo = cache ? cache->takeSqlite(sql) : nullptr;
+        if (!novo) {
+            const int rc = sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &novo, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(novo);
+                m_db.raise(bulkSqliteError(h, rc), sql);
+            }
         }
-        if (cheia) m_query.reset(novo);
-        else curta.reset(novo);
+        if (cheia)
+            m_query = std::unique_ptr<sqlite3_stmt, FinalizaSqlite>(novo, FinalizaSqlite{cache, sql, cache ? cache->generation() : 0});
+        else
+            curta.reset(novo);
         st = novo;
     }
     for (int i = 0; i < m_sqliteValues.size(); ++i)

@@ -13,8 +13,9 @@ struct sqlite3_stmt;
 namespace lavrix::db {
 
 // Inserts many rows into one table with few statements, every value bound.
-// SQLite runs one prepared statement of up to 100 rows (prepared once; few
-// statements, so few statement journals); PostgreSQL receives one array per
+// SQLite runs one prepared statement of up to 100 rows (prepared once per
+// connection and kept in its statement cache for the next writer of the same
+// columns; few statements, so few statement journals); PostgreSQL receives one array per
 // column, which the server unnests, so a statement carries thousands of rows
 // instead of one round trip per row. Rows reach the table as a statement
 // fills; finish() sends what is left. Runs inside the caller's transaction,
@@ -63,7 +64,15 @@ private:
     void takeKeys(QSqlQuery& q);
     void sendSqlite();
     void sendPostgres();
+    // A full statement goes back to its connection's cache (the next writer
+    // of the same table and columns skips preparing it); any other is finalized.
     struct FinalizaSqlite {
+        FinalizaSqlite() noexcept : generation(0) {}
+        FinalizaSqlite(std::weak_ptr<detail::StatementCache> c, QString s, quint64 g) noexcept
+            : cache(std::move(c)), sql(std::move(s)), generation(g) {}
+        std::weak_ptr<detail::StatementCache> cache;
+        QString sql;
+        quint64 generation;
         void operator()(sqlite3_stmt* st) const;
     };
 
@@ -82,8 +91,9 @@ private:
     QList<QByteArray> m_arrays;
     QByteArray m_pgSql;                 // PostgreSQL: the statement with $n parameters
     QVariantList m_sqliteValues;        // SQLite: the values of the rows not yet sent
-    // SQLite: the full statement, prepared once on the connection's handle
-    // (values bound there directly: a row is not one Qt binding per value).
+    // SQLite: the full statement, prepared once on the connection's handle or
+    // taken from its cache (values bound there directly: a row is not one Qt
+    // binding per value).
     std::unique_ptr<sqlite3_stmt, FinalizaSqlite> m_query;
 };
 

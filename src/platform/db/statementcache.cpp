@@ -1,6 +1,49 @@
 #include "platform/db/statementcache.h"
 
+#include <sqlite3.h>
+
 namespace lavrix::db::detail {
+
+namespace {
+// Idle bulk statements kept per connection: a few tables' writers each.
+constexpr std::size_t kIdleSqliteCapacity = 16;
+} // namespace
+
+StatementCache::~StatementCache() { finalizeIdleSqlite(); }
+
+sqlite3_stmt* StatementCache::takeSqlite(const QString& sql)
+{
+    const auto it = m_idleSqlite.find(sql);
+    if (it == m_idleSqlite.end()) return nullptr;
+    sqlite3_stmt* st = it->second.statement;
+    m_idleSqlite.erase(it);
+    return st;
+}
+
+void StatementCache::giveSqlite(const QString& sql, sqlite3_stmt* statement, quint64 generation)
+{
+    if (!statement) return;
+    if (generation != m_generation || m_capacity <= 0 || m_idleSqlite.count(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (m_idleSqlite.size() >= kIdleSqliteCapacity) {
+        auto oldest = m_idleSqlite.begin();
+        for (auto e = m_idleSqlite.begin(); e != m_idleSqlite.end(); ++e)
+            if (e->second.lastUse < oldest->second.lastUse) oldest = e;
+        sqlite3_finalize(oldest->second.statement);
+        m_idleSqlite.erase(oldest);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    m_idleSqlite.emplace(sql, SqliteEntry{statement, ++m_clock});
+}
+
+void StatementCache::finalizeIdleSqlite()
+{
+    for (auto& [sql, e] : m_idleSqlite) sqlite3_finalize(e.statement);
+    m_idleSqlite.clear();
+}
 
 std::unique_ptr<QSqlQuery> StatementCache::take(const QString& sql)
 {
@@ -53,6 +96,7 @@ void StatementCache::clear()
 {
     ++m_generation;
     m_idle.clear();
+    finalizeIdleSqlite();
     m_columns.clear();
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <unordered_map>
 
+struct sqlite3_stmt;
+
 namespace lavrix::db::detail {
 
 // Prepared statements of one connection, kept by their SQL text so that a
@@ -20,6 +22,7 @@ namespace lavrix::db::detail {
 class StatementCache {
 public:
     explicit StatementCache(int capacity = 256) : m_capacity(capacity) {}
+    ~StatementCache();
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
 
@@ -29,6 +32,12 @@ public:
     // A statement lent or prepared under `generation` comes back; kept only
     // when the cache has not been emptied since.
     void give(const QString& sql, std::unique_ptr<QSqlQuery> query, quint64 generation);
+    // The same for the bulk writers' own SQLite statements (many rows of
+    // values each, so long to prepare): an idle one prepared from `sql`, now
+    // the caller's, or null; given back reset with its values cleared, and
+    // finalized instead when the cache was emptied since `generation`.
+    sqlite3_stmt* takeSqlite(const QString& sql);
+    void giveSqlite(const QString& sql, sqlite3_stmt* statement, quint64 generation);
     // The column names of a table (lower-cased name) the connection read
     // since the last clear(); null when not known.
     const QStringList* columns(const QString& table) const;
@@ -57,6 +66,12 @@ private:
     int m_schemaVersion = 0;
     bool m_schemaKnown = false;
     std::unordered_map<QString, Entry, TextHash> m_idle;
+    struct SqliteEntry {
+        sqlite3_stmt* statement = nullptr;
+        quint64 lastUse = 0;
+    };
+    std::unordered_map<QString, SqliteEntry, TextHash> m_idleSqlite;
+    void finalizeIdleSqlite();
     QHash<QString, QStringList> m_columns;
 };
 
