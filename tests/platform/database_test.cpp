@@ -51,6 +51,29 @@ TEST_P(DatabaseTest, BindsAndReadsTypedValues)
     EXPECT_FALSE(q.next());
 }
 
+// The bound text of dates and times is the ISO text Qt writes, digit for
+// digit, at the ends of the years a date can hold and with milliseconds.
+TEST(DbValueTest, DatesAndTimesBindAsTheirIsoText)
+{
+    const QDate datas[] = {QDate(1, 1, 1), QDate(999, 12, 31), QDate(2024, 2, 29), QDate(2026, 12, 31), QDate(9999, 12, 31),
+                           QDate(0, 1, 1), QDate(-44, 3, 15), QDate(10000, 1, 1), QDate()};
+    const QTime horas[] = {QTime(0, 0), QTime(9, 5, 7), QTime(23, 59, 59, 999), QTime(12, 0, 0, 5)};
+    for (const QDate& d : datas) {
+        for (const Engine e : {Engine::SQLite, Engine::PostgreSQL}) {
+            EXPECT_EQ(toDbValue(e, QVariant(d)).toString(), d.toString(Qt::ISODate)) << d.toString(Qt::ISODate).toStdString();
+            for (const QTime& t : horas) {
+                const QDateTime dt(d, t);
+                const QString esperado = t.msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                                  : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                EXPECT_EQ(toDbValue(e, QVariant(dt)).toString(), esperado) << esperado.toStdString();
+                const QDateTime utc(d, t, Qt::UTC);
+                EXPECT_EQ(toDbValue(e, QVariant(utc)).toString(),
+                          utc.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            }
+        }
+    }
+}
+
 TEST_P(DatabaseTest, SumsOfAmountsStayExact)
 {
     makeTable();

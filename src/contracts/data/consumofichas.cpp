@@ -78,10 +78,11 @@ core::FichasDoCliente leFichasDoClienteConsumo(db::Database& db, const QString& 
                               "FROM Rirod_FichaT WHERE Cliente = :cli")
                                 .arg(db.dialect().dateOf(s("Data"))),
                             {{s("cli"), cliente}});
+    // By position, in the order selected (a client may hold thousands).
     while (q.next())
-        r.push_back({q.toInt(s("Numero")), QDate::fromString(q.text(s("Dia")).left(10), Qt::ISODate), q.text(s("Tempo")),
-                     q.toInt(s("Status")), q.text(s("Setor")), q.money(s("ValorT")), q.money(s("ValorT_Se_Faturavel")),
-                     q.text(s("contrato")), q.text(s("Pasta"))});
+        r.push_back({q.value(0).toInt(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate), q.value(2).toString(),
+                     q.value(3).toInt(), q.value(4).toString(), q.money(5), q.money(6), q.value(7).toString(),
+                     q.value(8).toString()});
     return r;
 }
 

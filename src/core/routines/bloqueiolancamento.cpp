@@ -10,9 +10,6 @@ namespace lavrix::core {
 
 namespace {
 
-// Contract states that are not in force.
-const QLatin1String kForaDeVigencia("(0, 2, 3, 4)");
-
 int parametroInteiro(db::Database& db, const QString& nome)
 {
     return lidoNaExecucao(db, "ParametroInteiro", nome, [&] {
@@ -23,13 +20,13 @@ int parametroInteiro(db::Database& db, const QString& nome)
     });
 }
 
-// The folder's or contract's state, read once per run.
-bool existe(db::Database& db, const QString& sql, const db::Params& params)
+// The folder's or contract's state, read once per run: by the kind of test
+// and its one value (the statement and its parameter made only when read).
+bool existe(db::Database& db, const char* teste, const QString& valor, QLatin1String sql, QLatin1String parametro)
 {
-    QString chave = sql;
-    for (auto it = params.cbegin(); it != params.cend(); ++it) chave += QChar(1) + it.value().toString();
-    return lidoNaExecucao(db, "BloqueioLancamento", chave,
-                          [&] { return db.scalar(sql + QStringLiteral(" LIMIT 1"), params).isValid(); });
+    return lidoNaExecucao(db, teste, valor, [&] {
+        return db.scalar(sql + QStringLiteral(" LIMIT 1"), {{parametro, valor}}).isValid();
+    });
 }
 
 struct Aviso {
@@ -45,25 +42,22 @@ int bloqueiaLancamento(db::Database& db, const QString& tipo, const QString& num
     if (t == QLatin1String("contrato")) {
         const bool foraDeVigencia =
             numero.trimmed().isEmpty()
-                ? existe(db,
-                         QStringLiteral("SELECT 1 FROM Rirod_Contratos WHERE Cliente = :c AND Master = 1 AND Status IN ") +
-                             kForaDeVigencia,
-                         {{QStringLiteral("c"), cliente}})
-                : existe(db,
-                         QStringLiteral("SELECT 1 FROM Rirod_Contratos WHERE CAST(Numero AS VARCHAR(20)) = :n "
-                                        "AND Status IN ") +
-                             kForaDeVigencia,
-                         {{QStringLiteral("n"), numero.trimmed()}});
+                ? existe(db, "BloqueioContratoMaster", cliente,
+                         QLatin1String("SELECT 1 FROM Rirod_Contratos WHERE Cliente = :c AND Master = 1 AND Status IN (0, 2, 3, 4)"),
+                         QLatin1String("c"))
+                : existe(db, "BloqueioContrato", numero.trimmed(),
+                         QLatin1String("SELECT 1 FROM Rirod_Contratos WHERE CAST(Numero AS VARCHAR(20)) = :n AND Status IN (0, 2, 3, 4)"),
+                         QLatin1String("n"));
         return foraDeVigencia ? parametroInteiro(db, QStringLiteral("BloqueiaLancContrato")) : 0;
     }
     if (t == QLatin1String("pastas"))
-        return existe(db, QStringLiteral("SELECT 1 FROM Rirod_Pastas WHERE Codigo_Comp = :n AND Status = 'Inativa'"),
-                      {{QStringLiteral("n"), numero}})
+        return existe(db, "BloqueioPastaInativa", numero,
+                      QLatin1String("SELECT 1 FROM Rirod_Pastas WHERE Codigo_Comp = :n AND Status = 'Inativa'"), QLatin1String("n"))
                    ? parametroInteiro(db, QStringLiteral("BloqueiaLancPastaInativa"))
                    : 0;
     if (t == QLatin1String("processo"))
-        return existe(db, QStringLiteral("SELECT 1 FROM Rirod_Pastas WHERE Codigo_Comp = :n AND StatusPrc = 'Encerrado'"),
-                      {{QStringLiteral("n"), numero}})
+        return existe(db, "BloqueioProcessoEncerrado", numero,
+                      QLatin1String("SELECT 1 FROM Rirod_Pastas WHERE Codigo_Comp = :n AND StatusPrc = 'Encerrado'"), QLatin1String("n"))
                    ? parametroInteiro(db, QStringLiteral("BloqueiaLancProcessoEnc"))
                    : 0;
     return 0;

@@ -70,7 +70,15 @@ void fichaGravadaNaExecucao(const db::Database& db, const QString& cliente, cons
     if (it == clientes->end()) return;
     FichasDoCliente& fichas = **it;
     const auto antiga = std::find_if(fichas.begin(), fichas.end(), [&](const FichaNaExecucao& f) { return f.numero == ficha.numero; });
-    if (antiga != fichas.end()) fichas.erase(antiga);
+    if (antiga != fichas.end()) {
+        // Still between its neighbours (its date kept): replaced where it is.
+        if ((antiga == fichas.begin() || antesNaExecucao(*(antiga - 1), ficha)) &&
+            (antiga + 1 == fichas.end() || antesNaExecucao(ficha, *(antiga + 1)))) {
+            *antiga = ficha;
+            return;
+        }
+        fichas.erase(antiga);
+    }
     fichas.insert(std::upper_bound(fichas.begin(), fichas.end(), ficha, antesNaExecucao), ficha);
 }
 

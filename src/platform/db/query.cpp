@@ -1,5 +1,7 @@
 #include "platform/db/query.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QSqlError>
 #include <QSqlField>
@@ -72,6 +74,42 @@ QString toPositional(const QString& sql, QStringList* names)
     return out;
 }
 
+namespace {
+
+// The ISO text of a date (and time) as QDate::toString(Qt::ISODate) and the
+// "yyyy-MM-dd HH:mm:ss[.zzz]" format give it, written digit by digit: a batch
+// binds thousands. Empty for a date the fast form does not cover.
+QString textoIso(const QDate& d, const QTime* t)
+{
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999 || (t && !t->isValid())) return {};
+    char b[24];
+    int n = 0;
+    const auto dig = [&](int v, int largura) {
+        for (int i = largura - 1; i >= 0; --i, v /= 10) b[n + i] = char('0' + v % 10);
+        n += largura;
+    };
+    dig(d.year(), 4);
+    b[n++] = '-';
+    dig(d.month(), 2);
+    b[n++] = '-';
+    dig(d.day(), 2);
+    if (t) {
+        b[n++] = ' ';
+        dig(t->hour(), 2);
+        b[n++] = ':';
+        dig(t->minute(), 2);
+        b[n++] = ':';
+        dig(t->second(), 2);
+        if (t->msec()) {
+            b[n++] = '.';
+            dig(t->msec(), 3);
+        }
+    }
+    return QString::fromLatin1(b, n);
+}
+
+} // namespace
+
 QVariant toDbValue(Engine engine, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return v;
@@ -80,10 +118,17 @@ QVariant toDbValue(Engine engine, const QVariant& v)
         return engine == Engine::SQLite ? QVariant(c.toDouble()) : QVariant(c.toString(4));
     }
     switch (v.metaType().id()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (QString t = textoIso(d, nullptr); !t.isEmpty()) return t;
+        return d.toString(Qt::ISODate);
+    }
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
+        if (dt.isValid()) {
+            const QTime hora = dt.time();
+            if (QString t = textoIso(dt.date(), &hora); !t.isEmpty()) return t;
+        }
         return dt.time().msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                                 : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
@@ -189,6 +234,19 @@ Query& Query::bind(const QString& name, const QVariant& value)
 
 Query& Query::bind(const Params& params)
 {
+    // Names already as kept (lower case, no colon), such as a condition's
+    // generated ones, into a query with nothing bound yet: the values are
+    // shared, not inserted again one by one (an IN list binds hundreds).
+    const auto comoGuardado = [](const QString& nome) {
+        if (nome.isEmpty() || nome.front() == QLatin1Char(':')) return false;
+        for (const QChar c : nome)
+            if (c.unicode() >= 0x80 || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) return false;
+        return true;
+    };
+    if (m_values.isEmpty() && std::all_of(params.keyBegin(), params.keyEnd(), comoGuardado)) {
+        m_values = params;
+        return *this;
+    }
     for (auto it = params.cbegin(); it != params.cend(); ++it) bind(it.key(), it.value());
     return *this;
 }

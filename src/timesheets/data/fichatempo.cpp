@@ -116,9 +116,11 @@ QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
         for (int n : numeros.mid(i, 1000)) valores << n;
         const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
         db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE ").arg(kColunas) + c.text(), c.params());
+        const ColunasFicha colunas(q);
         while (q.next()) {
-            FichaTempo f = FichaDaConsulta(q);
-            fichas.insert(f.numero, f);
+            FichaTempo f = FichaDaConsulta(q, colunas);
+            const int numero = f.numero;
+            fichas.insert(numero, std::move(f));
         }
     }
     return fichas;
@@ -133,44 +135,86 @@ std::optional<FichaTempo> LeFicha(db::Database& db, int numero)
     return FichaDaConsulta(q);
 }
 
-FichaTempo FichaDaConsulta(const db::Query& q)
+namespace {
+
+int colunaFicha(const db::Query& q, const char* nome)
 {
+    const int i = q.columnIndex(QLatin1String(nome));
+    if (i < 0)
+        throw db::DbError(db::ErrorKind::UndefinedObject, {}, QStringLiteral("Campo não encontrado: %1").arg(QLatin1String(nome)),
+                          q.sql());
+    return i;
+}
+
+QDate dataDaColuna(const db::Query& q, int i)
+{
+    const QVariant v = q.value(i);
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.isNull()) return {};
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+ColunasFicha::ColunasFicha(const db::Query& q)
+    : numero(colunaFicha(q, "Numero")), advogado(colunaFicha(q, "Advogado")), cliente(colunaFicha(q, "Cliente")),
+      data(colunaFicha(q, "Data")), tipo(colunaFicha(q, "Tipo")), tempoSimplificado(colunaFicha(q, "TempoSimplificado")),
+      tempo(colunaFicha(q, "Tempo")), quant(colunaFicha(q, "Quant")), tipoF(colunaFicha(q, "TipoF")),
+      valor(colunaFicha(q, "Valor")), valorT(colunaFicha(q, "ValorT")), valorTSeFaturavel(colunaFicha(q, "ValorT_Se_Faturavel")),
+      status(colunaFicha(q, "Status")), fatura(colunaFicha(q, "Fatura")), hist(colunaFicha(q, "Hist")), obs(colunaFicha(q, "Obs")),
+      setor(colunaFicha(q, "Setor")), unidade(colunaFicha(q, "Unidade")), prConta(colunaFicha(q, "PRConta")),
+      pasta(colunaFicha(q, "Pasta")), codigoComp(colunaFicha(q, "Codigo_Comp")), mov(colunaFicha(q, "Mov")),
+      usuario(colunaFicha(q, "Usuario")), revisado(colunaFicha(q, "Revisado_FT")), possuiObs(colunaFicha(q, "possui_obs")),
+      solicitante(colunaFicha(q, "Solicitante")), contrato(colunaFicha(q, "contrato")), horaInicio(colunaFicha(q, "Hora_inicio")),
+      horaFim(colunaFicha(q, "HoraFim")), moeda(colunaFicha(q, "moeda")), instancia(colunaFicha(q, "Instancia")),
+      ftTornel(colunaFicha(q, "FT_Tornel")), idCont(colunaFicha(q, "Id_Cont")), ftExterno(colunaFicha(q, "FT_Externo")),
+      cprIdentFixa(colunaFicha(q, "Cpr_Ident_Fixa"))
+{
+}
+
+FichaTempo FichaDaConsulta(const db::Query& q) { return FichaDaConsulta(q, ColunasFicha(q)); }
+
+FichaTempo FichaDaConsulta(const db::Query& q, const ColunasFicha& c)
+{
+    const auto texto = [&](int i) { return q.value(i).toString(); };
+    const auto inteiro = [&](int i) { return q.value(i).toInt(); };
     FichaTempo f;
-    f.numero = q.toInt(QStringLiteral("Numero"));
-    f.advogado = q.text(QStringLiteral("Advogado"));
-    f.cliente = q.text(QStringLiteral("Cliente"));
-    f.data = q.date(QStringLiteral("Data"));
-    f.tipo = q.text(QStringLiteral("Tipo"));
-    f.tempoSimplificado = q.text(QStringLiteral("TempoSimplificado"));
-    f.tempo = q.text(QStringLiteral("Tempo"));
-    f.quant = q.money(QStringLiteral("Quant"));
-    f.tipoF = q.toInt(QStringLiteral("TipoF"));
-    f.valor = q.money(QStringLiteral("Valor"));
-    f.valorT = q.money(QStringLiteral("ValorT"));
-    f.valorTSeFaturavel = q.money(QStringLiteral("ValorT_Se_Faturavel"));
-    f.status = q.toInt(QStringLiteral("Status"));
-    f.fatura = q.text(QStringLiteral("Fatura"));
-    f.hist = q.text(QStringLiteral("Hist"));
-    f.obs = q.text(QStringLiteral("Obs"));
-    f.setor = q.text(QStringLiteral("Setor"));
-    f.unidade = q.text(QStringLiteral("Unidade"));
-    f.prConta = q.text(QStringLiteral("PRConta"));
-    f.pasta = q.text(QStringLiteral("Pasta"));
-    f.codigoComp = q.text(QStringLiteral("Codigo_Comp"));
-    f.mov = q.toInt(QStringLiteral("Mov"));
-    f.usuario = q.text(QStringLiteral("Usuario"));
-    f.revisado = q.toInt(QStringLiteral("Revisado_FT")) != 0;
-    f.possuiObs = q.toInt(QStringLiteral("possui_obs")) != 0;
-    f.solicitante = q.text(QStringLiteral("Solicitante"));
-    f.contrato = q.text(QStringLiteral("contrato"));
-    f.horaInicio = q.dateTime(QStringLiteral("Hora_inicio"));
-    f.horaFim = q.dateTime(QStringLiteral("HoraFim"));
-    f.moeda = q.text(QStringLiteral("moeda"));
-    f.instancia = q.text(QStringLiteral("Instancia"));
-    f.ftTornel = q.toInt(QStringLiteral("FT_Tornel")) != 0;
-    f.idCont = q.toInt(QStringLiteral("Id_Cont"));
-    f.ftExterno = q.toInt(QStringLiteral("FT_Externo"));
-    f.cprIdentFixa = q.toInt(QStringLiteral("Cpr_Ident_Fixa"));
+    f.numero = inteiro(c.numero);
+    f.advogado = texto(c.advogado);
+    f.cliente = texto(c.cliente);
+    f.data = dataDaColuna(q, c.data);
+    f.tipo = texto(c.tipo);
+    f.tempoSimplificado = texto(c.tempoSimplificado);
+    f.tempo = texto(c.tempo);
+    f.quant = q.money(c.quant);
+    f.tipoF = inteiro(c.tipoF);
+    f.valor = q.money(c.valor);
+    f.valorT = q.money(c.valorT);
+    f.valorTSeFaturavel = q.money(c.valorTSeFaturavel);
+    f.status = inteiro(c.status);
+    f.fatura = texto(c.fatura);
+    f.hist = texto(c.hist);
+    f.obs = texto(c.obs);
+    f.setor = texto(c.setor);
+    f.unidade = texto(c.unidade);
+    f.prConta = texto(c.prConta);
+    f.pasta = texto(c.pasta);
+    f.codigoComp = texto(c.codigoComp);
+    f.mov = inteiro(c.mov);
+    f.usuario = texto(c.usuario);
+    f.revisado = inteiro(c.revisado) != 0;
+    f.possuiObs = inteiro(c.possuiObs) != 0;
+    f.solicitante = texto(c.solicitante);
+    f.contrato = texto(c.contrato);
+    f.horaInicio = q.dateTime(c.horaInicio);
+    f.horaFim = q.dateTime(c.horaFim);
+    f.moeda = texto(c.moeda);
+    f.instancia = texto(c.instancia);
+    f.ftTornel = inteiro(c.ftTornel) != 0;
+    f.idCont = inteiro(c.idCont);
+    f.ftExterno = inteiro(c.ftExterno);
+    f.cprIdentFixa = inteiro(c.cprIdentFixa);
     return f;
 }
 

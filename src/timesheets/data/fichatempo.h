@@ -78,6 +78,15 @@ std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
 // The entry on the current row of a query that selects every column of
 // Rirod_FichaT by its own name (the review's list).
 FichaTempo FichaDaConsulta(const db::Query& q);
+// The positions of those columns in a query's rows, found by name once for
+// all its rows (throws DbError when one is missing).
+struct ColunasFicha {
+    explicit ColunasFicha(const db::Query& q);
+    int numero, advogado, cliente, data, tipo, tempoSimplificado, tempo, quant, tipoF, valor, valorT, valorTSeFaturavel,
+        status, fatura, hist, obs, setor, unidade, prConta, pasta, codigoComp, mov, usuario, revisado, possuiObs,
+        solicitante, contrato, horaInicio, horaFim, moeda, instancia, ftTornel, idCont, ftExterno, cprIdentFixa;
+};
+FichaTempo FichaDaConsulta(const db::Query& q, const ColunasFicha& c);
 // Inserts the entry and answers the number the insert gave it.
 int InsereFicha(db::Database& db, const FichaTempo& f);
 // Inserts the entries as InsereFicha each, in the caller's transaction, and

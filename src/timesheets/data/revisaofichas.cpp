@@ -122,9 +122,10 @@ std::vector<LinhaRevisao> ListaRevisao(db::Database& db, const FiltroRevisao& f,
     const QHash<QString, QString> ligacoes = LigacoesApensos(db);
     std::vector<LinhaRevisao> linhas;
     db::Query q = db.select(c.sql, c.params);
+    const ColunasFicha colunas(q);
     while (q.next()) {
         LinhaRevisao l;
-        l.ficha = FichaDaConsulta(q);
+        l.ficha = FichaDaConsulta(q, colunas);
         l.ficha.horaInicio = HoraDoDia(l.ficha.horaInicio);
         l.ficha.horaFim = HoraDoDia(l.ficha.horaFim);
         l.descPasta = q.text(QStringLiteral("DescPasta"));

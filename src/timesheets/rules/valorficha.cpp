@@ -442,7 +442,9 @@ void AplicaStatusPadrao(db::Database& db, const QString& instalacao, FichaTempo&
 
 std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida, const FichaTempo* lidaAgora)
 {
-    const std::optional<FichaTempo> atual = lidaAgora ? std::optional<FichaTempo>(*lidaAgora) : LeFicha(db, lida.numero);
+    std::optional<FichaTempo> doBanco;
+    const FichaTempo* atual = lidaAgora;
+    if (!atual && (doBanco = LeFicha(db, lida.numero))) atual = &*doBanco;
     const QString cabecalho = QStringLiteral("Esta ficha tempo foi alterada por outro usuário e a sua alteração não será gravada. "
                                              "Clique no botão cancelar para recarregar as alterações.");
     if (!atual) return cabecalho;
@@ -451,16 +453,23 @@ std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTemp
         if (antes != agora)
             campos << QStringLiteral("%1: \"%2\" foi alterado para \"%3\".").arg(QString::fromLatin1(nome), antes, agora);
     };
-    const auto data = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    // Dates, amounts and numbers compared as shown; written out only when
+    // they differ at all (equal values show alike).
+    const auto comparaData = [&](const char* nome, const QDate& antes, const QDate& agora) {
+        if (antes != agora) compara(nome, antes.toString(QStringLiteral("dd/MM/yyyy")), agora.toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    const auto comparaValor = [&](const char* nome, Currency antes, Currency agora) {
+        if (antes != agora) compara(nome, antes.toBr(2), agora.toBr(2));
+    };
     compara("Advogado", lida.advogado, atual->advogado);
     compara("Cliente", lida.cliente, atual->cliente);
-    compara("Data", data(lida.data), data(atual->data));
+    comparaData("Data", lida.data, atual->data);
     compara("Tipo", lida.tipo, atual->tipo);
     compara("TempoSimplificado", lida.tempoSimplificado, atual->tempoSimplificado);
     compara("Tempo", lida.tempo, atual->tempo);
-    compara("Quant", lida.quant.toBr(2), atual->quant.toBr(2));
-    compara("Valor", lida.valor.toBr(2), atual->valor.toBr(2));
-    compara("Status", QString::number(lida.status), QString::number(atual->status));
+    comparaValor("Quant", lida.quant, atual->quant);
+    comparaValor("Valor", lida.valor, atual->valor);
+    if (lida.status != atual->status) compara("Status", QString::number(lida.status), QString::number(atual->status));
     compara("Fatura", lida.fatura, atual->fatura);
     compara("Obs", lida.obs, atual->obs);
     compara("Setor", lida.setor, atual->setor);
