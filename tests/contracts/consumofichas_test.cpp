@@ -102,6 +102,22 @@ TEST_P(ConsumoFichasTest, TheKeptRowsFollowTheRunsSave)
     core::esqueceFichasNaExecucao(db(), QStringLiteral("C1"));
     EXPECT_EQ(linhas(sel), seguida);
     EXPECT_NE(seguida, antes);
+
+    // Saved again on other days, past the others of its own and back before
+    // them: the kept rows take it to its place each time.
+    for (const QDate& dia : {QDate(2026, 3, 10), QDate(2026, 3, 12), QDate(2026, 3, 1)}) {
+        db().exec(QStringLiteral("UPDATE Rirod_FichaT SET Data = :d WHERE Numero = :n"),
+                  {{QStringLiteral("d"), dia.startOfDay()}, {QStringLiteral("n"), n}});
+        core::fichaGravadaNaExecucao(db(), QStringLiteral("C1"),
+                                     {n, dia, QStringLiteral("01:30"), 1, QStringLiteral("S1"), Currency::fromRaw(999900),
+                                      Currency::fromRaw(1501000), QStringLiteral("K1"), QStringLiteral("P1")});
+        SelecaoFichas ate = sel;
+        ate.ate = QDate(2026, 3, 10);
+        const QStringList todas = linhas(sel), ateODia = linhas(ate);
+        core::esqueceFichasNaExecucao(db(), QStringLiteral("C1"));
+        EXPECT_EQ(linhas(sel), todas) << dia.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(linhas(ate), ateODia) << dia.toString(Qt::ISODate).toStdString();
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ConsumoFichasTest);

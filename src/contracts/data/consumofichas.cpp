@@ -9,8 +9,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace lavrix::contracts::dados {
 
@@ -88,14 +86,31 @@ core::FichasDoCliente leFichasDoClienteConsumo(db::Database& db, const QString& 
 
 // The statement's selection and grouping over the kept rows: the same
 // filters (a row without a date passes no date bound), grouped by day,
-// Tempo, Status and Setor, in that order.
+// Tempo, Status and Setor, in that order. The rows come by day, so each
+// day's groups are gathered and ordered on their own.
 QList<FichaConsumo> consumoDasFichasGuardadas(const core::FichasDoCliente& fichas, const SelecaoFichas& sel)
 {
     struct Grupo {
+        const QString* tempo;
+        int status;
+        const QString* setor;
         int quantos = 0;
         Currency valorT, valorTF;
     };
-    std::map<std::tuple<QDate, QString, int, QString>, Grupo> grupos;
+    QList<FichaConsumo> l;
+    std::vector<Grupo> doDia;
+    QDate dia;
+    bool temDia = false;
+    const auto fechaDia = [&] {
+        std::sort(doDia.begin(), doDia.end(), [](const Grupo& a, const Grupo& b) {
+            if (*a.tempo != *b.tempo) return *a.tempo < *b.tempo;
+            if (a.status != b.status) return a.status < b.status;
+            return *a.setor < *b.setor;
+        });
+        for (const Grupo& g : doDia)
+            l.append({dia, core::HoraEmMinutos(*g.tempo), g.quantos, g.status, g.setor->trimmed(), g.valorT, g.valorTF});
+        doDia.clear();
+    };
     auto it = fichas.begin();
     if (sel.de.isValid())
         it = std::lower_bound(fichas.begin(), fichas.end(), sel.de,
@@ -114,15 +129,19 @@ QList<FichaConsumo> consumoDasFichasGuardadas(const core::FichasDoCliente& ficha
             (!sel.diaLimite.isValid() || !f.data.isValid() || f.data == sel.diaLimite))
             continue;
         if (!sel.pastas.isEmpty() && !sel.pastas.contains(f.pasta)) continue;
-        Grupo& g = grupos[{f.data, f.tempo, f.status, f.setor}];
-        ++g.quantos;
-        g.valorT += f.valorT;
-        g.valorTF += f.valorTSeFaturavel;
+        if (!temDia || f.data != dia) {
+            if (temDia) fechaDia();
+            dia = f.data;
+            temDia = true;
+        }
+        auto g = std::find_if(doDia.begin(), doDia.end(),
+                              [&](const Grupo& x) { return x.status == f.status && *x.tempo == f.tempo && *x.setor == f.setor; });
+        if (g == doDia.end()) g = doDia.insert(doDia.end(), Grupo{&f.tempo, f.status, &f.setor});
+        ++g->quantos;
+        g->valorT += f.valorT;
+        g->valorTF += f.valorTSeFaturavel;
     }
-    QList<FichaConsumo> l;
-    for (const auto& [chave, g] : grupos)
-        l.append({std::get<0>(chave), core::HoraEmMinutos(std::get<1>(chave)), g.quantos, std::get<2>(chave),
-                  std::get<3>(chave).trimmed(), g.valorT, g.valorTF});
+    if (temDia) fechaDia();
     return l;
 }
 
