@@ -190,9 +190,13 @@ TEST(AjusteClientesTabela, PadroesDePerfilEControlesAusentes)
     for (const Caso& c : {Caso{"*", "X", true}, Caso{"Merrow", "Merrow", true}, Caso{"Merrow", "Merrow2", false},
                           Caso{"Ulmo*", "Ulmo-RIO", true}, Caso{"Ulmo*", "Ulm", false},
                           Caso{"Gorsk|Dravik", "Dravik", true}, Caso{"!Merrow|Erlum", "Erlum", false},
-                          Caso{"!Merrow|Erlum", "Corlan", true}}) {
-        EXPECT_EQ(folders::PerfilAbrange(QString::fromLatin1(c.padrao), QString::fromLatin1(c.perfil)), c.abrange)
+                          Caso{"!Merrow|Erlum", "Corlan", true}, Caso{"Gorsk||Dravik", "", true}, Caso{"", "", true},
+                          Caso{"", "X", false}, Caso{"!Ulmo*", "Ulmo", false}, Caso{"Erlum|Merrow*", "Merrow-SP", true},
+                          Caso{"São*", "São Paulo", true}, Caso{"!São", "Sao", true}}) {
+        EXPECT_EQ(folders::PerfilAbrange(QString::fromUtf8(c.padrao), QString::fromUtf8(c.perfil)), c.abrange)
             << c.padrao << " " << c.perfil;
+        // A pattern as the program's tables write it reads the same.
+        EXPECT_EQ(folders::PerfilAbrange(c.padrao, QString::fromUtf8(c.perfil)), c.abrange) << c.padrao << " " << c.perfil;
     }
     QWidget tela;
     auto* rotulo = new QLabel(QStringLiteral("Obs"), &tela);

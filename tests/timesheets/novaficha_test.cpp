@@ -151,6 +151,10 @@ TEST(NovaFichaTest, WorkingDaysCountedBack)
     EXPECT_EQ(MinutosDe("101:30"), 101 * 60 + 30);
     EXPECT_EQ(TextoHoras(101 * 60 + 5), "101:05");
     EXPECT_EQ(MinutosDe("xx"), 0);
+    const std::pair<const char*, int> tempos[] = {{" 01:05 ", 65}, {"1 : 30", 90}, {"+1:30", 90}, {"0:00", 0}, {"1:2:3", 0},
+                                                  {"-1:30", 0},    {"1:-5", 0},     {"1:", 0},     {":30", 0},  {"", 0},
+                                                  {"130", 0},      {"99999999999:00", 0}};
+    for (const auto& [texto, minutos] : tempos) EXPECT_EQ(MinutosDe(QString::fromLatin1(texto)), minutos) << texto;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 // installation's profile: the subsystem declares what may change (a struct
 // whose default changes nothing) and its rows; screens and rules read the
 // profile's row instead of testing the profile's name.
+#include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 #include <cstddef>
@@ -14,15 +17,32 @@ namespace lavrix::core {
 // Whether a profile pattern covers the installation's profile: "*" every
 // profile; "A|B" those whole codes; "Ulmo*" the codes that begin with "Ulmo";
 // "!A|B" every profile but those.
-inline bool PerfilAbrange(const QString& padrao, const QString& perfil)
+namespace detail {
+// The pattern read in place, whatever view holds it (checks run per record).
+template <class Vista>
+bool perfilAbrange(Vista padrao, QStringView perfil)
 {
-    if (padrao == QLatin1String("*")) return true;
+    if (padrao == QLatin1StringView("*")) return true;
     const bool exceto = padrao.startsWith(QLatin1Char('!'));
     bool consta = false;
-    for (const QString& p : (exceto ? padrao.mid(1) : padrao).split(QLatin1Char('|'))) {
+    for (const auto p : (exceto ? padrao.mid(1) : padrao).tokenize(QLatin1Char('|')))
         if (p.endsWith(QLatin1Char('*')) ? perfil.startsWith(p.chopped(1)) : perfil == p) consta = true;
-    }
     return consta != exceto;
+}
+} // namespace detail
+
+inline bool PerfilAbrange(const QString& padrao, const QString& perfil)
+{
+    return detail::perfilAbrange(QStringView(padrao), QStringView(perfil));
+}
+
+// The same for a pattern written in the program's tables (UTF-8).
+inline bool PerfilAbrange(const char* padrao, const QString& perfil)
+{
+    const QByteArrayView bytes(padrao);
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return PerfilAbrange(QString::fromUtf8(bytes), perfil);
+    return detail::perfilAbrange(QLatin1StringView(bytes), QStringView(perfil));
 }
 
 template <class Ajuste>
@@ -57,7 +77,7 @@ const LinhaDiferenca<Diferenca>* DiferencaDoPerfil(const std::vector<LinhaDifere
                                                    const QString& perfil, Diferenca diferenca)
 {
     for (const LinhaDiferenca<Diferenca>& linha : tabela)
-        if (linha.diferenca == diferenca && PerfilAbrange(QString::fromUtf8(linha.perfis), perfil)) return &linha;
+        if (linha.diferenca == diferenca && PerfilAbrange(linha.perfis, perfil)) return &linha;
     return nullptr;
 }
 
@@ -73,7 +93,7 @@ Perfil ChavesDoPerfil(const ChavePerfil<Perfil> (&linhas)[N], const QString& per
 {
     Perfil p;
     for (const ChavePerfil<Perfil>& l : linhas)
-        if (PerfilAbrange(QString::fromUtf8(l.perfis), perfil)) p.*l.chave = true;
+        if (PerfilAbrange(l.perfis, perfil)) p.*l.chave = true;
     return p;
 }
 

@@ -36,6 +36,14 @@ QHash<QString, std::any>* leiturasDaConexao(const db::Database& db)
 
 QString chaveLeitura(const char* tipo, const QString& chave) { return QLatin1String(tipo) + QChar(1) + chave; }
 
+const QString& chaveLeituraNoBuffer(const char* tipo, const QString& chave)
+{
+    thread_local QString buffer;
+    buffer.resize(0); // keeps its capacity (detaches first if a copy shares it)
+    buffer.append(QLatin1String(tipo)).append(QChar(1)).append(chave);
+    return buffer;
+}
+
 } // namespace detail
 
 void esqueceNaExecucao(db::Database& db, const char* tipo, const QString& chave)

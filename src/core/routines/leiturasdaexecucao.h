@@ -33,6 +33,9 @@ namespace detail {
 // The memory of the connection's run, or null.
 QHash<QString, std::any>* leiturasDaConexao(const db::Database& db);
 QString chaveLeitura(const char* tipo, const QString& chave);
+// The same key written into a buffer the thread reuses, for a look-up that
+// mostly finds its value (copy it before anything else asks for a key).
+const QString& chaveLeituraNoBuffer(const char* tipo, const QString& chave);
 } // namespace detail
 
 template <class F>
@@ -42,8 +45,9 @@ auto lidoNaExecucao(db::Database& db, const char* tipo, const QString& chave, F&
     using T = std::decay_t<decltype(ler())>;
     QHash<QString, std::any>* memoria = detail::leiturasDaConexao(db);
     if (!memoria) return ler();
-    const QString k = detail::chaveLeitura(tipo, chave);
-    if (auto it = memoria->constFind(k); it != memoria->cend()) return std::any_cast<const T&>(*it);
+    const QString& busca = detail::chaveLeituraNoBuffer(tipo, chave);
+    if (auto it = memoria->constFind(busca); it != memoria->cend()) return std::any_cast<const T&>(*it);
+    const QString k = QString(busca.constData(), busca.size()); // the reading below may look up others
     T valor = ler();
     memoria->insert(k, valor);
     return valor;

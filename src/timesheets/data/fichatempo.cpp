@@ -489,11 +489,13 @@ void AcrescentaHistorico(db::Database& db, int numero, const QString& linha)
 
 int MinutosDe(const QString& hhmm)
 {
-    const QStringList partes = hhmm.trimmed().split(QLatin1Char(':'));
-    if (partes.size() != 2) return 0;
+    // Read in place: "hh:mm", exactly one colon, each side a number.
+    const QStringView t = QStringView(hhmm).trimmed();
+    const qsizetype dois = t.indexOf(QLatin1Char(':'));
+    if (dois < 0 || t.indexOf(QLatin1Char(':'), dois + 1) >= 0) return 0;
     bool okH = false, okM = false;
-    const int h = partes[0].trimmed().toInt(&okH);
-    const int m = partes[1].trimmed().toInt(&okM);
+    const int h = t.left(dois).trimmed().toInt(&okH);
+    const int m = t.mid(dois + 1).trimmed().toInt(&okM);
     return okH && okM && h >= 0 && m >= 0 ? h * 60 + m : 0;
 }
 
