@@ -23,6 +23,21 @@ TEST(SqlCondition, CombinationsNumberTheirParametersWithoutClashes)
     EXPECT_EQ(a.text("f"), "(Tipo = :f1) AND (C.Cliente = :f2)");
 }
 
+// Each generated name carries its own value, past the names whose text
+// orders otherwise than their number (":cond10" before ":cond2").
+TEST(SqlCondition, EveryNameOfALongListCarriesItsValue)
+{
+    for (const int n : {1, 9, 10, 11, 99, 100, 101, 1000}) {
+        QVariantList valores;
+        for (int i = 0; i < n; ++i) valores << QStringLiteral("v%1").arg(i);
+        const SqlCondition c = SqlCondition::in("Codigo", valores) && SqlCondition::equals("Tipo", "R");
+        const Params p = c.params(QStringLiteral("x"));
+        ASSERT_EQ(p.size(), n + 1) << n;
+        for (int i = 0; i < n; ++i) EXPECT_EQ(p.value(QStringLiteral("x%1").arg(i + 1)).toString(), QStringLiteral("v%1").arg(i)) << n;
+        EXPECT_EQ(p.value(QStringLiteral("x%1").arg(n + 1)).toString(), QStringLiteral("R"));
+    }
+}
+
 TEST(SqlCondition, EmptyConditionsRestrictNothing)
 {
     const SqlCondition vazio;

@@ -41,6 +41,8 @@ char* bulkDate(char* w, const QDate& d);
 char* bulkDateTime(char* w, const QDateTime& dt);
 bool bulkPlainYear(const QDate& d);
 
+} // namespace
+
 // A date, a date-time or money kept as given until bound (written then as
 // toDbValue() writes them, without a QString each); anything else converted
 // when added.
@@ -55,8 +57,6 @@ bool bulkSqliteKeepsRaw(const QVariant& v)
     default: return v.metaType() == QMetaType::fromType<Currency>();
     }
 }
-
-} // namespace
 
 // One value bound as the SQLite driver binds it.
 int bindSqliteValue(sqlite3_stmt* st, int i, const QVariant& v)

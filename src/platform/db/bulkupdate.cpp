@@ -114,8 +114,8 @@ void BulkUpdate::add(const QVariantList& values, const QVariantList& keys)
     if (m_db.engine() == Engine::SQLite) {
         QVariantList linha;
         linha.reserve(values.size() + keys.size());
-        for (const QVariant& v : values) linha << toDbValue(Engine::SQLite, v);
-        for (const QVariant& v : keys) linha << toDbValue(Engine::SQLite, v);
+        for (const QVariant& v : values) linha << (bulkSqliteKeepsRaw(v) ? v : toDbValue(Engine::SQLite, v));
+        for (const QVariant& v : keys) linha << (bulkSqliteKeepsRaw(v) ? v : toDbValue(Engine::SQLite, v));
         m_sqliteRows << linha;
     } else {
         int i = 0;

@@ -1,5 +1,8 @@
 #include "platform/db/sqlcondition.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/db/query.h"
 
 #include <QRegularExpression>
@@ -148,11 +151,33 @@ QString SqlCondition::text(const QString& prefix) const
     return out;
 }
 
+namespace {
+
+// Whether the decimal text of a comes before that of b (as the names
+// ":prefix<a>" and ":prefix<b>" order), without writing either.
+bool textoAntes(unsigned a, unsigned b)
+{
+    char ta[12], tb[12];
+    int na = 0, nb = 0;
+    for (unsigned v = a; v; v /= 10) ta[na++] = char('0' + v % 10);
+    for (unsigned v = b; v; v /= 10) tb[nb++] = char('0' + v % 10);
+    for (int i = na - 1, j = nb - 1; i >= 0 && j >= 0; --i, --j)
+        if (ta[i] != tb[j]) return ta[i] < tb[j];
+    return na < nb;
+}
+
+} // namespace
+
 Params SqlCondition::params(const QString& prefix) const
 {
     checkPrefix(prefix);
+    // The names inserted in their own order, each at the map's end (an IN
+    // list has hundreds).
+    std::vector<unsigned> ordem(std::size_t(m_values.size()));
+    for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = unsigned(i + 1);
+    std::sort(ordem.begin(), ordem.end(), textoAntes);
     Params p;
-    for (int i = 0; i < m_values.size(); ++i) p.insert(prefix + QString::number(i + 1), m_values.at(i));
+    for (const unsigned n : ordem) p.insert(p.cend(), prefix + QString::number(n), m_values.at(qsizetype(n) - 1));
     return p;
 }
 

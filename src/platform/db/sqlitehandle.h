@@ -18,5 +18,9 @@ inline sqlite3* sqliteHandle(const QSqlDatabase& db)
 // binds it (NULL for no value or a null text or bytes; dates, date-times and
 // money as the connection writes them); the bulk writers share it.
 int bindSqliteValue(sqlite3_stmt* st, int index, const QVariant& v);
+// Whether a value may wait as given for bindSqliteValue (a date, date-time or
+// amount it writes as toDbValue() would), instead of being converted when a
+// bulk writer takes it.
+bool bulkSqliteKeepsRaw(const QVariant& v);
 
 } // namespace lavrix::db
