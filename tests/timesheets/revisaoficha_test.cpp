@@ -434,18 +434,33 @@ TEST_P(RevisaoFichaTest, AFewHundredEntriesAreWrittenAsSavingEachAloneWroteThem)
 
 TEST_P(RevisaoFichaTest, AnEntryChangedSinceTheListWasReadStopsTheRecalculationAtIt)
 {
-    const int k1a = insere("ANA", "C1", 0);
-    const int k1b = insere("ANA", "C1", 0);
-    const int k2 = insere("ANA", "C2", 0);
-    const std::vector<FichaTempo> listadas = lidas({k1a, k1b, k2});
-    db().exec("UPDATE Rirod_FichaT SET Obs = 'mudou' WHERE Numero = :n", {{"n", k1b}});
-    QStringList contratos;
-    const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
-    EXPECT_TRUE(r.interrompido);
-    EXPECT_EQ(r.numeroRecusado, k1b);
-    EXPECT_TRUE(r.mensagem.contains("Obs: ")) << r.mensagem.toStdString();
-    EXPECT_EQ(r.gravadas, 0); // K1 was the first contract
-    EXPECT_EQ(LeFicha(db(), k1a)->valorT, listadas[0].valorT);
+    // Every field the check compares, changed by another user after the list.
+    const std::pair<const char*, const char*> mudancas[] = {
+        {"Obs", "Obs = 'mudou'"},         {"Advogado", "Advogado = 'BIA'"},   {"Cliente", "Cliente = 'C9'"},
+        {"Data", "Data = :d"},            {"Tipo", "Tipo = 'OUTRO'"},         {"TempoSimplificado", "TempoSimplificado = '09:09'"},
+        {"Tempo", "Tempo = '09:09'"},     {"Quant", "Quant = 7"},             {"Valor", "Valor = 777"},
+        {"Fatura", "Fatura = 'F1'"},        {"Setor", "Setor = 'S9'"},
+        {"Unidade", "Unidade = 'U9'"},    {"PRConta", "PRConta = 'CT9'"},     {"Pasta", "Pasta = 'P9'"},
+        {"Solicitante", "Solicitante = 'Rui'"}, {"Contrato", "contrato = 'K9'"}, {"Instancia", "Instancia = 'I9'"}, {"Status", "Status = 3"}};
+    for (const auto& [campo, mudanca] : mudancas) {
+        db::Transaction caso(db()); // each field over the same fixture, on the same days
+        n = 0;
+        const int k1a = insere("ANA", "C1", 0);
+        const int k1b = insere("ANA", "C1", 0);
+        const int k2 = insere("ANA", "C2", 0);
+        const std::vector<FichaTempo> listadas = lidas({k1a, k1b, k2});
+        db().exec(QStringLiteral("UPDATE Rirod_FichaT SET %1 WHERE Numero = :n").arg(QLatin1String(mudanca)),
+                  QString(mudanca).contains(":d") ? db::Params{{"n", k1b}, {"d", QDateTime(QDate(2025, 1, 5), QTime(0, 0))}}
+                                                  : db::Params{{"n", k1b}});
+        QStringList contratos;
+        const auto r = RecalculaContratos(db(), listadas, {}, usuario, contratos);
+        EXPECT_TRUE(r.interrompido) << campo;
+        EXPECT_EQ(r.numeroRecusado, k1b) << campo;
+        EXPECT_TRUE(r.mensagem.contains(QLatin1String(campo) + QStringLiteral(": "))) << campo << ": " << r.mensagem.toStdString();
+        EXPECT_EQ(r.gravadas, 0) << campo; // K1 was the first contract
+        EXPECT_EQ(LeFicha(db(), k1a)->valorT, listadas[0].valorT) << campo;
+        caso.rollback();
+    }
 }
 
 // The contract's updates go together at its end, each still found by the

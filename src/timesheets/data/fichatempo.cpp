@@ -107,7 +107,20 @@ QString clausulaChave(db::Database& db)
 
 } // namespace
 
-QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
+namespace {
+
+QDate dataDaColuna(const db::Query& q, int i)
+{
+    const QVariant v = q.value(i);
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.isNull()) return {};
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// The entries among these numbers, `colunas` of each, a thousand at a time.
+template <class Le>
+QHash<int, FichaTempo> leFichasEmPartes(db::Database& db, const QList<int>& numeros, const QString& colunas, Le&& le)
 {
     core::enviaFichasPendentes(db);
     QHash<int, FichaTempo> fichas;
@@ -115,15 +128,60 @@ QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
         QVariantList valores;
         for (int n : numeros.mid(i, 1000)) valores << n;
         const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
-        db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE ").arg(kColunas) + c.text(), c.params());
+        db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE ").arg(colunas) + c.text(), c.params());
+        le(q, fichas);
+    }
+    return fichas;
+}
+
+// The columns CamposAlteradosPorOutro compares, in this order.
+const QString kColunasConferencia = QStringLiteral(
+    "Numero, Advogado, Cliente, Data, Tipo, TempoSimplificado, Tempo, Quant, Valor, Status, Fatura, Obs, Setor, Unidade, "
+    "PRConta, Pasta, Solicitante, contrato, Instancia");
+
+} // namespace
+
+QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
+{
+    return leFichasEmPartes(db, numeros, kColunas, [](db::Query& q, QHash<int, FichaTempo>& fichas) {
         const ColunasFicha colunas(q);
         while (q.next()) {
             FichaTempo f = FichaDaConsulta(q, colunas);
             const int numero = f.numero;
             fichas.insert(numero, std::move(f));
         }
-    }
-    return fichas;
+    });
+}
+
+QHash<int, FichaTempo> LeFichasParaConferencia(db::Database& db, const QList<int>& numeros)
+{
+    return leFichasEmPartes(db, numeros, kColunasConferencia, [](db::Query& q, QHash<int, FichaTempo>& fichas) {
+        const auto texto = [&](int i) { return q.value(i).toString(); };
+        while (q.next()) {
+            FichaTempo f;
+            f.numero = q.value(0).toInt();
+            f.advogado = texto(1);
+            f.cliente = texto(2);
+            f.data = dataDaColuna(q, 3);
+            f.tipo = texto(4);
+            f.tempoSimplificado = texto(5);
+            f.tempo = texto(6);
+            f.quant = q.money(7);
+            f.valor = q.money(8);
+            f.status = q.value(9).toInt();
+            f.fatura = texto(10);
+            f.obs = texto(11);
+            f.setor = texto(12);
+            f.unidade = texto(13);
+            f.prConta = texto(14);
+            f.pasta = texto(15);
+            f.solicitante = texto(16);
+            f.contrato = texto(17);
+            f.instancia = texto(18);
+            const int numero = f.numero;
+            fichas.insert(numero, std::move(f));
+        }
+    });
 }
 
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero)
@@ -146,14 +204,6 @@ int colunaFicha(const db::Query& q, const char* nome)
     return i;
 }
 
-QDate dataDaColuna(const db::Query& q, int i)
-{
-    const QVariant v = q.value(i);
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    if (v.isNull()) return {};
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
 
 } // namespace
 

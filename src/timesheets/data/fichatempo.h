@@ -75,6 +75,9 @@ struct ChaveFicha {
 // thousand at a time).
 QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros);
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
+// The same with only the fields a save compares with the entry as it was
+// read (CamposAlteradosPorOutro), for the checks of many entries at once.
+QHash<int, FichaTempo> LeFichasParaConferencia(db::Database& db, const QList<int>& numeros);
 // The entry on the current row of a query that selects every column of
 // Rirod_FichaT by its own name (the review's list).
 FichaTempo FichaDaConsulta(const db::Query& q);

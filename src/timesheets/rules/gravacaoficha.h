@@ -36,7 +36,8 @@ struct PedidoGravacao {
     FichaTempo ficha;
     std::optional<FichaTempo> lida; // the entry as read; nullopt for a new one
     // The entry as stored now, read by a caller together with others just
-    // before the checks (null: the check reads it).
+    // before the checks, at least the fields they compare with the entry as
+    // read (LeFichasParaConferencia; null: the check reads it).
     const FichaTempo* atual = nullptr;
     bool verifica = true;           // run the before-save steps
     bool modoLista = false;         // typed in the screen's list mode (no data tab)

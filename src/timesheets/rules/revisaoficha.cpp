@@ -215,7 +215,7 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
         QList<int> numeros;
         for (const FichaTempo* f : fichas)
             if (f->status != EmCobranca) numeros << f->numero;
-        const QHash<int, FichaTempo> atuais = LeFichas(db, numeros);
+        const QHash<int, FichaTempo> atuais = LeFichasParaConferencia(db, numeros);
         std::vector<ItemRecalculo> itens;
         for (const FichaTempo* f : fichas) {
             ItemRecalculo item;
