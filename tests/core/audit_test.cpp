@@ -147,6 +147,23 @@ TEST_P(AuditTest, ARunsRowsAreWrittenTogetherInOrderAndARolledBackRecordTakesIts
         EXPECT_EQ(q.value("par5").isNull(), operacao != "ErroBx_Fx");
     }
     EXPECT_FALSE(q.next());
+    // Written together or alone, each row holds the server's time as the
+    // single insert gives it (on SQLite, the text its trigger writes).
+    const QDateTime agora = db().scalar("SELECT " + db().dialect().now()).toDateTime();
+    auto horas = db().query("SELECT HoraServidor, CAST(HoraServidor AS VARCHAR(40)) AS texto FROM Rirod_AUDIT ORDER BY id_audit");
+    horas.exec();
+    int linhas = 0;
+    while (horas.next()) {
+        ++linhas;
+        EXPECT_FALSE(horas.isNull("HoraServidor")) << linhas;
+        EXPECT_LE(std::abs(horas.dateTime("HoraServidor").secsTo(agora)), 60) << linhas;
+        if (db().engine() == db::Engine::SQLite)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"))
+                            .match(horas.text("texto"))
+                            .hasMatch())
+                << horas.text("texto").toStdString();
+    }
+    EXPECT_EQ(linhas, 4);
     {
         core::AuditoriaDaExecucao execucao(db());
         core::GravaSeg("TCpr", "Alterar", "COM", "6", "C6", Currency(6));

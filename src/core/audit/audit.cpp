@@ -220,6 +220,11 @@ void escreveLote(db::Database& db, const QString& usuario, const QList<LinhaSeg>
                       {QStringLiteral("valor"), QStringLiteral("NUMERIC")}});
     // Each row's time as its own insert takes it.
     b.fixedColumn(QStringLiteral("hora"), db.dialect().now());
+    // SQLite: the server's time as the insert trigger would write it after
+    // each row (the same 'now' within the statement), so the trigger leaves
+    // the rows alone instead of rewriting each; PostgreSQL's column default.
+    if (db.engine() == db::Engine::SQLite)
+        b.fixedColumn(QStringLiteral("HoraServidor"), QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')"));
     const QString quem = fit(usuario, 30);
     for (const LinhaSeg& l : linhas)
         b.add({l.usuario.isEmpty() ? quem : fit(l.usuario, 30), fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
