@@ -103,14 +103,32 @@ void BM_ClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
 }
 
 // The floors: the registries the opening reads, and the client list, by
-// plain SQL, one statement per table.
+// plain SQL, one statement per table (the rows of each table it opens: the
+// lawyers, codes, sectors, units and settings, each lawyer's hours, the
+// suppliers, the kinds of expense, document and court, the currencies,
+// banks, groups and the user's audit rows of today).
 void BM_PisoAbre(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = base(engine);
-    const std::vector<bench::InstrucaoPiso> instrucoes{
+    std::vector<bench::InstrucaoPiso> instrucoes{
         {QStringLiteral("SELECT Codigo, Nome, Razao, Hora, Setor, Status, GrupoAdv, OAB FROM Rirod_Advogado"), {}}, {QStringLiteral("SELECT * FROM Rirod_GrupoAdvogado"), {}},
         {QStringLiteral("SELECT Codigo, Descricao, Valor, Ativo FROM Rirod_Codigo"), {}},   {QStringLiteral("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor"), {}},
-        {QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade"), {}},  {QStringLiteral("SELECT * FROM Rirod_Default_"), {}}};
+        {QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade"), {}},  {QStringLiteral("SELECT * FROM Rirod_Default_"), {}},
+        {QStringLiteral("SELECT Advogado, Cliente, TipoRem, HoraTrab, Percentual FROM Rirod_Horas"), {}},
+        {QStringLiteral("SELECT Codigo, Nome, Razao, Status, RetemFor, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, Ing "
+                        "FROM VW_Rirod_Fornec"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_TipoDebite"), {}}, {QStringLiteral("SELECT codigo, valor FROM Rirod_AdicionalFicha"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao, TipoTributo, Transferencia, FormaLancamento FROM Rirod_Tipodoc"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao, Inativo FROM rirod_tipovara"), {}},
+        {QStringLiteral("SELECT id, descricao FROM Rirod_CPR_SubStatus"), {}},
+        {QStringLiteral("SELECT Codigo, Descricao, codCliente, codAdvogado, moeda, contaPertence FROM rirod_banco"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_Moeda"), {}}, {QStringLiteral("SELECT Ident_Rate, Descricao, Status_Rate FROM Rirod_Rateio"), {}},
+        {QStringLiteral("SELECT * FROM rirod_empreendimento"), {}}, {QStringLiteral("SELECT * FROM rirod_grupofinanceiro"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_GrupoCliente"), {}},
+        {QStringLiteral("SELECT * FROM Rirod_AUDIT WHERE usuario = :u AND hora >= :d"),
+         {{QStringLiteral("u"), QStringLiteral("adm")}, {QStringLiteral("d"), QDate::currentDate().startOfDay()}}}};
+    if (banco.tableExists(QStringLiteral("Rirod_Feriados")))
+        instrucoes.push_back({QStringLiteral("SELECT Dia, Mes, Descricao FROM Rirod_Feriados"), {}});
     for (auto _ : state) benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
 }
 
