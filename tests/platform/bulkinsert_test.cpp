@@ -21,7 +21,7 @@ TEST_P(BulkInsertTest, EveryValueArrivesAsGivenAcrossSeveralStatements)
     // Texts an array literal or a statement could take for syntax.
     const QStringList textos = {QStringLiteral("a,b"),        QStringLiteral("{x}"),  QStringLiteral("aspas \" e \\ barra"),
                                 QStringLiteral("NULL"),       QString(""),            QStringLiteral("São Paulo\nlinha 2"),
-                                QStringLiteral("'; DROP x")};
+                                QStringLiteral("'; DROP x"),  QStringLiteral("emoji \U0001F600, ç e 中文")};
     BulkInsert lote(db(), QStringLiteral("lote"),
                     {{QStringLiteral("n"), QStringLiteral("INTEGER")},
                      {QStringLiteral("t"), QStringLiteral("TEXT")},

@@ -36,7 +36,7 @@ TEST_P(BulkUpdateTest, EveryValueArrivesAsGivenAndRowsWhoseKeyChangedAreTold)
     cria();
     // Texts an array literal or a statement could take for syntax; a null
     // text is NULL, an empty one stays empty.
-    const QStringList textos = {QStringLiteral("a,b"), QStringLiteral("{x}"), QStringLiteral("aspas \" e \\ barra"),
+    const QStringList textos = {QStringLiteral("a,b ç \U0001F600"), QStringLiteral("{x}"), QStringLiteral("aspas \" e \\ barra"),
                                 QStringLiteral("NULL"), QString(""),        QString()};
     BulkUpdate l = lote(4);
     for (int i = 0; i < textos.size(); ++i)

@@ -58,6 +58,14 @@ bool bulkSqliteKeepsRaw(const QVariant& v)
     }
 }
 
+int bindSqliteValueUtf8(sqlite3_stmt* st, int i, const QVariant& v, std::vector<QByteArray>& textos)
+{
+    if (v.metaType().id() != QMetaType::QString || static_cast<const QString*>(v.constData())->isNull())
+        return bindSqliteValue(st, i, v);
+    const QByteArray& t = textos.emplace_back(static_cast<const QString*>(v.constData())->toUtf8());
+    return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_STATIC);
+}
+
 // One value bound as the SQLite driver binds it.
 int bindSqliteValue(sqlite3_stmt* st, int i, const QVariant& v)
 {
@@ -444,14 +452,17 @@ void BulkInsert::sendSqlite()
             curta.reset(novo);
         st = novo;
     }
-    for (int i = 0; i < m_sqliteValues.size(); ++i)
-        if (const int rc = bindSqliteValue(st, i + 1, m_sqliteValues[i]); rc != SQLITE_OK) {
+    std::vector<QByteArray> textos; // the texts bound, held until the step
+    textos.reserve(std::size_t(m_sqliteValues.size()));
+    for (int i = 0; i < m_sqliteValues.size(); ++i) {
+        if (const int rc = bindSqliteValueUtf8(st, i + 1, m_sqliteValues[i], textos); rc != SQLITE_OK) {
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
             m_sqliteValues.clear();
             m_pending = 0;
             m_db.raise(bulkSqliteError(h, rc), sql);
         }
+    }
     m_sqliteValues.clear();
     m_pending = 0;
     QVariantList chaves;

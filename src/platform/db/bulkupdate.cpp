@@ -180,10 +180,12 @@ void BulkUpdate::sendSqlite()
         m_statement.reset(novo);
     }
     sqlite3_stmt* st = m_statement.get();
+    std::vector<QByteArray> textos; // a row's texts, held until its step
     for (qsizetype r = 0; r < linhas.size(); ++r) {
         const QVariantList& linha = linhas[r];
+        textos.clear();
         for (int i = 0; i < linha.size(); ++i)
-            if (const int rc = bindSqliteValue(st, i + 1, linha[i]); rc != SQLITE_OK) {
+            if (const int rc = bindSqliteValueUtf8(st, i + 1, linha[i], textos); rc != SQLITE_OK) {
                 sqlite3_reset(st);
                 sqlite3_clear_bindings(st);
                 m_db.raise(atualizacaoErroSqlite(h, rc), m_sql);
