@@ -1,5 +1,6 @@
 #include "platform/db/bulkinsert.h"
 
+#include "platform/db/isotext.h"
 #include "platform/db/query.h"
 #include "platform/db/statementcache.h"
 #include "platform/money/currency.h"
@@ -36,10 +37,6 @@ QSqlError bulkSqliteError(sqlite3* h, int code)
                      QString::number(code));
 }
 
-char* bulkDigits(char* w, int n, int width);
-char* bulkDate(char* w, const QDate& d);
-char* bulkDateTime(char* w, const QDateTime& dt);
-bool bulkPlainYear(const QDate& d);
 
 } // namespace
 
@@ -49,10 +46,10 @@ bool bulkPlainYear(const QDate& d);
 bool bulkSqliteKeepsRaw(const QVariant& v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDate: return bulkPlainYear(*static_cast<const QDate*>(v.constData()));
+    case QMetaType::QDate: return detail::isoPlainYear(*static_cast<const QDate*>(v.constData()));
     case QMetaType::QDateTime: {
         const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
-        return dt.isValid() && bulkPlainYear(dt.date());
+        return dt.isValid() && detail::isoPlainYear(dt.date());
     }
     default: return v.metaType() == QMetaType::fromType<Currency>();
     }
@@ -75,12 +72,12 @@ int bindSqliteValue(sqlite3_stmt* st, int i, const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::QDate: {
         char buf[16];
-        const char* fim = bulkDate(buf, *static_cast<const QDate*>(v.constData()));
+        const char* fim = detail::isoDate(buf, *static_cast<const QDate*>(v.constData()));
         return sqlite3_bind_text(st, i, buf, int(fim - buf), SQLITE_TRANSIENT);
     }
     case QMetaType::QDateTime: {
         char buf[32];
-        const char* fim = bulkDateTime(buf, *static_cast<const QDateTime*>(v.constData()));
+        const char* fim = detail::isoDateTime(buf, *static_cast<const QDateTime*>(v.constData()));
         return sqlite3_bind_text(st, i, buf, int(fim - buf), SQLITE_TRANSIENT);
     }
     case QMetaType::QString: {
@@ -148,50 +145,6 @@ template <typename N> void bulkAppendNumber(QByteArray& out, N n)
     out.append(buf, r.ptr - buf);
 }
 
-// Two, three or four digits, zero-padded.
-char* bulkDigits(char* w, int n, int width)
-{
-    for (int i = width - 1; i >= 0; --i) {
-        w[i] = char('0' + n % 10);
-        n /= 10;
-    }
-    return w + width;
-}
-
-// A date as toDbValue() writes it ("yyyy-MM-dd"); years of four digits
-// only (others go the general way).
-char* bulkDate(char* w, const QDate& d)
-{
-    int y = 0, m = 0, dia = 0;
-    d.getDate(&y, &m, &dia);
-    w = bulkDigits(w, y, 4);
-    *w++ = '-';
-    w = bulkDigits(w, m, 2);
-    *w++ = '-';
-    return bulkDigits(w, dia, 2);
-}
-
-bool bulkPlainYear(const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999; }
-
-// A date-time as toDbValue() writes it: the local date and time,
-// milliseconds only when there are some. A four-digit year only.
-char* bulkDateTime(char* w, const QDateTime& dt)
-{
-    const QTime t = dt.time();
-    w = bulkDate(w, dt.date());
-    *w++ = ' ';
-    w = bulkDigits(w, t.hour(), 2);
-    *w++ = ':';
-    w = bulkDigits(w, t.minute(), 2);
-    *w++ = ':';
-    w = bulkDigits(w, t.second(), 2);
-    if (t.msec()) {
-        *w++ = '.';
-        w = bulkDigits(w, t.msec(), 3);
-    }
-    return w;
-}
-
 // Money as Currency::toString(4) writes it: sign, whole units, "." and
 // four decimals.
 void bulkAppendMoney(QByteArray& out, const Currency& c)
@@ -204,7 +157,7 @@ void bulkAppendMoney(QByteArray& out, const Currency& c)
     if (neg) *w++ = '-';
     w = std::to_chars(w, buf + sizeof buf, a / std::uint64_t(Currency::Scale)).ptr;
     *w++ = '.';
-    w = bulkDigits(w, int(a % std::uint64_t(Currency::Scale)), 4);
+    w = detail::isoDigits(w, int(a % std::uint64_t(Currency::Scale)), 4);
     out.append(buf, w - buf);
 }
 
@@ -226,11 +179,11 @@ void bulkAppendElement(QByteArray& out, const QVariant& v)
     case QMetaType::Bool: out.append(*static_cast<const bool*>(v.constData()) ? '1' : '0'); return;
     case QMetaType::QDate: {
         const QDate& d = *static_cast<const QDate*>(v.constData());
-        if (!bulkPlainYear(d)) break;
+        if (!detail::isoPlainYear(d)) break;
         char buf[16];
         char* w = buf;
         *w++ = '"';
-        w = bulkDate(w, d);
+        w = detail::isoDate(w, d);
         *w++ = '"';
         out.append(buf, w - buf);
         return;
@@ -238,11 +191,11 @@ void bulkAppendElement(QByteArray& out, const QVariant& v)
     case QMetaType::QDateTime: {
         // Local date and time, milliseconds only when there are some.
         const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
-        if (!dt.isValid() || !bulkPlainYear(dt.date())) break;
+        if (!dt.isValid() || !detail::isoPlainYear(dt.date())) break;
         char buf[32];
         char* w = buf;
         *w++ = '"';
-        w = bulkDateTime(w, dt);
+        w = detail::isoDateTime(w, dt);
         *w++ = '"';
         out.append(buf, w - buf);
         return;

@@ -1,6 +1,6 @@
 #include "platform/db/query.h"
 
-#include <algorithm>
+#include "platform/db/isotext.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -9,6 +9,8 @@
 #include <QSqlResult>
 #include <QRegularExpression>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace lavrix::db {
 
@@ -74,41 +76,6 @@ QString toPositional(const QString& sql, QStringList* names)
     return out;
 }
 
-namespace {
-
-// The ISO text of a date (and time) as QDate::toString(Qt::ISODate) and the
-// "yyyy-MM-dd HH:mm:ss[.zzz]" format give it, written digit by digit: a batch
-// binds thousands. Empty for a date the fast form does not cover.
-QString textoIso(const QDate& d, const QTime* t)
-{
-    if (!d.isValid() || d.year() < 1 || d.year() > 9999 || (t && !t->isValid())) return {};
-    char b[24];
-    int n = 0;
-    const auto dig = [&](int v, int largura) {
-        for (int i = largura - 1; i >= 0; --i, v /= 10) b[n + i] = char('0' + v % 10);
-        n += largura;
-    };
-    dig(d.year(), 4);
-    b[n++] = '-';
-    dig(d.month(), 2);
-    b[n++] = '-';
-    dig(d.day(), 2);
-    if (t) {
-        b[n++] = ' ';
-        dig(t->hour(), 2);
-        b[n++] = ':';
-        dig(t->minute(), 2);
-        b[n++] = ':';
-        dig(t->second(), 2);
-        if (t->msec()) {
-            b[n++] = '.';
-            dig(t->msec(), 3);
-        }
-    }
-    return QString::fromLatin1(b, n);
-}
-
-} // namespace
 
 QVariant toDbValue(Engine engine, const QVariant& v)
 {
@@ -120,14 +87,17 @@ QVariant toDbValue(Engine engine, const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        if (QString t = textoIso(d, nullptr); !t.isEmpty()) return t;
+        if (detail::isoPlainYear(d)) {
+            char b[16];
+            return QString::fromLatin1(b, detail::isoDate(b, d) - b);
+        }
         return d.toString(Qt::ISODate);
     }
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        if (dt.isValid()) {
-            const QTime hora = dt.time();
-            if (QString t = textoIso(dt.date(), &hora); !t.isEmpty()) return t;
+        if (dt.isValid() && detail::isoPlainYear(dt.date())) {
+            char b[32];
+            return QString::fromLatin1(b, detail::isoDateTime(b, dt) - b);
         }
         return dt.time().msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                                 : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
