@@ -408,9 +408,11 @@ qlonglong Query::toLongLong(const QString& name) const { return value(name).toLo
 int Query::toInt(const QString& name) const { return value(name).toInt(); }
 double Query::toDouble(const QString& name) const { return value(name).toDouble(); }
 
-QDate Query::date(const QString& name) const
+QDate Query::date(const QString& name) const { return date(indexOrThrow(name)); }
+
+QDate Query::date(int i) const
 {
-    const QVariant v = value(name);
+    const QVariant v = value(i);
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
     if (v.isNull()) return {};

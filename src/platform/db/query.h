@@ -55,6 +55,7 @@ public:
     int toInt(const QString& name) const;
     double toDouble(const QString& name) const;
     QDate date(const QString& name) const;
+    QDate date(int i) const;
     QDateTime dateTime(const QString& name) const;
     QDateTime dateTime(int i) const;
     Currency money(const QString& name) const;

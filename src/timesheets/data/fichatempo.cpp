@@ -109,15 +109,6 @@ QString clausulaChave(db::Database& db)
 
 namespace {
 
-QDate dataDaColuna(const db::Query& q, int i)
-{
-    const QVariant v = q.value(i);
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    if (v.isNull()) return {};
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 // The entries among these numbers, `colunas` of each, a thousand at a time.
 template <class Le>
 QHash<int, FichaTempo> leFichasEmPartes(db::Database& db, const QList<int>& numeros, const QString& colunas, Le&& le)
@@ -162,7 +153,7 @@ QHash<int, FichaTempo> LeFichasParaConferencia(db::Database& db, const QList<int
             f.numero = q.value(0).toInt();
             f.advogado = texto(1);
             f.cliente = texto(2);
-            f.data = dataDaColuna(q, 3);
+            f.data = q.date(3);
             f.tipo = texto(4);
             f.tempoSimplificado = texto(5);
             f.tempo = texto(6);
@@ -204,7 +195,6 @@ int colunaFicha(const db::Query& q, const char* nome)
     return i;
 }
 
-
 } // namespace
 
 ColunasFicha::ColunasFicha(const db::Query& q)
@@ -233,7 +223,7 @@ FichaTempo FichaDaConsulta(const db::Query& q, const ColunasFicha& c)
     f.numero = inteiro(c.numero);
     f.advogado = texto(c.advogado);
     f.cliente = texto(c.cliente);
-    f.data = dataDaColuna(q, c.data);
+    f.data = q.date(c.data);
     f.tipo = texto(c.tipo);
     f.tempoSimplificado = texto(c.tempoSimplificado);
     f.tempo = texto(c.tempo);
