@@ -40,6 +40,7 @@ int bloqueiaLancamento(db::Database& db, const QString& tipo, const QString& num
 {
     const QString t = tipo.trimmed().toLower();
     if (t == QLatin1String("contrato")) {
+        // Contract states 0, 2, 3 and 4 are not in force.
         const bool foraDeVigencia =
             numero.trimmed().isEmpty()
                 ? existe(db, "BloqueioContratoMaster", cliente,
