@@ -37,7 +37,6 @@ QSqlError bulkSqliteError(sqlite3* h, int code)
                      QString::number(code));
 }
 
-
 } // namespace
 
 // A date, a date-time or money kept as given until bound (written then as

@@ -109,22 +109,6 @@ QString clausulaChave(db::Database& db)
 
 namespace {
 
-// The entries among these numbers, `colunas` of each, a thousand at a time.
-template <class Le>
-QHash<int, FichaTempo> leFichasEmPartes(db::Database& db, const QList<int>& numeros, const QString& colunas, Le&& le)
-{
-    core::enviaFichasPendentes(db);
-    QHash<int, FichaTempo> fichas;
-    for (qsizetype i = 0; i < numeros.size(); i += 1000) {
-        QVariantList valores;
-        for (int n : numeros.mid(i, 1000)) valores << n;
-        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
-        db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE ").arg(colunas) + c.text(), c.params());
-        le(q, fichas);
-    }
-    return fichas;
-}
-
 // The columns CamposAlteradosPorOutro compares, in this order.
 const QString kColunasConferencia = QStringLiteral(
     "Numero, Advogado, Cliente, Data, Tipo, TempoSimplificado, Tempo, Quant, Valor, Status, Fatura, Obs, Setor, Unidade, "
@@ -132,21 +116,16 @@ const QString kColunasConferencia = QStringLiteral(
 
 } // namespace
 
-QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros)
-{
-    return leFichasEmPartes(db, numeros, kColunas, [](db::Query& q, QHash<int, FichaTempo>& fichas) {
-        const ColunasFicha colunas(q);
-        while (q.next()) {
-            FichaTempo f = FichaDaConsulta(q, colunas);
-            const int numero = f.numero;
-            fichas.insert(numero, std::move(f));
-        }
-    });
-}
-
 QHash<int, FichaTempo> LeFichasParaConferencia(db::Database& db, const QList<int>& numeros)
 {
-    return leFichasEmPartes(db, numeros, kColunasConferencia, [](db::Query& q, QHash<int, FichaTempo>& fichas) {
+    core::enviaFichasPendentes(db);
+    QHash<int, FichaTempo> fichas;
+    for (qsizetype i = 0; i < numeros.size(); i += 1000) {
+        QVariantList valores;
+        for (int n : numeros.mid(i, 1000)) valores << n;
+        const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Numero"), valores);
+        db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE ").arg(kColunasConferencia) + c.text(),
+                                c.params());
         const auto texto = [&](int i) { return q.value(i).toString(); };
         while (q.next()) {
             FichaTempo f;
@@ -172,7 +151,8 @@ QHash<int, FichaTempo> LeFichasParaConferencia(db::Database& db, const QList<int
             const int numero = f.numero;
             fichas.insert(numero, std::move(f));
         }
-    });
+    }
+    return fichas;
 }
 
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero)

@@ -71,12 +71,10 @@ struct ChaveFicha {
     static ChaveFicha de(const FichaTempo& f) { return {f.numero, f.advogado, f.cliente, f.data}; }
 };
 
-// The entries among these numbers as stored now, by number (one statement a
-// thousand at a time).
-QHash<int, FichaTempo> LeFichas(db::Database& db, const QList<int>& numeros);
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
-// The same with only the fields a save compares with the entry as it was
-// read (CamposAlteradosPorOutro), for the checks of many entries at once.
+// The entries among these numbers as stored now, by number (one statement a
+// thousand at a time), with only the fields a save compares with the entry
+// as it was read (CamposAlteradosPorOutro): the checks of many entries at once.
 QHash<int, FichaTempo> LeFichasParaConferencia(db::Database& db, const QList<int>& numeros);
 // The entry on the current row of a query that selects every column of
 // Rirod_FichaT by its own name (the review's list).
