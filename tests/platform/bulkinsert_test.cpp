@@ -85,7 +85,7 @@ TEST_P(BulkInsertTest, KeysComeBackInTheRowsOrderAndFixedColumnsTakeTheirExpress
 }
 
 // Writers of the same rows one after the other (the later ones take the
-// earlier one's statement on SQLite): each writes its own values and keys,
+// earlier one's statements on SQLite, the shorter last one too): each writes its own values and keys,
 // none left from before, also after the table is made again with its
 // columns in another order and after the connection reopens.
 TEST_P(BulkInsertTest, WritersOneAfterAnotherWriteTheirOwnRows)
@@ -97,6 +97,7 @@ TEST_P(BulkInsertTest, WritersOneAfterAnotherWriteTheirOwnRows)
         lote.add({QVariant(), QVariant()});
         lote.add({QStringLiteral("c%1").arg(primeiro), primeiro + 2});
         lote.add({QStringLiteral("d%1").arg(primeiro), QVariant()});
+        lote.add({QStringLiteral("e%1").arg(primeiro), primeiro + 4}); // the shorter last statement
         lote.finish();
         return lote.keys();
     };
@@ -114,13 +115,13 @@ TEST_P(BulkInsertTest, WritersOneAfterAnotherWriteTheirOwnRows)
         db().execBatch(db().dialect().expand(QStringLiteral("CREATE TABLE serie (id {{IDENTITY}}, %1)").arg(QLatin1String(colunas))));
     };
     cria("t TEXT, n INTEGER");
-    EXPECT_EQ(linhas(escreve(1)), (QStringList{"a1/1", "-/-", "c1/3", "d1/-"}));
-    EXPECT_EQ(linhas(escreve(5)), (QStringList{"a5/5", "-/-", "c5/7", "d5/-"}));
+    EXPECT_EQ(linhas(escreve(1)), (QStringList{"a1/1", "-/-", "c1/3", "d1/-", "e1/5"}));
+    EXPECT_EQ(linhas(escreve(5)), (QStringList{"a5/5", "-/-", "c5/7", "d5/-", "e5/9"}));
     db().exec(QStringLiteral("DROP TABLE serie"));
     cria("n INTEGER, x TEXT, t TEXT");
-    EXPECT_EQ(linhas(escreve(10)), (QStringList{"a10/10", "-/-", "c10/12", "d10/-"}));
+    EXPECT_EQ(linhas(escreve(10)), (QStringList{"a10/10", "-/-", "c10/12", "d10/-", "e10/14"}));
     db().reopen();
-    EXPECT_EQ(linhas(escreve(20)), (QStringList{"a20/20", "-/-", "c20/22", "d20/-"}));
+    EXPECT_EQ(linhas(escreve(20)), (QStringList{"a20/20", "-/-", "c20/22", "d20/-", "e20/24"}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM serie WHERE x IS NOT NULL")).toInt(), 0);
 }
 

@@ -383,13 +383,16 @@ void BulkInsert::sendSqlite()
 {
     sqlite3* h = sqliteHandle(m_db.qt());
     if (!h) throw std::logic_error("no SQLite handle");
-    // Full statements reuse one prepared statement; the last, shorter one is prepared for itself.
+    // Full statements reuse one prepared statement; the last, shorter one is
+    // used once here. Both come from and go back to the connection's cache,
+    // so a writer of the same rows again (the next batch of a run, the next
+    // run) prepares neither anew.
     const bool cheia = m_pending == m_rowsPerStatement;
     const QString sql = cheia ? m_sql : sqliteSql(m_pending);
     std::unique_ptr<sqlite3_stmt, FinalizaSqlite> curta;
     sqlite3_stmt* st = cheia ? m_query.get() : nullptr;
     if (!st) {
-        const auto cache = cheia ? m_db.statementCache() : nullptr;
+        const auto cache = m_db.statementCache();
         sqlite3_stmt* novo = cache ? cache->takeSqlite(sql) : nullptr;
         if (!novo) {
             const int rc = sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &novo, nullptr);
@@ -401,7 +404,7 @@ void BulkInsert::sendSqlite()
         if (cheia)
             m_query = std::unique_ptr<sqlite3_stmt, FinalizaSqlite>(novo, FinalizaSqlite{cache, sql, cache ? cache->generation() : 0});
         else
-            curta.reset(novo);
+            curta = std::unique_ptr<sqlite3_stmt, FinalizaSqlite>(novo, FinalizaSqlite{cache, sql, cache ? cache->generation() : 0});
         st = novo;
     }
     std::vector<QByteArray> textos; // the texts bound, held until the step
