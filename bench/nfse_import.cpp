@@ -3,7 +3,9 @@
 // always, PostgreSQL when the test server is given). Each iteration imports
 // 1 000 new documents of registered clients (the unit, client, existing-NFS-e
 // and CNAE lookups read once, the numbered insert, the item and the stored
-// XML, the run one transaction); the seconds are printed against the 1 s limit.
+// XML, the run one transaction); the seconds are printed against the 1 s limit
+// and against two floors: the reads with the notes' insert rolled back, and
+// every row the run writes committed as the run commits.
 #include "core/session.h"
 #include "expenses/rules/importacaonfse.h"
 #include "invoices/nfse/listanfse.h"
@@ -119,15 +121,85 @@ void BM_PisoImporta1000(benchmark::State& state, db::Engine engine)
     }
 }
 
+// The floor with the durable writes: the same reads, then every row the
+// import writes for its documents (the notes, their stored documents with a
+// document's text, their items), one plain statement per table, committed as
+// the run commits (each iteration new numbers). The floor above rolls its
+// notes back, so neither the commit's log and checkpoint writes nor the
+// documents and items are in it.
+void BM_PisoGravacaoImporta1000(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseRegistro(engine);
+    const QList<invoices::DocumentoNFSe> modelo = documentosNovos(1);
+    static int primeiro = 90000000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        primeiro += kDocumentos;
+        db::Params p;
+        QStringList tomadores, numeros;
+        for (int i = 0; i < kDocumentos; ++i) {
+            p.insert(QStringLiteral("t%1").arg(i), QString::number(10000000000LL + 1 + (i * 97) % kClientesBase));
+            p.insert(QStringLiteral("n%1").arg(i), QString::number(primeiro + i));
+            tomadores << QStringLiteral(":t%1").arg(i);
+            numeros << QStringLiteral(":n%1").arg(i);
+        }
+        const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                                  .arg(kDocumentos - 1);
+        const QString numero = QStringLiteral("'' || (%1 + i)").arg(primeiro);
+        const std::vector<bench::InstrucaoPiso> instrucoes{
+            {QStringLiteral("SELECT Codigo, CNPJ, inscricaom, codigo_municipio, nfse_tipo_servico FROM Rirod_Unidade WHERE CNPJ = '12345678000190'"), {}},
+            {QStringLiteral("SELECT * FROM rirod_cnae WHERE Codigo_CNAE = '6911701'"), {}},
+            {QStringLiteral("SELECT Codigo, Nome, Razao, Status, TipoCF FROM Rirod_CliFor WHERE Codigo IN (%1)").arg(tomadores.join(QLatin1Char(','))), p},
+            {QStringLiteral("SELECT Numero, Cliente, Unidade, Numero_NFSE, rps_NumRPS, Valor, Status FROM Rirod_NotaF WHERE Numero_NFSE IN (%1)").arg(numeros.join(QLatin1Char(','))), p},
+            {serie + QStringLiteral("INSERT INTO Rirod_NotaF (Numero, Data, Vencimento, Nome, Cliente, Valor, Valor_ISS, Status, rps_status, "
+                                    "Numero_NFSE, rps_NumRPS, rps_CodVerificacao, rps_DataEmissao, rps_CNAE, Unidade, OBS, "
+                                    "protocolo_numero, Cidade_NFSe) "
+                                    "SELECT %1, :d, :d, 'Cliente', '' || (10000000001 + (i * 97) % %2), "
+                                    "500, 25, 1, 1, %1, %1, 'V' || %1, '2026-03-10T09:15:00', '6911701', 'U1', 'Honorarios', "
+                                    "'IMPORTADO', 99 FROM n").arg(numero).arg(kClientesBase),
+             {{QStringLiteral("d"), QDateTime(QDate(2026, 3, 10), QTime(0, 0))}}},
+            {serie + QStringLiteral("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, XML) "
+                                    "SELECT %1, %1, 'BENCH', :x FROM n").arg(numero),
+             {{QStringLiteral("x"), QString::fromUtf8(modelo.first().xml)}}},
+            {serie + QStringLiteral("INSERT INTO Rirod_NotaFDet (Numero, Valor_Unit, Valor, A_ISS, Unidade, rps_lista_servico, Quantidade) "
+                                    "SELECT %1, 500, 500, 0.05, 'U1', '17.14', 1 FROM n").arg(numero), {}}};
+        state.ResumeTiming();
+        db::Transaction t(banco);
+        benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));
+        t.commit();
+    }
+}
+
+// The limit lines and the floor's ratio, then the ratio to the floor with
+// the durable writes.
+class ColetorImportacao : public bench::ColetorComLimite {
+public:
+    using ColetorComLimite::ColetorComLimite;
+    void Finalize() override
+    {
+        ColetorComLimite::Finalize();
+        for (const auto& [nome, segundos] : tempos)
+            for (const auto& [piso, sp] : pisos)
+                if (piso == bench::nomePiso(nome) + "/com_gravacao")
+                    std::printf("%s: %.1f ms, piso com gravação %.1f ms, razão %.1f\n", nome.c_str(), segundos * 1000,
+                                sp * 1000, sp > 0 ? segundos / sp : 0.0);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bench::ColetorComLimite reporter(kLimiteSegundos);
+    ColetorImportacao reporter(kLimiteSegundos);
     return bench::executa(argc, argv, reporter, [] {
         core::session().userCode = QStringLiteral("BENCH");
         bench::registraPorMotor({{"BM_Importa1000NFSe/", BM_Importa1000}});
-        for (const auto& [engine, nome] : bench::motoresMedidos())
-            bench::registraPiso(std::string("BM_Importa1000NFSe/") + nome, BM_PisoImporta1000, 10, engine);
+        for (const auto& [engine, nome] : bench::motoresMedidos()) {
+            const std::string run = std::string("BM_Importa1000NFSe/") + nome;
+            bench::registraPiso(run, BM_PisoImporta1000, 10, engine);
+            benchmark::RegisterBenchmark((bench::nomePiso(run) + "/com_gravacao").c_str(), BM_PisoGravacaoImporta1000, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        }
     });
 }
