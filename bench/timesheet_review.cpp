@@ -123,8 +123,9 @@ void BM_PisoRecalculaContratos(benchmark::State& state, db::Engine engine, const
 // The floor with the writes: the same reads, then the rows the run writes
 // by plain SQL in one statement, rolled back after each timed iteration:
 // every listed sheet's written columns set (the sheet's own values, the
-// folder's contract where the run puts it). The run's read floor leaves the
-// writes out, so its ratio there measures them too.
+// folder's contract where the run puts it), and the audit row the run writes
+// for each. The run's read floor leaves the writes out, so its ratio there
+// measures them too.
 void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine)
 {
     db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
@@ -138,6 +139,15 @@ void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine
                         "Solicitante = Solicitante, Hora_inicio = Hora_inicio, HoraFim = HoraFim, moeda = moeda, "
                         "Instancia = Instancia, FT_Tornel = FT_Tornel, contrato = (SELECT p.Contrato FROM "
                         "Rirod_Pastas p WHERE p.Codigo_Comp = Rirod_FichaT.Pasta)"),
+         {}});
+    // The run's audit row of each saved sheet, its server time as the run writes it.
+    const bool sqlite = engine == db::Engine::SQLite;
+    instrucoes.push_back(
+        {QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, Arquivo, Operacao, par1, par2, Cliente, valor, hora%1) "
+                        "SELECT 'ana', 'TFicha', 'Gravar', '' || Numero, '' || Valor || '-TC' || TempoSimplificado || '-TT' || "
+                        "Tempo, Cliente, Valor, %2%3 FROM Rirod_FichaT")
+             .arg(sqlite ? QStringLiteral(", HoraServidor") : QString(), banco.dialect().now(),
+                  sqlite ? QStringLiteral(", strftime('%Y-%m-%d %H:%M:%f','now','localtime')") : QString()),
          {}});
     for (auto _ : state) {
         db::Transaction t(banco);
