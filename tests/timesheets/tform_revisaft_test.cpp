@@ -65,6 +65,9 @@ TEST_P(TelaRevisaoTest, TheHostsSearchShowsTheReviewAndItsButtonsWorkOnTheSelect
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(host->estadoRevisao().suprimePerguntas);
     ASSERT_EQ(w->modelo()->linhas().size(), 2u);
+    // The host's hours line, which sums its own hidden grid, is hidden with it.
+    ASSERT_TRUE(host->findChild<QLabel*>("lblSomas"));
+    EXPECT_FALSE(host->findChild<QLabel*>("lblSomas")->isVisibleTo(host));
     // Nothing selected.
     w->seleciona({});
     prompts.clear();

@@ -204,6 +204,8 @@ void TForm_ficha::revisao()
         pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsLista), false);
         pcPrincipal->setCurrentWidget(tsPesquisa);
         m_grade->hide();
+        // The hours line sums the host's own grid, not the review's rows.
+        lblSomas->hide();
         return;
     }
     const bool jaVisivel = m_revisaFT->isVisible();
