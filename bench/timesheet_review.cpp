@@ -140,15 +140,17 @@ void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine
                         "Instancia = Instancia, FT_Tornel = FT_Tornel, contrato = (SELECT p.Contrato FROM "
                         "Rirod_Pastas p WHERE p.Codigo_Comp = Rirod_FichaT.Pasta)"),
          {}});
-    // The run's audit row of each saved sheet, its server time as the run writes it.
+    // The run's audit row of each saved sheet, its times as the run writes
+    // them (on SQLite one time, bound, for both columns).
     const bool sqlite = engine == db::Engine::SQLite;
     instrucoes.push_back(
-        {QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, Arquivo, Operacao, par1, par2, Cliente, valor, hora%1) "
-                        "SELECT 'ana', 'TFicha', 'Gravar', '' || Numero, '' || Valor || '-TC' || TempoSimplificado || '-TT' || "
-                        "Tempo, Cliente, Valor, %2%3 FROM Rirod_FichaT")
-             .arg(sqlite ? QStringLiteral(", HoraServidor") : QString(), banco.dialect().now(),
-                  sqlite ? QStringLiteral(", strftime('%Y-%m-%d %H:%M:%f','now','localtime')") : QString()),
-         {}});
+        {sqlite ? QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, Arquivo, Operacao, par1, par2, Cliente, valor, hora, HoraServidor) "
+                                 "SELECT 'ana', 'TFicha', 'Gravar', '' || Numero, '' || Valor || '-TC' || TempoSimplificado || "
+                                 "'-TT' || Tempo, Cliente, Valor, :h, :h FROM Rirod_FichaT")
+                : QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, Arquivo, Operacao, par1, par2, Cliente, valor, hora) "
+                                 "SELECT 'ana', 'TFicha', 'Gravar', '' || Numero, '' || Valor || '-TC' || TempoSimplificado || "
+                                 "'-TT' || Tempo, Cliente, Valor, LOCALTIMESTAMP FROM Rirod_FichaT"),
+         sqlite ? db::Params{{QStringLiteral("h"), QStringLiteral("2026-12-31 12:00:00.000")}} : db::Params{}});
     for (auto _ : state) {
         db::Transaction t(banco);
         benchmark::DoNotOptimize(bench::executaPiso(banco, instrucoes));

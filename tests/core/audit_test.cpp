@@ -150,18 +150,22 @@ TEST_P(AuditTest, ARunsRowsAreWrittenTogetherInOrderAndARolledBackRecordTakesIts
     // Written together or alone, each row holds the server's time as the
     // single insert gives it (on SQLite, the text its trigger writes).
     const QDateTime agora = db().scalar("SELECT " + db().dialect().now()).toDateTime();
-    auto horas = db().query("SELECT HoraServidor, CAST(HoraServidor AS VARCHAR(40)) AS texto FROM Rirod_AUDIT ORDER BY id_audit");
+    auto horas = db().query("SELECT HoraServidor, CAST(HoraServidor AS VARCHAR(40)) AS texto, hora, "
+                            "CAST(hora AS VARCHAR(40)) AS textoHora FROM Rirod_AUDIT ORDER BY id_audit");
     horas.exec();
     int linhas = 0;
     while (horas.next()) {
         ++linhas;
-        EXPECT_FALSE(horas.isNull("HoraServidor")) << linhas;
-        EXPECT_LE(std::abs(horas.dateTime("HoraServidor").secsTo(agora)), 60) << linhas;
+        for (const char* coluna : {"HoraServidor", "hora"}) {
+            EXPECT_FALSE(horas.isNull(coluna)) << linhas << coluna;
+            EXPECT_LE(std::abs(horas.dateTime(coluna).secsTo(agora)), 60) << linhas << coluna;
+        }
         if (db().engine() == db::Engine::SQLite)
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"))
-                            .match(horas.text("texto"))
-                            .hasMatch())
-                << horas.text("texto").toStdString();
+            for (const char* texto : {"texto", "textoHora"})
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"))
+                                .match(horas.text(texto))
+                                .hasMatch())
+                    << horas.text(texto).toStdString();
     }
     EXPECT_EQ(linhas, 4);
     {

@@ -213,22 +213,31 @@ namespace {
 void escreveLote(db::Database& db, const QString& usuario, const QList<LinhaSeg>& linhas)
 {
     if (linhas.isEmpty()) return;
-    db::BulkInsert b(db, QStringLiteral("Rirod_AUDIT"),
-                     {{QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("Arquivo"), QStringLiteral("TEXT")},
-                      {QStringLiteral("Operacao"), QStringLiteral("TEXT")}, {QStringLiteral("par1"), QStringLiteral("TEXT")},
-                      {QStringLiteral("par2"), QStringLiteral("TEXT")}, {QStringLiteral("Cliente"), QStringLiteral("TEXT")},
-                      {QStringLiteral("valor"), QStringLiteral("NUMERIC")}});
-    // Each row's time as its own insert takes it.
-    b.fixedColumn(QStringLiteral("hora"), db.dialect().now());
-    // SQLite: the server's time as the insert trigger would write it after
-    // each row (the same 'now' within the statement), so the trigger leaves
-    // the rows alone instead of rewriting each; PostgreSQL's column default.
-    if (db.engine() == db::Engine::SQLite)
-        b.fixedColumn(QStringLiteral("HoraServidor"), QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')"));
+    const bool sqlite = db.engine() == db::Engine::SQLite;
+    QList<db::BulkInsert::Column> colunas{
+        {QStringLiteral("usuario"), QStringLiteral("TEXT")}, {QStringLiteral("Arquivo"), QStringLiteral("TEXT")},
+        {QStringLiteral("Operacao"), QStringLiteral("TEXT")}, {QStringLiteral("par1"), QStringLiteral("TEXT")},
+        {QStringLiteral("par2"), QStringLiteral("TEXT")},     {QStringLiteral("Cliente"), QStringLiteral("TEXT")},
+        {QStringLiteral("valor"), QStringLiteral("NUMERIC")}};
+    // SQLite: the rows' time, and the server's time as the insert trigger
+    // would write it (so the trigger leaves the rows alone instead of
+    // rewriting each), is the engine's 'now' read once for the rows written
+    // together, in the text its time expression gives; PostgreSQL's
+    // LOCALTIMESTAMP is the transaction's, and HoraServidor its column default.
+    QVariant agora;
+    if (sqlite) {
+        agora = db.scalar(QStringLiteral("SELECT ") + db.dialect().now()).toString();
+        colunas += {{QStringLiteral("hora"), QStringLiteral("TEXT")}, {QStringLiteral("HoraServidor"), QStringLiteral("TEXT")}};
+    }
+    db::BulkInsert b(db, QStringLiteral("Rirod_AUDIT"), colunas);
+    if (!sqlite) b.fixedColumn(QStringLiteral("hora"), db.dialect().now());
     const QString quem = fit(usuario, 30);
-    for (const LinhaSeg& l : linhas)
-        b.add({l.usuario.isEmpty() ? quem : fit(l.usuario, 30), fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255), fit(l.par2, 255), fit(l.cliente, 30),
-               l.valor.rounded(4).toVariant()});
+    for (const LinhaSeg& l : linhas) {
+        QVariantList valores{l.usuario.isEmpty() ? quem : fit(l.usuario, 30), fit(l.arquivo, 60), fit(l.operacao, 60), fit(l.par1, 255),
+                             fit(l.par2, 255), fit(l.cliente, 30), l.valor.rounded(4).toVariant()};
+        if (sqlite) valores << agora << agora;
+        b.add(valores);
+    }
     b.finish();
 }
 
