@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -233,6 +233,29 @@ public:
 
 private:
     double m_limite;
+};
+
+// ColetorComLimite, then the ratio of each run to a second floor, registered
+// as the run's floor name followed by sufixo ("/com_escrita"), printed as
+// "<run>: 812.0 ms, <rotulo> 95.1 ms, razão 8.5".
+class ColetorComSegundoPiso : public ColetorComLimite {
+public:
+    ColetorComSegundoPiso(double limiteSegundos, std::string sufixo, std::string rotulo)
+        : ColetorComLimite(limiteSegundos), m_sufixo(std::move(sufixo)), m_rotulo(std::move(rotulo))
+    {
+    }
+    void Finalize() override
+    {
+        ColetorComLimite::Finalize();
+        for (const auto& [nome, segundos] : tempos)
+            for (const auto& [piso, sp] : pisos)
+                if (piso == nomePiso(nome) + m_sufixo)
+                    std::printf("%s: %.1f ms, %s %.1f ms, razão %.1f\n", nome.c_str(), segundos * 1000, m_rotulo.c_str(),
+                                sp * 1000, sp > 0 ? segundos / sp : 0.0);
+    }
+
+private:
+    std::string m_sufixo, m_rotulo;
 };
 
 // The console report, then one line per run in milliseconds against the

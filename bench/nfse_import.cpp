@@ -170,27 +170,11 @@ void BM_PisoGravacaoImporta1000(benchmark::State& state, db::Engine engine)
     }
 }
 
-// The limit lines and the floor's ratio, then the ratio to the floor with
-// the durable writes.
-class ColetorImportacao : public bench::ColetorComLimite {
-public:
-    using ColetorComLimite::ColetorComLimite;
-    void Finalize() override
-    {
-        ColetorComLimite::Finalize();
-        for (const auto& [nome, segundos] : tempos)
-            for (const auto& [piso, sp] : pisos)
-                if (piso == bench::nomePiso(nome) + "/com_gravacao")
-                    std::printf("%s: %.1f ms, piso com gravação %.1f ms, razão %.1f\n", nome.c_str(), segundos * 1000,
-                                sp * 1000, sp > 0 ? segundos / sp : 0.0);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    ColetorImportacao reporter(kLimiteSegundos);
+    bench::ColetorComSegundoPiso reporter(kLimiteSegundos, "/com_gravacao", "piso com gravação");
     return bench::executa(argc, argv, reporter, [] {
         core::session().userCode = QStringLiteral("BENCH");
         bench::registraPorMotor({{"BM_Importa1000NFSe/", BM_Importa1000}});

@@ -160,28 +160,12 @@ void BM_PisoEscritaRecalculaContratos(benchmark::State& state, db::Engine engine
     }
 }
 
-// The limit lines and the read floor's ratio, then the ratio to the floor
-// with the writes.
-class ColetorRevisao : public bench::ColetorComLimite {
-public:
-    using ColetorComLimite::ColetorComLimite;
-    void Finalize() override
-    {
-        ColetorComLimite::Finalize();
-        for (const auto& [nome, segundos] : tempos)
-            for (const auto& [piso, sp] : pisos)
-                if (piso == bench::nomePiso(nome) + "/com_escrita")
-                    std::printf("%s: %.1f ms, piso com escrita %.1f ms, razão %.1f\n", nome.c_str(), segundos * 1000,
-                                sp * 1000, sp > 0 ? segundos / sp : 0.0);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The limit of the whole run: 2 s over the 10 000 listed sheets.
-    ColetorRevisao reporter(kMetaPorFicha * kFichasRevisao);
+    bench::ColetorComSegundoPiso reporter(kMetaPorFicha * kFichasRevisao, "/com_escrita", "piso com escrita");
     return bench::executa(argc, argv, reporter, [] {
         for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
             for (const CasoRevisao& caso : casosRevisao) {
