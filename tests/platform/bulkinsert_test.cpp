@@ -85,9 +85,10 @@ TEST_P(BulkInsertTest, KeysComeBackInTheRowsOrderAndFixedColumnsTakeTheirExpress
 }
 
 // Writers of the same rows one after the other (the later ones take the
-// earlier one's statements on SQLite, the shorter last one too): each writes its own values and keys,
-// none left from before, also after the table is made again with its
-// columns in another order and after the connection reopens.
+// earlier one's statements on SQLite, the shorter last one too): each
+// writes its own values and keys, none left from before, also after the
+// table is made again with its columns in another order and after the
+// connection reopens.
 TEST_P(BulkInsertTest, WritersOneAfterAnotherWriteTheirOwnRows)
 {
     const auto escreve = [&](int primeiro) {
